@@ -201,7 +201,7 @@ public:
     void ApplyShadowSettings() override { ApplyLightShadowSettings(); }
     /// The wind props' animations (ApplyWindPropAnimationSetting).
     void ApplyAnimationSettings() override { ApplyWindPropAnimationSetting(); }
-    /// The music manager's volumes (the music comes later: noted once).
+    /// The music manager's volumes; the game has no music: noted once.
     void ApplyMusicVolumes() override { MusicManager.Reach(); }
     /// The game mode's own volumes; the modes keep none yet.
     void ApplyGameModeVolumes() override {}
@@ -237,9 +237,9 @@ public:
     bool GetGoonsAreEnemies() override { return GoonsAreEnemies; }
     /// The teammates' last order: 0 none, 1 attack, 2 hold, 3 regroup.
     int GetTeammateOrder() override { return TeammateOrder; }
-    /// How many party members are not down (the party list comes later: none).
+    /// How many party members are not down; the scene keeps no party list: noted once, 0.
     int CountConsciousPartyMembers() override;
-    /// Hands a decal to the scene's decals (a stand-in for now).
+    /// Hands a decal to the scene's decals; the scene keeps none: noted once, nothing drawn.
     void AddDecal(const std::string& texture, const TorvaneMath::CVector3& position, float width, float height,
                   float rotation, int first, int second) override;
 

@@ -1,12 +1,11 @@
 #ifndef ASHGRAVE_SCENESERVICE_H
 #define ASHGRAVE_SCENESERVICE_H
 
-// A scene-wide service the game does not have yet (effect pool, music, day
+// A scene-wide service the game does not have (effect pool, music, day
 // and night, vegetation, path grid, decals, pickup hints, camera
 // controllers). The scene actor drives each of them at its place in the
-// frame and in the release; until the real service exists the step does
-// nothing, and the first step that reaches the service says so in the game
-// log, once per service.
+// frame and in the release; the step does nothing, and the first step that
+// reaches the service says so in the game log, once per service.
 
 #include <string>
 

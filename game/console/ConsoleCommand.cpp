@@ -13,8 +13,8 @@ namespace Ashgrave
 namespace
 {
 
-/// The scene actor that carries the game's commands comes with the scene
-/// pieces of the game; until then no command has a target.
+/// The scene actor that carries the game's commands: the game's scene
+/// actor carries none, so no command has a target.
 CCommandExecutor* CurrentSceneActor() { return nullptr; }
 
 /// Set once the game log said that commands are dropped.

@@ -14,7 +14,7 @@
 namespace Ashgrave
 {
 
-/// The role-playing parts that are not part of the game yet.
+/// The role-playing parts the game does not have: steps that do nothing but note it.
 class CAbsentRPGParts : public IRPGParts
 {
 public:

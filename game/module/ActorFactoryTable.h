@@ -4,7 +4,7 @@
 // The game's actor factories in registration order: 235 rows fixed at build
 // time, each with its position, the type name its actors are filed under,
 // its family and the function that makes the factory. A row whose actor
-// class is not part of the game yet keeps its place with no maker and is
+// class the game does not have keeps its place with no maker and is
 // skipped by the registration; the logic module then knows no such type.
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 // The game's general collision listener: it hears every collision of the
 // physics worlds between objects that accept the general collider and lets
 // the current scene refuse a pair by the geometries' physics materials.
-// The game's other reactions to collisions come with its units.
+// It is the game's only reaction to collisions.
 //
 // A physics world consults one listener of its own kind about contacts;
 // the module hands every world, after each scene load, a world listener

@@ -3,9 +3,9 @@
 
 // What the role-playing rules reach of the running game beyond their own
 // records: the scene's player and party, the HUD, effects and the other
-// listeners of game events. Most of these partners come later; until then
-// the game's world answers "none" and does nothing, and says so once per
-// partner in the game log. Tests give a recording world.
+// listeners of game events. The game has none of these partners: its
+// world answers "none" and does nothing, and says so once per partner in
+// the game log. Tests give a recording world.
 
 #include <cstdint>
 #include <set>

@@ -105,9 +105,9 @@ bool CGameStates::OnKeyEvent(const SKeyEvent& event)
     if (inactive || currentState == nullptr)
         return false;
     CDispatch call(*this);
-    // Until the game's global key rules are plugged in the link is null and
-    // no key is taken before the state: the menus then answer Escape and
-    // Space themselves.
+    // Without the game's global key rules the link is null and no key is
+    // taken before the state: the menus then answer Escape and Space
+    // themselves.
     IGlobalKeys* keys = links.GetGlobalKeys();
     if (keys != nullptr && keys->HandleKey(event))
         return true;

@@ -58,9 +58,9 @@ class CWeaponGrenadeThrower;
 class CWeaponMinePlanter;
 class IUnitScene;
 
-/// A part the unit owns whose class comes with a later part of the game:
-/// whoever makes one hands over how to delete it, so the unit base needs
-/// only the name of the class.
+/// A part the unit owns whose class the unit base knows only by name:
+/// whoever makes one hands over how to delete it. Nothing in the game
+/// makes one, so these parts stay empty.
 template <class T>
 using TOwnedPart = std::unique_ptr<T, std::function<void(T*)>>;
 
@@ -123,8 +123,9 @@ public:
     bool HasNormalLook() const;
     /// Whether the unit carries an actor.
     bool IsCarrying() const { return CarriedActor != nullptr; }
-    /// One Info line in the game log the first time a partner that comes
-    /// later in the game (inventory, scene, weapon kinds...) is reached.
+    /// One Info line in the game log the first time a partner the game does
+    /// not have (inventory, scene, weapon kinds...) is reached; the caller
+    /// then does without it.
     static void NoteAbsent(const std::string& partner);
 
     // --- looks and markers (BaseUnitParts.cpp) ----------------------------------
@@ -210,9 +211,9 @@ public:
     CWeapon* GetCurrentWeapon() const override { return CurrentWeapon.get(); }
     /// The unit's role-playing record.
     CUnitRpgManager& GetRpgRecord() override { return RpgRecord; }
-    /// Adds items of a template to the inventory (the inventory comes later).
+    /// Adds items of a template to the inventory, which the game lacks: a note, false.
     bool AddItemsByTemplate(const std::string& templateName, int count) override;
-    /// Removes items of a template from the inventory (the inventory comes later).
+    /// Removes items of a template from the inventory, which the game lacks: a note, 0.
     int RemoveItemsByTemplate(const std::string& templateName, int count) override;
     /// Zeroes the bonus of every ammunition store.
     void ResetAmmoLimitBonuses() override;
@@ -331,7 +332,7 @@ public:
     virtual void UpdateCarriedActor(int elapsedMilliseconds);
     /// 55. Pairs with a container (the movement rules).
     virtual void PairWithContainer(CBaseUnit* unit, TorvaneApi::IActor* container);
-    /// 56. Uses a container (the containers come later).
+    /// 56. Uses a container; the game has no containers: a note, nothing else.
     virtual void UseContainer(TorvaneApi::IActor* container);
     /// 57. An AI unit made its path finder; nothing here.
     virtual void OnPathFinderCreated(int value);

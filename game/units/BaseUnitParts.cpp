@@ -1,9 +1,9 @@
-// What the unit base reaches of its body and of the parts that come with
-// later parts of the game: the mesh (materials, bones, shader parameters),
-// the marker billboards, the weapons and the lantern. Graphics objects are
-// touched under the graphics interface's render section. A weapon kind or
-// a lantern is only ever made by the movement rules, so until they come
-// the unit holds none and these calls find nothing to do.
+// What the unit base reaches of its body and of the parts it owns: the
+// mesh (materials, bones, shader parameters), the marker billboards, the
+// weapons and the lantern. Graphics objects are touched under the graphics
+// interface's render section. A weapon kind or a lantern is only ever made
+// by the movement rules, which the game does not have: the unit holds
+// none, and these calls find nothing to do.
 
 #include "game/units/BaseUnit.h"
 

@@ -160,7 +160,7 @@ std::vector<Core::CPropertiesCollection*> CDayNightCycleManager::GetPresets() co
 }
 
 // Writing the file without having read it first would drop the presets it
-// holds; both come with the presets file, so until then it stays untouched.
+// holds; the cycle does neither, so the file stays untouched.
 void CDayNightCycleManager::SavePresets() { presetsFile.Reach(); }
 
 // ---------------------------------------------------------------------------

@@ -7,10 +7,10 @@
 // settings. The scene actor holds one by value and mirrors its day/night
 // properties into it, so a designer's change is here at once.
 //
-// This is the store of those values. Moving the clock, turning the sun and
-// blending the keys into the scene's lights, the weather looks and the
-// presets file come with the lighting; until then each of those steps says
-// once in the game log that it does nothing.
+// This is the store of those values. It does not move the clock, turn the
+// sun, blend the keys into the scene's lights, show the weather or read and
+// write the presets file: each of those steps says once in the game log
+// that it does nothing.
 //
 // Threads: the game module's update thread only; no lock of its own.
 
@@ -130,7 +130,7 @@ public:
     Core::CPropertiesCollection* GetCurrentPreset() const { return currentPreset; }
     /// The presets, in the order they were made.
     std::vector<Core::CPropertiesCollection*> GetPresets() const;
-    /// Writes the presets to the presets file (not yet: a note, the file stays as it is).
+    /// Writes the presets to the presets file (only a note: the file stays as it is).
     void SavePresets();
 
     // --- listeners and the scene's steps ---------------------------------------
@@ -139,11 +139,11 @@ public:
     void AddCallback(Core::ICallback* callback);
     /// The listeners, in the order they were added.
     const std::vector<Core::ICallback*>& GetCallbacks() const { return callbacks; }
-    /// One frame of the clock (not yet: a note).
+    /// One frame of the clock (only a note: the time stays).
     void Update(int elapsedMilliseconds);
-    /// Puts the scene's lights to the time of day (not yet: a note).
+    /// Puts the scene's lights to the time of day (only a note: the lights stay).
     void ApplyTimeOfDay();
-    /// Applies the sun's shadow setting (not yet: a note).
+    /// Applies the sun's shadow setting (only a note: the shadows stay).
     void ApplySunShadowSetting();
     /// Ends the cycle: forgets the listeners and the current preset; the presets stay.
     void Release();
@@ -171,9 +171,9 @@ private:
     std::vector<Core::ICallback*> callbacks;
     std::vector<std::unique_ptr<Core::CPropertiesCollection>> presets;
     Core::CPropertiesCollection* currentPreset = nullptr;
-    /// The lighting steps that come later: clock, sun, keys, weather looks.
+    /// The lighting steps the cycle does not take: clock, sun, keys, weather looks.
     CSceneService lighting{"the day and night's clock, sun and weather"};
-    /// The presets file, which comes with the lighting.
+    /// The presets file, which the cycle neither reads nor writes.
     CSceneService presetsFile{"the day and night presets file (DayNight.presets is left as it is)"};
 };
 

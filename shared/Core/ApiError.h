@@ -31,17 +31,6 @@ inline std::string ApiFunction(const char* className, const std::string& operati
     throw CCoreException(code, description, function, source, line);
 }
 
-/// Throws E_FEATURE_NOT_SUPPORTED "Not yet implemented" from `function` at
-/// `line`: the answer of an operation its class declares but does not carry
-/// out yet. Only the graphics API has such operations, hence its source
-/// unless told otherwise. The modules spell the description out at each
-/// such operation instead, so that searching them for it lists every
-/// operation still to build.
-[[noreturn]] inline void ThrowNotBuilt(const std::string& function, int line, const char* source = kGraphicsApiSource)
-{
-    ThrowApiError(E_FEATURE_NOT_SUPPORTED, "Not yet implemented", function, source, line);
-}
-
 }
 
 #endif

@@ -11,8 +11,9 @@
 // able to receive and refuse.
 //
 // Every operation is pure: a class that lacks one does not compile. An
-// operation the graphics module has not built yet answers E_FEATURE_NOT_SUPPORTED
-// "Not yet implemented" from its own override (Core::ThrowNotBuilt).
+// operation the graphics module does not carry out answers E_FEATURE_NOT_SUPPORTED
+// "Not yet implemented" from its own override, thrown there like any other
+// failure of the operation.
 
 #include <Core/CoreException.h>
 

@@ -89,7 +89,7 @@ TEST(DatabaseSerializerTest, ChoosesTheVersionExactly)
         if (c.expected < 0)
         {
             const Core::CCoreException error = Thrown([&] { serializer.Serialize(nullptr, c.load, 0x42, nullptr); });
-            EXPECT_EQ(5, error.GetErrorCode());
+            EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, error.GetErrorCode());
             EXPECT_EQ("There is no serialization version compatible with the project supplied one",
                       error.GetDescription());
             EXPECT_TRUE(calls.empty());
@@ -109,7 +109,8 @@ TEST(DatabaseSerializerTest, LatestVersionOnlyRises)
     TorvaneApi::CDatabaseSerializer serializer("FileSystem");
     serializer.AddDatabaseSerializerInterface(&high);
     serializer.AddDatabaseSerializerInterface(&low);
-    EXPECT_EQ(6, Thrown([&] { serializer.AddDatabaseSerializerInterface(&again); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS,
+              Thrown([&] { serializer.AddDatabaseSerializerInterface(&again); }).GetErrorCode());
     EXPECT_EQ(0.5f, serializer.GetLatestVersion());
     EXPECT_EQ(&high, serializer.GetDatabaseSerializerInterface(0.5f));
     serializer.GetAllDatabaseSerializerInterfaces().Clear();   // the formats are the test's
@@ -121,7 +122,7 @@ TEST(DatabaseSerializerTest, FilteredAndObjectLoadsDoNothingEvenWithoutFormat)
     EXPECT_NO_THROW(serializer.SerializeObject(nullptr, true, 0, nullptr));
     EXPECT_NO_THROW(serializer.SerializeFiltered(nullptr, true, 0, {}, {}));
     const Core::CCoreException error = Thrown([&] { serializer.SerializeObject(nullptr, false, 0, nullptr); });
-    EXPECT_EQ(5, error.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, error.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CDatabaseSerializer::SerializeObject", error.GetSourceFunction());
 }
 
@@ -192,7 +193,7 @@ TEST(DatabaseRegistryTest, TakenAndAbsentKeysThrowTheirOwnFailure)
     {
         SCOPED_TRACE(c.function);
         const Core::CCoreException error = Thrown(c.call);
-        EXPECT_EQ(6, error.GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, error.GetErrorCode());
         EXPECT_EQ(c.description, error.GetDescription());
         EXPECT_EQ(c.function, error.GetSourceFunction());
     }
@@ -218,7 +219,7 @@ TEST(DatabaseRegistryTest, MissingPropertyNamesTheAccessorOfEachClass)
     {
         SCOPED_TRACE(entry.second);
         const Core::CCoreException set = Thrown([&] { entry.first->SetPropertyValue("Missing", "1"); });
-        EXPECT_EQ(5, set.GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, set.GetErrorCode());
         EXPECT_EQ("Property not found", set.GetDescription());
         EXPECT_EQ(entry.second + "::SetPropertyValue", set.GetSourceFunction());
         EXPECT_EQ(entry.second + "::GetPropertyValue",

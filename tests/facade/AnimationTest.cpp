@@ -80,7 +80,8 @@ TEST_F(AnimationFacadeTest, RegistrationHandsOutOneCollectionObjectAcrossCalls)
 
     facade.AnimationUnregisterMeshInstance(hero);
     EXPECT_FALSE(facade.AnimationIsMeshInstanceRegistered(hero));
-    TestSupport::ExpectCoreException([&] { facade.AnimationGetCollection(hero); }, 5,
+    TestSupport::ExpectCoreException([&] { facade.AnimationGetCollection(hero); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "ANIMATION MANAGER - Animations collection not present",
                                      "CAnimationManager::GetAnimationsCollection");
 }
@@ -112,7 +113,8 @@ TEST_F(AnimationFacadeTest, StatesHaveOneObjectAndUnregisteredNamesAreCode5)
     EXPECT_FALSE(collection.AnimationStateIsRegistered(Names::Attack));
     EXPECT_FALSE(collection.AnimationStateIsRegistered("run_quad"));
     EXPECT_TRUE(collection.AnimationStateIsRegistered(Names::Walk));
-    TestSupport::ExpectCoreException([&] { collection.AnimationStateGet(Names::Attack); }, 5,
+    TestSupport::ExpectCoreException([&] { collection.AnimationStateGet(Names::Attack); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "The animation state with the supplied name is not registered",
                                      "TorvaneApi::CAnimationsCollection_::AnimationStateGet", "APIGraphicsInterface");
 
@@ -152,12 +154,16 @@ TEST_F(AnimationFacadeTest, StateFlagsAsPropertiesAndUnknownPropertyIsCode5)
     EXPECT_FALSE(walk->GetPause());
     EXPECT_FLOAT_EQ(0.5f, walk->GetTimePosition());
 
-    TestSupport::ExpectCoreException([&] { walk->GetPropertyValue("Colour"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { walk->GetPropertyValue("Colour"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CAnimationState_::GetPropertyValue", "APIGraphicsInterface");
-    TestSupport::ExpectCoreException([&] { Collection(); }, 6, "ANIMATION MANAGER - Entity already registered",
+    TestSupport::ExpectCoreException([&] { Collection(); },
+                                     Core::CCoreException::E_ALREADY_EXISTS,
+                                     "ANIMATION MANAGER - Entity already registered",
                                      "CAnimationManager::RegisterEntity");
     IAnimationsCollection* collection = facade.AnimationGetCollection(hero);
-    TestSupport::ExpectCoreException([&] { collection->SetPropertyValue("Name", "x"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { collection->SetPropertyValue("Name", "x"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CAnimationsCollection_::SetPropertyValue",
                                      "APIGraphicsInterface");
 }
@@ -205,7 +211,7 @@ TEST_F(AnimationFacadeTest, FrameTagsReachTheReceiverOncePerPassInOrder)
         walk->InsertFrameTag(tag);
     EXPECT_EQ((std::list<int>{10, 20, 30, 83}), *walk->GetFrameTagList());
     for (int bad : {-1, 84})
-        TestSupport::ExpectCoreException([&] { walk->InsertFrameTag(bad); }, 7,
+        TestSupport::ExpectCoreException([&] { walk->InsertFrameTag(bad); }, Core::CCoreException::E_INVALID_OPERATION,
                                          "The animation frame tag cannot be added",
                                          "TorvaneApi::CAnimationState_::InsertFrameTag", "APIGraphicsInterface");
     walk->RemoveFrameTag(83);

@@ -144,12 +144,12 @@ TEST_F(CameraTest, AnUnknownPropertyIsNotFoundAndChangesNothing)
 {
     TorvaneApi::CCamera* camera = Seen();
     const Core::CCoreException set = TestSupport::Thrown([&] { camera->SetPropertyValue("Zoom", "2"); });
-    EXPECT_EQ(5, set.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, set.GetErrorCode());
     EXPECT_EQ("Property not found", set.GetDescription());
     EXPECT_EQ("TorvaneApi::CCamera::SetPropertyValue", set.GetSourceFunction());
     EXPECT_EQ("APIGraphicsInterface", set.GetSourceFile());
     const Core::CCoreException get = TestSupport::Thrown([&] { camera->GetPropertyValue("Zoom"); });
-    EXPECT_EQ(5, get.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, get.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CCamera::GetPropertyValue", get.GetSourceFunction());
     EXPECT_EQ(nullptr, camera->GetProperty("Zoom"));
 }
@@ -226,7 +226,7 @@ TEST_F(CameraTest, ARayNeedsAViewportTheCameraRenderedInto)
     TorvaneMath::CVector3 origin(7, 7, 7), direction(7, 7, 7);
     const Core::CCoreException e =
         TestSupport::Thrown([&] { loose->GetCameraToViewportRay(1, 1, origin, direction, 0, 0); });
-    EXPECT_EQ(7, e.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, e.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CCamera::GetCameraToViewportRay", e.GetSourceFunction());
     ExpectNear(TorvaneMath::CVector3(7, 7, 7), origin);
 }

@@ -129,11 +129,12 @@ TEST_F(EffectsTest, FrameCallbackRegistryRefusesATakenIdAndAnUnknownOne)
         bool CallPost(void*) override { return true; }
     } first, second;
     facade.FrameCallbackAdd(3, &first);
-    TestSupport::ExpectCoreException([&] { facade.FrameCallbackAdd(3, &second); }, 6,
+    TestSupport::ExpectCoreException([&] { facade.FrameCallbackAdd(3, &second); },
+                                     Core::CCoreException::E_ALREADY_EXISTS,
                                      "A callback with the supplied id already in the list",
                                      "CGraphicListenerManager::AddCallback");
     facade.FrameCallbackRemove(3);
-    TestSupport::ExpectCoreException([&] { facade.FrameCallbackRemove(3); }, 5,
+    TestSupport::ExpectCoreException([&] { facade.FrameCallbackRemove(3); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "A callback with the supplied id doesnt exist in the list",
                                      "CGraphicListenerManager::RemoveCallback");
     // The refused id is free again once removed.
@@ -144,7 +145,8 @@ TEST_F(EffectsTest, FrameCallbackRegistryRefusesATakenIdAndAnUnknownOne)
 
 TEST_F(EffectsTest, UnknownFresnelSurfaceIsCodeSeven)
 {
-    TestSupport::ExpectCoreException([&] { facade.GetFresnelSurface("Lake"); }, 7,
+    TestSupport::ExpectCoreException([&] { facade.GetFresnelSurface("Lake"); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "Fresnel surface invalid operation",
                                      "TorvaneApi::CGraphicsAPIInterface::GetFresnelSurface");
 }

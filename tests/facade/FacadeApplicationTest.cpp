@@ -112,13 +112,13 @@ TEST_F(FacadeApplicationTest, TerrainPickRefusesCamerasItCannotPickThrough)
     Ogre::Camera* unseen = ogre.Scene()->createCamera("Unseen");
     ASSERT_EQ(unseen->getViewport(), nullptr);
     EXPECT_EQ(TestSupport::Thrown([&] { facade.TerrainPick(&terrain, Wrapped(unseen), 1, 1, 2, 2); }).GetErrorCode(),
-              7);
+              Core::CCoreException::E_INVALID_OPERATION);
 
     CForeignCamera foreign;
     for (TorvaneApi::ICamera* camera : {static_cast<TorvaneApi::ICamera*>(&foreign), (TorvaneApi::ICamera*)nullptr})
     {
         const Core::CCoreException e = TestSupport::Thrown([&] { facade.TerrainPick(&terrain, camera, 1, 1, 2, 2); });
-        EXPECT_EQ(e.GetErrorCode(), 5);
+        EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(e.GetSourceFunction(), function);
         EXPECT_EQ(e.GetSourceFile(), "APIGraphicsInterface");
     }
@@ -139,7 +139,8 @@ TEST_F(FacadeApplicationTest, AutoUpdateSwitchesTheNamedRenderTargetAndRefusesUn
         facade.SetAutoUpdateRenderWindow("NullTarget", autoUpdate);
         EXPECT_EQ(ogre.Target().isAutoUpdated(), autoUpdate);
     }
-    TestSupport::ExpectCoreException([&] { facade.SetAutoUpdateRenderWindow("NoSuchTarget", false); }, 5,
+    TestSupport::ExpectCoreException([&] { facade.SetAutoUpdateRenderWindow("NoSuchTarget", false); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Render target not found",
                                      "TorvaneApi::CGraphicsAPIInterface::SetAutoUpdateRenderWindow",
                                      "APIGraphicsInterface");

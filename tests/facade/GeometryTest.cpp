@@ -93,10 +93,13 @@ TEST_F(GeometryTest, UnknownNamesGiveTheirCodeAndChangeNothing)
         int code;
         std::function<void(TorvaneApi::CGraphicsAPIInterface&)> call;
     } cases[] = {
-        {"StaticGeometryGet", 5, [](auto& f) { f.StaticGeometryGet("None"); }},
-        {"StaticGeometryRemove", 7, [](auto& f) { f.StaticGeometryRemove("None"); }},
-        {"InstancedGeometryGet", 6, [](auto& f) { f.InstancedGeometryGet("None"); }},
-        {"InstancedGeometryRemove", 7, [](auto& f) { f.InstancedGeometryRemove("None"); }},
+        {"StaticGeometryGet", Core::CCoreException::E_ITEM_NOT_FOUND, [](auto& f) { f.StaticGeometryGet("None"); }},
+        {"StaticGeometryRemove", Core::CCoreException::E_INVALID_OPERATION,
+         [](auto& f) { f.StaticGeometryRemove("None"); }},
+        {"InstancedGeometryGet", Core::CCoreException::E_ALREADY_EXISTS,
+         [](auto& f) { f.InstancedGeometryGet("None"); }},
+        {"InstancedGeometryRemove", Core::CCoreException::E_INVALID_OPERATION,
+         [](auto& f) { f.InstancedGeometryRemove("None"); }},
     };
     for (const auto& c : cases)
     {
@@ -126,7 +129,8 @@ TEST_F(GeometryTest, StaticGeometryPropertiesReachTheGeometryOrKeepTheirText)
     geometry->SetPropertyValue("Built", "True");
     EXPECT_EQ("True", geometry->GetPropertyValue("Built")) << "kept text, whatever the state";
     EXPECT_EQ("Rocks", geometry->GetPropertyValue("Name"));
-    EXPECT_EQ(5, TestSupport::Thrown([&] { geometry->GetPropertyValue("Missing"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { geometry->GetPropertyValue("Missing"); }).GetErrorCode());
 
     // The instanced geometry's rows are plain: writes reach neither the
     // geometry nor the text read back.
@@ -147,8 +151,10 @@ TEST_F(GeometryTest, InstancedGeometryIsAStaticGeometryStandIn)
     EXPECT_EQ(Ogre::Vector3(4, 5, 6), Scene().getStaticGeometry("Grass")->getRegionDimensions());
     EXPECT_FALSE(Facade().HasInstancedGeometry("Grass"));
 
-    EXPECT_EQ(4, TestSupport::Thrown([&] { geometry->AddBatchInstance(); }).GetErrorCode());
-    EXPECT_EQ(4, TestSupport::Thrown([&] { Facade().InstancedGeometryGetAll(); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_FEATURE_NOT_SUPPORTED,
+              TestSupport::Thrown([&] { geometry->AddBatchInstance(); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_FEATURE_NOT_SUPPORTED,
+              TestSupport::Thrown([&] { Facade().InstancedGeometryGetAll(); }).GetErrorCode());
 
     // The application hands the scene to the generator when it makes the scene.
     headless.manager.GetInstancedGeometryManager().SetSceneManager(&Scene());

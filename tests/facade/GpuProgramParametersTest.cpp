@@ -116,7 +116,8 @@ TEST_F(GpuProgramParametersTest, EveryLookupOfAConstantGivesOneObjectOwnedAlongT
     EXPECT_EQ(colour, byName.at("colour"));
     EXPECT_EQ(named, colour->GetParent());
 
-    TestSupport::ExpectCoreException([&] { api.FindNamedConstantDefinition("absent", false); }, 5,
+    TestSupport::ExpectCoreException([&] { api.FindNamedConstantDefinition("absent", false); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Named constant definition not found",
                                      std::string(kParametersClass) + "FindNamedConstantDefinition");
     EXPECT_THROW(api.GetConstantDefinition("absent"), Ogre::Exception);
@@ -125,14 +126,15 @@ TEST_F(GpuProgramParametersTest, EveryLookupOfAConstantGivesOneObjectOwnedAlongT
     // A set without named constants: code 5 with Ogre's description.
     CGPUProgramParameters bare(std::make_shared<OgreParameters>(), nullptr);
     const Core::CCoreException thrown = TestSupport::Thrown([&] { bare.GetConstantDefinitions(); });
-    EXPECT_EQ(5, thrown.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, thrown.GetErrorCode());
     EXPECT_EQ(std::string(kParametersClass) + "GetConstantDefinitions", thrown.GetSourceFunction());
     EXPECT_FALSE(thrown.GetDescription().empty());
 
     // The buffer sizes are written in place, and bounded.
     named->SetFloatBufferSize(40);
     EXPECT_EQ(40u, parameters->getConstantDefinitions().floatBufferSize);
-    EXPECT_EQ(7, TestSupport::Thrown([&] { named->SetIntBufferSize(1u << 30); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { named->SetIntBufferSize(1u << 30); }).GetErrorCode());
     EXPECT_EQ(2u, named->GetIntBufferSize());
 }
 
@@ -173,9 +175,11 @@ TEST_F(GpuProgramParametersTest, DefinitionRowsReadTheDefinitionAndOnlyNameIsWri
     EXPECT_FALSE(Definition("count")->IsFloat());
     EXPECT_FALSE(Definition("count")->IsSampler());
 
-    TestSupport::ExpectCoreException([&] { colour->SetPropertyValue("Value", "1"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { colour->SetPropertyValue("Value", "1"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      std::string(kDefinitionClass) + "SetPropertyValue");
-    TestSupport::ExpectCoreException([&] { colour->GetPropertyValue(6); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { colour->GetPropertyValue(6); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      std::string(kDefinitionClass) + "GetPropertyValue");
 }
 
@@ -205,7 +209,8 @@ TEST_F(GpuProgramParametersTest, ValueEntriesReadAndWriteTheConstantInItsSet)
     api.SetNamedConstant("offset", std::vector<float>{ 6, 6 }.data(), 1, 2);
     IGPUConstantDefinition* offset = Definition("offset");
     AddValueEntries(offset, { "Value_X" });
-    TestSupport::ExpectCoreException([&] { offset->SetPropertyValue("Value_X", "1"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { offset->SetPropertyValue("Value_X", "1"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      std::string(kDefinitionClass) + "GetPropertyValue");
     EXPECT_EQ((std::vector<float>{ 6, 6 }), FloatsAt(*parameters, 1, 2));
 
@@ -239,12 +244,13 @@ TEST_F(GpuProgramParametersTest, AutoConstantObjectsFollowTheirEntryWhileTheList
     EXPECT_EQ(2u, api.FindAutoConstantEntry("tint")->GetAdditionalDataAsInt());
     EXPECT_EQ(0u, api.FindAutoConstantEntry("colour")->GetAdditionalDataAsInt());
     EXPECT_EQ(2.0f, api.FindAutoConstantEntry("scale")->GetAdditionalDataAsFloat());
-    EXPECT_EQ(7, TestSupport::Thrown(
-                     [&] {
-                         api.SetNamedAutoConstantNumber(
-                             "tint", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_TIME), -1.0f);
-                     })
-                     .GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown(
+                  [&] {
+                      api.SetNamedAutoConstantNumber(
+                          "tint", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_TIME), -1.0f);
+                  })
+                  .GetErrorCode());
 
     // Listing again appends the same objects.
     std::vector<IGPUAutoConstantEntry*> listed;
@@ -267,7 +273,8 @@ TEST_F(GpuProgramParametersTest, AutoConstantObjectsFollowTheirEntryWhileTheList
     api.ClearNamedAutoConstant("worldviewproj_matrix");
     api.ClearNamedAutoConstant("scale");
     EXPECT_EQ(nullptr, api.FindAutoConstantEntry("worldviewproj_matrix"));
-    EXPECT_EQ(5, TestSupport::Thrown([&] { matrix->GetPhysicalIndex(); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { matrix->GetPhysicalIndex(); }).GetErrorCode());
     EXPECT_EQ(OgreParameters::ACT_TIME_0_X, listed[4]->GetAutoConstantType());
     EXPECT_EQ(3u, api.GetAutoConstantCount());
 }
@@ -285,9 +292,11 @@ TEST_F(GpuProgramParametersTest, ObjectsWithoutATableAnswerPropertyNotFoundUnles
                               SObject{ api.FindAutoConstantEntry("tint"), "TorvaneApi::CGPUAutoConstantEntry" } })
     {
         const std::string className = c.className;
-        TestSupport::ExpectCoreException([&] { c.object->SetPropertyValue("Name", "x"); }, 5, "Property not found",
+        TestSupport::ExpectCoreException([&] { c.object->SetPropertyValue("Name", "x"); },
+                                         Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                          className + "::SetPropertyValue");
-        TestSupport::ExpectCoreException([&] { c.object->GetPropertyValue(0); }, 5, "Property not found",
+        TestSupport::ExpectCoreException([&] { c.object->GetPropertyValue(0); },
+                                         Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                          className + "::GetPropertyValue");
         // A collection of the caller's: plain entries keep their text, linked ones are never written.
         Core::CPropertiesCollection* extra = c.object->AddCollection("Extra");
@@ -303,19 +312,25 @@ TEST_F(GpuProgramParametersTest, ObjectsWithoutATableAnswerPropertyNotFoundUnles
 TEST_F(GpuProgramParametersTest, WritesBeyondAConstantOrABufferAreRefusedAndChangeNothing)
 {
     const std::vector<float> many(20, 1.0f);
-    EXPECT_EQ(5, TestSupport::Thrown([&] { api.SetNamedConstant("colour", many.data(), 1, 4); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { api.SetNamedConstant("colour", many.data(), 1, 4); }).GetErrorCode());
     EXPECT_EQ((std::vector<float>(4, 0.0f)), FloatsAt(*parameters, 3, 4));
-    EXPECT_EQ(5, TestSupport::Thrown([&] { api.GetFloatPointer(26); }).GetErrorCode());
-    EXPECT_EQ(5, TestSupport::Thrown([&] { api.GetIntPointer(2); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { api.GetFloatPointer(26); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { api.GetIntPointer(2); }).GetErrorCode());
     EXPECT_EQ(&parameters->getFloatConstantList()[25], api.GetFloatPointer(25));
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_EQ(7, TestSupport::Thrown([&] { api.SetNamedConstant("tint", TorvaneMath::CVector4(1, nan, 1, 1)); })
-                     .GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { api.SetNamedConstant("tint", TorvaneMath::CVector4(1, nan, 1, 1)); })
+                  .GetErrorCode());
     EXPECT_EQ(0.0f, parameters->getFloatConstantList()[6]);
-    EXPECT_EQ(2, TestSupport::Thrown([&] { api.SetNamedConstant("tint", static_cast<const float*>(nullptr), 1, 4); })
-                     .GetErrorCode());
-    EXPECT_EQ(2, TestSupport::Thrown([&] { api.CopyConstantsFrom(nullptr); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_POINTER,
+              TestSupport::Thrown([&] { api.SetNamedConstant("tint", static_cast<const float*>(nullptr), 1, 4); })
+                  .GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_POINTER,
+              TestSupport::Thrown([&] { api.CopyConstantsFrom(nullptr); }).GetErrorCode());
 
     api.SetNamedConstant("tint", many.data(), 1, 4);
     EXPECT_EQ((std::vector<float>(4, 1.0f)), FloatsAt(*parameters, 6, 4));
@@ -401,9 +416,11 @@ TEST_F(GpuProgramRowsTest, RowsReadAndWriteTheProgram)
     EXPECT_EQ("Serializable", program->GetProperty(16)->GetName());
     EXPECT_EQ("Loaded", program->GetProperty(17)->GetName());
     EXPECT_FALSE(program->GetProperty("Source")->IsSerializable());
-    TestSupport::ExpectCoreException([&] { program->SetPropertyValue("Colour", "1"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { program->SetPropertyValue("Colour", "1"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CGPUProgram::SetPropertyValue");
-    TestSupport::ExpectCoreException([&] { program->GetPropertyValue(18); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { program->GetPropertyValue(18); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CGPUProgram::GetPropertyValue");
 }
 
@@ -416,7 +433,8 @@ TEST_F(GpuProgramRowsTest, HighLevelTableLacksSerializable)
     EXPECT_EQ("Loaded", program->GetProperty(16)->GetName());
     EXPECT_EQ("The name of the gpu program", program->GetProperty(0)->GetDescription());
     EXPECT_TRUE(program->GetProperty("Source")->IsSerializable());
-    TestSupport::ExpectCoreException([&] { program->GetPropertyValue(17); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { program->GetPropertyValue(17); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CGPUHighLevelProgram::GetPropertyValue");
     EXPECT_EQ("Fragment program", program->GetPropertyValue("Type"));
 }
@@ -445,8 +463,9 @@ TEST_F(GpuProgramRowsTest, ParameterSetsBelongToTheirProgramAndGoWithIt)
     EXPECT_EQ(2u, time->GetAdditionalDataAsInt());
     const std::size_t physical = firstSet.getFloatLogicalIndexForPhysicalIndex(0) == 2 ? 0 : 4;
     EXPECT_EQ(3.0f, firstSet.getFloatConstantList()[physical + 2]);
-    EXPECT_EQ(7, TestSupport::Thrown([&] { first->SetConstant(0, std::vector<float>(4).data(), 1u << 20); })
-                     .GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { first->SetConstant(0, std::vector<float>(4).data(), 1u << 20); })
+                  .GetErrorCode());
 
     second->CopyConstantsFrom(first);
     EXPECT_EQ(1u, second->GetAutoConstantCount());

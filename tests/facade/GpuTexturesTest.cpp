@@ -58,10 +58,11 @@ TEST_F(GpuTexturesTest, TextureTypesOutsideTheKnownOnesBecomeTwoDimensional)
 TEST_F(GpuTexturesTest, TextureTypeTheRenderSystemLacksIsCodeSixAndMakesNothing)
 {
     // The headless render system has no 3-D textures: Ogre answers null.
-    EXPECT_EQ(6, TestSupport::Thrown([&] {
-                     Facade().TextureCreateManual("volume", "General", TorvaneApi::GTT_3D, 4, 4, 4, 0,
-                                                  TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
-                 }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS,
+              TestSupport::Thrown([&] {
+                  Facade().TextureCreateManual("volume", "General", TorvaneApi::GTT_3D, 4, 4, 4, 0,
+                                               TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
+              }).GetErrorCode());
     EXPECT_TRUE(Facade().TextureGetAll().empty());
 }
 
@@ -92,7 +93,8 @@ TEST_F(GpuTexturesTest, TextureGetFindsOneObjectAndNamesAMissingTexture)
     EXPECT_EQ(made, Facade().TextureGet("rock"));
     EXPECT_EQ(std::vector<TorvaneApi::ITexture*>{made}, Facade().TextureGetAll());
 
-    TestSupport::ExpectCoreException([&] { Facade().TextureGet("nope"); }, 5, "Texture nope cannot be found!",
+    TestSupport::ExpectCoreException([&] { Facade().TextureGet("nope"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Texture nope cannot be found!",
                                      std::string(kFacade) + "TextureGet");
 }
 
@@ -100,10 +102,11 @@ TEST_F(GpuTexturesTest, TakenTextureNameIsCodeSixAndKeepsTheFirst)
 {
     TorvaneApi::ITexture* first = Facade().TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 4, 4, 0,
                                                                TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
-    EXPECT_EQ(6, TestSupport::Thrown([&] {
-                     Facade().TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 8, 8, 0,
-                                                  TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
-                 }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS,
+              TestSupport::Thrown([&] {
+                  Facade().TextureCreateManual("rock", "General", TorvaneApi::GTT_2D, 8, 8, 0,
+                                               TorvaneApi::PIXEL_FORMAT(Ogre::PF_R8G8B8A8), 0);
+              }).GetErrorCode());
     EXPECT_EQ(std::vector<TorvaneApi::ITexture*>{first}, Facade().TextureGetAll());
     EXPECT_EQ(4u, textures.getByName("rock", Ogre::RGN_AUTODETECT)->getWidth());
 }
@@ -146,7 +149,8 @@ TEST_F(GpuTexturesTest, PreferredIntegerBitDepthReadsWhatWasSet)
 
 TEST_F(GpuTexturesTest, GpuProgramGetOfAMissingProgramIsCodeSix)
 {
-    TestSupport::ExpectCoreException([&] { Facade().GpuProgramGet("nope", true); }, 6,
+    TestSupport::ExpectCoreException([&] { Facade().GpuProgramGet("nope", true); },
+                                     Core::CCoreException::E_ALREADY_EXISTS,
                                      "There is no shader with the specified name",
                                      std::string(kFacade) + "GpuProgramGet");
     EXPECT_NO_THROW(Facade().GpuProgramPushSyntaxCode("arbvp1"));
@@ -179,7 +183,8 @@ TEST_F(GpuTexturesTest, CompositorAddToTheMainCameraBeforeItWasDrawnIsCodeSix)
     // A main camera that no viewport shows yet.
     Ogre::Camera* main = headless.ogre.Scene()->createCamera("MainCamera");
     ASSERT_EQ(nullptr, main->getViewport());
-    TestSupport::ExpectCoreException([&] { Facade().CompositorAdd(nullptr, "Anything", 0); }, 6,
+    TestSupport::ExpectCoreException([&] { Facade().CompositorAdd(nullptr, "Anything", 0); },
+                                     Core::CCoreException::E_ALREADY_EXISTS,
                                      "The main camera has not been rendered to a viewport yet",
                                      std::string(kFacade) + "CompositorAdd");
     headless.ogre.Scene()->destroyCamera(main);

@@ -105,7 +105,7 @@ TEST_F(LightTest, PropertiesByNameReadAndWriteTheLight)
 
     const Core::CCoreException missing =
         TestSupport::Thrown([&] { MakeLight("Lamp", Ogre::Light::LT_POINT)->SetPropertyValue("Range", "1"); });
-    EXPECT_EQ(5, missing.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, missing.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CLight::SetPropertyValue", missing.GetSourceFunction());
 }
 
@@ -230,7 +230,7 @@ TEST_F(LightTest, ZoneOperationsNeedTheZoneSceneManager)
     for (const auto& c : cases)
     {
         const Core::CCoreException thrown = TestSupport::Thrown(c.call);
-        EXPECT_EQ(7, thrown.GetErrorCode()) << c.operation;
+        EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, thrown.GetErrorCode()) << c.operation;
         EXPECT_EQ(std::string("TorvaneApi::CLight::") + c.operation, thrown.GetSourceFunction());
     }
 }

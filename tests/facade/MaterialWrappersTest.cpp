@@ -167,11 +167,14 @@ TEST_F(MaterialWrappersTest, UnknownRowsOfBothClassesAreCodeFiveAndChangeNothing
     {
         SCOPED_TRACE(c.className);
         EXPECT_EQ(c.rows, c.object->GetNumProperties());
-        ExpectCoreException([&] { c.object->SetPropertyValue("Nothing", "1"); }, 5, "Property not found",
+        ExpectCoreException([&] { c.object->SetPropertyValue("Nothing", "1"); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                             c.className + "::SetPropertyValue", "APIGraphicsInterface");
-        ExpectCoreException([&] { c.object->GetPropertyValue("Nothing"); }, 5, "Property not found",
+        ExpectCoreException([&] { c.object->GetPropertyValue("Nothing"); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                             c.className + "::GetPropertyValue", "APIGraphicsInterface");
-        ExpectCoreException([&] { c.object->GetPropertyValue(c.rows); }, 5, "Property not found",
+        ExpectCoreException([&] { c.object->GetPropertyValue(c.rows); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                             c.className + "::GetPropertyValue", "APIGraphicsInterface");
         EXPECT_EQ(c.rows, c.object->GetNumProperties());
     }
@@ -350,30 +353,43 @@ TEST_F(MaterialWrappersTest, NumbersThatAreNotFiniteOrInRangeAreRefusedBeforeRea
     const std::size_t lodValues = material.GetOgreObject()->getUserLodValues().size();
     TestSupport::ExpectFailures(
         {
-            {"ambient NaN", [&] { material.SetAmbient(nan, 0, 0); }, 7, nullptr, "TorvaneApi::CMaterial::SetAmbient"},
-            {"diffuse colour inf", [&] { technique.SetDiffuse(CColourValue(0, 0, 0, inf)); }, 7, nullptr,
+            {"ambient NaN", [&] { material.SetAmbient(nan, 0, 0); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CMaterial::SetAmbient"},
+            {"diffuse colour inf", [&] { technique.SetDiffuse(CColourValue(0, 0, 0, inf)); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CTechnique::SetDiffuse"},
-            {"shininess inf", [&] { material.SetShininess(inf); }, 7, nullptr, "TorvaneApi::CMaterial::SetShininess"},
-            {"point size 0", [&] { technique.SetPointSize(0); }, 7, nullptr, "TorvaneApi::CTechnique::SetPointSize"},
-            {"fog density -1", [&] { material.SetFog(true, FOG_EXP, CColourValue(), -1, 0, 1); }, 7, nullptr,
+            {"shininess inf", [&] { material.SetShininess(inf); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CMaterial::SetShininess"},
+            {"point size 0", [&] { technique.SetPointSize(0); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CTechnique::SetPointSize"},
+            {"fog density -1", [&] { material.SetFog(true, FOG_EXP, CColourValue(), -1, 0, 1); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CMaterial::SetFog"},
-            {"fog end NaN", [&] { technique.SetFog(true, FOG_EXP, CColourValue(), 1, 0, nan); }, 7, nullptr,
+            {"fog end NaN", [&] { technique.SetFog(true, FOG_EXP, CColourValue(), 1, 0, nan); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CTechnique::SetFog"},
-            {"depth bias NaN", [&] { material.SetDepthBias(0, nan); }, 7, nullptr,
+            {"depth bias NaN", [&] { material.SetDepthBias(0, nan); }, Core::CCoreException::E_INVALID_OPERATION,
+             nullptr,
              "TorvaneApi::CMaterial::SetDepthBias"},
-            {"anisotropy -1", [&] { material.SetTextureAnisotropy(-1); }, 7, nullptr,
+            {"anisotropy -1", [&] { material.SetTextureAnisotropy(-1); }, Core::CCoreException::E_INVALID_OPERATION,
+             nullptr,
              "TorvaneApi::CMaterial::SetTextureAnisotropy"},
-            {"LOD value NaN", [&] { material.SetLodLevels(lod, 2); }, 7, nullptr,
+            {"LOD value NaN", [&] { material.SetLodLevels(lod, 2); }, Core::CCoreException::E_INVALID_OPERATION,
+             nullptr,
              "TorvaneApi::CMaterial::SetLodLevels"},
-            {"no LOD values", [&] { material.SetLodLevels(nullptr, 2); }, 2, nullptr,
+            {"no LOD values", [&] { material.SetLodLevels(nullptr, 2); }, Core::CCoreException::E_INVALID_POINTER,
+             nullptr,
              "TorvaneApi::CMaterial::SetLodLevels"},
-            {"LOD count past the bound", [&] { material.SetLodLevels(lod, 100000); }, 7, nullptr,
+            {"LOD count past the bound", [&] { material.SetLodLevels(lod, 100000); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CMaterial::SetLodLevels"},
-            {"LOD row beyond a double", [&] { material.SetPropertyValue("LOD_levels", "1e400 "); }, 7, nullptr,
+            {"LOD row beyond a double", [&] { material.SetPropertyValue("LOD_levels", "1e400 "); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CMaterial::SetPropertyValue"},
-            {"LOD index of NaN", [&] { material.GetLodIndex(nan); }, 7, nullptr,
+            {"LOD index of NaN", [&] { material.GetLodIndex(nan); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CMaterial::GetLodIndex"},
-            {"LOD index of a negative squared depth", [&] { material.GetLodIndexSquaredDepth(-4); }, 7, nullptr,
+            {"LOD index of a negative squared depth", [&] { material.GetLodIndexSquaredDepth(-4); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CMaterial::GetLodIndexSquaredDepth"},
         },
         "");
@@ -450,22 +466,31 @@ TEST_F(MaterialWrappersTest, MissingChildrenAreCodeFiveAndChangeNothing)
     const char* const noPass = "The pass doesnt exist";
     TestSupport::ExpectFailures(
         {
-            {"technique 1", [&] { material.GetTechnique(static_cast<unsigned short>(1)); }, 5, noTechnique,
+            {"technique 1", [&] { material.GetTechnique(static_cast<unsigned short>(1)); },
+             Core::CCoreException::E_ITEM_NOT_FOUND, noTechnique,
              "TorvaneApi::CMaterial::GetTechnique"},
-            {"technique of no name", [&] { material.GetTechnique(std::string("none")); }, 5, noTechnique,
+            {"technique of no name", [&] { material.GetTechnique(std::string("none")); },
+             Core::CCoreException::E_ITEM_NOT_FOUND, noTechnique,
              "TorvaneApi::CMaterial::GetTechnique"},
-            {"remove technique 1", [&] { material.RemoveTechnique(1); }, 5, noTechnique,
+            {"remove technique 1", [&] { material.RemoveTechnique(1); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             noTechnique,
              "TorvaneApi::CMaterial::RemoveTechnique"},
-            {"supported technique 3", [&] { material.GetSupportedTechnique(3); }, 5, noTechnique,
+            {"supported technique 3", [&] { material.GetSupportedTechnique(3); },
+             Core::CCoreException::E_ITEM_NOT_FOUND, noTechnique,
              "TorvaneApi::CMaterial::GetSupportedTechnique"},
-            {"best technique of none", [&] { empty.GetBestTechnique(0); }, 5, noTechnique,
+            {"best technique of none", [&] { empty.GetBestTechnique(0); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             noTechnique,
              "TorvaneApi::CMaterial::GetBestTechnique"},
-            {"pass 1", [&] { technique.GetPass(static_cast<unsigned short>(1)); }, 5, noPass,
+            {"pass 1", [&] { technique.GetPass(static_cast<unsigned short>(1)); },
+             Core::CCoreException::E_ITEM_NOT_FOUND, noPass,
              "TorvaneApi::CTechnique::GetPass"},
-            {"pass of no name", [&] { technique.GetPass(std::string("none")); }, 5, noPass,
+            {"pass of no name", [&] { technique.GetPass(std::string("none")); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             noPass,
              "TorvaneApi::CTechnique::GetPass"},
-            {"remove pass 1", [&] { technique.RemovePass(1); }, 5, noPass, "TorvaneApi::CTechnique::RemovePass"},
-            {"copy onto nothing", [&] { material.CopyDetailsTo(nullptr); }, 5, nullptr,
+            {"remove pass 1", [&] { technique.RemovePass(1); }, Core::CCoreException::E_ITEM_NOT_FOUND, noPass,
+             "TorvaneApi::CTechnique::RemovePass"},
+            {"copy onto nothing", [&] { material.CopyDetailsTo(nullptr); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             nullptr,
              "TorvaneApi::CMaterial::CopyDetailsTo"},
         },
         "APIGraphicsInterface");
@@ -576,8 +601,8 @@ TEST_F(MaterialWrappersTest, MaterialCloneIsANewMaterialWithItsOwnApiObjects)
 
     // A name taken already: Ogre's refusal, as code 5.
     TestSupport::ExpectFailures(
-        {{"clone under a name taken", [&] { material.Clone("M2", nullptr); }, 5, nullptr,
-          "TorvaneApi::CMaterial::Clone"}},
+        {{"clone under a name taken", [&] { material.Clone("M2", nullptr); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+          nullptr, "TorvaneApi::CMaterial::Clone"}},
         "APIGraphicsInterface");
 }
 

@@ -129,7 +129,7 @@ TEST_F(MeshInstanceTest, PropertiesByNameReadAndWriteTheEntity)
              [&] { instance->SetPropertyValue("Range", "1"); }, [&] { instance->GetPropertyValue("Factor"); }})
     {
         const Core::CCoreException missing = TestSupport::Thrown(call);
-        EXPECT_EQ(5, missing.GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, missing.GetErrorCode());
         EXPECT_EQ("Property not found", missing.GetDescription());
     }
     EXPECT_EQ("TorvaneApi::CEntity::SetPropertyValue",
@@ -208,11 +208,12 @@ TEST_F(MeshInstanceTest, UnknownSubMeshInstancesIndicesAndBonesChangeNothing)
              [&] { instance->GetSubMeshInstance("Middle"); }})
     {
         const Core::CCoreException error = TestSupport::Thrown(call);
-        EXPECT_EQ(6, error.GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, error.GetErrorCode());
         EXPECT_EQ("CEntity::GetSubEntity", error.GetSourceFunction());
         EXPECT_EQ(0u, error.GetDescription().find("CGraphicsAPIInterface - "));
     }
-    EXPECT_EQ(5, TestSupport::Thrown([&] { instance->GetManualLODLevel(0); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { instance->GetManualLODLevel(0); }).GetErrorCode());
 
     // Ogre refuses an unknown bone; nothing hangs on the skeleton then.
     Ogre::Light* light = Scene().createLight("Torch");
@@ -222,7 +223,7 @@ TEST_F(MeshInstanceTest, UnknownSubMeshInstancesIndicesAndBonesChangeNothing)
 
     // A cube has no animations: no collection, and nothing registered.
     const Core::CCoreException notAnimated = TestSupport::Thrown([&] { cube->GetAnimationsCollection(); });
-    EXPECT_EQ(5, notAnimated.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, notAnimated.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CEntity::GetAnimationsCollection", notAnimated.GetSourceFunction());
     EXPECT_FALSE(facade.AnimationIsMeshInstanceRegistered(cube));
 }
@@ -350,7 +351,7 @@ TEST_F(MeshInstanceTest, CloneSharesTheMeshAndCopiesTheValues)
     EXPECT_EQ("Batch", instance->GetPropertyValue("Static_mesh_parent"));
 
     const Core::CCoreException taken = TestSupport::Thrown([&] { instance->Clone("Copy", nullptr); });
-    EXPECT_EQ(6, taken.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, taken.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CEntity::Clone", taken.GetSourceFunction());
     EXPECT_EQ(0u, taken.GetDescription().find("CGraphicsAPIInterface - "));
 }

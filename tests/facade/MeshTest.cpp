@@ -76,10 +76,13 @@ TEST_F(MeshTest, BadSubMeshesFailWithTheirCodeAndChangeNothing)
         int code;
         const char* function;
     } cases[] = {
-        {"index past the end", [&] { mesh.GetSubMesh(static_cast<unsigned short>(2)); }, 5,
+        {"index past the end", [&] { mesh.GetSubMesh(static_cast<unsigned short>(2)); },
+         Core::CCoreException::E_ITEM_NOT_FOUND,
          "TorvaneApi::CMesh::GetSubMesh"},
-        {"unknown name", [&] { mesh.GetSubMesh("Nowhere"); }, 5, "TorvaneApi::CMesh::GetSubMesh"},
-        {"name in use", [&] { mesh.CreateSubMesh("Upper"); }, 7, "TorvaneApi::CMesh::CreateSubMesh"},
+        {"unknown name", [&] { mesh.GetSubMesh("Nowhere"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "TorvaneApi::CMesh::GetSubMesh"},
+        {"name in use", [&] { mesh.CreateSubMesh("Upper"); }, Core::CCoreException::E_INVALID_OPERATION,
+         "TorvaneApi::CMesh::CreateSubMesh"},
     };
     for (const auto& c : cases)
     {
@@ -129,9 +132,10 @@ TEST_F(MeshTest, BadLodLevelsFailAndKeepTheLevels)
     for (unsigned short index : {0, 2})
     {
         SCOPED_TRACE(index);
-        EXPECT_EQ(5, Thrown([&] { mesh.UpdateManualLodLevel(index, "BadLodCube"); }).GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  Thrown([&] { mesh.UpdateManualLodLevel(index, "BadLodCube"); }).GetErrorCode());
     }
-    EXPECT_EQ(7, Thrown([&] { mesh.SetLodInfo(0, true); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, Thrown([&] { mesh.SetLodInfo(0, true); }).GetErrorCode());
     EXPECT_EQ(2, mesh.GetNumLodLevels());
     EXPECT_EQ("BadLodNear", mesh.GetOgreObject()->getLodLevel(1).manualName);
 }
@@ -224,7 +228,7 @@ TEST_F(MeshTest, AnimationsAreFoundOnceAndBadOnesFail)
                              std::function<void()>([&] { mesh.GetAnimation(static_cast<unsigned short>(2)); }),
                              std::function<void()>([&] { mesh.CreateAnimation("grow", 1); })})
     {
-        EXPECT_EQ(6, Thrown(call).GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, Thrown(call).GetErrorCode());
         EXPECT_EQ(2, mesh.GetNumAnimations());
     }
 }
@@ -238,7 +242,7 @@ TEST_F(MeshTest, SkeletonLinkAndItsStoredName)
 
     // The read-only name is written through, and reads what was written.
     CMesh& plain = Wrap(MakeSharedCubeMesh("BareCube"));
-    EXPECT_EQ(5, Thrown([&] { plain.GetSkeleton(); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, Thrown([&] { plain.GetSkeleton(); }).GetErrorCode());
     plain.SetPropertyValue("Skeleton_name", "SkinCube.skeleton");
     EXPECT_EQ("SkinCube.skeleton", plain.GetSkeletonName());
     plain.SetSkeletonName("");
@@ -269,7 +273,7 @@ TEST_F(MeshTest, CloneStartsWithFreshValuesAndTheFlags)
     EXPECT_EQ(0x3u, copy->GetAccessLevelFlags());
 
     const Core::CCoreException e = Thrown([&] { original.Clone("CloneCopy", Ogre::RGN_DEFAULT); });
-    EXPECT_EQ(6, e.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, e.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CMesh::Clone", e.GetSourceFunction());
 }
 
@@ -289,9 +293,11 @@ TEST_F(MeshTest, UnknownPropertiesNameTheirClass)
 {
     CMesh& mesh = Wrap(MakeSharedCubeMesh("PropCube"));
     TorvaneApi::ISubMesh& sub = *mesh.GetSubMesh(static_cast<unsigned short>(0));
-    ExpectCoreException([&] { mesh.GetPropertyValue("Colour"); }, 5, "Property not found",
+    ExpectCoreException([&] { mesh.GetPropertyValue("Colour"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CMesh::GetPropertyValue", "APIGraphicsInterface");
-    ExpectCoreException([&] { sub.SetPropertyValue("Colour", "1"); }, 5, "Property not found",
+    ExpectCoreException([&] { sub.SetPropertyValue("Colour", "1"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CSubMesh::SetPropertyValue", "APIGraphicsInterface");
 
     sub.SetPropertyValue("Material_name", "BaseWhiteNoLighting");

@@ -191,12 +191,12 @@ TEST_F(NodeTest, UnknownPropertyIsCodeFiveNamingTheOperation)
 {
     INode* node = Add("Plain");
     const Core::CCoreException set = Failure([&] { node->SetPropertyValue("Colour", "1"); });
-    EXPECT_EQ(set.GetErrorCode(), 5);
+    EXPECT_EQ(set.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(set.GetDescription(), "Property not found");
     EXPECT_EQ(set.GetSourceFunction(), "TorvaneApi::CNode::SetPropertyValue");
     const Core::CCoreException get =
         Failure([&] { node->GetPropertyValue("W", node->GetCollection("Position")); });
-    EXPECT_EQ(get.GetErrorCode(), 5);
+    EXPECT_EQ(get.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(get.GetSourceFunction(), "TorvaneApi::CNode::GetPropertyValue");
 }
 
@@ -249,12 +249,12 @@ TEST_F(NodeTest, ChildrenAreFoundOnceAndBadOnesAreCodeFive)
     for (const auto& f : failures)
     {
         const Core::CCoreException e = Failure(f.work);
-        EXPECT_EQ(e.GetErrorCode(), 5) << f.function;
+        EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND) << f.function;
         EXPECT_EQ(e.GetSourceFunction(), f.function);
     }
     const Core::CCoreException taken =
         Failure([&] { parent->CreateChildNode("Branch", CVector3(), CQuaternion()); });
-    EXPECT_EQ(taken.GetErrorCode(), 6);
+    EXPECT_EQ(taken.GetErrorCode(), Core::CCoreException::E_ALREADY_EXISTS);
     EXPECT_EQ(taken.GetSourceFunction(), "TorvaneApi::CNode::CreateChildNode");
     EXPECT_EQ(parent->GetNodesCount(), 1);
 }
@@ -353,10 +353,10 @@ TEST_F(NodeTest, LookupsByKind)
     EXPECT_EQ(node->GetAttachedCamera("Eye"), cameraApi);
 
     const Core::CCoreException projector = Failure([&] { node->GetAttachedProjector("Eye"); });
-    EXPECT_EQ(projector.GetErrorCode(), 5);
+    EXPECT_EQ(projector.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(projector.GetDescription(), "There is no projector with the specified name into the system");
     const Core::CCoreException unknown = Failure([&] { node->GetAttachedLight("Nothing"); });
-    EXPECT_EQ(unknown.GetErrorCode(), 5);
+    EXPECT_EQ(unknown.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(unknown.GetSourceFunction(), "TorvaneApi::CNode::GetAttachedLight");
 }
 
@@ -384,7 +384,8 @@ TEST_F(NodeTest, AttachDetachAndTheWalkedKinds)
     node->DetachObject(static_cast<unsigned short>(0));
     EXPECT_FALSE(node->HasBillboardSetAttached("Sprites"));
     EXPECT_FALSE(node->HasMeshInstanceAttached("Box"));
-    EXPECT_EQ(Failure([&] { node->DetachObject(static_cast<unsigned short>(3)); }).GetErrorCode(), 5);
+    EXPECT_EQ(Failure([&] { node->DetachObject(static_cast<unsigned short>(3)); }).GetErrorCode(),
+              Core::CCoreException::E_ITEM_NOT_FOUND);
     node->DetachAllObjects();
     EXPECT_FALSE(light->isAttached());
     EXPECT_EQ(Prismane::FindLinkedMovable(light), dynamic_cast<Core::CBase*>(lightApi));
@@ -416,7 +417,7 @@ TEST_F(NodeTest, PhysicsBodiesAreFoundByTheirMovableType)
     INode* node = Add("Body");
     EXPECT_FALSE(node->HasDynamicShapeAttached());
     const Core::CCoreException none = Failure([&] { node->GetAttachedDynamicShape(); });
-    EXPECT_EQ(none.GetErrorCode(), 5);
+    EXPECT_EQ(none.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(none.GetDescription(), "There is no registered body for this node");
 
     CStubDynamicShape shape;
@@ -438,7 +439,7 @@ TEST_F(NodeTest, ZoneOperationsAreCodeSevenOutsideAZoneScene)
         [&] { node->Enable(false); },         [&] { node->IsEnabled(); },
     };
     for (const auto& operation : operations)
-        EXPECT_EQ(Failure(operation).GetErrorCode(), 7);
+        EXPECT_EQ(Failure(operation).GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
 }
 
 const char* const kZoneSceneManagerType = "PCZSceneManager";

@@ -63,9 +63,9 @@ TEST_F(OverlayTest, EachOverlayHasOneApiObject)
     EXPECT_EQ(scripted, Facade().OverlayGet("Scripted"));
     EXPECT_EQ("Scripted", scripted->GetName());
 
-    ExpectCoreException([&] { Facade().OverlayGet("Nowhere"); }, 5,
+    ExpectCoreException([&] { Facade().OverlayGet("Nowhere"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                         "No overlay with the specified name registered to the system", kOverlayFacade + "OverlayGet");
-    EXPECT_EQ(5, Thrown([&] { Facade().OverlayAdd("Hud"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, Thrown([&] { Facade().OverlayAdd("Hud"); }).GetErrorCode());
 }
 
 TEST_F(OverlayTest, EachElementHasOneApiObjectOfItsKind)
@@ -81,7 +81,8 @@ TEST_F(OverlayTest, EachElementHasOneApiObjectOfItsKind)
     EXPECT_NE(map, scripted);
     EXPECT_EQ(scripted, Facade().GetOverlayPanelElement("Scripted", false));
 
-    EXPECT_EQ(6, Thrown([&] { Facade().CreateOverlayPanelElement("Map", false); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS,
+              Thrown([&] { Facade().CreateOverlayPanelElement("Map", false); }).GetErrorCode());
     Facade().CreateOverlayTextAreaElement("Label", false);
     const struct
     {
@@ -99,7 +100,8 @@ TEST_F(OverlayTest, EachElementHasOneApiObjectOfItsKind)
     for (const auto& refusal : refusals)
     {
         const Core::CCoreException thrown = Thrown([&] { refusal.get(refusal.name); });
-        EXPECT_EQ(5, thrown.GetErrorCode()) << refusal.operation << " " << refusal.name;
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  thrown.GetErrorCode()) << refusal.operation << " " << refusal.name;
         EXPECT_EQ(kOverlayFacade + refusal.operation, thrown.GetSourceFunction());
     }
 }
@@ -118,7 +120,8 @@ TEST_F(OverlayTest, RemovalsReleaseTheElementsApiObjects)
         Facade().GetSideLinks().SetLink(Overlays().getOverlayElement("Gone"), &probe, alive);
         remove();
         EXPECT_EQ(1, probe.releases) << "the element's links go with it";
-        EXPECT_EQ(5, Thrown([&] { Facade().GetOverlayPanelElement("Gone", false); }).GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  Thrown([&] { Facade().GetOverlayPanelElement("Gone", false); }).GetErrorCode());
 
         // A script's element of the same name is a new one.
         Overlays().createOverlayElement("Panel", "Gone");
@@ -137,7 +140,8 @@ TEST_F(OverlayTest, RemovalsReleaseTheElementsApiObjects)
     EXPECT_TRUE(Overlays().hasOverlayElement("Kept"));
     Facade().DestroyOverlayElement("Kept", false);
     EXPECT_EQ(1, probe.releases);
-    EXPECT_EQ(5, Thrown([&] { Facade().DestroyOverlayElement("Kept", false); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              Thrown([&] { Facade().DestroyOverlayElement("Kept", false); }).GetErrorCode());
 }
 
 TEST_F(OverlayTest, EnumerationsOutsideTheirValuesChangeNothing)
@@ -191,23 +195,28 @@ TEST_F(OverlayTest, OverlaysFindElementsOfOtherOverlays)
 
     EXPECT_EQ(static_cast<IOverlayContainer*>(frame), hud->OverlayGetContainer("Frame"));
     EXPECT_EQ(frame, hud->OverlayGetPanelElement("Frame"));
-    ExpectCoreException([&] { hud->OverlayGetTextAreaElement("Frame"); }, 5, "The overlay element is of another kind",
+    ExpectCoreException([&] { hud->OverlayGetTextAreaElement("Frame"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "The overlay element is of another kind",
                         "TorvaneApi::COverlay::OverlayGetTextAreaElement");
-    EXPECT_EQ(7, Thrown([&] { map->Add2dElement(nullptr); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, Thrown([&] { map->Add2dElement(nullptr); }).GetErrorCode());
 
     hud->SetElementText("Frame", "\xC3\x9C" "ber");
     EXPECT_EQ(std::wstring(L"\u00DCber"), frame->GetWideCaption());
-    EXPECT_EQ(5, Thrown([&] { hud->SetElementText("Missing", "x"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              Thrown([&] { hud->SetElementText("Missing", "x"); }).GetErrorCode());
 }
 
 TEST_F(OverlayTest, UnsupportedLookUpsAreCode4)
 {
     IOverlay* hud = Facade().OverlayAdd("Hud");
-    ExpectCoreException([&] { Facade().GetOverlayElement("Hud", false); }, 4, "Not yet implemented",
+    ExpectCoreException([&] { Facade().GetOverlayElement("Hud", false); },
+                        Core::CCoreException::E_FEATURE_NOT_SUPPORTED, "Not yet implemented",
                         kOverlayFacade + "GetOverlayElement");
-    ExpectCoreException([&] { hud->GetElementAt(0, 0); }, 4, "Feature not supported",
+    ExpectCoreException([&] { hud->GetElementAt(0, 0); },
+                        Core::CCoreException::E_FEATURE_NOT_SUPPORTED, "Feature not supported",
                         "TorvaneApi::COverlay::GetElementAt");
-    ExpectCoreException([&] { hud->OverlayGetElement("Hud"); }, 4, "Feature not supported",
+    ExpectCoreException([&] { hud->OverlayGetElement("Hud"); },
+                        Core::CCoreException::E_FEATURE_NOT_SUPPORTED, "Feature not supported",
                         "TorvaneApi::COverlay::OverlayGetElement");
 }
 

@@ -583,7 +583,8 @@ TEST_F(ParticleSystemExTest, EngineFailuresAndMissingPropertiesGiveCodeFiveNamin
          }},
     };
     for (const auto& failure : failures)
-        TestSupport::ExpectCoreException(failure.second, 5, "Property not found", failure.first,
+        TestSupport::ExpectCoreException(failure.second,
+                                         Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", failure.first,
                                          "APIGraphicsInterface");
     EXPECT_EQ(ParticleUniverse::ParticleSystem::MAX_TECHNIQUES, system->GetNumTechniques());
     EXPECT_EQ(1u, technique->GetNumEmitters());
@@ -596,19 +597,21 @@ TEST_F(ParticleSystemExTest, NullChildrenAndValuesOutOfRangeAreRefused)
     IParticleEmitterEx* emitter = technique->CreateEmitter("Circle");
     const float nan = std::nanf("");
     const std::vector<std::pair<int, std::function<void()>>> refusals{
-        {2, [&] { system->AddTechnique(nullptr); }},
-        {2, [&] { system->DestroyTechnique(static_cast<IParticleTechniqueEx*>(nullptr)); }},
-        {2, [&] { technique->AddEmitter(nullptr); }},
-        {2, [&] { technique->DestroyAffector(static_cast<IParticleAffectorEx*>(nullptr)); }},
-        {7, [&] { system->SetScale(CVector3(nan, 1, 1)); }},
-        {7, [&] { system->Stop(-1); }},
-        {7, [&] { system->SetFastForward(1e6f, 0.001f); }},
-        {7, [&] { technique->SetVisualParticleQuota(100001); }},
-        {7, [&] { technique->SetDefaultWidth(nan); }},
-        {7, [&] { emitter->SetDynAttribute1(nan); }},
-        {7, [&] { emitter->SetParticleOrientation(CQuaternion(0, 0, 0, 0)); }},
-        {7, [&] { emitter->SetCircleNormal(CVector3(0, 0, 0)); }},
-        {7, [&] { emitter->SetParticleColour(CColourValue(nan, 0, 0, 1)); }},
+        {Core::CCoreException::E_INVALID_POINTER, [&] { system->AddTechnique(nullptr); }},
+        {Core::CCoreException::E_INVALID_POINTER,
+         [&] { system->DestroyTechnique(static_cast<IParticleTechniqueEx*>(nullptr)); }},
+        {Core::CCoreException::E_INVALID_POINTER, [&] { technique->AddEmitter(nullptr); }},
+        {Core::CCoreException::E_INVALID_POINTER,
+         [&] { technique->DestroyAffector(static_cast<IParticleAffectorEx*>(nullptr)); }},
+        {Core::CCoreException::E_INVALID_OPERATION, [&] { system->SetScale(CVector3(nan, 1, 1)); }},
+        {Core::CCoreException::E_INVALID_OPERATION, [&] { system->Stop(-1); }},
+        {Core::CCoreException::E_INVALID_OPERATION, [&] { system->SetFastForward(1e6f, 0.001f); }},
+        {Core::CCoreException::E_INVALID_OPERATION, [&] { technique->SetVisualParticleQuota(100001); }},
+        {Core::CCoreException::E_INVALID_OPERATION, [&] { technique->SetDefaultWidth(nan); }},
+        {Core::CCoreException::E_INVALID_OPERATION, [&] { emitter->SetDynAttribute1(nan); }},
+        {Core::CCoreException::E_INVALID_OPERATION, [&] { emitter->SetParticleOrientation(CQuaternion(0, 0, 0, 0)); }},
+        {Core::CCoreException::E_INVALID_OPERATION, [&] { emitter->SetCircleNormal(CVector3(0, 0, 0)); }},
+        {Core::CCoreException::E_INVALID_OPERATION, [&] { emitter->SetParticleColour(CColourValue(nan, 0, 0, 1)); }},
     };
     for (size_t i = 0; i < refusals.size(); ++i)
         EXPECT_EQ(refusals[i].first, TestSupport::Thrown(refusals[i].second).GetErrorCode()) << "refusal " << i;

@@ -62,10 +62,12 @@ TEST_F(ParticlesTest, TemplatesAreMadeFoundListedInNameOrderAndRemoved)
     EXPECT_EQ(fire, facade.ParticleSystemGetTemplate("Fire"));
     EXPECT_EQ(nullptr, facade.ParticleSystemGetTemplate("Missing"));
     EXPECT_EQ((std::vector<std::string>{"Ash", "Fire"}), NamesOf(facade.ParticleSystemGetAllTemplates()));
-    ExpectFailure(5, "ParticleSystemCreateTemplate", [&] { facade.ParticleSystemCreateTemplate("Fire", "General"); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  "ParticleSystemCreateTemplate", [&] { facade.ParticleSystemCreateTemplate("Fire", "General"); });
 
     facade.ParticleSystemRemoveTemplate(ash);
-    ExpectFailure(5, "ParticleSystemRemoveTemplate", [&] { facade.ParticleSystemRemoveTemplate("Missing"); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  "ParticleSystemRemoveTemplate", [&] { facade.ParticleSystemRemoveTemplate("Missing"); });
     EXPECT_EQ((std::vector<std::string>{"Fire"}), NamesOf(facade.ParticleSystemGetAllTemplates()));
     facade.ParticleSystemRemoveTemplate("Fire");
     facade.ParticleSystemCreateTemplate("Dust", Ogre::RGN_DEFAULT);
@@ -104,8 +106,10 @@ TEST_F(ParticlesTest, ASystemRegisteredAsTemplateStaysTheScenesAndTheTemplateCop
     // The manager deleting its template must leave the scene's system alone.
     facade.ParticleSystemRemoveAllTemplates();
     EXPECT_EQ(system, facade.ParticleSystemGet("Torch"));
-    ExpectFailure(5, "ParticleSystemAddTemplate", [&] { facade.ParticleSystemAddTemplate("Other", nullptr); });
-    ExpectFailure(6, "ParticleSystemAdd", [&] { facade.ParticleSystemAdd("Lamp", "Missing"); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  "ParticleSystemAddTemplate", [&] { facade.ParticleSystemAddTemplate("Other", nullptr); });
+    ExpectFailure(Core::CCoreException::E_ALREADY_EXISTS,
+                  "ParticleSystemAdd", [&] { facade.ParticleSystemAdd("Lamp", "Missing"); });
     EXPECT_FALSE(facade.HasParticleSystem("Lamp"));
 }
 
@@ -152,10 +156,14 @@ TEST_F(ParticlesTest, ExtendedSystemFailuresGiveCodeSixAndMakeNothing)
 {
     AddSmokeTemplate();
     facade.ParticleSystemExAdd("Chimney", "Smoke");
-    ExpectFailure(6, "ParticleSystemExAdd", [&] { facade.ParticleSystemExAdd("Vent", "Missing"); });
-    ExpectFailure(6, "ParticleSystemExAdd", [&] { facade.ParticleSystemExAdd("Chimney", "Smoke"); });
-    ExpectFailure(6, "ParticleSystemExGet", [&] { facade.ParticleSystemExGet("Missing"); });
-    ExpectFailure(6, "ParticleSystemExRemove", [&] { facade.ParticleSystemExRemove("Missing"); });
+    ExpectFailure(Core::CCoreException::E_ALREADY_EXISTS,
+                  "ParticleSystemExAdd", [&] { facade.ParticleSystemExAdd("Vent", "Missing"); });
+    ExpectFailure(Core::CCoreException::E_ALREADY_EXISTS,
+                  "ParticleSystemExAdd", [&] { facade.ParticleSystemExAdd("Chimney", "Smoke"); });
+    ExpectFailure(Core::CCoreException::E_ALREADY_EXISTS,
+                  "ParticleSystemExGet", [&] { facade.ParticleSystemExGet("Missing"); });
+    ExpectFailure(Core::CCoreException::E_ALREADY_EXISTS,
+                  "ParticleSystemExRemove", [&] { facade.ParticleSystemExRemove("Missing"); });
     EXPECT_FALSE(Scene().hasMovableObject("Vent", ParticleUniverse::ParticleSystem::MOVABLE_TYPE));
     EXPECT_EQ(1u, Scene().getMovableObjects(ParticleUniverse::ParticleSystem::MOVABLE_TYPE).size());
 }

@@ -400,12 +400,16 @@ TEST_F(PassWrapperTest, UnknownRowsAreCodeFiveAndChangeNothing)
     for (const char* name : { "Nothing", "Point_size", "Mode" })
     {
         SCOPED_TRACE(name);
-        ExpectCoreException([&] { pass.SetPropertyValue(name, "1"); }, 5, "Property not found", set,
+        ExpectCoreException([&] { pass.SetPropertyValue(name, "1"); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", set,
                             "APIGraphicsInterface");
-        ExpectCoreException([&] { pass.GetPropertyValue(name); }, 5, "Property not found", get);
+        ExpectCoreException([&] { pass.GetPropertyValue(name); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", get);
     }
-    ExpectCoreException([&] { pass.SetPropertyValue(pass.GetNumProperties(), "1"); }, 5, "Property not found", set);
-    ExpectCoreException([&] { pass.GetPropertyValue(6, pass.GetCollection("Fog")); }, 5, "Property not found", get);
+    ExpectCoreException([&] { pass.SetPropertyValue(pass.GetNumProperties(), "1"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", set);
+    ExpectCoreException([&] { pass.GetPropertyValue(6, pass.GetCollection("Fog")); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", get);
     EXPECT_EQ(before, PassRowTexts(pass));
     EXPECT_EQ(28, pass.GetNumProperties());
 }
@@ -428,16 +432,23 @@ TEST_F(PassWrapperTest, ColourAndNumberOperationsReachThePassAndBadNumbersAreRef
     const float infinity = std::numeric_limits<float>::infinity();
     TestSupport::ExpectFailures(
         {
-            { "SetSpecular", [&] { pass.SetSpecular(CColourValue(nan, 0, 0)); }, 7, nullptr,
+            { "SetSpecular", [&] { pass.SetSpecular(CColourValue(nan, 0, 0)); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
               "TorvaneApi::CPass::SetSpecular" },
-            { "SetShininess", [&] { pass.SetShininess(infinity); }, 7, nullptr, "TorvaneApi::CPass::SetShininess" },
-            { "SetPointSize", [&] { pass.SetPointSize(-1); }, 7, nullptr, "TorvaneApi::CPass::SetPointSize" },
-            { "SetPointAttenuation", [&] { pass.SetPointAttenuation(false, 0, nan, 0); }, 7, nullptr,
+            { "SetShininess", [&] { pass.SetShininess(infinity); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CPass::SetShininess" },
+            { "SetPointSize", [&] { pass.SetPointSize(-1); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CPass::SetPointSize" },
+            { "SetPointAttenuation", [&] { pass.SetPointAttenuation(false, 0, nan, 0); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
               "TorvaneApi::CPass::SetPointAttenuation" },
-            { "SetFog", [&] { pass.SetFog(true, FOG_EXP, CColourValue(), -1, 0, 1); }, 7, nullptr,
+            { "SetFog", [&] { pass.SetFog(true, FOG_EXP, CColourValue(), -1, 0, 1); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
               "TorvaneApi::CPass::SetFog" },
-            { "SetDepthBias", [&] { pass.SetDepthBias(0, infinity); }, 7, nullptr, "TorvaneApi::CPass::SetDepthBias" },
-            { "Point_size row", [&] { pass.SetPropertyValue("Point_size", "nan", pass.GetCollection("Point")); }, 7,
+            { "SetDepthBias", [&] { pass.SetDepthBias(0, infinity); }, Core::CCoreException::E_INVALID_OPERATION,
+             nullptr, "TorvaneApi::CPass::SetDepthBias" },
+            { "Point_size row", [&] { pass.SetPropertyValue("Point_size", "nan", pass.GetCollection("Point")); },
+             Core::CCoreException::E_INVALID_OPERATION,
               nullptr, "TorvaneApi::CPass::SetPropertyValue" },
         },
         "");
@@ -463,15 +474,20 @@ TEST_F(PassWrapperTest, UnitsAreHandedOutOnceAndTheirApiObjectsGoWithThem)
     const std::string prefix = "TorvaneApi::CPass::";
     TestSupport::ExpectFailures(
         {
-            { "index past the units", [&] { pass.GetTextureUnitState(static_cast<unsigned short>(2)); }, 5, nullptr,
+            { "index past the units", [&] { pass.GetTextureUnitState(static_cast<unsigned short>(2)); },
+             Core::CCoreException::E_ITEM_NOT_FOUND, nullptr,
               (prefix + "GetTextureUnitState").c_str() },
-            { "unknown unit name", [&] { pass.GetTextureUnitState("floor"); }, 5, nullptr,
+            { "unknown unit name", [&] { pass.GetTextureUnitState("floor"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             nullptr,
               (prefix + "GetTextureUnitState").c_str() },
-            { "removal past the units", [&] { pass.RemoveTextureUnitState(2); }, 5, nullptr,
+            { "removal past the units", [&] { pass.RemoveTextureUnitState(2); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             nullptr,
               (prefix + "RemoveTextureUnitState").c_str() },
-            { "units are made by the pass", [&] { pass.AddTextureUnitState(first); }, 4, "Feature not supported",
+            { "units are made by the pass", [&] { pass.AddTextureUnitState(first); },
+             Core::CCoreException::E_FEATURE_NOT_SUPPORTED, "Feature not supported",
               (prefix + "AddTextureUnitState").c_str() },
-            { "no index of a unit", [&] { pass.GetTextureUnitStateIndex(first); }, 4, "Feature not supported",
+            { "no index of a unit", [&] { pass.GetTextureUnitStateIndex(first); },
+             Core::CCoreException::E_FEATURE_NOT_SUPPORTED, "Feature not supported",
               (prefix + "GetTextureUnitStateIndex").c_str() },
         },
         "APIGraphicsInterface");
@@ -605,7 +621,8 @@ TEST_F(PassWrapperTest, ProgramsAndParametersAreHandedOutOnceEach)
 
     // An unknown program is Ogre's failure, as code 5 of the row.
     TestSupport::ExpectFailures({ { "unknown program", [&] { pass.SetPropertyValue("Fragment_program", "missing"); },
-                                    5, nullptr, "TorvaneApi::CPass::SetPropertyValue" } },
+                                    Core::CCoreException::E_ITEM_NOT_FOUND, nullptr,
+                                    "TorvaneApi::CPass::SetPropertyValue" } },
                                 "APIGraphicsInterface");
     EXPECT_EQ("tint", pass.GetPropertyValue("Fragment_program"));
 }

@@ -57,7 +57,7 @@ TEST_F(PathTest, FailuresGiveCodeSixWithTheirMessageAndChangeNothing)
     for (const CPathFailure& failure : failures)
     {
         const Core::CCoreException thrown = TestSupport::Thrown([&] { failure.call(facade); });
-        EXPECT_EQ(6, thrown.GetErrorCode()) << failure.operation;
+        EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, thrown.GetErrorCode()) << failure.operation;
         EXPECT_EQ(failure.message, thrown.GetDescription());
         EXPECT_EQ("TorvaneApi::CGraphicsAPIInterface::" + failure.operation, thrown.GetSourceFunction());
     }

@@ -281,7 +281,7 @@ TEST_F(PickingTest, CameraWithoutViewportIsRefused)
              [&] { facade.PickMeshInstances(api, 1, 1, 2, 2, false); },
              [&] { facade.PickSubMeshInstance(api, 1, 1, 2, 2); },
              [&] { facade.PickMeshInstancesInRectangle(api, 0, 0, 1, 1, 2, 2, 0); }})
-        EXPECT_EQ(5, TestSupport::Thrown(call).GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, TestSupport::Thrown(call).GetErrorCode());
 }
 
 /// The arrays GetMeshInformation and GetSubMeshInformation hand out, freed with delete[].
@@ -353,10 +353,11 @@ TEST_F(PickingTest, MeshInformationPlacesEveryVertexOnceWithItsSubMeshesIndices)
         }
 
         SMeshInformation none;
-        EXPECT_EQ(5, TestSupport::Thrown([&] {
-                         facade.GetSubMeshInformation(mesh, 2, none.vertexCount, none.vertices, none.indexCount,
-                                                      none.indices, position, orientation, scale, sharedAdded);
-                     }).GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  TestSupport::Thrown([&] {
+                      facade.GetSubMeshInformation(mesh, 2, none.vertexCount, none.vertices, none.indexCount,
+                                                   none.indices, position, orientation, scale, sharedAdded);
+                  }).GetErrorCode());
     }
 }
 

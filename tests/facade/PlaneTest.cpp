@@ -85,9 +85,11 @@ TEST_F(PlaneTest, DistanceSideAndProjection)
 TEST_F(PlaneTest, APlaneHasNoProperties)
 {
     TorvaneApi::IPlane* plane = facade.PlaneAdd();
-    TestSupport::ExpectCoreException([&] { plane->SetPropertyValue("Distance", "1"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { plane->SetPropertyValue("Distance", "1"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CPlane::SetPropertyValue", "APIGraphicsInterface");
-    TestSupport::ExpectCoreException([&] { plane->GetPropertyValue("Distance"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { plane->GetPropertyValue("Distance"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CPlane::GetPropertyValue", "APIGraphicsInterface");
 }
 
@@ -104,7 +106,8 @@ TEST_F(PlaneTest, RemovalDeletesThatPlaneOnlyAndRefusesOthers)
     TorvaneApi::CPlane loose{Ogre::Plane()};
     for (TorvaneApi::IPlane* refused : {first, foreign, static_cast<TorvaneApi::IPlane*>(&loose),
                                         static_cast<TorvaneApi::IPlane*>(nullptr)})
-        TestSupport::ExpectCoreException([&] { facade.PlaneRemove(refused); }, 7, "Cannot delete plane",
+        TestSupport::ExpectCoreException([&] { facade.PlaneRemove(refused); },
+                                         Core::CCoreException::E_INVALID_OPERATION, "Cannot delete plane",
                                          "TorvaneApi::CGraphicsAPIInterface::PlaneRemove");
     EXPECT_FLOAT_EQ(foreign->GetDistance(CVector3(0, 0, 0)), 0.0f);
     facade.PlaneRemove(second);

@@ -59,7 +59,7 @@ TEST_F(ProjectorTest, PropertiesReadAndWriteTheFrustum)
     EXPECT_EQ("", projector->GetPropertyValue("Parent_node"));
 
     const Core::CCoreException thrown = TestSupport::Thrown([&] { projector->SetPropertyValue("Position", "1"); });
-    EXPECT_EQ(5, thrown.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, thrown.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CProjector::SetPropertyValue", thrown.GetSourceFunction());
 }
 

@@ -65,7 +65,7 @@ struct CFamily
     /// The Ogre node the object hangs from, or null.
     std::function<Ogre::Node*(Ogre::SceneManager&, const std::string&)> parentOf;
     /// The code a refused Add reports.
-    int addCode = 6;
+    int addCode = Core::CCoreException::E_ALREADY_EXISTS;
 };
 
 /// Names the family in test output.
@@ -136,19 +136,20 @@ std::vector<CFamily> Families()
          [](F& f, Name n) { f.BillboardSetRemove(n); }, [](F& f) { f.BillboardSetRemoveAll(); },
          [](F& f, Name n, Name node) { f.BillboardSetAttachToNode(n, node); },
          [](F& f, Core::CBase* o, Name node) { f.BillboardSetAttachToNode(As<TorvaneApi::IBillboardSet>(o), node); },
-         [](Ogre::SceneManager& s, Name n) { return ParentOf(s.getBillboardSet(n)); }, 7},
+         [](Ogre::SceneManager& s, Name n) { return ParentOf(s.getBillboardSet(n)); },
+         Core::CCoreException::E_INVALID_OPERATION},
         {"BillboardChain", [](F& f, Name n) { return f.BillboardChainAdd(n); },
          [](F& f, Name n) { return f.BillboardChainGet(n); }, [](F& f, Name n) { return f.HasBillboardChain(n); },
          [](F& f) { return Bases(f.BillboardChainGetAll()); },
          [](F& f, Core::CBase* o) { f.BillboardChainRemove(As<TorvaneApi::IBillboardChain>(o)); },
          [](F& f, Name n) { f.BillboardChainRemove(n); }, [](F& f) { f.BillboardChainRemoveAll(); }, nullptr,
-         nullptr, nullptr, 7},
+         nullptr, nullptr, Core::CCoreException::E_INVALID_OPERATION},
         {"RibbonTrail", [](F& f, Name n) { return f.RibbonTrailAdd(n); },
          [](F& f, Name n) { return f.RibbonTrailGet(n); }, [](F& f, Name n) { return f.HasRibbonTrails(n); },
          [](F& f) { return Bases(f.RibbonTrailGetAll()); },
          [](F& f, Core::CBase* o) { f.RibbonTrailRemove(As<TorvaneApi::IRibbonTrail>(o)); },
          [](F& f, Name n) { f.RibbonTrailRemove(n); }, [](F& f) { f.RibbonTrailRemoveAll(); }, nullptr, nullptr,
-         nullptr, 7},
+         nullptr, Core::CCoreException::E_INVALID_OPERATION},
         {"Node", [](F& f, Name n) { return f.NodeAdd(n); }, [](F& f, Name n) { return f.NodeGet(n); },
          [](F& f, Name n) { return f.HasNode(n); }, [](F& f) { return Bases(f.NodeGetAll()); },
          [](F& f, Core::CBase* o) { f.NodeRemove(As<TorvaneApi::INode>(o)); }, [](F& f, Name n) { f.NodeRemove(n); },
@@ -273,14 +274,16 @@ TEST_P(FamilyTest, AMissingNameGivesCodeFiveAndChangesNothing)
 {
     AddTwo();
     const std::vector<Core::CBase*> before = Family().getAll(facade);
-    ExpectFailure(5, "Get", [&] { Family().get(facade, "Missing"); });
-    ExpectFailure(5, "Remove", [&] { Family().removeName(facade, "Missing"); });
-    ExpectFailure(5, "Remove", [&] { Family().removeObject(facade, nullptr); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND, "Get", [&] { Family().get(facade, "Missing"); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND, "Remove", [&] { Family().removeName(facade, "Missing"); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND, "Remove", [&] { Family().removeObject(facade, nullptr); });
     if (Family().attachByName)
     {
         Scene().createSceneNode("Holder");
-        ExpectFailure(5, "AttachToNode", [&] { Family().attachByName(facade, "Missing", "Holder"); });
-        ExpectFailure(5, "AttachToNode", [&] { Family().attachByName(facade, "A", "Missing"); });
+        ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                      "AttachToNode", [&] { Family().attachByName(facade, "Missing", "Holder"); });
+        ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                      "AttachToNode", [&] { Family().attachByName(facade, "A", "Missing"); });
         EXPECT_EQ(nullptr, Family().parentOf(Scene(), "A"));
     }
     EXPECT_EQ(before, Family().getAll(facade));
@@ -296,10 +299,12 @@ TEST_P(FamilyTest, AttachByNameFindsNodesByNameOnlyAndByObjectKnowsTheRoot)
     EXPECT_EQ(holder, Family().parentOf(Scene(), "A"));
 
     // By name "SceneRoot" is an ordinary node name, which no node has here.
-    ExpectFailure(5, "AttachToNode", [&] { Family().attachByName(facade, "B", "SceneRoot"); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  "AttachToNode", [&] { Family().attachByName(facade, "B", "SceneRoot"); });
     Family().attachObject(facade, Family().get(facade, "B"), "SceneRoot");
     EXPECT_EQ(Scene().getRootSceneNode(), Family().parentOf(Scene(), "B"));
-    ExpectFailure(5, "AttachToNode", [&] { Family().attachObject(facade, Family().get(facade, "B"), "Holder"); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  "AttachToNode", [&] { Family().attachObject(facade, Family().get(facade, "B"), "Holder"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyTest, ::testing::ValuesIn(Families()),
@@ -343,8 +348,10 @@ TEST_F(RegistriesTest, TheRootIsFoundByItsApiNameAndNeverRemoved)
     EXPECT_LT(at(parent), at(child)) << "each node before its children";
     EXPECT_LT(at(child), static_cast<long>(all.size()));
 
-    EXPECT_EQ(5, TestSupport::Thrown([&] { facade.NodeRemove(root); }).GetErrorCode());
-    EXPECT_EQ(5, TestSupport::Thrown([&] { facade.NodeAddAsChild("Orphan", "Missing"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { facade.NodeRemove(root); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { facade.NodeAddAsChild("Orphan", "Missing"); }).GetErrorCode());
     facade.NodeRemoveAll();
     EXPECT_FALSE(facade.HasNode("Parent"));
     EXPECT_FALSE(facade.HasNode("Child"));
@@ -409,7 +416,8 @@ TEST_F(RegistriesTest, OnlyAddingALightResetsItsAttenuation)
 TEST_F(RegistriesTest, AManualObjectShowsNoProperties)
 {
     TorvaneApi::IManualObject* object = facade.ManualObjectAdd("Shape");
-    TestSupport::ExpectCoreException([&] { object->GetPropertyValue("Name"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { object->GetPropertyValue("Name"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CManualObject::GetPropertyValue", "APIGraphicsInterface");
     Ogre::ManualObject* made = Scene().createManualObject("Made");
     EXPECT_EQ(Prismane::LinkedMovable(made, facade.GetFacadeRef()), facade.ManualObjectGet("Made"));

@@ -114,9 +114,11 @@ TEST_F(RenderQueueTest, RenderSystemIsOneApiObjectWithOneCapabilitiesObject)
 
     for (const char* name : {"Name", ""})
     {
-        EXPECT_EQ(5, TestSupport::Thrown([&] { system->GetPropertyValue(name); }).GetErrorCode()) << name;
-        EXPECT_EQ(5, TestSupport::Thrown([&] { h.facade.GetRenderQueue()->SetPropertyValue(name, "1"); })
-                         .GetErrorCode())
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  TestSupport::Thrown([&] { system->GetPropertyValue(name); }).GetErrorCode()) << name;
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  TestSupport::Thrown([&] { h.facade.GetRenderQueue()->SetPropertyValue(name, "1"); })
+                      .GetErrorCode())
             << name;
     }
 }

@@ -87,10 +87,12 @@ TEST_F(RenderWindowTest, ViewportsHaveOneObjectEachThatGoesWithTheViewport)
 
 TEST_F(RenderWindowTest, ViewportIndexPastTheLastIsRefused)
 {
-    ExpectCoreException([&] { window.GetViewport(0); }, 6, "Viewport index out of range",
+    ExpectCoreException([&] { window.GetViewport(0); },
+                        Core::CCoreException::E_ALREADY_EXISTS, "Viewport index out of range",
                         "TorvaneApi::CRenderWindow::GetViewport", "APIGraphicsInterface");
     window.AddViewport(nullptr, 0, 0, 0, 1, 1);
-    ExpectCoreException([&] { window.GetViewport(1); }, 6, "Viewport index out of range",
+    ExpectCoreException([&] { window.GetViewport(1); },
+                        Core::CCoreException::E_ALREADY_EXISTS, "Viewport index out of range",
                         "TorvaneApi::CRenderWindow::GetViewport");
 }
 
@@ -153,13 +155,13 @@ TEST_F(RenderWindowTest, WithoutMainWindowThereIsNoWindowToHandOut)
 {
     EXPECT_EQ(nullptr, Facade().RenderWindowGetMain());
     EXPECT_EQ(nullptr, HarnessViewport()->GetRenderWindow());
-    ExpectCoreException([&] { Facade().RenderWindowGet("Nothing"); }, 5,
+    ExpectCoreException([&] { Facade().RenderWindowGet("Nothing"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                         "Render window with the specified name not found",
                         "TorvaneApi::CGraphicsAPIInterface::RenderWindowGet");
     // Neither null nor an object the facade did not hand out is followed.
     for (TorvaneApi::IRenderWindow* stranger : {static_cast<TorvaneApi::IRenderWindow*>(nullptr),
                                                 static_cast<TorvaneApi::IRenderWindow*>(&window)})
-        ExpectCoreException([&] { Facade().RenderWindowRemove(stranger); }, 5,
+        ExpectCoreException([&] { Facade().RenderWindowRemove(stranger); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                             "Render window with the specified name not found",
                             "TorvaneApi::CGraphicsAPIInterface::RenderWindowRemove");
 }
@@ -174,9 +176,11 @@ TEST_F(RenderWindowTest, NeitherClassHasProperties)
     } cases[] = {{&window, "TorvaneApi::CRenderWindow"}, {viewport, "TorvaneApi::CViewport"}};
     for (const auto& c : cases)
     {
-        ExpectCoreException([&] { c.object->SetPropertyValue("Width", "1"); }, 5, "Property not found",
+        ExpectCoreException([&] { c.object->SetPropertyValue("Width", "1"); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                             std::string(c.owner) + "::SetPropertyValue");
-        ExpectCoreException([&] { c.object->GetPropertyValue("Width"); }, 5, "Property not found",
+        ExpectCoreException([&] { c.object->GetPropertyValue("Width"); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                             std::string(c.owner) + "::GetPropertyValue");
     }
 }

@@ -89,8 +89,9 @@ TEST_F(RenderableLineTest, TheRegistryAsksTheDynamicRenderableManager)
     EXPECT_FALSE(facade.HasRenderableLine("C"));
     EXPECT_EQ((std::vector<IRenderableLine*>{a, b}), facade.RenderableLineGetAll());
     EXPECT_EQ(a, facade.RenderableLineGet("A"));
-    EXPECT_EQ(6, TestSupport::Thrown([&] { Add("A"); }).GetErrorCode());
-    EXPECT_EQ(5, TestSupport::Thrown([&] { facade.RenderableLineGet("C"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, TestSupport::Thrown([&] { Add("A"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { facade.RenderableLineGet("C"); }).GetErrorCode());
 
     EXPECT_TRUE(facade.RenderableLineRemove("A"));
     EXPECT_FALSE(facade.RenderableLineRemove("A"));
@@ -122,7 +123,7 @@ TEST_F(RenderableLineTest, UpdateSizesTheBufferByPowersOfTwoAndFitsTheBounds)
     line->AddPoint(2, -1, 0);
     EXPECT_EQ(3, line->GetNumPoints());
     EXPECT_FLOAT_EQ(-3, line->GetPoint(1).x);
-    EXPECT_EQ(5, TestSupport::Thrown([&] { line->GetPoint(3); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, TestSupport::Thrown([&] { line->GetPoint(3); }).GetErrorCode());
     line->Update();
     EXPECT_EQ(4u, Capacity(line));
     EXPECT_EQ(Ogre::AxisAlignedBox(-3, -1, -2, 2, 5, 4), Ogre(line).getBoundingBox());

@@ -92,11 +92,11 @@ TEST_F(ResourcesTest, ResourceGroupsWorkOnTheirLocations)
     EXPECT_EQ("Stage", facade.ResourceGroupFindGroupContainingResource("one.material"));
 
     // Ogre's refusals carry the operation's code.
-    EXPECT_EQ(6, Thrown([&] { facade.ResourceGroupAdd("Stage"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, Thrown([&] { facade.ResourceGroupAdd("Stage"); }).GetErrorCode());
     facade.ResourceGroupRemove("Stage");
     EXPECT_FALSE(Ogre::ResourceGroupManager::getSingleton().resourceGroupExists("Stage"));
     const Core::CCoreException e = Thrown([&] { facade.ResourceGroupInitialize("Stage"); });
-    EXPECT_EQ(5, e.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, e.GetErrorCode());
     EXPECT_EQ(kFunction + "ResourceGroupInitialize", e.GetSourceFunction());
 }
 
@@ -127,15 +127,17 @@ TEST_F(ResourcesTest, MeshesFoundKeepTheirObjectAndMadeOnesGetANewOne)
         EXPECT_EQ(1, std::count(all.begin(), all.end(), mesh)) << mesh->GetName();
     EXPECT_TRUE(facade.MeshExists("Flat"));
 
-    ExpectCoreException([&] { facade.MeshGetByName("Nowhere"); }, 5,
+    ExpectCoreException([&] { facade.MeshGetByName("Nowhere"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                         "There is no mesh with that name registered to the system", kFunction + "MeshGetByName");
-    EXPECT_EQ(6, Thrown([&] {
-                     facade.MeshLoadFromFile("Nowhere.mesh", "General", GHBU_STATIC, GHBU_STATIC, false, false);
-                 }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS,
+              Thrown([&] {
+                  facade.MeshLoadFromFile("Nowhere.mesh", "General", GHBU_STATIC, GHBU_STATIC, false, false);
+              }).GetErrorCode());
     ExpectCoreException([&] { facade.MeshCreatePlane("Curved", "General", nullptr, 1, 1, 1, 1, true, 1, 1, 1,
                                                      TorvaneMath::CVector3(0, 0, 1), GHBU_STATIC, GHBU_STATIC, false,
                                                      false); },
-                        6, "Not a plane of the graphics module", kFunction + "MeshCreatePlane");
+                        Core::CCoreException::E_ALREADY_EXISTS, "Not a plane of the graphics module",
+                        kFunction + "MeshCreatePlane");
     EXPECT_FALSE(facade.MeshExists("Curved"));
 }
 
@@ -180,7 +182,8 @@ TEST_F(ResourcesTest, MaterialsAddedEmptyAndFoundAgain)
     // BaseWhite had no object before: listing made the one MaterialGet finds.
     EXPECT_EQ(1, std::count(all.begin(), all.end(), facade.MaterialGet("BaseWhite")));
 
-    ExpectCoreException([&] { facade.MaterialGet("Nowhere"); }, 5, "Specified material doesnt exist",
+    ExpectCoreException([&] { facade.MaterialGet("Nowhere"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Specified material doesnt exist",
                         kFunction + "MaterialGet", "APIGraphicsInterface");
     facade.MaterialRemove(added);
     EXPECT_FALSE(Ogre::MaterialManager::getSingleton().resourceExists("Added", Ogre::RGN_AUTODETECT));
@@ -246,14 +249,15 @@ TEST_F(ResourcesTest, ImagesAreNamedInTurnAndKeepTheirFirstImage)
     // A taken name hands out the registered image, not an unregistered one.
     EXPECT_EQ(taken, facade.ImageAdd("Image2"));
 
-    ExpectCoreException([&] { facade.ImageGet("Nowhere"); }, 5, "Image with the supplied name cannot be found",
+    ExpectCoreException([&] { facade.ImageGet("Nowhere"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Image with the supplied name cannot be found",
                         kFunction + "ImageGet");
     facade.ImageRemove("Nowhere");
     facade.ImageRemove("Image2");
-    EXPECT_EQ(5, Thrown([&] { facade.ImageGet("Image2"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, Thrown([&] { facade.ImageGet("Image2"); }).GetErrorCode());
     EXPECT_NO_THROW(facade.ImageGet("Image3"));
     facade.ImageRemoveAll();
-    EXPECT_EQ(5, Thrown([&] { facade.ImageGet("Image3"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, Thrown([&] { facade.ImageGet("Image3"); }).GetErrorCode());
 }
 
 TEST_F(ResourcesTest, ImageNamesGoPastSixteenBits)
@@ -279,11 +283,11 @@ TEST_F(ResourcesTest, FontsAreFoundAndRemoved)
     EXPECT_EQ("Plain", plain->GetName());
 
     facade.FontRemove(plain);
-    EXPECT_EQ(5, Thrown([&] { facade.FontGet("Plain"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, Thrown([&] { facade.FontGet("Plain"); }).GetErrorCode());
     facade.FontRemove("Nowhere");
     EXPECT_NO_THROW(facade.FontGet("Bold"));
     facade.FontRemoveAll();
-    EXPECT_EQ(5, Thrown([&] { facade.FontGet("Bold"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, Thrown([&] { facade.FontGet("Bold"); }).GetErrorCode());
 }
 
 }

@@ -195,7 +195,7 @@ TEST_F(SceneSettingsTest, UnknownPropertyIsCodeFiveNamingTheFacade)
         }
         catch (const Core::CCoreException& e)
         {
-            EXPECT_EQ(e.GetErrorCode(), 5);
+            EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
             EXPECT_EQ(e.GetSourceFunction(), c.function);
             EXPECT_EQ(e.GetSourceFile(), "APIGraphicsInterface");
         }

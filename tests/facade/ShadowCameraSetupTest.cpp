@@ -235,13 +235,16 @@ TEST_F(ShadowCameraSetupTest, PlaneOptimalSetupsEachKeepTheirPlaneAsItWas)
 TEST_F(ShadowCameraSetupTest, ALightOrPlaneOfAnotherKindIsRefused)
 {
     TorvaneApi::ILight* light = AddLight("Sun");
-    TestSupport::ExpectCoreException([&] { facade.ShadowCameraSetupSetPlaneOptimal(nullptr); }, 5,
+    TestSupport::ExpectCoreException([&] { facade.ShadowCameraSetupSetPlaneOptimal(nullptr); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Not a plane of the graphics module",
                                      "TorvaneApi::CGraphicsAPIInterface::ShadowCameraSetupSetPlaneOptimal");
-    TestSupport::ExpectCoreException([&] { facade.ShadowCameraSetupSetPlaneOptimalForLight(light, nullptr); }, 5,
+    TestSupport::ExpectCoreException([&] { facade.ShadowCameraSetupSetPlaneOptimalForLight(light, nullptr); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Not a plane of the graphics module",
                                      "TorvaneApi::CGraphicsAPIInterface::ShadowCameraSetupSetPlaneOptimalForLight");
-    TestSupport::ExpectCoreException([&] { facade.ShadowCameraSetupSetUniformForLight(nullptr); }, 5,
+    TestSupport::ExpectCoreException([&] { facade.ShadowCameraSetupSetUniformForLight(nullptr); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Not a light of the graphics module",
                                      "TorvaneApi::CGraphicsAPIInterface::ShadowCameraSetupSetUniformForLight");
 }

@@ -119,7 +119,7 @@ TEST_F(SkeletonTest, RefusedBoneLookupsAndCreationsAreCodeSixAndChangeNothing)
         {[&] { skeleton->CreateBone("Tail", 2); }, create},
     };
     for (const auto& c : cases)
-        ExpectFailure(c.call, 6, c.function);
+        ExpectFailure(c.call, Core::CCoreException::E_ALREADY_EXISTS, c.function);
     EXPECT_EQ(skeleton->GetNumBones(), 3);
 
     IBone* tail = skeleton->CreateBone("Tail");
@@ -145,7 +145,8 @@ TEST_F(SkeletonTest, TagPointsCountAsBonesAndAreFoundAgain)
     IBone* child = first->CreateChild(40, CVector3(1, 0, 0), CQuaternion());
     EXPECT_EQ(first->NumChildren(), 1);
     EXPECT_EQ(OgreBone(child)->getParent(), OgreTagPoint(first));
-    ExpectFailure([&] { first->CreateChild(40, CVector3(), CQuaternion()); }, 5, "TorvaneApi::CTagPoint::CreateChild");
+    ExpectFailure([&] { first->CreateChild(40, CVector3(), CQuaternion()); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "TorvaneApi::CTagPoint::CreateChild");
 
     // Ogre keeps a freed tag point for reuse: the links it carries go at once.
     Prismane::SetApiLink(OgreTagPoint(second)->getUserObjectBindings(), &probe);
@@ -179,7 +180,7 @@ TEST_F(SkeletonTest, UnknownChildrenAreCodeFiveAndChangeNothing)
          noTagIndex},
     };
     for (const auto& c : cases)
-        ExpectFailure(c.call, 5, c.function, c.description);
+        ExpectFailure(c.call, Core::CCoreException::E_ITEM_NOT_FOUND, c.function, c.description);
     EXPECT_EQ(root->GetNumBones(), 3);
     EXPECT_EQ(root->GetNumTagPoints(), 1);
 }
@@ -238,9 +239,11 @@ TEST_F(SkeletonTest, TagPointPropertiesAndUnknownNames)
     EXPECT_EQ(tagPoint->GetPropertyValue("Y", tagPoint->GetCollection("Position")), "1.000000");
 
     IBone* bone = skeleton->GetBone("Hand");
-    ExpectFailure([&] { bone->SetPropertyValue("Colour", "1"); }, 5, "TorvaneApi::CBone::SetPropertyValue",
+    ExpectFailure([&] { bone->SetPropertyValue("Colour", "1"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "TorvaneApi::CBone::SetPropertyValue",
                   "Property not found");
-    ExpectFailure([&] { tagPoint->GetPropertyValue("Colour"); }, 5, "TorvaneApi::CTagPoint::GetPropertyValue",
+    ExpectFailure([&] { tagPoint->GetPropertyValue("Colour"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "TorvaneApi::CTagPoint::GetPropertyValue",
                   "Property not found");
 }
 
@@ -297,7 +300,8 @@ TEST_F(SkeletonTest, SkeletonPropertiesAreTextsOgreNeverSees)
         EXPECT_EQ(master->GetPropertyValue(name), "") << name;
     EXPECT_EQ(entity->getMesh()->getSkeleton()->getBlendMode(), Ogre::ANIMBLEND_AVERAGE);
     EXPECT_EQ(master->GetNumBones(), 3);
-    ExpectFailure([&] { master->SetPropertyValue("Colour", "1"); }, 5, "TorvaneApi::CSkeleton::SetPropertyValue",
+    ExpectFailure([&] { master->SetPropertyValue("Colour", "1"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "TorvaneApi::CSkeleton::SetPropertyValue",
                   "Property not found");
 }
 
@@ -307,10 +311,13 @@ TEST_F(SkeletonTest, AnimationsAreTheMastersOneObjectEach)
     TorvaneApi::IAnimation* first = master->GetAnimation(0);
     EXPECT_EQ(master->GetAnimation(0), first);
     EXPECT_EQ(skeleton->GetAnimation(0), first);
-    ExpectFailure([&] { skeleton->GetAnimation(2); }, 5, "TorvaneApi::CSkeletonInstance::GetAnimation");
-    ExpectFailure([&] { master->CreateAnimation("walk1", 1); }, 6, "TorvaneApi::CSkeleton::CreateAnimation");
+    ExpectFailure([&] { skeleton->GetAnimation(2); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "TorvaneApi::CSkeletonInstance::GetAnimation");
+    ExpectFailure([&] { master->CreateAnimation("walk1", 1); },
+                  Core::CCoreException::E_ALREADY_EXISTS, "TorvaneApi::CSkeleton::CreateAnimation");
     EXPECT_EQ(master->GetNumAnimations(), 2);
-    ExpectFailure([&] { skeleton->RemoveAnimation("jump"); }, 5, "TorvaneApi::CSkeletonInstance::RemoveAnimation");
+    ExpectFailure([&] { skeleton->RemoveAnimation("jump"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "TorvaneApi::CSkeletonInstance::RemoveAnimation");
 }
 
 TEST_F(SkeletonTest, BonesAndTagPointsRefuseNumbersOgreCannotTake)

@@ -64,7 +64,7 @@ TEST_F(TerrainTest, UnknownNamesGiveTheirCodeAndChangeNothing)
     for (const auto& c : cases)
     {
         const Core::CCoreException error = TestSupport::Thrown([&] { c.call(Facade()); });
-        EXPECT_EQ(5, error.GetErrorCode()) << c.what;
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, error.GetErrorCode()) << c.what;
         EXPECT_EQ(c.description, error.GetDescription()) << c.what;
     }
     EXPECT_EQ(forest, Facade().PagedGeometryGet("Forest"));
@@ -98,14 +98,15 @@ TEST_F(TerrainTest, PageLoadersAnswerOnlyForTheirKind)
     for (const auto& m : mismatches)
     {
         const Core::CCoreException error = TestSupport::Thrown(m.call);
-        EXPECT_EQ(7, error.GetErrorCode()) << m.description;
+        EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, error.GetErrorCode()) << m.description;
         EXPECT_EQ(m.description, error.GetDescription());
     }
     EXPECT_NE(nullptr, dynamic_cast<Forests::GrassLoader*>(Vegetation().GetPageLoader("G")))
         << "a taken loader name keeps its loader";
 
     Facade().PagedGeometryRemove(forest);
-    EXPECT_EQ(5, TestSupport::Thrown([&] { Facade().PageLoaderGetGrassLoader("G"); }).GetErrorCode())
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { Facade().PageLoaderGetGrassLoader("G"); }).GetErrorCode())
         << "the loaders go with their paged geometry";
 }
 
@@ -126,8 +127,9 @@ TEST_F(TerrainTest, PagedGeometryKeepsDefaultsForEmptyArguments)
         EXPECT_EQ(s.second.bottom, geometry.getBounds().bottom) << name;
         EXPECT_EQ(name, api->GetName());
     }
-    EXPECT_EQ(7, TestSupport::Thrown([&] { Facade().PagedGeometryAdd("P0", nullptr, 0, CRectangle()); })
-                     .GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { Facade().PagedGeometryAdd("P0", nullptr, 0, CRectangle()); })
+                  .GetErrorCode());
 }
 
 TEST(TerrainSizeTest, TerrainsBelowTwoCellsAreRefusedWithCode7BeforeAnythingIsMade)
@@ -137,8 +139,9 @@ TEST(TerrainSizeTest, TerrainsBelowTwoCellsAreRefusedWithCode7BeforeAnythingIsMa
     for (const CVector2& size : {CVector2(1.9f, 8), CVector2(8, 1), CVector2(-3, 8), CVector2(8, NAN)})
     {
         CVector2 asked = size;
-        EXPECT_EQ(7, TestSupport::Thrown([&] { headless.facade.TerrainAdd("T", asked, "", extents, nullptr); })
-                         .GetErrorCode())
+        EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+                  TestSupport::Thrown([&] { headless.facade.TerrainAdd("T", asked, "", extents, nullptr); })
+                      .GetErrorCode())
             << size.x << " x " << size.y;
         EXPECT_FALSE(headless.facade.HasNode("T#Terrain"));
         EXPECT_FALSE(headless.facade.HasTerrain("T"));

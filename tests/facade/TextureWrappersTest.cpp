@@ -126,12 +126,15 @@ TEST_F(TextureWrappersTest, UnknownRowsOfEveryClassAreCodeFiveAndChangeNothing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.className + " " + c.name);
-        ExpectCoreException([&] { c.object->SetPropertyValue(c.name, "1"); }, 5, "Property not found",
+        ExpectCoreException([&] { c.object->SetPropertyValue(c.name, "1"); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                             c.className + "::SetPropertyValue");
-        ExpectCoreException([&] { c.object->GetPropertyValue(c.name); }, 5, "Property not found",
+        ExpectCoreException([&] { c.object->GetPropertyValue(c.name); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                             c.className + "::GetPropertyValue");
         if (c.index >= 0)
-            ExpectCoreException([&] { c.object->GetPropertyValue(c.index); }, 5, "Property not found",
+            ExpectCoreException([&] { c.object->GetPropertyValue(c.index); },
+                                Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                 c.className + "::GetPropertyValue");
     }
     EXPECT_EQ(textureRows, texture.GetNumProperties());
@@ -174,23 +177,34 @@ TEST_F(TextureWrappersTest, CallerErrorsOfTexturesAreRefusedBeforeReachingTheTex
     const float nan = std::numeric_limits<float>::quiet_NaN();
     TestSupport::ExpectFailures(
         {
-            {"texture.SetNumMipmaps(99);", [&] { texture.SetNumMipmaps(99); }, 7, nullptr,
+            {"texture.SetNumMipmaps(99);", [&] { texture.SetNumMipmaps(99); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CTexture::SetNumMipmaps"},
-            {"texture.SetWidth(0);", [&] { texture.SetWidth(0); }, 7, nullptr, "TorvaneApi::CTexture::SetWidth"},
-            {"texture.SetHeight(1u << 20);", [&] { texture.SetHeight(1u << 20); }, 7, nullptr,
+            {"texture.SetWidth(0);", [&] { texture.SetWidth(0); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CTexture::SetWidth"},
+            {"texture.SetHeight(1u << 20);", [&] { texture.SetHeight(1u << 20); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CTexture::SetHeight"},
-            {"texture.SetDepth(0);", [&] { texture.SetDepth(0); }, 7, nullptr, "TorvaneApi::CTexture::SetDepth"},
-            {"texture.SetGamma(nan);", [&] { texture.SetGamma(nan); }, 7, nullptr, "TorvaneApi::CTexture::SetGamma"},
-            {"texture.SetGamma(0.0f);", [&] { texture.SetGamma(0.0f); }, 7, nullptr, "TorvaneApi::CTexture::SetGamma"},
-            {"texture.LoadImage(nullptr);", [&] { texture.LoadImage(nullptr); }, 2, nullptr,
+            {"texture.SetDepth(0);", [&] { texture.SetDepth(0); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CTexture::SetDepth"},
+            {"texture.SetGamma(nan);", [&] { texture.SetGamma(nan); }, Core::CCoreException::E_INVALID_OPERATION,
+             nullptr, "TorvaneApi::CTexture::SetGamma"},
+            {"texture.SetGamma(0.0f);", [&] { texture.SetGamma(0.0f); }, Core::CCoreException::E_INVALID_OPERATION,
+             nullptr, "TorvaneApi::CTexture::SetGamma"},
+            {"texture.LoadImage(nullptr);", [&] { texture.LoadImage(nullptr); },
+             Core::CCoreException::E_INVALID_POINTER, nullptr,
              "TorvaneApi::CTexture::LoadImage"},
-            {"texture.CopyToTexture(nullptr);", [&] { texture.CopyToTexture(nullptr); }, 2, nullptr,
+            {"texture.CopyToTexture(nullptr);", [&] { texture.CopyToTexture(nullptr); },
+             Core::CCoreException::E_INVALID_POINTER, nullptr,
              "TorvaneApi::CTexture::CopyToTexture"},
-            {"texture.WritePixelData(nullptr, 4);", [&] { texture.WritePixelData(nullptr, 4); }, 2, nullptr,
+            {"texture.WritePixelData(nullptr, 4);", [&] { texture.WritePixelData(nullptr, 4); },
+             Core::CCoreException::E_INVALID_POINTER, nullptr,
              "TorvaneApi::CTexture::WritePixelData"},
-            {"texture.ReadPixelData(nullptr, 4, 0, 0);", [&] { texture.ReadPixelData(nullptr, 4, 0, 0); }, 2, nullptr,
+            {"texture.ReadPixelData(nullptr, 4, 0, 0);", [&] { texture.ReadPixelData(nullptr, 4, 0, 0); },
+             Core::CCoreException::E_INVALID_POINTER, nullptr,
              "TorvaneApi::CTexture::ReadPixelData"},
-            {"no image to blit", [&] { texture.BlitFromImage(nullptr, 0, 0, 0, 0); }, 2, nullptr,
+            {"no image to blit", [&] { texture.BlitFromImage(nullptr, 0, 0, 0, 0); },
+             Core::CCoreException::E_INVALID_POINTER, nullptr,
              "TorvaneApi::CTexture::BlitFromImage"},
         },
         "");
@@ -225,14 +239,19 @@ TEST_F(TextureWrappersTest, ImagesCopyResizeAndRefuseWhatOgreWouldReadPastTheEnd
 
     TestSupport::ExpectFailures(
         {
-            {"to.GetColourAt(8, 0, 0);", [&] { to.GetColourAt(8, 0, 0); }, 5, nullptr,
+            {"to.GetColourAt(8, 0, 0);", [&] { to.GetColourAt(8, 0, 0); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             nullptr,
              "TorvaneApi::CImage::GetColourAt"},
-            {"to.GetColourAt(0, -1, 0);", [&] { to.GetColourAt(0, -1, 0); }, 5, nullptr,
+            {"to.GetColourAt(0, -1, 0);", [&] { to.GetColourAt(0, -1, 0); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             nullptr,
              "TorvaneApi::CImage::GetColourAt"},
-            {"to.GetColourAt(0, 0, 1);", [&] { to.GetColourAt(0, 0, 1); }, 5, nullptr,
+            {"to.GetColourAt(0, 0, 1);", [&] { to.GetColourAt(0, 0, 1); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             nullptr,
              "TorvaneApi::CImage::GetColourAt"},
-            {"to.Copy(nullptr);", [&] { to.Copy(nullptr); }, 2, nullptr, "TorvaneApi::CImage::Copy"},
-            {"to.Resize(0, 4, GIF_FILTER_BOX);", [&] { to.Resize(0, 4, GIF_FILTER_BOX); }, 7, nullptr,
+            {"to.Copy(nullptr);", [&] { to.Copy(nullptr); }, Core::CCoreException::E_INVALID_POINTER, nullptr,
+             "TorvaneApi::CImage::Copy"},
+            {"to.Resize(0, 4, GIF_FILTER_BOX);", [&] { to.Resize(0, 4, GIF_FILTER_BOX); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CImage::Resize"},
         },
         "");
@@ -289,7 +308,8 @@ TEST_F(FontWrapperTest, RowsAreShownOnlyAndTheOperationsCarryTheValues)
         EXPECT_EQ(before, font->GetPropertyValue(row));
     }
     EXPECT_EQ(12.0f, font->GetTrueTypeSize());
-    ExpectCoreException([&] { font->SetPropertyValue("Size", "1"); }, 5, "Property not found",
+    ExpectCoreException([&] { font->SetPropertyValue("Size", "1"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CFont::SetPropertyValue");
 
     font->SetTrueTypeSize(20.0f);
@@ -307,17 +327,23 @@ TEST_F(FontWrapperTest, RowsAreShownOnlyAndTheOperationsCarryTheValues)
 
     TestSupport::ExpectFailures(
         {
-            {"font->SetTrueTypeSize(0.0f);", [&] { font->SetTrueTypeSize(0.0f); }, 7, nullptr,
+            {"font->SetTrueTypeSize(0.0f);", [&] { font->SetTrueTypeSize(0.0f); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CFont::SetTrueTypeSize"},
-            {"font->SetTrueTypeSize(1e6f);", [&] { font->SetTrueTypeSize(1e6f); }, 7, nullptr,
+            {"font->SetTrueTypeSize(1e6f);", [&] { font->SetTrueTypeSize(1e6f); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CFont::SetTrueTypeSize"},
-            {"font->SetTrueTypeResolution(0);", [&] { font->SetTrueTypeResolution(0); }, 7, nullptr,
+            {"font->SetTrueTypeResolution(0);", [&] { font->SetTrueTypeResolution(0); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CFont::SetTrueTypeResolution"},
-            {"font->SetTrueTypeResolution(100000);", [&] { font->SetTrueTypeResolution(100000); }, 7, nullptr,
+            {"font->SetTrueTypeResolution(100000);", [&] { font->SetTrueTypeResolution(100000); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CFont::SetTrueTypeResolution"},
-            {"font->SetGlyphAspectRatio('a', -1.0f);", [&] { font->SetGlyphAspectRatio('a', -1.0f); }, 7, nullptr,
+            {"font->SetGlyphAspectRatio('a', -1.0f);", [&] { font->SetGlyphAspectRatio('a', -1.0f); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CFont::SetGlyphAspectRatio"},
-            {"a corner not a number", [&] { font->SetGlyphTexCoords(65, std::nanf(""), 0, 1, 1, 1); }, 7, nullptr,
+            {"a corner not a number", [&] { font->SetGlyphTexCoords(65, std::nanf(""), 0, 1, 1, 1); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CFont::SetGlyphTexCoords"},
         },
         "");
@@ -373,14 +399,16 @@ TEST(CompositorWrapperTest, TechniquesAreRemovedByCheckedIndexAndRowsIgnoreWrite
     EXPECT_EQ("False", compositor.GetPropertyValue("Manually_loaded"));
     EXPECT_FALSE(compositor.isManuallyLoaded());
 
-    ExpectCoreException([&] { compositor.RemoveTechnique(2); }, 5, "Technique index out of range",
+    ExpectCoreException([&] { compositor.RemoveTechnique(2); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Technique index out of range",
                         "TorvaneApi::CCompositor::RemoveTechnique");
     EXPECT_EQ(2u, compositor.GetNumTechniques());
     compositor.RemoveTechnique(0);
     EXPECT_EQ(1u, compositor.GetNumTechniques());
     compositor.RemoveAllTechniques();
     EXPECT_EQ(0u, compositor.GetNumTechniques());
-    ExpectCoreException([&] { compositor.SetPropertyValue("Techniques", "1"); }, 5, "Property not found",
+    ExpectCoreException([&] { compositor.SetPropertyValue("Techniques", "1"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CCompositor::SetPropertyValue");
     compositors->removeAll();
 }

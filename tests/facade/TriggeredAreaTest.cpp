@@ -252,10 +252,13 @@ TEST_F(TriggeredAreaTest, AreaFieldsAndWatchedNodes)
         [&] { area->IsNodeInTriggerArea(nullptr); },
     };
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(TestSupport::Thrown(nullNode[i]).GetErrorCode(), 2) << kOperations[i];
-    TestSupport::ExpectCoreException([&] { area->SetPropertyValue("Size", "1 1 1"); }, 5, "Property not found",
+        EXPECT_EQ(TestSupport::Thrown(nullNode[i]).GetErrorCode(),
+                  Core::CCoreException::E_INVALID_POINTER) << kOperations[i];
+    TestSupport::ExpectCoreException([&] { area->SetPropertyValue("Size", "1 1 1"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CTriggeredArea::SetPropertyValue", "APIGraphicsInterface");
-    TestSupport::ExpectCoreException([&] { area->GetPropertyValue("Size"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { area->GetPropertyValue("Size"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CTriggeredArea::GetPropertyValue", "APIGraphicsInterface");
 }
 
@@ -264,9 +267,11 @@ TEST_F(TriggeredAreaTest, FacadeRowsFindListAndRemoveByName)
     TorvaneApi::ITriggeredArea* b = facade.TriggeredAreaAdd("b");
     facade.TriggeredAreaAdd("c");
     facade.TriggeredAreaAdd("a");
-    TestSupport::ExpectCoreException([&] { facade.TriggeredAreaAdd("b"); }, 7, "Cannot create triggered area",
+    TestSupport::ExpectCoreException([&] { facade.TriggeredAreaAdd("b"); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Cannot create triggered area",
                                      "TorvaneApi::CGraphicsAPIInterface::TriggeredAreaAdd");
-    TestSupport::ExpectCoreException([&] { facade.TriggeredAreaGet("none"); }, 7, "Cannot create triggered area",
+    TestSupport::ExpectCoreException([&] { facade.TriggeredAreaGet("none"); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Cannot create triggered area",
                                      "TorvaneApi::CGraphicsAPIInterface::TriggeredAreaGet");
     EXPECT_EQ(facade.TriggeredAreaGet("b"), b);
     EXPECT_EQ(Triggers().GetAreaTrigger("b"), dynamic_cast<TorvaneApi::CTriggeredArea&>(*b).GetAreaTrigger());

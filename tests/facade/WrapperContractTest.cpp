@@ -158,7 +158,7 @@ TEST_F(WrapperContractTest, OgreFailuresBecomeCoreExceptionsWithTheOperationsCod
                             "SceneManager::createCamera");
             });
     });
-    EXPECT_EQ(6, translated.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, translated.GetErrorCode());
     EXPECT_EQ("A camera of that name exists", translated.GetDescription());
     EXPECT_EQ("TorvaneApi::CGraphicsAPIInterface::CameraAdd", translated.GetSourceFunction());
     EXPECT_EQ("APIGraphicsInterface", translated.GetSourceFile());
@@ -168,13 +168,13 @@ TEST_F(WrapperContractTest, OgreFailuresBecomeCoreExceptionsWithTheOperationsCod
         Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, "F",
                                       []() -> int { throw Core::CCoreException(5, "mine", "G", "H", 1); });
     });
-    EXPECT_EQ(5, own.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, own.GetErrorCode());
     EXPECT_EQ("G", own.GetSourceFunction());
 
     // Through the facade: a taken name.
     facade.NodeAdd("Lamp");
     const Core::CCoreException taken = TestSupport::Thrown([&] { facade.NodeAdd("Lamp"); });
-    EXPECT_EQ(6, taken.GetErrorCode()) << "a creation";
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, taken.GetErrorCode()) << "a creation";
     EXPECT_EQ("TorvaneApi::CGraphicsAPIInterface::NodeAdd", taken.GetSourceFunction());
     EXPECT_NE(std::string::npos, taken.GetDescription().find("Lamp"));
 }

@@ -113,7 +113,8 @@ TEST(ZoneRefusalTest, EveryOperationIsCodeSevenOnAnotherSceneManager)
         };
         for (const auto& operation : operations)
             TestSupport::ExpectCoreException(
-                operation.second, 7, "The current project deosn't use a Portal connected zone scene manager",
+                operation.second, Core::CCoreException::E_INVALID_OPERATION,
+                "The current project deosn't use a Portal connected zone scene manager",
                 std::string("TorvaneApi::CGraphicsAPIInterface::") + operation.first, "APIGraphicsInterface");
         EXPECT_TRUE(ogre.Scene()->getMovableObjects("Portal").empty());
     }
@@ -146,16 +147,21 @@ TEST_F(ZoneTest, ZonesListInNameOrderAndKeepTheirObjects)
     IZone* home = facade.ZoneGetDefault();
     EXPECT_EQ(facade.ZoneGetDefault(), home);
     EXPECT_NE(std::find(all.begin(), all.end(), home), all.end());
-    EXPECT_EQ(Thrown([&] { facade.ZoneAdd("NoSuchZoneType", "Shed"); }).GetErrorCode(), 7);
+    EXPECT_EQ(Thrown([&] { facade.ZoneAdd("NoSuchZoneType", "Shed"); }).GetErrorCode(),
+              Core::CCoreException::E_INVALID_OPERATION);
 }
 
 TEST_F(ZoneTest, PortalNodeIsCodeFiveUntilAttached)
 {
     IPortal* door = facade.PortalAdd("Door", 0);
-    TestSupport::ExpectCoreException([&] { door->GetNode(); }, 5, "This portal is not attached to a scene node",
+    TestSupport::ExpectCoreException([&] { door->GetNode(); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
+                                     "This portal is not attached to a scene node",
                                      "TorvaneApi::CPortal::GetNode");
     IAntiPortal* shade = facade.AntiPortalAdd("Shade", 0);
-    TestSupport::ExpectCoreException([&] { shade->GetNode(); }, 5, "This portal is not attached to a scene node",
+    TestSupport::ExpectCoreException([&] { shade->GetNode(); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
+                                     "This portal is not attached to a scene node",
                                      "TorvaneApi::CAntiPortal::GetNode");
     INode* hinge = facade.NodeAdd("Hinge");
     door->SetNode(hinge);
@@ -178,7 +184,8 @@ TEST_F(ZoneTest, CornersFollowThePortalType)
         portal->SetCorners(corners);
         for (int i = 0; i < c.count; ++i)
             EXPECT_EQ(portal->GetCorner(i), corners[i]) << c.type << " " << i;
-        EXPECT_EQ(Thrown([&] { portal->GetCorner(c.count); }).GetErrorCode(), 5) << c.type;
+        EXPECT_EQ(Thrown([&] { portal->GetCorner(c.count); }).GetErrorCode(),
+                  Core::CCoreException::E_ITEM_NOT_FOUND) << c.type;
     }
 }
 
@@ -201,7 +208,7 @@ TEST_F(ZoneTest, OpenCloseAndTargets)
     EXPECT_EQ(door->GetTargetPortal(), back);
     EXPECT_EQ(shade->GetTargetZone(), nullptr);
     EXPECT_EQ(shade->GetTargetPortal(), nullptr);
-    EXPECT_EQ(Thrown([&] { shade->GetPropertyValue("Name"); }).GetErrorCode(), 5);
+    EXPECT_EQ(Thrown([&] { shade->GetPropertyValue("Name"); }).GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
 }
 
 TEST_F(ZoneTest, RemovalsLeaveNothingToFind)
@@ -221,14 +228,15 @@ TEST_F(ZoneTest, RemovalsLeaveNothingToFind)
     EXPECT_TRUE(facade.PortalGetAll().empty());
     EXPECT_TRUE(facade.AntiPortalGetAll().empty());
     EXPECT_EQ(facade.ZoneGet("Cellar"), nullptr);
-    EXPECT_EQ(Thrown([&] { facade.PortalRemove("Back"); }).GetErrorCode(), 7);
+    EXPECT_EQ(Thrown([&] { facade.PortalRemove("Back"); }).GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
     // A zone made again may take the old one's address: it gets an object of its own.
     IZone* again = facade.ZoneAdd("ZoneType_Default", "Pantry");
     EXPECT_EQ(again->GetName(), "Pantry");
     EXPECT_EQ(facade.ZoneGet("Pantry"), again);
     // The default zone stays: the scene manager reads it on every frame.
     IZone* home = facade.ZoneGetDefault();
-    EXPECT_EQ(Thrown([&] { facade.ZoneRemove(home, false); }).GetErrorCode(), 7);
+    EXPECT_EQ(Thrown([&] { facade.ZoneRemove(home, false); }).GetErrorCode(),
+              Core::CCoreException::E_INVALID_OPERATION);
     EXPECT_EQ(facade.ZoneGetDefault(), home);
 }
 

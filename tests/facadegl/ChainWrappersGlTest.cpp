@@ -115,9 +115,11 @@ TEST_F(ChainWrappersGlTest, ChainRowsReadBackWhatTheyWriteToTheChain)
     EXPECT_FALSE(ogre.getUseVertexColours());
 
     // Unknown names and refused numbers change nothing.
-    ExpectCoreException([&] { chain->SetPropertyValue("Nothing", "1"); }, 5, "Property not found",
+    ExpectCoreException([&] { chain->SetPropertyValue("Nothing", "1"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CBillboardChain::SetPropertyValue", "APIGraphicsInterface");
-    ExpectCoreException([&] { chain->GetPropertyValue("X"); }, 5, "Property not found",
+    ExpectCoreException([&] { chain->GetPropertyValue("X"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CBillboardChain::GetPropertyValue", "APIGraphicsInterface");
     for (const char* refused : {"0", "-1", "99999999"})
         EXPECT_ANY_THROW(chain->SetPropertyValue("Max_chain_elements", refused)) << refused;
@@ -146,9 +148,11 @@ TEST_F(ChainWrappersGlTest, ElementRowsReadBackWhatTheyWriteToTheRecord)
     EXPECT_EQ(Ogre::ColourValue(1, 0, 0, 1), record.colour);
 
     // "X" lives only in "Position".
-    ExpectCoreException([&] { element->SetPropertyValue("X", "1"); }, 5, "Property not found",
+    ExpectCoreException([&] { element->SetPropertyValue("X", "1"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CBillboardChainElement::SetPropertyValue", "APIGraphicsInterface");
-    ExpectCoreException([&] { element->GetPropertyValue("Nothing"); }, 5, "Property not found",
+    ExpectCoreException([&] { element->GetPropertyValue("Nothing"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CBillboardChainElement::GetPropertyValue", "APIGraphicsInterface");
     EXPECT_EQ(4.5f, record.position.x);
 }
@@ -228,10 +232,11 @@ TEST_F(ChainWrappersGlTest, IndexesPastTheCountsAreRefusedAndChangeNothing)
     {
         SCOPED_TRACE(c.operation);
         const Core::CCoreException e = TestSupport::Thrown(c.call);
-        EXPECT_EQ(5, e.GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, e.GetErrorCode());
         EXPECT_EQ(std::string("TorvaneApi::CBillboardChain::") + c.operation, e.GetSourceFunction());
     }
-    ExpectCoreException([&] { chain->UpdateChainElement(1, 0, nullptr); }, 2, "No chain element given",
+    ExpectCoreException([&] { chain->UpdateChainElement(1, 0, nullptr); },
+                        Core::CCoreException::E_INVALID_POINTER, "No chain element given",
                         "TorvaneApi::CBillboardChain::UpdateChainElement");
     EXPECT_EQ(0u, chain->GetChainElementNum(0));
     EXPECT_EQ(1u, chain->GetChainElementNum(1));

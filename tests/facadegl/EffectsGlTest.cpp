@@ -178,9 +178,11 @@ TEST_F(EffectsGlTest, FresnelSurfaceIsAddedFoundUnsavedAndRemoved)
     ASSERT_TRUE(RenderFrames(3));
 
     facade->FresnelSurfaceRemove("Lake");
-    TestSupport::ExpectCoreException([&] { facade->GetFresnelSurface("Lake"); }, 7,
+    TestSupport::ExpectCoreException([&] { facade->GetFresnelSurface("Lake"); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "Fresnel surface invalid operation", kFacade + "GetFresnelSurface");
-    TestSupport::ExpectCoreException([&] { facade->FresnelSurfaceRemove("Lake"); }, 6,
+    TestSupport::ExpectCoreException([&] { facade->FresnelSurfaceRemove("Lake"); },
+                                     Core::CCoreException::E_ALREADY_EXISTS,
                                      "! WATER MANAGER - The surfaces doesnt exist 'Lake'",
                                      "CWaterEffectManager::ReleaseWaterSurface");
     EXPECT_FALSE(Scene()->hasEntity("Lake"));
@@ -191,7 +193,7 @@ TEST_F(EffectsGlTest, MotionBlurRefusalOfGlReachesTheCaller)
 {
     const Core::CCoreException thrown =
         TestSupport::Thrown([&] { facade->MotionBlurCreate(MainWindow(), MainCamera(), "Blur"); });
-    EXPECT_EQ(7, thrown.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, thrown.GetErrorCode());
     EXPECT_EQ(kFacade + "MotionBlurCreate", thrown.GetSourceFunction());
     EXPECT_FALSE(thrown.GetDescription().empty());
     EXPECT_FALSE(facade->MotionBlurIsCreated());

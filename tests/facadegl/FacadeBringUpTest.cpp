@@ -108,7 +108,7 @@ TEST_F(FacadeBringUpTest, ConfigureThatFailsThrowsCodeSevenAndChoosesNoSceneMana
     EXPECT_EQ(facade->RootGet()->getSceneManagers().size(), 1u);
     // No plug-in loaded: there is no render system to configure.
     TestSupport::ExpectCoreException(
-        [&] { facade->Configure(); }, 7,
+        [&] { facade->Configure(); }, Core::CCoreException::E_INVALID_OPERATION,
         "Resources cannot be configured. In this case exit the application and check out the log file for errors",
         "TorvaneApi::CGraphicsAPIInterface::Configure", "APIGraphicsInterface");
     EXPECT_EQ(editor->GetSceneManager(), nullptr);

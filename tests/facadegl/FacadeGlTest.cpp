@@ -70,7 +70,8 @@ TEST_F(FacadeGlTest, ShadowTexturesComeAsOneApiObjectEachUntilTheyAreRemade)
     EXPECT_NE(first, facade->ShadowGetTexture(1));
     EXPECT_EQ(Scene()->getShadowTexture(0)->getName(), first->GetName());
     for (short index : {short(2), short(-1)})
-        EXPECT_EQ(5, TestSupport::Thrown([&] { facade->ShadowGetTexture(index); }).GetErrorCode()) << index;
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  TestSupport::Thrown([&] { facade->ShadowGetTexture(index); }).GetErrorCode()) << index;
 
     // New settings make new textures: the old API objects are not handed out
     // for them.

@@ -167,7 +167,8 @@ TEST_F(GpuProgramGlTest, AutoConstantsAreListedAndChanged)
     EXPECT_FALSE(vertex->GetDefaultParameters()->HasAutoConstants());
     parameters->ClearAutoConstants();
     EXPECT_EQ(0u, parameters->GetAutoConstantCount());
-    EXPECT_EQ(5, TestSupport::Thrown([&] { entries[0]->GetAutoConstantType(); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { entries[0]->GetAutoConstantType(); }).GetErrorCode());
 }
 
 TEST_F(GpuProgramGlTest, HighLevelConstantsBelongToTheDefaultsAndGoWithTheProgram)

@@ -238,7 +238,8 @@ TEST_F(ManualObjectGlTest, EachSetterIsReadBackAndApplied)
     EXPECT_EQ(nullptr, object->GetParentTagPoint());
     // The object has no rows at all.
     for (const char* row : {"Name", "Visible", "Casts_shadows"})
-        TestSupport::ExpectCoreException([&] { object->SetPropertyValue(row, "1"); }, 5, "Property not found",
+        TestSupport::ExpectCoreException([&] { object->SetPropertyValue(row, "1"); },
+                                         Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                          "TorvaneApi::CManualObject::SetPropertyValue", "APIGraphicsInterface");
 }
 

@@ -97,17 +97,22 @@ TEST_F(MovableTextGlTest, TextsAreAddedFoundAttachedAndRemoved)
     ASSERT_NE(nullptr, label);
     EXPECT_EQ("Label", label->GetName());
     EXPECT_EQ(label, facade->MovableTextGet("Label"));
-    ExpectFailure(6, "", "MovableTextAdd", [&] { facade->MovableTextAdd("Label", "Again", kFont); });
-    ExpectFailure(6, "", "MovableTextAdd", [&] { facade->MovableTextAdd("Other", "Text", "NoSuchFont"); });
-    ExpectFailure(5, "There is not movable text object with the specified name available", "MovableTextGet",
+    ExpectFailure(Core::CCoreException::E_ALREADY_EXISTS,
+                  "", "MovableTextAdd", [&] { facade->MovableTextAdd("Label", "Again", kFont); });
+    ExpectFailure(Core::CCoreException::E_ALREADY_EXISTS,
+                  "", "MovableTextAdd", [&] { facade->MovableTextAdd("Other", "Text", "NoSuchFont"); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  "There is not movable text object with the specified name available", "MovableTextGet",
                   [&] { facade->MovableTextGet("Missing"); });
-    ExpectFailure(5, "Not movable text with the specified name in the system", "MovableTextRemove",
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  "Not movable text with the specified name in the system", "MovableTextRemove",
                   [&] { facade->MovableTextRemove("Missing"); });
     EXPECT_EQ(label, facade->MovableTextGet("Label")) << "a failed removal removes nothing";
 
     facade->MovableTextAttachToNode(label, "SceneRoot");
     EXPECT_EQ(Scene()->getRootSceneNode(), TextOf(label).getParentSceneNode());
-    ExpectFailure(5, "", "MovableTextAttachToNode", [&] { facade->MovableTextAttachToNode(label, "Missing"); });
+    ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  "", "MovableTextAttachToNode", [&] { facade->MovableTextAttachToNode(label, "Missing"); });
     ASSERT_NE(nullptr, label->GetParentNode());
 
     // Each removal road frees the API objects linked to the text with it.
@@ -123,7 +128,8 @@ TEST_F(MovableTextGlTest, TextsAreAddedFoundAttachedAndRemoved)
         else
             facade->MovableTextRemoveAll();
         EXPECT_EQ(1, probe.releases) << "road " << road;
-        ExpectFailure(5, "", "MovableTextGet", [&] { facade->MovableTextGet("Gone"); });
+        ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
+                      "", "MovableTextGet", [&] { facade->MovableTextGet("Gone"); });
     }
 }
 
@@ -155,7 +161,7 @@ TEST_F(MovableTextGlTest, SettersReachTheText)
     EXPECT_TRUE(pass->getDepthCheckEnabled());
 
     const Core::CCoreException thrown = TestSupport::Thrown([&] { text->SetPropertyValue("Caption", "x"); });
-    EXPECT_EQ(5, thrown.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, thrown.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CMovableText_::SetPropertyValue", thrown.GetSourceFunction());
 }
 

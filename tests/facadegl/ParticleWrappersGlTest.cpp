@@ -312,7 +312,8 @@ TEST_F(ParticleWrappersGlTest, AParticleTakesItsOwnSizeAndRotation)
     const Core::CCoreException missing = TestSupport::Thrown([&] { particle->GetPropertyValue("Name"); });
     EXPECT_EQ(Core::E_ITEM_NOT_FOUND, missing.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CParticle::GetPropertyValue", missing.GetSourceFunction());
-    EXPECT_NE(0, TestSupport::Thrown([&] { particle->SetDimensions(NAN, 1); }).GetErrorCode());
+    EXPECT_NE(Core::CCoreException::E_UNKNOWN,
+              TestSupport::Thrown([&] { particle->SetDimensions(NAN, 1); }).GetErrorCode());
 }
 
 TEST_F(ParticleWrappersGlTest, CloneAndCopyToCarryEmittersAffectorsAndValues)
@@ -416,8 +417,10 @@ TEST_F(ParticleWrappersGlTest, IndexesPastTheCountsAndFullQuotasAreRefused)
     }
     EXPECT_EQ(1, system->GetNumEmiters());
     EXPECT_EQ(1, system->GetNumAffectors());
-    EXPECT_NE(0, TestSupport::Thrown([&] { system->FastForward(1000, 0.0001f); }).GetErrorCode());
-    EXPECT_NE(0, TestSupport::Thrown([&] { system->SetParticleQuota(1u << 30); }).GetErrorCode());
+    EXPECT_NE(Core::CCoreException::E_UNKNOWN,
+              TestSupport::Thrown([&] { system->FastForward(1000, 0.0001f); }).GetErrorCode());
+    EXPECT_NE(Core::CCoreException::E_UNKNOWN,
+              TestSupport::Thrown([&] { system->SetParticleQuota(1u << 30); }).GetErrorCode());
 }
 
 TEST_F(ParticleWrappersGlTest, BillboardSettingsOnAnotherRendererAreRefused)

@@ -47,7 +47,7 @@ TEST_F(RenderWindowGlTest, RenderTextureIsNoWindowYetItsViewportsAnswerTheMainWi
     ASSERT_NE(nullptr, texture);
     Ogre::RenderTexture* target = texture->GetOgreObject();
     for (const std::string& name : {std::string("Mirror"), target->getName()})
-        ExpectCoreException([&] { facade->RenderWindowGet(name); }, 5,
+        ExpectCoreException([&] { facade->RenderWindowGet(name); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                             "Render window with the specified name not found",
                             "TorvaneApi::CGraphicsAPIInterface::RenderWindowGet");
 
@@ -89,7 +89,7 @@ TEST_F(RenderWindowGlTest, SecondWindowWithTwoViewportsRendersAndIsRemoved)
     EXPECT_EQ(0.0f, second->GetWorstFrameTime());
 
     facade->RenderWindowRemove(second);
-    ExpectCoreException([&] { facade->RenderWindowGet("Second"); }, 5,
+    ExpectCoreException([&] { facade->RenderWindowGet("Second"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                         "Render window with the specified name not found",
                         "TorvaneApi::CGraphicsAPIInterface::RenderWindowGet");
     EXPECT_EQ(linksBefore, facade->GetSideLinks().GetSize()) << "the viewports' links went with the window";
@@ -99,7 +99,8 @@ TEST_F(RenderWindowGlTest, SecondWindowWithTwoViewportsRendersAndIsRemoved)
 TEST_F(RenderWindowGlTest, MainWindowIsNotRemovedAndKeepsRendering)
 {
     TorvaneApi::IRenderWindow* main = facade->RenderWindowGetMain();
-    ExpectCoreException([&] { facade->RenderWindowRemove(main); }, 7, "The main render window cannot be removed",
+    ExpectCoreException([&] { facade->RenderWindowRemove(main); },
+                        Core::CCoreException::E_INVALID_OPERATION, "The main render window cannot be removed",
                         "TorvaneApi::CGraphicsAPIInterface::RenderWindowRemove");
     EXPECT_EQ(main, facade->RenderWindowGet(Window()->getName()));
     EXPECT_TRUE(RenderFrames(2));

@@ -77,9 +77,10 @@ TEST_F(ResourcesGlTest, TexturesLoadFromFilesAndAreMadeByHand)
     EXPECT_FALSE(facade->TextureExists("canvas"));
 
     // A file that is not there: code 6, and no texture is kept under its name.
-    EXPECT_EQ(6, TestSupport::Thrown([&] {
-                     facade->TextureLoad("absent.png", kGroup, TorvaneApi::GTT_2D, 0, 1.0f, false);
-                 }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS,
+              TestSupport::Thrown([&] {
+                  facade->TextureLoad("absent.png", kGroup, TorvaneApi::GTT_2D, 0, 1.0f, false);
+              }).GetErrorCode());
     EXPECT_FALSE(facade->TextureExists("absent.png"));
 }
 
@@ -101,12 +102,14 @@ TEST_F(ResourcesGlTest, RenderTexturesAreFoundByNameAndGoWithTheirLinks)
     facade->TextureCreateManual("plain", kGroup, TorvaneApi::GTT_2D, 4, 4, 0,
                                 TorvaneApi::PIXEL_FORMAT(Ogre::PF_BYTE_RGBA), 0);
     for (const char* name : {"plain", "nothing"})
-        TestSupport::ExpectCoreException([&] { facade->RenderTextureGet(name); }, 5,
+        TestSupport::ExpectCoreException([&] { facade->RenderTextureGet(name); },
+                                         Core::CCoreException::E_ITEM_NOT_FOUND,
                                          "Render texture with the specified name not found",
                                          std::string(kFacade) + "RenderTextureGet");
 
     // Only render textures are removed as such: the plain texture stays.
-    EXPECT_EQ(5, TestSupport::Thrown([&] { facade->RenderTextureRemove("plain"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { facade->RenderTextureRemove("plain"); }).GetErrorCode());
     EXPECT_TRUE(facade->TextureExists("plain"));
     facade->TextureRemove("plain");
 
@@ -114,7 +117,8 @@ TEST_F(ResourcesGlTest, RenderTexturesAreFoundByNameAndGoWithTheirLinks)
     facade->RenderTextureRemove(target);
     EXPECT_FALSE(facade->TextureExists("mirror"));
     EXPECT_EQ(linksBefore, facade->GetSideLinks().GetSize());
-    EXPECT_EQ(5, TestSupport::Thrown([&] { facade->RenderTextureGet("mirror"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { facade->RenderTextureGet("mirror"); }).GetErrorCode());
 }
 
 TEST_F(ResourcesGlTest, MultipleRenderTargetsAreFoundByNameAndRemoved)
@@ -124,7 +128,8 @@ TEST_F(ResourcesGlTest, MultipleRenderTargetsAreFoundByNameAndRemoved)
     EXPECT_EQ(target, facade->MultiRenderTargetGet("gbuffer"));
 
     for (const std::string& name : {Window()->getName(), std::string("nothing")})
-        TestSupport::ExpectCoreException([&] { facade->MultiRenderTargetGet(name); }, 5,
+        TestSupport::ExpectCoreException([&] { facade->MultiRenderTargetGet(name); },
+                                         Core::CCoreException::E_ITEM_NOT_FOUND,
                                          "Multi render target with the specified name not found",
                                          std::string(kFacade) + "MultiRenderTargetGet");
 
@@ -132,7 +137,8 @@ TEST_F(ResourcesGlTest, MultipleRenderTargetsAreFoundByNameAndRemoved)
     facade->MultiRenderTargetRemove(target);
     EXPECT_EQ(nullptr, Ogre::Root::getSingleton().getRenderSystem()->getRenderTarget("gbuffer"));
     EXPECT_EQ(linksBefore - 1, facade->GetSideLinks().GetSize());
-    EXPECT_EQ(5, TestSupport::Thrown([&] { facade->MultiRenderTargetGet("gbuffer"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { facade->MultiRenderTargetGet("gbuffer"); }).GetErrorCode());
 }
 
 TEST_F(ResourcesGlTest, GpuProgramsCompileFromFilesAndFromText)
@@ -173,10 +179,11 @@ TEST_F(ResourcesGlTest, GpuProgramsCompileFromFilesAndFromText)
     EXPECT_TRUE(late->isLoaded());
     EXPECT_FALSE(late->hasCompileError());
 
-    EXPECT_EQ(6, TestSupport::Thrown([&] {
-                     facade->GpuProgramLoadFromFile("missing", kGroup, "absent.vert", TorvaneApi::GGPT_VERTEX_PROGRAM,
-                                                    "glsl");
-                 }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS,
+              TestSupport::Thrown([&] {
+                  facade->GpuProgramLoadFromFile("missing", kGroup, "absent.vert", TorvaneApi::GGPT_VERTEX_PROGRAM,
+                                                 "glsl");
+              }).GetErrorCode());
     EXPECT_FALSE(Ogre::HighLevelGpuProgramManager::getSingleton().resourceExists("missing", kGroup));
 }
 
@@ -214,7 +221,8 @@ TEST_F(CompositorGlTest, ChainsOnAViewportAreBuiltSwitchedAndRemoved)
     EXPECT_TRUE(RenderFrames(2));
 
     // An unknown compositor: code 6, and the chain stays as it was.
-    EXPECT_EQ(6, TestSupport::Thrown([&] { facade->CompositorAdd(&viewport, "Nothing", -1); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS,
+              TestSupport::Thrown([&] { facade->CompositorAdd(&viewport, "Nothing", -1); }).GetErrorCode());
     EXPECT_EQ(1u, ChainLength());
 
     facade->CompositorRemove(&viewport, "PassThrough");

@@ -87,13 +87,17 @@ TEST_F(TextureWrappersGlTest, PixelsWrittenToATextureAreReadBackAndLengthsAreChe
     std::vector<std::uint8_t> large(65, 7);
     TestSupport::ExpectFailures(
         {
-            {"write past the box", [&] { texture->WritePixelData(large.data(), large.size()); }, 7, nullptr,
+            {"write past the box", [&] { texture->WritePixelData(large.data(), large.size()); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CTexture::WritePixelData"},
-            {"read past the box", [&] { texture->ReadPixelData(large.data(), large.size(), 0, 0); }, 7, nullptr,
+            {"read past the box", [&] { texture->ReadPixelData(large.data(), large.size(), 0, 0); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CTexture::ReadPixelData"},
-            {"second face", [&] { texture->ReadPixelData(read.data(), 4, 1, 0); }, 5, nullptr,
+            {"second face", [&] { texture->ReadPixelData(read.data(), 4, 1, 0); },
+             Core::CCoreException::E_ITEM_NOT_FOUND, nullptr,
              "TorvaneApi::CTexture::ReadPixelData"},
-            {"mipmap past the last", [&] { texture->ReadPixelData(read.data(), 4, 0, 1); }, 5, nullptr,
+            {"mipmap past the last", [&] { texture->ReadPixelData(read.data(), 4, 0, 1); },
+             Core::CCoreException::E_ITEM_NOT_FOUND, nullptr,
              "TorvaneApi::CTexture::ReadPixelData"},
         },
         "");
@@ -102,7 +106,8 @@ TEST_F(TextureWrappersGlTest, PixelsWrittenToATextureAreReadBackAndLengthsAreChe
     ITexture* writeOnly = facade->TextureCreateManual("writeOnly", kTexGroup, GTT_2D, 4, 4, 0, GPF_A8R8G8B8,
                                                       Ogre::TU_DEFAULT);
     writeOnly->WritePixelData(written.data(), written.size());
-    EXPECT_EQ(7, Thrown([&] { writeOnly->ReadPixelData(read.data(), 4, 0, 0); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              Thrown([&] { writeOnly->ReadPixelData(read.data(), 4, 0, 0); }).GetErrorCode());
     texture->ReadPixelData(read.data(), read.size(), 0, 0);
     EXPECT_EQ(written, read);
 }
@@ -114,7 +119,8 @@ TEST_F(TextureWrappersGlTest, ImagesBlitIntoTexturesAndTexturesCopyIntoOthersTha
     ASSERT_EQ(4u, halves->GetWidth());
     ITexture* target = SmallTexture("blitted");
     target->BlitFromImage(halves, 0, 0, 0, 0);
-    EXPECT_EQ(5, Thrown([&] { target->BlitFromImage(halves, 0, 0, 1, 0); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              Thrown([&] { target->BlitFromImage(halves, 0, 0, 1, 0); }).GetErrorCode());
 
     ITexture* copy = SmallTexture("copy");
     target->CopyToTexture(copy);
@@ -190,17 +196,22 @@ TEST_F(TextureWrappersGlTest, ARenderTextureViewportRendersItsClearedColour)
 
     TestSupport::ExpectFailures(
         {
-            {"no camera", [&] { target->AddViewport(nullptr, 1, 0, 0, 1, 1); }, 2, "No camera given",
+            {"no camera", [&] { target->AddViewport(nullptr, 1, 0, 0, 1, 1); }, Core::CCoreException::E_INVALID_POINTER,
+             "No camera given",
              "TorvaneApi::CRenderTexture::AddViewport"},
-            {"a taken z-order", [&] { target->AddViewport(camera, 0, 0, 0, 1, 1); }, 6, nullptr,
+            {"a taken z-order", [&] { target->AddViewport(camera, 0, 0, 0, 1, 1); },
+             Core::CCoreException::E_ALREADY_EXISTS, nullptr,
              "TorvaneApi::CRenderTexture::AddViewport"},
-            {"a size past the target", [&] { target->AddViewport(camera, 2, 0, 0, 2, 1); }, 7, nullptr,
+            {"a size past the target", [&] { target->AddViewport(camera, 2, 0, 0, 2, 1); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CRenderTexture::AddViewport"},
-            {"an index past the last", [&] { target->GetViewport(1); }, 5, nullptr,
+            {"an index past the last", [&] { target->GetViewport(1); }, Core::CCoreException::E_ITEM_NOT_FOUND, nullptr,
              "TorvaneApi::CRenderTexture::GetViewport"},
-            {"no camera removed", [&] { target->NotifyCameraRemoved(nullptr); }, 2, nullptr,
+            {"no camera removed", [&] { target->NotifyCameraRemoved(nullptr); },
+             Core::CCoreException::E_INVALID_POINTER, nullptr,
              "TorvaneApi::CRenderTexture::NotifyCameraRemoved"},
-            {"no attribute place", [&] { target->GetCustomAttribute("FBO", nullptr); }, 2, nullptr,
+            {"no attribute place", [&] { target->GetCustomAttribute("FBO", nullptr); },
+             Core::CCoreException::E_INVALID_POINTER, nullptr,
              "TorvaneApi::CRenderTexture::GetCustomAttribute"},
         },
         "");
@@ -215,7 +226,8 @@ TEST_F(TextureWrappersGlTest, ARenderTextureViewportRendersItsClearedColour)
     target->SetPriority(3);
     EXPECT_EQ(3, target->GetPriority());
     EXPECT_EQ(shown, target->GetPropertyValue("Priority"));
-    EXPECT_EQ(5, Thrown([&] { target->GetPropertyValue("Width"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              Thrown([&] { target->GetPropertyValue("Width"); }).GetErrorCode());
     EXPECT_NO_THROW(target->GetPropertyValue("Width", target->GetCollection("Size")));
 
     target->RemoveViewport(0);
@@ -238,23 +250,27 @@ TEST_F(TextureWrappersGlTest, AMultipleRenderTargetBindsRenderTexturesAndWorksOn
 
     TestSupport::ExpectFailures(
         {
-            {"no surface", [&] { target->BindSurface(1, nullptr); }, 2, nullptr,
+            {"no surface", [&] { target->BindSurface(1, nullptr); }, Core::CCoreException::E_INVALID_POINTER, nullptr,
              "TorvaneApi::CMultiRenderTarget::BindSurface"},
-            {"an attachment past the last", [&] { target->BindSurface(99, surface); }, 5, nullptr,
+            {"an attachment past the last", [&] { target->BindSurface(99, surface); },
+             Core::CCoreException::E_ITEM_NOT_FOUND, nullptr,
              "TorvaneApi::CMultiRenderTarget::BindSurface"},
-            {"unbinding past the last", [&] { target->UnbindSurface(99); }, 5, nullptr,
+            {"unbinding past the last", [&] { target->UnbindSurface(99); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             nullptr,
              "TorvaneApi::CMultiRenderTarget::UnbindSurface"},
-            {"no camera", [&] { target->AddViewport(nullptr, 0, 0, 0, 1, 1); }, 2, nullptr,
+            {"no camera", [&] { target->AddViewport(nullptr, 0, 0, 0, 1, 1); }, Core::CCoreException::E_INVALID_POINTER,
+             nullptr,
              "TorvaneApi::CMultiRenderTarget::AddViewport"},
-            {"no viewport", [&] { target->GetViewport(0); }, 5, nullptr,
+            {"no viewport", [&] { target->GetViewport(0); }, Core::CCoreException::E_ITEM_NOT_FOUND, nullptr,
              "TorvaneApi::CMultiRenderTarget::GetViewport"},
         },
         "");
-    ExpectCoreException([&] { target->GetPropertyValue("Nothing"); }, 5, "Property not found",
+    ExpectCoreException([&] { target->GetPropertyValue("Nothing"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CMultiRenderTarget::GetPropertyValue");
     // The renderer sizes the target by attachment 0: it is bound first and stays.
     IRenderTexture* normals = facade->RenderTextureCreate("normals", 32, 16, GTT_2D, GPF_A8R8G8B8);
-    ExpectCoreException([&] { target->UnbindSurface(0); }, 7,
+    ExpectCoreException([&] { target->UnbindSurface(0); }, Core::CCoreException::E_INVALID_OPERATION,
                         "Surfaces bind from attachment 0 up, and attachment 0 stays bound",
                         "TorvaneApi::CMultiRenderTarget::UnbindSurface");
     target->BindSurface(1, normals);
@@ -267,14 +283,16 @@ TEST_F(TextureWrappersGlTest, AMultipleRenderTargetBindsRenderTexturesAndWorksOn
         Ogre::Root::getSingleton().getRenderSystem()->getRenderTarget("gbuffer"));
     ASSERT_NE(nullptr, gbuffer);
     EXPECT_EQ(nullptr, gbuffer->getBoundSurface(1));
-    EXPECT_EQ(7, Thrown([&] { facade->RenderTextureRemove(surface); }).GetErrorCode());
-    EXPECT_EQ(7, Thrown([&] { facade->TextureRemoveAll(); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              Thrown([&] { facade->RenderTextureRemove(surface); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, Thrown([&] { facade->TextureRemoveAll(); }).GetErrorCode());
     EXPECT_TRUE(facade->TextureExists("albedo"));
     normals = facade->RenderTextureCreate("normals", 32, 16, GTT_2D, GPF_A8R8G8B8);
     facade->MultiRenderTargetRemove(target);
     IMultiRenderTarget* empty = facade->MultiRenderTargetCreate("empty");
-    EXPECT_EQ(7, Thrown([&] { empty->BindSurface(1, normals); }).GetErrorCode());
-    EXPECT_EQ(7, Thrown([&] { empty->UnbindSurface(1); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              Thrown([&] { empty->BindSurface(1, normals); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, Thrown([&] { empty->UnbindSurface(1); }).GetErrorCode());
     facade->MultiRenderTargetRemove(empty);
     facade->RenderTextureRemove(normals);
     facade->RenderTextureRemove(surface);
@@ -328,12 +346,12 @@ TEST_F(TextureWrappersGlTest, CompositorTechniquesAreCountedRemovedAndChainedOnA
     EXPECT_TRUE(RenderFrames(2));
     facade->CompositorRemove(viewport, "Twice");
 
-    EXPECT_EQ(5, Thrown([&] { compositor->RemoveTechnique(2); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, Thrown([&] { compositor->RemoveTechnique(2); }).GetErrorCode());
     compositor->RemoveTechnique(1);
     EXPECT_EQ(1u, compositor->GetNumTechniques());
     compositor->RemoveAllTechniques();
     EXPECT_EQ("0", compositor->GetPropertyValue("Supported_techniques_number"));
-    EXPECT_EQ(5, Thrown([&] { compositor->RemoveTechnique(0); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, Thrown([&] { compositor->RemoveTechnique(0); }).GetErrorCode());
 }
 
 }

@@ -212,7 +212,7 @@ TEST(BaseUnitTest, AMissingRowFailsWithPropertyNotFoundNamingTheUnitBase)
         }
         catch (const Core::CCoreException& error)
         {
-            EXPECT_EQ(5, error.GetErrorCode());
+            EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, error.GetErrorCode());
             EXPECT_EQ("Property not found", error.GetDescription());
             EXPECT_EQ(failing.function, error.GetSourceFunction());
             EXPECT_EQ(".\\BaseUnit", error.GetSourceFile());

@@ -8,6 +8,7 @@
 // answers code 4, as the stubs of tests/support do.
 
 #include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/ThrowUnused.h"
 #include "tests/support/graphics/ResourceStubs.h"
 #include "tests/support/graphics/StubCamera.h"
 #include "tests/support/sound/StubSoundInterface.h"
@@ -35,116 +36,116 @@ using ResourceStubs::CStubTechnique;
 class CStubViewport : public IViewport
 {
 public:
-    IGraphicsInterface* GetParent() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetParent", __LINE__); }
-    IRenderWindow* GetRenderWindow() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetRenderWindow", __LINE__); }
-    IRenderTexture* GetRenderTexture() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetRenderTexture", __LINE__); }
-    ICamera* GetCamera() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetCamera", __LINE__); }
-    void SetCamera(ICamera*) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetCamera", __LINE__); }
-    int GetZOrder() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetZOrder", __LINE__); }
-    float GetLeft() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetLeft", __LINE__); }
-    float GetTop() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetTop", __LINE__); }
-    float GetWidth() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetWidth", __LINE__); }
-    float GetHeight() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetHeight", __LINE__); }
-    int GetActualLeft() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetActualLeft", __LINE__); }
-    int GetActualTop() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetActualTop", __LINE__); }
-    int GetActualWidth() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetActualWidth", __LINE__); }
-    int GetActualHeight() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetActualHeight", __LINE__); }
-    void SetDimensions(float, float, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetDimensions", __LINE__); }
-    void SetBackgroundColour(const CColourValue&) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetBackgroundColour", __LINE__); }
-    CColourValue GetBackgroundColour() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetBackgroundColour", __LINE__); }
-    void SetClearEveryFrame(bool) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetClearEveryFrame", __LINE__); }
-    bool GetClearEveryFrame() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetClearEveryFrame", __LINE__); }
-    unsigned int GetClearBuffers() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetClearBuffers", __LINE__); }
-    void SetOverlaysEnabled(bool) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetOverlaysEnabled", __LINE__); }
-    bool GetOverlaysEnabled() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetOverlaysEnabled", __LINE__); }
-    void SetSkiesEnabled(bool) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetSkiesEnabled", __LINE__); }
-    bool GetSkiesEnabled() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetSkiesEnabled", __LINE__); }
-    void SetShadowsEnabled(bool) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetShadowsEnabled", __LINE__); }
-    bool GetShadowsEnabled() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetShadowsEnabled", __LINE__); }
-    void SetVisibilityMask(std::uint32_t) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetVisibilityMask", __LINE__); }
-    std::uint32_t GetVisibilityMask() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetVisibilityMask", __LINE__); }
-    void SetMaterialScheme(std::string) override { Core::ThrowNotBuilt("TorvaneApi::IViewport::SetMaterialScheme", __LINE__); }
-    std::string GetMaterialScheme() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetMaterialScheme", __LINE__); }
-    unsigned int GetNumRenderedFaces() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetNumRenderedFaces", __LINE__); }
-    unsigned int GetNumRenderedBatches() override { Core::ThrowNotBuilt("TorvaneApi::IViewport::GetNumRenderedBatches", __LINE__); }
+    IGraphicsInterface* GetParent() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetParent", __LINE__); }
+    IRenderWindow* GetRenderWindow() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetRenderWindow", __LINE__); }
+    IRenderTexture* GetRenderTexture() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetRenderTexture", __LINE__); }
+    ICamera* GetCamera() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetCamera", __LINE__); }
+    void SetCamera(ICamera*) override { TestSupport::ThrowUnused("TorvaneApi::IViewport::SetCamera", __LINE__); }
+    int GetZOrder() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetZOrder", __LINE__); }
+    float GetLeft() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetLeft", __LINE__); }
+    float GetTop() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetTop", __LINE__); }
+    float GetWidth() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetWidth", __LINE__); }
+    float GetHeight() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetHeight", __LINE__); }
+    int GetActualLeft() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetActualLeft", __LINE__); }
+    int GetActualTop() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetActualTop", __LINE__); }
+    int GetActualWidth() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetActualWidth", __LINE__); }
+    int GetActualHeight() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetActualHeight", __LINE__); }
+    void SetDimensions(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IViewport::SetDimensions", __LINE__); }
+    void SetBackgroundColour(const CColourValue&) override { TestSupport::ThrowUnused("TorvaneApi::IViewport::SetBackgroundColour", __LINE__); }
+    CColourValue GetBackgroundColour() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetBackgroundColour", __LINE__); }
+    void SetClearEveryFrame(bool) override { TestSupport::ThrowUnused("TorvaneApi::IViewport::SetClearEveryFrame", __LINE__); }
+    bool GetClearEveryFrame() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetClearEveryFrame", __LINE__); }
+    unsigned int GetClearBuffers() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetClearBuffers", __LINE__); }
+    void SetOverlaysEnabled(bool) override { TestSupport::ThrowUnused("TorvaneApi::IViewport::SetOverlaysEnabled", __LINE__); }
+    bool GetOverlaysEnabled() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetOverlaysEnabled", __LINE__); }
+    void SetSkiesEnabled(bool) override { TestSupport::ThrowUnused("TorvaneApi::IViewport::SetSkiesEnabled", __LINE__); }
+    bool GetSkiesEnabled() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetSkiesEnabled", __LINE__); }
+    void SetShadowsEnabled(bool) override { TestSupport::ThrowUnused("TorvaneApi::IViewport::SetShadowsEnabled", __LINE__); }
+    bool GetShadowsEnabled() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetShadowsEnabled", __LINE__); }
+    void SetVisibilityMask(std::uint32_t) override { TestSupport::ThrowUnused("TorvaneApi::IViewport::SetVisibilityMask", __LINE__); }
+    std::uint32_t GetVisibilityMask() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetVisibilityMask", __LINE__); }
+    void SetMaterialScheme(std::string) override { TestSupport::ThrowUnused("TorvaneApi::IViewport::SetMaterialScheme", __LINE__); }
+    std::string GetMaterialScheme() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetMaterialScheme", __LINE__); }
+    unsigned int GetNumRenderedFaces() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetNumRenderedFaces", __LINE__); }
+    unsigned int GetNumRenderedBatches() override { TestSupport::ThrowUnused("TorvaneApi::IViewport::GetNumRenderedBatches", __LINE__); }
 };
 
 /// GPU program parameters answering code 4 from every operation.
 class CStubGpuParameters : public IGPUProgramParameters
 {
 public:
-    IGPUProgram* GetParent() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetParent", __LINE__); }
-    bool HasNamedParameters() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::HasNamedParameters", __LINE__); }
-    bool HasLogicalIndexedParameters() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::HasLogicalIndexedParameters", __LINE__); }
-    void SetConstant(unsigned int, const int*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
-    void SetConstant(unsigned int, const CColourValue&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
-    void SetConstant(unsigned int, const double*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
-    void SetConstant(unsigned int, const float*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
-    void SetConstant(unsigned int, const TorvaneMath::CMatrix4*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
-    void SetConstant(unsigned int, const TorvaneMath::CMatrix4&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
-    void SetConstant(unsigned int, const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
-    void SetConstant(unsigned int, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
-    void SetConstant(unsigned int, const TorvaneMath::CVector4&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
-    IGPUConstantDefinition* GetConstantDefinition(const std::string&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetConstantDefinition", __LINE__); }
-    IGPUNamedConstants* GetConstantDefinitions() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetConstantDefinitions", __LINE__); }
-    unsigned int GetFloatLogicalIndexForPhysicalIndex(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetFloatLogicalIndexForPhysicalIndex", __LINE__); }
-    unsigned int GetIntLogicalIndexForPhysicalIndex(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetIntLogicalIndexForPhysicalIndex", __LINE__); }
-    const std::vector<float>& GetFloatConstantList() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetFloatConstantList", __LINE__); }
-    float* GetFloatPointer(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetFloatPointer", __LINE__); }
-    const std::vector<int>& GetIntConstantList() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetIntConstantList", __LINE__); }
-    int* GetIntPointer(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetIntPointer", __LINE__); }
-    void GetAutoConstantList(std::vector<IGPUAutoConstantEntry*>&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetAutoConstantList", __LINE__); }
-    void SetAutoConstant(unsigned int, GPU_AUTO_CONSTANT_TYPE, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetAutoConstant", __LINE__); }
-    void SetAutoConstantReal(unsigned int, GPU_AUTO_CONSTANT_TYPE, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetAutoConstantReal", __LINE__); }
-    void ClearAutoConstant(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::ClearAutoConstant", __LINE__); }
-    void SetConstantFromTime(unsigned int, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetConstantFromTime", __LINE__); }
-    void ClearAutoConstants() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::ClearAutoConstants", __LINE__); }
-    unsigned int GetAutoConstantCount() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetAutoConstantCount", __LINE__); }
-    bool HasAutoConstants() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::HasAutoConstants", __LINE__); }
-    IGPUAutoConstantEntry* FindFloatAutoConstantEntry(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::FindFloatAutoConstantEntry", __LINE__); }
-    IGPUAutoConstantEntry* FindIntAutoConstantEntry(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::FindIntAutoConstantEntry", __LINE__); }
-    IGPUAutoConstantEntry* FindAutoConstantEntry(const std::string&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::FindAutoConstantEntry", __LINE__); }
-    void SetIgnoreMissingParams(bool) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetIgnoreMissingParams", __LINE__); }
-    void SetNamedConstant(const std::string&, const int*, unsigned int, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedConstant(const std::string&, const CColourValue&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedConstant(const std::string&, const double*, unsigned int, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedConstant(const std::string&, const float*, unsigned int, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedConstant(const std::string&, const TorvaneMath::CMatrix4*, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedConstant(const std::string&, const TorvaneMath::CMatrix4&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedConstant(const std::string&, const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedConstant(const std::string&, const TorvaneMath::CVector4&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedConstant(const std::string&, int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedConstant(const std::string&, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
-    void SetNamedAutoConstant(const std::string&, GPU_AUTO_CONSTANT_TYPE, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedAutoConstant", __LINE__); }
-    void SetNamedAutoConstantNumber(const std::string&, GPU_AUTO_CONSTANT_TYPE, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedAutoConstantNumber", __LINE__); }
-    void SetNamedConstantFromTime(const std::string&, float) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetNamedConstantFromTime", __LINE__); }
-    void ClearNamedAutoConstant(const std::string&) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::ClearNamedAutoConstant", __LINE__); }
-    void SetTransposeMatrices(bool) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::SetTransposeMatrices", __LINE__); }
-    bool GetTransposeMatrices() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetTransposeMatrices", __LINE__); }
-    void CopyConstantsFrom(IGPUProgramParameters*) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::CopyConstantsFrom", __LINE__); }
-    void IncPassIterationNumber() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::IncPassIterationNumber", __LINE__); }
-    bool HasPassIterationNumber() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::HasPassIterationNumber", __LINE__); }
-    unsigned int GetPassIterationNumberIndex() override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::GetPassIterationNumberIndex", __LINE__); }
-    IGPUConstantDefinition* FindNamedConstantDefinition(const std::string&, bool) override { Core::ThrowNotBuilt("TorvaneApi::IGPUProgramParameters::FindNamedConstantDefinition", __LINE__); }
+    IGPUProgram* GetParent() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetParent", __LINE__); }
+    bool HasNamedParameters() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::HasNamedParameters", __LINE__); }
+    bool HasLogicalIndexedParameters() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::HasLogicalIndexedParameters", __LINE__); }
+    void SetConstant(unsigned int, const int*, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const CColourValue&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const double*, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const float*, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const TorvaneMath::CMatrix4*, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const TorvaneMath::CMatrix4&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const TorvaneMath::CVector3&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, float) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    void SetConstant(unsigned int, const TorvaneMath::CVector4&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstant", __LINE__); }
+    IGPUConstantDefinition* GetConstantDefinition(const std::string&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetConstantDefinition", __LINE__); }
+    IGPUNamedConstants* GetConstantDefinitions() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetConstantDefinitions", __LINE__); }
+    unsigned int GetFloatLogicalIndexForPhysicalIndex(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetFloatLogicalIndexForPhysicalIndex", __LINE__); }
+    unsigned int GetIntLogicalIndexForPhysicalIndex(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetIntLogicalIndexForPhysicalIndex", __LINE__); }
+    const std::vector<float>& GetFloatConstantList() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetFloatConstantList", __LINE__); }
+    float* GetFloatPointer(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetFloatPointer", __LINE__); }
+    const std::vector<int>& GetIntConstantList() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetIntConstantList", __LINE__); }
+    int* GetIntPointer(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetIntPointer", __LINE__); }
+    void GetAutoConstantList(std::vector<IGPUAutoConstantEntry*>&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetAutoConstantList", __LINE__); }
+    void SetAutoConstant(unsigned int, GPU_AUTO_CONSTANT_TYPE, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetAutoConstant", __LINE__); }
+    void SetAutoConstantReal(unsigned int, GPU_AUTO_CONSTANT_TYPE, float) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetAutoConstantReal", __LINE__); }
+    void ClearAutoConstant(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::ClearAutoConstant", __LINE__); }
+    void SetConstantFromTime(unsigned int, float) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetConstantFromTime", __LINE__); }
+    void ClearAutoConstants() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::ClearAutoConstants", __LINE__); }
+    unsigned int GetAutoConstantCount() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetAutoConstantCount", __LINE__); }
+    bool HasAutoConstants() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::HasAutoConstants", __LINE__); }
+    IGPUAutoConstantEntry* FindFloatAutoConstantEntry(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::FindFloatAutoConstantEntry", __LINE__); }
+    IGPUAutoConstantEntry* FindIntAutoConstantEntry(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::FindIntAutoConstantEntry", __LINE__); }
+    IGPUAutoConstantEntry* FindAutoConstantEntry(const std::string&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::FindAutoConstantEntry", __LINE__); }
+    void SetIgnoreMissingParams(bool) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetIgnoreMissingParams", __LINE__); }
+    void SetNamedConstant(const std::string&, const int*, unsigned int, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const CColourValue&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const double*, unsigned int, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const float*, unsigned int, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const TorvaneMath::CMatrix4*, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const TorvaneMath::CMatrix4&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const TorvaneMath::CVector3&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, const TorvaneMath::CVector4&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedConstant(const std::string&, float) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstant", __LINE__); }
+    void SetNamedAutoConstant(const std::string&, GPU_AUTO_CONSTANT_TYPE, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedAutoConstant", __LINE__); }
+    void SetNamedAutoConstantNumber(const std::string&, GPU_AUTO_CONSTANT_TYPE, float) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedAutoConstantNumber", __LINE__); }
+    void SetNamedConstantFromTime(const std::string&, float) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetNamedConstantFromTime", __LINE__); }
+    void ClearNamedAutoConstant(const std::string&) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::ClearNamedAutoConstant", __LINE__); }
+    void SetTransposeMatrices(bool) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::SetTransposeMatrices", __LINE__); }
+    bool GetTransposeMatrices() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetTransposeMatrices", __LINE__); }
+    void CopyConstantsFrom(IGPUProgramParameters*) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::CopyConstantsFrom", __LINE__); }
+    void IncPassIterationNumber() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::IncPassIterationNumber", __LINE__); }
+    bool HasPassIterationNumber() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::HasPassIterationNumber", __LINE__); }
+    unsigned int GetPassIterationNumberIndex() override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::GetPassIterationNumberIndex", __LINE__); }
+    IGPUConstantDefinition* FindNamedConstantDefinition(const std::string&, bool) override { TestSupport::ThrowUnused("TorvaneApi::IGPUProgramParameters::FindNamedConstantDefinition", __LINE__); }
 };
 
 /// A sound listener answering code 4 from every operation.
 class CStubSoundListener : public ISoundListener
 {
 public:
-    void Sync(INode*) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::Sync", __LINE__); }
-    void Sync(IDynamicShape*) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::Sync", __LINE__); }
-    void Sync(ICamera*) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::Sync", __LINE__); }
-    void SetPosition(const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetPosition", __LINE__); }
-    void SetDirection(const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetDirection", __LINE__); }
-    void SetVelocity(const TorvaneMath::CVector3&) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetVelocity", __LINE__); }
-    void SetGain(float) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetGain", __LINE__); }
-    TorvaneMath::CVector3 GetPosition() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetPosition", __LINE__); }
-    TorvaneMath::CVector3 GetDirection() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetDirection", __LINE__); }
-    TorvaneMath::CVector3 GetVelocity() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetVelocity", __LINE__); }
-    float GetGain() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetGain", __LINE__); }
-    void SetMetersPerUnit(float) override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::SetMetersPerUnit", __LINE__); }
-    float GetMetersPerUnit() override { Core::ThrowNotBuilt("TorvaneApi::ISoundListener::GetMetersPerUnit", __LINE__); }
+    void Sync(INode*) override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::Sync", __LINE__); }
+    void Sync(IDynamicShape*) override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::Sync", __LINE__); }
+    void Sync(ICamera*) override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::Sync", __LINE__); }
+    void SetPosition(const TorvaneMath::CVector3&) override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::SetPosition", __LINE__); }
+    void SetDirection(const TorvaneMath::CVector3&) override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::SetDirection", __LINE__); }
+    void SetVelocity(const TorvaneMath::CVector3&) override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::SetVelocity", __LINE__); }
+    void SetGain(float) override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::SetGain", __LINE__); }
+    TorvaneMath::CVector3 GetPosition() override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::GetPosition", __LINE__); }
+    TorvaneMath::CVector3 GetDirection() override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::GetDirection", __LINE__); }
+    TorvaneMath::CVector3 GetVelocity() override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::GetVelocity", __LINE__); }
+    float GetGain() override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::GetGain", __LINE__); }
+    void SetMetersPerUnit(float) override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::SetMetersPerUnit", __LINE__); }
+    float GetMetersPerUnit() override { TestSupport::ThrowUnused("TorvaneApi::ISoundListener::GetMetersPerUnit", __LINE__); }
 };
 
 /// Code 5, as the graphics interface answers for a missing object.

@@ -22,8 +22,8 @@ namespace RpgEventsTests
 
 using Ashgrave::CGameEvent;
 
-/// A unit whose inventory notes what the record moves: the unit base
-/// leaves the inventory to a later part of the game and answers "none".
+/// A unit whose inventory notes what the record moves: the unit base has
+/// no inventory and answers "none".
 class CStockedUnit : public GameTests::CBoundUnit
 {
 public:

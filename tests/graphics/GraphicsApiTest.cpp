@@ -68,11 +68,11 @@ TEST_F(GraphicsApiTest, FrameCallbacksComeAndGoByIdAndRefuseTakenAndUnknownIds)
         const char* message;
         const char* function;
     } cases[] = {
-        {"taken id", [&] { api.FrameCallbackAdd(1, &other); }, 6,
+        {"taken id", [&] { api.FrameCallbackAdd(1, &other); }, Core::CCoreException::E_ALREADY_EXISTS,
          "A callback with the supplied id already in the list", "CGraphicListenerManager::AddCallback"},
-        {"null callback", [&] { api.FrameCallbackAdd(2, nullptr); }, 6,
+        {"null callback", [&] { api.FrameCallbackAdd(2, nullptr); }, Core::CCoreException::E_ALREADY_EXISTS,
          "A callback with the supplied id already in the list", "CGraphicListenerManager::AddCallback"},
-        {"unknown id", [&] { api.FrameCallbackRemove(9); }, 5,
+        {"unknown id", [&] { api.FrameCallbackRemove(9); }, Core::CCoreException::E_ITEM_NOT_FOUND,
          "A callback with the supplied id doesnt exist in the list", "CGraphicListenerManager::RemoveCallback"},
     };
     for (const Case& c : cases)
@@ -87,7 +87,7 @@ TEST_F(GraphicsApiTest, FrameCallbacksComeAndGoByIdAndRefuseTakenAndUnknownIds)
     owned.reset();
     RunFrame();
     EXPECT_EQ(other.runs, 0);
-    ExpectCoreException([&] { api.FrameCallbackRemove(1); }, 5,
+    ExpectCoreException([&] { api.FrameCallbackRemove(1); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                         "A callback with the supplied id doesnt exist in the list",
                         "CGraphicListenerManager::RemoveCallback");
 }
@@ -121,7 +121,7 @@ TEST_F(GraphicsApiTest, ADetachedObjectRefusesEveryCallAndHasASectionOfItsOwn)
         [&] { api.NodeGet("SceneRoot"); },
     };
     for (const auto& call : calls)
-        EXPECT_EQ(TestSupport::Thrown(call).GetErrorCode(), 5);
+        EXPECT_EQ(TestSupport::Thrown(call).GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_FALSE(manager.GetListenersManager().HasCallback(1));
     api.EnterContext();
     EXPECT_TRUE(api.GetCriticalSection()->IsOwnedByCurrentThread());

@@ -129,9 +129,11 @@ TEST(GraphicListenerManagerTest, RefusesANullCallbackAndAnUnknownId)
         const char* message;
         const char* function;
     } cases[] = {
-        {[&] { manager.AddCallback(1, nullptr); }, 6, "A callback with the supplied id already in the list",
+        {[&] { manager.AddCallback(1, nullptr); }, Core::CCoreException::E_ALREADY_EXISTS,
+         "A callback with the supplied id already in the list",
          "CGraphicListenerManager::AddCallback"},
-        {[&] { manager.RemoveCallback(4); }, 5, "A callback with the supplied id doesnt exist in the list",
+        {[&] { manager.RemoveCallback(4); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "A callback with the supplied id doesnt exist in the list",
          "CGraphicListenerManager::RemoveCallback"},
     };
     for (const Case& c : cases)

@@ -238,7 +238,8 @@ TEST_F(GraphicsModuleTest, SetsUpOnItsThreadPublishesTheApiAndRunsFrameCallbacks
     };
     for (const auto& unknown : unknownNodes)
     {
-        TestSupport::ExpectCoreException([&] { api->NodeGet(unknown.first); }, 5, unknown.second,
+        TestSupport::ExpectCoreException([&] { api->NodeGet(unknown.first); },
+                                         Core::CCoreException::E_ITEM_NOT_FOUND, unknown.second,
                                          "TorvaneApi::CGraphicsAPIInterface::NodeGet");
     }
     EXPECT_THROW(api->NodeRemove(root), Core::CCoreException);

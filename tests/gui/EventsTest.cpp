@@ -162,7 +162,8 @@ TEST_F(EventsTest, SubscriptionsCheckTheWindowsClass)
         }
         // Ending a subscription checks the window too.
         for (Core::IEventable* given : {static_cast<Core::IEventable*>(&receiver), static_cast<Core::IEventable*>(nullptr)})
-            TestSupport::ExpectCoreException([&] { gui->SubscribeTo(c.kind, window, given); }, 7, kRefused,
+            TestSupport::ExpectCoreException([&] { gui->SubscribeTo(c.kind, window, given); },
+                                             Core::CCoreException::E_INVALID_OPERATION, kRefused,
                                              c.function, "GUIManager");
         EXPECT_EQ(Entries(c.kind), std::make_pair(0, 0));
     }
@@ -172,7 +173,8 @@ TEST_F(EventsTest, ACeguiFailureIsConvertedAndAddsNothing)
 {
     CRefusingButton button;
     CRecorder receiver;
-    TestSupport::ExpectCoreException([&] { gui->SubscribeToPushButtonEvent(&button, &receiver); }, 7,
+    TestSupport::ExpectCoreException([&] { gui->SubscribeToPushButtonEvent(&button, &receiver); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "subscriptions refused", "CGUIManager::SubscribeToPushButtonEvent",
                                      "GUIManager");
     EXPECT_EQ(Entries(kPushButton), std::make_pair(0, 0));
@@ -268,7 +270,8 @@ TEST_F(EventsTest, ValidityKindsStandOnlyForTheirMatchStates)
 TEST_F(EventsTest, TheFacadeSubscribesTheWrappersWindow)
 {
     CRecorder receiver;
-    TestSupport::ExpectCoreException([&] { facade->SubscribeWindowToPushButtonEvent(nullptr, &receiver); }, 7,
+    TestSupport::ExpectCoreException([&] { facade->SubscribeWindowToPushButtonEvent(nullptr, &receiver); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      kRefused, "CGUIManager::SubscribeToPushButtonEvent", "GUIManager");
 
     TorvaneApi::IGUIWindow* wrapper = nullptr;
@@ -289,7 +292,8 @@ TEST_F(EventsTest, TheFacadeSubscribesTheWrappersWindow)
     Fire(window, CEGUI::PushButton::EventClicked);
     using Received = std::vector<std::pair<int, std::intptr_t>>;
     EXPECT_EQ(receiver.received, (Received{{44, 12}}));
-    TestSupport::ExpectCoreException([&] { facade->SubscribeWindowToCaratMovedEditBoxEvent(wrapper, &receiver); }, 7,
+    TestSupport::ExpectCoreException([&] { facade->SubscribeWindowToCaratMovedEditBoxEvent(wrapper, &receiver); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      kRefused, "CGUIManager::SubscribeToCaratMovedEditBoxEvent", "GUIManager");
 }
 

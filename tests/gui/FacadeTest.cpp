@@ -115,7 +115,7 @@ TEST_F(FacadeTest, AnUnknownPropertyFailsWithCodeFiveNamingItWhenWrittenByName)
     for (const Case& c : cases)
     {
         const Core::CCoreException failure = FailureOf(c.action);
-        EXPECT_EQ(failure.GetErrorCode(), 5) << c.description;
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND) << c.description;
         EXPECT_EQ(failure.GetDescription(), c.description);
         EXPECT_EQ(failure.GetSourceFunction(), c.function) << c.description;
         EXPECT_EQ(failure.GetSourceFile(), "GuiAPIInterface") << c.description;
@@ -145,7 +145,7 @@ TEST_F(FacadeTest, AFailedSchemeLoadFailsWithCodeSevenAndLeavesTheCursor)
 
     const Core::CCoreException failure = FailureOf([&] { recording.SetPropertyValue(0, "TaharezLook"); });
 
-    EXPECT_EQ(failure.GetErrorCode(), 7);
+    EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
     EXPECT_NE(failure.GetDescription().find("no such scheme"), std::string::npos) << failure.GetDescription();
     EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIAPIInterface::SetPropertyValue");
     EXPECT_EQ(CursorImage(), "none");
@@ -348,7 +348,7 @@ TEST_F(FacadeTest, ADetachedFacadeRefusesWhatNeedsTheGuiWithCodeSeven)
         }
         catch (const Core::CCoreException& failure)
         {
-            EXPECT_EQ(failure.GetErrorCode(), 7);
+            EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
             EXPECT_EQ(failure.GetDescription(), "The GUI is shut down");
         }
     }

@@ -75,7 +75,8 @@ TEST_F(ResourcesTest, AnImageSetFromItsFileHoldsItsImagesAndIsFoundAgain)
     facade->ImageSetRemove(again);
     EXPECT_FALSE(ImageDefined("TestButtons/ButtonNormal"));
     EXPECT_FALSE(System().getRenderer()->isTextureDefined("TestButtons"));
-    EXPECT_EQ(FailureOf([&] { facade->ImageSetGet("TestButtons"); }).GetErrorCode(), 5);
+    EXPECT_EQ(FailureOf([&] { facade->ImageSetGet("TestButtons"); }).GetErrorCode(),
+              Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_TRUE(ImageDefined("TaharezLook/MouseArrow"));
 }
 
@@ -127,7 +128,7 @@ TEST_F(ResourcesTest, AnImageSetFromAnImageFileIsOneImageOverTheWholeFile)
     EXPECT_EQ(facade->ImageSetGet("Whole"), again);
 
     facade->ImageSetRemoveAll();
-    EXPECT_EQ(FailureOf([&] { facade->ImageSetGet("Whole"); }).GetErrorCode(), 5);
+    EXPECT_EQ(FailureOf([&] { facade->ImageSetGet("Whole"); }).GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_FALSE(System().getRenderer()->isTextureDefined("Whole/full_image"));
 }
 
@@ -154,15 +155,17 @@ TEST_F(ResourcesTest, FailedImageSetOperationsCarryCeguisMessageAndLeaveNothing)
     for (const Case& c : cases)
     {
         const Core::CCoreException failure = FailureOf(c.body);
-        EXPECT_EQ(failure.GetErrorCode(), 5) << c.what;
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND) << c.what;
         EXPECT_EQ(failure.GetSourceFunction(), c.function) << c.what;
         EXPECT_EQ(failure.GetSourceFile(), "GuiAPIInterface") << c.what;
         EXPECT_NE(failure.GetDescription().find(c.inMessage), std::string::npos)
             << c.what << ": " << failure.GetDescription();
     }
     EXPECT_EQ(CEGUI::ImageManager::getSingleton().getImageCount(), images);
-    EXPECT_EQ(FailureOf([&] { facade->ImageSetGet("OldFormat"); }).GetErrorCode(), 5);
-    EXPECT_EQ(FailureOf([&] { facade->ImageSetGet("NoPicture"); }).GetErrorCode(), 5);
+    EXPECT_EQ(FailureOf([&] { facade->ImageSetGet("OldFormat"); }).GetErrorCode(),
+              Core::CCoreException::E_ITEM_NOT_FOUND);
+    EXPECT_EQ(FailureOf([&] { facade->ImageSetGet("NoPicture"); }).GetErrorCode(),
+              Core::CCoreException::E_ITEM_NOT_FOUND);
 }
 
 TEST_F(ResourcesTest, TexturesAreNamedUniquelyAndRemoved)
@@ -174,7 +177,7 @@ TEST_F(ResourcesTest, TexturesAreNamedUniquelyAndRemoved)
     EXPECT_GT(loaded->GetOriginalWidth(), 0.0f);
 
     const Core::CCoreException byName = FailureOf([&] { first->GetPropertyValue("Left"); });
-    EXPECT_EQ(byName.GetErrorCode(), 5);
+    EXPECT_EQ(byName.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(byName.GetDescription(), "Property not found - Left");
     EXPECT_EQ(byName.GetSourceFunction(), "TorvaneApi::CGUITexture::GetPropertyValue");
     EXPECT_EQ(FailureOf([&] { first->GetPropertyValue(0); }).GetDescription(), "Property not found");
@@ -186,7 +189,7 @@ TEST_F(ResourcesTest, TexturesAreNamedUniquelyAndRemoved)
     // operation, with CEGUI's message.
     {
         const Core::CCoreException failure = TestSupport::Thrown([&] { facade->TextureAdd("Missing.png", ""); });
-        EXPECT_EQ(failure.GetErrorCode(), 7);
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
         EXPECT_NE(failure.GetDescription().find("Missing.png"), std::string::npos) << failure.GetDescription();
         EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIAPIInterface::TextureAdd");
     }
@@ -211,7 +214,7 @@ TEST_F(ResourcesTest, FontsAreFoundAgainAndForgottenWhenDestroyed)
     const Core::CCoreException unknown = FailureOf([&] { standard->SetPropertyValue("Bogus", "1"); });
     EXPECT_EQ(unknown.GetDescription(), "Property not found - Bogus");
     EXPECT_EQ(unknown.GetSourceFunction(), "TorvaneApi::CGUIFont::SetPropertyValue");
-    EXPECT_EQ(FailureOf([&] { standard->GetPropertyValue(0); }).GetErrorCode(), 5);
+    EXPECT_EQ(FailureOf([&] { standard->GetPropertyValue(0); }).GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
 
     // Loading a font already loaded gives a new wrapper of it, found from then on.
     IGUIFont* again = facade->CreateFont("DejaVuSans-12.font");
@@ -230,7 +233,7 @@ TEST_F(ResourcesTest, FontsAreFoundAgainAndForgottenWhenDestroyed)
 
     {
         const Core::CCoreException failure = TestSupport::Thrown([&] { facade->CreateFont("Missing.font"); });
-        EXPECT_EQ(failure.GetErrorCode(), 5);
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_NE(failure.GetDescription().find("Missing.font"), std::string::npos) << failure.GetDescription();
         EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIAPIInterface::CreateFontA");
     }
@@ -277,7 +280,7 @@ TEST_F(ResourcesTest, SchemesAreFoundUnloadedAndLoadedAgain)
     EXPECT_FALSE(facade->IsSchemePresent("TaharezLook"));
     {
         const Core::CCoreException failure = TestSupport::Thrown([&] { facade->LoadScheme("Missing.scheme", ""); });
-        EXPECT_EQ(failure.GetErrorCode(), 7);
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
         EXPECT_NE(failure.GetDescription().find("Missing.scheme"), std::string::npos) << failure.GetDescription();
         EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIAPIInterface::LoadScheme");
     }

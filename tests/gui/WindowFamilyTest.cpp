@@ -150,7 +150,7 @@ TEST_F(WindowFamilyTest, MissingPropertiesFailWithCode5)
     {
         SCOPED_TRACE(c.what);
         const Core::CCoreException failure = TestSupport::Thrown(c.call);
-        EXPECT_EQ(failure.GetErrorCode(), 5);
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(failure.GetDescription(), c.description);
         EXPECT_EQ(failure.GetSourceFunction(), c.function);
     }
@@ -172,7 +172,8 @@ TEST_F(WindowFamilyTest, ByNameRowsCeguiLacksCostCeguiNoException)
     button->SetPropertyValue("Component", "True", nullptr);
     EXPECT_EQ(button->GetPropertyValue("Component", nullptr), "True");
     EXPECT_EQ(sheet->GetPropertyValue("Max_width", nullptr), "1024.000000");
-    EXPECT_EQ(TestSupport::Thrown([&] { button->GetPropertyValue("Nope", nullptr); }).GetErrorCode(), 5);
+    EXPECT_EQ(TestSupport::Thrown([&] { button->GetPropertyValue("Nope", nullptr); }).GetErrorCode(),
+              Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(ceguiMisses(), before);
 
     // The log does see them: CEGUI asked for the row itself builds one.
@@ -210,12 +211,17 @@ TEST_F(WindowFamilyTest, ChildNavigationWrapsOnceAndChecksItsArguments)
         int code;
         const char* function;
     } const cases[] = {
-        {"child index -1", [&] { panel->GetChildAtIndex(-1); }, 5, "TorvaneApi::CGUISheet::GetChildAtIndex"},
-        {"child index past the end", [&] { panel->GetChildAtIndex(1); }, 5, "TorvaneApi::CGUISheet::GetChildAtIndex"},
-        {"child name", [&] { panel->GetChild("Nobody"); }, 5, "TorvaneApi::CGUISheet::GetChild"},
-        {"child id", [&] { panel->GetChild(77u); }, 5, "TorvaneApi::CGUISheet::GetChild"},
-        {"add by unknown name", [&] { panel->AddChildWindow("Nobody"); }, 6, "TorvaneApi::CGUISheet::AddChildWindow"},
-        {"remove by unknown name", [&] { button->RemoveChildWindow("Nobody"); }, 5,
+        {"child index -1", [&] { panel->GetChildAtIndex(-1); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "TorvaneApi::CGUISheet::GetChildAtIndex"},
+        {"child index past the end", [&] { panel->GetChildAtIndex(1); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "TorvaneApi::CGUISheet::GetChildAtIndex"},
+        {"child name", [&] { panel->GetChild("Nobody"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "TorvaneApi::CGUISheet::GetChild"},
+        {"child id", [&] { panel->GetChild(77u); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "TorvaneApi::CGUISheet::GetChild"},
+        {"add by unknown name", [&] { panel->AddChildWindow("Nobody"); }, Core::CCoreException::E_ALREADY_EXISTS,
+         "TorvaneApi::CGUISheet::AddChildWindow"},
+        {"remove by unknown name", [&] { button->RemoveChildWindow("Nobody"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
          "TorvaneApi::CGUIPushButton::RemoveChildWindow"},
     };
     for (const Case& c : cases)
@@ -254,7 +260,8 @@ TEST_F(WindowFamilyTest, CloneCopiesThePropertiesIntoANewWindowWithoutItsCompone
     EXPECT_EQ(copy->GetPropertyValue("MouseButtonDownAutoRepeat", nullptr), "True");
     EXPECT_EQ(copy->GetOwnerFlags(), 3u);
     EXPECT_EQ(button->GetPropertyValue("Component", nullptr), "True");
-    EXPECT_EQ(TestSupport::Thrown([&] { button->Clone("Copy", nullptr); }).GetErrorCode(), 7);   // name taken
+    EXPECT_EQ(TestSupport::Thrown([&] { button->Clone("Copy", nullptr); }).GetErrorCode(),
+              Core::CCoreException::E_INVALID_OPERATION);   // name taken
 }
 
 TEST_F(WindowFamilyTest, CloneDestroysTheNewWindowWhenCopyingIntoItFails)

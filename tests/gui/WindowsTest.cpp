@@ -107,10 +107,11 @@ TEST_F(WindowsTest, TheFactoryPicksTheWrapperOfTheMostDerivedClass)
         {"TaharezLook/Menubar", "IGUIMenu", 0, ""},
         {"TaharezLook/PopupMenu", "IGUIPopupMenu", 0, ""},   // a popup menu is no menu bar
         {"TaharezLook/MenuItem", "IGUIMenuItem", 0, ""},
-        {"TaharezLook/Tree", nullptr, 5, "Invalid GUI window class factory"},
-        {"ScrolledContainer", nullptr, 5, "Invalid GUI window class factory"},
-        {"CEGUI/GroupBox", nullptr, 5, "Invalid GUI window class factory"},
-        {"HorizontalLayoutContainer", nullptr, 5, "Invalid GUI window class factory"},
+        {"TaharezLook/Tree", nullptr, Core::CCoreException::E_ITEM_NOT_FOUND, "Invalid GUI window class factory"},
+        {"ScrolledContainer", nullptr, Core::CCoreException::E_ITEM_NOT_FOUND, "Invalid GUI window class factory"},
+        {"CEGUI/GroupBox", nullptr, Core::CCoreException::E_ITEM_NOT_FOUND, "Invalid GUI window class factory"},
+        {"HorizontalLayoutContainer", nullptr, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "Invalid GUI window class factory"},
     };
     int serial = 0;
     for (const Case& c : cases)
@@ -133,7 +134,8 @@ TEST_F(WindowsTest, TheFactoryPicksTheWrapperOfTheMostDerivedClass)
         }
         Windows().destroyWindow(window);
     }
-    EXPECT_EQ(TestSupport::Thrown([&] { AllocWindowClass(nullptr, facade.get()); }).GetErrorCode(), 5);
+    EXPECT_EQ(TestSupport::Thrown([&] { AllocWindowClass(nullptr, facade.get()); }).GetErrorCode(),
+              Core::CCoreException::E_ITEM_NOT_FOUND);
 }
 
 TEST_F(WindowsTest, EachWindowHasOneWrapperUntilCeguiDestroysIt)
@@ -157,7 +159,7 @@ TEST_F(WindowsTest, EachWindowHasOneWrapperUntilCeguiDestroysIt)
                                                               [&] { facade->WindowRemove(button); }})
     {
         const Core::CCoreException failure = TestSupport::Thrown(use);
-        EXPECT_EQ(failure.GetErrorCode(), 7);
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
         EXPECT_EQ(failure.GetDescription(), "The GUI window of this object was destroyed");
     }
     RenderFrame();
@@ -217,17 +219,26 @@ TEST_F(WindowsTest, BadInputFailsWithTheCodeAndLeavesNothingBehind)
         const char* function;
         const char* message;   // a part of the description
     } const cases[] = {
-        {"unknown type", [&] { facade->WindowAdd("TaharezLook/Nothing", "New", ""); }, 7, "WindowAdd", "Nothing"},
-        {"taken name", [&] { facade->WindowAdd("DefaultWindow", "Taken", ""); }, 7, "WindowAdd", "Taken"},
-        {"unknown name", [&] { facade->WindowGet("Nobody"); }, 7, "WindowGet", "Nobody"},
-        {"remove unknown", [&] { facade->WindowRemove(std::string("Nobody")); }, 7, "WindowRemove", "Nobody"},
-        {"remove null", [&] { facade->WindowRemove(static_cast<IGUIWindow*>(nullptr)); }, 2, "WindowRemove", ""},
-        {"missing file", [&] { facade->LoadWindowLayout("Missing.layout", false); }, 7, "LoadWindowLayout", "Missing"},
-        {"CEGUI 0.7 layout", [&] { facade->LoadWindowLayout("WindowsOldFormat.layout", false); }, 7,
+        {"unknown type", [&] { facade->WindowAdd("TaharezLook/Nothing", "New", ""); },
+         Core::CCoreException::E_INVALID_OPERATION, "WindowAdd", "Nothing"},
+        {"taken name", [&] { facade->WindowAdd("DefaultWindow", "Taken", ""); },
+         Core::CCoreException::E_INVALID_OPERATION, "WindowAdd", "Taken"},
+        {"unknown name", [&] { facade->WindowGet("Nobody"); }, Core::CCoreException::E_INVALID_OPERATION, "WindowGet",
+         "Nobody"},
+        {"remove unknown", [&] { facade->WindowRemove(std::string("Nobody")); },
+         Core::CCoreException::E_INVALID_OPERATION, "WindowRemove", "Nobody"},
+        {"remove null", [&] { facade->WindowRemove(static_cast<IGUIWindow*>(nullptr)); },
+         Core::CCoreException::E_INVALID_POINTER, "WindowRemove", ""},
+        {"missing file", [&] { facade->LoadWindowLayout("Missing.layout", false); },
+         Core::CCoreException::E_INVALID_OPERATION, "LoadWindowLayout", "Missing"},
+        {"CEGUI 0.7 layout", [&] { facade->LoadWindowLayout("WindowsOldFormat.layout", false); },
+         Core::CCoreException::E_INVALID_OPERATION,
          "LoadWindowLayout", "version"},
-        {"layout names taken", [&] { facade->LoadWindowLayout("WindowsPanel.layout", false); }, 7, "LoadWindowLayout",
+        {"layout names taken", [&] { facade->LoadWindowLayout("WindowsPanel.layout", false); },
+         Core::CCoreException::E_INVALID_OPERATION, "LoadWindowLayout",
          "Panel"},
-        {"no window under the mouse", [&] { facade->GetWindowContainingMouse(); }, 5, "GetWindowContainingMouse",
+        {"no window under the mouse", [&] { facade->GetWindowContainingMouse(); },
+         Core::CCoreException::E_ITEM_NOT_FOUND, "GetWindowContainingMouse",
          "GUI window cannot be find"},
     };
     for (const Case& c : cases)
@@ -247,7 +258,7 @@ TEST_F(WindowsTest, CeguiMessagesReachTheCallerAsUtf8)
 {
     const std::string name = "Fen\xC3\xAAtre";   // "Fenêtre"
     const Core::CCoreException failure = TestSupport::Thrown([&] { facade->WindowAdd("Nowhere/\xC3\xA9", name, ""); });
-    EXPECT_EQ(failure.GetErrorCode(), 7);
+    EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
     EXPECT_NE(failure.GetDescription().find("Nowhere/\xC3\xA9"), std::string::npos) << failure.GetDescription();
 }
 

@@ -120,9 +120,11 @@ TEST_F(ButtonsTest, EachClassListsItsOwnRowsInOrder)
         const int font = static_cast<int>(std::find(table.rows.begin(), table.rows.end(), "Font") - table.rows.begin());
         EXPECT_EQ(table.window->GetPropertyValue(font, nullptr), "DejaVuSans-12");
         EXPECT_EQ(table.window->GetPropertyValue(count - 1, nullptr), "False");
-        TestSupport::ExpectCoreException([&] { table.window->GetPropertyValue(count, nullptr); }, 5,
+        TestSupport::ExpectCoreException([&] { table.window->GetPropertyValue(count, nullptr); },
+                                         Core::CCoreException::E_ITEM_NOT_FOUND,
                                          "Property not found", std::string(table.className) + "::GetPropertyValue");
-        TestSupport::ExpectCoreException([&] { table.window->SetPropertyValue("Tab_position", "Top", nullptr); }, 5,
+        TestSupport::ExpectCoreException([&] { table.window->SetPropertyValue("Tab_position", "Top", nullptr); },
+                                         Core::CCoreException::E_ITEM_NOT_FOUND,
                                          "Property not found - Tab_position",
                                          std::string(table.className) + "::SetPropertyValue");
     }
@@ -240,7 +242,7 @@ TEST_F(ButtonsTest, ImageSetDressesThePushButtonWithTheSetsFourStateImages)
     // at the hover image with CEGUI's message, and the later states stay.
     const Core::CCoreException failure =
         TestSupport::Thrown([&] { push->SetPropertyValue("Image_set", "TestButtonsNoHover", nullptr); });
-    EXPECT_EQ(failure.GetErrorCode(), 5);
+    EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(failure.GetDescription(), "Image not defined: TestButtonsNoHover/ButtonHover");
     EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIPushButton::SetPropertyValue");
     EXPECT_EQ(failure.GetSourceFile(), "GuiAPIInterface");
@@ -293,7 +295,7 @@ TEST_F(ButtonsTest, AnUnknownImageSetFailsAndLeavesTheImages)
              [&] { push->SetPropertyValue("Image_set", "set:TestButtons image:", nullptr); }})
     {
         const Core::CCoreException failure = TestSupport::Thrown(write);
-        EXPECT_EQ(failure.GetErrorCode(), 5);
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(failure.GetDescription().rfind("Image not defined: ", 0), 0u) << failure.GetDescription();
         EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIPushButton::SetPropertyValue");
         EXPECT_EQ(Ceguis(push, "NormalImage"), "TestButtons/ButtonNormal");

@@ -268,7 +268,7 @@ TEST_F(ComboboxTest, ItemsAreAddedInsertedFoundSelectedAndRemovedWithOneWrapperE
     combo->RemoveItem(fig);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"fig", "kiwi", "pear", "zucchini"}));
     EXPECT_EQ(combo->FindItemWithText("fig", nullptr), secondFig);
-    EXPECT_EQ(TestSupport::Thrown([&] { fig->GetText(); }).GetErrorCode(), 7);
+    EXPECT_EQ(TestSupport::Thrown([&] { fig->GetText(); }).GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
     combo->ResetList();
     EXPECT_EQ(combo->GetItemCount(), 0u);
 }
@@ -356,7 +356,7 @@ TEST_F(ComboboxTest, IndicesAndItemsOutsideTheListFailAndChangeNothing)
         if (c.function != nullptr)
         {
             const Core::CCoreException failure = TestSupport::Thrown(c.call);
-            EXPECT_EQ(failure.GetErrorCode(), 5);
+            EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
             EXPECT_EQ(failure.GetSourceFunction(), std::string("TorvaneApi::CGUICombobox::") + c.function);
             EXPECT_EQ(failure.GetSourceFile(), "GuiAPIInterface");
             EXPECT_NE(failure.GetDescription(), "");

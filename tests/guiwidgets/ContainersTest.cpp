@@ -326,7 +326,9 @@ TEST_F(ContainersTest, ReachingTheContentPaneFailsWithTheFactorysRefusal)
         [&] { Wrapped(const_cast<CEGUI::ScrolledContainer*>(CeguiPane().getContentPane())); },
     };
     for (const std::function<void()>& call : calls)
-        TestSupport::ExpectCoreException(call, 5, kFactoryRefusal, "TorvaneApi::AllocWindowClass",
+        TestSupport::ExpectCoreException(call,
+                                         Core::CCoreException::E_ITEM_NOT_FOUND,
+                                         kFactoryRefusal, "TorvaneApi::AllocWindowClass",
                                          "GuiAPIInterface");
     EXPECT_TRUE(pane->IsChildRecursive(5));
     EXPECT_EQ(pane->GetChildRecursive(5), content);
@@ -342,7 +344,7 @@ TEST_F(ContainersTest, ABarCeguiCannotGiveFailsWithCode5)
     Windows().destroyWindow(widget.getVertScrollbar());
     Windows().cleanDeadPool();
     const Core::CCoreException failure = TestSupport::Thrown([&] { broken->GetVertScrollbar(); });
-    EXPECT_EQ(failure.GetErrorCode(), 5);
+    EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(failure.GetSourceFunction(), "TorvaneApi::CGUIScrollablePane::GetVertScrollbar");
     EXPECT_EQ(failure.GetSourceFile(), "GuiAPIInterface");
     EXPECT_NE(failure.GetDescription().find("__auto_vscrollbar__"), std::string::npos) << failure.GetDescription();
@@ -485,7 +487,7 @@ TEST_F(ContainersTest, UnknownTabsFailAndLeaveTheControlAsItWas)
     {
         SCOPED_TRACE(f.what);
         const Core::CCoreException failure = TestSupport::Thrown(f.call);
-        EXPECT_EQ(failure.GetErrorCode(), 5);
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(failure.GetSourceFunction(), f.function);
         EXPECT_EQ(failure.GetSourceFile(), "GuiAPIInterface");
         EXPECT_FALSE(failure.GetDescription().empty());
@@ -545,7 +547,7 @@ TEST_F(ContainersTest, MissingRowsFailUnderTheClassesNames)
          "TorvaneApi::CGUITabControl::GetPropertyValue"},
     };
     for (const Case& c : cases)
-        TestSupport::ExpectCoreException(c.call, 5, c.description, c.function);
+        TestSupport::ExpectCoreException(c.call, Core::CCoreException::E_ITEM_NOT_FOUND, c.description, c.function);
 }
 
 // A copy is a new window of the same class with the same table and its own

@@ -408,17 +408,23 @@ TEST_F(FrameWindowTest, CloneMakesAFrameWindowWhoseFlagRowsActOnItsOwnWindow)
 TEST_F(FrameWindowTest, MissingRowsAndChildrenFailUnderTheClassName)
 {
     TestSupport::ExpectFailures({
-        {"get by name", [&] { frame->GetPropertyValue("Rolled_up", nullptr); }, 5, "Property not found - Rolled_up",
+        {"get by name", [&] { frame->GetPropertyValue("Rolled_up", nullptr); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "Property not found - Rolled_up",
          "TorvaneApi::CGUIFrameWindow::GetPropertyValue"},
-        {"set by name", [&] { frame->SetPropertyValue("Close", "True", nullptr); }, 5, "Property not found - Close",
+        {"set by name", [&] { frame->SetPropertyValue("Close", "True", nullptr); },
+         Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found - Close",
          "TorvaneApi::CGUIFrameWindow::SetPropertyValue"},
-        {"get past the end", [&] { frame->GetPropertyValue(30, nullptr); }, 5, "Property not found",
+        {"get past the end", [&] { frame->GetPropertyValue(30, nullptr); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "Property not found",
          "TorvaneApi::CGUIFrameWindow::GetPropertyValue"},
-        {"set past the end", [&] { frame->SetPropertyValue(30, "True", nullptr); }, 5, "Property not found",
+        {"set past the end", [&] { frame->SetPropertyValue(30, "True", nullptr); },
+         Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
          "TorvaneApi::CGUIFrameWindow::SetPropertyValue"},
-        {"adds an unknown child", [&] { frame->AddChildWindow("Nobody"); }, 6, nullptr,
+        {"adds an unknown child", [&] { frame->AddChildWindow("Nobody"); }, Core::CCoreException::E_ALREADY_EXISTS,
+         nullptr,
          "TorvaneApi::CGUIFrameWindow::AddChildWindow"},
-        {"removes an unknown child", [&] { frame->RemoveChildWindow("Nobody"); }, 5, nullptr,
+        {"removes an unknown child", [&] { frame->RemoveChildWindow("Nobody"); },
+         Core::CCoreException::E_ITEM_NOT_FOUND, nullptr,
          "TorvaneApi::CGUIFrameWindow::RemoveChildWindow"},
     }, "GuiAPIInterface");
 }

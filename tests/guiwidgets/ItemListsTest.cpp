@@ -616,14 +616,19 @@ TEST_F(ItemListsTest, ItemsAndIndicesOutsideTheListChangeNothing)
 
     TestSupport::ExpectFailures(
         {
-            {"GetItem past the end", [&] { list->GetItem(1); }, 5, pastList.c_str(), "TorvaneApi::CGUIItemList::GetItem"},
-            {"GetItemFromIndex past the end", [&] { box->GetItemFromIndex(1); }, 5, pastBox.c_str(),
+            {"GetItem past the end", [&] { list->GetItem(1); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             pastList.c_str(), "TorvaneApi::CGUIItemList::GetItem"},
+            {"GetItemFromIndex past the end", [&] { box->GetItemFromIndex(1); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             pastBox.c_str(),
              "TorvaneApi::CGUIItemListbox::GetItemFromIndex"},
-            {"FindItemWithText after another list's item", [&] { list->FindItemWithText("Mine", theirs); }, 5,
+            {"FindItemWithText after another list's item", [&] { list->FindItemWithText("Mine", theirs); },
+             Core::CCoreException::E_ITEM_NOT_FOUND,
              notInList.c_str(), "TorvaneApi::CGUIItemList::FindItemWithText"},
-            {"list box FindItemWithText after a free item", [&] { box->FindItemWithText("Theirs", free); }, 5,
+            {"list box FindItemWithText after a free item", [&] { box->FindItemWithText("Theirs", free); },
+             Core::CCoreException::E_ITEM_NOT_FOUND,
              nullptr, "TorvaneApi::CGUIItemListbox::FindItemWithText"},
-            {"GetNextSelectedItemAfter another list's item", [&] { box->GetNextSelectedItemAfter(mine); }, 5,
+            {"GetNextSelectedItemAfter another list's item", [&] { box->GetNextSelectedItemAfter(mine); },
+             Core::CCoreException::E_ITEM_NOT_FOUND,
              notInBox.c_str(), "TorvaneApi::CGUIItemListbox::GetNextSelectedItemAfter"},
         },
         "GuiAPIInterface");
@@ -651,11 +656,14 @@ TEST_F(ItemListsTest, ItemsAndIndicesOutsideTheListChangeNothing)
     // Property names the tables lack fail as every window's do.
     TestSupport::ExpectFailures(
         {
-            {"entry by name", [&] { free->GetPropertyValue("Sort", nullptr); }, 5, "Property not found - Sort",
+            {"entry by name", [&] { free->GetPropertyValue("Sort", nullptr); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             "Property not found - Sort",
              "TorvaneApi::CGUIItemEntry::GetPropertyValue"},
-            {"list by index", [&] { list->SetPropertyValue(27, "x", nullptr); }, 5, "Property not found",
+            {"list by index", [&] { list->SetPropertyValue(27, "x", nullptr); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             "Property not found",
              "TorvaneApi::CGUIItemList::SetPropertyValue"},
-            {"box by name", [&] { box->SetPropertyValue("Selectable", "x", nullptr); }, 5,
+            {"box by name", [&] { box->SetPropertyValue("Selectable", "x", nullptr); },
+             Core::CCoreException::E_ITEM_NOT_FOUND,
              "Property not found - Selectable", "TorvaneApi::CGUIItemListbox::SetPropertyValue"},
         },
         "GuiAPIInterface");

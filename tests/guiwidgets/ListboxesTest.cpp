@@ -143,12 +143,15 @@ TEST_F(ListboxesTest, OwnRowsWriteAndReadTheListByIndexAndByName)
         }
 
     // The drop list has no scroll bar rows; the list box does.
-    TestSupport::ExpectCoreException([&] { drop->SetPropertyValue("Vert_scroll", "True", nullptr); }, 5,
+    TestSupport::ExpectCoreException([&] { drop->SetPropertyValue("Vert_scroll", "True", nullptr); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Property not found - Vert_scroll", "TorvaneApi::CGUIDroplist::SetPropertyValue",
                                      "GuiAPIInterface");
-    TestSupport::ExpectCoreException([&] { drop->GetPropertyValue("Horz_scroll", nullptr); }, 5,
+    TestSupport::ExpectCoreException([&] { drop->GetPropertyValue("Horz_scroll", nullptr); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Property not found - Horz_scroll", "TorvaneApi::CGUIDroplist::GetPropertyValue");
-    TestSupport::ExpectCoreException([&] { list->GetPropertyValue("Multi_select", nullptr); }, 5,
+    TestSupport::ExpectCoreException([&] { list->GetPropertyValue("Multi_select", nullptr); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Property not found - Multi_select", "TorvaneApi::CGUIListbox::GetPropertyValue");
     list->SetPropertyValue("Vert_scroll", "False", nullptr);
     list->SetPropertyValue("Horz_scroll", "True", nullptr);
@@ -355,7 +358,7 @@ TEST_F(ListboxesTest, IndicesAndItemsOutsideTheListFailAndChangeNothing)
             if (c.function != nullptr)
             {
                 const Core::CCoreException failure = TestSupport::Thrown(c.call);
-                EXPECT_EQ(failure.GetErrorCode(), 5);
+                EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
                 EXPECT_EQ(failure.GetSourceFunction(), cls + c.function);
                 EXPECT_EQ(failure.GetSourceFile(), "GuiAPIInterface");
                 EXPECT_NE(failure.GetDescription(), "");
@@ -402,19 +405,28 @@ TEST_F(ListboxesTest, WrappersOfDeletedItemsRefuseWithCode7)
     {
         SCOPED_TRACE(testing::Message() << "item " << dead);
         const std::vector<TestSupport::CFailureCase> cases = {
-            {"GetText", [&] { dead->GetText(); }, 7, nullptr, "TorvaneApi::CGUIListboxItem::Item"},
-            {"SetID", [&] { dead->SetID(5); }, 7, nullptr, "TorvaneApi::CGUIListboxItem::Item"},
-            {"GetOwnerWindow", [&] { dead->GetOwnerWindow(); }, 7, nullptr, "TorvaneApi::CGUIListboxItem::Item"},
-            {"GetFont", [&] { dead->GetFont(); }, 7, nullptr, "TorvaneApi::CGUIListboxItem::Item"},
+            {"GetText", [&] { dead->GetText(); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CGUIListboxItem::Item"},
+            {"SetID", [&] { dead->SetID(5); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CGUIListboxItem::Item"},
+            {"GetOwnerWindow", [&] { dead->GetOwnerWindow(); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CGUIListboxItem::Item"},
+            {"GetFont", [&] { dead->GetFont(); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
+             "TorvaneApi::CGUIListboxItem::Item"},
             {"SetSelectionColours",
-             [&] { dead->SetSelectionColours(CColourValue()); }, 7, nullptr, "TorvaneApi::CGUIListboxItem::Item"},
-            {"\"Text\" by name", [&] { dead->GetPropertyValue("Text", nullptr); }, 7, nullptr,
+             [&] { dead->SetSelectionColours(CColourValue()); }, Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CGUIListboxItem::Item"},
-            {"\"ID\" by index", [&] { dead->SetPropertyValue(2, "3", nullptr); }, 7, nullptr,
+            {"\"Text\" by name", [&] { dead->GetPropertyValue("Text", nullptr); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CGUIListboxItem::Item"},
-            {"as a list's argument", [&] { list->IsItemInList(dead); }, 7, nullptr,
+            {"\"ID\" by index", [&] { dead->SetPropertyValue(2, "3", nullptr); },
+             Core::CCoreException::E_INVALID_OPERATION, nullptr,
              "TorvaneApi::CGUIListboxItem::Item"},
-            {"as a position", [&] { list->InsertItem("new", 0, dead); }, 7, nullptr,
+            {"as a list's argument", [&] { list->IsItemInList(dead); }, Core::CCoreException::E_INVALID_OPERATION,
+             nullptr,
+             "TorvaneApi::CGUIListboxItem::Item"},
+            {"as a position", [&] { list->InsertItem("new", 0, dead); }, Core::CCoreException::E_INVALID_OPERATION,
+             nullptr,
              "TorvaneApi::CGUIListboxItem::Item"},
         };
         TestSupport::ExpectFailures(cases, "GuiAPIInterface");
@@ -431,7 +443,7 @@ TEST_F(ListboxesTest, WrappersOfDeletedItemsRefuseWithCode7)
     EXPECT_EQ(again->GetText(), "kept");
     EXPECT_EQ(list->GetItem(0), again);
     list->ResetList();
-    EXPECT_EQ(TestSupport::Thrown([&] { again->GetText(); }).GetErrorCode(), 7);
+    EXPECT_EQ(TestSupport::Thrown([&] { again->GetText(); }).GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
 }
 
 // The item's table: four linked rows without descriptions; "ID" as atoi
@@ -491,13 +503,17 @@ TEST_F(ListboxesTest, ItemPropertiesReadAndWriteTheItem)
 
     TestSupport::ExpectFailures(
         {
-            {"set by name", [&] { item->SetPropertyValue("Colour", "x", nullptr); }, 5, "Property not found - Colour",
+            {"set by name", [&] { item->SetPropertyValue("Colour", "x", nullptr); },
+             Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found - Colour",
              "TorvaneApi::CGUIListboxItem::SetPropertyValue"},
-            {"get by name", [&] { item->GetPropertyValue("Component", nullptr); }, 5,
+            {"get by name", [&] { item->GetPropertyValue("Component", nullptr); },
+             Core::CCoreException::E_ITEM_NOT_FOUND,
              "Property not found - Component", "TorvaneApi::CGUIListboxItem::GetPropertyValue"},
-            {"set by index", [&] { item->SetPropertyValue(4, "x", nullptr); }, 5, "Property not found",
+            {"set by index", [&] { item->SetPropertyValue(4, "x", nullptr); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             "Property not found",
              "TorvaneApi::CGUIListboxItem::SetPropertyValue"},
-            {"get by index", [&] { item->GetPropertyValue(-1, nullptr); }, 5, "Property not found",
+            {"get by index", [&] { item->GetPropertyValue(-1, nullptr); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             "Property not found",
              "TorvaneApi::CGUIListboxItem::GetPropertyValue"},
         },
         "GuiAPIInterface");

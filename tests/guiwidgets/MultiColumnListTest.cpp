@@ -107,8 +107,10 @@ TEST_F(MultiColumnListTest, EachTableListsItsOwnRowsBeforeComponent)
     // The segment has no row of its own: the header's names are unknown to it.
     IGUIWindow* segment = list->GetHeaderSegmentForColumn(0);
     const auto code = [](const std::function<void()>& call) { return TestSupport::Thrown(call).GetErrorCode(); };
-    EXPECT_EQ(code([&] { segment->SetPropertyValue("Sort_direction", "None", nullptr); }), 5);
-    EXPECT_EQ(code([&] { segment->GetPropertyValue("Sort_direction", nullptr); }), 5);
+    EXPECT_EQ(code([&] { segment->SetPropertyValue("Sort_direction", "None", nullptr); }),
+              Core::CCoreException::E_ITEM_NOT_FOUND);
+    EXPECT_EQ(code([&] { segment->GetPropertyValue("Sort_direction", nullptr); }),
+              Core::CCoreException::E_ITEM_NOT_FOUND);
 }
 
 // The own rows write the widget (a flag only on the exact "True", a sort
@@ -309,7 +311,8 @@ TEST_F(MultiColumnListTest, RowsAndCellsHoldTextItemsFoundByGridReference)
     // Removing a row deletes its items; their wrappers then refuse (code 7).
     list->RemoveRow(2);
     EXPECT_EQ(list->GetRowCount(), 4u);
-    EXPECT_EQ(TestSupport::Thrown([&] { second->GetText(); }).GetErrorCode(), 7);
+    EXPECT_EQ(TestSupport::Thrown([&] { second->GetText(); }).GetErrorCode(),
+              Core::CCoreException::E_INVALID_OPERATION);
     list->ResetList();
     EXPECT_EQ(list->GetRowCount(), 0u);
     EXPECT_EQ(list->GetColumnCount(), 2u);
@@ -614,7 +617,7 @@ TEST_F(MultiColumnListTest, BadIndicesIdsAndGridReferencesFailAndChangeNothing)
     {
         SCOPED_TRACE(c.what);
         const Core::CCoreException failure = TestSupport::Thrown(c.call);
-        EXPECT_EQ(failure.GetErrorCode(), 5);
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(failure.GetSourceFunction(), c.function);
         EXPECT_EQ(failure.GetSourceFile(), "GuiAPIInterface");
         EXPECT_NE(failure.GetDescription(), "");
@@ -649,7 +652,7 @@ TEST_F(MultiColumnListTest, BadIndicesIdsAndGridReferencesFailAndChangeNothing)
     // A header without columns has no sort segment.
     auto* empty = Add<IGUIMultiColumnList>("TaharezLook/MultiColumnList", "Empty");
     const Core::CCoreException failure = TestSupport::Thrown([&] { empty->GetListHeader()->GetSortSegment(); });
-    EXPECT_EQ(failure.GetErrorCode(), 5);
+    EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(failure.GetSourceFunction(), lh + "GetSortSegment");
 }
 

@@ -45,7 +45,9 @@ protected:
     static void ExpectNotFound(const std::function<void()>& call, const std::string& description,
                                const std::string& function)
     {
-        TestSupport::ExpectCoreException(call, 5, description, function, "GuiAPIInterface");
+        TestSupport::ExpectCoreException(call,
+                                         Core::CCoreException::E_ITEM_NOT_FOUND,
+                                         description, function, "GuiAPIInterface");
     }
 };
 
@@ -237,7 +239,7 @@ TEST_F(PopupWindowsTest, AHandedInCollectionAnswersWhatCeguiDoesNotKnow)
         ExpectNotFound([&] { window->SetPropertyValue(3, "x", &bag); }, "Property not found",
                        std::string(c.className) + "::SetPropertyValue");
         const Core::CCoreException missing = TestSupport::Thrown([&] { window->GetPropertyValue("Size2", &bag); });
-        EXPECT_EQ(missing.GetErrorCode(), 5);
+        EXPECT_EQ(missing.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(missing.GetDescription(), "Property not found - Size2");
     }
 }
@@ -269,7 +271,7 @@ TEST_F(PopupWindowsTest, CloneMakesAWindowOfTheTypeAndLeavesNoneBehindWhenItFail
     ASSERT_NE(bar, nullptr);
     bar->RemoveProperty("Component");
     const Core::CCoreException failure = TestSupport::Thrown([&] { bar->Clone("Bar copy", nullptr); });
-    EXPECT_EQ(failure.GetErrorCode(), 5);
+    EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
     EXPECT_EQ(failure.GetDescription(), "Property not found - Component");
     EXPECT_FALSE(facade->IsWindowPresent("Bar copy"));
     IGUIWindow* again = facade->WindowAdd("TaharezLook/Titlebar", "Bar copy", "");   // the name is free again

@@ -139,7 +139,7 @@ TEST_F(TextEntryTest, MissingRowsFailUnderTheClassesNames)
          "TorvaneApi::CGUIMultilineEditbox::GetPropertyValue"},
     };
     for (const Case& c : cases)
-        TestSupport::ExpectCoreException(c.call, 5, c.description, c.function);
+        TestSupport::ExpectCoreException(c.call, Core::CCoreException::E_ITEM_NOT_FOUND, c.description, c.function);
 }
 
 // ---- the one-line edit box ----------------------------------------------------------------
@@ -358,7 +358,7 @@ TEST_F(TextEntryTest, AScrollbarTheBoxLostFailsWithCode5)
     {
         SCOPED_TRACE(c.second);
         const Core::CCoreException failure = TestSupport::Thrown(c.first);
-        EXPECT_EQ(failure.GetErrorCode(), 5);
+        EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(failure.GetSourceFunction(), c.second);
         EXPECT_EQ(failure.GetSourceFile(), "GuiAPIInterface");
         EXPECT_NE(failure.GetDescription().find("__auto_"), std::string::npos) << failure.GetDescription();

@@ -142,7 +142,7 @@ TEST_F(InputApiTest, TakenNameIsRefusedAndChangesNothing)
     };
     for (const auto& each : cases)
     {
-        ExpectFailure(each.call, 7, each.description, each.function, each.line);
+        ExpectFailure(each.call, Core::CCoreException::E_INVALID_OPERATION, each.description, each.function, each.line);
         EXPECT_EQ(2, registry.GetNextId()) << each.function;
         EXPECT_EQ(keyboard, registry.GetInstance("Keyboard"));
         EXPECT_EQ(mouse, registry.GetInstance("Mouse"));
@@ -317,7 +317,7 @@ TEST_F(InputApiTest, FailuresNameTheOperation)
          "Unable to add a key binding"},
     };
     for (const auto& each : cases)
-        ExpectFailure(each.call, 7, each.description, each.function, each.line);
+        ExpectFailure(each.call, Core::CCoreException::E_INVALID_OPERATION, each.description, each.function, each.line);
     EXPECT_EQ(nullptr, keyboard->GetBinding(28)) << "a refused binding is not added";
 }
 
@@ -344,7 +344,7 @@ TEST_F(InputApiTest, MissingPropertyNamesTheClass)
     {
         Core::CBase* object = each.object;
         const Core::CCoreException set = Thrown([object] { object->SetPropertyValue("Missing", "1"); });
-        EXPECT_EQ(5, set.GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, set.GetErrorCode());
         EXPECT_EQ("Property not found", set.GetDescription());
         EXPECT_EQ(each.name + "::SetPropertyValue", set.GetSourceFunction());
         EXPECT_EQ(SOURCE, set.GetSourceFile());

@@ -773,7 +773,7 @@ TEST_F(ActorFactoryTest, DeletesTheActorWhenARemovalFailsAndPassesTheFailureOn)
     TorvaneApi::IComponentFactory* sceneFactory = manager->ComponentFactoryGet("Scene");
     manager->ComponentFactoryUnregister("Scene");
 
-    TestSupport::ExpectCoreException([&] { manager->ActorRemove(hero); }, 5,
+    TestSupport::ExpectCoreException([&] { manager->ActorRemove(hero); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "There is no component factory with the supplied type",
                                      "CLogicManager::ComponentRemove", ".\\LogicManager.cpp");
 

@@ -175,9 +175,9 @@ TEST(Actor, AddingRefusesWhatCannotJoin)
 
     EXPECT_EQ(first.ComponentAdd(&wheel), 0);
     EXPECT_EQ(wheel.GetParentActor(), &first);
-    ExpectCoreException([&] { second.ComponentAdd(&wheel); }, 6,
+    ExpectCoreException([&] { second.ComponentAdd(&wheel); }, Core::CCoreException::E_ALREADY_EXISTS,
                       "This component already has a parent actor. Detach first", add);
-    ExpectCoreException([&] { first.ComponentAdd(&otherWheel); }, 6,
+    ExpectCoreException([&] { first.ComponentAdd(&otherWheel); }, Core::CCoreException::E_ALREADY_EXISTS,
                       "There is already a component part of this actor with the specified name", add);
     EXPECT_EQ(otherWheel.GetParentActor(), nullptr);
 
@@ -186,17 +186,18 @@ TEST(Actor, AddingRefusesWhatCannotJoin)
     EXPECT_EQ(wheel.GetParentActor(), &second);
 
     // An actor inside itself, or inside its own child, would make every walk endless.
-    ExpectCoreException([&] { second.ComponentAdd(&second); }, 7,
+    ExpectCoreException([&] { second.ComponentAdd(&second); }, Core::CCoreException::E_INVALID_OPERATION,
                       "An actor cannot be a component of itself or of its own components", add);
     first.ComponentAdd(&second);
-    ExpectCoreException([&] { second.ComponentAdd(&first); }, 7,
+    ExpectCoreException([&] { second.ComponentAdd(&first); }, Core::CCoreException::E_INVALID_OPERATION,
                       "An actor cannot be a component of itself or of its own components", add);
-    ExpectCoreException([&] { first.ComponentAdd(nullptr); }, 2, "Invalid component", add);
+    ExpectCoreException([&] { first.ComponentAdd(nullptr); },
+                        Core::CCoreException::E_INVALID_POINTER, "Invalid component", add);
 
     ProbeActor sealed("Sealed");
     sealed.MarkComplete();
     CComponent late("Late", nullptr, "Generic", nullptr);
-    ExpectCoreException([&] { sealed.ComponentAdd(&late); }, 7,
+    ExpectCoreException([&] { sealed.ComponentAdd(&late); }, Core::CCoreException::E_INVALID_OPERATION,
                       "This actor is complete and it doesn't allow other components to be attached to it", add);
     EXPECT_EQ(sealed.ComponentGetAll().size(), 0u);
 }
@@ -218,13 +219,13 @@ TEST(Actor, KeepsAdditionOrderAndNameOrderApart)
     EXPECT_EQ(a.GetAttachOrder(), 0);
     EXPECT_EQ(c.GetAttachOrder(), 1);
     EXPECT_EQ(actor.ComponentGet("A"), &a);
-    ExpectCoreException([&] { actor.ComponentGet("D"); }, 1,
+    ExpectCoreException([&] { actor.ComponentGet("D"); }, Core::CCoreException::E_FILE_NOT_FOUND,
                       "There is no component part of this actor with the specified name", "CActor::ComponentGet");
 
     actor.ComponentRemove("A");
     EXPECT_EQ(a.GetParentActor(), nullptr);
     EXPECT_EQ(a.GetAttachOrder(), -1);
-    ExpectCoreException([&] { actor.ComponentRemove("A"); }, 1,
+    ExpectCoreException([&] { actor.ComponentRemove("A"); }, Core::CCoreException::E_FILE_NOT_FOUND,
                       "There is no component part of this actor with the specified name", "CActor::ComponentRemove");
     // The counter goes on: a re-added component comes last.
     actor.ComponentAdd(&a);
@@ -243,7 +244,7 @@ TEST(Actor, RemovingByComponentTakesOnlyThatComponent)
     CComponent stranger("Wheel", nullptr, "Generic", nullptr);
     actor.ComponentAdd(&wheel);
 
-    ExpectCoreException([&] { actor.ComponentRemove(&stranger); }, 1,
+    ExpectCoreException([&] { actor.ComponentRemove(&stranger); }, Core::CCoreException::E_FILE_NOT_FOUND,
                       "There is no component part of this actor with the specified name", "CActor::ComponentRemove");
     EXPECT_EQ(actor.ComponentGet("Wheel"), &wheel);
 
@@ -529,11 +530,14 @@ TEST(Actor, TranslatesItsLinkedProperties)
     const int description = actor.GetProperty("Description")->GetIndex();
     actor.SetPropertyValue(description, "By index");
     EXPECT_EQ(actor.GetPropertyValue(description), "By index");
-    ExpectCoreException([&] { actor.SetPropertyValue("Speed", "1"); }, 5, "Property not found",
+    ExpectCoreException([&] { actor.SetPropertyValue("Speed", "1"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                       "CActor::SetPropertyValue");
-    ExpectCoreException([&] { actor.GetPropertyValue("W", position); }, 5, "Property not found",
+    ExpectCoreException([&] { actor.GetPropertyValue("W", position); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                       "CActor::GetPropertyValue");
-    ExpectCoreException([&] { actor.GetPropertyValue(999); }, 5, "Property not found", "CActor::GetPropertyValue");
+    ExpectCoreException([&] { actor.GetPropertyValue(999); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", "CActor::GetPropertyValue");
 }
 
 TEST(Actor, ShowsTheScriptingLinksOfItsStoredObject)

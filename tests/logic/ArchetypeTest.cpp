@@ -185,9 +185,11 @@ TEST_F(ArchetypeTest, PropertiesShowTheFieldsAndIgnoreWrites)
     archetype->SetPath("Archetypes\\Default");
     EXPECT_EQ(archetype->GetPropertyValue("Path"), "Archetypes\\Default");
 
-    ExpectCoreException([&] { archetype->SetPropertyValue("Colour", "Red"); }, 5, "Property not found",
+    ExpectCoreException([&] { archetype->SetPropertyValue("Colour", "Red"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                   "CArchetype::SetPropertyValue");
-    ExpectCoreException([&] { archetype->GetPropertyValue("Colour"); }, 5, "Property not found",
+    ExpectCoreException([&] { archetype->GetPropertyValue("Colour"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                   "CArchetype::GetPropertyValue");
 }
 
@@ -234,17 +236,20 @@ TEST_F(ArchetypeTest, CreateActorReportsAFailedLoadOrAMissingActor)
     IArchetype* archetype = factory->CreateArchetype("Dedaro", "Enemy");
 
     handler.result = 3;
-    ExpectCoreException([&] { archetype->CreateActor("Enemy1"); }, 7, "Serialization archetype failed",
+    ExpectCoreException([&] { archetype->CreateActor("Enemy1"); },
+                        Core::CCoreException::E_INVALID_OPERATION, "Serialization archetype failed",
                   "CArchetype::CreateActor");
 
     manager->SetModuleNotificationHandler(nullptr);
-    ExpectCoreException([&] { archetype->CreateActor("Enemy1"); }, 7, "Serialization archetype failed",
+    ExpectCoreException([&] { archetype->CreateActor("Enemy1"); },
+                        Core::CCoreException::E_INVALID_OPERATION, "Serialization archetype failed",
                   "CArchetype::CreateActor");
     EXPECT_TRUE(logic.looked.empty());
 
     manager->SetModuleNotificationHandler(&handler);
     handler.result = 0;
-    ExpectCoreException([&] { archetype->CreateActor("Enemy1"); }, 5, "There is no actor instance with the supplied name",
+    ExpectCoreException([&] { archetype->CreateActor("Enemy1"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "There is no actor instance with the supplied name",
                   "CLogicManager::ActorGet");
     EXPECT_EQ(logic.looked, std::vector<std::string>{"Enemy1Dedaro"});
 }
@@ -277,9 +282,11 @@ TEST_F(ArchetypeTest, CreateArchetypeRefusesATakenName)
     manager->ActorFactoryRegister(other);
     IArchetype* first = factory->CreateArchetype("A", "B");
 
-    ExpectCoreException([&] { factory->CreateArchetype("A", "C"); }, 6, "There is already an archetype with the same name",
+    ExpectCoreException([&] { factory->CreateArchetype("A", "C"); },
+                        Core::CCoreException::E_ALREADY_EXISTS, "There is already an archetype with the same name",
                   "CActorFactory::CreateArchetype");
-    ExpectCoreException([&] { other->CreateArchetype("A", "C"); }, 6, "There is already an archetype with the same name",
+    ExpectCoreException([&] { other->CreateArchetype("A", "C"); },
+                        Core::CCoreException::E_ALREADY_EXISTS, "There is already an archetype with the same name",
                   "CActorFactory::CreateArchetype");
     EXPECT_EQ(Registered().GetSize(), 1);
     EXPECT_EQ(Registered().GetInstance("A"), first);
@@ -314,7 +321,8 @@ TEST_F(ArchetypeTest, RemoveNeedsTheFactoryOfItsTypeWhileThatFactoryLives)
     CountingActorFactory* other = new CountingActorFactory("Other");
     CountedArchetype* archetype = File(other, "Lost");
 
-    ExpectCoreException([&] { manager->ArchetypeRemove(archetype); }, 5, "There is no actor factory with the supplied type",
+    ExpectCoreException([&] { manager->ArchetypeRemove(archetype); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "There is no actor factory with the supplied type",
                   "CLogicManager::ArchetypeRemove");
     EXPECT_EQ(deletedArchetypes, 0);
     EXPECT_EQ(Registered().GetInstance("Lost"), archetype);
@@ -385,7 +393,8 @@ TEST_F(ArchetypeTest, AFailedLoadInAModuleReachesCreateActorsCaller)
             dynamic_cast<Core::CChildModule*>(root.GetChildModules()[0])->GetNotificationHandler());
 
         if (result != 0)
-            ExpectCoreException([&] { archetype->CreateActor("Enemy1"); }, 7, "Serialization archetype failed",
+            ExpectCoreException([&] { archetype->CreateActor("Enemy1"); },
+                                Core::CCoreException::E_INVALID_OPERATION, "Serialization archetype failed",
                                 "CArchetype::CreateActor");
         else
             EXPECT_THROW(archetype->CreateActor("Enemy1"), std::runtime_error);

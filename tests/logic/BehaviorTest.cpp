@@ -218,9 +218,11 @@ TEST(Behavior, TranslatesOnlyItsWritableFlagsAndShowsTheRestAsStored)
     EXPECT_EQ(unlinked.GetPropertyValue("Scripting_process"), "");
     EXPECT_EQ(unlinked.GetPropertyValue("Parent_actor"), "");
 
-    TestSupport::ExpectCoreException([&] { behavior.SetPropertyValue("Speed", "1"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { behavior.SetPropertyValue("Speed", "1"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "CBehavior::SetPropertyValue");
-    TestSupport::ExpectCoreException([&] { behavior.GetPropertyValue("X", behavior.GetCollection("Position")); }, 5,
+    TestSupport::ExpectCoreException([&] { behavior.GetPropertyValue("X", behavior.GetCollection("Position")); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Property not found", "CBehavior::GetPropertyValue");
 }
 

@@ -168,15 +168,15 @@ TEST(EventHandlerBlueprint, RefusedAdditionsNameTheirReason)
         const char* text;
     };
     const Case cases[] = {
-        {true, 128, 7, "System event handler is above specific handler range"},
-        {true, 2000, 7, "System event handler is above specific handler range"},
-        {false, 5, 7, "Custom event handler is below handler range"},
-        {false, 0, 7, "Custom event handler is below handler range"},
-        {false, 200, 6, "Event handler already set up"},
-        {true, 10, 6, "Event handler already set up"},
-        {false, 2048, 5, "Invalid event handler index"},
-        {false, 32767, 5, "Invalid event handler index"},
-        {true, -2, 5, "Invalid event handler index"},
+        {true, 128, Core::CCoreException::E_INVALID_OPERATION, "System event handler is above specific handler range"},
+        {true, 2000, Core::CCoreException::E_INVALID_OPERATION, "System event handler is above specific handler range"},
+        {false, 5, Core::CCoreException::E_INVALID_OPERATION, "Custom event handler is below handler range"},
+        {false, 0, Core::CCoreException::E_INVALID_OPERATION, "Custom event handler is below handler range"},
+        {false, 200, Core::CCoreException::E_ALREADY_EXISTS, "Event handler already set up"},
+        {true, 10, Core::CCoreException::E_ALREADY_EXISTS, "Event handler already set up"},
+        {false, 2048, Core::CCoreException::E_ITEM_NOT_FOUND, "Invalid event handler index"},
+        {false, 32767, Core::CCoreException::E_ITEM_NOT_FOUND, "Invalid event handler index"},
+        {true, -2, Core::CCoreException::E_ITEM_NOT_FOUND, "Invalid event handler index"},
     };
     for (const Case& c : cases)
     {
@@ -202,14 +202,15 @@ TEST(EventHandlerBlueprint, FullRangeHasNoFreeIndex)
     for (int i = 128; i < 2048; ++i)
         blueprint.AddEventHandler("Custom", 0, nullptr, static_cast<int16_t>(i), false);
     const Core::CCoreException custom = Thrown([&] { blueprint.AddEventHandler("More", 0, nullptr, -1, false); });
-    EXPECT_EQ(custom.GetErrorCode(), 6);
+    EXPECT_EQ(custom.GetErrorCode(), Core::CCoreException::E_ALREADY_EXISTS);
     EXPECT_EQ(custom.GetDescription(), "Cannot add a new event handler. No valid index");
 
     // The system range is separate and still open.
     EXPECT_EQ(blueprint.AddEventHandler("OnUpdate", 0, nullptr, -1, true)->GetHandlerID(), 0);
     for (int i = 1; i < 128; ++i)
         blueprint.AddEventHandler("System", 0, nullptr, static_cast<int16_t>(i), true);
-    EXPECT_EQ(Thrown([&] { blueprint.AddEventHandler("More", 0, nullptr, -1, true); }).GetErrorCode(), 6);
+    EXPECT_EQ(Thrown([&] { blueprint.AddEventHandler("More", 0, nullptr, -1, true); }).GetErrorCode(),
+              Core::CCoreException::E_ALREADY_EXISTS);
 }
 
 TEST(EventHandlerBlueprint, RemovalByIndexChecksTheTable)
@@ -221,7 +222,7 @@ TEST(EventHandlerBlueprint, RemovalByIndexChecksTheTable)
     for (int16_t index : {int16_t(-1), int16_t(2048), int16_t(-32768)})
     {
         const Core::CCoreException e = Thrown([&] { blueprint.RemoveEventHandler(index); });
-        EXPECT_EQ(e.GetErrorCode(), 5);
+        EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(e.GetDescription(), "Invalid event handler index");
         EXPECT_EQ(e.GetSourceFunction(), "CEventHandlerBlueprint::RemoveEventHandler");
     }
@@ -459,7 +460,7 @@ TEST(EventHandler, PropertyLookupUsesTheGivenCollection)
     for (const Miss& miss : misses)
     {
         const Core::CCoreException e = Thrown(miss.action);
-        EXPECT_EQ(e.GetErrorCode(), 5);
+        EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(e.GetDescription(), "Property not found");
         EXPECT_EQ(e.GetSourceFunction(), miss.function);
         EXPECT_EQ(e.GetSourceFile(), ".\\EventHandler");

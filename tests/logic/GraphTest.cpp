@@ -124,12 +124,15 @@ TEST_F(Graphs, NodeLinksWalkInAddressOrderAndRefuseTwiceSelfAndUnknown)
     EXPECT_FALSE(a->IsLinkedWithNode(c)) << "one side only";
     EXPECT_FALSE(c->IsLinkedWithNode(nullptr));
 
-    ExpectCoreException([&] { c->_LinkToNode(a, nullptr); }, 6, "There is already a graph node linked with this node",
+    ExpectCoreException([&] { c->_LinkToNode(a, nullptr); },
+                        Core::CCoreException::E_ALREADY_EXISTS, "There is already a graph node linked with this node",
                   "CGraphNode::_LinkToNode", ".\\GraphNode");
-    ExpectCoreException([&] { c->_LinkToNode(c, nullptr); }, 6, "There is already a graph node linked with this node",
+    ExpectCoreException([&] { c->_LinkToNode(c, nullptr); },
+                        Core::CCoreException::E_ALREADY_EXISTS, "There is already a graph node linked with this node",
                   "CGraphNode::_LinkToNode", ".\\GraphNode");
     EXPECT_FALSE(c->IsLinkedWithNode(c));
-    ExpectCoreException([&] { c->_UnlinkFromNode(b, nullptr); }, 6, "There is no graph node linked with this node",
+    ExpectCoreException([&] { c->_UnlinkFromNode(b, nullptr); },
+                        Core::CCoreException::E_ALREADY_EXISTS, "There is no graph node linked with this node",
                   "CGraphNode::_UnlinkFromNode", ".\\GraphNode");
 
     c->_UnlinkFromNode(d, nullptr);
@@ -147,7 +150,7 @@ TEST_F(Graphs, NodeLinksWalkInAddressOrderAndRefuseTwiceSelfAndUnknown)
 TEST_F(Graphs, AddNodeRefusesTheSameNodeTwiceAndRemoveNodeIgnoresStrangers)
 {
     Add({a, b});
-    ExpectCoreException([&] { graph->AddNode(a); }, 6,
+    ExpectCoreException([&] { graph->AddNode(a); }, Core::CCoreException::E_ALREADY_EXISTS,
                   "There is already a node with the same name registered within the graph", "CGraph::AddNode",
                   ".\\Graph");
     CGraphNode namesake("A", nullptr);
@@ -181,18 +184,22 @@ TEST_F(Graphs, LinkNodesMakesABothWaySegmentAndRefusesExistingLinksAndSelfLinksB
     EXPECT_EQ(nullptr, graph->GetSegment(a, c));
 
     for (auto pair : {std::make_pair(a, b), std::make_pair(b, a)})
-        ExpectCoreException([&] { graph->LinkNodes(pair.first, pair.second); }, 6,
+        ExpectCoreException([&] { graph->LinkNodes(pair.first, pair.second); }, Core::CCoreException::E_ALREADY_EXISTS,
                       "There is a link between the segments given as parameters", "CGraph::LinkNodes", ".\\Graph");
-    ExpectCoreException([&] { graph->LinkNodes(c, c); }, 6, "There is already a graph node linked with this node",
+    ExpectCoreException([&] { graph->LinkNodes(c, c); },
+                        Core::CCoreException::E_ALREADY_EXISTS, "There is already a graph node linked with this node",
                   "CGraph::LinkNodes", ".\\Graph");
     EXPECT_FALSE(c->IsLinkedWithNode(c));
     EXPECT_EQ(nullptr, c->GetFirstLinkedNode());
-    ExpectCoreException([&] { graph->LinkNodes(c, nullptr); }, 2, "Invalid graph node", "CGraph::LinkNodes", ".\\Graph");
+    ExpectCoreException([&] { graph->LinkNodes(c, nullptr); },
+                        Core::CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::LinkNodes", ".\\Graph");
     EXPECT_EQ(std::list<IGraphSegment*>{ab}, graph->GetSegments());
 
     // A link one side has forgotten is still refused, without touching the other side.
     a->_UnlinkFromNode(b, nullptr);
-    ExpectCoreException([&] { graph->LinkNodes(a, b); }, 6, "There is a link between the segments given as parameters",
+    ExpectCoreException([&] { graph->LinkNodes(a, b); },
+                        Core::CCoreException::E_ALREADY_EXISTS,
+                        "There is a link between the segments given as parameters",
                   "CGraph::LinkNodes", ".\\Graph");
     EXPECT_FALSE(a->IsLinkedWithNode(b));
     graph->DestroySegment(ab);   // still destroyable: the remaining side is unlinked
@@ -393,7 +400,7 @@ TEST_F(Graphs, ASegmentIsFollowedOnlyTheWayItPoints)
 TEST_F(Graphs, CyclesAreNamedOwnedAndToldWhenTheirNodeGoes)
 {
     IGraphCycle* first = graph->AddCycle("Patrol");
-    ExpectCoreException([&] { graph->AddCycle("Patrol"); }, 6,
+    ExpectCoreException([&] { graph->AddCycle("Patrol"); }, Core::CCoreException::E_ALREADY_EXISTS,
                   "There is already a cycle with the same name registered within the graph", "CGraph::AddCycle",
                   ".\\Graph");
     EXPECT_EQ(first, graph->GetCycle("Patrol"));
@@ -619,15 +626,20 @@ TEST_F(Graphs, MissingPropertiesFailPerClassAndCyclesHaveNone)
     {
         const std::string setter = std::string(test.owner) + "::SetPropertyValue";
         const std::string getter = std::string(test.owner) + "::GetPropertyValue";
-        ExpectCoreException([&] { test.object->SetPropertyValue("Colour", "Red"); }, 5, "Property not found", setter,
+        ExpectCoreException([&] { test.object->SetPropertyValue("Colour", "Red"); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", setter,
                       test.source);
-        ExpectCoreException([&] { test.object->SetPropertyValue(17, "Red"); }, 5, "Property not found", setter,
+        ExpectCoreException([&] { test.object->SetPropertyValue(17, "Red"); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", setter,
                       test.source);
-        ExpectCoreException([&] { test.object->GetPropertyValue("Colour"); }, 5, "Property not found", getter,
+        ExpectCoreException([&] { test.object->GetPropertyValue("Colour"); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", getter,
                       test.source);
-        ExpectCoreException([&] { test.object->GetPropertyValue(-1); }, 5, "Property not found", getter, test.source);
+        ExpectCoreException([&] { test.object->GetPropertyValue(-1); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", getter, test.source);
     }
-    ExpectCoreException([&] { a->GetPropertyValue("X"); }, 5, "Property not found", "CGraphNode::GetPropertyValue",
+    ExpectCoreException([&] { a->GetPropertyValue("X"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found", "CGraphNode::GetPropertyValue",
                   ".\\GraphNode");
 
     IGraphCycle* cycle = graph->AddCycle("Patrol");
@@ -755,14 +767,18 @@ TEST_F(GraphNodes, NodesAreMadeByNameWithTheLogicInterfaceAndFoundInNameOrder)
     EXPECT_EQ(a, manager->GraphNodeGet("A"));
     EXPECT_EQ((std::list<IGraphNode*>{a, b}), manager->GraphNodeGetAll());
 
-    ExpectCoreException([&] { manager->GraphNodeAdd("A"); }, 5, "There is already a graph node with the supplied name",
+    ExpectCoreException([&] { manager->GraphNodeAdd("A"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "There is already a graph node with the supplied name",
                   "CLogicManager::GraphNodeAdd", kManagerSource);
-    ExpectCoreException([&] { manager->GraphNodeGet("C"); }, 5, kNoSuchNode, "CLogicManager::GraphNodeGet",
+    ExpectCoreException([&] { manager->GraphNodeGet("C"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, kNoSuchNode, "CLogicManager::GraphNodeGet",
                   kManagerSource);
-    ExpectCoreException([&] { manager->GraphNodeRemove("C"); }, 5, kNoSuchNode, "CLogicManager::GraphNodeRemove",
+    ExpectCoreException([&] { manager->GraphNodeRemove("C"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, kNoSuchNode, "CLogicManager::GraphNodeRemove",
                   kManagerSource);
     CGraphNode stranger("A", nullptr);   // not the manager's: never deleted by it
-    ExpectCoreException([&] { manager->GraphNodeRemove(&stranger); }, 5, kNoSuchNode, "CLogicManager::GraphNodeRemove",
+    ExpectCoreException([&] { manager->GraphNodeRemove(&stranger); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, kNoSuchNode, "CLogicManager::GraphNodeRemove",
                   kManagerSource);
     manager->GraphNodeRemove(static_cast<IGraphNode*>(nullptr));
     EXPECT_EQ(2u, manager->GraphNodeGetAll().size());
@@ -795,7 +811,7 @@ TEST_F(GraphNodes, ACloneIsANewManagedNodeWithTheSameValues)
     EXPECT_EQ(1.0f, original->GetPosition().x) << "the copy has a table of its own";
     EXPECT_EQ("1.000000", original->GetPropertyValue("X", original->GetCollection("Position")));
 
-    ExpectCoreException([&] { original->Clone("Gate2", nullptr); }, 5,
+    ExpectCoreException([&] { original->Clone("Gate2", nullptr); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                   "There is already a graph node with the supplied name", "CLogicManager::GraphNodeAdd",
                   kManagerSource);
     CGraphNode unmanaged("Loose", nullptr);

@@ -144,7 +144,7 @@ TEST_F(LogicApiTest, ForwardedFailuresPassThroughUnchanged)
         EXPECT_EQ(viaApi.GetSourceFunction(), direct.GetSourceFunction());
         EXPECT_EQ(viaApi.GetSourceFile(), direct.GetSourceFile());
         EXPECT_EQ(viaApi.GetLine(), direct.GetLine());
-        EXPECT_NE(viaApi.GetErrorCode(), 0);
+        EXPECT_NE(viaApi.GetErrorCode(), Core::CCoreException::E_UNKNOWN);
     }
 }
 
@@ -207,7 +207,7 @@ TEST_F(LogicApiTest, PropertyOperationsUseTheGivenCollectionOnly)
     for (const Case& c : failures)
     {
         const Core::CCoreException e = Thrown(c.call);
-        EXPECT_EQ(e.GetErrorCode(), 5);
+        EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(e.GetDescription(), "Property not found");
         EXPECT_EQ(e.GetSourceFunction(), c.function);
         EXPECT_EQ(e.GetSourceFile(), ".\\LogicAPIInterface.cpp");

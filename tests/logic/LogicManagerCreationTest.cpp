@@ -18,13 +18,17 @@ TEST_F(LogicManager, NamesAreUniqueAcrossActorsBehaviorsAndComponents)
     CLogicManager* m = manager;
     TorvaneApi::IScriptingObject* so = &script;
     const std::vector<Maker> makers = {
-        {"CLogicManager::ActorAdd", 5, [m, so](const std::string& n) { m->ActorAdd(n, "TestActor", so); }},
-        {"CLogicManager::ActorCreate", 6, [m, so](const std::string& n) { m->ActorCreate(n, "TestActor", so); }},
-        {"CLogicManager::BehaviorAdd", 5, [m, so](const std::string& n) { m->BehaviorAdd(n, "Default", so); }},
-        {"CLogicManager::BehaviorCreate", 5, [m, so](const std::string& n) { m->BehaviorCreate(n, "Default", so); }},
-        {"CLogicManager::ComponentAdd", 5,
+        {"CLogicManager::ActorAdd", Core::CCoreException::E_ITEM_NOT_FOUND,
+         [m, so](const std::string& n) { m->ActorAdd(n, "TestActor", so); }},
+        {"CLogicManager::ActorCreate", Core::CCoreException::E_ALREADY_EXISTS,
+         [m, so](const std::string& n) { m->ActorCreate(n, "TestActor", so); }},
+        {"CLogicManager::BehaviorAdd", Core::CCoreException::E_ITEM_NOT_FOUND,
+         [m, so](const std::string& n) { m->BehaviorAdd(n, "Default", so); }},
+        {"CLogicManager::BehaviorCreate", Core::CCoreException::E_ITEM_NOT_FOUND,
+         [m, so](const std::string& n) { m->BehaviorCreate(n, "Default", so); }},
+        {"CLogicManager::ComponentAdd", Core::CCoreException::E_ITEM_NOT_FOUND,
          [m, so](const std::string& n) { m->ComponentAdd(n, "TestComponent", so); }},
-        {"CLogicManager::ComponentCreate", 5,
+        {"CLogicManager::ComponentCreate", Core::CCoreException::E_ITEM_NOT_FOUND,
          [m, so](const std::string& n) { m->ComponentCreate(n, "TestComponent", so); }},
     };
     const std::vector<std::pair<const char*, std::function<void()>>> owners = {
@@ -52,7 +56,7 @@ TEST_F(LogicManager, NamesAreUniqueAcrossActorsBehaviorsAndComponents)
 TEST_F(LogicManager, ASecondGraphOfATakenNameIsRefused)
 {
     IGraph* first = manager->GraphAdd("Road", "TestGraph", &script);
-    ExpectFailure([&] { manager->GraphAdd("Road", "TestGraph", &script); }, 6,
+    ExpectFailure([&] { manager->GraphAdd("Road", "TestGraph", &script); }, Core::CCoreException::E_ALREADY_EXISTS,
                   "There is already a graph with the same name registered to the system", "CLogicManager::GraphAdd");
     EXPECT_EQ(1, graphFactory->created);
     EXPECT_EQ(first, manager->GraphGet("Road"));
@@ -84,7 +88,7 @@ TEST_F(LogicManager, AFailedCreationLeavesTheManagerAsItWas)
          [m] { m->GraphAdd("X", "Unknown", nullptr); }},
     };
     for (const Case& failure : unknownTypes)
-        ExpectFailure(failure.call, 5, failure.text, failure.function);
+        ExpectFailure(failure.call, Core::CCoreException::E_ITEM_NOT_FOUND, failure.text, failure.function);
 
     // Factories that make nothing; a component factory never makes instances.
     actorFactory->makeNothing = true;
@@ -101,7 +105,7 @@ TEST_F(LogicManager, AFailedCreationLeavesTheManagerAsItWas)
         {"CLogicManager::GraphAdd", "Invalid created graph", [m] { m->GraphAdd("X", "TestGraph", nullptr); }},
     };
     for (const Case& failure : madeNothing)
-        ExpectFailure(failure.call, 5, failure.text, failure.function);
+        ExpectFailure(failure.call, Core::CCoreException::E_ITEM_NOT_FOUND, failure.text, failure.function);
 
     EXPECT_TRUE(manager->ActorGetAll().empty());
     EXPECT_TRUE(manager->BehaviorGetAll().empty());
@@ -112,7 +116,8 @@ TEST_F(LogicManager, AFailedCreationLeavesTheManagerAsItWas)
 TEST_F(LogicManager, ABehaviorFactoryThatMakesNoBehaviorGetsItsObjectBack)
 {
     manager->BehaviorFactoryRegister(new CTestComponentFactory("Wrong"));
-    ExpectFailure([&] { manager->BehaviorAdd("X", "Wrong", nullptr); }, 5, "Invalid created behavior",
+    ExpectFailure([&] { manager->BehaviorAdd("X", "Wrong", nullptr); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Invalid created behavior",
                   "CLogicManager::BehaviorAdd");
     EXPECT_EQ(std::vector<std::string>{"destroy X"}, trace);
     EXPECT_TRUE(manager->BehaviorGetAll().empty());
@@ -153,13 +158,17 @@ TEST_F(LogicManager, AddedObjectsAreRegisteredByNameAndPostToTheLogicQueue)
 
 TEST_F(LogicManager, LookingUpAMissingObjectFails)
 {
-    ExpectFailure([&] { manager->ActorGet("None"); }, 5, "There is no actor instance with the supplied name",
+    ExpectFailure([&] { manager->ActorGet("None"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "There is no actor instance with the supplied name",
                   "CLogicManager::ActorGet");
-    ExpectFailure([&] { manager->BehaviorGet("None"); }, 5, "There is no behavior instance with the supplied name",
+    ExpectFailure([&] { manager->BehaviorGet("None"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "There is no behavior instance with the supplied name",
                   "CLogicManager::BehaviorGet");
-    ExpectFailure([&] { manager->ComponentGet("None"); }, 5, "There is no component instance with the supplied name",
+    ExpectFailure([&] { manager->ComponentGet("None"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "There is no component instance with the supplied name",
                   "CLogicManager::ComponentGet");
-    ExpectFailure([&] { manager->GraphGet("None"); }, 5, "There is no graph instance with the supplied name",
+    ExpectFailure([&] { manager->GraphGet("None"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "There is no graph instance with the supplied name",
                   "CLogicManager::GraphGet");
 }
 

@@ -70,7 +70,8 @@ TEST_F(LogicManager, EachFactoryFamilyKeepsOneFactoryPerTypeListsItsOwnTypesAndD
         family.registerFactory(alpha);
 
         Core::CBase* second = family.make("Alpha");
-        ExpectFailure([&] { family.registerFactory(second); }, 6, family.duplicateText,
+        ExpectFailure([&] { family.registerFactory(second); },
+                      Core::CCoreException::E_ALREADY_EXISTS, family.duplicateText,
                       std::string("CLogicManager::") + family.name + "FactoryRegister");
         EXPECT_EQ(alpha, family.get("Alpha")) << "the first factory of a type stays";
         delete second;

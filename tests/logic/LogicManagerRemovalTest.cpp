@@ -35,13 +35,16 @@ TEST_F(LogicManager, RemovalHandsTheObjectToItsFactoryByNameOrByPointer)
     EXPECT_TRUE(manager->ComponentGetAll().empty());
     EXPECT_TRUE(manager->GraphGetAll().empty());
 
-    ExpectFailure([&] { manager->ActorRemove("A1"); }, 5, "There is no actor instance with the supplied name",
+    ExpectFailure([&] { manager->ActorRemove("A1"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "There is no actor instance with the supplied name",
                   "CLogicManager::ActorRemove");
-    ExpectFailure([&] { manager->BehaviorRemove("B1"); }, 5, "There is no behavior instance with the supplied name",
+    ExpectFailure([&] { manager->BehaviorRemove("B1"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "There is no behavior instance with the supplied name",
                   "CLogicManager::BehaviorRemove");
-    ExpectFailure([&] { manager->ComponentRemove("C1"); }, 5,
+    ExpectFailure([&] { manager->ComponentRemove("C1"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                   "There is no component instance with the supplied name", "CLogicManager::ComponentRemove");
-    ExpectFailure([&] { manager->GraphRemove("G1"); }, 5, "There is no graph instance with the supplied name",
+    ExpectFailure([&] { manager->GraphRemove("G1"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "There is no graph instance with the supplied name",
                   "CLogicManager::GraphRemove");
 
     manager->ActorRemove(static_cast<IActor*>(nullptr));
@@ -92,7 +95,7 @@ TEST_F(LogicManager, AnObjectWhoseFactoryIsGoneStaysRegistered)
         SCOPED_TRACE(kind.function);
         kind.add();
         kind.unregisterFactory();
-        ExpectFailure(kind.remove, 5, kind.text, kind.function);
+        ExpectFailure(kind.remove, Core::CCoreException::E_ITEM_NOT_FOUND, kind.text, kind.function);
         EXPECT_EQ(1u, kind.count());
         EXPECT_EQ(trace.end(), std::find(trace.begin(), trace.end(), "release X")) << "a refused removal changes nothing";
         kind.registerFactory();

@@ -809,7 +809,8 @@ TEST_F(AxilaneModule, ATakenTypeStopsTheRegistrationWhereItStands)
     auto* foreign = new CTracedComponentFactory("Node");
     manager->ComponentFactoryRegister(foreign);
 
-    TestSupport::ExpectCoreException([&] { RegisterBuiltInFactories(*manager); }, 6,
+    TestSupport::ExpectCoreException([&] { RegisterBuiltInFactories(*manager); },
+                                     Core::CCoreException::E_ALREADY_EXISTS,
                                      "There is already a component factory registered with the specified type",
                                      "CLogicManager::ComponentFactoryRegister");
 

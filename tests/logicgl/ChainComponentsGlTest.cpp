@@ -96,7 +96,7 @@ TEST_F(ChainComponentsGlTest, IndexesTheChainDoesNotHoldAreRefusedAndTheLinkStay
         SCOPED_TRACE(std::string(index.first) + "/" + index.second);
         head->SetPropertyValue("Chain", index.first);
         const Core::CCoreException e = TestSupport::Thrown([&] { head->SetPropertyValue("Object", index.second); });
-        EXPECT_EQ(5, e.GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, e.GetErrorCode());
         EXPECT_EQ(linked, head->GetWrappedObject());
     }
 }

@@ -60,7 +60,7 @@ TEST_F(TerrainComponentsGlTest, ComponentsLinkToRealTerrainsAndBrushesByName)
     EXPECT_EQ("Raise", brush->GetPropertyValue("Object"));
 
     const Core::CCoreException missing = TestSupport::Thrown([&] { terrain->SetPropertyValue("Object", "None"); });
-    EXPECT_EQ(5, missing.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, missing.GetErrorCode());
     EXPECT_EQ("There is no terrain with the supplied name", missing.GetDescription());
     EXPECT_EQ(island, terrain->GetWrappedObject()) << "the link stays";
 

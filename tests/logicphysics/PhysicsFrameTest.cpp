@@ -43,7 +43,8 @@ TEST_F(CLogicPhysicsTest, TheFrameFindsTheObjectInItsWorldAndTakesTheObjectsWorl
     EXPECT_EQ(component.GetComponentObject(), nullptr);
 
     component.SetPropertyValue("World", "Other");
-    ExpectFailure([&] { component.SetPropertyValue("World", "Nowhere"); }, 7, "Unable to get physic world");
+    ExpectFailure([&] { component.SetPropertyValue("World", "Nowhere"); },
+                  Core::CCoreException::E_INVALID_OPERATION, "Unable to get physic world");
     EXPECT_EQ(component.GetPropertyValue("World"), "Other");
 
     component.SetComponentObject(ball);

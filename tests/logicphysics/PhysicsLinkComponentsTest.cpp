@@ -89,22 +89,26 @@ protected:
              [](PhysicsLinkComponentsTest&, IWorld* world) {
                  return world->AddForce("Thing", 0, 0, CVector3(0, 1, 0), CVector3(), CVector3(), 10);
              },
-             [](IWorld* world) { world->RemoveForce("Thing"); }, 5, "Unable to find force"},
+             [](IWorld* world) { world->RemoveForce("Thing"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             "Unable to find force"},
             {"Joint",
              [](PhysicsLinkComponentsTest& test, IWorld* world) {
                  return world->AddJoint("Thing", 0, test.Ball(world, "Held"), nullptr, 0);
              },
-             [](IWorld* world) { world->RemoveJoint("Thing", false); }, 5, "Unable to find joint"},
+             [](IWorld* world) { world->RemoveJoint("Thing", false); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             "Unable to find joint"},
             {"Ray",
              [](PhysicsLinkComponentsTest&, IWorld* world) {
                  return world->AddRay("Thing", 0, CVector3(), CVector3(0, 0, 1), 10, 0);
              },
-             [](IWorld* world) { world->RemoveRay("Thing"); }, 5, "Unable to find ray"},
+             [](IWorld* world) { world->RemoveRay("Thing"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             "Unable to find ray"},
             {"Trigger",
              [](PhysicsLinkComponentsTest& test, IWorld* world) {
                  return world->AddTrigger("Thing", test.physics.Box(world, "Watched", CVector3()));
              },
-             [](IWorld* world) { world->RemoveTrigger("Thing"); }, 5, "Unable to find trigger"},
+             [](IWorld* world) { world->RemoveTrigger("Thing"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+             "Unable to find trigger"},
         };
     }
 
@@ -130,7 +134,8 @@ TEST_F(PhysicsLinkComponentsTest, WorldThenObjectLinkByNameAndARemovedObjectUnli
 
         component.SetPropertyValue("World", "");
         EXPECT_EQ(component.GetPropertyValue("World"), "");
-        ExpectFailure([&] { component.SetPropertyValue("World", " Level"); }, 7, "Unable to get physic world");
+        ExpectFailure([&] { component.SetPropertyValue("World", " Level"); },
+                      Core::CCoreException::E_INVALID_OPERATION, "Unable to get physic world");
         component.SetPropertyValue("World", "Level");
         component.SetPropertyValue("World", "");
         EXPECT_EQ(component.GetPropertyValue("World"), "Level");

@@ -59,16 +59,19 @@ TEST_F(PhysicsShapeComponentsTest, WorldLinkedKindsFindTheirObjectInTheLinkedWor
         EXPECT_EQ(component.GetWrappedObject(), nullptr);
 
         component.SetPropertyValue("World", "Other");
-        ExpectFailure([&] { component.SetPropertyValue("World", "Nowhere"); }, 7, "Unable to get physic world");
+        ExpectFailure([&] { component.SetPropertyValue("World", "Nowhere"); },
+                      Core::CCoreException::E_INVALID_OPERATION, "Unable to get physic world");
         EXPECT_EQ(component.GetPropertyValue("World"), "Other");
         // The object is not in "Other": its look-up fails, nothing binds.
-        ExpectFailure([&] { component.SetPropertyValue("Object", object->GetName()); }, 5, kind.missing);
+        ExpectFailure([&] { component.SetPropertyValue("Object", object->GetName()); },
+                      Core::CCoreException::E_ITEM_NOT_FOUND, kind.missing);
         EXPECT_EQ(component.GetWrappedObject(), nullptr);
 
         component.SetPropertyValue("World", "Level");
         component.SetPropertyValue("Object", object->GetName());
         EXPECT_EQ(component.GetWrappedObject(), object);
-        ExpectFailure([&] { component.SetPropertyValue("Object", "Missing"); }, 5, kind.missing);
+        ExpectFailure([&] { component.SetPropertyValue("Object", "Missing"); },
+                      Core::CCoreException::E_ITEM_NOT_FOUND, kind.missing);
         EXPECT_EQ(component.GetWrappedObject(), object);
 
         // A later "World" changes only the world link.
@@ -109,13 +112,14 @@ TEST_F(PhysicsShapeComponentsTest, WorldAndMaterialKindsFindTheirObjectThroughTh
     auto& world = Make<TorvaneApi::IComponentWorld>("World");
     world.SetPropertyValue("Object", "Level");
     EXPECT_EQ(world.GetComponentObject(), level);
-    ExpectFailure([&] { world.SetPropertyValue("Object", "Nowhere"); }, 7, "Unable to get physic world");
+    ExpectFailure([&] { world.SetPropertyValue("Object", "Nowhere"); },
+                  Core::CCoreException::E_INVALID_OPERATION, "Unable to get physic world");
     EXPECT_EQ(world.GetPropertyValue("Object"), "Level");
 
     auto& material = Make<TorvaneApi::IComponentPhysicsMaterial>("PhysicsMaterial");
     material.SetPropertyValue("Object", "Ice");
     EXPECT_EQ(material.GetComponentObject(), ice);
-    ExpectFailure([&] { material.SetPropertyValue("Object", "Lava"); }, 5,
+    ExpectFailure([&] { material.SetPropertyValue("Object", "Lava"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                   "Unable to get the material with the supplied name");
     EXPECT_EQ(material.GetPropertyValue("Object"), "Ice");
 }

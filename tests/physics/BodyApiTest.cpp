@@ -154,9 +154,11 @@ TEST_F(BodyApiTest, ReadOnlyRowsShowTheBodyAndIgnoreWrites)
     EXPECT_EQ(Core::CBase::BOT_DYNAMICSHAPE, ball->GetObjectType());
 
     // A row of a sub-collection is not found on the object itself.
-    TestSupport::ExpectCoreException([&] { ball->GetPropertyValue("X"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { ball->GetPropertyValue("X"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CBody::GetPropertyValue", ".\\PhysicsAPIInterface");
-    TestSupport::ExpectCoreException([&] { ball->SetPropertyValue("Mass", "1"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { ball->SetPropertyValue("Mass", "1"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CBody::SetPropertyValue", ".\\PhysicsAPIInterface");
 }
 
@@ -224,7 +226,7 @@ TEST_F(BodyApiTest, StaticShapesAttachDetachAndShareTriggerFlags)
     ball->RemoveStaticShape(second);
     EXPECT_EQ(2u, ball->GetStaticShapeCount());
     // Not on this body any more: refused, not taken off anything.
-    TestSupport::ExpectCoreException([&] { ball->RemoveStaticShape(second); }, 5,
+    TestSupport::ExpectCoreException([&] { ball->RemoveStaticShape(second); }, Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "cannot remove geometry from the new body",
                                      "TorvaneApi::CBody::RemoveStaticShape");
 }
@@ -237,7 +239,8 @@ TEST_F(BodyApiTest, NullArgumentsAreInvalidPointers)
               TestSupport::Thrown([&] { ball->RemoveStaticShape(nullptr); }).GetErrorCode());
     // A plane cannot ride a body.
     IStaticShape* plane = world->AddStaticPlane("Floor", CVector3(), CQuaternion(), unit, nullptr, unit, nullptr);
-    TestSupport::ExpectCoreException([&] { ball->AddStaticShape(plane); }, 5, "cannot attach geometry to the new body",
+    TestSupport::ExpectCoreException([&] { ball->AddStaticShape(plane); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "cannot attach geometry to the new body",
                                      "TorvaneApi::CBody::AddStaticShape");
 }
 

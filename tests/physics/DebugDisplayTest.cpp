@@ -4,6 +4,7 @@
 
 #include "tests/physics/PhysicsFacadeFixture.h"
 #include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/ThrowUnused.h"
 #include "tests/support/graphics/StubNode.h"
 
 #include "physics/world/DebugDisplay.h"
@@ -48,56 +49,56 @@ public:
     }
     void Colour(TorvaneApi::CColourValue colour) override { colours.push_back(colour); }
     void End() override {}
-    void EstimateVertexCount(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::EstimateVertexCount", __LINE__); }
-    void EstimateIndexCount(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::EstimateIndexCount", __LINE__); }
-    bool GetDynamic() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetDynamic", __LINE__); }
-    void BeginUpdate(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::BeginUpdate", __LINE__); }
-    void Normal(float, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::Normal", __LINE__); }
-    void Normal(TorvaneMath::CVector3) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::Normal", __LINE__); }
-    void TextureCoord(TorvaneMath::CVector3) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
-    void TextureCoord(TorvaneMath::CVector2) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
-    void TextureCoord(float, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
-    void TextureCoord(float, float) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
-    void TextureCoord(float) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
-    void Index(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::Index", __LINE__); }
-    void Triangle(unsigned int, unsigned int, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::Triangle", __LINE__); }
-    void Quad(unsigned int, unsigned int, unsigned int, unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::Quad", __LINE__); }
-    void SetMaterialName(unsigned int, std::string) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetMaterialName", __LINE__); }
-    TorvaneApi::IMesh* ConvertToMesh(std::string, std::string) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::ConvertToMesh", __LINE__); }
-    void SetUseIdentityProjection(bool) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetUseIdentityProjection", __LINE__); }
-    bool GetUseIdentityProjection() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetUseIdentityProjection", __LINE__); }
-    void SetUseIdentityView(bool) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetUseIdentityView", __LINE__); }
-    bool GetUseIdentityView() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetUseIdentityView", __LINE__); }
-    unsigned int GetNumSections() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetNumSections", __LINE__); }
-    const std::string& GetMovableType() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetMovableType", __LINE__); }
-    float GetBoundingRadius() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetBoundingRadius", __LINE__); }
-    bool HasEdgeList() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::HasEdgeList", __LINE__); }
-    void SetVisibilityFlags(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetVisibilityFlags", __LINE__); }
-    unsigned int GetVisibilityFlags() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetVisibilityFlags", __LINE__); }
-    void AddVisibilityFlags(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::AddVisibilityFlags", __LINE__); }
-    void RemoveVisibilityFlags(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::RemoveVisibilityFlags", __LINE__); }
-    TorvaneApi::INode* GetParentNode() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetParentNode", __LINE__); }
-    TorvaneApi::ITagPoint* GetParentTagPoint() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetParentTagPoint", __LINE__); }
-    bool IsAttached() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::IsAttached", __LINE__); }
-    bool IsInScene() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::IsInScene", __LINE__); }
-    void SetVisible(bool) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetVisible", __LINE__); }
-    bool GetVisible() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetVisible", __LINE__); }
-    bool IsVisible() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::IsVisible", __LINE__); }
-    void SetRenderingDistance(float) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetRenderingDistance", __LINE__); }
-    float GetRenderingDistance() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetRenderingDistance", __LINE__); }
-    void SetRenderQueueGroup(unsigned short) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetRenderQueueGroup", __LINE__); }
-    unsigned short GetRenderQueueGroup() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetRenderQueueGroup", __LINE__); }
-    void SetQueryFlags(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetQueryFlags", __LINE__); }
-    void AddQueryFlags(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::AddQueryFlags", __LINE__); }
-    void RemoveQueryFlags(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::RemoveQueryFlags", __LINE__); }
-    unsigned int GetQueryFlags() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetQueryFlags", __LINE__); }
-    void SetDefaultQueryFlags(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetDefaultQueryFlags", __LINE__); }
-    unsigned int GetDefaultQueryFlags() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetDefaultQueryFlags", __LINE__); }
-    bool GetCastsShadows() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetCastsShadows", __LINE__); }
-    void SetCastsShadows(bool) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetCastsShadows", __LINE__); }
-    unsigned int GetLightMask() override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::GetLightMask", __LINE__); }
-    void SetLightMask(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetLightMask", __LINE__); }
-    void SetBoundingBox(float, float, float, float, float, float, bool) override { Core::ThrowNotBuilt("TorvaneApi::IManualObject::SetBoundingBox", __LINE__); }
+    void EstimateVertexCount(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::EstimateVertexCount", __LINE__); }
+    void EstimateIndexCount(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::EstimateIndexCount", __LINE__); }
+    bool GetDynamic() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetDynamic", __LINE__); }
+    void BeginUpdate(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::BeginUpdate", __LINE__); }
+    void Normal(float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::Normal", __LINE__); }
+    void Normal(TorvaneMath::CVector3) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::Normal", __LINE__); }
+    void TextureCoord(TorvaneMath::CVector3) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
+    void TextureCoord(TorvaneMath::CVector2) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
+    void TextureCoord(float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
+    void TextureCoord(float, float) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
+    void TextureCoord(float) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::TextureCoord", __LINE__); }
+    void Index(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::Index", __LINE__); }
+    void Triangle(unsigned int, unsigned int, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::Triangle", __LINE__); }
+    void Quad(unsigned int, unsigned int, unsigned int, unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::Quad", __LINE__); }
+    void SetMaterialName(unsigned int, std::string) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetMaterialName", __LINE__); }
+    TorvaneApi::IMesh* ConvertToMesh(std::string, std::string) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::ConvertToMesh", __LINE__); }
+    void SetUseIdentityProjection(bool) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetUseIdentityProjection", __LINE__); }
+    bool GetUseIdentityProjection() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetUseIdentityProjection", __LINE__); }
+    void SetUseIdentityView(bool) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetUseIdentityView", __LINE__); }
+    bool GetUseIdentityView() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetUseIdentityView", __LINE__); }
+    unsigned int GetNumSections() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetNumSections", __LINE__); }
+    const std::string& GetMovableType() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetMovableType", __LINE__); }
+    float GetBoundingRadius() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetBoundingRadius", __LINE__); }
+    bool HasEdgeList() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::HasEdgeList", __LINE__); }
+    void SetVisibilityFlags(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetVisibilityFlags", __LINE__); }
+    unsigned int GetVisibilityFlags() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetVisibilityFlags", __LINE__); }
+    void AddVisibilityFlags(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::AddVisibilityFlags", __LINE__); }
+    void RemoveVisibilityFlags(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::RemoveVisibilityFlags", __LINE__); }
+    TorvaneApi::INode* GetParentNode() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetParentNode", __LINE__); }
+    TorvaneApi::ITagPoint* GetParentTagPoint() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetParentTagPoint", __LINE__); }
+    bool IsAttached() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::IsAttached", __LINE__); }
+    bool IsInScene() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::IsInScene", __LINE__); }
+    void SetVisible(bool) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetVisible", __LINE__); }
+    bool GetVisible() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetVisible", __LINE__); }
+    bool IsVisible() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::IsVisible", __LINE__); }
+    void SetRenderingDistance(float) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetRenderingDistance", __LINE__); }
+    float GetRenderingDistance() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetRenderingDistance", __LINE__); }
+    void SetRenderQueueGroup(unsigned short) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetRenderQueueGroup", __LINE__); }
+    unsigned short GetRenderQueueGroup() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetRenderQueueGroup", __LINE__); }
+    void SetQueryFlags(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetQueryFlags", __LINE__); }
+    void AddQueryFlags(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::AddQueryFlags", __LINE__); }
+    void RemoveQueryFlags(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::RemoveQueryFlags", __LINE__); }
+    unsigned int GetQueryFlags() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetQueryFlags", __LINE__); }
+    void SetDefaultQueryFlags(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetDefaultQueryFlags", __LINE__); }
+    unsigned int GetDefaultQueryFlags() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetDefaultQueryFlags", __LINE__); }
+    bool GetCastsShadows() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetCastsShadows", __LINE__); }
+    void SetCastsShadows(bool) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetCastsShadows", __LINE__); }
+    unsigned int GetLightMask() override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::GetLightMask", __LINE__); }
+    void SetLightMask(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetLightMask", __LINE__); }
+    void SetBoundingBox(float, float, float, float, float, float, bool) override { TestSupport::ThrowUnused("TorvaneApi::IManualObject::SetBoundingBox", __LINE__); }
 
     std::vector<CVector3> points;
     std::vector<TorvaneApi::CColourValue> colours;

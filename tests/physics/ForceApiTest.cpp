@@ -117,9 +117,11 @@ TEST_F(ForceApiTest, AnIndexMeansARowOfTheCollectionPassed)
     force->SetPropertyValue(1, "5");   // the force's own row 1: "Enabled"
     EXPECT_FALSE(force->GetEnabled());
 
-    TestSupport::ExpectCoreException([&] { force->GetPropertyValue("Colour"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { force->GetPropertyValue("Colour"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CForce::GetPropertyValue", kSource);
-    TestSupport::ExpectCoreException([&] { force->SetPropertyValue(11, "1"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { force->SetPropertyValue(11, "1"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CForce::SetPropertyValue", kSource);
 }
 
@@ -215,9 +217,11 @@ TEST_F(ForceApiTest, OnlyTheShapesListedAreAffected)
 TEST_F(ForceApiTest, NullShapesAreRefusedWithCodeTwo)
 {
     IForce* force = Force("Wind");
-    TestSupport::ExpectCoreException([&] { force->AddAffectedDynamicShape(nullptr); }, 2, "Invalid dynamic shape",
+    TestSupport::ExpectCoreException([&] { force->AddAffectedDynamicShape(nullptr); },
+                                     Core::CCoreException::E_INVALID_POINTER, "Invalid dynamic shape",
                                      "TorvaneApi::CForce::AddAffectedDynamicShape", kSource);
-    TestSupport::ExpectCoreException([&] { force->RemoveAffectedDynamicShape(nullptr); }, 2,
+    TestSupport::ExpectCoreException([&] { force->RemoveAffectedDynamicShape(nullptr); },
+                                     Core::CCoreException::E_INVALID_POINTER,
                                      "Invalid dynamic shape", "TorvaneApi::CForce::RemoveAffectedDynamicShape",
                                      kSource);
 }
@@ -272,9 +276,11 @@ TEST_F(ForceApiTest, TheWorldFindsListsAndRefusesForcesByName)
     EXPECT_EQ("Wind", wind->GetName());
     EXPECT_EQ(std::vector<IForce*>({blast, wind}), world->ForceGetAll());
 
-    TestSupport::ExpectCoreException([&] { Force("Wind"); }, 7, "Unable to create physical force",
+    TestSupport::ExpectCoreException([&] { Force("Wind"); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Unable to create physical force",
                                      "TorvaneApi::CWorld::AddForce", kSource);
-    TestSupport::ExpectCoreException([&] { world->GetForce("Gust"); }, 5, "Unable to find force",
+    TestSupport::ExpectCoreException([&] { world->GetForce("Gust"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to find force",
                                      "TorvaneApi::CWorld::GetForce", kSource);
 
     world->RemoveForce("Wind");

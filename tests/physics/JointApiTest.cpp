@@ -214,7 +214,8 @@ TEST_F(JointApiTest, OnlyTheSecondShapeGivenHoldsThatBodyAlone)
 TEST_F(JointApiTest, TakenNameIsRefusedAndLeavesNoJoint)
 {
     IJoint* kept = world->AddJoint("Hitch", HINGE, first, second, 0);
-    ExpectCoreException([&] { world->AddJoint("Hitch", SLIDER, first, nullptr, 0); }, 7,
+    ExpectCoreException([&] { world->AddJoint("Hitch", SLIDER, first, nullptr, 0); },
+                        Core::CCoreException::E_INVALID_OPERATION,
                         "Unable to create physical joint", "TorvaneApi::CWorld::AddJoint");
     EXPECT_EQ(std::vector<IJoint*>{kept}, world->JointGetAll());
     EXPECT_EQ(kept, world->GetJoint("Hitch", false));
@@ -255,7 +256,8 @@ TEST_F(JointApiTest, RemovalIsTheSameWithEitherFlag)
         world->RemoveJoint("Hitch", flag);
         EXPECT_FALSE(world->HasJoint("Hitch")) << flag;
         EXPECT_EQ(0u, first->GetJointCount()) << flag;
-        ExpectCoreException([&] { world->GetJoint("Hitch", false); }, 5, "Unable to find joint",
+        ExpectCoreException([&] { world->GetJoint("Hitch", false); },
+                            Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to find joint",
                             "TorvaneApi::CWorld::GetJoint");
     }
 }

@@ -133,7 +133,8 @@ TEST_F(ObjectConstructorApiTest, BoneShapesFitTheVerticesEachBoneMoves)
     EXPECT_EQ(dBoxClass, classOf(skinned->CreateOrientedBox(2, home, nullptr)));
     EXPECT_EQ(dBoxClass, classOf(skinned->CreateAlignedBox(2, home, nullptr)));
     // The root bone moves no vertex: nothing fits it.
-    TestSupport::ExpectCoreException([&] { skinned->CreateOrientedCapsule(0, home, nullptr); }, 7,
+    TestSupport::ExpectCoreException([&] { skinned->CreateOrientedCapsule(0, home, nullptr); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to create physical box geometry from object constructor",
                                      "TorvaneApi::CObjectConstructor::CreateOrientedCapsule", kSource);
     EXPECT_EQ(3u, home->StaticShapeGetAll().size());
@@ -153,19 +154,24 @@ TEST_F(ObjectConstructorApiTest, AssignAddsAnEntityAndUnAssignChangesNothing)
 
 TEST_F(ObjectConstructorApiTest, NullArgumentsAndARemovedInformerAreRefused)
 {
-    TestSupport::ExpectCoreException([&] { constructor->CreateStaticBox(nullptr, nullptr); }, 2, "Invalid world",
+    TestSupport::ExpectCoreException([&] { constructor->CreateStaticBox(nullptr, nullptr); },
+                                     Core::CCoreException::E_INVALID_POINTER, "Invalid world",
                                      "TorvaneApi::CObjectConstructor::CreateStaticBox", kSource);
-    TestSupport::ExpectCoreException([&] { constructor->CreateDynamicSphere(1, nullptr, nullptr); }, 2,
+    TestSupport::ExpectCoreException([&] { constructor->CreateDynamicSphere(1, nullptr, nullptr); },
+                                     Core::CCoreException::E_INVALID_POINTER,
                                      "Invalid world", "TorvaneApi::CObjectConstructor::CreateDynamicSphere", kSource);
-    TestSupport::ExpectCoreException([&] { constructor->Assign(nullptr); }, 2, "Invalid mesh instance",
+    TestSupport::ExpectCoreException([&] { constructor->Assign(nullptr); },
+                                     Core::CCoreException::E_INVALID_POINTER, "Invalid mesh instance",
                                      "TorvaneApi::CObjectConstructor::Assign", kSource);
 
     facade.ObjectConstructorRemove(constructor);
     EXPECT_FLOAT_EQ(0, constructor->GetRadius());
-    TestSupport::ExpectCoreException([&] { constructor->CreateDynamicSphere(1, home, nullptr); }, 7,
+    TestSupport::ExpectCoreException([&] { constructor->CreateDynamicSphere(1, home, nullptr); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to create physical sphere body from object constructor",
                                      "TorvaneApi::CObjectConstructor::CreateDynamicSphere", kSource);
-    TestSupport::ExpectCoreException([&] { constructor->CreateStaticTriangleMesh(home, nullptr); }, 7,
+    TestSupport::ExpectCoreException([&] { constructor->CreateStaticTriangleMesh(home, nullptr); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to create physical trimesh geometry from object constructor",
                                      "TorvaneApi::CObjectConstructor::CreateStaticTriangleMesh", kSource);
     EXPECT_TRUE(home->StaticShapeGetAll().empty());

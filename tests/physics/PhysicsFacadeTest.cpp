@@ -68,9 +68,11 @@ TEST_F(PhysicsFacadeTest, StatisticsRowsReadTheLiveCountsAndIgnoreWrites)
 TEST_F(PhysicsFacadeTest, AbsentRowsFailNamingTheFacade)
 {
     // A statistics row is only found in its own collection.
-    TestSupport::ExpectCoreException([&] { facade.GetPropertyValue("Worlds_number"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { facade.GetPropertyValue("Worlds_number"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CPhysicsAPIInterface::GetPropertyValue", kSource);
-    TestSupport::ExpectCoreException([&] { facade.SetPropertyValue(9, "x"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { facade.SetPropertyValue(9, "x"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CPhysicsAPIInterface::SetPropertyValue", kSource);
 }
 
@@ -99,9 +101,11 @@ TEST_F(PhysicsFacadeTest, WorldFailuresAreReportedWithTheirOwnMessages)
     IWorld* level = World("Level");
     level->SetGravity(0, -1, 0);
 
-    TestSupport::ExpectCoreException([&] { World("Level"); }, 7, "Unable to create physic world",
+    TestSupport::ExpectCoreException([&] { World("Level"); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Unable to create physic world",
                                      "TorvaneApi::CPhysicsAPIInterface::WorldAdd", kSource);
-    TestSupport::ExpectCoreException([&] { facade.WorldGet("Nowhere"); }, 7, "Unable to get physic world",
+    TestSupport::ExpectCoreException([&] { facade.WorldGet("Nowhere"); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Unable to get physic world",
                                      "TorvaneApi::CPhysicsAPIInterface::WorldGet", kSource);
     EXPECT_EQ(level, facade.WorldGet("Level"));
     EXPECT_FLOAT_EQ(-1, level->GetGravity().y);
@@ -160,10 +164,12 @@ TEST_F(PhysicsFacadeTest, ObjectConstructorsMeasureAnEntityUntilRemoved)
 
     Core::CBase ghost;
     ghost.SetName("Ghost");
-    TestSupport::ExpectCoreException([&] { facade.ObjectConstructorAdd(&ghost, level); }, 7,
+    TestSupport::ExpectCoreException([&] { facade.ObjectConstructorAdd(&ghost, level); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to create the object constructor",
                                      "TorvaneApi::CPhysicsAPIInterface::ObjectConstructorAdd", kSource);
-    TestSupport::ExpectCoreException([&] { made->GetPropertyValue(0); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { made->GetPropertyValue(0); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CObjectConstructor::GetPropertyValue", kSource);
 }
 

@@ -85,7 +85,8 @@ TEST_F(PhysicsMaterialApiTest, WrittenTextsReachTheRecord)
     }
     EXPECT_EQ(0xFFFFFFFFu, rubber->GetCategoryBitfiled());
     EXPECT_EQ(0u, rubber->GetCollisionBitfield());
-    TestSupport::ExpectCoreException([&] { rubber->GetPropertyValue(30); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { rubber->GetPropertyValue(30); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CPhysicsMaterial::GetPropertyValue", kSource);
 }
 
@@ -114,7 +115,7 @@ TEST_F(PhysicsMaterialApiTest, CloneIsANewStockMaterialWithTheStoredTextsOnly)
     EXPECT_EQ(" 127.00000", copy->GetPropertyValue("Friction"));
     EXPECT_EQ("False", copy->GetPropertyValue("Component"));
     EXPECT_EQ(5u, copy->GetOwnerFlags());
-    TestSupport::ExpectCoreException([&] { rubber->Clone("Copy", nullptr); }, 6,
+    TestSupport::ExpectCoreException([&] { rubber->Clone("Copy", nullptr); }, Core::CCoreException::E_ALREADY_EXISTS,
                                      "Unable to create a new material with the supplied name",
                                      "TorvaneApi::CPhysicsAPIInterface::MaterialAddToStock", kSource);
 }
@@ -134,14 +135,18 @@ TEST_F(PhysicsMaterialApiTest, StockOperationsFindCopyAndRefuse)
     EXPECT_EQ((std::vector<IPhysicsMaterial*>{fallback, rubber, twin}), facade.MaterialGetAll());
 
     const char* const taken = "Unable to create a new material with the supplied name";
-    TestSupport::ExpectCoreException([&] { facade.MaterialAddToStock(kDefault); }, 6, taken,
+    TestSupport::ExpectCoreException([&] { facade.MaterialAddToStock(kDefault); },
+                                     Core::CCoreException::E_ALREADY_EXISTS, taken,
                                      "TorvaneApi::CPhysicsAPIInterface::MaterialAddToStock", kSource);
-    TestSupport::ExpectCoreException([&] { facade.MaterialNewCopy("Rubber", twin); }, 6, taken,
+    TestSupport::ExpectCoreException([&] { facade.MaterialNewCopy("Rubber", twin); },
+                                     Core::CCoreException::E_ALREADY_EXISTS, taken,
                                      "TorvaneApi::CPhysicsAPIInterface::MaterialNewCopy", kSource);
-    TestSupport::ExpectCoreException([&] { facade.MaterialGetFromStock("Lava"); }, 5,
+    TestSupport::ExpectCoreException([&] { facade.MaterialGetFromStock("Lava"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Unable to get the material with the supplied name",
                                      "TorvaneApi::CPhysicsAPIInterface::MaterialGetFromStock", kSource);
-    TestSupport::ExpectCoreException([&] { facade.MaterialCopy(nullptr, rubber); }, 2, "Invalid physics material",
+    TestSupport::ExpectCoreException([&] { facade.MaterialCopy(nullptr, rubber); },
+                                     Core::CCoreException::E_INVALID_POINTER, "Invalid physics material",
                                      "TorvaneApi::CPhysicsAPIInterface::MaterialCopy", kSource);
 }
 

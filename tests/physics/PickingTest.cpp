@@ -113,7 +113,8 @@ TEST_F(PickingTest, ACameraWithoutViewportPicksAsWell)
 TEST_F(PickingTest, MissingCamerasFail)
 {
     World("Level");
-    TestSupport::ExpectCoreException([&] { facade.PickStaticShape(nullptr, 400, 300, 800, 600, 100); }, 2,
+    TestSupport::ExpectCoreException([&] { facade.PickStaticShape(nullptr, 400, 300, 800, 600, 100); },
+                                     Core::CCoreException::E_INVALID_POINTER,
                                      "No camera to pick from", "TorvaneApi::CPhysicsAPIInterface::PickStaticShape");
     camera.SetName("Nobody");
     EXPECT_ANY_THROW(Nearest());

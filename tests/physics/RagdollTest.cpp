@@ -240,9 +240,11 @@ TEST_F(RagdollTest, PropertyRowsReadBackWhatWasWritten)
         EXPECT_EQ(r.read, ragdoll->GetPropertyValue(r.row)) << r.row;
     EXPECT_EQ("R", ragdoll->GetPropertyValue(0));
 
-    TestSupport::ExpectCoreException([&] { ragdoll->GetPropertyValue("Factor"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { ragdoll->GetPropertyValue("Factor"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CRagdoll::GetPropertyValue", ".\\PhysicsAPIInterface");
-    TestSupport::ExpectCoreException([&] { ragdoll->SetPropertyValue(25, "1"); }, 5, "Property not found",
+    TestSupport::ExpectCoreException([&] { ragdoll->SetPropertyValue(25, "1"); },
+                                     Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                      "TorvaneApi::CRagdoll::SetPropertyValue", ".\\PhysicsAPIInterface");
 }
 
@@ -343,7 +345,8 @@ TEST_F(RagdollTest, TakingControlWithAMaterialGivesItToEveryBonesShape)
     });
     EXPECT_EQ(4, shapes);
 
-    TestSupport::ExpectCoreException([&] { ragdoll->TakePhysicalControl(nullptr, nullptr, false, nullptr); }, 2,
+    TestSupport::ExpectCoreException([&] { ragdoll->TakePhysicalControl(nullptr, nullptr, false, nullptr); },
+                                     Core::CCoreException::E_INVALID_POINTER,
                                       "Invalid null argument", "TorvaneApi::CRagdoll::TakePhysicalControl");
     ragdoll->ReleasePhysicalControl();
     EXPECT_FALSE(ragdoll->isPhysical());
@@ -367,7 +370,8 @@ TEST_F(RagdollTest, RefusedAdditionsLeaveTheWorldAndTheSceneAsTheyWere)
     };
     for (const auto& r : refused)
     {
-        TestSupport::ExpectCoreException([&] { world->RagdollAdd(r.name, r.mesh, r.node); }, 7,
+        TestSupport::ExpectCoreException([&] { world->RagdollAdd(r.name, r.mesh, r.node); },
+                                         Core::CCoreException::E_INVALID_OPERATION,
                                          "Unable to add ragdoll", "TorvaneApi::CWorld::RagdollAdd");
         EXPECT_EQ(1u, world->RagdollGetAll().size()) << r.name;
         if (std::string(r.name) != "Taken")
@@ -389,9 +393,11 @@ TEST_F(RagdollTest, RagdollsAreFoundListedAndRemovedByName)
     EXPECT_EQ("RagdollNode", first->GetParentSceneNodeName());
     EXPECT_EQ(world, first->GetWorld());
 
-    TestSupport::ExpectCoreException([&] { world->RagdollGet("C"); }, 7, "Unable to add ragdoll",
+    TestSupport::ExpectCoreException([&] { world->RagdollGet("C"); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Unable to add ragdoll",
                                      "TorvaneApi::CWorld::RagdollGet");
-    TestSupport::ExpectCoreException([&] { world->RagdollRemove("C"); }, 7, "Unable to remove ragdoll",
+    TestSupport::ExpectCoreException([&] { world->RagdollRemove("C"); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Unable to remove ragdoll",
                                      "TorvaneApi::CWorld::RagdollRemove");
 
     first->TakePhysicalControl(world, nullptr, false, nullptr);
@@ -415,7 +421,8 @@ TEST_F(RagdollTest, APickNamesTheNearestBoneBodyTheRayMeets)
     TorvaneApi::IRay* aside = world->AddRay("Aside", 0, CVector3(5, 5, 0), CVector3(0, -1, 0), 10, 0);
     EXPECT_FALSE(ragdoll->Pick(aside, shape, CVector3()));
     EXPECT_EQ(untouched, shape);
-    TestSupport::ExpectCoreException([&] { ragdoll->Pick(nullptr, shape, CVector3()); }, 2, "Invalid null argument",
+    TestSupport::ExpectCoreException([&] { ragdoll->Pick(nullptr, shape, CVector3()); },
+                                     Core::CCoreException::E_INVALID_POINTER, "Invalid null argument",
                                      "TorvaneApi::CRagdoll::Pick");
 }
 

@@ -94,7 +94,8 @@ TEST_F(RayApiTest, RowsReadBackWhatWasWritten)
     // Writing one position component keeps the others and the direction.
     EXPECT_EQ(Read(ray, "Position", "X"), "0.000000");
     EXPECT_EQ(Read(ray, "Direction", "Y"), "1.000000");
-    ExpectCoreException([&] { ray->GetPropertyValue("X"); }, 5, "Property not found",
+    ExpectCoreException([&] { ray->GetPropertyValue("X"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CRay::GetPropertyValue");
 }
 
@@ -206,7 +207,8 @@ TEST_F(RayApiTest, TheRayFollowsANamedCameraOfTheScene)
     {
         ogreText = e.getDescription();
     }
-    ExpectCoreException([&] { Write(ray, "", "Sync_with_camera", "NoSuchCamera"); }, 5, ogreText,
+    ExpectCoreException([&] { Write(ray, "", "Sync_with_camera", "NoSuchCamera"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, ogreText,
                         "TorvaneApi::CRay::SetPropertyValue");
     EXPECT_EQ(Read(ray, "", "Sync_with_camera"), camera->getName());
 
@@ -226,9 +228,13 @@ TEST_F(RayApiTest, RaysAreFoundAndListedByName)
     IRay* first = Ray("a");
     EXPECT_EQ(world->GetRay("b"), second);
     EXPECT_EQ(world->RayGetAll(), (std::vector<IRay*>{first, second}));
-    ExpectCoreException([&] { world->GetRay("c"); }, 5, "Unable to find ray", "TorvaneApi::CWorld::GetRay");
-    ExpectCoreException([&] { Ray("a"); }, 7, "Unable to create physical ray", "TorvaneApi::CWorld::AddRay");
-    ExpectCoreException([&] { world->GetTrigger("a"); }, 5, "Unable to find trigger",
+    ExpectCoreException([&] { world->GetRay("c"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to find ray", "TorvaneApi::CWorld::GetRay");
+    ExpectCoreException([&] { Ray("a"); },
+                        Core::CCoreException::E_INVALID_OPERATION,
+                        "Unable to create physical ray", "TorvaneApi::CWorld::AddRay");
+    ExpectCoreException([&] { world->GetTrigger("a"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to find trigger",
                         "TorvaneApi::CWorld::GetTrigger");
 }
 

@@ -108,7 +108,7 @@ TEST_F(TriggerApiTest, RowsStartAsANewTriggerAndReadBackWhatWasWritten)
     }
     // The position row moved the shape it watched then.
     EXPECT_FLOAT_EQ(watched->GetPosition().y, 6);
-    ExpectCoreException([&] { Read(trigger, "Y"); }, 5, "Property not found",
+    ExpectCoreException([&] { Read(trigger, "Y"); }, Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CTrigger::GetPropertyValue");
 }
 
@@ -182,11 +182,14 @@ TEST_F(TriggerApiTest, RefusalsNameTheirOperation)
     ExpectCoreException([&] { trigger->SetCollisionObject(nullptr); }, Core::E_INVALID_POINTER,
                         "Invalid static shape", "TorvaneApi::CTrigger::SetCollisionObject");
     EXPECT_EQ(trigger->GetCollisionObject(), watched);
-    ExpectCoreException([&] { world->GetTrigger("none"); }, 5, "Unable to find trigger",
+    ExpectCoreException([&] { world->GetTrigger("none"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to find trigger",
                         "TorvaneApi::CWorld::GetTrigger");
-    ExpectCoreException([&] { world->AddTrigger("t", other); }, 7, "Unable to create physical trigger",
+    ExpectCoreException([&] { world->AddTrigger("t", other); },
+                        Core::CCoreException::E_INVALID_OPERATION, "Unable to create physical trigger",
                         "TorvaneApi::CWorld::AddTrigger");
-    ExpectCoreException([&] { world->GetRay("t"); }, 5, "Unable to find ray", "TorvaneApi::CWorld::GetRay");
+    ExpectCoreException([&] { world->GetRay("t"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to find ray", "TorvaneApi::CWorld::GetRay");
 }
 
 }

@@ -213,18 +213,22 @@ TEST_F(VehicleTest, TheThreeFormsOfAdding)
     EXPECT_EQ(1, turn.w);
     EXPECT_TRUE(ogre.Scene()->hasEntity("Vehicle/FromMesh/Chassis"));
 
-    TestSupport::ExpectCoreException([&] { world->VehicleAdd("Third", "Anything"); }, 7, "Unable to add vehicle",
+    TestSupport::ExpectCoreException([&] { world->VehicleAdd("Third", "Anything"); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Unable to add vehicle",
                                      "TorvaneApi::CWorld::VehicleAdd");
-    TestSupport::ExpectCoreException([&] { world->VehicleAdd("OnShape", Chassis("Other"), 0); }, 7,
+    TestSupport::ExpectCoreException([&] { world->VehicleAdd("OnShape", Chassis("Other"), 0); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to add vehicle", "TorvaneApi::CWorld::VehicleAdd");
-    TestSupport::ExpectCoreException([&] { world->VehicleAdd("Bad", "NoSuch.mesh", 1, CVector3(), hull); }, 7,
+    TestSupport::ExpectCoreException([&] { world->VehicleAdd("Bad", "NoSuch.mesh", 1, CVector3(), hull); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to add vehicle", "TorvaneApi::CWorld::VehicleAdd");
     EXPECT_FALSE(world->HasVehicle("Third"));
     EXPECT_FALSE(world->HasVehicle("Bad"));
 
     EXPECT_EQ(onShape, world->VehicleGet("OnShape"));
     EXPECT_EQ((std::vector<IVehicle*>{fromMesh, onShape}), world->VehicleGetAll());
-    TestSupport::ExpectCoreException([&] { world->VehicleGet("Nobody"); }, 7, "Unable to add ragdoll",
+    TestSupport::ExpectCoreException([&] { world->VehicleGet("Nobody"); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Unable to add ragdoll",
                                      "TorvaneApi::CWorld::VehicleGet");
 }
 
@@ -243,9 +247,11 @@ TEST_F(VehicleTest, WheelsAreFoundByIndexAndShapeOnly)
     EXPECT_EQ(fromShape, car->FindWheel(world->GetStaticShape("Spare")));
     EXPECT_EQ(world->GetDynamicShape("Spare"), fromShape->GetDynamicShape());
 
-    TestSupport::ExpectCoreException([&] { car->FindWheel(world->GetStaticShape("Floor")); }, 7,
+    TestSupport::ExpectCoreException([&] { car->FindWheel(world->GetStaticShape("Floor")); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to obtain vehicle wheel", "TorvaneApi::CVehicle::FindWheel");
-    TestSupport::ExpectCoreException([&] { car->GetWheel(5); }, 7, "Unable to obtain vehicle wheel",
+    TestSupport::ExpectCoreException([&] { car->GetWheel(5); },
+                                     Core::CCoreException::E_INVALID_OPERATION, "Unable to obtain vehicle wheel",
                                      "TorvaneApi::CVehicle::GetWheel");
 }
 
@@ -315,7 +321,8 @@ TEST_F(VehicleTest, TheClassesHaveNoPropertiesAndLoadNothing)
                    {car->GetWheel(0), "TorvaneApi::CVehicleWheel::GetPropertyValue"},
                    {car->GetEngine(), "TorvaneApi::CVehicleEngine::GetPropertyValue"}};
     for (const auto& o : objects)
-        TestSupport::ExpectCoreException([&] { o.object->GetPropertyValue("Name"); }, 5, "Property not found",
+        TestSupport::ExpectCoreException([&] { o.object->GetPropertyValue("Name"); },
+                                         Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                                          o.function, ".\\PhysicsAPIInterface");
     EXPECT_EQ(nullptr, car->GetMeshInstance());
     EXPECT_EQ(nullptr, car->GetNode());

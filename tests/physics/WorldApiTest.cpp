@@ -223,22 +223,26 @@ TEST_F(WorldApiTest, ShapesAreListedByNameAndEngineHandlesAreNotSaved)
 TEST_F(WorldApiTest, RefusalsNameTheirCodeMessageAndOperation)
 {
     using TestSupport::ExpectCoreException;
-    ExpectCoreException([&] { api->SetStepperStepValue(0.1f); }, 4,
+    ExpectCoreException([&] { api->SetStepperStepValue(0.1f); }, Core::CCoreException::E_FEATURE_NOT_SUPPORTED,
                         "This value is not settable at runtime yet due to inaccuracies in the world simulation. Use "
                         "the variable from the .ini file to start with a custom value",
                         "TorvaneApi::CWorld::SetStepperStepValue");
-    ExpectCoreException([&] { api->RegisterListener(); }, 4,
+    ExpectCoreException([&] { api->RegisterListener(); }, Core::CCoreException::E_FEATURE_NOT_SUPPORTED,
                         "Use callbacks to get control over the physics interactions. New versions will implement "
                         "this method to give a compact way of listening the physical application",
                         "TorvaneApi::CWorld::RegisterListener");
-    ExpectCoreException([&] { api->GetDynamicShape("None"); }, 5, "Unable to fnd body",
+    ExpectCoreException([&] { api->GetDynamicShape("None"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to fnd body",
                         "TorvaneApi::CWorld::GetDynamicShape");
-    ExpectCoreException([&] { api->GetStaticShape("None"); }, 5, "Unable to fnd geometry",
+    ExpectCoreException([&] { api->GetStaticShape("None"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to fnd geometry",
                         "TorvaneApi::CWorld::GetStaticShape");
     // A sub-collection's row is not a row of the world itself.
-    ExpectCoreException([&] { api->GetPropertyValue("X"); }, 5, "Property not found",
+    ExpectCoreException([&] { api->GetPropertyValue("X"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CWorld::GetPropertyValue", ".\\PhysicsAPIInterface");
-    ExpectCoreException([&] { api->SetPropertyValue(99, "1"); }, 5, "Property not found",
+    ExpectCoreException([&] { api->SetPropertyValue(99, "1"); },
+                        Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                         "TorvaneApi::CWorld::SetPropertyValue", ".\\PhysicsAPIInterface");
 }
 

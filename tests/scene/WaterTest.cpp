@@ -364,7 +364,7 @@ TEST_F(WaterTest, FailedAddsRaiseAndLeaveTheOtherSurfacesAndNoResourcesBehind)
     ASSERT_NE(nullptr, first);
     Ogre::RenderTarget* firstReflection = first->GetReflectionTarget();
 
-    TestSupport::ExpectCoreException([&] { AddWater("Lake"); }, 6,
+    TestSupport::ExpectCoreException([&] { AddWater("Lake"); }, Core::CCoreException::E_ALREADY_EXISTS,
                                      "! WATER MANAGER - The surface is already added 'Lake'",
                                      "CWaterEffectManager::AddWaterSurface", ".\\WaterEffectManager");
     EXPECT_EQ(first, water.GetWaterSurface("Lake"));
@@ -373,7 +373,8 @@ TEST_F(WaterTest, FailedAddsRaiseAndLeaveTheOtherSurfacesAndNoResourcesBehind)
     EXPECT_TRUE(Scene()->hasEntity("Lake"));
     EXPECT_TRUE(RenderFrames(1));
 
-    TestSupport::ExpectCoreException([&] { AddWater("Nowhere", true, true, "NoSuchNode"); }, 7,
+    TestSupport::ExpectCoreException([&] { AddWater("Nowhere", true, true, "NoSuchNode"); },
+                                     Core::CCoreException::E_INVALID_OPERATION,
                                      "! WATER MANAGER - Cannot set water plane",
                                      "CWaterEffectManager::AddWaterSurface");
     // A material without the texture units water draws with.
@@ -382,7 +383,7 @@ TEST_F(WaterTest, FailedAddsRaiseAndLeaveTheOtherSurfacesAndNoResourcesBehind)
                                                          Ogre::Vector3(64, 64, 0), Ogre::Vector3(10, 10, 0), 1,
                                                          Ogre::Vector3::UNIT_Z, Ogre::Vector3::UNIT_Y,
                                                          Ogre::Vector3(1, 1, 0), true); });
-    EXPECT_EQ(5, error.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, error.GetErrorCode());
     EXPECT_EQ(0u, error.GetDescription().find("! WATER MANAGER - ")) << error.GetDescription();
     for (const std::string name : {"Nowhere", "Plain"})
     {
@@ -396,7 +397,7 @@ TEST_F(WaterTest, FailedAddsRaiseAndLeaveTheOtherSurfacesAndNoResourcesBehind)
     // The failed names are free again.
     EXPECT_NE(nullptr, AddWater("Nowhere"));
 
-    TestSupport::ExpectCoreException([&] { water.ReleaseWaterSurface("Sea"); }, 6,
+    TestSupport::ExpectCoreException([&] { water.ReleaseWaterSurface("Sea"); }, Core::CCoreException::E_ALREADY_EXISTS,
                                      "! WATER MANAGER - The surfaces doesnt exist 'Sea'",
                                      "CWaterEffectManager::ReleaseWaterSurface");
 }

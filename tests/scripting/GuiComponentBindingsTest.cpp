@@ -8,11 +8,11 @@
 
 #include "scripting/bindings/BindingSteps.h"
 
-#include <Core/ApiError.h>
 #include <TorvaneApi/ComponentsGUI.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
 
+#include "tests/support/ThrowUnused.h"
 #include "tests/support/gui/StubGUIWindow.h"
 
 #include <lua.hpp>
@@ -38,21 +38,21 @@ public:
 class CFakeCheckbox : public CStubGUIWindow<IGUICheckbox>
 {
 public:
-    bool IsPushed() override { Core::ThrowNotBuilt("CFakeCheckbox::IsPushed", __LINE__); }
-    void SetSelected(bool) override { Core::ThrowNotBuilt("CFakeCheckbox::SetSelected", __LINE__); }
-    int GetSelected() override { Core::ThrowNotBuilt("CFakeCheckbox::GetSelected", __LINE__); }
+    bool IsPushed() override { TestSupport::ThrowUnused("CFakeCheckbox::IsPushed", __LINE__); }
+    void SetSelected(bool) override { TestSupport::ThrowUnused("CFakeCheckbox::SetSelected", __LINE__); }
+    int GetSelected() override { TestSupport::ThrowUnused("CFakeCheckbox::GetSelected", __LINE__); }
 };
 
 /// A progress bar whose own operations fail loudly, likewise.
 class CFakeProgressBar : public CStubGUIWindow<IGUIProgressBar>
 {
 public:
-    float GetProgress() override { Core::ThrowNotBuilt("CFakeProgressBar::GetProgress", __LINE__); }
-    float GetStep() override { Core::ThrowNotBuilt("CFakeProgressBar::GetStep", __LINE__); }
-    void SetProgress(float) override { Core::ThrowNotBuilt("CFakeProgressBar::SetProgress", __LINE__); }
-    void SetStepSize(float) override { Core::ThrowNotBuilt("CFakeProgressBar::SetStepSize", __LINE__); }
-    void Step() override { Core::ThrowNotBuilt("CFakeProgressBar::Step", __LINE__); }
-    void AdjustProgress(float) override { Core::ThrowNotBuilt("CFakeProgressBar::AdjustProgress", __LINE__); }
+    float GetProgress() override { TestSupport::ThrowUnused("CFakeProgressBar::GetProgress", __LINE__); }
+    float GetStep() override { TestSupport::ThrowUnused("CFakeProgressBar::GetStep", __LINE__); }
+    void SetProgress(float) override { TestSupport::ThrowUnused("CFakeProgressBar::SetProgress", __LINE__); }
+    void SetStepSize(float) override { TestSupport::ThrowUnused("CFakeProgressBar::SetStepSize", __LINE__); }
+    void Step() override { TestSupport::ThrowUnused("CFakeProgressBar::Step", __LINE__); }
+    void AdjustProgress(float) override { TestSupport::ThrowUnused("CFakeProgressBar::AdjustProgress", __LINE__); }
 };
 
 /// What a widget component's link step was last given, and how often it ran.

@@ -151,7 +151,9 @@ TEST_F(TerrainWiringGlTest, AFailedTerrainAddLeavesNothingAndARetrySucceeds)
     {
         float w, h;
         int code;
-    } failures[] = {{64.9f, 32.2f, 7}, {1.5f, 65, 7}, {65, 0, 7}};
+    } failures[] = {{64.9f, 32.2f, Core::CCoreException::E_INVALID_OPERATION},
+                    {1.5f, 65, Core::CCoreException::E_INVALID_OPERATION},
+                    {65, 0, Core::CCoreException::E_INVALID_OPERATION}};
     for (const auto& f : failures)
     {
         SCOPED_TRACE(std::to_string(f.w) + " x " + std::to_string(f.h));
@@ -172,7 +174,8 @@ TEST_F(TerrainWiringGlTest, AFailedTerrainAddLeavesNothingAndARetrySucceeds)
     EXPECT_EQ(33u, Record("Dunes").GetTerrain()->getHeight());
     // A taken name is refused and the first terrain stays.
     TorvaneApi::INode* elsewhere = facade->NodeAdd("Elsewhere");
-    EXPECT_EQ(7, TestSupport::Thrown([&] { Add("Dunes", 33, 33, 1, 1, elsewhere); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { Add("Dunes", 33, 33, 1, 1, elsewhere); }).GetErrorCode());
     EXPECT_EQ(dunes, facade->TerrainGet("Dunes"));
     EXPECT_EQ(0u, Scene()->getSceneNode("Elsewhere")->numChildren());
     // A node given by the caller stays when its terrain goes.
@@ -223,7 +226,7 @@ TEST_F(TerrainWiringGlTest, AbsentNamesGiveTheirCodeAndListsMakeNoApiObjects)
     for (const auto& c : cases)
     {
         const Core::CCoreException error = TestSupport::Thrown(c.call);
-        EXPECT_EQ(5, error.GetErrorCode()) << c.what;
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, error.GetErrorCode()) << c.what;
         EXPECT_EQ(c.description, error.GetDescription()) << c.what;
     }
     EXPECT_FALSE(facade->HasTerrain("None"));
@@ -238,7 +241,8 @@ TEST_F(TerrainWiringGlTest, AbsentNamesGiveTheirCodeAndListsMakeNoApiObjects)
     Terrains().GetBrushes().AddInstance(
         "Y", new ET::ArrayBrush(ET::Array2D<float>(2, 2, 0.0f), Ogre::Vector2(1, 1), Ogre::Radian(0)));
     EXPECT_EQ((std::vector<TorvaneApi::ITerrainBrush*>{nullptr, z}), facade->TerrainBrushesGetAll());
-    EXPECT_EQ(5, TestSupport::Thrown([&] { Brush("Z", 4, 4); }).GetErrorCode()) << "a taken brush name";
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { Brush("Z", 4, 4); }).GetErrorCode()) << "a taken brush name";
     EXPECT_EQ(z, facade->TerrainGetBrush("Z"));
 
     facade->TerrainRemoveBrush(z);
@@ -376,7 +380,8 @@ TEST_F(TerrainWiringGlTest, DecalMovesReachTheNodeAndTheFrustum)
     EXPECT_FLOAT_EQ(3, frustum.getOrthoWindowHeight());
     EXPECT_FLOAT_EQ(3, frustum.getNearClipDistance());
     EXPECT_NEAR(45, frustum.getFOVy().valueDegrees(), 1e-4f);
-    EXPECT_EQ(7, TestSupport::Thrown([&] { terrain->SetDecalSize(CVector2(6, 0)); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { terrain->SetDecalSize(CVector2(6, 0)); }).GetErrorCode());
 
     terrain->SetDecalTexture("Cursor.png");
     EXPECT_EQ("Cursor.png", decal.GetTextureUnit()->getTextureName());
@@ -443,7 +448,7 @@ TEST_F(TerrainWiringGlTest, TerrainRowsReadTheirFixedFormsAndIgnoreWritesToReadO
                                                                [&] { terrain->SetPropertyValue("Width", "1"); }})
     {
         const Core::CCoreException error = TestSupport::Thrown(call);
-        EXPECT_EQ(5, error.GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, error.GetErrorCode());
         EXPECT_EQ("Property not found", error.GetDescription());
     }
 }
@@ -519,9 +524,10 @@ TEST_F(TerrainWiringGlTest, BrushRowsAndOperations)
     EXPECT_EQ(8.375f, brush->GetBounds().right);
     brush->SetRotation(TorvaneMath::CRadian(Ogre::Math::HALF_PI));
     EXPECT_NEAR(1.0f, brush->GetBounds().right, 1e-4f) << "turned a quarter";
-    EXPECT_EQ(7, TestSupport::Thrown([&] { brush->SetHeight(NAN); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { brush->SetHeight(NAN); }).GetErrorCode());
     const Core::CCoreException missing = TestSupport::Thrown([&] { brush->GetPropertyValue("LOD_level"); });
-    EXPECT_EQ(5, missing.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, missing.GetErrorCode());
     EXPECT_EQ("Property not found", missing.GetDescription());
 }
 
@@ -540,8 +546,9 @@ TEST_F(TerrainWiringGlTest, ABrushFileIsFoundInCustomOrInAnyGroupThatHoldsIt)
 
     TorvaneApi::ITerrainBrush* brush = facade->TerrainAddBrush("FromMedia", "media_brush.png", 8, 8);
     EXPECT_EQ("media_brush.png", brush->GetPropertyValue("Image"));
-    EXPECT_EQ(5, TestSupport::Thrown([&] { facade->TerrainAddBrush("Nowhere", "no_such_brush.png", 8, 8); })
-                     .GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { facade->TerrainAddBrush("Nowhere", "no_such_brush.png", 8, 8); })
+                  .GetErrorCode());
     EXPECT_FALSE(facade->HasBrush("Nowhere"));
     Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(media, "General");
 }

@@ -78,17 +78,23 @@ TEST_F(PagedGeometryManagerTest, RefusalsNameTheManagerAndChangeNothing)
         const char* description;
         const char* function;
     } cases[] = {
-        {[&] { manager.GetPagedGeometry("None"); }, 5, "There is no paged geometry with the specified name",
+        {[&] { manager.GetPagedGeometry("None"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "There is no paged geometry with the specified name",
          "CPagedGeometryManager::GetPagedGeometry"},
-        {[&] { manager.RemovePagedGeometry("None"); }, 5, "There is no paged geometry with the specified name",
+        {[&] { manager.RemovePagedGeometry("None"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "There is no paged geometry with the specified name",
          "CPagedGeometryManager::RemovePagedGeometry"},
-        {[&] { manager.GetPageLoader("None"); }, 5, "There is no page loader with the specified name",
+        {[&] { manager.GetPageLoader("None"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "There is no page loader with the specified name",
          "CPagedGeometryManager::GetPageLoader"},
-        {[&] { manager.RemovePageLoader("None"); }, 5, "There is no page loader with the specified name",
+        {[&] { manager.RemovePageLoader("None"); }, Core::CCoreException::E_ITEM_NOT_FOUND,
+         "There is no page loader with the specified name",
          "CPagedGeometryManager::RemovePageLoader"},
-        {[&] { Loader("Four", forest, 4); }, 7, "We cannot create a page loader with the specified type",
+        {[&] { Loader("Four", forest, 4); }, Core::CCoreException::E_INVALID_OPERATION,
+         "We cannot create a page loader with the specified type",
          "CPagedGeometryManager::AddPageLoader"},
-        {[&] { Loader("Zero", forest, 0); }, 7, "We cannot create a page loader with the specified type",
+        {[&] { Loader("Zero", forest, 0); }, Core::CCoreException::E_INVALID_OPERATION,
+         "We cannot create a page loader with the specified type",
          "CPagedGeometryManager::AddPageLoader"},
     };
     for (const auto& c : cases)

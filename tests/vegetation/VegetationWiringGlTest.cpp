@@ -100,15 +100,16 @@ TEST_F(VegetationWiringGlTest, PagedGeometryAddKeepsTheKitsDefaultsAndLoadersAns
 
     TorvaneApi::ITreeLoader2D* flat = facade->PageLoaderAddTreeLoader2D("Flat", plain, CRectangle(0, 0, 400, 400));
     const Core::CCoreException wrongKind = TestSupport::Thrown([&] { facade->PageLoaderGetGrassLoader("Flat"); });
-    EXPECT_EQ(7, wrongKind.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, wrongKind.GetErrorCode());
     EXPECT_EQ("Cannot get grass loader with the supplied name", wrongKind.GetDescription());
     EXPECT_EQ("TorvaneApi::CGraphicsAPIInterface::PageLoaderGetGrassLoader", wrongKind.GetSourceFunction());
     EXPECT_EQ(flat, facade->PageLoaderGetTreeLoader2D("Flat"));
 
     const Core::CCoreException badSize =
         TestSupport::Thrown([&] { facade->PagedGeometryAdd("Bad", nullptr, -3, CRectangle()); });
-    EXPECT_EQ(7, badSize.GetErrorCode()) << "the kit's refusal, translated";
-    EXPECT_EQ(5, TestSupport::Thrown([&] { facade->PagedGeometryGet("Bad"); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, badSize.GetErrorCode()) << "the kit's refusal, translated";
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              TestSupport::Thrown([&] { facade->PagedGeometryGet("Bad"); }).GetErrorCode());
 }
 
 TEST_F(VegetationWiringGlTest, PagedGeometryOperationsReachTheKit)
@@ -173,7 +174,7 @@ TEST_F(VegetationWiringGlTest, PagedGeometryOperationsReachTheKit)
     // A type outside the list adds nothing and says so.
     const Core::CCoreException unknown = TestSupport::Thrown(
         [&] { api->AddDetailLevel(static_cast<TorvaneApi::PAGED_GEOMETRY_DETAIL_LEVEL_TYPE>(4), 100, 0, 1, 1); });
-    EXPECT_EQ(7, unknown.GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, unknown.GetErrorCode());
     EXPECT_EQ("TorvaneApi::CPagedGeometry::AddDetailLevel", unknown.GetSourceFunction());
     EXPECT_TRUE(kit.getDetailLevels().empty());
 
@@ -209,7 +210,7 @@ TEST_F(VegetationWiringGlTest, EveryApiObjectHasNoPropertyOfItsOwn)
                 else
                     o.object->SetPropertyValue("Anything", "1");
             });
-            EXPECT_EQ(5, error.GetErrorCode()) << o.className;
+            EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, error.GetErrorCode()) << o.className;
             EXPECT_EQ("Property not found", error.GetDescription());
             EXPECT_EQ(std::string(o.className) + "::" + operation, error.GetSourceFunction());
             EXPECT_EQ("APIGraphicsInterface", error.GetSourceFile());
@@ -236,7 +237,8 @@ TEST_F(VegetationWiringGlTest, GrassLoaderAndLayerOperationsReachTheKit)
     EXPECT_EQ(0.25f, grass->GetDensityFactor());
     grass->SetHeightFunction(&Ground);
     EXPECT_FLOAT_EQ(1.0f + 4.0f, kitLoader.getHeightAt(100, 200));
-    EXPECT_EQ(7, TestSupport::Thrown([&] { grass->SetDensityFactor(NAN); }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { grass->SetDensityFactor(NAN); }).GetErrorCode());
 
     Ogre::TextureManager::getSingleton().createManual("VegWire/Map", "General", Ogre::TEX_TYPE_2D, 4, 4, 0,
                                                       Ogre::PF_BYTE_RGBA);
@@ -280,8 +282,9 @@ TEST_F(VegetationWiringGlTest, GrassLoaderAndLayerOperationsReachTheKit)
         r.call();
         EXPECT_TRUE(r.check());
     }
-    EXPECT_EQ(7, TestSupport::Thrown([&] { first->SetDensityMap("VegWire/Map", static_cast<TorvaneApi::PAGED_GEOMETRY_CHANNEL_TYPE>(9)); })
-                     .GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { first->SetDensityMap("VegWire/Map", static_cast<TorvaneApi::PAGED_GEOMETRY_CHANNEL_TYPE>(9)); })
+                  .GetErrorCode());
 
     // Once the programs are up to date, the same technique changes nothing.
     api->AddDetailLevel(TorvaneApi::PGDLT_GRASS, 50, 0, 0, 0);
@@ -336,11 +339,13 @@ TEST_F(VegetationWiringGlTest, TreeLoaderOperationsReachTheKit)
     flat->SetColorMapFilter(TorvaneApi::PGFT_BILINEAR);
     EXPECT_EQ(Forests::MAPFILTER_BILINEAR,
               dynamic_cast<TorvaneApi::CTreeLoader2D&>(*flat).GetEngineObject()->getColorMapFilter());
-    EXPECT_EQ(7, TestSupport::Thrown([&] {
-                     full->SetColorMapFilter(static_cast<TorvaneApi::PAGED_GEOMETRY_FILTER_TYPE>(2));
-                 }).GetErrorCode());
-    EXPECT_EQ(7, TestSupport::Thrown([&] { flat->AddTree(oak, CVector3(NAN, 0, 0), TorvaneMath::CDegree(0), 1); })
-                     .GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] {
+                  full->SetColorMapFilter(static_cast<TorvaneApi::PAGED_GEOMETRY_FILTER_TYPE>(2));
+              }).GetErrorCode());
+    EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION,
+              TestSupport::Thrown([&] { flat->AddTree(oak, CVector3(NAN, 0, 0), TorvaneMath::CDegree(0), 1); })
+                  .GetErrorCode());
     Ogre::TextureManager::getSingleton().createManual("VegWire/Tint", "General", Ogre::TEX_TYPE_2D, 4, 4, 0,
                                                       Ogre::PF_BYTE_RGBA);
     full->SetColorMap(facade->TextureGet("VegWire/Tint"), TorvaneApi::PGCT_COLOR);
@@ -499,8 +504,10 @@ TEST_F(VegetationWiringGlTest, RemovalsInAnyOrderLeaveNothingBehind)
         api->SetTree2DPageLoader(flat);
         ASSERT_TRUE(RenderFrames(2));
         r.remove(*facade);
-        EXPECT_EQ(5, TestSupport::Thrown([&] { facade->PagedGeometryGet("Forest"); }).GetErrorCode());
-        EXPECT_EQ(5, TestSupport::Thrown([&] { facade->PageLoaderGetTreeLoader2D("Flat"); }).GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  TestSupport::Thrown([&] { facade->PagedGeometryGet("Forest"); }).GetErrorCode());
+        EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+                  TestSupport::Thrown([&] { facade->PageLoaderGetTreeLoader2D("Flat"); }).GetErrorCode());
         ASSERT_TRUE(RenderFrames(1));
         facade->MeshInstanceRemove("Oak");
     }

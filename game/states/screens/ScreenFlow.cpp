@@ -80,8 +80,8 @@ void PassKeyToPlayer(const SKeyEvent& event)
 
 void UpdateLoadedScene(int elapsedMilliseconds)
 {
-    // The scene's component update is not reachable from the states yet;
-    // its paused update keeps its music and game mode going meanwhile.
+    // The states do not reach the scene's component update; its paused
+    // update keeps its music and game mode going.
     if (IGameStateScene* scene = GetRPGGameManager().GetGameStates().GetLinks().GetScene())
         scene->PausedUpdate(elapsedMilliseconds);
 }

@@ -1,5 +1,5 @@
-#ifndef PRISMANE_TERRAIN__H
-#define PRISMANE_TERRAIN__H
+#ifndef PRISMANE_SCENE_TERRAIN_RECORD_H
+#define PRISMANE_SCENE_TERRAIN_RECORD_H
 
 // One editable terrain of the module: the kit's height field with its
 // colour map, light map, splatting maps and render page, and the decal

@@ -50,7 +50,7 @@ TorvaneApi::IObjectConstructor* AddObjectConstructor(IPhysicsInterface& physics,
 
 /// Hands a file name from a script to the physics module only when it stays
 /// in the project folder (the refusal is logged, and reaches the script as
-/// the entry's engine error): the module may open it one day.
+/// the entry's engine error), whatever the module then does with the name.
 template <class Object, void (Object::*Load)(const std::string&, const std::string&)>
 void LoadInsideProject(Object& object, const std::string& fileName, const std::string& group)
 {

@@ -263,7 +263,7 @@ TEST(CollectionEx, DuplicateKeyThrowsAndLeavesTheCollectionUnchanged)
     }
     catch (const Core::CCoreException& e)
     {
-        EXPECT_EQ(e.GetErrorCode(), 6);
+        EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ALREADY_EXISTS);
         EXPECT_EQ(e.GetDescription(), "CCOLLECTION - Item already in the list");
         EXPECT_EQ(e.GetSourceFunction(), "CCollectionEx::AddInstance");
         EXPECT_EQ(e.GetSourceFile(), "../../Core/interfaces\\CollectionEx");
@@ -301,7 +301,7 @@ TEST(CollectionEx, MissingKeyThrowsInvalidKey)
         }
         catch (const Core::CCoreException& e)
         {
-            EXPECT_EQ(e.GetErrorCode(), 5) << c.function;
+            EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND) << c.function;
             EXPECT_EQ(e.GetDescription(), "CCOLLECTION - Invalid Key") << c.function;
             EXPECT_EQ(e.GetSourceFunction(), c.function);
             EXPECT_EQ(e.GetLine(), c.line) << c.function;

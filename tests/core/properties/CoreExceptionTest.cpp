@@ -57,7 +57,7 @@ TEST(CoreException, CopySurvivesTheOriginal)
     const std::string full = original->GetFullDescription();
     delete original;
 
-    EXPECT_EQ(copy.GetErrorCode(), 7);
+    EXPECT_EQ(copy.GetErrorCode(), Core::CCoreException::E_INVALID_OPERATION);
     EXPECT_EQ(copy.GetLine(), 99);
     EXPECT_EQ(copy.GetSourceFile(), ".\\World");
     EXPECT_EQ(copy.GetSourceFunction(), "CWorld::AddShape");

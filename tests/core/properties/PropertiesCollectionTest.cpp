@@ -43,7 +43,7 @@ void ExpectNotFound(const std::string& function, void (*call)(CPropertiesCollect
     }
     catch (const Core::CCoreException& e)
     {
-        EXPECT_EQ(e.GetErrorCode(), 5);
+        EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
         EXPECT_EQ(e.GetDescription(), "Property not found");
         EXPECT_EQ(e.GetSourceFunction(), function);
         EXPECT_EQ(e.GetSourceFile(), ".\\PropertiesCollection");
@@ -485,7 +485,7 @@ TEST(PropertyTable, MissingNamesThrowNotFoundNamingTheClass)
         }
         catch (const Core::CCoreException& e)
         {
-            EXPECT_EQ(e.GetErrorCode(), 5);
+            EXPECT_EQ(e.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
             EXPECT_EQ(e.GetSourceFunction(), "CLamp::GetPropertyValue");
             EXPECT_EQ(e.GetSourceFile(), ".\\Lamp");
         }

@@ -241,7 +241,7 @@ TEST_F(FactoryRegistry, KeepsOneFactoryPerTypeAndRefusesASecondWithItsPreparedFa
 
     Item* second = Make("Alpha");
     const Core::CCoreException refused = TestSupport::Thrown([&] { registry.Register(second); });
-    EXPECT_EQ(refused.GetErrorCode(), 6);
+    EXPECT_EQ(refused.GetErrorCode(), Core::CCoreException::E_ALREADY_EXISTS);
     EXPECT_EQ(refused.GetDescription(), "There is already a thing factory registered with the specified type");
     EXPECT_EQ(refused.GetSourceFunction(), "CSomeManager::ThingFactoryRegister");
     EXPECT_EQ(refused.GetSourceFile(), ".\\SomeManager.cpp");

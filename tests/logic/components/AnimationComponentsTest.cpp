@@ -134,10 +134,12 @@ TEST_F(AnimationComponentsTest, CollectionLinksTheMeshInstancesOneCollectionWhat
     component.SetPropertyValue("Object", "");
     EXPECT_EQ(component.GetComponentObject(), &knightAnimations);
     EXPECT_EQ(component.GetPropertyValue("Entity"), "Horse");
-    ExpectFailure([&] { component.SetPropertyValue("Entity", "Nobody"); }, 5, "Object not found");
+    ExpectFailure([&] { component.SetPropertyValue("Entity", "Nobody"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Object not found");
     EXPECT_EQ(component.GetPropertyValue("Entity"), "Horse");
     component.SetPropertyValue("Entity", "Statue");
-    ExpectFailure([&] { component.SetPropertyValue("Object", "x"); }, 5, "not animated");
+    ExpectFailure([&] { component.SetPropertyValue("Object", "x"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "not animated");
     EXPECT_EQ(component.GetComponentObject(), &knightAnimations);
 }
 
@@ -166,7 +168,8 @@ TEST_F(AnimationComponentsTest, StateLinksByNameWithoutBecomingItsListener)
     EXPECT_EQ(walk.eventable, nullptr);
     EXPECT_EQ(walk.eventId, -1);
 
-    ExpectFailure([&] { component.SetPropertyValue("Object", "Fly"); }, 5, "not registered");
+    ExpectFailure([&] { component.SetPropertyValue("Object", "Fly"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "not registered");
     component.SetPropertyValue("Entity", "Horse");
     EXPECT_EQ(component.GetComponentObject(), &walk);
     EXPECT_EQ(component.GetPropertyValue("Entity"), "Horse");

@@ -168,8 +168,10 @@ TEST_F(BillboardComponentsTest, SetAndChainLinkByNameAndShowTheirObject)
     EXPECT_EQ(chain.GetPropertyValue("Object"), "Trail");
 
     // A failed look-up and an empty text keep the link.
-    ExpectFailure([&] { set.SetPropertyValue("Object", "Nothing"); }, 5, "Object not found");
-    ExpectFailure([&] { chain.SetPropertyValue("Object", "Sprites"); }, 5, "Object not found");
+    ExpectFailure([&] { set.SetPropertyValue("Object", "Nothing"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Object not found");
+    ExpectFailure([&] { chain.SetPropertyValue("Object", "Sprites"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Object not found");
     chain.SetPropertyValue("Object", "");
     EXPECT_EQ(set.GetComponentObject(), &sprites);
     EXPECT_EQ(chain.GetComponentObject(), &trail);
@@ -200,7 +202,8 @@ TEST_F(BillboardComponentsTest, BillboardLinksByItsIndexInTheSet)
     // An index the set does not hold fails and keeps the billboard; another
     // set keeps it too until "Object" is set again.
     billboard.SetPropertyValue("Object", "1");
-    ExpectFailure([&] { billboard.SetPropertyValue("Object", "3"); }, 5, "out of range");
+    ExpectFailure([&] { billboard.SetPropertyValue("Object", "3"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "out of range");
     billboard.SetPropertyValue("Object", "");
     billboard.SetPropertyValue("BillboardSet", "Sparks");
     EXPECT_EQ(billboard.GetComponentObject(), &sprites.billboards[1]);
@@ -236,7 +239,8 @@ TEST_F(BillboardComponentsTest, ChainElementLinksByChainNumberAndIndex)
 
     // A place the chain does not hold fails and keeps the element; so does
     // an empty text and another billboard chain.
-    ExpectFailure([&] { element.SetPropertyValue("Object", "5"); }, 5, "out of range");
+    ExpectFailure([&] { element.SetPropertyValue("Object", "5"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "out of range");
     element.SetPropertyValue("Object", "");
     element.SetPropertyValue("BillboardChain", "Smoke");
     EXPECT_EQ(element.GetComponentObject(), &trail.elements[0]);

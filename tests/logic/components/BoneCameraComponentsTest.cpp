@@ -118,7 +118,8 @@ TEST_F(BoneCameraTest, BoneLinksThroughItsMeshInstance)
     // A failed look-up and an empty text keep the link; another mesh
     // instance keeps the bone until "Object" is set again; a mesh instance
     // without skeleton ignores "Object".
-    ExpectFailure([&] { bone.SetPropertyValue("Object", "Tail"); }, 5, "Bone not found");
+    ExpectFailure([&] { bone.SetPropertyValue("Object", "Tail"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Bone not found");
     bone.SetPropertyValue("Object", "");
     EXPECT_EQ(bone.GetComponentObject(), &arm);
     bone.SetPropertyValue("Entity", "Statue");
@@ -165,7 +166,8 @@ TEST_F(BoneCameraTest, CameraLinksByNameAndKeepsItsLinkOnFailure)
     EXPECT_EQ(camera.GetPropertyValue("Object"), "");
     camera.SetPropertyValue("Object", "Eye");
     EXPECT_EQ(camera.GetComponentObject(), &eye);
-    ExpectFailure([&] { camera.SetPropertyValue("Object", "Nobody"); }, 5, "Object not found");
+    ExpectFailure([&] { camera.SetPropertyValue("Object", "Nobody"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Object not found");
     camera.SetPropertyValue("Object", "");
     EXPECT_EQ(camera.GetPropertyValue("Object"), "Eye");
 

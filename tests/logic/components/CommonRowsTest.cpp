@@ -212,7 +212,7 @@ TEST_F(CommonRowsTest, UnknownPropertiesNameTheKindAndItsFile)
             }
             catch (const Core::CCoreException& failure)
             {
-                EXPECT_EQ(failure.GetErrorCode(), 5);
+                EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
                 EXPECT_EQ(failure.GetDescription(), "Property not found");
                 EXPECT_EQ(failure.GetSourceFunction(), className + "::" + operation);
                 EXPECT_EQ(failure.GetSourceFile(), file);

@@ -142,8 +142,10 @@ TEST_F(GraphComponentsTest, EachKindLooksInItsOwnRegistry)
     IComponent& graph = Make("Graph", "Map");
     IComponent& node = Make("GraphNode", "Marker");
 
-    ExpectFailure([&] { graph.SetPropertyValue("Object", "Crossing"); }, 5, kNoGraph, "CLogicManager::GraphGet");
-    ExpectFailure([&] { node.SetPropertyValue(IndexOf(node, "Object"), "Road"); }, 5, kNoNode,
+    ExpectFailure([&] { graph.SetPropertyValue("Object", "Crossing"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, kNoGraph, "CLogicManager::GraphGet");
+    ExpectFailure([&] { node.SetPropertyValue(IndexOf(node, "Object"), "Road"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, kNoNode,
                   "CLogicManager::GraphNodeGet");
     EXPECT_EQ(graph.GetPropertyValue("Object"), "");
     EXPECT_EQ(node.GetPropertyValue("Object"), "");

@@ -99,8 +99,10 @@ TEST_F(LightNodeTest, ObjectLinksByNameAndKeepsItsLinkOnEmptyTextOrFailure)
     EXPECT_EQ(light.GetComponentObject(), &lamp);
 
     node.SetPropertyValue("Object", "Door");   // a later name replaces the link
-    ExpectFailure([&] { node.SetPropertyValue("Object", "Window"); }, 5, "Object not found");
-    ExpectFailure([&] { light.SetPropertyValue("Object", "Door"); }, 5, "Object not found");   // a node, not a light
+    ExpectFailure([&] { node.SetPropertyValue("Object", "Window"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Object not found");
+    ExpectFailure([&] { light.SetPropertyValue("Object", "Door"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Object not found");   // a node, not a light
     node.SetPropertyValue("Object", "");
     light.SetPropertyValue("Object", "");
     EXPECT_EQ(node.GetPropertyValue("Object"), "Door");

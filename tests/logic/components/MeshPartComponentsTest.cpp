@@ -85,7 +85,8 @@ TEST_F(MeshPartComponentsTest, SkeletonLinksTheMeshInstancesSkeletonWhateverTheT
 
     // A failed look-up or an empty text keeps the parent; another mesh
     // instance keeps the skeleton until "Object" is set again.
-    ExpectFailure([&] { component.SetPropertyValue("Entity", "Nobody"); }, 5, "Object not found");
+    ExpectFailure([&] { component.SetPropertyValue("Entity", "Nobody"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Object not found");
     component.SetPropertyValue("Entity", "");
     EXPECT_EQ(component.GetPropertyValue("Entity"), "Knight");
     component.SetPropertyValue("Entity", "Horse");
@@ -125,7 +126,8 @@ TEST_F(MeshPartComponentsTest, SubmeshLinksByItsSubmeshName)
     EXPECT_EQ(component.GetComponentObject(), &armour);
     EXPECT_EQ(component.GetPropertyValue("Object"), "Armour");
 
-    ExpectFailure([&] { component.SetPropertyValue("Object", "Helmet"); }, 5, "Submesh not found");
+    ExpectFailure([&] { component.SetPropertyValue("Object", "Helmet"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Submesh not found");
     component.SetPropertyValue("Object", "");
     EXPECT_EQ(component.GetComponentObject(), &armour);
     component.SetPropertyValue("Entity", "Statue");

@@ -117,7 +117,8 @@ TEST_F(ParticlePartTest, EmitterLinksByIndexInsideItsSystem)
     // An empty text or a failed look-up keep the system; another system keeps
     // the emitter, which is then not among that system's emitters.
     emitter.SetPropertyValue("System", "");
-    ExpectFailure([&] { emitter.SetPropertyValue("System", "Nowhere"); }, 5, "Object not found");
+    ExpectFailure([&] { emitter.SetPropertyValue("System", "Nowhere"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Object not found");
     EXPECT_EQ(emitter.GetPropertyValue("System"), "Fountain");
     emitter.SetPropertyValue("System", "Smoke");
     EXPECT_EQ(emitter.GetComponentObject(), &jet1);
@@ -156,12 +157,15 @@ TEST_F(ParticlePartTest, IndexOutOfRangeFailsWithoutReachingTheEngineAndKeepsThe
     for (const char* text : texts)
     {
         SCOPED_TRACE(text);
-        ExpectFailure([&] { emitter.SetPropertyValue("Object", text); }, 5, "Emitter index out of range",
+        ExpectFailure([&] { emitter.SetPropertyValue("Object", text); },
+                      Core::CCoreException::E_ITEM_NOT_FOUND, "Emitter index out of range",
                       "CComponentParticleEmitter::SetPropertyValue");
-        ExpectFailure([&] { affector.SetPropertyValue("Object", text); }, 5, "Affector index out of range",
+        ExpectFailure([&] { affector.SetPropertyValue("Object", text); },
+                      Core::CCoreException::E_ITEM_NOT_FOUND, "Affector index out of range",
                       "CComponentParticleAffector::SetPropertyValue");
     }
-    ExpectFailure([&] { affector.SetPropertyValue("Object", "2"); }, 5, "Affector index out of range");
+    ExpectFailure([&] { affector.SetPropertyValue("Object", "2"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Affector index out of range");
     EXPECT_TRUE(fountain.asked.empty());
     EXPECT_EQ(emitter.GetComponentObject(), &jet1);
     EXPECT_EQ(affector.GetComponentObject(), &wind);

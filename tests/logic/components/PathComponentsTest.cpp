@@ -72,7 +72,8 @@ TEST_F(PathTest, PathLinksByNameAndKeepsItsLinkOnFailure)
     path.SetPropertyValue("Object", "Track");
     EXPECT_EQ(path.GetComponentObject(), &track);
     path.SetPropertyValue("Object", "");
-    ExpectFailure([&] { path.SetPropertyValue("Object", "Nowhere"); }, 6, "Path cannot be found");
+    ExpectFailure([&] { path.SetPropertyValue("Object", "Nowhere"); },
+                  Core::CCoreException::E_ALREADY_EXISTS, "Path cannot be found");
     EXPECT_EQ(path.GetPropertyValue("Object"), "Track");
 }
 
@@ -87,7 +88,8 @@ TEST_F(PathTest, FlowLinksByIndexInsideItsPath)
     flow.SetPropertyValue("Object", "1");
     EXPECT_EQ(flow.GetComponentObject(), &second);
     EXPECT_EQ(flow.GetPropertyValue("Object"), "1");
-    ExpectFailure([&] { flow.SetPropertyValue("Object", "2"); }, 5, "Flow cannot be found");
+    ExpectFailure([&] { flow.SetPropertyValue("Object", "2"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Flow cannot be found");
     flow.SetPropertyValue("Object", "");
     EXPECT_EQ(flow.GetComponentObject(), &second);
 
@@ -104,7 +106,8 @@ TEST_F(PathTest, FlowLinksByIndexInsideItsPath)
     flow.SetPropertyValue("Path", "Loop");
     EXPECT_EQ(flow.GetPropertyValue("Path"), "Loop");
     EXPECT_EQ(flow.GetPropertyValue("Object"), "1");
-    ExpectFailure([&] { flow.SetPropertyValue("Path", "Nowhere"); }, 6, "Path cannot be found");
+    ExpectFailure([&] { flow.SetPropertyValue("Path", "Nowhere"); },
+                  Core::CCoreException::E_ALREADY_EXISTS, "Path cannot be found");
     EXPECT_EQ(flow.GetPropertyValue("Path"), "Loop");
 }
 

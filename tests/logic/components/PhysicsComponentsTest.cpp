@@ -91,7 +91,8 @@ TEST_F(PhysicsComponentsTest, LookUpsGoToThePhysicsModuleOfTheMoment)
     material.SetPropertyValue("Object", "Dust");
     EXPECT_EQ(world.GetComponentObject(), &second.world);
     EXPECT_EQ(material.GetComponentObject(), &second.material);
-    ExpectFailure([&] { body.SetPropertyValue("World", "Level"); }, 7, "Unable to get physic world");
+    ExpectFailure([&] { body.SetPropertyValue("World", "Level"); },
+                  Core::CCoreException::E_INVALID_OPERATION, "Unable to get physic world");
     EXPECT_EQ(body.GetPropertyValue("World"), "Level");
 
     // Empty texts ask nothing.

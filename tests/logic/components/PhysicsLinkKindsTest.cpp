@@ -221,7 +221,8 @@ TEST_F(PhysicsLinkKindsTest, ARagdollIsFoundInTheWorldAndTakesItsOwnWorld)
     level.ragdolls["Doll"] = &doll;
     auto& component = Make<Axilane::CComponentRagdoll>("Ragdoll");
     component.SetPropertyValue("World", "Level");
-    ExpectFailure([&] { component.SetPropertyValue("Object", "Dol"); }, 7, "Unable to add ragdoll");
+    ExpectFailure([&] { component.SetPropertyValue("Object", "Dol"); },
+                  Core::CCoreException::E_INVALID_OPERATION, "Unable to add ragdoll");
     EXPECT_EQ(component.GetPropertyValue("World"), "Level");
 
     component.SetPropertyValue("Object", "Doll");

@@ -161,7 +161,7 @@ TEST_F(ResourceKindsTest, UnknownPropertiesNameTheKindAndItsFile)
             }
             catch (const Core::CCoreException& failure)
             {
-                EXPECT_EQ(failure.GetErrorCode(), 5);
+                EXPECT_EQ(failure.GetErrorCode(), Core::CCoreException::E_ITEM_NOT_FOUND);
                 EXPECT_EQ(failure.GetDescription(), "Property not found");
                 EXPECT_EQ(failure.GetSourceFunction(),
                           className + (call < 2 ? "::SetPropertyValue" : "::GetPropertyValue"));
@@ -236,7 +236,7 @@ TEST_F(ResourceLinksTest, BothProgramKindsLinkTheSameProgramPreferringHighLevel)
     EXPECT_EQ(highLevel.GetComponentObject(), &glow);
     EXPECT_EQ(resources.preferences, (std::vector<bool>{true, true}));
 
-    ExpectFailure([&] { highLevel.SetPropertyValue("Object", "Nowhere"); }, 6,
+    ExpectFailure([&] { highLevel.SetPropertyValue("Object", "Nowhere"); }, Core::CCoreException::E_ALREADY_EXISTS,
                   "There is no shader with the specified name");
     EXPECT_EQ(highLevel.GetPropertyValue("Object"), "Glow");
 }

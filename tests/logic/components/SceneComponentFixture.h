@@ -190,7 +190,8 @@ inline void CSceneComponentTest::ExpectNamedLink(const CNamedLinkCase& link)
     component.SetPropertyValue("Object", link.first->GetName());
     EXPECT_EQ(component.GetWrappedObject(), link.first);
     component.SetPropertyValue("Object", "");
-    ExpectFailure([&] { component.SetPropertyValue("Object", "Nowhere"); }, 5, link.failure);
+    ExpectFailure([&] { component.SetPropertyValue("Object", "Nowhere"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, link.failure);
     EXPECT_EQ(component.GetWrappedObject(), link.first);
     EXPECT_EQ(component.GetPropertyValue("Object"), link.first->GetName());
 

@@ -87,13 +87,15 @@ TEST_F(SceneObjectTest, ObjectLinksByNameAndKeepsItsLinkOnEmptyTextOrFailure)
         TorvaneApi::IComponent& component = Make(c.type);
         EXPECT_EQ(component.GetPropertyValue("Object"), "");
         // Unknown on an unlinked component: it stays unlinked.
-        ExpectFailure([&] { component.SetPropertyValue("Object", "Nothing"); }, 5, c.failure);
+        ExpectFailure([&] { component.SetPropertyValue("Object", "Nothing"); },
+                      Core::CCoreException::E_ITEM_NOT_FOUND, c.failure);
         EXPECT_EQ(component.GetWrappedObject(), nullptr);
 
         component.SetPropertyValue("Object", c.first);
         component.SetPropertyValue("Object", c.second);
         EXPECT_EQ(component.GetPropertyValue("Object"), c.second);
-        ExpectFailure([&] { component.SetPropertyValue("Object", "Nothing"); }, 5, c.failure);
+        ExpectFailure([&] { component.SetPropertyValue("Object", "Nothing"); },
+                      Core::CCoreException::E_ITEM_NOT_FOUND, c.failure);
         component.SetPropertyValue("Object", "");
         EXPECT_EQ(component.GetPropertyValue("Object"), c.second);
     }

@@ -191,7 +191,8 @@ TEST_F(SoundComponentsTest, AFailingLookupKeepsTheBindingAndItsExceptionGoesOn)
     manager->SetSoundInterface(&failing);
     IComponent& component = Make("SoundSource");
     component.SetPropertyValue("Object", "Bell");
-    SceneComponentTests::ExpectFailure([&] { component.SetPropertyValue("Object", "Broken"); }, 7,
+    SceneComponentTests::ExpectFailure([&] { component.SetPropertyValue("Object", "Broken"); },
+                                       Core::CCoreException::E_INVALID_OPERATION,
                                        "The sound module failed");
     EXPECT_EQ(component.GetWrappedObject(), bell);
     manager->SetSoundInterface(&sound);

@@ -53,7 +53,8 @@ TEST_F(StaticGeometryTest, ObjectLinksByNameAndKeepsItsLinkOnEmptyTextOrFailure)
     component.SetPropertyValue("Object", "Rocks");
     component.SetPropertyValue("Object", "Walls");
     EXPECT_EQ(component.GetComponentObject(), &walls);
-    ExpectFailure([&] { component.SetPropertyValue("Object", "Trees"); }, 5, "Object not found");
+    ExpectFailure([&] { component.SetPropertyValue("Object", "Trees"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Object not found");
     component.SetPropertyValue("Object", "");
     EXPECT_EQ(component.GetPropertyValue("Object"), "Walls");
 }

@@ -126,7 +126,8 @@ TEST_F(TriggeredAreaComponentTest, ANamedAreaReportsItsThreeIdsIntoTheHandlers)
     auto& component = Scripted("Zone");
     component.SetPropertyValue("Object", "");
     EXPECT_TRUE(a.calls.empty());
-    ExpectFailure([&] { component.SetPropertyValue("Object", " A"); }, 7, "Cannot create triggered area");
+    ExpectFailure([&] { component.SetPropertyValue("Object", " A"); },
+                  Core::CCoreException::E_INVALID_OPERATION, "Cannot create triggered area");
     EXPECT_EQ(component.GetComponentObject(), nullptr);
 
     component.SetPropertyValue("Object", "A");
@@ -137,9 +138,11 @@ TEST_F(TriggeredAreaComponentTest, ANamedAreaReportsItsThreeIdsIntoTheHandlers)
     for (short id : {41, 42, 43})
         a.Report(id);
     EXPECT_EQ(runs, 3);
-    ExpectFailure([&] { component.SetPropertyValue("World", "W"); }, 5, "Property not found",
+    ExpectFailure([&] { component.SetPropertyValue("World", "W"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                   "CComponentTriggeredArea::SetPropertyValue");
-    ExpectFailure([&] { component.GetPropertyValue("World"); }, 5, "Property not found",
+    ExpectFailure([&] { component.GetPropertyValue("World"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                   "CComponentTriggeredArea::GetPropertyValue");
 }
 

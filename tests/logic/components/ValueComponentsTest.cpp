@@ -274,9 +274,11 @@ TEST_F(ValueComponentsTest, AccessorsAndRowsReachTheSameValue)
 
 TEST_F(ValueComponentsTest, UnknownRowsNameTheKind)
 {
-    ExpectFailure([&] { Make("Matrix3").SetPropertyValue("Mat_14", "1"); }, 5, "Property not found",
+    ExpectFailure([&] { Make("Matrix3").SetPropertyValue("Mat_14", "1"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                   "CComponentMatrix3::SetPropertyValue");
-    ExpectFailure([&] { Make("Vector2").GetPropertyValue("Z"); }, 5, "Property not found",
+    ExpectFailure([&] { Make("Vector2").GetPropertyValue("Z"); },
+                  Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
                   "CComponentVector2::GetPropertyValue");
     auto& four = Make("Matrix4");
     const int automatic = TorvaneApi::IComponent::ClassProperties().FindRow("Automatic_update");

@@ -4,12 +4,12 @@
 // and render windows need a real window, so only their classes are checked.
 
 #include "tests/support/GpuParametersFixture.h"
+#include "tests/support/ThrowUnused.h"
 #include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
 #include "graphics/objects/GpuProgramParameters.h"
 #include "graphics/objects/Image.h"
 
-#include <Core/ApiError.h>
 
 #include <OGRE/OgreGpuProgramParams.h>
 #include <OGRE/Overlay/OgreOverlay.h>
@@ -72,7 +72,7 @@ public:
     }
     void Update(bool swapBuffers) override { updates += swapBuffers ? 'S' : 'N'; }
     void Update() override { updates += 'U'; }
-    unsigned int GetWidth() override { Core::ThrowNotBuilt("CMeasuredWindow::GetWidth", __LINE__); }
+    unsigned int GetWidth() override { TestSupport::ThrowUnused("CMeasuredWindow::GetWidth", __LINE__); }
 
     TorvaneApi::IGraphicsInterface* GetParent() override { return nullptr; }
     void SetFullscreen(bool, unsigned int, unsigned int) override {}

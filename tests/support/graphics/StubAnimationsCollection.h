@@ -6,7 +6,8 @@
 // double overrides only what its test uses and a call it did not plan for
 // fails loudly.
 
-#include <Core/ApiError.h>
+#include "tests/support/ThrowUnused.h"
+
 #include <TorvaneApi/GraphicsAnimations.h>
 
 #include <string>
@@ -15,24 +16,24 @@
 class CStubAnimationsCollection : public TorvaneApi::IAnimationsCollection
 {
 public:
-    TorvaneApi::IMeshInstance* GetParent() override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::GetParent", __LINE__); }
-    TorvaneApi::IAnimationState* AnimationStateRegister(TorvaneApi::IAnimationState*) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateRegister", __LINE__); }
-    void AnimationStateUnregister(TorvaneApi::IAnimationState*) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateUnregister", __LINE__); }
-    TorvaneApi::IAnimationState* AnimationStateGet(std::string) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateGet", __LINE__); }
-    bool AnimationStateIsRegistered(std::string) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateIsRegistered", __LINE__); }
-    void AnimationStatesStart(const std::vector<TorvaneApi::IAnimationState*>&) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStatesStart", __LINE__); }
-    void AnimationStatesStop(const std::vector<TorvaneApi::IAnimationState*>&) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStatesStop", __LINE__); }
-    void AnimationStateStartFadeIn(TorvaneApi::IAnimationState*, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateStartFadeIn", __LINE__); }
-    void AnimationStateStartFadeOut(TorvaneApi::IAnimationState*, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateStartFadeOut", __LINE__); }
-    void AnimationStateStartFadeInFadeOut(TorvaneApi::IAnimationState*, float, float, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateStartFadeInFadeOut", __LINE__); }
-    void AnimationStatesStartFadeIn(const std::vector<TorvaneApi::IAnimationState*>&, const std::vector<TorvaneApi::IAnimationState*>&, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStatesStartFadeIn", __LINE__); }
-    void AnimationStatesStartFadeOut(const std::vector<TorvaneApi::IAnimationState*>&, const std::vector<TorvaneApi::IAnimationState*>&, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStatesStartFadeOut", __LINE__); }
-    void AnimationStatesStartFadeInFadeOut(const std::vector<TorvaneApi::IAnimationState*>&, const std::vector<TorvaneApi::IAnimationState*>&, float, float, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStatesStartFadeInFadeOut", __LINE__); }
-    void AnimationStateEnqueToStart(TorvaneApi::IAnimationState*, float, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateEnqueToStart", __LINE__); }
-    void AnimationStateEnqueToStop(TorvaneApi::IAnimationState*, float, float, float) override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateEnqueToStop", __LINE__); }
-    void Pause() override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::Pause", __LINE__); }
-    void Resume() override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::Resume", __LINE__); }
-    std::vector<TorvaneApi::IAnimationState*> AnimationStateGetAll() override { Core::ThrowNotBuilt("TorvaneApi::IAnimationsCollection::AnimationStateGetAll", __LINE__); }
+    TorvaneApi::IMeshInstance* GetParent() override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::GetParent", __LINE__); }
+    TorvaneApi::IAnimationState* AnimationStateRegister(TorvaneApi::IAnimationState*) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateRegister", __LINE__); }
+    void AnimationStateUnregister(TorvaneApi::IAnimationState*) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateUnregister", __LINE__); }
+    TorvaneApi::IAnimationState* AnimationStateGet(std::string) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateGet", __LINE__); }
+    bool AnimationStateIsRegistered(std::string) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateIsRegistered", __LINE__); }
+    void AnimationStatesStart(const std::vector<TorvaneApi::IAnimationState*>&) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStatesStart", __LINE__); }
+    void AnimationStatesStop(const std::vector<TorvaneApi::IAnimationState*>&) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStatesStop", __LINE__); }
+    void AnimationStateStartFadeIn(TorvaneApi::IAnimationState*, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateStartFadeIn", __LINE__); }
+    void AnimationStateStartFadeOut(TorvaneApi::IAnimationState*, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateStartFadeOut", __LINE__); }
+    void AnimationStateStartFadeInFadeOut(TorvaneApi::IAnimationState*, float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateStartFadeInFadeOut", __LINE__); }
+    void AnimationStatesStartFadeIn(const std::vector<TorvaneApi::IAnimationState*>&, const std::vector<TorvaneApi::IAnimationState*>&, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStatesStartFadeIn", __LINE__); }
+    void AnimationStatesStartFadeOut(const std::vector<TorvaneApi::IAnimationState*>&, const std::vector<TorvaneApi::IAnimationState*>&, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStatesStartFadeOut", __LINE__); }
+    void AnimationStatesStartFadeInFadeOut(const std::vector<TorvaneApi::IAnimationState*>&, const std::vector<TorvaneApi::IAnimationState*>&, float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStatesStartFadeInFadeOut", __LINE__); }
+    void AnimationStateEnqueToStart(TorvaneApi::IAnimationState*, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateEnqueToStart", __LINE__); }
+    void AnimationStateEnqueToStop(TorvaneApi::IAnimationState*, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateEnqueToStop", __LINE__); }
+    void Pause() override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::Pause", __LINE__); }
+    void Resume() override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::Resume", __LINE__); }
+    std::vector<TorvaneApi::IAnimationState*> AnimationStateGetAll() override { TestSupport::ThrowUnused("TorvaneApi::IAnimationsCollection::AnimationStateGetAll", __LINE__); }
 };
 
 #endif

@@ -5,15 +5,16 @@
 // double need not supply, so a test double overrides only what its test
 // uses and a call it did not plan for fails loudly.
 
-#include <Core/ApiError.h>
+#include "tests/support/ThrowUnused.h"
+
 #include <TorvaneApi/GraphicsParticles.h>
 
 class CStubParticleAffector : public TorvaneApi::IParticleAffector
 {
 public:
-    TorvaneApi::IParticleSystem* GetParentSystem() override { Core::ThrowNotBuilt("TorvaneApi::IParticleAffector::GetParentSystem", __LINE__); }
-    bool SetParameter(const std::string&, const std::string&) override { Core::ThrowNotBuilt("TorvaneApi::IParticleAffector::SetParameter", __LINE__); }
-    std::string GetParameter(const std::string&) override { Core::ThrowNotBuilt("TorvaneApi::IParticleAffector::GetParameter", __LINE__); }
+    TorvaneApi::IParticleSystem* GetParentSystem() override { TestSupport::ThrowUnused("TorvaneApi::IParticleAffector::GetParentSystem", __LINE__); }
+    bool SetParameter(const std::string&, const std::string&) override { TestSupport::ThrowUnused("TorvaneApi::IParticleAffector::SetParameter", __LINE__); }
+    std::string GetParameter(const std::string&) override { TestSupport::ThrowUnused("TorvaneApi::IParticleAffector::GetParameter", __LINE__); }
 };
 
 #endif

@@ -6,7 +6,8 @@
 // overrides only what its test uses and a call it did not plan for fails
 // loudly.
 
-#include <Core/ApiError.h>
+#include "tests/support/ThrowUnused.h"
+
 #include <TorvaneApi/GraphicsMeshes.h>
 
 #include <string>
@@ -14,17 +15,17 @@
 class CStubSubmeshInstance : public TorvaneApi::ISubmeshInstance
 {
 public:
-    TorvaneApi::IMeshInstance* GetParent() override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::GetParent", __LINE__); }
-    std::string GetMaterialName() override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::GetMaterialName", __LINE__); }
-    void SetMaterialName(const std::string&) override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::SetMaterialName", __LINE__); }
-    void SetVisible(bool) override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::SetVisible", __LINE__); }
-    bool IsVisible() override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::IsVisible", __LINE__); }
-    bool GetNormaliseNormals() override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::GetNormaliseNormals", __LINE__); }
-    void SetCustomParameter(short, const TorvaneMath::CVector4&) override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::SetCustomParameter", __LINE__); }
-    TorvaneMath::CVector4 GetCustomParameter(unsigned int) override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::GetCustomParameter", __LINE__); }
-    TorvaneApi::ISubMesh* GetSubMesh() override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::GetSubMesh", __LINE__); }
-    void SetPolygonModeOverrideable(bool) override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::SetPolygonModeOverrideable", __LINE__); }
-    bool GetPolygonModeOverrideable() override { Core::ThrowNotBuilt("TorvaneApi::ISubmeshInstance::GetPolygonModeOverrideable", __LINE__); }
+    TorvaneApi::IMeshInstance* GetParent() override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::GetParent", __LINE__); }
+    std::string GetMaterialName() override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::GetMaterialName", __LINE__); }
+    void SetMaterialName(const std::string&) override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::SetMaterialName", __LINE__); }
+    void SetVisible(bool) override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::SetVisible", __LINE__); }
+    bool IsVisible() override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::IsVisible", __LINE__); }
+    bool GetNormaliseNormals() override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::GetNormaliseNormals", __LINE__); }
+    void SetCustomParameter(short, const TorvaneMath::CVector4&) override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::SetCustomParameter", __LINE__); }
+    TorvaneMath::CVector4 GetCustomParameter(unsigned int) override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::GetCustomParameter", __LINE__); }
+    TorvaneApi::ISubMesh* GetSubMesh() override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::GetSubMesh", __LINE__); }
+    void SetPolygonModeOverrideable(bool) override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::SetPolygonModeOverrideable", __LINE__); }
+    bool GetPolygonModeOverrideable() override { TestSupport::ThrowUnused("TorvaneApi::ISubmeshInstance::GetPolygonModeOverrideable", __LINE__); }
 };
 
 #endif
