@@ -1,4 +1,4 @@
-#include <RatioSummary.h>
+#include "bench/RatioSummary.h"
 
 #include <gtest/gtest.h>
 

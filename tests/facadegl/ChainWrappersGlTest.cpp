@@ -13,7 +13,7 @@
 #include <Core/WatchedPointer.h>
 
 // The showcase module's header, from its folder (an include folder of this program).
-#include <ShowBillboardParts.h>
+#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include <TorvaneApi/GraphicsMeshes.h>
 
 // The showcase module's header, from its folder (an include folder of this program).
-#include <ShowBillboardParts.h>
+#include "tests/e2e/showcase/ShowBillboardParts.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
