@@ -24,6 +24,7 @@ namespace TorvaneApi
 class CFacadeCell
 {
 public:
+    /// The two faces of the facade that makes the cell (the same object).
     CFacadeCell(IGraphicsInterface* theFacade, Prismane::IFacadeLinks* theLinks) : facade(theFacade), links(theLinks)
     {
     }
