@@ -2,7 +2,7 @@
 // the trailing digits up; the remembered walks must always answer what the
 // plain walk answers, however the scene changed in between.
 
-#include "graphics/facade/UniqueNames.h"
+#include "graphics/bridge/UniqueNames.h"
 
 #include "tests/support/HeadlessOgre.h"
 

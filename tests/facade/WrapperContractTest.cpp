@@ -118,6 +118,22 @@ TEST_F(WrapperContractTest, ApiObjectsOutlivingTheirFacadeStopNamingIt)
     EXPECT_EQ(&facade, node->GetParent()) << "the next facade to hand it out takes it";
 }
 
+TEST_F(WrapperContractTest, ApiObjectsOutlivingTheirFacadeNoLongerReachItsLinks)
+{
+    ogre.MakeCubeMesh("Crate");
+    TorvaneApi::IMeshInstance* instance = nullptr;
+    {
+        TorvaneApi::CGraphicsAPIInterface gone(&manager, manager.GetRenderCriticalSection());
+        instance = gone.MeshInstanceAdd("Box", "Crate");
+        ASSERT_NE(nullptr, instance->GetMesh()) << "the mesh is linked through the facade's table";
+    }
+    const Core::CCoreException refused = TestSupport::Thrown([&] { instance->GetMesh(); });
+    EXPECT_EQ(Core::E_ITEM_NOT_FOUND, refused.GetErrorCode());
+    EXPECT_EQ("The graphics API object has gone", refused.GetDescription());
+    EXPECT_EQ(instance, facade.MeshInstanceGet("Box"));
+    ASSERT_NE(nullptr, instance->GetMesh()) << "the next facade to hand it out links its mesh";
+}
+
 TEST_F(WrapperContractTest, ASideLinkIsNotMistakenForAnotherObjectAtTheSameAddress)
 {
     Prismane::CApiSideLinks links;

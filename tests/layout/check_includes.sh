@@ -58,6 +58,13 @@ LAYERS=(
     # The ODE layer is the bottom of the physics module: it knows nothing of
     # the module built on it.
     "modules/physics/ode modules/physics/ode"
+    # The graphics module's API objects reach the facade that made them
+    # through the bridge's narrow face (FacadeLinks.h), never through the
+    # facade's own header: a change of the facade rebuilds none of them.
+    "modules/graphics/objects modules/graphics/objects modules/graphics/bridge modules/graphics/scene modules/graphics/effects modules/graphics/particleuniverse modules/graphics/terrain modules/graphics/vegetation"
+    # What the facade and the objects both stand on stands on nothing else
+    # of the module.
+    "modules/graphics/bridge modules/graphics/bridge"
 )
 
 tree="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}"

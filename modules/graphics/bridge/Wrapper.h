@@ -8,26 +8,43 @@
 #include <atomic>
 #include <memory>
 
+namespace Prismane
+{
+class IFacadeLinks;
+}
+
 namespace TorvaneApi
 {
 
-/// Where API objects find the facade that handed them out. The facade
-/// empties it when it goes, so an API object that outlives the facade (its
-/// Ogre object still there) answers null rather than a dangling facade.
+/// Where API objects find the facade that handed them out: its graphics
+/// interface and the links it keeps for them (FacadeLinks.h), both faces of
+/// one object. The facade empties it when it goes, so an API object that
+/// outlives the facade (its Ogre object still there) answers null rather
+/// than a dangling facade.
 class CFacadeCell
 {
 public:
-    explicit CFacadeCell(IGraphicsInterface* theFacade) : facade(theFacade) {}
+    /// The two faces of the facade that makes the cell (the same object).
+    CFacadeCell(IGraphicsInterface* theFacade, Prismane::IFacadeLinks* theLinks) : facade(theFacade), links(theLinks)
+    {
+    }
     CFacadeCell(const CFacadeCell&) = delete;
     CFacadeCell& operator=(const CFacadeCell&) = delete;
 
     /// The facade, or null once it has gone.
     IGraphicsInterface* Get() const { return facade.load(); }
+    /// The facade's links, or null once it has gone.
+    Prismane::IFacadeLinks* Links() const { return links.load(); }
     /// The facade is going.
-    void Clear() { facade.store(nullptr); }
+    void Clear()
+    {
+        facade.store(nullptr);
+        links.store(nullptr);
+    }
 
 private:
     std::atomic<IGraphicsInterface*> facade;
+    std::atomic<Prismane::IFacadeLinks*> links;
 };
 
 /// Shared by the facade and every API object it handed out.
@@ -53,6 +70,8 @@ public:
     O* GetOgreObject() const { return object; }
     /// The facade this object belongs to, or null.
     IGraphicsInterface* GetFacade() const { return facade ? facade->Get() : nullptr; }
+    /// The links of the facade this object belongs to, or null.
+    Prismane::IFacadeLinks* GetFacadeLinks() const { return facade ? facade->Links() : nullptr; }
     /// The facade's cell, for the objects this one hands out in turn.
     const FacadeRef& GetFacadeRef() const { return facade; }
     /// Gives an object without a facade (made before any, or whose facade

@@ -21,7 +21,7 @@ CGraphicsAPIInterface::CGraphicsAPIInterface(Prismane::CGraphicApplicationManage
                                              Core::Os::CCriticalSection* theContext)
     : manager(theManager),
       context(theContext),
-      facadeRef(std::make_shared<CFacadeCell>(this))
+      facadeRef(std::make_shared<CFacadeCell>(this, this))
 {
     SetName("GraphicModule");
     triangleCache = std::make_unique<Prismane::CMeshTriangleCache>();

@@ -17,10 +17,11 @@
 #include <TorvaneApi/Graphics.h>
 
 #include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/SwitchableSection.h"
+#include "graphics/bridge/UniqueNames.h"
 #include "graphics/bridge/Wrapper.h"
-#include "graphics/facade/UniqueNames.h"
 
 #include <atomic>
 #include <map>
@@ -55,7 +56,9 @@ namespace TorvaneApi
 class CTerrainBrush;
 class CZone;
 
-class CGraphicsAPIInterface : public Core::CInterface, public IGraphicsInterface
+/// Its API objects reach it as their IFacadeLinks through the facade cell,
+/// never as this class.
+class CGraphicsAPIInterface : public Core::CInterface, public IGraphicsInterface, public Prismane::IFacadeLinks
 {
 public:
     CGraphicsAPIInterface(Prismane::CGraphicApplicationManager* theManager, Core::Os::CCriticalSection* theContext);
@@ -918,12 +921,12 @@ public:
 
     /// The viewport's object, made and linked when missing; null for null.
     /// Inside the context.
-    IViewport* ViewportObject(Ogre::Viewport* viewport);
+    IViewport* ViewportObject(Ogre::Viewport* viewport) override;
     /// Drops the viewport's link and its object: the viewport is going.
-    void ForgetViewport(Ogre::Viewport* viewport) { sideLinks->Forget(viewport); }
+    void ForgetViewport(Ogre::Viewport* viewport) override { sideLinks->Forget(viewport); }
     /// The object of a target that belongs to a texture made for rendering
     /// into; null for any other target. Inside the context.
-    IRenderTexture* RenderTextureObject(Ogre::RenderTarget* target);
+    IRenderTexture* RenderTextureObject(Ogre::RenderTarget* target) override;
 
 private:
     /// The window objects handed out, by window; deletes them when it goes.
@@ -1069,7 +1072,7 @@ public:
     /// The zone's API object, for the portals and zones that hand zones out:
     /// the linked one while the scene still holds the zone it was made for,
     /// otherwise a new one, linked. Null for null. Use inside the context.
-    CZone* LinkedZone(Ogre::PCZone* zone);
+    IZone* LinkedZone(Ogre::PCZone* zone) override;
 
 private:
     /// The zone scene manager; E_INVALID_OPERATION naming `operation` for any other.
@@ -1250,7 +1253,7 @@ public:
     /// The links of the Ogre objects without user bindings, for the API
     /// objects that hand out such objects in turn (a mesh its sub-meshes).
     /// Use inside the context.
-    Prismane::CApiSideLinks& GetSideLinks()
+    Prismane::CApiSideLinks& GetSideLinks() override
     {
         WatchResources();
         return *sideLinks;

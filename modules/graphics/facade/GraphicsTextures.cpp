@@ -7,8 +7,8 @@
 
 #include "graphics/bridge/OgreValues.h"
 #include "graphics/bridge/OgreErrors.h"
+#include "graphics/bridge/TextureBounds.h"
 #include "graphics/facade/AnyResourceGroup.h"
-#include "graphics/facade/TextureBounds.h"
 #include "graphics/objects/Image.h"
 #include "graphics/objects/RenderTexture.h"
 #include "graphics/objects/Texture.h"

@@ -1,6 +1,6 @@
 #include "graphics/facade/GraphicsAPIInterface.h"
 
-#include "graphics/facade/UniqueNames.h"
+#include "graphics/bridge/UniqueNames.h"
 
 namespace TorvaneApi
 {

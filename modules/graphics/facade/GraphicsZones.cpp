@@ -79,7 +79,7 @@ CZone* CGraphicsAPIInterface::LinkZone(Ogre::PCZone* zone)
     return made;
 }
 
-CZone* CGraphicsAPIInterface::LinkedZone(Ogre::PCZone* zone)
+IZone* CGraphicsAPIInterface::LinkedZone(Ogre::PCZone* zone)
 {
     if (zone == nullptr)
         return nullptr;

@@ -4,7 +4,6 @@
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
 #include "graphics/bridge/ValueLimits.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Material.h"
 #include "graphics/objects/SceneObjects.h"
 #include "graphics/objects/SceneValueGuard.h"

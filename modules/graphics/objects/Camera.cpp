@@ -1,8 +1,8 @@
 #include "graphics/objects/Camera.h"
 
 #include "graphics/bridge/Converters.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/DeprecatedOgreCalls.h"
 #include "graphics/objects/FrustumRows.h"
 #include "graphics/objects/Light.h"
@@ -417,7 +417,7 @@ float CCamera::GetOrthoWindowHeight() { return GetOgreObject()->getOrthoWindowHe
 
 IViewport* CCamera::GetViewport()
 {
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    auto* graphics = GetFacadeLinks();
     if (graphics == nullptr)
         return nullptr;
     return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CCamera::GetViewport",

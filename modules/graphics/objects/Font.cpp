@@ -1,8 +1,9 @@
 #include "graphics/objects/Font.h"
 
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/ValueLimits.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Material.h"
 
 #include <Core/ApiError.h>
@@ -114,7 +115,7 @@ IMaterial* CFont::GetMaterial()
         const Ogre::MaterialPtr& material = GetOgreObject()->getMaterial();
         if (!material)
             return nullptr;
-        auto* owner = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+        auto* owner = GetFacadeLinks();
         if (owner == nullptr)
             Core::ThrowApiError(Core::E_ALREADY_EXISTS, "The graphics API object has gone", kGetMaterial,
                                 Core::kGraphicsApiSource, __LINE__);

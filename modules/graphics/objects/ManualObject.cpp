@@ -1,8 +1,8 @@
 #include "graphics/objects/ManualObject.h"
 
 #include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/ValueLimits.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Mesh.h"
 
 #include <Core/ApiError.h>
@@ -49,7 +49,7 @@ IMesh* CManualObject::ConvertToMesh(std::string meshName, std::string groupName)
 {
     RequireNoOpenSection("ConvertToMesh");
     Ogre::MeshPtr mesh = GetOgreObject()->convertToMesh(meshName, groupName);
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    auto* graphics = GetFacadeLinks();
     // Without a facade there is no table to link through; the mesh stays
     // with Ogre's mesh manager under its name.
     if (graphics == nullptr)

@@ -1,9 +1,10 @@
 #include "graphics/objects/Material.h"
 
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
 #include "graphics/bridge/ValueLimits.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Technique.h"
 
 #include <Core/ApiError.h>
@@ -118,7 +119,7 @@ std::string& CMaterial::GetName()
 Core::CBase* CMaterial::Clone(const std::string& name, CBase* /*parent*/)
 {
     return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, MaterialFunction("Clone"), [&]() -> CBase* {
-        auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+        auto* graphics = GetFacadeLinks();
         if (graphics == nullptr)
             Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone",
                                 MaterialFunction("Clone"), Core::kGraphicsApiSource, __LINE__);
@@ -143,7 +144,7 @@ CTechnique* CMaterial::TechniqueWrapper(Ogre::Technique* technique) const
 
 CMaterial* CMaterial::Of(const Ogre::MaterialPtr& material, const FacadeRef& theFacade)
 {
-    auto* graphics = theFacade ? dynamic_cast<CGraphicsAPIInterface*>(theFacade->Get()) : nullptr;
+    auto* graphics = theFacade ? theFacade->Links() : nullptr;
     if (!material || graphics == nullptr)
         return nullptr;
     CMaterial* wrapper = graphics->GetSideLinks().FindOrMake<CMaterial>(material, theFacade);

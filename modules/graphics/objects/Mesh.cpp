@@ -1,9 +1,10 @@
 #include "graphics/objects/Mesh.h"
 
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
 #include "graphics/bridge/ValueLimits.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Animation.h"
 #include "graphics/objects/Skeleton.h"
 #include "graphics/objects/SubMesh.h"
@@ -143,7 +144,7 @@ std::string CMesh::TangentsText(const std::string& kept)
 
 Prismane::CApiSideLinks& CMesh::Links(Core::CCoreException::ERROR_CODE code, const char* function) const
 {
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    auto* graphics = GetFacadeLinks();
     if (graphics == nullptr)
         Core::ThrowApiError(code, "The graphics API object is gone", function, Core::kGraphicsApiSource, __LINE__);
     return graphics->GetSideLinks();

@@ -1,9 +1,10 @@
 #include "graphics/objects/MeshInstance.h"
 
+#include "graphics/bridge/ApiSideLinks.h"
 #include "graphics/bridge/Converters.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/ApiProjector.h"
 #include "graphics/objects/ManualObject.h"
 #include "graphics/objects/Mesh.h"
@@ -306,7 +307,7 @@ Core::CBase* CMeshInstance::Clone(const std::string& name, Core::CBase*)
 
 IMesh* CMeshInstance::GetMesh()
 {
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    auto* graphics = GetFacadeLinks();
     if (graphics == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone", kClass + "GetMesh",
                             Core::kGraphicsApiSource, __LINE__);

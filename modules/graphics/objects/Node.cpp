@@ -2,7 +2,7 @@
 #include "graphics/objects/Node.h"
 
 #include "graphics/bridge/OgreErrors.h"
-#include "graphics/facade/UniqueNames.h"
+#include "graphics/bridge/UniqueNames.h"
 #include "graphics/objects/ApiProjector.h"
 #include "graphics/objects/SceneObjects.h"
 #include "graphics/objects/SceneValueGuard.h"

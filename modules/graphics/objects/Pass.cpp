@@ -1,10 +1,11 @@
 #include "graphics/objects/Pass.h"
 
 #include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/ApiSideLinks.h"
 #include "graphics/bridge/Converters.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/GpuProgram.h"
 #include "graphics/objects/GpuProgramParameters.h"
 #include "graphics/objects/SceneObjects.h"
@@ -696,7 +697,7 @@ void CPass::SetShadowReceiverFragmentProgram(const std::string& name)
 
 IGPUProgram* CPass::ProgramWrapper(const Ogre::GpuProgramPtr& program, bool byKind)
 {
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    auto* graphics = GetFacadeLinks();
     if (!program || graphics == nullptr)
         return nullptr;
     Prismane::CApiSideLinks& links = graphics->GetSideLinks();

@@ -1,8 +1,8 @@
 #include "graphics/objects/Portal.h"
 
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/AntiPortal.h"
 #include "graphics/objects/Node.h"
 #include "graphics/objects/SceneObjects.h"
@@ -44,7 +44,7 @@ IZone* CPortalWrapper<I, O>::ZoneObject(Ogre::PCZone* zone, Core::CCoreException
 {
     if (zone == nullptr)
         return nullptr;
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
+    auto* graphics = this->GetFacadeLinks();
     if (graphics == nullptr)
         Core::ThrowApiError(code, "The graphics API object is gone", Function(operation), Core::kGraphicsApiSource,
                             __LINE__);

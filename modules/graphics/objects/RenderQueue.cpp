@@ -1,7 +1,8 @@
 #include "graphics/objects/RenderQueue.h"
 
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/RenderQueueGroup.h"
 
 #include <Core/ApiError.h>
@@ -21,9 +22,8 @@ void CRenderQueue::Clear(bool destroyPassMaps) { queue->clear(destroyPassMaps); 
 IRenderQueueGroup* CRenderQueue::GetQueueGroup(unsigned short groupId)
 {
     static const char* const function = "TorvaneApi::CRenderQueue::GetQueueGroup";
-    IGraphicsInterface* graphics = facade ? facade->Get() : nullptr;
-    CHeldGraphicsContext held(graphics);
-    auto* owner = dynamic_cast<CGraphicsAPIInterface*>(graphics);
+    CHeldGraphicsContext held(facade ? facade->Get() : nullptr);
+    Prismane::IFacadeLinks* owner = facade ? facade->Links() : nullptr;
     if (owner == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object is gone", function,
                             Core::kGraphicsApiSource, __LINE__);

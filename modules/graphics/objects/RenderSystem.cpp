@@ -1,7 +1,8 @@
 #include "graphics/objects/RenderSystem.h"
 
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/RenderSystemCapabilities.h"
 
 #include <Core/ApiError.h>
@@ -20,7 +21,7 @@ const char* CRenderSystem::PropertySourceFile() const { return Core::kGraphicsAp
 
 Prismane::CApiSideLinks& CRenderSystem::Links(Core::CCoreException::ERROR_CODE code, const char* function) const
 {
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    auto* graphics = GetFacadeLinks();
     if (graphics == nullptr)
         Core::ThrowApiError(code, "The graphics API object is gone", function, Core::kGraphicsApiSource, __LINE__);
     return graphics->GetSideLinks();
@@ -39,7 +40,7 @@ IRenderSystemCapabilities* CRenderSystem::GetCapabilities()
 void CRenderSystem::ForgetCapabilities()
 {
     CHeldGraphicsContext held(GetFacade());
-    if (auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade()))
+    if (auto* graphics = GetFacadeLinks())
         graphics->GetSideLinks().Forget(GetOgreObject()->getCapabilities());
 }
 

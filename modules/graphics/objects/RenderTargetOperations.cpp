@@ -1,6 +1,6 @@
 #include "graphics/objects/RenderTargetOperations.h"
 
-#include "graphics/facade/GraphicsAPIInterface.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/objects/Camera.h"
 
 #include <Core/ApiError.h>
@@ -41,13 +41,12 @@ Ogre::Camera* OgreCameraOf(TorvaneApi::ICamera* camera, Core::CCoreException::ER
     return own->GetOgreObject();
 }
 
-TorvaneApi::IViewport* FacadeViewport(TorvaneApi::IGraphicsInterface* facade, Ogre::Viewport* viewport,
+TorvaneApi::IViewport* FacadeViewport(IFacadeLinks* facade, Ogre::Viewport* viewport,
                                       Core::CCoreException::ERROR_CODE code, const std::string& function)
 {
-    auto* owner = dynamic_cast<TorvaneApi::CGraphicsAPIInterface*>(facade);
-    if (owner == nullptr)
+    if (facade == nullptr)
         Core::ThrowApiError(code, "The graphics API object has gone", function, Core::kGraphicsApiSource, __LINE__);
-    return owner->ViewportObject(viewport);
+    return facade->ViewportObject(viewport);
 }
 
 }

@@ -16,6 +16,8 @@
 namespace Prismane
 {
 
+class IFacadeLinks;
+
 /// The target's frames per second: last, average, best, worst.
 void ReadFrameStatistics(const Ogre::RenderTarget& target, float& lastFPS, float& averageFPS, float& bestFPS,
                          float& worstFPS);
@@ -31,8 +33,8 @@ Ogre::Camera* OgreCameraOf(TorvaneApi::ICamera* camera, Core::CCoreException::ER
                            const std::string& function);
 
 /// The facade's object for `viewport` (made when missing); error `code`
-/// naming `function` when no facade is left to link it.
-TorvaneApi::IViewport* FacadeViewport(TorvaneApi::IGraphicsInterface* facade, Ogre::Viewport* viewport,
+/// naming `function` when no facade is left to link it (null).
+TorvaneApi::IViewport* FacadeViewport(IFacadeLinks* facade, Ogre::Viewport* viewport,
                                       Core::CCoreException::ERROR_CODE code, const std::string& function);
 
 }

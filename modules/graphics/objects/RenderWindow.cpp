@@ -34,7 +34,7 @@ const char* CRenderWindow::PropertySourceFile() const { return Core::kGraphicsAp
 
 IViewport* CRenderWindow::ViewportObject(Ogre::Viewport* viewport, const char* operation)
 {
-    return Prismane::FacadeViewport(GetFacade(), viewport, Core::E_ALREADY_EXISTS, operation);
+    return Prismane::FacadeViewport(GetFacadeLinks(), viewport, Core::E_ALREADY_EXISTS, operation);
 }
 
 void CRenderWindow::SetFullscreen(bool fullScreen, unsigned int width, unsigned int height)

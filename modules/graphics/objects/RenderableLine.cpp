@@ -2,7 +2,6 @@
 
 #include "graphics/bridge/ApiSideLinks.h"
 #include "graphics/bridge/OgreValues.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Material.h"
 #include "graphics/objects/SceneObjects.h"
 

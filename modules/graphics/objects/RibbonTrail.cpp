@@ -5,7 +5,6 @@
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
 #include "graphics/bridge/ValueLimits.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Bone.h"
 #include "graphics/objects/Material.h"
 #include "graphics/objects/Node.h"

@@ -1,7 +1,8 @@
 #include "graphics/objects/Skeleton.h"
 
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Animation.h"
 
 #include <Core/ApiError.h>
@@ -25,7 +26,7 @@ template <class Make>
 IAnimation* CSkeletonOperations<I, O>::LinkAnimation(Ogre::Animation* animation, Core::CCoreException::ERROR_CODE code,
                                                      const char* operation, Make make)
 {
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(this->GetFacade());
+    auto* graphics = this->GetFacadeLinks();
     if (graphics == nullptr)
         Core::ThrowApiError(code, "The graphics interface has gone", Function(operation), Core::kGraphicsApiSource,
                             __LINE__);

@@ -1,7 +1,8 @@
 #include "graphics/objects/SubEntity.h"
 
+#include "graphics/bridge/ApiSideLinks.h"
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/MeshInstance.h"
 #include "graphics/objects/SubMesh.h"
 
@@ -77,7 +78,7 @@ TorvaneMath::CVector4 CSubEntity::GetCustomParameter(unsigned int index)
 ISubMesh* CSubEntity::GetSubMesh()
 {
     const char* const function = "TorvaneApi::CSubEntity::GetSubMesh";
-    auto* facade = dynamic_cast<CGraphicsAPIInterface*>(owner->GetFacade());
+    auto* facade = owner->GetFacadeLinks();
     if (facade == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The graphics API object has gone", function,
                             Core::kGraphicsApiSource, __LINE__);

@@ -2,7 +2,6 @@
 
 #include "graphics/bridge/ApiLink.h"
 #include "graphics/bridge/OgreErrors.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Material.h"
 #include "graphics/objects/Pass.h"
 #include "graphics/objects/SceneObjects.h"

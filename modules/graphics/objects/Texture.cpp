@@ -3,7 +3,7 @@
 #include "graphics/bridge/Converters.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
-#include "graphics/facade/TextureBounds.h"
+#include "graphics/bridge/TextureBounds.h"
 #include "graphics/objects/Image.h"
 
 #include <Core/ApiError.h>

@@ -62,7 +62,7 @@ public:
         Ogre::Viewport* added = Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, function, [&] {
             return Target().addViewport(shown, zOrder, left, top, width, height);
         });
-        return Prismane::FacadeViewport(this->GetFacade(), added, Core::E_ALREADY_EXISTS, function);
+        return Prismane::FacadeViewport(this->GetFacadeLinks(), added, Core::E_ALREADY_EXISTS, function);
     }
     /// The number of viewports.
     unsigned short GetNumViewports() override { return Target().getNumViewports(); }
@@ -75,7 +75,7 @@ public:
             Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Viewport index out of range", function,
                                 Core::kGraphicsApiSource, __LINE__);
         return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, function, [&] {
-            return Prismane::FacadeViewport(this->GetFacade(), Target().getViewport(index), Core::E_ITEM_NOT_FOUND,
+            return Prismane::FacadeViewport(this->GetFacadeLinks(), Target().getViewport(index), Core::E_ITEM_NOT_FOUND,
                                             function);
         });
     }

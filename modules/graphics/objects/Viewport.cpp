@@ -1,8 +1,8 @@
 #include "graphics/objects/Viewport.h"
 
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/Camera.h"
 #include "graphics/objects/SceneObjects.h"
 
@@ -28,7 +28,7 @@ void CViewport::viewportDestroyed(Ogre::Viewport* going)
 {
     // Ogre is walking its listeners: leave its list alone.
     listening = false;
-    if (auto* owner = dynamic_cast<CGraphicsAPIInterface*>(GetFacade()))
+    if (auto* owner = GetFacadeLinks())
         owner->ForgetViewport(going);   // releases this object
 }
 
@@ -42,7 +42,7 @@ IRenderWindow* CViewport::GetRenderWindow()
 
 IRenderTexture* CViewport::GetRenderTexture()
 {
-    auto* owner = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    auto* owner = GetFacadeLinks();
     if (owner == nullptr)
         return nullptr;
     return Prismane::TranslateOgreErrors(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CViewport::GetRenderTexture",

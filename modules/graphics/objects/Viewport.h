@@ -33,6 +33,8 @@ public:
     Ogre::Viewport* GetOgreObject() const { return viewport; }
     /// The facade this object belongs to, or null.
     IGraphicsInterface* GetFacade() const { return facade ? facade->Get() : nullptr; }
+    /// The links of the facade that handed this object out, or null.
+    Prismane::IFacadeLinks* GetFacadeLinks() const { return facade ? facade->Links() : nullptr; }
 
     /// The viewport's link calls this when the viewport goes.
     void ReleaseApiObject() override { delete this; }

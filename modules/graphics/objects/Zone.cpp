@@ -1,8 +1,8 @@
 #include "graphics/objects/Zone.h"
 
+#include "graphics/bridge/FacadeLinks.h"
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
-#include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/AntiPortal.h"
 #include "graphics/objects/Camera.h"
 #include "graphics/objects/Portal.h"
@@ -87,7 +87,7 @@ IZone* CZone::UpdateNodeHomeZone(INode* node, bool allowBackTouches)
     if (zoneNode == nullptr)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, "Not a node of the zone scene", ZoneFunction(operation),
                             Core::kGraphicsApiSource, __LINE__);
-    auto* graphics = dynamic_cast<CGraphicsAPIInterface*>(GetFacade());
+    auto* graphics = GetFacadeLinks();
     if (graphics == nullptr)
         Core::ThrowApiError(Core::E_INVALID_OPERATION, "The graphics API object is gone", ZoneFunction(operation),
                             Core::kGraphicsApiSource, __LINE__);

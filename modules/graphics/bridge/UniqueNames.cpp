@@ -1,4 +1,4 @@
-#include "graphics/facade/UniqueNames.h"
+#include "graphics/bridge/UniqueNames.h"
 
 #include <OGRE/OgreAny.h>
 #include <OGRE/OgreBillboardChain.h>
