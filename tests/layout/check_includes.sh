@@ -26,7 +26,8 @@
 #   - would be found first in the including file's own folder, where the
 #     compiler looks before the roots, instead of the file it names;
 #   - reaches a library that the including library may not use (the table
-#     below), or crosses a layering rule inside a library.
+#     below), crosses a layering rule inside a library, or names a header
+#     kept for a few files (RESERVED below) from any other.
 # Angle-bracket includes are left to the compiler.
 # Exits 1 when it reports anything.
 
@@ -49,6 +50,15 @@ USES=(
     "game modules/logic"
     # The test support's fakes and fixtures stand beside the engine modules.
     "tests/support modules/logic modules/graphics modules/physics modules/database modules/scripting"
+)
+
+# Headers only a few may include: "<header> <file or folder>...": the
+# header may be included only from the listed files and folders.
+RESERVED=(
+    # The game's manager is reached by what builds and drives it (the
+    # module, the flow states and the manager's own source) and by tests;
+    # every other part of the game uses one of its narrow faces.
+    "game/GameManager.h game/GameManager.cpp game/module game/states tests"
 )
 
 # Layering rules inside one library: "<layer> <folder>...": a file under
@@ -160,6 +170,19 @@ check_layers() {
     done
 }
 
+# Checks the reserved headers for one include of "file" that found "target".
+check_reserved() {
+    local file="$1" target="$2" where="$3" row header allowed place
+    for row in "${RESERVED[@]}"; do
+        read -r header allowed <<<"$row"
+        [[ "$target" == "$header" ]] || continue
+        for place in $allowed; do
+            [[ "$file" == "$place" || "$file" == "$place/"* ]] && return 0
+        done
+        report "$where" "\"$header\" may be included only from: $allowed"
+    done
+}
+
 scanned=()
 for dir in "${SCANNED[@]}"; do
     [[ -d "$dir" ]] && scanned+=("$dir")
@@ -214,6 +237,7 @@ while IFS= read -r hit; do
         continue
     fi
     check_layers "$file" "$target" "$where"
+    check_reserved "$file" "$target" "$where"
 done < <(grep -rnE --include='*.h' --include='*.cpp' --include='*.inl' \
              '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${scanned[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n)
 

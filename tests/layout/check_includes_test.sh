@@ -36,6 +36,10 @@ clean_tree() {
     # The game may use the logic module.
     put "$tree" game/units/Unit.h '#pragma once' '#include "logic/Actor.h"' '#include "game/Manager.h"'
     put "$tree" game/Manager.h '#pragma once'
+    # The game's manager, from the places that may include it.
+    put "$tree" game/GameManager.h '#pragma once'
+    put "$tree" game/states/Flow.cpp '#include "game/GameManager.h"'
+    put "$tree" tests/alpha/ManagerTest.cpp '#include "game/GameManager.h"'
     put "$tree" platform/core/os/Library.h '#pragma once'
     put "$tree" tests/support/Fake.h '#pragma once' '#include "physics/World.h"'
     # A test program may include any library, its own headers and those of
@@ -108,6 +112,9 @@ expect_fault private-core \
 expect_fault program-from-library \
     'tests/support/Fake.h:2: "tests/alpha/Local.h": tests/support may not include tests/alpha' \
     tests/support/Fake.h '#pragma once' '#include "tests/alpha/Local.h"'
+expect_fault reserved-header \
+    'game/units/Unit.cpp:1: "game/GameManager.h" may be included only from' \
+    game/units/Unit.cpp '#include "game/GameManager.h"'
 expect_fault layering \
     'modules/physics/ode/Joint.h:2: "modules/physics/World.h" lies above modules/physics/ode' \
     modules/physics/ode/Joint.h '#pragma once' '#include "physics/World.h"'
