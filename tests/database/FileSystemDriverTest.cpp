@@ -62,8 +62,9 @@ Trace Without(Trace trace, const std::string& name)
     return trace;
 }
 
-/// The stages that reach Ogre through the graphics API object.
-const std::set<std::string> kRenderStages = {"SerializeGraphicsMeshesResources",
+/// The stages that reach Ogre through the graphics API object, and the
+/// physics worlds, whose bodies and shapes each reach meshes and nodes.
+const std::set<std::string> kRenderStages = {"SerializePhysicsWorlds", "SerializeGraphicsMeshesResources",
     "SerializeGraphicsParticleTemplatesResources", "SerializeGraphicsBillboardSetTemplates",
     "SerializeGraphicsBillboardChainTemplates", "SerializeGraphicsRibbonTrailTemplates",
     "SerializeGraphicsTexturesResources", "SerializeGraphicsMaterialsResources", "SerializeGraphicsApplication",
@@ -267,7 +268,7 @@ public:
 // The graphics thread renders while a load runs on the caller's thread: the
 // stages that reach Ogre hold the render section, and no other stage does
 // (the logic stages would take the logic section after the render one).
-TEST_F(FileSystemDriverTest, OnlyTheGraphicsStagesRunUnderTheRenderSection)
+TEST_F(FileSystemDriverTest, OnlyTheStagesThatReachOgreRunUnderTheRenderSection)
 {
     CCountingGraphics graphics;
     Vaultane::SModuleInterfaces modules;

@@ -37,13 +37,15 @@ const std::string DeleteLine = "Core - MainModule - EndModule - delete this modu
 
 const char* const RecorderList = "[modules]\nTestRecorder\n[/modules]\n";
 
-/// Longest the host may take for anything; past it the test kills it. A
-/// sanitized host runs several times slower (the scenes of 10,000 objects
-/// take most of the plain limit to load there).
+/// Longest the host may take for anything; past it the test kills it and
+/// reports the run as hung. Tests wait on the host's own progress, so the
+/// limit only ends a host that hangs: it lies far above a run on a busy
+/// machine, where a scene of 10,000 objects drawn by the software renderer
+/// has taken over 20 s to load. A sanitized host runs several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-const std::chrono::seconds HostTimeLimit(90);
+const std::chrono::seconds HostTimeLimit(300);
 #else
-const std::chrono::seconds HostTimeLimit(20);
+const std::chrono::seconds HostTimeLimit(120);
 #endif
 
 inline std::vector<std::string> Lines(const std::string& text)

@@ -47,10 +47,15 @@ struct SStage
 const int kNoQuestion = 0;
 // The stages that create, change or read Ogre objects through the graphics
 // API object run on the caller's thread while the graphics thread renders:
-// they hold the render section for the whole stage (frames wait). The other
-// stages must not hold it: physics enters the render section itself where it
-// needs it, and the logic and scripting stages take the logic section, which
-// comes before the render section, never after.
+// they hold the render section for the whole stage (frames wait). So does
+// the physics worlds stage: each body and shape it makes enters the render
+// section for its meshes and nodes, and entering it anew for each of
+// thousands of objects waits on a frame each time, which the graphics
+// thread, taking the section again at once, may win for minutes. Holding it
+// first keeps the physics module's own order (render section, then the
+// world manager, then a world). The other stages must not hold it: the
+// logic and scripting stages take the logic section, which comes before the
+// render section, never after.
 const bool kRender = true;
 const bool kFree = false;
 
@@ -91,7 +96,7 @@ const SStage kSceneStages[] = {
     {STAGE(SerializeTerrainInstances), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
     {STAGE(BuildGraphicsStaticGeometries), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
     {STAGE(SerializePhysicsApplication), TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
-    {STAGE(SerializePhysicsWorlds), TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
+    {STAGE(SerializePhysicsWorlds), TorvaneApi::ESQ_SCENE_OBJECTS, kRender},
     {STAGE(SerializeSoundApplication), TorvaneApi::ESQ_SCENE_OBJECTS, kFree},
     {STAGE(SerializeScriptingProcesses), TorvaneApi::ESQ_SCENE_LOGIC, kFree},
     {STAGE(SerializeLogicGraphs), TorvaneApi::ESQ_SCENE_LOGIC, kFree},
@@ -117,7 +122,7 @@ const SStage kSnapshotStages[] = {
     {STAGE(SerializeTerrainInstances), kNoQuestion, kRender},
     {STAGE(BuildGraphicsStaticGeometries), kNoQuestion, kRender},
     {STAGE(SerializePhysicsApplication), kNoQuestion, kFree},
-    {STAGE(SerializePhysicsWorlds), kNoQuestion, kFree},
+    {STAGE(SerializePhysicsWorlds), kNoQuestion, kRender},
     {STAGE(SerializeSoundApplication), kNoQuestion, kFree},
     {STAGE(SerializeScriptingProcesses), kNoQuestion, kFree},
     {STAGE(SerializeLogicGraphs), kNoQuestion, kFree},
