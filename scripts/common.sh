@@ -6,7 +6,7 @@ TORVANE_BUILD_DIR="${TORVANE_BUILD_DIR:-$TORVANE_ROOT/build}"
 
 # Debian 12 packages the build, the tests and the engine need.
 TORVANE_PACKAGES=(
-    build-essential cmake ninja-build pkg-config ccache
+    build-essential cmake ninja-build pkg-config ccache lld
     xvfb xauth libgl1-mesa-dri libglx-mesa0 mesa-utils libx11-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libogre-1.12-dev ogre-1.12-tools
@@ -40,12 +40,46 @@ torvane_install_packages() {
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 }
 
-# Configures (once) and builds everything in TORVANE_BUILD_DIR.
+# Configures (once) and builds everything in TORVANE_BUILD_DIR, then says
+# what the build cost: its wall and CPU time and its ten slowest steps, so
+# that each submission's CI log shows where a growing build's time goes.
 torvane_build() {
     if [ ! -f "$TORVANE_BUILD_DIR/build.ninja" ]; then
         cmake -S "$TORVANE_ROOT" -B "$TORVANE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
     fi
-    cmake --build "$TORVANE_BUILD_DIR"
+    local ninja_log="$TORVANE_BUILD_DIR/.ninja_log" logged=0
+    if [ -f "$ninja_log" ]; then
+        logged=$(wc -l <"$ninja_log")
+    fi
+    # bash's own timer: it counts the CPU of every process the build waited
+    # for (compilers, linkers, the cache), which a fresh machine's missing
+    # /usr/bin/time could not.
+    local TIMEFORMAT='%R %U %S'
+    local times
+    { times=$( { time cmake --build "$TORVANE_BUILD_DIR" 2>&3 >&3; } 2>&1 ); } 3>&1
+    torvane_report_build "$ninja_log" "$logged" $times
+}
+
+# torvane_report_build <ninja log> <lines it had before> <wall> <user> <system>
+# Prints the build's cost and the ten steps that took longest. Ninja appends
+# one line per step it ran; when it compacted its log at the start, the
+# whole log stands for this build.
+torvane_report_build() {
+    local ninja_log="$1" skip="$2" wall="$3" user="$4" system="$5"
+    if [ ! -f "$ninja_log" ] || [ "$(wc -l <"$ninja_log")" -lt "$skip" ]; then
+        skip=0
+    fi
+    local steps=0
+    if [ -f "$ninja_log" ]; then
+        steps=$(awk -v skip="$skip" 'NR > skip && !/^#/' "$ninja_log" | wc -l)
+    fi
+    torvane_log "$(awk -v w="$wall" -v u="$user" -v s="$system" -v n="$steps" \
+        'BEGIN { printf "build: %d steps, %.0f s wall, %.0f s CPU (%.1f CPU-minutes: %.0f s user, %.0f s system)", n, w, u + s, (u + s) / 60, u, s }')"
+    if [ "$steps" -gt 0 ]; then
+        torvane_log "the ten slowest steps of this build (seconds):"
+        awk -F '\t' -v skip="$skip" 'NR > skip && !/^#/ { printf "%9.1f  %s\n", ($2 - $1) / 1000, $4 }' "$ninja_log" |
+            sort -rn | head -n 10
+    fi
 }
 
 # Starts a virtual X server when there is no display, and stops it when the

@@ -23,7 +23,7 @@ namespace
 
 using TorvaneApi::CGraphicsAPIInterface;
 
-const std::string kFacade = "TorvaneApi::CGraphicsAPIInterface::";
+const std::string kEffectsFacade = "TorvaneApi::CGraphicsAPIInterface::";
 
 class EffectsGlTest : public TestSupport::FacadeSceneTest
 {
@@ -180,7 +180,7 @@ TEST_F(EffectsGlTest, FresnelSurfaceIsAddedFoundUnsavedAndRemoved)
     facade->FresnelSurfaceRemove("Lake");
     TestSupport::ExpectCoreException([&] { facade->GetFresnelSurface("Lake"); },
                                      Core::CCoreException::E_INVALID_OPERATION,
-                                     "Fresnel surface invalid operation", kFacade + "GetFresnelSurface");
+                                     "Fresnel surface invalid operation", kEffectsFacade + "GetFresnelSurface");
     TestSupport::ExpectCoreException([&] { facade->FresnelSurfaceRemove("Lake"); },
                                      Core::CCoreException::E_ALREADY_EXISTS,
                                      "! WATER MANAGER - The surfaces doesnt exist 'Lake'",
@@ -194,7 +194,7 @@ TEST_F(EffectsGlTest, MotionBlurRefusalOfGlReachesTheCaller)
     const Core::CCoreException thrown =
         TestSupport::Thrown([&] { facade->MotionBlurCreate(MainWindow(), MainCamera(), "Blur"); });
     EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, thrown.GetErrorCode());
-    EXPECT_EQ(kFacade + "MotionBlurCreate", thrown.GetSourceFunction());
+    EXPECT_EQ(kEffectsFacade + "MotionBlurCreate", thrown.GetSourceFunction());
     EXPECT_FALSE(thrown.GetDescription().empty());
     EXPECT_FALSE(facade->MotionBlurIsCreated());
     EXPECT_TRUE(RenderFrames(1));

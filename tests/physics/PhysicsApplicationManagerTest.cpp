@@ -26,7 +26,7 @@ using namespace Kinetar;
 using TestSupport::CCountedBody;
 using TestSupport::CCountedBox;
 
-const Ogre::Vector3 kGravity(0, -9.81f, 0);
+const Ogre::Vector3 kWorldGravity(0, -9.81f, 0);
 
 class PhysicsApplicationManagerTest : public ::testing::Test
 {
@@ -37,7 +37,7 @@ protected:
     /// counted body and a counted static box.
     CPhysicsApplication* SteppedWorld(const std::string& name, float stepSize)
     {
-        CPhysicsApplication* world = manager.CreateWorld(name, kGravity, 1e-5f, 0.2f, 10, 0.001f);
+        CPhysicsApplication* world = manager.CreateWorld(name, kWorldGravity, 1e-5f, 0.2f, 10, 0.001f);
         world->CreateStepper(nullptr, stepSize, false);
         world->InstallStepListener();
         world->InstallCollisionListener();
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(PhysicsApplicationManagerTest, ATakenWorldNameIsRefusedAndTheFirstWorldKept)
 {
-    CPhysicsApplication* first = manager.CreateWorld("Level", kGravity, 1e-5f, 0.2f, 10, 0.001f);
+    CPhysicsApplication* first = manager.CreateWorld("Level", kWorldGravity, 1e-5f, 0.2f, 10, 0.001f);
     try
     {
         manager.CreateWorld("Level", Ogre::Vector3::ZERO, 1e-5f, 0.2f, 10, 0.001f);
@@ -68,7 +68,7 @@ TEST_F(PhysicsApplicationManagerTest, ATakenWorldNameIsRefusedAndTheFirstWorldKe
     }
     EXPECT_EQ(1, manager.GetSize());
     EXPECT_EQ(first, manager.GetInstance("Level"));
-    EXPECT_EQ(kGravity, first->GetGravity());
+    EXPECT_EQ(kWorldGravity, first->GetGravity());
 }
 
 // Every world's pre-step gets the world's own fixed step, so a second world

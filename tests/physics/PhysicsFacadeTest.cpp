@@ -20,7 +20,7 @@ namespace
 using TorvaneApi::IWorld;
 using TorvaneMath::CVector3;
 
-const char* const kSource = ".\\PhysicsAPIInterface";
+const char* const kFacadeSource = ".\\PhysicsAPIInterface";
 
 class PhysicsFacadeTest : public PhysicsFacadeFixture
 {
@@ -70,10 +70,10 @@ TEST_F(PhysicsFacadeTest, AbsentRowsFailNamingTheFacade)
     // A statistics row is only found in its own collection.
     TestSupport::ExpectCoreException([&] { facade.GetPropertyValue("Worlds_number"); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                                     "TorvaneApi::CPhysicsAPIInterface::GetPropertyValue", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::GetPropertyValue", kFacadeSource);
     TestSupport::ExpectCoreException([&] { facade.SetPropertyValue(9, "x"); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                                     "TorvaneApi::CPhysicsAPIInterface::SetPropertyValue", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::SetPropertyValue", kFacadeSource);
 }
 
 TEST_F(PhysicsFacadeTest, WorldsAreAddedFoundListedAndRemovedByName)
@@ -103,10 +103,10 @@ TEST_F(PhysicsFacadeTest, WorldFailuresAreReportedWithTheirOwnMessages)
 
     TestSupport::ExpectCoreException([&] { World("Level"); },
                                      Core::CCoreException::E_INVALID_OPERATION, "Unable to create physic world",
-                                     "TorvaneApi::CPhysicsAPIInterface::WorldAdd", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::WorldAdd", kFacadeSource);
     TestSupport::ExpectCoreException([&] { facade.WorldGet("Nowhere"); },
                                      Core::CCoreException::E_INVALID_OPERATION, "Unable to get physic world",
-                                     "TorvaneApi::CPhysicsAPIInterface::WorldGet", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::WorldGet", kFacadeSource);
     EXPECT_EQ(level, facade.WorldGet("Level"));
     EXPECT_FLOAT_EQ(-1, level->GetGravity().y);
 }
@@ -167,10 +167,10 @@ TEST_F(PhysicsFacadeTest, ObjectConstructorsMeasureAnEntityUntilRemoved)
     TestSupport::ExpectCoreException([&] { facade.ObjectConstructorAdd(&ghost, level); },
                                      Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to create the object constructor",
-                                     "TorvaneApi::CPhysicsAPIInterface::ObjectConstructorAdd", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::ObjectConstructorAdd", kFacadeSource);
     TestSupport::ExpectCoreException([&] { made->GetPropertyValue(0); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                                     "TorvaneApi::CObjectConstructor::GetPropertyValue", kSource);
+                                     "TorvaneApi::CObjectConstructor::GetPropertyValue", kFacadeSource);
 }
 
 TEST_F(PhysicsFacadeTest, ContextIsTheModuleSection)
