@@ -219,15 +219,17 @@ void UncachedLoadCall(benchmark::State& state)
     scene.CheckCount(state);
 }
 
-/// A Lua loop of kRaises turns running `body`, after `head`.
+/// A Lua loop of kRaises turns running `body`, after `head`. The loops
+/// below are made once, on first use, outside the timed runs.
 std::string CallLoop(const char* head, const char* body)
 {
     return std::string(head) + "for i = 1, " + std::to_string(kRaises.Get()) + " do " + body + " end";
 }
 
-std::string ReadLoop()
+const std::string& ReadLoop()
 {
-    return CallLoop("local object = reader\n", "name = object:GetPropertyValue('Name', nil)");
+    static const std::string loop = CallLoop("local object = reader\n", "name = object:GetPropertyValue('Name', nil)");
+    return loop;
 }
 
 /// A state with every class bound and an actor, read by ReadLoop().
@@ -304,9 +306,11 @@ void HandWrittenGetPropertyValue(benchmark::State& state)
         reading.Read(state);
 }
 
-std::string NodeLoop()
+const std::string& NodeLoop()
 {
-    return CallLoop("local object, position = node, position\n", "object:SetPosition(position); name = object:GetName()");
+    static const std::string loop =
+        CallLoop("local object, position = node, position\n", "object:SetPosition(position); name = object:GetName()");
+    return loop;
 }
 
 /// A state with every class bound, a node of the graphics module and a
@@ -420,9 +424,11 @@ void HandWrittenNodeCalls(benchmark::State& state)
         calling.Call(state);
 }
 
-std::string WindowLoop()
+const std::string& WindowLoop()
 {
-    return CallLoop("local object, text = window, text\n", "object:SetText(text); read = object:GetText()");
+    static const std::string loop =
+        CallLoop("local object, text = window, text\n", "object:SetText(text); read = object:GetText()");
+    return loop;
 }
 const char* const kWindowText = "Score: 12345";
 
