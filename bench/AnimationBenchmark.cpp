@@ -42,7 +42,7 @@ using namespace Prismane;
 namespace
 {
 
-const int kEntities = 500;
+const BenchSupport::Sized<int> kEntities(500, 20);
 const char* const kVideoMode = "320 x 240";
 const char* const kRenderSystem = "OpenGL Rendering Subsystem";
 const float kFrameSeconds = 1.0f / 60.0f;
@@ -155,6 +155,7 @@ void OgreAddTimeLoop(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         {{"Animation frame of 500 entities", "AnimationManagerUpdate", ManagerUpdate, "OgreAddTimeLoop",

@@ -12,6 +12,7 @@
 // next, so that a burst of load spoils one round of several pairs rather
 // than every round of one. What counts is the median of a pair's ratios.
 
+#include "bench/BenchMode.h"
 #include "bench/RatioSummary.h"
 
 #include <benchmark/benchmark.h>
@@ -29,13 +30,28 @@ namespace BenchSupport
 
 typedef void (*Function)(benchmark::State&);
 
-/// Rounds of every pair: while no more than three are disturbed, the median
-/// is the ratio of an undisturbed one.
+/// Rounds of every pair in the full mode: while no more than three are
+/// disturbed, the median is the ratio of an undisturbed one. The short mode
+/// runs one, which only shows that the pair runs.
 constexpr int kRounds = 7;
-/// How long the first run of a repeated side lasts at least. The iterations
-/// it took are every later round's too, so that the rounds do the same work
-/// and none pays for finding the count again.
+/// How long the first run of a repeated side lasts at least in the full
+/// mode. The iterations it took are every later round's too, so that the
+/// rounds do the same work and none pays for finding the count again.
 constexpr double kFirstRunSeconds = 0.05;
+/// The same in the short mode: long enough for a few iterations.
+constexpr double kShortFirstRunSeconds = 0.002;
+
+/// The settled mode's rounds of every pair.
+inline int Rounds()
+{
+    return BySize(kRounds, 1);
+}
+
+/// The settled mode's least time of a repeated side's first run.
+inline double FirstRunSeconds()
+{
+    return BySize(kFirstRunSeconds, kShortFirstRunSeconds);
+}
 
 /// One measurement: the engine's benchmark and its baseline.
 struct Pair
@@ -138,7 +154,7 @@ private:
 };
 
 /// Runs one side once: `iterations` of it, or (0) as many as fill
-/// kFirstRunSeconds.
+/// FirstRunSeconds().
 inline SSideRun RunSide(RoundReporter& reporter, const char* name, Function function,
                         benchmark::IterationCount iterations)
 {
@@ -147,12 +163,13 @@ inline SSideRun RunSide(RoundReporter& reporter, const char* name, Function func
     if (iterations > 0)
         side->Iterations(iterations);
     else
-        side->MinTime(kFirstRunSeconds);
+        side->MinTime(FirstRunSeconds());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return reporter.Take();
 }
 
-/// Runs every pair for kRounds rounds, its two sides in turn (see the top of
+/// Settles the benchmark mode (see BenchMode.h), then runs every pair for
+/// Rounds() rounds, its two sides in turn (see the top of
 /// this file), and prints per pair
 /// "<name>: <ratioLabel> ratio M.MM (L.LL-H.HH over N rounds), target T.TT":
 /// the median of the rounds' ratios of the engine's time over the plain one,
@@ -167,6 +184,7 @@ inline SSideRun RunSide(RoundReporter& reporter, const char* name, Function func
 inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const char* ratioLabel, double target,
                     bool withCost = false)
 {
+    SettleMode(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -187,7 +205,8 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
     };
     std::vector<SMeasured> measured(pairs.size());
     std::map<std::string, benchmark::IterationCount> iterations;   // by side, from its first run
-    for (int round = 0; round < kRounds; ++round)
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds; ++round)
     {
         std::map<std::string, SSideRun> thisRound;   // by side
         for (std::size_t index = 0; index < pairs.size(); ++index)
@@ -208,7 +227,7 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
                     break;
                 // A first run that one slow iteration (a cold cache, a shader
                 // compiled) made short finds its count again next round.
-                const bool shortRun = run.time * double(run.iterations) < kFirstRunSeconds * 1e6 / 2;
+                const bool shortRun = run.time * double(run.iterations) < FirstRunSeconds() * 1e6 / 2;
                 count = shortRun ? 0 : run.iterations;
                 (which == 0 ? times.ours : times.baseline).push_back(run.time);
             }

@@ -20,7 +20,7 @@
 namespace
 {
 
-const int kBillboards = 10000;
+const BenchSupport::Sized<int> kBillboards(10000, 200);
 
 std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
@@ -75,6 +75,7 @@ void BareCreateBillboard(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "AddBillboard of 10,000 billboards", "ApiAddBillboard", ApiAddBillboard, "BareCreateBillboard",

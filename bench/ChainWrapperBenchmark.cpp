@@ -18,7 +18,7 @@
 namespace
 {
 
-const unsigned int kElements = 1000;
+const BenchSupport::Sized<unsigned int> kElements(1000, 50);
 
 /// The chain and its elements' API objects, made once.
 struct CChainScene
@@ -84,6 +84,7 @@ void BareFrameOfMoves(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "A frame moving 1,000 chain elements", "WrapperFrameOfMoves", WrapperFrameOfMoves, "BareFrameOfMoves",

@@ -25,7 +25,7 @@
 namespace
 {
 
-const int kNodes = 1000;
+const BenchSupport::Sized<int> kNodes(1000, 50);
 
 /// Ogre without a display, the facade over its scene manager, 1,000 nodes
 /// and a node component linked to each.
@@ -105,6 +105,7 @@ void BareOgre(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         {{"1,000 node components moved per frame", "ThroughComponents", ThroughComponents, "BareOgre", BareOgre}},

@@ -42,7 +42,7 @@
 namespace
 {
 
-const int kButtons = 1000;
+const BenchSupport::Sized<int> kButtons(1000, 20);
 const double kTarget = 2.0;
 
 /// The bare side's subscriber: an event filled as the GUI manager fills it,
@@ -169,6 +169,7 @@ void BareSubscriber(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const std::vector<BenchSupport::Pair> pairs = {
         {"1,000 linked push button clicks to their handlers", "GuiComponentDelivery", ComponentDelivery,
          "BareCeguiSubscriber", BareSubscriber},

@@ -42,7 +42,7 @@
 namespace
 {
 
-const int kTexts = 10000;
+const BenchSupport::Sized<int> kTexts(10000, 100);
 
 /// The texts every side writes, one after the other: numbers with a few
 /// decimals across a few orders of magnitude, as scene files hold them.
@@ -117,7 +117,7 @@ void PlainFloatText(benchmark::State& state)
         }
 }
 
-const int kTriggers = 100;
+const BenchSupport::Sized<int> kTriggers(100, 10);
 const int kTouchers = 10;
 const short kInTrigger = 32;
 
@@ -241,6 +241,7 @@ const std::vector<BenchSupport::Pair> kPairs = {
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(argc, argv, kPairs, "engine/plain", 2.00);
     shared.reset();
     return result;

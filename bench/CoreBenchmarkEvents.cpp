@@ -91,6 +91,7 @@ void MutexDeque(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     return BenchSupport::RunPairs(argc, argv,
                                   { { "Event hand-over", "RootQueue", RootQueue, "MutexDeque", MutexDeque } },
                                   "root queue/mutex deque", 2.00);

@@ -83,6 +83,7 @@ void BM_PropertyByName_UnorderedMap(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     GetInputs();
     return BenchSupport::RunPairs(argc, argv,
                                   { { "Property get/set by name", "BM_PropertyByName_Mantleforge",

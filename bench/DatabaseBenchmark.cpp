@@ -258,7 +258,7 @@ void FileByFileSave(benchmark::State& state, int instances)
 }
 
 
-const int kMaterials = 500;
+const BenchSupport::Sized<int> kMaterials(500, 20);
 
 std::string MaterialsFolder()
 {
@@ -461,15 +461,15 @@ void BareMaterialsLoad(benchmark::State& state)
     CheckMaterials(state, AllMaterialsLoaded());
 }
 
-void CommitSave1k(benchmark::State& state) { CommitSave(state, 1000); }
-void CommitSave10k(benchmark::State& state) { CommitSave(state, 10000); }
-void FileByFileSave1k(benchmark::State& state) { FileByFileSave(state, 1000); }
-void FileByFileSave10k(benchmark::State& state) { FileByFileSave(state, 10000); }
+void CommitSave1k(benchmark::State& state) { CommitSave(state, BenchSupport::BySize(1000, 20)); }
+void CommitSave10k(benchmark::State& state) { CommitSave(state, BenchSupport::BySize(10000, 100)); }
+void FileByFileSave1k(benchmark::State& state) { FileByFileSave(state, BenchSupport::BySize(1000, 20)); }
+void FileByFileSave10k(benchmark::State& state) { FileByFileSave(state, BenchSupport::BySize(10000, 100)); }
 
-void StagesLoad1k(benchmark::State& state) { StagesLoad(state, 1000); }
-void StagesLoad10k(benchmark::State& state) { StagesLoad(state, 10000); }
-void BareLoad1k(benchmark::State& state) { BareLoad(state, 1000); }
-void BareLoad10k(benchmark::State& state) { BareLoad(state, 10000); }
+void StagesLoad1k(benchmark::State& state) { StagesLoad(state, BenchSupport::BySize(1000, 20)); }
+void StagesLoad10k(benchmark::State& state) { StagesLoad(state, BenchSupport::BySize(10000, 100)); }
+void BareLoad1k(benchmark::State& state) { BareLoad(state, BenchSupport::BySize(1000, 20)); }
+void BareLoad10k(benchmark::State& state) { BareLoad(state, BenchSupport::BySize(10000, 100)); }
 
 /// This file's scene pairs: mesh instances on nodes, loaded and saved.
 std::vector<BenchSupport::Pair> MeshInstancePairs()
@@ -539,6 +539,7 @@ std::vector<BenchSupport::Pair> SelectedPairs(int& argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const std::vector<BenchSupport::Pair> pairs = SelectedPairs(argc, argv);
     if (pairs.empty())
     {

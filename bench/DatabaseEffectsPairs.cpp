@@ -52,9 +52,9 @@ namespace
 
 namespace fs = std::filesystem;
 
-const int kSets = 10;
-const int kBillboards = 1000;
-const int kSystems = 1000;
+const BenchSupport::Sized<int> kSets(10, 2);
+const BenchSupport::Sized<int> kBillboards(1000, 20);
+const BenchSupport::Sized<int> kSystems(1000, 20);
 const char* const kEmitterTypes[] = {"Point", "Box"};
 /// The template every system is made from: no emitters of its own.
 const char* const kTemplate = "BenchEffect";

@@ -58,7 +58,8 @@ namespace
 namespace fs = std::filesystem;
 
 /// This family's scene.
-const SGraphicsCounts kFamilyScene = {4000, 3000, 100, 1000, 1000, 1000};
+const BenchSupport::Sized<SGraphicsCounts> kFamilyScene({4000, 3000, 100, 1000, 1000, 1000},
+                                                         {40, 30, 2, 10, 10, 10});
 const char* const kCube = "GraphicsCube.mesh";
 const char* const kHero = "GraphicsHero";
 /// The template every system is made from: no emitters of its own.

@@ -66,7 +66,7 @@ namespace
 namespace fs = std::filesystem;
 
 /// This family's logic.
-const SLogicCounts kFamilyLogic = {10000, 100};
+const BenchSupport::Sized<SLogicCounts> kFamilyLogic({10000, 100}, {50, 5});
 /// The two kinds of component every actor holds, one of each.
 const char* const kComponentTypes[] = {"Bool", "Float"};
 const char* const kLogicFiles[] = {"behaviors.xml", "components.xml", "actors.xml"};

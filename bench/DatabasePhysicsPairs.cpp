@@ -46,7 +46,7 @@ namespace
 namespace fs = std::filesystem;
 
 /// This family's world.
-const SPhysicsCounts kFamilyWorld = {5000, 1000};
+const BenchSupport::Sized<SPhysicsCounts> kFamilyWorld({5000, 1000}, {50, 10});
 const char* const kWorld = "BenchWorld";
 const char* const kWorldsFile = "pworlds.xml";
 const char* const kMaterial = "Default_physics_material";

@@ -70,11 +70,11 @@ namespace
 
 namespace fs = std::filesystem;
 
-const SGraphicsCounts kGraphics = {1500, 1500, 0, 300, 200, 200};
-const SPhysicsCounts kPhysics = {1400, 400};
-const SLogicCounts kLogic = {600, 100};
+const BenchSupport::Sized<SGraphicsCounts> kGraphics({1500, 1500, 0, 300, 200, 200}, {30, 30, 0, 6, 4, 4});
+const BenchSupport::Sized<SPhysicsCounts> kPhysics({1400, 400}, {28, 8});
+const BenchSupport::Sized<SLogicCounts> kLogic({600, 100}, {12, 2});
 /// Scripting objects, one per actor, named after it.
-const int kScripts = 600;
+const BenchSupport::Sized<int> kScripts(600, 12);
 
 const char* const kProject = "Bench";
 const char* const kProcess = "Main";
@@ -153,7 +153,7 @@ std::unique_ptr<SProject> FreshProject()
 {
     KeepTextureManager();
     auto project = std::make_unique<SProject>();
-    project->graphics = FreshGraphicsScene(kGraphics.skinned > 0);
+    project->graphics = FreshGraphicsScene(kGraphics.Get().skinned > 0);
     project->RemoveWorlds();
     project->logic = FreshLogicModules();
     return project;

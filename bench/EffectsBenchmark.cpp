@@ -33,7 +33,7 @@ const std::uint64_t kFrameMilliseconds = 16;
 /// Frames each side renders untimed before it is timed: the first ones after
 /// an effect is switched on build its render targets and compile its
 /// shaders, which no later frame pays.
-const int kWarmUpFrames = 3;
+const BenchSupport::Sized<int> kWarmUpFrames(3, 1);
 
 /// The engine's application over a lit scene of 64 cubes on a floor, with
 /// a node for a water surface.
@@ -174,6 +174,7 @@ void Frames(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         {{"HDR", "FrameWithHDR", Frames<SwitchHdr, true>, "FrameWithoutHDR", Frames<SwitchHdr, false>},

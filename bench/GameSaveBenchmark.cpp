@@ -20,7 +20,7 @@
 namespace
 {
 
-constexpr int kObjects = 2000;
+const BenchSupport::Sized<int> kObjects(2000, 50);
 
 /// A savable object of the size of a small game object.
 class CBenchObject : public Ashgrave::CSerializableInterface
@@ -126,6 +126,7 @@ void BareWriteFileAtomically(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "SerializeFile of 2,000 objects", "ManagerSerializeFile", ManagerSerializeFile, "BareWriteFileAtomically",

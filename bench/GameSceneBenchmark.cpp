@@ -19,8 +19,8 @@
 namespace
 {
 
-constexpr int kQueryUnits = 2000;
-constexpr int kUpdateUnits = 1000;
+const BenchSupport::Sized<int> kQueryUnits(2000, 50);
+const BenchSupport::Sized<int> kUpdateUnits(1000, 50);
 constexpr float kRange = 12.0f;
 
 /// The scene and units of one side of the pairs, made once.
@@ -116,6 +116,7 @@ void PlainUnitUpdates(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     BenchSupport::Pair query{"range query over 2,000 units", "SceneFindUnitsInRange", SceneFindUnitsInRange,
                              "PlainPositionsInRange", PlainPositionsInRange};
     query.ownTarget = 1.5;

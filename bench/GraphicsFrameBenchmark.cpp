@@ -70,7 +70,7 @@
 namespace
 {
 
-const int kEntitiesPerSide = 10; // a 10 x 10 x 10 grid
+const BenchSupport::Sized<int> kEntitiesPerSide(10, 3); // a 10 x 10 x 10 grid
 const unsigned kWindowWidth = 640;
 const unsigned kWindowHeight = 480;
 const char* const kVideoMode = "640 x 480";
@@ -81,14 +81,14 @@ const double kTarget = 1.10;
 /// Rounds of frame pairs, and pairs in a round: enough that the ratio's
 /// standard error stays well below the 10 % the target allows on a loaded
 /// machine.
-const int kRounds = 20;
-const int kPairsPerRound = 100;
+const BenchSupport::Sized<int> kRounds(20, 1);
+const BenchSupport::Sized<int> kPairsPerRound(100, 5);
 /// Both windows show side by side, the engine's on the left: Ogre renders
 /// no window that another one covers.
 const int kEngineWindowLeft = 0;
 /// Frames each side renders before the timing starts: the first ones
 /// compile shaders, upload the meshes and build the font's glyph texture.
-const int kWarmUpFrames = 10;
+const BenchSupport::Sized<int> kWarmUpFrames(10, 2);
 
 /// The sample's GUI set-up (its Main.ini, section "graphics").
 const char* const kGUIArchive = TORVANE_SAMPLE_DIR "/Media/GUI.zip";
@@ -555,7 +555,7 @@ void PrintRatio()
         return; // skipped, or filtered out on the command line
     const SSpread engineSpread(engine), bareSpread(bare), ratioSpread(ratios);
     std::printf("\nEngine frame: %.0f us, CV %.1f %% over %zu rounds of %d frames\n", engineSpread.mean,
-                engineSpread.cv, engine.size(), kPairsPerRound);
+                engineSpread.cv, engine.size(), kPairsPerRound.Get());
     std::printf("Bare Ogre + CEGUI frame: %.0f us, CV %.1f %%\n", bareSpread.mean, bareSpread.cv);
     std::printf("The rounds' ratios: CV %.1f %%, standard error %.1f %%\n", ratioSpread.cv,
                 ratioSpread.cv / std::sqrt(double(ratios.size())));
@@ -569,6 +569,7 @@ void PrintRatio()
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     // A bare side's process that died shows as a failed read or write on
     // its pipes, not as the end of this one.
     std::signal(SIGPIPE, SIG_IGN);

@@ -37,7 +37,7 @@
 namespace
 {
 
-const int kButtons = 1000;
+const BenchSupport::Sized<int> kButtons(1000, 20);
 const double kTarget = 1.5;
 
 /// Adds up what it receives, so that neither side's work can be left out.
@@ -145,6 +145,7 @@ void BareSubscriber(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const std::vector<BenchSupport::Pair> pairs = {
         {"1,000 push button clicks", "GuiEventDispatch", EngineDispatch, "BareCeguiSubscriber", BareSubscriber},
     };

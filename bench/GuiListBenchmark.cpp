@@ -51,12 +51,12 @@ namespace
 /// A list box lays every item out again on each add, so filling it grows
 /// about with the square of its items: 10,000 take some 20 s a side, 3,000
 /// about 2 s, which the rounds can repeat.
-const int kItems = 3000;
+const BenchSupport::Sized<int> kItems(3000, 50);
 /// CEGUI lays the whole table out again on every addRow and setItem (its
 /// scroll bars sum up every row's height), so filling a table grows with
 /// the square of its rows: 10,000 rows take minutes a side, 2,000 some 10 s,
 /// 800 about 1 s.
-const int kRows = 800;
+const BenchSupport::Sized<int> kRows(800, 20);
 const unsigned int kColumns = 3;
 const double kTarget = 1.5;
 const char* const kListboxType = "TaharezLook/Listbox";
@@ -256,6 +256,7 @@ void BareTable(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { BenchSupport::OneRun({ "list box, 3,000 text items added", "WrapperListbox", WrapperListbox, "BareListbox", BareListbox }),

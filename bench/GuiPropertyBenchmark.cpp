@@ -44,11 +44,14 @@
 namespace
 {
 
-const int kAccesses = 10000;
+const BenchSupport::Sized<int> kAccesses(10000, 100);
 const double kTarget = 3.0;
 const char* const kScrollbarType = "TaharezLook/HorizontalScrollbar";
 /// Large enough that no written position is clamped.
-const float kDocumentSize = 2.0f * kAccesses;
+float DocumentSize()
+{
+    return 2.0f * kAccesses;
+}
 
 /// The GUI scene with the facade and both sides' scroll bars.
 class CRig : public BenchSupport::CGuiBenchmarkScene
@@ -90,9 +93,9 @@ public:
     /// Both bars back to the same start: a document every position fits in.
     void Reset()
     {
-        wrapped->SetDocumentSize(kDocumentSize);
+        wrapped->SetDocumentSize(DocumentSize());
         wrapped->SetScrollPosition(0.0f);
-        bare->setDocumentSize(kDocumentSize);
+        bare->setDocumentSize(DocumentSize());
         bare->setScrollPosition(0.0f);
     }
 
@@ -192,6 +195,7 @@ void BareDocumentSize(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { BenchSupport::OneRun({ "\"ScrollPosition\" by name, CEGUI's own (10,000 writes and reads)", "WrapperScrollPosition",

@@ -37,7 +37,7 @@
 namespace
 {
 
-const size_t kTextBytes = 100 * 1024;
+const BenchSupport::Sized<size_t> kTextBytes(100 * 1024, 4 * 1024);
 const double kTarget = 1.30;
 const char* const kBoxType = "TaharezLook/MultiLineEditbox";
 
@@ -138,6 +138,7 @@ void BareText(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const BenchSupport::Pair pair = BenchSupport::OneRun(
         { "100 KB text of a multi-line edit box (set and read back)", "WrapperText", WrapperText, "BareText", BareText });
     const int result = BenchSupport::RunPairs(argc, argv, { pair }, "wrapper/bare", kTarget);

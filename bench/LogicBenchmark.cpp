@@ -27,7 +27,7 @@ using namespace Axilane;
 namespace
 {
 
-const int kActors = 10000;
+const BenchSupport::Sized<int> kActors(10000, 100);
 const int kComponentsPerActor = 5;
 const int kTickMilliseconds = 16;
 
@@ -195,6 +195,7 @@ void PrintMemoryPerObject()
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     BuildScene();
     std::printf("Actor: %zu bytes, component: %zu bytes\n", sizeof(CActor), sizeof(CComponent));
     // The target is set against the objects of the logic classes' sizes;

@@ -35,7 +35,7 @@ using namespace Axilane;
 namespace
 {
 
-constexpr int kObjects = 1000;
+const BenchSupport::Sized<int> kObjects(1000, 50);
 
 /// Heap bytes in use (the objects and everything they allocate).
 long long HeapInUse() { return static_cast<long long>(mallinfo2().uordblks); }
@@ -141,6 +141,7 @@ void BM_ActorPropertyByName_UnorderedMap(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     // The tables are built once per process; build them before measuring.
     CActor::ClassProperties();
     TorvaneApi::IComponent::ClassProperties();

@@ -17,7 +17,7 @@
 namespace
 {
 
-const unsigned int kVertices = 10000;
+const BenchSupport::Sized<unsigned int> kVertices(10000, 200);
 
 std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
@@ -75,6 +75,7 @@ void BareManualObject(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "A manual object of 10,000 vertices and indices", "ApiManualObject", ApiManualObject,

@@ -17,7 +17,7 @@
 namespace
 {
 
-const int kMaterials = 1000;
+const BenchSupport::Sized<int> kMaterials(1000, 50);
 
 std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
@@ -72,6 +72,7 @@ void BareGetByName(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "MaterialGet over 1,000 materials", "FacadeMaterialGet", FacadeMaterialGet, "BareGetByName",

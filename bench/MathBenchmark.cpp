@@ -173,6 +173,7 @@ void BM_RotateVector_Ogre(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     GetInputs();
     return BenchSupport::RunPairs(
         argc, argv,

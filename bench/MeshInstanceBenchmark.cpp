@@ -20,7 +20,7 @@
 namespace
 {
 
-const int kEntities = 10000;
+const BenchSupport::Sized<int> kEntities(10000, 100);
 
 std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
@@ -78,6 +78,7 @@ void BareGetEntity(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "MeshInstanceGet over 10,000 entities", "FacadeMeshInstanceGet", FacadeMeshInstanceGet, "BareGetEntity",

@@ -91,6 +91,7 @@ void BareOgre(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv, {{"node transform from text by name", "ByName", ByName, "BareOgre", BareOgre}}, "engine/plain",
         2.00);

@@ -25,8 +25,8 @@
 namespace
 {
 
-const unsigned int kParticles = 5000;
-const int kSystems = 1000;
+const BenchSupport::Sized<unsigned int> kParticles(5000, 100);
+const BenchSupport::Sized<int> kSystems(1000, 20);
 
 struct CParticleScene
 {
@@ -160,6 +160,7 @@ void BareEmissionRate(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     BenchSupport::Pair particles{"GetParticle + GetOwnWidth over 5,000 particles", "ApiGetParticleWidth",
                                  ApiGetParticleWidth, "BareGetParticleWidth", BareGetParticleWidth};
     particles.ownTarget = 3.0;

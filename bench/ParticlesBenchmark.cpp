@@ -25,7 +25,7 @@
 namespace
 {
 
-const int kSystems = 5000;
+const BenchSupport::Sized<int> kSystems(5000, 100);
 
 std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
@@ -96,6 +96,7 @@ void BareGetMovableObjects(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "ParticleSystemGetAll over 5,000 systems", "FacadeParticleSystemGetAll", FacadeParticleSystemGetAll,

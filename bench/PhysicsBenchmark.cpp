@@ -40,7 +40,7 @@ const dReal kStepSize = 0.005;
 // Half a simulated second: the boxes fall for about 0.15 s and rest on the
 // plane for the rest of it, as most of a game's bodies do; a longer run
 // would only repeat that in every round.
-const int kSteps = 100;
+const BenchSupport::Sized<int> kSteps(100, 10);
 const Ogre::Vector3 kGravity(0, -9.81f, 0);
 const float kCfm = 1e-5f;
 const float kErp = 0.2f;
@@ -50,6 +50,12 @@ const Ogre::Vector3 kBoxSize(1, 1, 1);
 const dReal kDensity = 1.0;
 // ODE's most contacts between two shapes, as the layer's shapes default to.
 const int kMaxContacts = 32;
+
+/// The boxes a pair named for `count` boxes runs on in the settled mode.
+int Boxes(int count)
+{
+    return BenchSupport::BySize(count, count / 20);
+}
 
 /// Where box `i` of `count` starts: a square grid with gaps between the
 /// boxes, each a little above the plane y = 0.
@@ -176,7 +182,7 @@ void ThroughManager(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto scene = std::make_unique<SManagerScene>(count);
+        auto scene = std::make_unique<SManagerScene>(Boxes(count));
         state.ResumeTiming();
         for (int step = 0; step < kSteps; ++step)
             scene->manager.Step(static_cast<float>(kStepSize));
@@ -198,7 +204,7 @@ void ThroughApi(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto scene = std::make_unique<SManagerScene>(count);
+        auto scene = std::make_unique<SManagerScene>(Boxes(count));
         TorvaneApi::IWorld* world = Api::FindOrMake<TorvaneApi::CWorld>(scene->world, nullptr);
         state.ResumeTiming();
         for (int step = 0; step < kSteps; ++step)
@@ -218,7 +224,7 @@ void BareOde(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        auto scene = std::make_unique<SBareScene>(count);
+        auto scene = std::make_unique<SBareScene>(Boxes(count));
         state.ResumeTiming();
         for (int step = 0; step < kSteps; ++step)
             scene->Step();
@@ -232,6 +238,7 @@ void BareOde(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     // ODE stays initialised across both sides: closing it between them
     // would drop the benchmark thread's ODE data.
     const Ode::CRuntimeUse ode;

@@ -25,7 +25,7 @@ using namespace Axilane;
 namespace
 {
 
-const int kActors = 1000;
+const BenchSupport::Sized<int> kActors(1000, 50);
 
 /// One actor's scene: its mesh instance and the light on one of its bones.
 struct CActorScene
@@ -120,6 +120,7 @@ bool AnswersTheOwners()
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     BuildScene();
     if (!AnswersTheOwners())
     {

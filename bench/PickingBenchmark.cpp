@@ -27,7 +27,7 @@
 namespace
 {
 
-const int kCubes = 500;
+const BenchSupport::Sized<int> kCubes(500, 20);
 const float kWidth = 320;
 const float kHeight = 240;
 
@@ -72,7 +72,7 @@ void FacadePickMeshInstances(benchmark::State& state)
     {
         auto picked = scene.headless.facade.PickMeshInstances(scene.camera, kWidth / 2, kHeight / 2, kWidth,
                                                               kHeight, true);
-        if (picked.size() != kCubes)
+        if (picked.size() != std::size_t(kCubes))
             state.SkipWithError("not every cube picked");
         benchmark::DoNotOptimize(picked.data());
     }
@@ -137,6 +137,7 @@ void BareRayQueryTriangles(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "PickMeshInstances to the triangle over 500 meshes", "FacadePickMeshInstances", FacadePickMeshInstances,

@@ -188,7 +188,7 @@ void BarePassSetters(benchmark::State& state)
     }
 }
 
-const int kWalks = 10000;
+const BenchSupport::Sized<int> kWalks(10000, 100);
 
 void ApiMaterialToUnitWalk(benchmark::State& state)
 {
@@ -212,6 +212,7 @@ void BareMaterialToUnitWalk(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     BenchSupport::Pair rows{ "ten pass rows by name", "ApiPassRowsByName", ApiPassRowsByName, "BarePassSetters",
                              BarePassSetters };
     rows.ownTarget = 2.0;

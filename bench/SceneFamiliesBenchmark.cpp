@@ -26,8 +26,8 @@
 namespace
 {
 
-const int kBillboardSets = 5000;
-const int kLinePoints = 1000;
+const BenchSupport::Sized<int> kBillboardSets(5000, 100);
+const BenchSupport::Sized<int> kLinePoints(1000, 50);
 
 std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
@@ -141,6 +141,7 @@ void BareManualObjectUpdate(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "BillboardSetGetAll over 5,000 billboard sets", "FacadeBillboardSetGetAll", FacadeBillboardSetGetAll,

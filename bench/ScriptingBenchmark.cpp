@@ -77,7 +77,7 @@
 namespace
 {
 
-const int kRaises = 100000;
+const BenchSupport::Sized<int> kRaises(100000, 1000);
 const char* const kScript = "local speed = _Speed\ncount = count + 1";
 
 /// One process, interpretor, object and event, as a scene load leaves them.
@@ -219,10 +219,20 @@ void UncachedLoadCall(benchmark::State& state)
     scene.CheckCount(state);
 }
 
-const char* const kReadLoop =
-    "local object = reader\nfor i = 1, 100000 do name = object:GetPropertyValue('Name', nil) end";
+/// A Lua loop of kRaises turns running `body`, after `head`. The loops
+/// below are made once, on first use, outside the timed runs.
+std::string CallLoop(const char* head, const char* body)
+{
+    return std::string(head) + "for i = 1, " + std::to_string(kRaises.Get()) + " do " + body + " end";
+}
 
-/// A state with every class bound and an actor, read by kReadLoop.
+const std::string& ReadLoop()
+{
+    static const std::string loop = CallLoop("local object = reader\n", "name = object:GetPropertyValue('Name', nil)");
+    return loop;
+}
+
+/// A state with every class bound and an actor, read by ReadLoop().
 struct CActorReading
 {
     CActorReading()
@@ -237,7 +247,7 @@ struct CActorReading
     void Read(benchmark::State& state)
     {
         TorvaneApi::CScriptingError_Struct error;
-        if (!interpretor.ExecuteText(kReadLoop, &error))
+        if (!interpretor.ExecuteText(ReadLoop(), &error))
         {
             state.SkipWithError(error.errorText.c_str());
             return;
@@ -296,11 +306,15 @@ void HandWrittenGetPropertyValue(benchmark::State& state)
         reading.Read(state);
 }
 
-const char* const kNodeLoop = "local object, position = node, position\n"
-                              "for i = 1, 100000 do object:SetPosition(position); name = object:GetName() end";
+const std::string& NodeLoop()
+{
+    static const std::string loop =
+        CallLoop("local object, position = node, position\n", "object:SetPosition(position); name = object:GetName()");
+    return loop;
+}
 
 /// A state with every class bound, a node of the graphics module and a
-/// vector, used by kNodeLoop after a node handed to scripts was removed.
+/// vector, used by NodeLoop() after a node handed to scripts was removed.
 struct CNodeCalling
 {
     CNodeCalling()
@@ -319,7 +333,7 @@ struct CNodeCalling
     void Call(benchmark::State& state)
     {
         TorvaneApi::CScriptingError_Struct error;
-        if (!interpretor.ExecuteText(kNodeLoop, &error))
+        if (!interpretor.ExecuteText(NodeLoop(), &error))
         {
             state.SkipWithError(error.errorText.c_str());
             return;
@@ -410,8 +424,12 @@ void HandWrittenNodeCalls(benchmark::State& state)
         calling.Call(state);
 }
 
-const char* const kWindowLoop = "local object, text = window, text\n"
-                                "for i = 1, 100000 do object:SetText(text); read = object:GetText() end";
+const std::string& WindowLoop()
+{
+    static const std::string loop =
+        CallLoop("local object, text = window, text\n", "object:SetText(text); read = object:GetText()");
+    return loop;
+}
 const char* const kWindowText = "Score: 12345";
 
 /// The GUI over CEGUI with its API object, made once for the process.
@@ -430,7 +448,7 @@ public:
 std::unique_ptr<CGuiRig> guiRig;
 
 /// A state with every class bound and a plain window of the GUI API object,
-/// used by kWindowLoop after an actor handed to scripts was destroyed.
+/// used by WindowLoop() after an actor handed to scripts was destroyed.
 struct CWindowCalling
 {
     explicit CWindowCalling(TorvaneApi::IGUIInterface& theGui) : gui(theGui)
@@ -459,7 +477,7 @@ struct CWindowCalling
     void Call(benchmark::State& state)
     {
         TorvaneApi::CScriptingError_Struct error;
-        if (!interpretor.ExecuteText(kWindowLoop, &error))
+        if (!interpretor.ExecuteText(WindowLoop(), &error))
         {
             state.SkipWithError(error.errorText.c_str());
             return;
@@ -561,6 +579,7 @@ BenchSupport::Pair NoTarget(BenchSupport::Pair pair)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     if (TakeGuiOption(argc, argv))
     {
         const int result = BenchSupport::RunPairs(

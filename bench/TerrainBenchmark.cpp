@@ -32,10 +32,10 @@
 namespace
 {
 
-const unsigned int kSize = 257;
+const BenchSupport::Sized<unsigned int> kSize(257, 65);
 const float kSpacing = 2;
 const float kHeightScale = 40;
-const std::size_t kPoints = 100000;
+const BenchSupport::Sized<std::size_t> kPoints(100000, 1000);
 
 float HeightOf(unsigned int x, unsigned int z) { return 0.5f + 0.25f * std::sin(x * 0.1f) * std::cos(z * 0.07f); }
 
@@ -115,7 +115,7 @@ void PlainBilinearSample(benchmark::State& state)
 const char* const kVideoMode = "640 x 480";
 const char* const kRenderSystem = "OpenGL Rendering Subsystem";
 /// Frames of the camera's flight, timed as one iteration.
-const int kFlightFrames = 60;
+const BenchSupport::Sized<int> kFlightFrames(60, 5);
 /// Frames each side draws untimed after it is put in the scene: the first
 /// ones build the GL buffers and programs, which no later frame pays.
 const int kWarmUpFrames = 3;
@@ -329,6 +329,7 @@ void OgreGridFlight(benchmark::State& state) { Fly(state, &CFrameScene::gridNode
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     using BenchSupport::Pair;
     Pair flight{ "frame time of a 257x257 terrain along a fixed camera path", "KitTerrainFlight", KitTerrainFlight,
                  "OgreGridFlight", OgreGridFlight };

@@ -23,8 +23,8 @@
 namespace
 {
 
-const int kTriggers = 50;
-const int kNodes = 1000;
+const BenchSupport::Sized<int> kTriggers(50, 5);
+const BenchSupport::Sized<int> kNodes(1000, 50);
 
 struct CScene
 {
@@ -99,6 +99,7 @@ void BareDistanceLoop(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "UpdateTriggers, 50 triggers x 1,000 nodes", "UpdateTriggers", UpdateTriggers, "BareDistanceLoop",

@@ -25,7 +25,7 @@
 namespace
 {
 
-const int kLookupNodes = 10000;
+const BenchSupport::Sized<int> kLookupNodes(10000, 200);
 
 std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
@@ -84,10 +84,10 @@ void CounterNodeNames(benchmark::State& state, int count)
 }
 
 // RunPairs takes plain functions: one per size.
-void UniqueNames1000(benchmark::State& state) { UniqueNodeNames(state, 1000); }
-void Counter1000(benchmark::State& state) { CounterNodeNames(state, 1000); }
-void UniqueNames10000(benchmark::State& state) { UniqueNodeNames(state, 10000); }
-void Counter10000(benchmark::State& state) { CounterNodeNames(state, 10000); }
+void UniqueNames1000(benchmark::State& state) { UniqueNodeNames(state, BenchSupport::BySize(1000, 50)); }
+void Counter1000(benchmark::State& state) { CounterNodeNames(state, BenchSupport::BySize(1000, 50)); }
+void UniqueNames10000(benchmark::State& state) { UniqueNodeNames(state, BenchSupport::BySize(10000, 200)); }
+void Counter10000(benchmark::State& state) { CounterNodeNames(state, BenchSupport::BySize(10000, 200)); }
 
 /// The names of kLookupNodes nodes made in the look-ups' scene, made once.
 const std::vector<std::string>& LookupNodes()
@@ -133,6 +133,7 @@ void BareGetSceneNode(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "1,000 nodes named from \"Node\"", "UniqueNames1000", UniqueNames1000, "Counter1000", Counter1000 },

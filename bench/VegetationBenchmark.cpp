@@ -46,7 +46,7 @@ namespace
 {
 
 const int kSide = 32;
-const int kEntities = 1000;
+const BenchSupport::Sized<int> kEntities(1000, 50);
 
 /// The one application of every benchmark here (Ogre allows one root),
 /// made on first use.
@@ -154,7 +154,7 @@ void StaticGeometryBuild(benchmark::State& state)
 // ---- frame time of a tree field -----------------------------------------
 
 const char* const kFieldGroup = "VegetationBenchField";
-const int kTrees = 10000;
+const BenchSupport::Sized<int> kTrees(10000, 300);
 /// The field's side: a tree per 100 square units on average.
 const float kFieldSide = 1000;
 /// The kit's page side, and the static geometry's region side.
@@ -166,7 +166,7 @@ const float kBatchTransition = 30;
 const float kImpostorRange = 600;
 const float kImpostorTransition = 50;
 /// Frames of one lap of the camera's flight, timed as one iteration.
-const int kFlightFrames = 60;
+const BenchSupport::Sized<int> kFlightFrames(60, 5);
 /// Laps each side flies untimed after it is shown: the first frames load
 /// every page in reach and render the impostor atlas, which no later frame
 /// pays; the lap after that meets the pages as later laps do.
@@ -399,6 +399,7 @@ void StaticTreeFieldFlight(benchmark::State& state) { FlyOverField(state, false)
 
 int main(int argc, char** argv)
 {
+    BenchSupport::SettleMode(argc, argv);
     using BenchSupport::Pair;
     Pair flight{ "frame time of a 10,000-tree field along a fixed camera path", "PagedTreeFieldFlight",
                  PagedTreeFieldFlight, "StaticTreeFieldFlight", StaticTreeFieldFlight };

@@ -4,7 +4,12 @@
 // report or input that runs too long ends the run with a failure, and the
 // input is written to a file so that the same program replays it:
 //
-//   <target> [--seconds N] [--timeout S] [--crash-dir DIR] <corpus dir or file>...
+//   <target> [--seconds N] [--most-seconds M] [--timeout S] [--crash-dir DIR] <corpus dir or file>...
+//
+// The whole corpus always runs, however short the time; the N seconds of
+// mutations follow it. The environment variable TORVANE_FUZZ_SECONDS, when
+// set, takes the place of N, up to M (the most the caller's own time limit
+// leaves room for).
 //
 // Mutations come from a fixed seed, so two runs of equal length try the
 // same inputs in the same order.
@@ -293,6 +298,7 @@ private:
 struct SOptions
 {
     double seconds = 0;
+    double mostSeconds = -1;   // no bound
     double timeout = 5;
     std::string crashDir = ".";
     std::vector<std::string> corpus;
@@ -306,6 +312,8 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
         const bool hasValue = i + 1 < argc;
         if (argument == "--seconds" && hasValue)
             options.seconds = std::atof(argv[++i]);
+        else if (argument == "--most-seconds" && hasValue)
+            options.mostSeconds = std::atof(argv[++i]);
         else if (argument == "--timeout" && hasValue)
             options.timeout = std::atof(argv[++i]);
         else if (argument == "--crash-dir" && hasValue)
@@ -318,6 +326,31 @@ bool ParseOptions(int argc, char** argv, SOptions& options)
     return !options.corpus.empty();
 }
 
+/// The seconds of mutations: TORVANE_FUZZ_SECONDS when set, else the
+/// option's, bounded by --most-seconds.
+double MutationSeconds(const SOptions& options)
+{
+    double seconds = options.seconds;
+    const char* variable = std::getenv("TORVANE_FUZZ_SECONDS");
+    if (variable != nullptr && *variable != '\0')
+    {
+        char* end = nullptr;
+        const double value = std::strtod(variable, &end);
+        if (end != variable && *end == '\0' && value >= 0)
+            seconds = value;
+        else
+            std::fprintf(stderr, "FuzzReplay: TORVANE_FUZZ_SECONDS '%s' is not a number of seconds; %g kept\n",
+                         variable, seconds);
+    }
+    if (options.mostSeconds >= 0 && seconds > options.mostSeconds)
+    {
+        std::fprintf(stderr, "FuzzReplay: %g seconds are more than the test's time limit allows; %g run\n", seconds,
+                     options.mostSeconds);
+        seconds = options.mostSeconds;
+    }
+    return seconds;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -325,7 +358,9 @@ int main(int argc, char** argv)
     SOptions options;
     if (!ParseOptions(argc, argv, options))
     {
-        std::fprintf(stderr, "usage: %s [--seconds N] [--timeout S] [--crash-dir DIR] <corpus dir or file>...\n",
+        std::fprintf(stderr,
+                     "usage: %s [--seconds N] [--most-seconds M] [--timeout S] [--crash-dir DIR] "
+                     "<corpus dir or file>...\n",
                      argv[0]);
         return 2;
     }
@@ -342,11 +377,12 @@ int main(int argc, char** argv)
     InstallHandlers();
     StartWatchdog(options.timeout);
 
+    // The corpus first and in full: the mutations' time starts after it.
     for (const Input& input : corpus)
         RunOne(input);
     CMutator mutator(corpus);
-    const Clock::time_point end =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                     std::chrono::duration<double>(MutationSeconds(options)));
     std::size_t mutants = 0;
     while (Clock::now() < end)
     {

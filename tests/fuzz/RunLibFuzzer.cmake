@@ -1,7 +1,17 @@
 # Runs a libFuzzer program for SECONDS over a copy of CORPUS, so that the
 # inputs it finds do not land in the source tree; a crash is kept in CRASHES.
-# cmake -DPROGRAM=... -DCORPUS=... -DCRASHES=... -DSECONDS=... -DTIMEOUT=... -P RunLibFuzzer.cmake
+# The environment variable TORVANE_FUZZ_SECONDS, when set, takes the place of
+# SECONDS, up to MOST_SECONDS.
+# cmake -DPROGRAM=... -DCORPUS=... -DCRASHES=... -DSECONDS=... -DMOST_SECONDS=... -DTIMEOUT=...
+#       -P RunLibFuzzer.cmake
 get_filename_component(name "${PROGRAM}" NAME)
+if(DEFINED ENV{TORVANE_FUZZ_SECONDS} AND "$ENV{TORVANE_FUZZ_SECONDS}" MATCHES "^[0-9]+$")
+    set(SECONDS $ENV{TORVANE_FUZZ_SECONDS})
+    if(DEFINED MOST_SECONDS AND SECONDS GREATER MOST_SECONDS)
+        message(STATUS "${name}: ${SECONDS} seconds are more than the test's time limit allows; ${MOST_SECONDS} run")
+        set(SECONDS ${MOST_SECONDS})
+    endif()
+endif()
 set(work "${CRASHES}/corpus")
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
