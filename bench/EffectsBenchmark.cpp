@@ -14,6 +14,7 @@
 
 #include "bench/BenchmarkApplication.h"
 #include "bench/BenchmarkPairs.h"
+#include "tests/support/BuildTree.h"
 
 #include <OGRE/Ogre.h>
 
@@ -41,7 +42,7 @@ class CEffectScene
 {
 public:
     CEffectScene()
-        : application(kVideoMode, kRenderSystem, false, TORVANE_SAMPLE_DIR "/Media/Ondrel.zip"),
+        : application(kVideoMode, kRenderSystem, false, (TestSupport::SampleFolder() + "/Media/Ondrel.zip").c_str()),
           error(application.Error())
     {
         if (!error.empty())

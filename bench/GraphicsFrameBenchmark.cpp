@@ -46,6 +46,7 @@
 
 #include "bench/BenchmarkApplication.h"
 #include "bench/BenchmarkPairs.h"
+#include "tests/support/BuildTree.h"
 
 #include <CEGUI/CEGUI.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
@@ -91,7 +92,7 @@ const int kEngineWindowLeft = 0;
 const BenchSupport::Sized<int> kWarmUpFrames(10, 2);
 
 /// The sample's GUI set-up (its Main.ini, section "graphics").
-const char* const kGUIArchive = TORVANE_SAMPLE_DIR "/Media/GUI.zip";
+std::string GUIArchive() { return TestSupport::SampleFolder() + "/Media/GUI.zip"; }
 const char* const kScheme = "TaharezLook.scheme";
 const char* const kFontFile = "DejaVuSans-12.font";
 const char* const kFont = "DejaVuSans-12";
@@ -133,7 +134,7 @@ void InjectTimePulses(CEGUI::System& system)
 class CEngineRig
 {
 public:
-    CEngineRig() : application(kVideoMode, kRenderSystem, false, nullptr, MakeManager(), kGUIArchive)
+    CEngineRig() : application(kVideoMode, kRenderSystem, false, nullptr, MakeManager(), GUIArchive().c_str())
     {
         error = application.Error();
         if (!error.empty())
@@ -271,7 +272,7 @@ private:
         viewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
         camera->setAspectRatio(Ogre::Real(viewport->getActualWidth()) / Ogre::Real(viewport->getActualHeight()));
         Ogre::ResourceGroupManager& resources = Ogre::ResourceGroupManager::getSingleton();
-        resources.addResourceLocation(kGUIArchive, "Zip", Ogre::RGN_DEFAULT);
+        resources.addResourceLocation(GUIArchive(), "Zip", Ogre::RGN_DEFAULT);
         resources.initialiseAllResourceGroups();
         AddEntities(*scene);
         if (window->getWidth() != kWindowWidth || window->getHeight() != kWindowHeight)

@@ -7,6 +7,7 @@
 // makes on first use, skipped without an X display.
 
 #include "bench/BenchmarkApplication.h"
+#include "tests/support/BuildTree.h"
 
 #include "graphics/gui/GUIManager.h"
 #include "graphics/gui/GuiAPIInterface.h"
@@ -26,7 +27,7 @@ class CGuiBenchmarkScene
 public:
     CGuiBenchmarkScene()
         : application("320 x 240", "OpenGL Rendering Subsystem", false, nullptr, nullptr,
-                      TORVANE_SAMPLE_DIR "/Media/GUI.zip")
+                      (TestSupport::SampleFolder() + "/Media/GUI.zip").c_str())
     {
         if (!application.Error().empty())
             return;

@@ -20,6 +20,7 @@
 #include "bench/BenchmarkApplication.h"
 #include "bench/BenchmarkPairs.h"
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/MeshFixtures.h"
 
 #include "graphics/vegetation/BatchPage.h"
@@ -180,12 +181,13 @@ bool LoadShowcaseTree(std::string& error)
     if (!Ogre::Codec::isCodecRegistered("png"))
         root.loadPlugin(std::string(TORVANE_OGRE_PLUGIN_DIR) + "/Codec_STBI");
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    groups.addResourceLocation(TORVANE_SAMPLE_DIR "/Media/Meshes", "FileSystem", kFieldGroup);
-    groups.addResourceLocation(TORVANE_SAMPLE_DIR "/Media/Textures", "FileSystem", kFieldGroup);
+    groups.addResourceLocation(TestSupport::SampleFolder() + "/Media/Meshes", "FileSystem", kFieldGroup);
+    groups.addResourceLocation(TestSupport::SampleFolder() + "/Media/Textures", "FileSystem", kFieldGroup);
     groups.initialiseResourceGroup(kFieldGroup);
     // Only the vegetation's script: the folder's others need plug-ins the
     // bench does not load.
-    std::ifstream script(TORVANE_SAMPLE_DIR "/Media/Materials/ShowcaseVegetation.material", std::ios::binary);
+    std::ifstream script(TestSupport::SampleFolder() + "/Media/Materials/ShowcaseVegetation.material",
+                         std::ios::binary);
     if (!script)
     {
         error = "the sample's ShowcaseVegetation.material is missing";

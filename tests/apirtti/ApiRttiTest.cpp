@@ -4,6 +4,7 @@
 // and the same across the libraries.
 
 #include "tests/apirtti/CastProbe.h"
+#include "tests/support/BuildTree.h"
 
 #include "platform/core/os/DynamicLibrary.h"
 
@@ -32,8 +33,10 @@ Function LoadEntry(Core::Os::CDynamicLibrary& library, const char* path, const c
 TEST(ApiRttiAcrossLibraries, ANodeWrapperFromOneLibraryCastsInAnother)
 {
     Core::Os::CDynamicLibrary makerLibrary, proberLibrary;
-    const auto make = LoadEntry<MakeNodeWrapperFunction>(makerLibrary, TORVANE_APIRTTI_MAKER, "MakeNodeWrapper");
-    const auto probe = LoadEntry<ProbeWrapperCastsFunction>(proberLibrary, TORVANE_APIRTTI_PROBER, "ProbeWrapperCasts");
+    const std::string maker = TestSupport::ProgramFolder() + "/libApiRttiMaker.so";
+    const std::string prober = TestSupport::ProgramFolder() + "/libApiRttiProber.so";
+    const auto make = LoadEntry<MakeNodeWrapperFunction>(makerLibrary, maker.c_str(), "MakeNodeWrapper");
+    const auto probe = LoadEntry<ProbeWrapperCastsFunction>(proberLibrary, prober.c_str(), "ProbeWrapperCasts");
     ASSERT_NE(make, nullptr);
     ASSERT_NE(probe, nullptr);
 

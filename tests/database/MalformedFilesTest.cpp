@@ -6,6 +6,7 @@
 #include "database/reading/StageFileReading.h"
 
 #include "tests/database/LoggedFolder.h"
+#include "tests/support/BuildTree.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -175,7 +176,7 @@ TEST_F(MalformedFilesTest, NestingIsCountedAsTheParserNestsElements)
 TEST_F(MalformedFilesTest, EverySampleFileLoadsWithoutALine)
 {
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(TORVANE_SAMPLE_DIR))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TestSupport::SampleFolder()))
         if (entry.path().extension() == ".xml" || entry.path().extension() == ".scs")
         {
             ++files;

@@ -1,6 +1,7 @@
 // The project's physics materials (pmaterials.xml) and the scene's physics
 // settings (physics.xml), kept through the physics module's own API object.
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/StageSerializer.h"
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 #include "physics/api/PhysicsAPIInterface.h"
@@ -185,7 +186,7 @@ TEST_F(PhysicsMaterialsStageTest, WithTheEditorEveryMaterialIsMadeThroughIt)
 // The sample project ships its materials: each is read whole.
 TEST_F(PhysicsMaterialsStageTest, TheSampleProjectsMaterialsLoad)
 {
-    stages.paths.projectPhysics = TORVANE_SAMPLE_DIR "/Common/Physics";
+    stages.paths.projectPhysics = TestSupport::SampleFolder() + "/Common/Physics";
     RunMaterials(true);
     EXPECT_EQ("", log.Text());
     EXPECT_LT(1u, physics.MaterialGetAll().size());

@@ -7,6 +7,7 @@
 // TORVANE_WRITE_SAMPLE_SCENE=1 to rewrite the checked-in files after a
 // change to the scene or to the writer.
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/HeadlessFacade.h"
 #include "tests/database/LoggedFolder.h"
 
@@ -33,7 +34,12 @@ namespace fs = std::filesystem;
 using TorvaneApi::IGraphicsInterface;
 using TorvaneMath::CVector3;
 
-const std::string SampleScenes = TORVANE_SAMPLE_DIR "/Scenes";
+/// The sample project's scenes.
+std::string SampleScenes()
+{
+    return TestSupport::SampleFolder() + "/Scenes";
+}
+
 /// The scene's settings: their shadow rows make shadow textures, which the
 /// headless world has no render system for (the engine run loads them).
 const std::string Settings = "Start/Graphics/graphics.xml";
@@ -139,11 +145,11 @@ TEST_F(SampleSceneTest, TheBuiltSceneSavesToTheCheckedInFiles)
     EXPECT_EQ("", Errors());
     if (std::getenv("TORVANE_WRITE_SAMPLE_SCENE") != nullptr)
     {
-        fs::copy(folder + "/Start.scs", SampleScenes, fs::copy_options::overwrite_existing);
-        fs::copy(folder + "/Start", SampleScenes + "/Start",
+        fs::copy(folder + "/Start.scs", SampleScenes(), fs::copy_options::overwrite_existing);
+        fs::copy(folder + "/Start", SampleScenes() + "/Start",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
-    EXPECT_EQ(SceneFiles(SampleScenes), SceneFiles(folder));
+    EXPECT_EQ(SceneFiles(SampleScenes()), SceneFiles(folder));
 }
 
 TEST_F(SampleSceneTest, TheCheckedInSceneLoadsAndSavesUnchanged)
@@ -151,8 +157,8 @@ TEST_F(SampleSceneTest, TheCheckedInSceneLoadsAndSavesUnchanged)
     // A load makes the scene's folders: it reads a copy, not the source tree.
     const std::string copy = folder + "/copy";
     fs::create_directory(copy);
-    fs::copy(SampleScenes + "/Start.scs", copy);
-    fs::copy(SampleScenes + "/Start", copy + "/Start", fs::copy_options::recursive);
+    fs::copy(SampleScenes() + "/Start.scs", copy);
+    fs::copy(SampleScenes() + "/Start", copy + "/Start", fs::copy_options::recursive);
     fs::remove(copy + "/" + Settings);
     Run(copy, true);
     EXPECT_EQ("", Errors());
@@ -162,7 +168,7 @@ TEST_F(SampleSceneTest, TheCheckedInSceneLoadsAndSavesUnchanged)
     const std::string again = folder + "/again";
     fs::create_directory(again);
     Run(again, false);
-    std::map<std::string, std::string> expected = SceneFiles(SampleScenes), saved = SceneFiles(again);
+    std::map<std::string, std::string> expected = SceneFiles(SampleScenes()), saved = SceneFiles(again);
     expected.erase(Settings);
     saved.erase(Settings);
     EXPECT_EQ(expected, saved);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -28,7 +29,11 @@ namespace HostRunner
 using TestSupport::ReadFile;
 using TestSupport::WriteFile;
 
-const char* const HostPath = TORVANE_HOST_PATH;
+/// The host program, beside the test programs in the build's bin/.
+inline std::string HostPath()
+{
+    return TestSupport::ProgramFolder() + "/Torvane";
+}
 
 const std::string StartBanner = "Core - ****** Torvane Engine, Version 1.2.0 - Started ******\n\n";
 const std::string CloseBanner = "Core - ****** Torvane Engine, Version 1.2.0 - Closed ******\n\n";
@@ -182,6 +187,7 @@ protected:
     {
         HostRun run;
         const std::string output = folder + "/host.out";
+        const std::string host = HostPath();
         const pid_t pid = ::fork();
         if (pid < 0)
         {
@@ -201,8 +207,8 @@ protected:
                 ::dup2(out, STDERR_FILENO);
                 ::close(out);
             }
-            char* const argv[] = { const_cast<char*>(HostPath), nullptr };
-            ::execv(HostPath, argv);
+            char* const argv[] = { const_cast<char*>(host.c_str()), nullptr };
+            ::execv(host.c_str(), argv);
             ::_exit(127);
         }
 

@@ -6,6 +6,7 @@
 
 #include "tests/e2e/HostRunner.h"
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/XDisplay.h"
 
 #include <cstdint>
@@ -48,7 +49,7 @@ protected:
     {
         TORVANE_REQUIRE_X_DISPLAY();
         HostTest::SetUp();
-        CopyProject(TORVANE_SAMPLE_DIR);
+        CopyProject(TestSupport::SampleFolder());
         display = XOpenDisplay(nullptr);
         ASSERT_NE(display, nullptr);
         // Ogre's window offers WM_DELETE_WINDOW only when that atom already

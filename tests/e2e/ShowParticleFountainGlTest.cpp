@@ -4,6 +4,7 @@
 // project load dropped the script's, through the graphics API alone; beside
 // the fountain it starts an extended one from the same template.
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/FacadeScene.h"
 
 #include "graphics/objects/ParticleSystemEx.h"
@@ -53,7 +54,7 @@ TEST_F(ShowParticleFountainGlTest, TheFountainComesFromTheSampleTemplate)
 {
     // The sample profile's folder that holds the template and its material.
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    groups.addResourceLocation(TORVANE_SAMPLE_DIR "/Media/Materials", "FileSystem", "ShowcaseSample");
+    groups.addResourceLocation(TestSupport::SampleFolder() + "/Media/Materials", "FileSystem", "ShowcaseSample");
     groups.initialiseResourceGroup("ShowcaseSample");
 
     Showcase::ShowParticleFountain(Showcase::CShowPlace{facade.get(), folder});

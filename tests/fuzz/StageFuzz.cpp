@@ -10,6 +10,7 @@
 // nodes loaded first, so that the objects they read have parents to join.
 
 #include "tests/fuzz/FuzzTempFolder.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/HeadlessFacade.h"
 #include "tests/support/MeshFixtures.h"
 
@@ -87,7 +88,7 @@ public:
         // The meshes the sample's entities name.
         fixtures.Keep(TestSupport::MakeSplitCubeMesh("Cube.mesh"));
         fixtures.Keep(TestSupport::MakeSplitCubeMesh("Ground.mesh"));
-        const std::string sampleNodes = std::string(TORVANE_SAMPLE_DIR) + "/Scenes/Start/Graphics/nodes.xml";
+        const std::string sampleNodes = TestSupport::SampleFolder() + "/Scenes/Start/Graphics/nodes.xml";
         std::ifstream stream(sampleNodes, std::ios::binary);
         nodes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     }

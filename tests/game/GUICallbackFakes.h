@@ -8,6 +8,7 @@
 // and the scheme, all noted in order; and every name fetched with WindowGet.
 
 #include "tests/game/MenuSectionFakes.h"
+#include "tests/support/BuildTree.h"
 
 #include <Core/ApiError.h>
 #include <TorvaneApi/GUIButtons.h>
@@ -95,7 +96,10 @@ class CCallbackGUI : public MenuFakes::CMenuGUI
 {
 public:
     /// A GUI whose layout files lie in `folder`.
-    explicit CCallbackGUI(std::filesystem::path folder = ASHGRAVE_GUI_MEDIA_DIR) : layoutFolder(std::move(folder)) {}
+    explicit CCallbackGUI(std::filesystem::path folder = TestSupport::SampleFolder() + "/Media/GUI")
+        : layoutFolder(std::move(folder))
+    {
+    }
 
     TorvaneApi::IGUIWindow* LoadWindowLayout(const std::string& file, const std::string&) override
     {

@@ -19,6 +19,7 @@
 #include "game/states/screens/KeyConfigScreen.h"
 #include "game/states/screens/OptionsScreen.h"
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
 
 #include <Core/Event.h>
@@ -280,7 +281,7 @@ TEST_F(GUICallbackTest, ALayoutLoadedAgainIsDressedAgainBesideTheWindowsTheBuild
 
 TEST_F(GUICallbackTest, AControlTheGuiRefusesEndsOnlyItsSection)
 {
-    gui.LoadLayouts(ASHGRAVE_GUI_MEDIA_DIR);
+    gui.LoadLayouts(TestSupport::SampleFolder() + "/Media/GUI");
     // Not a button: the GUI refuses its click subscription.
     gui.Record("ExitGame").type = "TaharezLook/StaticText";
     ASSERT_NO_THROW(callback.CreateMenuWindows());
@@ -396,7 +397,7 @@ TEST_F(GUICallbackTest, EveryNameTheBuilderAndTheScreensFetchIsInTheLayoutsOrMad
     const std::set<std::string> screensFetched = gui.fetched;
 
     MenuFakes::CMenuGUI layouts;
-    layouts.LoadLayouts(ASHGRAVE_GUI_MEDIA_DIR);
+    layouts.LoadLayouts(TestSupport::SampleFolder() + "/Media/GUI");
     ASSERT_TRUE(layouts.layoutErrors.empty()) << layouts.layoutErrors.front();
     EXPECT_TRUE(layouts.duplicates.empty()) << layouts.duplicates.front();
     const std::map<std::string, int> made = MadeWindows();

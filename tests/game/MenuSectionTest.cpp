@@ -4,6 +4,7 @@
 // window is logged and ends only its own section.
 
 #include "tests/game/MenuSectionFakes.h"
+#include "tests/support/BuildTree.h"
 
 #include "game/console/LogConsole.h"
 #include "game/gui/menus/MenuSections.h"
@@ -41,7 +42,7 @@ class MenuSectionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gui.LoadLayouts(ASHGRAVE_GUI_MEDIA_DIR);
+        gui.LoadLayouts(TestSupport::SampleFolder() + "/Media/GUI");
         ASSERT_FALSE(gui.windows.empty());
         Area(1280, 1024);
         build.gui = &gui;
@@ -483,7 +484,7 @@ TEST_F(MenuSectionTest, AMissingWindowIsLoggedAndEndsOnlyItsSection)
     {
         SCOPED_TRACE(test.missing);
         CMenuGUI fresh;
-        fresh.LoadLayouts(ASHGRAVE_GUI_MEDIA_DIR);
+        fresh.LoadLayouts(TestSupport::SampleFolder() + "/Media/GUI");
         fresh.windows.erase(test.missing);
         const std::string untouchedJournal = std::string(test.untouched) + " ";
         build.gui = &fresh;

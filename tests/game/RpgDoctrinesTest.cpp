@@ -8,6 +8,7 @@
 #include "game/rpg/DoctrineBonuses.h"
 #include "game/rpg/UnitRpgManager.h"
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -470,7 +471,7 @@ TEST_F(RpgDoctrinesTest, TheTraceListsTheActiveDoctrinesOnlyWhenTheSceneAsks)
 TEST_F(RpgDoctrinesTest, TheSamplesThickSkinIsLearnedByLevelAndItsSecondLevelNeedsTheFirst)
 {
     WriteTemplate("Doctrines.template",
-                  TestSupport::ReadFile(std::string(TORVANE_SAMPLE_DIR) + "/Common/Templates/Doctrines.template"));
+                  TestSupport::ReadFile(TestSupport::SampleFolder() + "/Common/Templates/Doctrines.template"));
     made = {"Thick skin I", "Thick skin II"};
     ASSERT_TRUE(Settings().LoadDoctrines());
     ASSERT_NE(nullptr, Settings().FindDoctrine("Thick skin II"));

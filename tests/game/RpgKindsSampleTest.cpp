@@ -3,6 +3,7 @@
 // and writes back byte for byte.
 
 #include "tests/game/RpgDataFixture.h"
+#include "tests/support/BuildTree.h"
 
 #include "game/rpg/data/RPGAlliesTemplate.h"
 #include "game/rpg/data/RPGMonstersTemplate.h"
@@ -145,7 +146,7 @@ protected:
     /// The sample's file of that name.
     static std::string SampleFile(const std::string& name)
     {
-        return TestSupport::ReadFile(std::string(TORVANE_SAMPLE_DIR) + "/Common/Templates/" + name);
+        return TestSupport::ReadFile(TestSupport::SampleFolder() + "/Common/Templates/" + name);
     }
 
     /// Saves the records made by code and compares the file with the

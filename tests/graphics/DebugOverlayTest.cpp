@@ -2,6 +2,7 @@
 // box, the debug-information overlay built on the sample project's overlay
 // and font, and the removal of every object under a scene node.
 #include <gtest/gtest.h>
+#include "tests/support/BuildTree.h"
 #include "tests/support/ProcessWatchdog.h"
 #include "tests/support/XDisplay.h"
 
@@ -101,7 +102,7 @@ public:
 /// sample project, as the module runs its graphics thread.
 void WithSampleApplication(const std::function<void(CGraphicApplicationManager&)>& body)
 {
-    TestSupport::CWorkingFolder inBin(std::string(TORVANE_SAMPLE_DIR) + "/Bin");
+    TestSupport::CWorkingFolder inBin(TestSupport::SampleFolder() + "/Bin");
     bool setUp = false;
     std::thread([&] {
         CGraphicApplicationManager application;

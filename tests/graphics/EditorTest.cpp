@@ -3,6 +3,7 @@
 // own plug-in list and media files, and frames shown in that window.
 
 #include <gtest/gtest.h>
+#include "tests/support/BuildTree.h"
 #include "tests/support/GraphicsProject.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/ProcessWatchdog.h"
@@ -46,7 +47,7 @@ protected:
         fs::create_directories(folder + "/Resource");
         fs::create_directories(folder + "/Media");
         TestSupport::WriteFile(folder + "/Resource/Core.zip", TestSupport::ZipWithOneFile("Core.txt", "core"));
-        fs::copy_file(TORVANE_SAMPLE_DIR "/Media/GUI.zip", folder + "/Resource/GUI.zip");
+        fs::copy_file(TestSupport::SampleFolder() + "/Media/GUI.zip", folder + "/Resource/GUI.zip");
         TestSupport::WriteFile(folder + "/Loomwright.cfg", "[graphics_plugins]\nRenderSystem_GL\nCodec_STBI\n[/graphics_plugins]\n");
         TestSupport::WriteFile(folder + "/LoomwrightProfiles.ini",
                                "[Profiles]\n*Editing=EditorMedia\nOff=Unused\n[EditorMedia]\nMaterials=Media\n"

@@ -4,6 +4,7 @@
 // the frames and disappear when hidden, failed loads report the file and
 // change nothing, and CEGUI shuts down completely so that it starts again.
 #include <gtest/gtest.h>
+#include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/ProcessWatchdog.h"
 #include "tests/support/XDisplay.h"
@@ -38,7 +39,6 @@ namespace
 
 using TestSupport::CMemoryLog;
 
-const std::string sampleFolder = TORVANE_SAMPLE_DIR;
 const int windowWidth = 320;
 const int windowHeight = 240;
 
@@ -88,7 +88,7 @@ int Changed(const Ogre::Image& a, const Ogre::Image& b, unsigned x0, unsigned y0
 /// thread of its own, as the graphics module does.
 void OnGraphicsThread(const std::function<void(CGraphicApplicationManager&, CMemoryLog&)>& body)
 {
-    TestSupport::CWorkingFolder inBin(sampleFolder + "/Bin");
+    TestSupport::CWorkingFolder inBin(TestSupport::SampleFolder() + "/Bin");
     std::thread([&] {
         CMemoryLog log;
         CGraphicApplicationManager application;

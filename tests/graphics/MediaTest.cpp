@@ -4,6 +4,7 @@
 // overlays, material and font of the "Bootstrap" group without an error and
 // draws them.
 #include <gtest/gtest.h>
+#include "tests/support/BuildTree.h"
 #include "tests/support/ProcessWatchdog.h"
 #include "tests/support/XDisplay.h"
 
@@ -45,8 +46,6 @@ namespace
 
 using TestSupport::Near;
 
-const std::string mediaSampleFolder = TORVANE_SAMPLE_DIR;
-
 /// Ogre's messages of one level and above, kept in memory.
 class COgreMessages : public Ogre::LogListener
 {
@@ -87,7 +86,7 @@ TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
 
     // Ondrel.zip: the font first, then every script and shader of Media/Ondrel.
     std::vector<std::string> ondrel = {"DejaVuSans-Bold.ttf"};
-    for (const auto& entry : std::filesystem::directory_iterator(mediaSampleFolder + "/Media/Ondrel"))
+    for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SampleFolder() + "/Media/Ondrel"))
         if (entry.path().filename().string().find("README") == std::string::npos)
             ondrel.push_back(entry.path().filename().string());
     // GUI.zip: a DejaVu face first, then CEGUI's TaharezLook, the other
@@ -95,7 +94,7 @@ TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
     std::vector<std::string> gui = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf",
                                     "DejaVuSerif-Bold.ttf", "DejaVuSans-12.font", "TaharezLook.imageset",
                                     "TaharezLook.looknfeel", "TaharezLook.png", "TaharezLook.scheme"};
-    for (const auto& entry : std::filesystem::directory_iterator(mediaSampleFolder + "/Media/GUI"))
+    for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SampleFolder() + "/Media/GUI"))
         if (entry.path().filename().string().find("README") == std::string::npos)
             gui.push_back(entry.path().filename().string());
     const SArchive archives[] = {
@@ -106,7 +105,7 @@ TEST(SampleMedia, ArchivesHoldTheirFilesFlatAndReadable)
     for (const SArchive& expected : archives)
     {
         SCOPED_TRACE(expected.zip);
-        const std::string path = mediaSampleFolder + "/" + expected.zip;
+        const std::string path = TestSupport::SampleFolder() + "/" + expected.zip;
         ASSERT_TRUE(std::filesystem::is_regular_file(path)) << "the build did not write " << path;
         std::unique_ptr<Ogre::Archive, std::function<void(Ogre::Archive*)>> archive(
             factory.createInstance(path, true), [&](Ogre::Archive* a) { factory.destroyInstance(a); });
@@ -180,7 +179,7 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     TestSupport::ProcessWatchdog watchdog("sample media test", std::chrono::seconds(180));
 
     // The engine's working folder is the project's Bin.
-    TestSupport::CWorkingFolder inBin(mediaSampleFolder + "/Bin");
+    TestSupport::CWorkingFolder inBin(TestSupport::SampleFolder() + "/Bin");
 
     TestSupport::CMemoryLog setupLog;
     bool setUp = false;

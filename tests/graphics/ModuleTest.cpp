@@ -7,6 +7,7 @@
 // XInitThreads before any other X call, synchronises the physics worlds
 // after each frame and logs X errors instead of letting Xlib end the process.
 #include <gtest/gtest.h>
+#include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/physics/StubPhysicsInterface.h"
 #include "tests/support/ProcessWatchdog.h"
@@ -158,7 +159,7 @@ protected:
         TORVANE_REQUIRE_X_DISPLAY();
         TempFolderTest::SetUp();
         // The engine starts its GUI with the set-up.
-        TestSupport::WriteGraphicsProjectWithGUI(folder, TORVANE_SAMPLE_DIR "/Media/GUI.zip");
+        TestSupport::WriteGraphicsProjectWithGUI(folder, TestSupport::SampleFolder() + "/Media/GUI.zip");
         WorkIn(folder + "/Bin");
         module = new CGraphicEngineModule();
         module->RegisterLogHandler(&log);

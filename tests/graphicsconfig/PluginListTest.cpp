@@ -3,6 +3,7 @@
 
 #include "graphics/config/PluginList.h"
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +139,7 @@ TEST_F(PluginListTest, NamesThatLeaveThePluginFolderAreRefused)
 TEST(PluginListSampleTest, TheSampleListResolvesInOgresPluginFolder)
 {
     CPluginList list;
-    ASSERT_TRUE(list.Read(std::string(TORVANE_SAMPLE_BIN) + "/main.cfg", TORVANE_OGRE_PLUGIN_DIR))
+    ASSERT_TRUE(list.Read(TestSupport::SampleFolder() + "/Bin/main.cfg", TORVANE_OGRE_PLUGIN_DIR))
         << list.GetError();
     std::vector<std::string> names;
     for (const CPluginList::SPlugin& plugin : list.GetPlugins())

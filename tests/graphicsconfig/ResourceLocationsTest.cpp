@@ -4,6 +4,7 @@
 
 #include "graphics/config/ResourceLocations.h"
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +232,7 @@ TEST_F(ResourceLocationsTest, AMissingFileFailsAndIsNamed)
 
 TEST_F(ResourceLocationsTest, TheSampleProfilesNameTheSampleMediaFolders)
 {
-    std::filesystem::copy_file(std::string(TORVANE_SAMPLE_BIN) + "/profiles.ini", bin + "/profiles.ini");
+    std::filesystem::copy_file(TestSupport::SampleFolder() + "/Bin/profiles.ini", bin + "/profiles.ini");
     for (const char* media : {"Media/Materials", "Media/Meshes", "Media/Textures"})
         MakeFolder(media);
     CResourceLocations locations;

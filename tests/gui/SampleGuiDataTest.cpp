@@ -4,6 +4,7 @@
 // game gives it to. CEGUI reports a bad file or a broken look in its log,
 // which reaches the engine's log, so each test ends with none there.
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/GuiFacadeScene.h"
 
 #include <Core/Log.h>
@@ -90,7 +91,7 @@ protected:
     static std::vector<std::string> SampleLayouts()
     {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(TORVANE_SAMPLE_DIR) + "/Media/GUI"))
+        for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SampleFolder() + "/Media/GUI"))
             if (entry.path().extension() == ".layout")
                 names.insert(entry.path().filename().string());
         return {names.begin(), names.end()};

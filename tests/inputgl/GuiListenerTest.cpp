@@ -4,6 +4,7 @@
 // single-device input; CEGUI's display follows the window; a project reset
 // and the end of the scene reach the GUI.
 #include <gtest/gtest.h>
+#include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/ProcessWatchdog.h"
 #include "tests/support/XDisplay.h"
@@ -43,9 +44,6 @@ namespace
 
 using TestSupport::CMemoryLog;
 
-const std::string sampleFolder = TORVANE_SAMPLE_DIR;
-
-
 /// The control-manager switches the application reads while it installs
 /// its listeners.
 struct SInput
@@ -59,7 +57,7 @@ struct SInput
 /// before the application goes, as the module does.
 void OnGuiApplication(const SInput& input, const std::function<void(CGUIGraphicApplicationManager&)>& body)
 {
-    TestSupport::CWorkingFolder inBin(sampleFolder + "/Bin");
+    TestSupport::CWorkingFolder inBin(TestSupport::SampleFolder() + "/Bin");
     CControlManager& controls = CControlManager::GetSingleton();
     controls.SetDefaultInput(input.defaultInput);
     controls.SetMultipleInput(input.multipleInput);

@@ -3,6 +3,7 @@
 // value kinds hand out views of their value rather than copies.
 
 #include "tests/logic/componentcast/ComponentCastMaker.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/graphics/StubCamera.h"
 
 #include <TorvaneApi/ComponentsGUI.h>
@@ -65,7 +66,7 @@ static_assert(AllAreComponents<IComponentGUIButton, IComponentGUICheckButton, IC
 TEST(ComponentInterfaces, AComponentFromAnotherLibraryCastsToItsTypedInterface)
 {
     Core::Os::CDynamicLibrary library;
-    ASSERT_TRUE(library.Load(TORVANE_COMPONENT_CAST_MAKER)) << library.GetError();
+    ASSERT_TRUE(library.Load(TestSupport::ProgramFolder() + "/libComponentCastMaker.so")) << library.GetError();
     const auto make = reinterpret_cast<MakeCameraComponentFunction>(library.GetSymbol("MakeCameraComponent"));
     ASSERT_NE(make, nullptr) << library.GetError();
 

@@ -16,6 +16,7 @@
 // the GUI API object is published as `facade`, and PointAt places CEGUI's
 // cursor.
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/GraphicsProject.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
@@ -106,7 +107,7 @@ protected:
         if (std::system("command -v xdotool > /dev/null 2>&1") != 0)
             GTEST_SKIP() << "xdotool is not installed";
         TempFolderTest::SetUp();
-        WriteGraphicsProjectWithGUI(folder, TORVANE_SAMPLE_DIR "/Media/GUI.zip");
+        WriteGraphicsProjectWithGUI(folder, TestSupport::SampleFolder() + "/Media/GUI.zip");
         WorkIn(folder + "/Bin");
         module = new Prismane::CGraphicEngineModule();
         module->RegisterLogHandler(&log);

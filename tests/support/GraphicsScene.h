@@ -6,6 +6,7 @@
 // and main camera, frames on demand and pixels read back. Everything the
 // test does with Ogre runs on this same thread (it owns the GL context).
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/GraphicsProject.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/RenderTargetImage.h"
@@ -31,12 +32,10 @@ protected:
         TORVANE_REQUIRE_X_DISPLAY();
         TempFolderTest::SetUp();
         WriteGraphicsProject(folder);
-#ifdef TORVANE_SAMPLE_DIR
         // The sample's first archive: overlays, fonts and the effects' media.
         if (sampleMedia)
-            std::filesystem::copy_file(TORVANE_SAMPLE_DIR "/Media/Ondrel.zip", folder + "/Media/Ondrel.zip",
+            std::filesystem::copy_file(SampleFolder() + "/Media/Ondrel.zip", folder + "/Media/Ondrel.zip",
                                        std::filesystem::copy_options::overwrite_existing);
-#endif
         // PNG for screenshots and textures.
         WriteFile(folder + "/Bin/main.cfg", "[graphics_plugins]\nRenderSystem_GL\nCodec_STBI\n[/graphics_plugins]\n");
         WorkIn(folder + "/Bin");
@@ -81,7 +80,8 @@ protected:
     virtual void AfterSetup() {}
 
     /// Set by a derived fixture's constructor to set up with the sample
-    /// project's Ondrel.zip (TORVANE_SAMPLE_DIR must be defined).
+    /// project's Ondrel.zip (a SAMPLE_MEDIA program's: the build writes the
+    /// archive first).
     bool sampleMedia = false;
     CMemoryLog log;
     std::unique_ptr<Prismane::CGraphicApplicationManager> manager;

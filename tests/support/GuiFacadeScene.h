@@ -11,6 +11,7 @@
 //   class WindowsTest : public TestSupport::CGuiFacadeTest {};
 //   TEST_F(WindowsTest, ...) { TorvaneApi::IGUIWindow* w = facade->WindowAdd("DefaultWindow", "Root", ""); ... }
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XDisplay.h"
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         TORVANE_REQUIRE_X_DISPLAY();
-        inBin = std::make_unique<CWorkingFolder>(std::string(TORVANE_SAMPLE_DIR) + "/Bin");
+        inBin = std::make_unique<CWorkingFolder>(SampleFolder() + "/Bin");
         application = std::make_unique<Prismane::CGraphicApplicationManager>();
         application->SetLog(&log);
         application->SetResolution("320 x 240");
@@ -133,8 +134,9 @@ private:
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         if (!groups.resourceGroupExists("Custom"))
             groups.createResourceGroup("Custom");
-        if (!groups.resourceLocationExists(TORVANE_GUI_TEST_DATA, "Custom"))
-            groups.addResourceLocation(TORVANE_GUI_TEST_DATA, "FileSystem", "Custom");
+        const std::string data = SourceRoot() + "/tests/gui/data";
+        if (!groups.resourceLocationExists(data, "Custom"))
+            groups.addResourceLocation(data, "FileSystem", "Custom");
         groups.initialiseResourceGroup("Custom");
     }
 };

@@ -3,6 +3,7 @@
 // textures and the brush load as the kit and the splatting expect them,
 // and a morphing page of the heightmap draws with the programs.
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/GraphicsScene.h"
 
 #include "graphics/terrain/FlatTerrain.h"
@@ -36,8 +37,8 @@ protected:
     void AfterSetup() override
     {
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-        groups.addResourceLocation(TORVANE_SAMPLE_DIR "/Media/Materials", "FileSystem", kGroup);
-        groups.addResourceLocation(TORVANE_SAMPLE_DIR "/Media/Textures", "FileSystem", kGroup);
+        groups.addResourceLocation(TestSupport::SampleFolder() + "/Media/Materials", "FileSystem", kGroup);
+        groups.addResourceLocation(TestSupport::SampleFolder() + "/Media/Textures", "FileSystem", kGroup);
         groups.initialiseResourceGroup(kGroup);
     }
 

@@ -4,6 +4,7 @@
 // expects them, a hundred trees batched reach the screen, and a grass layer
 // grown from the map covers less of it than the same layer without the map.
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/GraphicsScene.h"
 #include "tests/support/RenderTargetImage.h"
 
@@ -41,7 +42,7 @@ protected:
     {
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         for (const char* media : { "/Media/Materials", "/Media/Meshes", "/Media/Textures" })
-            groups.addResourceLocation(std::string(TORVANE_SAMPLE_DIR) + media, "FileSystem", kGroup);
+            groups.addResourceLocation(TestSupport::SampleFolder() + media, "FileSystem", kGroup);
         groups.initialiseResourceGroup(kGroup);
         Camera()->getViewport()->setBackgroundColour(Ogre::ColourValue::Black);
         Camera()->setNearClipDistance(0.5f);

@@ -132,6 +132,7 @@ protected:
     pid_t StartHost() const
     {
         const std::string output = folder + "/host.out";
+        const std::string host = HostPath();
         const pid_t pid = ::fork();
         if (pid == 0)
         {
@@ -145,8 +146,8 @@ protected:
                 ::dup2(out, STDERR_FILENO);
                 ::close(out);
             }
-            char* const argv[] = {const_cast<char*>(HostPath), nullptr};
-            ::execv(HostPath, argv);
+            char* const argv[] = {const_cast<char*>(host.c_str()), nullptr};
+            ::execv(host.c_str(), argv);
             ::_exit(127);
         }
         return pid;

@@ -5,6 +5,7 @@
 // modules through its API object, changing none of them.
 
 #include "tests/e2e/database/SampleScene.h"
+#include "tests/support/BuildTree.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST_F(GameOnSampleTest, TheGameReadsItsRuleFilesAndOtherModulesReachThemWithout
 /// Whether the sample's media hold the game's "OldMovie" compositor script.
 bool SampleHasOldMovie()
 {
-    const std::filesystem::path media = std::string(TORVANE_SAMPLE_DIR) + "/Media/Ondrel";
+    const std::filesystem::path media = TestSupport::SampleFolder() + "/Media/Ondrel";
     if (!std::filesystem::is_directory(media))
         return false;
     for (const auto& entry : std::filesystem::directory_iterator(media))

@@ -10,6 +10,7 @@
 
 #include "tests/e2e/SampleWindow.h"
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
 
 #include <gtest/gtest.h>
@@ -471,8 +472,9 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const SGrab grab = GrabAll(window);
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::create_directories(TORVANE_MENU_GRABS_DIR);
-        const std::string path = std::string(TORVANE_MENU_GRABS_DIR) + "/" + test->name() + "-" + name + ".png";
+        const std::string grabs = TestSupport::BuildRoot() + "/tests/e2e/game/grabs";
+        std::filesystem::create_directories(grabs);
+        const std::string path = grabs + "/" + test->name() + "-" + name + ".png";
         EXPECT_TRUE(SavePng(grab, path)) << path;
         return grab;
     }

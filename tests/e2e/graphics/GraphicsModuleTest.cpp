@@ -6,6 +6,7 @@
 
 #include "tests/e2e/HostRunner.h"
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/GraphicsProject.h"
 #include "tests/support/XDisplay.h"
 
@@ -24,7 +25,7 @@ protected:
         TORVANE_REQUIRE_X_DISPLAY();
         HostTest::SetUp();
         // The engine starts its GUI with the set-up.
-        TestSupport::WriteGraphicsProjectWithGUI(game, TORVANE_SAMPLE_DIR "/Media/GUI.zip");
+        TestSupport::WriteGraphicsProjectWithGUI(game, TestSupport::SampleFolder() + "/Media/GUI.zip");
         WriteBin("modules.cfg", "[modules]\nTestRecorder\nPrismane\n[/modules]\n");
     }
 

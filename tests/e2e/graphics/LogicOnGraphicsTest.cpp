@@ -8,6 +8,7 @@
 
 #include "tests/e2e/HostRunner.h"
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/XDisplay.h"
 
 #include <filesystem>
@@ -26,7 +27,7 @@ protected:
     {
         TORVANE_REQUIRE_X_DISPLAY();
         HostTest::SetUp();
-        CopyProject(TORVANE_SAMPLE_DIR);
+        CopyProject(TestSupport::SampleFolder());
         std::string modules = ReadFile(bin + "/modules.cfg");
         const std::string end = "[/modules]";
         ASSERT_NE(modules.find(end), std::string::npos);

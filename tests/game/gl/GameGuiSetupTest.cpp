@@ -3,6 +3,7 @@
 // an error of the game's or of CEGUI's, and a second project load's set-up
 // on the same GUI does too.
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/GuiFacadeScene.h"
 
 #include "game/console/LogConsole.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         // The game's looks, image sets and fonts are part of the sample's GUI data.
-        if (!std::filesystem::exists(std::string(ASHGRAVE_GUI_MEDIA_DIR) + "/Dedaro.scheme"))
+        if (!std::filesystem::exists(TestSupport::SampleFolder() + "/Media/GUI/Dedaro.scheme"))
             GTEST_SKIP() << "needs the game's GUI data (Dedaro.scheme, its looks, image sets and fonts)";
         CGuiFacadeTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
