@@ -17,9 +17,18 @@ if(TORVANE_SANITIZE)
     add_compile_options(${TORVANE_SANITIZE_FLAGS})
     add_link_options(-fsanitize=address,undefined)
 
+    # The suppressions are compiled in as text rather than named by their
+    # path: a path of the tree in a definition would make every clone compile
+    # its own copy of the unit, and the programs would read the list of the
+    # clone that first built it. Editing lsan.supp re-runs the configure step.
+    set(supp "${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${supp}")
+    file(READ "${supp}" TORVANE_LSAN_SUPPRESSIONS_TEXT)
+    file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/sanitize/LsanSuppressions.inc"
+         CONTENT "R\"suppressions(@TORVANE_LSAN_SUPPRESSIONS_TEXT@)suppressions\"\n" @ONLY)
     add_library(TorvaneSanitizerOptions OBJECT "${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp")
+    target_include_directories(TorvaneSanitizerOptions PRIVATE "${CMAKE_BINARY_DIR}/sanitize")
     target_compile_definitions(TorvaneSanitizerOptions PRIVATE
-        TORVANE_LSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/lsan.supp"
         TORVANE_ALLOC_DEALLOC_MISMATCH=$<IF:$<BOOL:${TORVANE_SANITIZE_IGNORE_ALLOC_MISMATCH}>,0,1>)
 endif()
 

@@ -30,10 +30,18 @@ const char* __asan_default_options()
            ":alloc_dealloc_mismatch=" TORVANE_NUMBER_TEXT(TORVANE_ALLOC_DEALLOC_MISMATCH);
 }
 
-/// Leaks inside third-party libraries are theirs, and listed in lsan.supp.
+/// Leaks inside third-party libraries are theirs, and listed in lsan.supp,
+/// whose text the build compiles in here.
+const char* __lsan_default_suppressions()
+{
+    return
+#include <LsanSuppressions.inc>
+        ;
+}
+
 const char* __lsan_default_options()
 {
-    return "suppressions=" TORVANE_LSAN_SUPPRESSIONS ":print_suppressions=0";
+    return "print_suppressions=0";
 }
 
 /// Undefined behaviour stops the program with a stack, so a test fails on it.
