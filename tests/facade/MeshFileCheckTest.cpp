@@ -3,6 +3,7 @@
 // the facade (a load, an entity, tangents), which fails the operation, logs
 // the file and leaves the rest loading.
 
+#include "tests/support/BuildTree.h"
 #include "tests/support/HeadlessFacade.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
@@ -31,8 +32,7 @@ namespace
 /// and 1.4, big-endian).
 std::string MeshCorpusFile(const std::string& name)
 {
-    const std::string source = __FILE__;
-    return source.substr(0, source.rfind('/')) + "/../fuzz/corpus/MeshFileCheck/" + name;
+    return TestSupport::SourceRoot() + "/tests/fuzz/corpus/MeshFileCheck/" + name;
 }
 
 Prismane::SMeshFileVerdict CheckMeshText(const std::string& bytes)

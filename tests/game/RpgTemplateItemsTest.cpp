@@ -2,6 +2,7 @@
 // sample project's two files of them, which are made by code here and kept
 // in the writer's form.
 
+#include "tests/support/BuildTree.h"
 #include "tests/game/RpgDataFixture.h"
 
 #include "game/rpg/data/RPGTemplateManager.h"
@@ -204,9 +205,7 @@ const std::vector<SItemSample>& ItemSamples()
 /// The sample project's templates folder in the source tree.
 std::string ItemSampleFolder()
 {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../sample/Common/Templates")
-        .lexically_normal()
-        .string();
+    return TestSupport::SampleFolder() + "/Common/Templates";
 }
 
 class RpgTemplateSampleTest : public GameTests::CRpgDataTest

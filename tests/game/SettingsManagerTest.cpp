@@ -6,6 +6,7 @@
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameGraphicsFakes.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -539,8 +540,7 @@ TEST_F(SettingsManagerTest, AFailedWriteAnswersFalseLogsAnErrorAndKeepsTheOldFil
 
 TEST_F(SettingsManagerTest, TheSampleProjectsMainIniIsWalkedToTheEndAndStaysReadable)
 {
-    const std::filesystem::path sample =
-        std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "sample" / "Bin" / "Main.ini";
+    const std::filesystem::path sample = std::filesystem::path(TestSupport::SampleFolder()) / "Bin" / "Main.ini";
     const std::string original = TestSupport::ReadFile(sample.string());
     ASSERT_FALSE(original.empty()) << sample;
     Write("Main.ini", original);

@@ -12,6 +12,8 @@
 // The configure step writes BuildTree.txt there, one root a line:
 //   source=<the source tree's root>
 //   build=<the build tree's root>
+// Nor is __FILE__ a guide: the cache compiles with paths relative to the
+// build folder (tests/layout/check_file_macro_paths.sh keeps it out).
 // A file that is missing, unreadable or lacks a root throws
 // std::runtime_error naming it: a test then fails with that text, and no
 // caller goes on with an empty path.
