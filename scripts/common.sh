@@ -77,8 +77,10 @@ torvane_report_build() {
         'BEGIN { printf "build: %d steps, %.0f s wall, %.0f s CPU (%.1f CPU-minutes: %.0f s user, %.0f s system)", n, w, u + s, (u + s) / 60, u, s }')"
     if [ "$steps" -gt 0 ]; then
         torvane_log "the ten slowest steps of this build (seconds):"
+        # The last stage reads all its input: a head that stopped early
+        # would end sort by SIGPIPE, which pipefail makes the build's failure.
         awk -F '\t' -v skip="$skip" 'NR > skip && !/^#/ { printf "%9.1f  %s\n", ($2 - $1) / 1000, $4 }' "$ninja_log" |
-            sort -rn | head -n 10
+            sort -rn | awk 'NR <= 10'
     fi
 }
 
