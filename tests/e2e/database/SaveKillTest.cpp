@@ -14,6 +14,7 @@
 // or temporary is left.
 
 #include "tests/e2e/database/WholeProject.h"
+#include "tests/support/PrivateDisplay.h"
 
 #include <tinyxml.h>
 
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
@@ -89,6 +91,11 @@ class SaveKillEndToEnd : public SampleScene::CConfiguredSampleTest
 protected:
     void SetUp() override
     {
+        // Its hosts work on a 10,000-object scene for a minute or more and
+        // read no pixels: on an X server of their own they run beside the
+        // windowed tests instead of holding the shared display.
+        ownServer = std::make_unique<TestSupport::CPrivateDisplay>();
+        ASSERT_TRUE(ownServer->Started()) << ownServer->Error();
         CConfiguredSampleTest::SetUp();
         std::string objects;
         for (int object = 0; object < kCrowdScripts; ++object)
@@ -100,6 +107,13 @@ protected:
             WriteFile(EventScript(game, CrowdName(object)), CrowdText(object));
         }
         AddCrowd();
+    }
+
+    void TearDown() override
+    {
+        CConfiguredSampleTest::TearDown();
+        // After the base has closed its connection to the server.
+        ownServer.reset();
     }
 
     /// The crowd, far beside the view: every object on a node of its own.
@@ -239,6 +253,9 @@ protected:
         }
         return Height(worlds, "Body", "KeeperBody");
     }
+
+private:
+    std::unique_ptr<TestSupport::CPrivateDisplay> ownServer;
 };
 
 TEST_F(SaveKillEndToEnd, AKilledSaveOfATenThousandObjectSceneLeavesTheOldOrTheNewFilesWhichLoad)
