@@ -45,12 +45,14 @@ const char* const RecorderList = "[modules]\nTestRecorder\n[/modules]\n";
 /// Longest the host may take for anything; past it the test kills it and
 /// reports the run as hung. Tests wait on the host's own progress, so the
 /// limit only ends a host that hangs: it lies far above a run on a busy
-/// machine, where a scene of 10,000 objects drawn by the software renderer
-/// has taken over 20 s to load. A sanitized host runs several times slower.
+/// machine, where a scene of 10,000 objects has taken over 20 s to load on
+/// an idle one and over 120 s on two busy cores, each logic object of the
+/// load waiting on a frame for the render section. A sanitized host runs
+/// several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-const std::chrono::seconds HostTimeLimit(300);
+const std::chrono::seconds HostTimeLimit(1500);
 #else
-const std::chrono::seconds HostTimeLimit(120);
+const std::chrono::seconds HostTimeLimit(600);
 #endif
 
 inline std::vector<std::string> Lines(const std::string& text)
