@@ -25,8 +25,8 @@ set(TORVANE_BATCH_BYTES 100000 CACHE STRING "Bytes of source compiled in one bat
 # file-local helpers or macros would clash with a neighbour's; so do sources
 # with compile options of their own, sources that include Xlib (its macros,
 # True, None, Bool, DisplayString..., would take over names of the sources
-# after them), and sources outside the source tree (generated ones). Call it after the target has all
-# its sources.
+# after them), and sources outside the source tree or inside the build
+# tree (generated ones). Call it after the target has all its sources.
 function(torvane_compile_in_batches target)
     cmake_parse_arguments(B "" "BYTES" "ALONE" ${ARGN})
     if(NOT B_BYTES)
@@ -45,8 +45,9 @@ function(torvane_compile_in_batches target)
         if(name MATCHES "\\.cpp$")
             file(STRINGS "${path}" xlib REGEX "^[ \t]*#[ \t]*include[ \t]*<X11/" LIMIT_COUNT 1)
         endif()
+        string(FIND "${path}/" "${CMAKE_BINARY_DIR}/" in_build)
         if(NOT name MATCHES "\\.cpp$" OR name IN_LIST B_ALONE OR own_options OR xlib
-           OR relative MATCHES "^\\.\\./")
+           OR relative MATCHES "^\\.\\./" OR in_build EQUAL 0)
             list(APPEND kept "${source}")
         else()
             list(APPEND batched "${relative}")
