@@ -84,30 +84,36 @@ torvane_report_build() {
     fi
 }
 
-# Starts a virtual X server when there is no display, and stops it when the
-# calling script exits. The server picks a free display number itself and
-# writes it to a file once it accepts connections: two scripts that looked
-# for a free number at the same moment would both take the same one, and the
-# one whose server failed to start would run its tests on the other's, which
-# goes away when that script ends.
-torvane_ensure_display() {
-    if [ -n "${DISPLAY:-}" ]; then
-        return 0
-    fi
-    local number_file
+# The virtual X servers this script started and the resource file that
+# hands them to the tests; one exit trap stops and removes them.
+TORVANE_XVFB_PIDS=()
+TORVANE_DISPLAYS_SPEC=""
+torvane_stop_displays() {
+    kill "${TORVANE_XVFB_PIDS[@]}" 2>/dev/null || true
+    rm -f "$TORVANE_DISPLAYS_SPEC"
+}
+
+# Starts one virtual X server and sets TORVANE_XVFB_DISPLAY to its number
+# once it accepts connections. The server picks a free number itself and
+# writes it to a file: two scripts that looked for a free number at the same
+# moment would both take the same one, and the one whose server failed to
+# start would run its tests on the other's, which goes away when that script
+# ends.
+torvane_start_xvfb() {
+    local number_file pid
     number_file="$(mktemp)"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-    TORVANE_XVFB_PID=$!
-    trap 'kill "$TORVANE_XVFB_PID" 2>/dev/null || true' EXIT
+    pid=$!
+    TORVANE_XVFB_PIDS+=("$pid")
+    trap torvane_stop_displays EXIT
     local i n
     for i in $(seq 1 100); do
         if read -r n <"$number_file" && [ -n "$n" ]; then
             rm -f "$number_file"
-            export DISPLAY=":$n"
-            torvane_log "started Xvfb on $DISPLAY"
+            TORVANE_XVFB_DISPLAY="$n"
             return 0
         fi
-        if ! kill -0 "$TORVANE_XVFB_PID" 2>/dev/null; then
+        if ! kill -0 "$pid" 2>/dev/null; then
             break
         fi
         sleep 0.1
@@ -115,6 +121,42 @@ torvane_ensure_display() {
     rm -f "$number_file"
     torvane_log "could not start Xvfb" >&2
     return 1
+}
+
+# Starts a virtual X server when there is no display, for the engine and
+# for the tests that send input through xdotool (they run alone).
+torvane_ensure_display() {
+    if [ -n "${DISPLAY:-}" ]; then
+        return 0
+    fi
+    torvane_start_xvfb || return 1
+    export DISPLAY=":$TORVANE_XVFB_DISPLAY"
+    torvane_log "started Xvfb on $DISPLAY"
+}
+
+# Starts one virtual X server per test job (at most 8) for the windowed
+# tests and writes the CTest resource file that hands them out; its path is
+# in TORVANE_DISPLAYS_SPEC, for `ctest --resource-spec-file`. Windows of one
+# display overlap, and GL reads back undefined pixels where another window
+# covers them, so a windowed test needs a display to itself while it runs:
+# with one display they run one at a time, which left all but one core idle
+# for most of the suite. CTest gives each test one display and sets
+# CTEST_RESOURCE_GROUP_0_DISPLAYS; tests/support/TestDisplay.cpp points
+# DISPLAY at it.
+torvane_start_test_displays() {
+    local count=$1 i entries=()
+    if [ "$count" -gt 8 ]; then
+        count=8
+    fi
+    for i in $(seq 1 "$count"); do
+        torvane_start_xvfb || return 1
+        entries+=("{\"id\": \"$TORVANE_XVFB_DISPLAY\"}")
+    done
+    TORVANE_DISPLAYS_SPEC="$(mktemp --suffix=.json)"
+    local joined
+    joined="$(IFS=,; echo "${entries[*]}")"
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [%s]}]}\n' "$joined" >"$TORVANE_DISPLAYS_SPEC"
+    torvane_log "started $count Xvfb servers for the windowed tests"
 }
 
 # Compiles a German locale (decimal comma) into the build folder and points

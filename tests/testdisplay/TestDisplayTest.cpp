@@ -1,0 +1,43 @@
+// Windowed tests run side by side only because each draws on a display of
+// its own: these check, from inside a windowed test as the suite starts it,
+// that the display CTest handed out is the one DISPLAY names, or, without
+// the suite's displays, that the test holds the one display's turn.
+
+#include "tests/support/TestDisplay.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+TEST(TestDisplayTest, ATestDrawsOnTheDisplayItWasGivenOrHoldsTheTurnOfTheOneDisplay)
+{
+    const char* inTurns = std::getenv("TORVANE_DISPLAY_IN_TURNS");
+    if (inTurns == nullptr)
+        GTEST_SKIP() << "started by hand, not as a windowed test of the suite";
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_NE(display, nullptr);
+
+    if (const char* allocation = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAYS"))
+    {
+        // "id:<number>,slots:1", the number being the display's.
+        const std::string given = allocation;
+        const std::size_t start = given.find("id:") + 3;
+        ASSERT_NE(start, std::string::npos + 3) << given;
+        EXPECT_EQ(std::string(display), ":" + given.substr(start, given.find(',', start) - start));
+        return;
+    }
+
+    // Another open of the lock file cannot take it while this test holds it.
+    const std::string path = TestSupport::DisplayTurnLockPath(display);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << path << " does not exist: no turn was taken";
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    ::close(fd);
+}
