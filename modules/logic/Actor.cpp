@@ -105,7 +105,8 @@ const Core::CPropertyTable& IActor::ClassProperties()
     // The axis rows move, turn and scale the actor through its setters, so
     // that its placeable components follow.
     static const Core::CPropertyTable table = [] {
-        Core::CPropertyTableBuilder<IActor> builder("TorvaneApi::IActor", Axilane::kActorSourceFile, &IComponent::ClassProperties());
+        Core::CPropertyTableBuilder<IActor> builder("TorvaneApi::IActor", Axilane::kActorSourceFile,
+                                                    &IComponent::ClassProperties());
         builder
             .Linked("Complete", Core::CPT_BOOL, Row::READ_ONLY,
                     "Tells us that this actor is complete in the way that it has all the components it needs to "
@@ -194,8 +195,8 @@ CActor::~CActor()
 int CActor::ComponentAdd(IComponent* component)
 {
     if (component == nullptr)
-        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid component", "CActor::ComponentAdd", kActorSourceFile,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid component", "CActor::ComponentAdd",
+                            kActorSourceFile, __LINE__);
     if (complete)
         Core::ThrowApiError(CCoreException::E_INVALID_OPERATION,
                             "This actor is complete and it doesn't allow other components to be attached to it",
@@ -229,8 +230,8 @@ IComponent* CActor::ComponentGet(const std::string& name)
 {
     IComponent* component = components.GetInstance(name);
     if (component == nullptr)
-        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentGet", kActorSourceFile,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentGet",
+                            kActorSourceFile, __LINE__);
     return component;
 }
 
@@ -238,8 +239,8 @@ void CActor::ComponentRemove(const std::string& name)
 {
     IComponent* component = components.GetInstance(name);
     if (component == nullptr)
-        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove", kActorSourceFile,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove",
+                            kActorSourceFile, __LINE__);
     DetachComponent(name, component);
 }
 
@@ -249,8 +250,8 @@ void CActor::ComponentRemove(IComponent* component)
     // added, and a different component of the same name must stay.
     const std::string key = component != nullptr ? components.GetKey(component) : std::string();
     if (component == nullptr || components.GetInstance(key) != component)
-        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove", kActorSourceFile,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove",
+                            kActorSourceFile, __LINE__);
     DetachComponent(key, component);
 }
 

@@ -109,8 +109,8 @@ bool CGraph::IsListed(IGraphNode* node) const
 void CGraph::AddNode(IGraphNode* node)
 {
     if (node == nullptr)
-        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::AddNode", kGraphSourceFile,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::AddNode",
+                            kGraphSourceFile, __LINE__);
     if (IsListed(node))
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
                             "There is already a node with the same name registered within the graph", "CGraph::AddNode",
@@ -155,8 +155,8 @@ void CGraph::ForgetNode(IGraphNode* node)
 IGraphSegment* CGraph::LinkNodes(IGraphNode* first, IGraphNode* second)
 {
     if (first == nullptr || second == nullptr)
-        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::LinkNodes", kGraphSourceFile,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::LinkNodes",
+                            kGraphSourceFile, __LINE__);
     // A node joined to itself would be linked with itself; refused before
     // anything is recorded on the node.
     if (first == second)
