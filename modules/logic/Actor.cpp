@@ -29,7 +29,7 @@ namespace Axilane
 namespace
 {
 
-const char* const SOURCE_FILE = ".\\Actor";
+const char* const kActorSourceFile = ".\\Actor";
 
 const char* const NO_SUCH_COMPONENT = "There is no component part of this actor with the specified name";
 
@@ -87,8 +87,6 @@ std::vector<IComponent*> ComponentsOf(IActor& actor)
 namespace TorvaneApi
 {
 
-using namespace Axilane;
-
 IActor::IActor(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
                IComponentFactory* theFactory)
     : IComponent(name, theScriptingObject, theTypeName, theFactory),
@@ -107,7 +105,8 @@ const Core::CPropertyTable& IActor::ClassProperties()
     // The axis rows move, turn and scale the actor through its setters, so
     // that its placeable components follow.
     static const Core::CPropertyTable table = [] {
-        Core::CPropertyTableBuilder<IActor> builder("TorvaneApi::IActor", SOURCE_FILE, &IComponent::ClassProperties());
+        Core::CPropertyTableBuilder<IActor> builder("TorvaneApi::IActor", Axilane::kActorSourceFile,
+                                                    &IComponent::ClassProperties());
         builder
             .Linked("Complete", Core::CPT_BOOL, Row::READ_ONLY,
                     "Tells us that this actor is complete in the way that it has all the components it needs to "
@@ -120,13 +119,13 @@ const Core::CPropertyTable& IActor::ClassProperties()
                    &A::acceptGeneralColliderCallback)
             .DefaultOption(0)
             .Collection("Position");
-        AddAxisRows(builder, "axis position", Row::WRITABLE, 3, &A::GetPosition,
+        Axilane::AddAxisRows(builder, "axis position", Row::WRITABLE, 3, &A::GetPosition,
                     [](A& a, const TorvaneMath::CVector3& v) { a.SetPosition(v); });
         builder.Collection("Orientation");
-        AddAxisRows(builder, "component orientation", Row::READ_ONLY, 4, &A::GetOrientation,
+        Axilane::AddAxisRows(builder, "component orientation", Row::READ_ONLY, 4, &A::GetOrientation,
                     [](A& a, const TorvaneMath::CQuaternion& q) { a.SetOrientation(q); });
         builder.Collection("Scale");
-        AddAxisRows(builder, "axis scale", Row::WRITABLE, 3, &A::GetScale,
+        Axilane::AddAxisRows(builder, "axis scale", Row::WRITABLE, 3, &A::GetScale,
                     [](A& a, const TorvaneMath::CVector3& v) { a.SetScale(v); });
         return builder.EndCollection().Build();
     }();
@@ -196,27 +195,27 @@ CActor::~CActor()
 int CActor::ComponentAdd(IComponent* component)
 {
     if (component == nullptr)
-        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid component", "CActor::ComponentAdd", SOURCE_FILE,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid component", "CActor::ComponentAdd",
+                            kActorSourceFile, __LINE__);
     if (complete)
         Core::ThrowApiError(CCoreException::E_INVALID_OPERATION,
                             "This actor is complete and it doesn't allow other components to be attached to it",
-                            "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+                            "CActor::ComponentAdd", kActorSourceFile, __LINE__);
     if (component->GetParentActor() != nullptr)
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS, "This component already has a parent actor. Detach first",
-                            "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+                            "CActor::ComponentAdd", kActorSourceFile, __LINE__);
     // An actor inside itself would make every update and propagation walk
     // endless.
     for (IActor* ancestor = this; ancestor != nullptr; ancestor = ancestor->GetParentActor())
         if (static_cast<IComponent*>(ancestor) == component)
             Core::ThrowApiError(CCoreException::E_INVALID_OPERATION,
                                 "An actor cannot be a component of itself or of its own components",
-                                "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+                                "CActor::ComponentAdd", kActorSourceFile, __LINE__);
     const std::string name = component->GetName();
     if (components.GetInstance(name) != nullptr)
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
                             "There is already a component part of this actor with the specified name",
-                            "CActor::ComponentAdd", SOURCE_FILE, __LINE__);
+                            "CActor::ComponentAdd", kActorSourceFile, __LINE__);
 
     components.AddInstance(name, component);
     updatedComponents.Join(name, component);
@@ -231,8 +230,8 @@ IComponent* CActor::ComponentGet(const std::string& name)
 {
     IComponent* component = components.GetInstance(name);
     if (component == nullptr)
-        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentGet", SOURCE_FILE,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentGet",
+                            kActorSourceFile, __LINE__);
     return component;
 }
 
@@ -240,8 +239,8 @@ void CActor::ComponentRemove(const std::string& name)
 {
     IComponent* component = components.GetInstance(name);
     if (component == nullptr)
-        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove",
+                            kActorSourceFile, __LINE__);
     DetachComponent(name, component);
 }
 
@@ -251,8 +250,8 @@ void CActor::ComponentRemove(IComponent* component)
     // added, and a different component of the same name must stay.
     const std::string key = component != nullptr ? components.GetKey(component) : std::string();
     if (component == nullptr || components.GetInstance(key) != component)
-        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove", SOURCE_FILE,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_FILE_NOT_FOUND, NO_SUCH_COMPONENT, "CActor::ComponentRemove",
+                            kActorSourceFile, __LINE__);
     DetachComponent(key, component);
 }
 
@@ -468,7 +467,7 @@ const Core::CPropertyTable& CActor::ClassProperties()
     // scripting links go through FetchScriptingObject, since an actor may
     // hold an object stored without its interpretor and process.
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<CActor>("CActor", SOURCE_FILE, &IActor::ClassProperties())
+        Core::CPropertyTableBuilder<CActor>("CActor", kActorSourceFile, &IActor::ClassProperties())
             .Access("Placeable", [](CActor& a) { return Core::PropertyText::FromBool(a.placeable); },
                     [](CActor& a, const std::string& v) { a.placeable = Core::PropertyText::ToBool(v); })
             .Access("Automatic_update", [](CActor& a) { return Core::PropertyText::FromBool(a.automaticUpdate); },

@@ -31,7 +31,7 @@ namespace
 
 /// The events these objects support, in the order the blueprint lists
 /// them, at their system IDs.
-const SSystemEvent SUPPORTED_EVENTS[] = {
+const SSystemEvent kActorEvents[] = {
     {"OnUpdate", 0},   {"OnKeyboardInput", 10}, {"OnMouseInput", 11}, {"OnJoystickInput", 12},
     {"OnGeneralPhysicsCollision", 15}, {"OnEnable", 1}, {"OnDisable", 2},
 };
@@ -86,7 +86,7 @@ CActorFactory::CActorFactory()
 {
     typeName = "Default";
     blueprint = std::make_unique<CEventHandlerBlueprint>(nullptr);
-    AddSupportedEvents(*blueprint, SUPPORTED_EVENTS);
+    AddSupportedEvents(*blueprint, kActorEvents);
 }
 
 CActorFactory::~CActorFactory()

@@ -20,7 +20,7 @@ namespace Axilane
 namespace
 {
 
-const char* const SOURCE_FILE = ".\\Archetype";
+const char* const kArchetypeSourceFile = ".\\Archetype";
 
 /// The data bits of an archetype load: a scene part read as a prefab or archetype.
 const uint16_t ARCHETYPE_LOAD_DATA = Core::SF_SCENE | Core::SF_PREFAB;
@@ -33,8 +33,6 @@ const uint16_t ARCHETYPE_LOAD_DATA = Core::SF_SCENE | Core::SF_PREFAB;
 
 namespace TorvaneApi
 {
-
-using namespace Axilane;
 
 IArchetype::IArchetype(const std::string& name, const std::string& theActorName, IActorFactory* theFactory)
     : factory(theFactory), actorName(theActorName)
@@ -88,7 +86,7 @@ TorvaneApi::IActor* CArchetype::CreateActor(const std::string& name)
     request = path + ";" + GetName() + ";" + name + ";archetype" + ";PrefabTest" + ";" + GetName();
     if (RequestSerialization(&request, 1, ARCHETYPE_LOAD_DATA) != 0)
         Core::ThrowApiError(Core::CCoreException::E_INVALID_OPERATION, "Serialization archetype failed",
-                            "CArchetype::CreateActor", SOURCE_FILE, __LINE__);
+                            "CArchetype::CreateActor", kArchetypeSourceFile, __LINE__);
 
     // The loaded actor carries the requested name followed by the archetype's.
     CLogicManager* manager = CLogicManager::GetInstance();

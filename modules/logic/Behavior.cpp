@@ -24,7 +24,7 @@ namespace Axilane
 namespace
 {
 
-const char* const SOURCE_FILE = ".\\Behavior";
+const char* const kBehaviorSourceFile = ".\\Behavior";
 
 // The lifecycle events a behavior raises on itself, by their system IDs.
 const int ON_ENABLE = 1;
@@ -42,8 +42,6 @@ const int ON_PAUSE = 6;
 
 namespace TorvaneApi
 {
-
-using namespace Axilane;
 
 IBehavior::IBehavior(const std::string& name, IScriptingObject* theScriptingObject, const std::string& theTypeName,
                      IComponentFactory* theFactory)

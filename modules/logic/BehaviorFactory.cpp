@@ -11,7 +11,7 @@ namespace
 
 /// The events these objects support, in the order the blueprint lists
 /// them, at their system IDs.
-const SSystemEvent SUPPORTED_EVENTS[] = {
+const SSystemEvent kBehaviorEvents[] = {
     {"OnUpdate", 0},   {"OnKeyboardInput", 10}, {"OnMouseInput", 11}, {"OnJoystickInput", 12},
     {"OnGeneralPhysicsCollision", 15}, {"OnEnable", 1}, {"OnDisable", 2}, {"OnStart", 4},
     {"OnStop", 5},     {"OnPause", 6},          {"OnReset", 3},
@@ -23,7 +23,7 @@ CBehaviorFactory::CBehaviorFactory()
 {
     typeName = "Default";
     blueprint = std::make_unique<CEventHandlerBlueprint>(nullptr);
-    AddSupportedEvents(*blueprint, SUPPORTED_EVENTS);
+    AddSupportedEvents(*blueprint, kBehaviorEvents);
 }
 
 CBehaviorFactory::~CBehaviorFactory()

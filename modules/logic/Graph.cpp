@@ -26,7 +26,7 @@ namespace Axilane
 namespace
 {
 
-const char* const SOURCE_FILE = ".\\Graph";
+const char* const kGraphSourceFile = ".\\Graph";
 
 bool Touches(const IGraphSegment* segment, const IGraphNode* node)
 {
@@ -109,12 +109,12 @@ bool CGraph::IsListed(IGraphNode* node) const
 void CGraph::AddNode(IGraphNode* node)
 {
     if (node == nullptr)
-        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::AddNode", SOURCE_FILE,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::AddNode",
+                            kGraphSourceFile, __LINE__);
     if (IsListed(node))
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
                             "There is already a node with the same name registered within the graph", "CGraph::AddNode",
-                            SOURCE_FILE, __LINE__);
+                            kGraphSourceFile, __LINE__);
     nodes.push_back(node);
 }
 
@@ -155,18 +155,18 @@ void CGraph::ForgetNode(IGraphNode* node)
 IGraphSegment* CGraph::LinkNodes(IGraphNode* first, IGraphNode* second)
 {
     if (first == nullptr || second == nullptr)
-        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::LinkNodes", SOURCE_FILE,
-                            __LINE__);
+        Core::ThrowApiError(CCoreException::E_INVALID_POINTER, "Invalid graph node", "CGraph::LinkNodes",
+                            kGraphSourceFile, __LINE__);
     // A node joined to itself would be linked with itself; refused before
     // anything is recorded on the node.
     if (first == second)
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS, "There is already a graph node linked with this node",
-                            "CGraph::LinkNodes", SOURCE_FILE, __LINE__);
+                            "CGraph::LinkNodes", kGraphSourceFile, __LINE__);
     // Asked both ways, so that a one-sided link cannot fail half-way through.
     if (first->IsLinkedWithNode(second) || second->IsLinkedWithNode(first))
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
                             "There is a link between the segments given as parameters", "CGraph::LinkNodes",
-                            SOURCE_FILE, __LINE__);
+                            kGraphSourceFile, __LINE__);
 
     std::unique_ptr<CGraphSegment> segment(new CGraphSegment(first, second, this));
     first->_LinkToNode(second, segment.get());
@@ -277,7 +277,7 @@ IGraphCycle* CGraph::AddCycle(const std::string& name)
     if (cycles.GetInstance(name) != nullptr)
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS,
                             "There is already a cycle with the same name registered within the graph",
-                            "CGraph::AddCycle", SOURCE_FILE, __LINE__);
+                            "CGraph::AddCycle", kGraphSourceFile, __LINE__);
     IGraphCycle* cycle = new CGraphCycle(this, name);
     cycles.AddInstance(name, cycle);
     return cycle;

@@ -19,7 +19,7 @@ namespace Axilane
 namespace
 {
 
-const char* const SOURCE_FILE = ".\\GraphNode";
+const char* const kGraphNodeSourceFile = ".\\GraphNode";
 
 }
 
@@ -37,7 +37,7 @@ const Core::CPropertyTable& CGraphNode::ClassProperties()
     typedef CGraphNode N;
     // "Name" is shown, never written.
     static const Core::CPropertyTable table =
-        Core::CPropertyTableBuilder<N>("CGraphNode", SOURCE_FILE)
+        Core::CPropertyTableBuilder<N>("CGraphNode", kGraphNodeSourceFile)
             .Linked("Name", Core::CPT_STRING, Row::READ_ONLY, "", [](N& n) { return n.GetName(); }, nullptr)
             .Field("Active", Core::CPT_BOOL, Row::WRITABLE, "Tells whether or not this graph node can be passed through",
                    &N::active)
@@ -70,7 +70,7 @@ void CGraphNode::_UnlinkFromNode(IGraphNode* node, TorvaneApi::IGraphSegment*)
 {
     if (!linkedNodes.ClearInstance(node))
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS, "There is no graph node linked with this node",
-                            "CGraphNode::_UnlinkFromNode", SOURCE_FILE, __LINE__);
+                            "CGraphNode::_UnlinkFromNode", kGraphNodeSourceFile, __LINE__);
 }
 
 void CGraphNode::_LinkToNode(IGraphNode* node, TorvaneApi::IGraphSegment*)
@@ -79,7 +79,7 @@ void CGraphNode::_LinkToNode(IGraphNode* node, TorvaneApi::IGraphSegment*)
     // stands on, and its segment could never be destroyed cleanly.
     if (node == this || IsLinkedWithNode(node))
         Core::ThrowApiError(CCoreException::E_ALREADY_EXISTS, "There is already a graph node linked with this node",
-                            "CGraphNode::_LinkToNode", SOURCE_FILE, __LINE__);
+                            "CGraphNode::_LinkToNode", kGraphNodeSourceFile, __LINE__);
     linkedNodes.AddInstance(node, node);
 }
 

@@ -11,7 +11,8 @@
 
 #include <vector>
 
-using namespace Axilane;
+using Axilane::CLogicManager;
+using Axilane::TheLogicManager;
 
 namespace TorvaneApi
 {
@@ -19,13 +20,8 @@ namespace TorvaneApi
 namespace
 {
 
-CLogicManager& Manager()
-{
-    return *CLogicManager::GetInstance();
-}
-
 /// An actor's components; none when the actor fails to list them.
-std::list<IComponent*> ComponentsOf(IActor* actor)
+std::list<IComponent*> ComponentsOrNone(IActor* actor)
 {
     try
     {
@@ -116,17 +112,17 @@ CLogicAPIInterface::~CLogicAPIInterface() {}
 
 void CLogicAPIInterface::EnterContext()
 {
-    Manager().GetCriticalSection().Enter();
+    TheLogicManager().GetCriticalSection().Enter();
 }
 
 void CLogicAPIInterface::LeaveContext()
 {
-    Manager().GetCriticalSection().Leave();
+    TheLogicManager().GetCriticalSection().Leave();
 }
 
 Core::Os::CCriticalSection* CLogicAPIInterface::GetContext()
 {
-    return &Manager().GetCriticalSection();
+    return &TheLogicManager().GetCriticalSection();
 }
 
 void CLogicAPIInterface::Log(const std::string&) {}
@@ -136,62 +132,62 @@ void CLogicAPIInterface::Log(const std::string&) {}
 IGraph* CLogicAPIInterface::GraphAdd(const std::string& name, const std::string& typeName,
                                      IScriptingObject* scriptingObject)
 {
-    return Manager().GraphAdd(name, typeName, scriptingObject);
+    return TheLogicManager().GraphAdd(name, typeName, scriptingObject);
 }
 
 IGraph* CLogicAPIInterface::GraphGet(const std::string& name)
 {
-    return Manager().GraphGet(name);
+    return TheLogicManager().GraphGet(name);
 }
 
 void CLogicAPIInterface::GraphRemove(const std::string& name)
 {
-    Manager().GraphRemove(name);
+    TheLogicManager().GraphRemove(name);
 }
 
 void CLogicAPIInterface::GraphRemove(IGraph* graph)
 {
-    Manager().GraphRemove(graph);
+    TheLogicManager().GraphRemove(graph);
 }
 
 void CLogicAPIInterface::GraphRemoveAll()
 {
-    Manager().GraphRemoveAll();
+    TheLogicManager().GraphRemoveAll();
 }
 
 std::list<IGraph*> CLogicAPIInterface::GraphGetAll()
 {
-    return Manager().GraphGetAll();
+    return TheLogicManager().GraphGetAll();
 }
 
 IGraphNode* CLogicAPIInterface::GraphNodeAdd(const std::string& name)
 {
-    return Manager().GraphNodeAdd(name);
+    return TheLogicManager().GraphNodeAdd(name);
 }
 
 IGraphNode* CLogicAPIInterface::GraphNodeGet(const std::string& name)
 {
-    return Manager().GraphNodeGet(name);
+    return TheLogicManager().GraphNodeGet(name);
 }
 
 void CLogicAPIInterface::GraphNodeRemove(IGraphNode* node)
 {
-    Manager().GraphNodeRemove(node);
+    TheLogicManager().GraphNodeRemove(node);
 }
 
 void CLogicAPIInterface::GraphNodeRemove(const std::string& name)
 {
-    Manager().GraphNodeRemove(name);
+    TheLogicManager().GraphNodeRemove(name);
 }
 
 void CLogicAPIInterface::GraphNodeRemoveAll()
 {
-    Manager().GraphNodeRemoveAll();
+    TheLogicManager().GraphNodeRemoveAll();
 }
 
 std::list<IGraphNode*> CLogicAPIInterface::GraphNodeGetAll()
 {
-    return Manager().GraphNodeGetAll();
+    return TheLogicManager().GraphNodeGetAll();
 }
 
 // --- actors, behaviors, components ----------------------------------------------------
@@ -199,247 +195,247 @@ std::list<IGraphNode*> CLogicAPIInterface::GraphNodeGetAll()
 IActor* CLogicAPIInterface::ActorAdd(const std::string& name, const std::string& typeName,
                                      IScriptingObject* scriptingObject)
 {
-    return Manager().ActorAdd(name, typeName, scriptingObject);
+    return TheLogicManager().ActorAdd(name, typeName, scriptingObject);
 }
 
 IActor* CLogicAPIInterface::ActorCreate(const std::string& name, const std::string& typeName,
                                         IScriptingObject* scriptingObject)
 {
-    return Manager().ActorCreate(name, typeName, scriptingObject);
+    return TheLogicManager().ActorCreate(name, typeName, scriptingObject);
 }
 
 IActor* CLogicAPIInterface::ActorGet(const std::string& name)
 {
-    return Manager().ActorGet(name);
+    return TheLogicManager().ActorGet(name);
 }
 
 void CLogicAPIInterface::ActorRemove(const std::string& name)
 {
-    Manager().ActorRemove(name);
+    TheLogicManager().ActorRemove(name);
 }
 
 void CLogicAPIInterface::ActorRemove(IActor* actor)
 {
-    Manager().ActorRemove(actor);
+    TheLogicManager().ActorRemove(actor);
 }
 
 void CLogicAPIInterface::ActorRemoveAll()
 {
-    Manager().ActorRemoveAll();
+    TheLogicManager().ActorRemoveAll();
 }
 
 std::list<IActor*> CLogicAPIInterface::ActorGetAll()
 {
-    return Manager().ActorGetAll();
+    return TheLogicManager().ActorGetAll();
 }
 
 IBehavior* CLogicAPIInterface::BehaviorAdd(const std::string& name, const std::string& typeName,
                                            IScriptingObject* scriptingObject)
 {
-    return Manager().BehaviorAdd(name, typeName, scriptingObject);
+    return TheLogicManager().BehaviorAdd(name, typeName, scriptingObject);
 }
 
 IBehavior* CLogicAPIInterface::BehaviorCreate(const std::string& name, const std::string& typeName,
                                               IScriptingObject* scriptingObject)
 {
-    return Manager().BehaviorCreate(name, typeName, scriptingObject);
+    return TheLogicManager().BehaviorCreate(name, typeName, scriptingObject);
 }
 
 IBehavior* CLogicAPIInterface::BehaviorGet(const std::string& name)
 {
-    return Manager().BehaviorGet(name);
+    return TheLogicManager().BehaviorGet(name);
 }
 
 void CLogicAPIInterface::BehaviorRemove(const std::string& name)
 {
-    Manager().BehaviorRemove(name);
+    TheLogicManager().BehaviorRemove(name);
 }
 
 void CLogicAPIInterface::BehaviorRemove(IBehavior* behavior)
 {
-    Manager().BehaviorRemove(behavior);
+    TheLogicManager().BehaviorRemove(behavior);
 }
 
 void CLogicAPIInterface::BehaviorRemoveAll()
 {
-    Manager().BehaviorRemoveAll();
+    TheLogicManager().BehaviorRemoveAll();
 }
 
 std::list<IBehavior*> CLogicAPIInterface::BehaviorGetAll()
 {
-    return Manager().BehaviorGetAll();
+    return TheLogicManager().BehaviorGetAll();
 }
 
 IComponent* CLogicAPIInterface::ComponentAdd(const std::string& name, const std::string& typeName,
                                              IScriptingObject* scriptingObject)
 {
-    return Manager().ComponentAdd(name, typeName, scriptingObject);
+    return TheLogicManager().ComponentAdd(name, typeName, scriptingObject);
 }
 
 IComponent* CLogicAPIInterface::ComponentCreate(const std::string& name, const std::string& typeName,
                                                 IScriptingObject* scriptingObject)
 {
-    return Manager().ComponentCreate(name, typeName, scriptingObject);
+    return TheLogicManager().ComponentCreate(name, typeName, scriptingObject);
 }
 
 IComponent* CLogicAPIInterface::ComponentGet(const std::string& name)
 {
-    return Manager().ComponentGet(name);
+    return TheLogicManager().ComponentGet(name);
 }
 
 void CLogicAPIInterface::ComponentRemove(const std::string& name)
 {
-    Manager().ComponentRemove(name);
+    TheLogicManager().ComponentRemove(name);
 }
 
 void CLogicAPIInterface::ComponentRemove(IComponent* component)
 {
-    Manager().ComponentRemove(component);
+    TheLogicManager().ComponentRemove(component);
 }
 
 void CLogicAPIInterface::ComponentRemoveAll()
 {
-    Manager().ComponentRemoveAll();
+    TheLogicManager().ComponentRemoveAll();
 }
 
 std::list<IComponent*> CLogicAPIInterface::ComponentGetAll()
 {
-    return Manager().ComponentGetAll();
+    return TheLogicManager().ComponentGetAll();
 }
 
 // --- factories -------------------------------------------------------------------------
 
 void CLogicAPIInterface::ActorFactoryRegister(IActorFactory* factory)
 {
-    Manager().ActorFactoryRegister(factory);
+    TheLogicManager().ActorFactoryRegister(factory);
 }
 
 void CLogicAPIInterface::BehaviorFactoryRegister(IBehaviorFactory* factory)
 {
-    Manager().BehaviorFactoryRegister(factory);
+    TheLogicManager().BehaviorFactoryRegister(factory);
 }
 
 void CLogicAPIInterface::ComponentFactoryRegister(IComponentFactory* factory)
 {
-    Manager().ComponentFactoryRegister(factory);
+    TheLogicManager().ComponentFactoryRegister(factory);
 }
 
 void CLogicAPIInterface::GraphFactoryRegister(IGraphFactory* factory)
 {
-    Manager().GraphFactoryRegister(factory);
+    TheLogicManager().GraphFactoryRegister(factory);
 }
 
 void CLogicAPIInterface::ActorFactoryUnregister(const std::string& typeName)
 {
-    Manager().ActorFactoryUnregister(typeName);
+    TheLogicManager().ActorFactoryUnregister(typeName);
 }
 
 void CLogicAPIInterface::BehaviorFactoryUnregister(const std::string& typeName)
 {
-    Manager().BehaviorFactoryUnregister(typeName);
+    TheLogicManager().BehaviorFactoryUnregister(typeName);
 }
 
 void CLogicAPIInterface::ComponentFactoryUnregister(const std::string& typeName)
 {
-    Manager().ComponentFactoryUnregister(typeName);
+    TheLogicManager().ComponentFactoryUnregister(typeName);
 }
 
 void CLogicAPIInterface::GraphFactoryUnregister(const std::string& typeName)
 {
-    Manager().GraphFactoryUnregister(typeName);
+    TheLogicManager().GraphFactoryUnregister(typeName);
 }
 
 IComponentFactory* CLogicAPIInterface::ComponentFactoryGet(const std::string& typeName)
 {
-    return Manager().ComponentFactoryGet(typeName);
+    return TheLogicManager().ComponentFactoryGet(typeName);
 }
 
 IBehaviorFactory* CLogicAPIInterface::BehaviorFactoryGet(const std::string& typeName)
 {
-    return Manager().BehaviorFactoryGet(typeName);
+    return TheLogicManager().BehaviorFactoryGet(typeName);
 }
 
 IActorFactory* CLogicAPIInterface::ActorFactoryGet(const std::string& typeName)
 {
-    return Manager().ActorFactoryGet(typeName);
+    return TheLogicManager().ActorFactoryGet(typeName);
 }
 
 IGraphFactory* CLogicAPIInterface::GraphFactoryGet(const std::string& typeName)
 {
-    return Manager().GraphFactoryGet(typeName);
+    return TheLogicManager().GraphFactoryGet(typeName);
 }
 
 void CLogicAPIInterface::ActorFactoryRemoveAll()
 {
-    Manager().ActorFactoryRemoveAll();
+    TheLogicManager().ActorFactoryRemoveAll();
 }
 
 void CLogicAPIInterface::BehaviorFactoryRemoveAll()
 {
-    Manager().BehaviorFactoryRemoveAll();
+    TheLogicManager().BehaviorFactoryRemoveAll();
 }
 
 void CLogicAPIInterface::ComponentFactoryRemoveAll()
 {
-    Manager().ComponentFactoryRemoveAll();
+    TheLogicManager().ComponentFactoryRemoveAll();
 }
 
 void CLogicAPIInterface::GraphFactoryRemoveAll()
 {
-    Manager().GraphFactoryRemoveAll();
+    TheLogicManager().GraphFactoryRemoveAll();
 }
 
 std::list<IActorFactory*> CLogicAPIInterface::ActorFactoryGetAll()
 {
-    return Manager().ActorFactoryGetAll();
+    return TheLogicManager().ActorFactoryGetAll();
 }
 
 std::list<IBehaviorFactory*> CLogicAPIInterface::BehaviorFactoryGetAll()
 {
-    return Manager().BehaviorFactoryGetAll();
+    return TheLogicManager().BehaviorFactoryGetAll();
 }
 
 std::list<IComponentFactory*> CLogicAPIInterface::ComponentFactoryGetAll()
 {
-    return Manager().ComponentFactoryGetAll();
+    return TheLogicManager().ComponentFactoryGetAll();
 }
 
 std::list<IGraphFactory*> CLogicAPIInterface::GraphFactoryGetAll()
 {
-    return Manager().GraphFactoryGetAll();
+    return TheLogicManager().GraphFactoryGetAll();
 }
 
 // Each family answers its own types (the manager's lists are per family).
 std::list<std::string> CLogicAPIInterface::ComponentGetRegisteredTypes()
 {
-    return Manager().ComponentGetRegisteredTypes();
+    return TheLogicManager().ComponentGetRegisteredTypes();
 }
 
 std::list<std::string> CLogicAPIInterface::BehaviorGetRegisteredTypes()
 {
-    return Manager().BehaviorGetRegisteredTypes();
+    return TheLogicManager().BehaviorGetRegisteredTypes();
 }
 
 std::list<std::string> CLogicAPIInterface::ActorGetRegisteredTypes()
 {
-    return Manager().ActorGetRegisteredTypes();
+    return TheLogicManager().ActorGetRegisteredTypes();
 }
 
 std::list<std::string> CLogicAPIInterface::GraphGetRegisteredTypes()
 {
-    return Manager().GraphGetRegisteredTypes();
+    return TheLogicManager().GraphGetRegisteredTypes();
 }
 
 // --- update flags and free names ----------------------------------------------------------
 
 void CLogicAPIInterface::ActorSetAutomaticUpdate(IActor* actor, bool automatic)
 {
-    Manager().ActorSetAutomaticUpdate(actor, automatic);
+    TheLogicManager().ActorSetAutomaticUpdate(actor, automatic);
 }
 
 void CLogicAPIInterface::BehaviorSetAutomaticUpdate(IBehavior* behavior, bool automatic)
 {
-    Manager().BehaviorSetAutomaticUpdate(behavior, automatic);
+    TheLogicManager().BehaviorSetAutomaticUpdate(behavior, automatic);
 }
 
 std::string CLogicAPIInterface::NextCandidateName(const std::string& name) { return Core::IncrementNameNumber(name); }
@@ -497,7 +493,7 @@ IActor* CLogicAPIInterface::PickActor(Core::CBase* object)
     if (object == nullptr || !object->IsInstanced())
         return nullptr;
     CHeldSection held(GetContext());
-    if (!ownersCurrent || ownersVersion != Manager().GetActorsVersion())
+    if (!ownersCurrent || ownersVersion != TheLogicManager().GetActorsVersion())
         IndexOwners();
     IActor* found = IndexedOwner(object);
     if (found == nullptr)
@@ -536,7 +532,7 @@ IActor* CLogicAPIInterface::SearchOwner(Core::CBase* target)
 void CLogicAPIInterface::IndexOwners()
 {
     owners.clear();
-    ownersVersion = Manager().GetActorsVersion();
+    ownersVersion = TheLogicManager().GetActorsVersion();
     ownersCurrent = true;
     for (IActor* actor : ActorsOrNone())
     {
@@ -545,7 +541,7 @@ void CLogicAPIInterface::IndexOwners()
         // The same steps as ActorOwns, with a target nothing is: the search
         // visits everything the actor reaches.
         ForgetVisited();
-        for (IComponent* component : ComponentsOf(actor))
+        for (IComponent* component : ComponentsOrNone(actor))
         {
             Core::CBase* wrapped = SceneObjectOf(component);
             if (wrapped == nullptr)
@@ -596,7 +592,7 @@ void CLogicAPIInterface::ForgetVisited()
 bool CLogicAPIInterface::ActorOwns(IActor* actor, Core::CBase* target)
 {
     ForgetVisited();
-    for (IComponent* component : ComponentsOf(actor))
+    for (IComponent* component : ComponentsOrNone(actor))
     {
         Core::CBase* wrapped = SceneObjectOf(component);
         if (wrapped != nullptr && (wrapped == target || Reaches(wrapped, target)))
@@ -653,7 +649,7 @@ bool CLogicAPIInterface::Reaches(Core::CBase* object, Core::CBase* target)
 
 INode* CLogicAPIInterface::FindNode(const std::string& name)
 {
-    IGraphicsInterface* graphics = Manager().GetGraphicsInterface();
+    IGraphicsInterface* graphics = TheLogicManager().GetGraphicsInterface();
     if (graphics == nullptr || name.empty())
         return nullptr;
     try
@@ -687,7 +683,7 @@ bool CLogicAPIInterface::NodeReaches(INode* node, Core::CBase* target)
     if (body != nullptr && DynamicShapeReaches(body, target))
         return true;
 
-    CHeldGraphicsContext held(Manager().GetGraphicsInterface());
+    CHeldGraphicsContext held(TheLogicManager().GetGraphicsInterface());
     unsigned short children = 0;
     try
     {
@@ -774,7 +770,7 @@ bool CLogicAPIInterface::RibbonTrailReaches(IRibbonTrail* trail, Core::CBase* ta
         return true;
     Visit(trail);
 
-    CHeldGraphicsContext held(Manager().GetGraphicsInterface());
+    CHeldGraphicsContext held(TheLogicManager().GetGraphicsInterface());
     std::vector<INode*> nodes;
     try
     {

@@ -18,7 +18,8 @@
 #include <algorithm>
 #include <vector>
 
-using namespace Axilane;
+using Axilane::CLogicManager;
+using Axilane::TheLogicManager;
 
 namespace TorvaneApi
 {
@@ -31,11 +32,6 @@ const int kOnKeyboardInput = 10;
 const int kOnMouseInput = 11;
 const int kOnJoystickInput = 12;
 const int kOnGeneralPhysicsCollision = 15;
-
-CLogicManager& Manager()
-{
-    return *CLogicManager::GetInstance();
-}
 
 /// One reusable event per kind of dispatch, made on first use.
 Core::CEvent& DispatchEventOf(int id)
@@ -126,7 +122,7 @@ IComponent* ComponentOfGeometry(IStaticShape* geometry)
 {
     if (geometry == nullptr)
         return nullptr;
-    const std::vector<IComponent*>& list = Manager().GetGeneralColliderComponents();
+    const std::vector<IComponent*>& list = TheLogicManager().GetGeneralColliderComponents();
     float id = geometry->GetId();
     if (id > -1.0f && id < static_cast<float>(list.size()))
     {
@@ -139,7 +135,7 @@ IComponent* ComponentOfGeometry(IStaticShape* geometry)
     {
         if (CLogicManager::GeneralColliderGeometryOf(component) == geometry)
         {
-            Manager().NumberGeneralColliderGeometries(0);
+            TheLogicManager().NumberGeneralColliderGeometries(0);
             return component;
         }
     }
@@ -178,7 +174,7 @@ void CLogicAPIInterface::DispatchKeyboardInput(IControlExecutionInfo* state)
     if (state == nullptr)
         return;
     DispatchInput(
-        Manager().GetKeyboardInputComponents(), kOnKeyboardInput,
+        TheLogicManager().GetKeyboardInputComponents(), kOnKeyboardInput,
         [state](IScriptingInterpretor& interpretor) {
             const unsigned char* key = static_cast<const unsigned char*>(state->GetData());
             interpretor.SetGlobal("_keyboardState", state->GetState());
@@ -193,7 +189,7 @@ void CLogicAPIInterface::DispatchMouseInput(IControlExecutionInfo* state)
     if (state == nullptr)
         return;
     DispatchInput(
-        Manager().GetMouseInputComponents(), kOnMouseInput,
+        TheLogicManager().GetMouseInputComponents(), kOnMouseInput,
         [state](IScriptingInterpretor& interpretor) {
             IMouseControlStructure* mouse = static_cast<IMouseControlStructure*>(state->GetData());
             const float* values = mouse != nullptr ? mouse->GetValues() : nullptr;
@@ -210,38 +206,38 @@ void CLogicAPIInterface::DispatchJoystickInput(IControlExecutionInfo* state)
     if (state == nullptr)
         return;
     DispatchInput(
-        Manager().GetJoystickInputComponents(), kOnJoystickInput, [](IScriptingInterpretor&) {},
+        TheLogicManager().GetJoystickInputComponents(), kOnJoystickInput, [](IScriptingInterpretor&) {},
         [state](IComponent& component) { component.HandleJoystickInput(state); });
 }
 
 void CLogicAPIInterface::ComponentRegisterForKeyboardInput(IComponent* component)
 {
-    Manager().ComponentRegisterForKeyboardInput(component);
+    TheLogicManager().ComponentRegisterForKeyboardInput(component);
 }
 
 void CLogicAPIInterface::ComponentRegisterForMouseInput(IComponent* component)
 {
-    Manager().ComponentRegisterForMouseInput(component);
+    TheLogicManager().ComponentRegisterForMouseInput(component);
 }
 
 void CLogicAPIInterface::ComponentRegisterForJoystickInput(IComponent* component)
 {
-    Manager().ComponentRegisterForJoystickInput(component);
+    TheLogicManager().ComponentRegisterForJoystickInput(component);
 }
 
 void CLogicAPIInterface::ComponentUnregisterForKeyboardInput(IComponent* component)
 {
-    Manager().ComponentUnregisterForKeyboardInput(component);
+    TheLogicManager().ComponentUnregisterForKeyboardInput(component);
 }
 
 void CLogicAPIInterface::ComponentUnregisterForMouseInput(IComponent* component)
 {
-    Manager().ComponentUnregisterForMouseInput(component);
+    TheLogicManager().ComponentUnregisterForMouseInput(component);
 }
 
 void CLogicAPIInterface::ComponentUnregisterForJoystickInput(IComponent* component)
 {
-    Manager().ComponentUnregisterForJoystickInput(component);
+    TheLogicManager().ComponentUnregisterForJoystickInput(component);
 }
 
 // --- general collisions ---------------------------------------------------------------------
@@ -250,13 +246,13 @@ void CLogicAPIInterface::GeometryComponentRegisterForGeneralCollider(IComponentS
 {
     if (component == nullptr)
         return;
-    Manager().GeometryComponentRegisterForGeneralCollider(component);
+    TheLogicManager().GeometryComponentRegisterForGeneralCollider(component);
     component->SetAcceptGeneralColliderCallback(true);
 }
 
 int CLogicAPIInterface::GeometryComponentUnregisterFromGeneralCollider(IComponentStaticShape* component)
 {
-    CLogicManager& manager = Manager();
+    CLogicManager& manager = TheLogicManager();
     const std::vector<IComponent*>& list = manager.GetGeneralColliderComponents();
     if (component == nullptr || std::find(list.begin(), list.end(), static_cast<IComponent*>(component)) == list.end())
         return static_cast<int>(list.size());
@@ -267,19 +263,19 @@ int CLogicAPIInterface::GeometryComponentUnregisterFromGeneralCollider(IComponen
 
 void CLogicAPIInterface::ActorRegisterForGeneralCollider(IActor* actor)
 {
-    Manager().ActorRegisterForGeneralCollider(actor);
+    TheLogicManager().ActorRegisterForGeneralCollider(actor);
 }
 
 void CLogicAPIInterface::ActorUnregisterFromGeneralCollider(IActor* actor)
 {
-    Manager().ActorUnregisterFromGeneralCollider(actor);
+    TheLogicManager().ActorUnregisterFromGeneralCollider(actor);
 }
 
 void CLogicAPIInterface::DispatchGeneralCollision(IContact* contact)
 {
     if (contact == nullptr)
         return;
-    CLogicManager& manager = Manager();
+    CLogicManager& manager = TheLogicManager();
     const std::vector<IComponent*>& components = manager.GetGeneralColliderComponents();
     const std::vector<IActor*>& actors = manager.GetGeneralColliderActors();
     if (components.empty() && actors.empty())

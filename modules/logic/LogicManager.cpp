@@ -19,7 +19,7 @@ const char* const kNameTaken = "There is already a component/behavior/actor with
 
 /// Removes the first occurrence; false when the object is not listed.
 template <class T>
-bool EraseFirst(std::vector<T*>& list, const TorvaneApi::IComponent* object)
+bool Unlist(std::vector<T*>& list, const TorvaneApi::IComponent* object)
 {
     const auto found = std::find(list.begin(), list.end(), object);
     if (found == list.end())
@@ -256,15 +256,15 @@ void CLogicManager::CheckNameIsFree(const std::string& name, Core::CCoreExceptio
 
 void CLogicManager::ForgetInputRegistrations(TorvaneApi::IComponent* object)
 {
-    while (EraseFirst(keyboardInput, object))
+    while (Unlist(keyboardInput, object))
         ;
-    while (EraseFirst(mouseInput, object))
+    while (Unlist(mouseInput, object))
         ;
-    while (EraseFirst(joystickInput, object))
+    while (Unlist(joystickInput, object))
         ;
     while (std::find(colliderComponents.begin(), colliderComponents.end(), object) != colliderComponents.end())
         GeometryComponentUnregisterFromGeneralCollider(object);
-    while (EraseFirst(colliderActors, object))
+    while (Unlist(colliderActors, object))
         ;
 }
 
@@ -491,7 +491,7 @@ void CLogicManager::ComponentRegisterForKeyboardInput(TorvaneApi::IComponent* co
 
 void CLogicManager::ComponentUnregisterForKeyboardInput(TorvaneApi::IComponent* component)
 {
-    if (EraseFirst(keyboardInput, component))
+    if (Unlist(keyboardInput, component))
         component->SetAcceptKeyboardInput(false);
 }
 
@@ -505,7 +505,7 @@ void CLogicManager::ComponentRegisterForMouseInput(TorvaneApi::IComponent* compo
 
 void CLogicManager::ComponentUnregisterForMouseInput(TorvaneApi::IComponent* component)
 {
-    if (EraseFirst(mouseInput, component))
+    if (Unlist(mouseInput, component))
         component->SetAcceptMouseInput(false);
 }
 
@@ -519,7 +519,7 @@ void CLogicManager::ComponentRegisterForJoystickInput(TorvaneApi::IComponent* co
 
 void CLogicManager::ComponentUnregisterForJoystickInput(TorvaneApi::IComponent* component)
 {
-    if (EraseFirst(joystickInput, component))
+    if (Unlist(joystickInput, component))
         component->SetAcceptJoystickInput(false);
 }
 
@@ -568,7 +568,7 @@ void CLogicManager::ActorRegisterForGeneralCollider(TorvaneApi::IActor* actor)
 
 void CLogicManager::ActorUnregisterFromGeneralCollider(TorvaneApi::IActor* actor)
 {
-    if (EraseFirst(colliderActors, actor))
+    if (Unlist(colliderActors, actor))
         actor->SetAcceptGeneralColliderCallback(false);
 }
 

@@ -478,6 +478,10 @@ private:
     bool updatingObjectRemoved;
 };
 
+/// The one manager (CLogicManager::GetInstance) as a reference, for the
+/// sources that reach it on nearly every call.
+inline CLogicManager& TheLogicManager() { return *CLogicManager::GetInstance(); }
+
 }
 
 #endif

@@ -81,7 +81,7 @@ bool ReadJournal(const std::string& path, RenameList& renames)
 }
 
 /// Whether `path` exists as anything (a dangling link too).
-bool Exists(const std::string& path)
+bool ExistsAsAnything(const std::string& path)
 {
     std::error_code ignored;
     return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
@@ -92,7 +92,7 @@ void CompleteJournal(const RenameList& renames, const std::string& folder)
 {
     for (const auto& rename : renames)
     {
-        if (!Exists(rename.first))
+        if (!ExistsAsAnything(rename.first))
             continue;
         if (::rename(rename.first.c_str(), rename.second.c_str()) != 0)
         {
@@ -111,7 +111,7 @@ void CompleteJournal(const RenameList& renames, const std::string& folder)
 void FinishJournal(const std::string& journalFolder)
 {
     const std::string journal = Core::Os::JoinPath(journalFolder, CSaveCommit::kJournalName);
-    if (!Exists(journal))
+    if (!ExistsAsAnything(journal))
         return;
     RenameList renames;
     if (ReadJournal(journal, renames))

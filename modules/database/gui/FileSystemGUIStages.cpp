@@ -37,12 +37,6 @@ using TorvaneApi::IGUIInterface;
 using TorvaneApi::IGUIWindow;
 using TorvaneApi::IGUIWorkspace;
 
-std::string AttributeText(const TiXmlElement& element, const char* name)
-{
-    const char* text = element.Attribute(name);
-    return text != nullptr ? text : "";
-}
-
 /// Windows the GUI library makes by itself inside composite widgets: the
 /// widget makes them again, so they are never saved.
 bool IsAutoWindow(IGUIWindow* window) { return window->GetName().find("_auto_") != std::string::npos; }

@@ -27,12 +27,6 @@ namespace
 /// The material every stock holds from the start: it is fetched, never added.
 const char* const DefaultMaterialName = "Default_physics_material";
 
-std::string SavedName(const TiXmlElement& record)
-{
-    const char* name = record.Attribute("Name");
-    return name != nullptr ? name : "";
-}
-
 void SaveMaterials(CStageDocument& file, TorvaneApi::IPhysicsInterface& physics)
 {
     TiXmlElement* root = new TiXmlElement("Materials");
@@ -78,7 +72,7 @@ void LoadMaterials(const CStageDocument& file, TorvaneApi::IPhysicsInterface& ph
     for (TiXmlElement* record = file.FirstElement()->FirstChildElement(); record != nullptr;
          record = record->NextSiblingElement())
     {
-        const std::string name = SavedName(*record);
+        const std::string name = AttributeText(*record, "Name");
         TryObject(
             [&] {
                 CFileSystemDatabaseSerializerInterface::ReadObjectRows(record->FirstChildElement(),

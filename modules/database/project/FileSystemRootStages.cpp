@@ -28,12 +28,6 @@ std::string VersionText(float version)
     return std::string(buffer, result.ptr);
 }
 
-std::string AttributeText(const TiXmlElement* element, const char* name)
-{
-    const char* text = element != nullptr ? element->Attribute(name) : nullptr;
-    return text != nullptr ? std::string(text) : std::string();
-}
-
 }
 
 void CFileSystemDatabaseSerializerInterface::SerializeSceneFile()
@@ -47,8 +41,10 @@ void CFileSystemDatabaseSerializerInterface::SerializeSceneFile()
             return;
         CStageDocument file(prefabPath);
         file.Load();
-        names.savedPrefabParent = AttributeText(file.FirstElement(), "Parent");
-        names.savedPrefabPrefix = AttributeText(file.FirstElement(), "Prefab");
+        // A prefab file without a root element names neither.
+        const TiXmlElement* root = file.FirstElement();
+        names.savedPrefabParent = root != nullptr ? AttributeText(*root, "Parent") : std::string();
+        names.savedPrefabPrefix = root != nullptr ? AttributeText(*root, "Prefab") : std::string();
         return;
     }
     // With several of the kinds requested, the last one is the file written.

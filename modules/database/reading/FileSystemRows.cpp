@@ -3,6 +3,7 @@
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/module/DatabaseLog.h"
+#include "database/reading/StageDocument.h"
 
 #include <Core/Base.h>
 #include <Core/CoreException.h>
@@ -24,13 +25,6 @@ namespace
 {
 
 const unsigned int CUSTOM_PROPERTY = 0x1;
-
-/// The text of an attribute, "" when absent.
-std::string AttributeText(const TiXmlElement* element, const char* name)
-{
-    const char* text = element->Attribute(name);
-    return text != nullptr ? std::string(text) : std::string();
-}
 
 /// Decimal text as strtol reads it (leading blanks, sign, digits; 0 when
 /// none), independent of the locale.
@@ -98,7 +92,7 @@ void ReadRow(TiXmlElement* row, Core::CBase* object, Core::CPropertiesCollection
     }
     if (declareIn != nullptr)
         CFileSystemDatabaseSerializerInterface::ReadCustomProperty(row, declareIn);
-    object->SetPropertyValue(row->ValueStr(), AttributeText(row, "Value"), collection);
+    object->SetPropertyValue(row->ValueStr(), AttributeText(*row, "Value"), collection);
 }
 
 }
@@ -134,33 +128,33 @@ Core::CCoreProperty* CFileSystemDatabaseSerializerInterface::ReadCustomProperty(
                                                                                Core::CPropertiesCollection* collection)
 {
     using Core::PropertyText::ToBool;
-    if (AttributeText(element, "Custom") != "True")
+    if (AttributeText(*element, "Custom") != "True")
         return nullptr;
     // The count is a 16-bit signed number: its low bits only, and a count
     // that is negative there declares no option. A list longer than any
     // editor shows is refused before anything is declared: each option
     // costs a lookup on load and an attribute on every save, so a few bytes
     // of file could otherwise stall the saves that follow.
-    const short options = static_cast<short>(DecimalOf(AttributeText(element, "Options")));
+    const short options = static_cast<short>(DecimalOf(AttributeText(*element, "Options")));
     Core::ValueGuard::CheckCount(options, MaxCustomPropertyOptions, "Vaultane::ReadCustomProperty::Options",
                                  std::numeric_limits<short>::min());
     Core::CCoreProperty* property = collection->AddProperty(element->ValueStr());
-    property->SetType(Core::CCoreProperty::GetTypeFromString(AttributeText(element, "Type")));
-    property->SetReadonly(ToBool(AttributeText(element, "Readonly")));
-    property->SetLinked(ToBool(AttributeText(element, "Linked")));
-    property->SetVisible(ToBool(AttributeText(element, "Visible")));
-    property->SetDestroyable(ToBool(AttributeText(element, "Destroyable")));
-    property->SetDescription(AttributeText(element, "Description"));
+    property->SetType(Core::CCoreProperty::GetTypeFromString(AttributeText(*element, "Type")));
+    property->SetReadonly(ToBool(AttributeText(*element, "Readonly")));
+    property->SetLinked(ToBool(AttributeText(*element, "Linked")));
+    property->SetVisible(ToBool(AttributeText(*element, "Visible")));
+    property->SetDestroyable(ToBool(AttributeText(*element, "Destroyable")));
+    property->SetDescription(AttributeText(*element, "Description"));
     for (short index = 0; index < options; ++index)
-        property->AddOption(AttributeText(element, ("Option" + std::to_string(index)).c_str()));
-    property->SetDefaultOptionIndex(static_cast<short>(DecimalOf(AttributeText(element, "DefaultOptionIndex"))));
-    property->SetFlags(static_cast<unsigned int>(DecimalOf(AttributeText(element, "Flags"))));
+        property->AddOption(AttributeText(*element, ("Option" + std::to_string(index)).c_str()));
+    property->SetDefaultOptionIndex(static_cast<short>(DecimalOf(AttributeText(*element, "DefaultOptionIndex"))));
+    property->SetFlags(static_cast<unsigned int>(DecimalOf(AttributeText(*element, "Flags"))));
     return property;
 }
 
 std::string CFileSystemDatabaseSerializerInterface::ReadParentNode(TiXmlElement* element)
 {
-    return AttributeText(element, "Parent_node");
+    return AttributeText(*element, "Parent_node");
 }
 
 void CFileSystemDatabaseSerializerInterface::WriteObjectRows(TiXmlElement* element, Core::CBase* object,

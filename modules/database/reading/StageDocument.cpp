@@ -122,4 +122,10 @@ bool CStageDocument::Save() const
 
 TiXmlElement* CStageDocument::FirstElement() const { return document->FirstChildElement(); }
 
+std::string AttributeText(const TiXmlElement& element, const char* name)
+{
+    const char* text = element.Attribute(name);
+    return text != nullptr ? text : std::string();
+}
+
 }

@@ -81,6 +81,9 @@ private:
     std::unique_ptr<TiXmlDocument> document;
 };
 
+/// The element's attribute, or the empty text when it is absent.
+std::string AttributeText(const TiXmlElement& element, const char* name);
+
 }
 
 #endif

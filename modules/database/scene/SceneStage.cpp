@@ -231,12 +231,6 @@ void RunSceneStage(CFileSystemDatabaseSerializerInterface& serializer, const SSc
         Save(run, kind, path);
 }
 
-std::string AttributeText(const TiXmlElement& element, const char* name)
-{
-    const char* text = element.Attribute(name);
-    return text != nullptr ? text : std::string();
-}
-
 void ApplyVisibleRule(TiXmlElement& element, float renderingDistance)
 {
     if (renderingDistance <= 0.0f)

@@ -22,6 +22,8 @@
 // The facade admits the calling thread and takes its render section itself,
 // so the engine takes no lock.
 
+#include "database/reading/StageDocument.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -148,9 +150,6 @@ extern const char* const SceneRootName;
 /// Saves or loads (after the serializer's load flag) the kind's stage file
 /// in the kind's folder (the scene's Graphics folder by default).
 void RunSceneStage(CFileSystemDatabaseSerializerInterface& serializer, const SSceneStageKind& kind);
-
-/// The element's attribute, or the empty text when it is absent.
-std::string AttributeText(const TiXmlElement& element, const char* name);
 
 /// Sets "Value" of the object's own "Visible" row to "True" when the object
 /// is drawn at some distance (`renderingDistance` > 0).
