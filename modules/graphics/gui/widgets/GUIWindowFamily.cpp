@@ -1,15 +1,5 @@
 #include "graphics/gui/widgets/GUIWindowFamily.h"
 
-#include "graphics/gui/GuiText.h"
-#include "graphics/gui/widgets/GUIWindowFactory.h"
-
-#include <Core/CoreException.h>
-
-#include <CEGUI/UDim.h>
-#include <CEGUI/falagard/WidgetLookManager.h>
-
-#include <cmath>
-
 namespace TorvaneApi
 {
 

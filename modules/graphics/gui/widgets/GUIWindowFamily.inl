@@ -1,5 +1,7 @@
-// The member definitions of CGUIWindowFamily (see GUIWindowFamily.h). Only
-// the wrapper classes' sources include this file.
+// The member definitions of CGUIWindowFamily (see GUIWindowFamily.h): what
+// depends on the traits, and the overrides that forward to the bodies
+// CGUIWindowCore keeps in GUIWindowCore.cpp. Only the wrapper classes'
+// sources include this file.
 // Sources of the library compile in batches, where several may include it.
 #ifndef PRISMANE_GUIWINDOWFAMILY_INL
 #define PRISMANE_GUIWINDOWFAMILY_INL
