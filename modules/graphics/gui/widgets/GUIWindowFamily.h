@@ -15,8 +15,12 @@
 //       static void DefaultSizes(IGUIWindow& wrapper);           // sizes of a window WindowAdd made
 //   };
 //
-// The member definitions live in GUIWindowFamily.inl, which only the wrapper
-// classes' sources include, each instantiating its own family.
+// The bodies that do not depend on the traits are compiled once, as
+// CGUIWindowCore's members in GUIWindowCore.cpp; the family's overrides
+// forward to them. What depends on the traits (the property table, the
+// class name, the traits' hooks) is defined in GUIWindowFamily.inl, which
+// only the wrapper classes' sources include, each instantiating its own
+// family.
 
 #include "graphics/gui/GuiText.h"
 
@@ -142,6 +146,151 @@ protected:
     CEGUI::Window* Live() const;
     /// The class name failures carry ("CGUIButton").
     virtual const char* ClassName() const = 0;
+
+    // ---- the shared bodies of the family's overrides (GUIWindowCore.cpp) ----------------
+    // Each does what the IGUIWindow or Core::CBase operation of its name
+    // does; what a family knows and the core does not comes as an argument:
+    // the wrapper itself (`self`), its coordinate system (`absolute`), its
+    // traits' flags.
+
+    /// By name, CEGUI's own property first, then the table of `self`;
+    /// `emptyLookApplies`: an empty "LookNFeel" reaches the table.
+    void SetPropertyValue(Core::CBase& self, const std::string& name, const std::string& value,
+                          Core::CPropertiesCollection* collection, bool emptyLookApplies);
+    /// By name, CEGUI's own property first, then the table of `self`.
+    std::string GetPropertyValue(Core::CBase& self, const std::string& name, Core::CPropertiesCollection* collection);
+    /// The window's current name (UTF-8).
+    std::string WindowName() const;
+    /// A copy of `self` named `name`, its "Component" reset to "False" when `resetComponent`.
+    Core::CBase* Clone(IGUIWindow& self, const std::string& name, bool resetComponent);
+
+    /// The table's "Max_width" and "Max_height" setters: one limit, the other kept.
+    void SetMaxWidthKeepingHeight(float width, bool absolute);
+    void SetMaxHeightKeepingWidth(float height, bool absolute);
+    /// The table's "Font": the font's name, "" for none.
+    std::string FontName() const;
+    /// The table's "Disabled": CEGUI's own flag as "True" or "False".
+    std::string DisabledText() const;
+
+    IGUIWindow* GetParent();
+    std::string GetType();
+    bool IsDestroyedByParent();
+    bool IsAlwaysOnTop();
+    bool IsDisabled(bool localOnly);
+    bool IsVisible();
+    bool IsActive();
+    bool IsClippedByParent();
+    unsigned int GetID();
+    unsigned int GetChildCount();
+    bool IsChildRecursive(unsigned int id);
+    bool IsChild(IGUIWindow* other);
+    IGUIWindow* GetChild(unsigned int id);
+    IGUIWindow* GetChild(const std::string& name);
+    IGUIWindow* GetChildRecursive(unsigned int id);
+    IGUIWindow* GetChildAtIndex(short index);
+    IGUIWindow* GetActiveChild();
+    bool IsAncestor(IGUIWindow* other);
+    bool IsAncestor(unsigned int id);
+    bool IsAncestor(const std::string& name);
+    IGUIFont* GetFont();
+    std::string GetText();
+    bool InheritsAlpha();
+    float GetAlpha();
+    float GetEffectiveAlpha();
+    TorvaneMath::CRectangle GetPixelRect();
+    TorvaneMath::CRectangle GetInnerRect();
+    TorvaneMath::CRectangle GetUnclippedInnerRect();
+    IGUIWindow* GetCaptureWindow();
+    bool IsCapturedByThis();
+    bool IsCapturedByAncestor();
+    bool IsCapturedByChild();
+    bool IsHit(float x, float y);
+    IGUIWindow* GetChildAtPosition(float x, float y);
+    IGUIWindow* GetTargetChildAtPosition(float x, float y);
+    IGUIImage* GetMouseCursor();
+    float GetPixelSizeX();
+    float GetPixelSizeY();
+    bool IsZOrderingEnabled();
+    bool WantsMulticlickEvents();
+    bool IsMouseAutorepeatEnabled();
+    float GetAutorepeatDelay();
+    float GetAutorepeatRate();
+    bool DistributesCapturedInput();
+    bool IsUsingDefaultTooltip();
+    IGUITooltip* GetTooltip();
+    std::string GetTooltipType();
+    std::string GetTooltipText();
+    bool InheritsTooltipText();
+    bool IsRiseOnClickEnabled();
+    VERTICAL_ALLIGNEMENT GetVerticalAlignement();
+    HORIZONTAL_ALLIGNEMENT GetHorizontalAlignement();
+    std::string GetLookAndFeel();
+    bool GetModalState();
+    IGUIWindow* GetActiveSibling();
+    bool IsMousePassTroughEnabled();
+    bool IsAutoWindow();
+    void Rename(const std::string& name);
+    void InitializeComponents();
+    void SetDestroyedByParent(bool value);
+    void SetAlwaysOnTop(bool value);
+    void SetEnabled(bool value);
+    void Enable();
+    void Disable();
+    void Show();
+    void Hide();
+    void Activate();
+    void Deactivate();
+    void SetClippedByParent(bool value);
+    void SetID(unsigned int id);
+    void SetText(const std::string& text);
+    void SetFont(IGUIFont* font);
+    void SetFont(const std::string& name);
+    void AddChildWindow(IGUIWindow* child);
+    void AddChildWindow(const std::string& name);
+    void RemoveChildWindow(unsigned int id);
+    void RemoveChildWindow(IGUIWindow* child);
+    void RemoveChildWindow(const std::string& name);
+    void MoveToFront();
+    void MoveToBack();
+    bool CaptureInput();
+    void ReleaseInput();
+    void SetRestoreCapture(bool value);
+    void SetAlpha(float alpha);
+    void SetInheritsAlpha(bool value);
+    void RequestRedraw();
+    void SetMouseCursor(const std::string& imageSet, const std::string& image);
+    void SetMouseCursor(IGUIImage* image);
+    void SetZOrderingEnabled(bool value);
+    void SetWantsMulticlickEvents(bool value);
+    void SetMouseAutorepeatEnabled(bool value);
+    void SetAutorepeatDelay(float seconds);
+    void SetAutorepeatRate(float seconds);
+    void SetDistributesCapturedInput(bool value);
+    void Destroy();
+    void SetTooltip(IGUITooltip* tooltip);
+    void SetTooltipType(const std::string& type);
+    void SetTooltipText(const std::string& text);
+    void SetInheritsTooltipText(bool value);
+    void SetRiseOnClickEnabled(bool value);
+    void SetVerticalAlignement(VERTICAL_ALLIGNEMENT alignment);
+    void SetHorizontalAlignement(HORIZONTAL_ALLIGNEMENT alignment);
+    void SetLookAndFeel(const std::string& look);
+    void SetModalState(bool value);
+    void SetPosition(float x, float y, bool absolute);
+    void SetXPosition(float x, bool absolute);
+    void SetYPosition(float y, bool absolute);
+    void SetSize(float width, float height, bool absolute);
+    void SetWidth(float width, bool absolute);
+    void SetHeight(float height, bool absolute);
+    void SetMaxSize(float width, float height, bool absolute);
+    void SetMinSize(float width, float height, bool absolute);
+    float GetWidth(bool absolute);
+    float GetHeight(bool absolute);
+    float GetXPosition(bool absolute);
+    float GetYPosition(bool absolute);
+    void SetMousePassTroughEnabled(bool value);
+    void* GetUserData();
+    void SetUserData(void* data);
 
     CEGUI::Window* window;
     CGUIAPIInterface* facade;
@@ -320,14 +469,7 @@ private:
     typedef CGUIWindowFamily<Interface, Traits> Self;
 
     static const Core::CPropertyTable& ClassProperties();
-    /// Rethrows a "Property not found" of the table with the name appended.
-    template <class Body>
-    static auto NamingMissing(const std::string& name, Body&& body) -> decltype(body());
 
-    void SetMaxWidthKeepingHeight(float width);
-    void SetMaxHeightKeepingWidth(float height);
-    std::string FontName() const;
-    std::string DisabledText() const;
     void ApplyLookNFeel(const std::string& look);
 };
 

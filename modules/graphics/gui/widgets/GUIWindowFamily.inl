@@ -1,5 +1,7 @@
-// The member definitions of CGUIWindowFamily (see GUIWindowFamily.h). Only
-// the wrapper classes' sources include this file.
+// The member definitions of CGUIWindowFamily (see GUIWindowFamily.h): what
+// depends on the traits, and the overrides that forward to the bodies
+// CGUIWindowCore keeps in GUIWindowCore.cpp. Only the wrapper classes'
+// sources include this file.
 // Sources of the library compile in batches, where several may include it.
 #ifndef PRISMANE_GUIWINDOWFAMILY_INL
 #define PRISMANE_GUIWINDOWFAMILY_INL
@@ -8,6 +10,7 @@
 #include "graphics/gui/widgets/GUIEnumerationTexts.h"
 #include "graphics/gui/widgets/GUIWindowFactory.h"
 #include "graphics/gui/widgets/GUIWindowFamily.h"
+#include "graphics/gui/widgets/GUIWindowFamilyDetail.h"
 #include "graphics/gui/widgets/GUIWindowRegistry.h"
 
 #include "graphics/gui/GuiAPIInterface.h"
@@ -31,25 +34,6 @@ namespace TorvaneApi
 {
 namespace WindowFamilyDetail
 {
-
-/// The GUI context every window lives in.
-inline CEGUI::GUIContext& Context() { return CEGUI::System::getSingleton().getDefaultGUIContext(); }
-
-inline TorvaneMath::CRectangle Rectangle(const CEGUI::Rectf& rect)
-{
-    return TorvaneMath::CRectangle(rect.left(), rect.top(), rect.right(), rect.bottom());
-}
-
-inline CEGUI::String Text(const std::string& text) { return Prismane::GuiText::ToCegui(text); }
-inline std::string Text(const CEGUI::String& text) { return Prismane::GuiText::FromCegui(text); }
-
-/// A value written by name as CEGUI takes it: an image property's old image
-/// text as CEGUI's image name, the image tags of any other text likewise.
-inline std::string CeguiValue(const CEGUI::Window& window, const CEGUI::String& name, const std::string& value)
-{
-    const bool image = window.getPropertyInstance(name)->getDataType() == "Image";
-    return image ? Prismane::GuiText::ImageReference(value) : Prismane::GuiText::MarkupImages(value);
-}
 
 // The descriptions of the common rows.
 const char* const kCoordinateNote =
@@ -87,24 +71,6 @@ auto PRISMANE_SELF::Guarded(Core::CCoreException::ERROR_CODE code, const char* o
     catch (const CEGUI::Exception& failure)
     {
         Prismane::GuiText::ThrowFromCegui(failure, code, Function(operation));
-    }
-}
-
-PRISMANE_FAMILY
-template <class Body>
-auto PRISMANE_SELF::NamingMissing(const std::string& name, Body&& body) -> decltype(body())
-{
-    try
-    {
-        return body();
-    }
-    catch (const Core::CCoreException& failure)
-    {
-        const bool missing = failure.GetErrorCode() == Core::CCoreException::E_ITEM_NOT_FOUND &&
-                             failure.GetDescription() == "Property not found";
-        if (!missing)
-            throw;
-        Prismane::GuiText::Throw(Core::E_ITEM_NOT_FOUND, "Property not found - " + name, failure.GetSourceFunction());
     }
 }
 
@@ -158,11 +124,11 @@ const Core::CPropertyTable& PRISMANE_SELF::ClassProperties()
         rows.Linked("Max_width", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
                     "The max width this window can take on the screen. " + note,
                     [](W& w) { return Prismane::GuiText::FloatText(FromUDim(w.Live()->getMaxSize().d_width, w.absolute)); },
-                    [](W& w, const std::string& v) { w.SetMaxWidthKeepingHeight(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Max_width")); })
+                    [](W& w, const std::string& v) { w.SetMaxWidthKeepingHeight(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Max_width"), w.absolute); })
             .Linked("Max_height", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
                     "The max height this window can take on the screen. " + note,
                     [](W& w) { return Prismane::GuiText::FloatText(FromUDim(w.Live()->getMaxSize().d_height, w.absolute)); },
-                    [](W& w, const std::string& v) { w.SetMaxHeightKeepingWidth(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Max_height")); })
+                    [](W& w, const std::string& v) { w.SetMaxHeightKeepingWidth(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Max_height"), w.absolute); })
             .Linked("Always_on_top", Core::CPT_BOOL, CPropertyTable::WRITABLE,
                     "This tells whether or not this window will always be visible over all other windows",
                     [](W& w) { return Prismane::GuiText::BoolText(w.IsAlwaysOnTop()); },
@@ -244,32 +210,6 @@ PRISMANE_FAMILY
 const Core::CPropertyTable* PRISMANE_SELF::GetClassPropertyTable() const { return &ClassProperties(); }
 
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetMaxWidthKeepingHeight(float width)
-{
-    Live()->setMaxSize(CEGUI::USize(ToUDim(width, this->absolute), Live()->getMaxSize().d_height));
-}
-
-PRISMANE_FAMILY
-void PRISMANE_SELF::SetMaxHeightKeepingWidth(float height)
-{
-    Live()->setMaxSize(CEGUI::USize(Live()->getMaxSize().d_width, ToUDim(height, this->absolute)));
-}
-
-PRISMANE_FAMILY
-std::string PRISMANE_SELF::FontName() const
-{
-    const CEGUI::Font* font = Live()->getFont(true);
-    return font != nullptr ? WindowFamilyDetail::Text(font->getName()) : std::string();
-}
-
-PRISMANE_FAMILY
-std::string PRISMANE_SELF::DisabledText() const
-{
-    const std::string text = WindowFamilyDetail::Text(Live()->getProperty("Disabled"));
-    return Prismane::GuiText::BoolText(text != "False" && text != "false");
-}
-
-PRISMANE_FAMILY
 void PRISMANE_SELF::ApplyLookNFeel(const std::string& look)
 {
     if (!look.empty() || Traits::kEmptyLookNFeelApplies)
@@ -288,26 +228,7 @@ PRISMANE_FAMILY
 void PRISMANE_SELF::SetPropertyValue(const std::string& name, const std::string& value,
                                      Core::CPropertiesCollection* collection)
 {
-    // CEGUI's own "LookNFeel" tears the window's look down before it refuses
-    // a look it lacks: an empty one goes to the table (classes that ignore
-    // it do), any other unknown look is refused before the window is touched.
-    const bool keptLook = name == "LookNFeel" && !IsLookKnown(value);
-    if (keptLook && !(value.empty() && !Traits::kEmptyLookNFeelApplies))
-        RequireKnownLook(value, Function("SetPropertyValue"));
-    // Asking first spares a miss the exception CEGUI would build and log.
-    const CEGUI::String ceguiName = WindowFamilyDetail::Text(name);
-    if (!keptLook && Live()->isPropertyPresent(ceguiName))
-        try
-        {
-            const std::string ceguiValue = WindowFamilyDetail::CeguiValue(*Live(), ceguiName, value);
-            Live()->setProperty(ceguiName, WindowFamilyDetail::Text(ceguiValue));
-            return;
-        }
-        catch (const CEGUI::Exception&)
-        {
-            // A value CEGUI refuses: the table decides.
-        }
-    NamingMissing(name, [&] { Core::CBase::SetPropertyValue(name, value, collection); });
+    CGUIWindowCore::SetPropertyValue(*this, name, value, collection, Traits::kEmptyLookNFeelApplies);
 }
 
 PRISMANE_FAMILY
@@ -319,52 +240,21 @@ std::string PRISMANE_SELF::GetPropertyValue(int index, Core::CPropertiesCollecti
 PRISMANE_FAMILY
 std::string PRISMANE_SELF::GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection)
 {
-    const CEGUI::String ceguiName = WindowFamilyDetail::Text(name);
-    if (Live()->isPropertyPresent(ceguiName))
-        try
-        {
-            const CEGUI::Property* property = Live()->getPropertyInstance(ceguiName);
-            const std::string text = WindowFamilyDetail::Text(property->get(Live()));
-            // CEGUI 0.8 writes booleans in lower case; callers compare with "True".
-            return property->getDataType() == "bool" ? Prismane::GuiText::NormalisedBool(text) : text;
-        }
-        catch (const CEGUI::Exception&)
-        {
-            // A property CEGUI cannot read: the table answers.
-        }
-    return NamingMissing(name, [&] { return Core::CBase::GetPropertyValue(name, collection); });
+    return CGUIWindowCore::GetPropertyValue(*this, name, collection);
 }
 
 PRISMANE_FAMILY
 std::string& PRISMANE_SELF::GetName()
 {
-    this->objectName = WindowFamilyDetail::Text(Live()->getName());
+    this->objectName = CGUIWindowCore::WindowName();
     return this->objectName;
 }
 
 PRISMANE_FAMILY
 Core::CBase* PRISMANE_SELF::Clone(const std::string& name, Core::CBase*)
 {
-    if (facade == nullptr)
-        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_POINTER, "The window has no GUI interface",
-                                 Function("Clone"));
-    IGUIWindow* copy = facade->WindowAdd(GetType(), name, "");
-    try
-    {
-        static_cast<Core::CBase&>(*copy) = static_cast<Core::CPropertiesCollection*>(this);
-        copy->SetOwnerFlags(this->GetOwnerFlags());
-        copy->SetAccessLevelFlags(this->GetAccessLevelFlags());
-        // Classes without a table (tooltips, drag containers) have no "Component" to reset.
-        if (Traits::kCommonRows)
-            copy->SetPropertyValue("Component", "False");
-    }
-    catch (...)
-    {
-        // A half-made copy is no copy: its window goes with the failure.
-        copy->Destroy();
-        throw;
-    }
-    return copy;
+    // Classes without a table (tooltips, drag containers) have no "Component" to reset.
+    return CGUIWindowCore::Clone(*this, name, Traits::kCommonRows);
 }
 
 PRISMANE_FAMILY
@@ -377,414 +267,249 @@ void PRISMANE_SELF::SetAbsolute(bool value) { this->absolute = value; }
 PRISMANE_FAMILY
 IGUIInterface* PRISMANE_SELF::GetGUIInterface() { return facade; }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetParent()
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetParent", [&] { return Wrap(Live()->getParent()); });
-}
+IGUIWindow* PRISMANE_SELF::GetParent() { return CGUIWindowCore::GetParent(); }
 PRISMANE_FAMILY
-std::string PRISMANE_SELF::GetType() { return WindowFamilyDetail::Text(Live()->getType()); }
+std::string PRISMANE_SELF::GetType() { return CGUIWindowCore::GetType(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsDestroyedByParent() { return Live()->isDestroyedByParent(); }
+bool PRISMANE_SELF::IsDestroyedByParent() { return CGUIWindowCore::IsDestroyedByParent(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsAlwaysOnTop() { return Live()->isAlwaysOnTop(); }
+bool PRISMANE_SELF::IsAlwaysOnTop() { return CGUIWindowCore::IsAlwaysOnTop(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsDisabled(bool localOnly) { return localOnly ? Live()->isDisabled() : Live()->isEffectiveDisabled(); }
+bool PRISMANE_SELF::IsDisabled(bool localOnly) { return CGUIWindowCore::IsDisabled(localOnly); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsVisible() { return Live()->isEffectiveVisible(); }
+bool PRISMANE_SELF::IsVisible() { return CGUIWindowCore::IsVisible(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsActive() { return Live()->isActive(); }
+bool PRISMANE_SELF::IsActive() { return CGUIWindowCore::IsActive(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsClippedByParent() { return Live()->isClippedByParent(); }
+bool PRISMANE_SELF::IsClippedByParent() { return CGUIWindowCore::IsClippedByParent(); }
 PRISMANE_FAMILY
-unsigned int PRISMANE_SELF::GetID() { return Live()->getID(); }
+unsigned int PRISMANE_SELF::GetID() { return CGUIWindowCore::GetID(); }
 PRISMANE_FAMILY
-unsigned int PRISMANE_SELF::GetChildCount() { return static_cast<unsigned int>(Live()->getChildCount()); }
+unsigned int PRISMANE_SELF::GetChildCount() { return CGUIWindowCore::GetChildCount(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsChildRecursive(unsigned int id) { return Live()->isChildRecursive(id); }
+bool PRISMANE_SELF::IsChildRecursive(unsigned int id) { return CGUIWindowCore::IsChildRecursive(id); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsChild(IGUIWindow* other) { return Live()->isChild(CeguiWindowOf(other)); }
+bool PRISMANE_SELF::IsChild(IGUIWindow* other) { return CGUIWindowCore::IsChild(other); }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetChild(unsigned int id)
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChild", [&] { return Wrap(Live()->getChild(id)); });
-}
+IGUIWindow* PRISMANE_SELF::GetChild(unsigned int id) { return CGUIWindowCore::GetChild(id); }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetChild(const std::string& name)
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChild",
-                   [&] { return Wrap(Live()->getChild(WindowFamilyDetail::Text(name))); });
-}
+IGUIWindow* PRISMANE_SELF::GetChild(const std::string& name) { return CGUIWindowCore::GetChild(name); }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetChildRecursive(unsigned int id)
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChildRecursive", [&] { return Wrap(Live()->getChildRecursive(id)); });
-}
+IGUIWindow* PRISMANE_SELF::GetChildRecursive(unsigned int id) { return CGUIWindowCore::GetChildRecursive(id); }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetChildAtIndex(short index)
-{
-    // CEGUI reads past its child list without a check.
-    if (index < 0 || static_cast<size_t>(index) >= Live()->getChildCount())
-        Prismane::GuiText::Throw(Core::CCoreException::E_ITEM_NOT_FOUND,
-                                 "Child index " + std::to_string(index) + " is out of range",
-                                 Function("GetChildAtIndex"));
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChildAtIndex",
-                   [&] { return Wrap(Live()->getChildAtIdx(static_cast<size_t>(index))); });
-}
+IGUIWindow* PRISMANE_SELF::GetChildAtIndex(short index) { return CGUIWindowCore::GetChildAtIndex(index); }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetActiveChild()
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetActiveChild", [&] { return Wrap(Live()->getActiveChild()); });
-}
+IGUIWindow* PRISMANE_SELF::GetActiveChild() { return CGUIWindowCore::GetActiveChild(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsAncestor(IGUIWindow* other)
-{
-    return Live()->isAncestor(static_cast<const CEGUI::Element*>(CeguiWindowOf(other)));
-}
+bool PRISMANE_SELF::IsAncestor(IGUIWindow* other) { return CGUIWindowCore::IsAncestor(other); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsAncestor(unsigned int id) { return Live()->isAncestor(id); }
+bool PRISMANE_SELF::IsAncestor(unsigned int id) { return CGUIWindowCore::IsAncestor(id); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsAncestor(const std::string& name) { return Live()->isAncestor(WindowFamilyDetail::Text(name)); }
+bool PRISMANE_SELF::IsAncestor(const std::string& name) { return CGUIWindowCore::IsAncestor(name); }
 PRISMANE_FAMILY
-IGUIFont* PRISMANE_SELF::GetFont(bool)
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetFont", [&] { return FindFontWrapper(Live()->getFont(true)); });
-}
+IGUIFont* PRISMANE_SELF::GetFont(bool) { return CGUIWindowCore::GetFont(); }
 PRISMANE_FAMILY
-std::string PRISMANE_SELF::GetText() { return WindowFamilyDetail::Text(Live()->getText()); }
+std::string PRISMANE_SELF::GetText() { return CGUIWindowCore::GetText(); }
 PRISMANE_FAMILY
 std::wstring PRISMANE_SELF::GetWideText() { return std::wstring(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::InheritsAlpha() { return Live()->inheritsAlpha(); }
+bool PRISMANE_SELF::InheritsAlpha() { return CGUIWindowCore::InheritsAlpha(); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetAlpha() { return Live()->getAlpha(); }
+float PRISMANE_SELF::GetAlpha() { return CGUIWindowCore::GetAlpha(); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetEffectiveAlpha() { return Live()->getEffectiveAlpha(); }
+float PRISMANE_SELF::GetEffectiveAlpha() { return CGUIWindowCore::GetEffectiveAlpha(); }
 PRISMANE_FAMILY
-TorvaneMath::CRectangle PRISMANE_SELF::GetPixelRect()
-{
-    return WindowFamilyDetail::Rectangle(Live()->getOuterRectClipper());
-}
+TorvaneMath::CRectangle PRISMANE_SELF::GetPixelRect() { return CGUIWindowCore::GetPixelRect(); }
 PRISMANE_FAMILY
-TorvaneMath::CRectangle PRISMANE_SELF::GetInnerRect()
-{
-    return WindowFamilyDetail::Rectangle(Live()->getInnerRectClipper());
-}
+TorvaneMath::CRectangle PRISMANE_SELF::GetInnerRect() { return CGUIWindowCore::GetInnerRect(); }
 PRISMANE_FAMILY
-TorvaneMath::CRectangle PRISMANE_SELF::GetUnclippedInnerRect()
-{
-    return WindowFamilyDetail::Rectangle(Live()->getUnclippedInnerRect().get());
-}
+TorvaneMath::CRectangle PRISMANE_SELF::GetUnclippedInnerRect() { return CGUIWindowCore::GetUnclippedInnerRect(); }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetCaptureWindow()
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetCaptureWindow",
-                   [&] { return Wrap(WindowFamilyDetail::Context().getInputCaptureWindow()); });
-}
+IGUIWindow* PRISMANE_SELF::GetCaptureWindow() { return CGUIWindowCore::GetCaptureWindow(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsCapturedByThis() { return WindowFamilyDetail::Context().getInputCaptureWindow() == Live(); }
+bool PRISMANE_SELF::IsCapturedByThis() { return CGUIWindowCore::IsCapturedByThis(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsCapturedByAncestor()
-{
-    const CEGUI::Window* capture = WindowFamilyDetail::Context().getInputCaptureWindow();
-    return capture != nullptr && Live()->isAncestor(static_cast<const CEGUI::Element*>(capture));
-}
+bool PRISMANE_SELF::IsCapturedByAncestor() { return CGUIWindowCore::IsCapturedByAncestor(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsCapturedByChild()
-{
-    const CEGUI::Window* capture = WindowFamilyDetail::Context().getInputCaptureWindow();
-    return capture != nullptr && Live()->isChild(static_cast<const CEGUI::Element*>(capture));
-}
+bool PRISMANE_SELF::IsCapturedByChild() { return CGUIWindowCore::IsCapturedByChild(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsHit(float x, float y) { return Live()->isHit(CEGUI::Vector2f(x, y), false); }
+bool PRISMANE_SELF::IsHit(float x, float y) { return CGUIWindowCore::IsHit(x, y); }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetChildAtPosition(float x, float y)
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetChildAtPosition",
-                   [&] { return Wrap(Live()->getChildAtPosition(CEGUI::Vector2f(x, y))); });
-}
+IGUIWindow* PRISMANE_SELF::GetChildAtPosition(float x, float y) { return CGUIWindowCore::GetChildAtPosition(x, y); }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetTargetChildAtPosition(float x, float y)
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetTargetChildAtPosition",
-                   [&] { return Wrap(Live()->getTargetChildAtPosition(CEGUI::Vector2f(x, y), false)); });
-}
+IGUIWindow* PRISMANE_SELF::GetTargetChildAtPosition(float x, float y) { return CGUIWindowCore::GetTargetChildAtPosition(x, y); }
 PRISMANE_FAMILY
-IGUIImage* PRISMANE_SELF::GetMouseCursor()
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetMouseCursor",
-                   [&] { return FindImageWrapper(Live()->getMouseCursor(true)); });
-}
+IGUIImage* PRISMANE_SELF::GetMouseCursor() { return CGUIWindowCore::GetMouseCursor(); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetPixelSizeX() { return Live()->getPixelSize().d_width; }
+float PRISMANE_SELF::GetPixelSizeX() { return CGUIWindowCore::GetPixelSizeX(); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetPixelSizeY() { return Live()->getPixelSize().d_height; }
+float PRISMANE_SELF::GetPixelSizeY() { return CGUIWindowCore::GetPixelSizeY(); }
 PRISMANE_FAMILY
 void PRISMANE_SELF::RestoreOldCapture() {}
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsZOrderingEnabled() { return Live()->isZOrderingEnabled(); }
+bool PRISMANE_SELF::IsZOrderingEnabled() { return CGUIWindowCore::IsZOrderingEnabled(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::WantsMulticlickEvents() { return Live()->wantsMultiClickEvents(); }
+bool PRISMANE_SELF::WantsMulticlickEvents() { return CGUIWindowCore::WantsMulticlickEvents(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsMouseAutorepeatEnabled() { return Live()->isMouseAutoRepeatEnabled(); }
+bool PRISMANE_SELF::IsMouseAutorepeatEnabled() { return CGUIWindowCore::IsMouseAutorepeatEnabled(); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetAutorepeatDelay() { return Live()->getAutoRepeatDelay(); }
+float PRISMANE_SELF::GetAutorepeatDelay() { return CGUIWindowCore::GetAutorepeatDelay(); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetAutorepeatRate() { return Live()->getAutoRepeatRate(); }
+float PRISMANE_SELF::GetAutorepeatRate() { return CGUIWindowCore::GetAutorepeatRate(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::DistributesCapturedInput() { return Live()->distributesCapturedInputs(); }
+bool PRISMANE_SELF::DistributesCapturedInput() { return CGUIWindowCore::DistributesCapturedInput(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsUsingDefaultTooltip() { return Live()->isUsingDefaultTooltip(); }
+bool PRISMANE_SELF::IsUsingDefaultTooltip() { return CGUIWindowCore::IsUsingDefaultTooltip(); }
 PRISMANE_FAMILY
-IGUITooltip* PRISMANE_SELF::GetTooltip()
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetTooltip",
-                   [&] { return dynamic_cast<IGUITooltip*>(Wrap(Live()->getTooltip())); });
-}
+IGUITooltip* PRISMANE_SELF::GetTooltip() { return CGUIWindowCore::GetTooltip(); }
 PRISMANE_FAMILY
-std::string PRISMANE_SELF::GetTooltipType() { return WindowFamilyDetail::Text(Live()->getTooltipType()); }
+std::string PRISMANE_SELF::GetTooltipType() { return CGUIWindowCore::GetTooltipType(); }
 PRISMANE_FAMILY
-std::string PRISMANE_SELF::GetTooltipText()
-{
-    // CEGUI 0.8 answers the inherited text only through this call.
-    return WindowFamilyDetail::Text(Live()->getTooltipTextIncludingInheritance());
-}
+std::string PRISMANE_SELF::GetTooltipText() { return CGUIWindowCore::GetTooltipText(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::InheritsTooltipText() { return Live()->inheritsTooltipText(); }
+bool PRISMANE_SELF::InheritsTooltipText() { return CGUIWindowCore::InheritsTooltipText(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsRiseOnClickEnabled() { return Live()->isRiseOnClickEnabled(); }
+bool PRISMANE_SELF::IsRiseOnClickEnabled() { return CGUIWindowCore::IsRiseOnClickEnabled(); }
 PRISMANE_FAMILY
-VERTICAL_ALLIGNEMENT PRISMANE_SELF::GetVerticalAlignement()
-{
-    return static_cast<VERTICAL_ALLIGNEMENT>(Live()->getVerticalAlignment());
-}
+VERTICAL_ALLIGNEMENT PRISMANE_SELF::GetVerticalAlignement() { return CGUIWindowCore::GetVerticalAlignement(); }
 PRISMANE_FAMILY
-HORIZONTAL_ALLIGNEMENT PRISMANE_SELF::GetHorizontalAlignement()
-{
-    return static_cast<HORIZONTAL_ALLIGNEMENT>(Live()->getHorizontalAlignment());
-}
+HORIZONTAL_ALLIGNEMENT PRISMANE_SELF::GetHorizontalAlignement() { return CGUIWindowCore::GetHorizontalAlignement(); }
 PRISMANE_FAMILY
-std::string PRISMANE_SELF::GetLookAndFeel() { return WindowFamilyDetail::Text(Live()->getLookNFeel()); }
+std::string PRISMANE_SELF::GetLookAndFeel() { return CGUIWindowCore::GetLookAndFeel(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::GetModalState() { return WindowFamilyDetail::Context().getModalWindow() == Live(); }
+bool PRISMANE_SELF::GetModalState() { return CGUIWindowCore::GetModalState(); }
 PRISMANE_FAMILY
-IGUIWindow* PRISMANE_SELF::GetActiveSibling()
-{
-    return Guarded(Core::E_ITEM_NOT_FOUND, "GetActiveSibling", [&] { return Wrap(Live()->getActiveSibling()); });
-}
+IGUIWindow* PRISMANE_SELF::GetActiveSibling() { return CGUIWindowCore::GetActiveSibling(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsMousePassTroughEnabled() { return Live()->isMousePassThroughEnabled(); }
+bool PRISMANE_SELF::IsMousePassTroughEnabled() { return CGUIWindowCore::IsMousePassTroughEnabled(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::IsAutoWindow() { return Live()->isAutoWindow(); }
+bool PRISMANE_SELF::IsAutoWindow() { return CGUIWindowCore::IsAutoWindow(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::Rename(const std::string& name)
-{
-    Live()->setName(WindowFamilyDetail::Text(name));
-    GuiWindowRegistry::Rename(Live(), name);
-}
+void PRISMANE_SELF::Rename(const std::string& name) { CGUIWindowCore::Rename(name); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::InitializeComponents() { Live()->initialiseComponents(); }
+void PRISMANE_SELF::InitializeComponents() { CGUIWindowCore::InitializeComponents(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetDestroyedByParent(bool value) { Live()->setDestroyedByParent(value); }
+void PRISMANE_SELF::SetDestroyedByParent(bool value) { CGUIWindowCore::SetDestroyedByParent(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetAlwaysOnTop(bool value) { Live()->setAlwaysOnTop(value); }
+void PRISMANE_SELF::SetAlwaysOnTop(bool value) { CGUIWindowCore::SetAlwaysOnTop(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetEnabled(bool value) { Live()->setEnabled(value); }
+void PRISMANE_SELF::SetEnabled(bool value) { CGUIWindowCore::SetEnabled(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::Enable() { Live()->setEnabled(true); }
+void PRISMANE_SELF::Enable() { CGUIWindowCore::Enable(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::Disable() { Live()->setEnabled(false); }
+void PRISMANE_SELF::Disable() { CGUIWindowCore::Disable(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::Show() { Live()->setVisible(true); }
+void PRISMANE_SELF::Show() { CGUIWindowCore::Show(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::Hide() { Live()->setVisible(false); }
+void PRISMANE_SELF::Hide() { CGUIWindowCore::Hide(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::Activate() { Live()->activate(); }
+void PRISMANE_SELF::Activate() { CGUIWindowCore::Activate(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::Deactivate() { Live()->deactivate(); }
+void PRISMANE_SELF::Deactivate() { CGUIWindowCore::Deactivate(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetClippedByParent(bool value) { Live()->setClippedByParent(value); }
+void PRISMANE_SELF::SetClippedByParent(bool value) { CGUIWindowCore::SetClippedByParent(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetID(unsigned int id) { Live()->setID(id); }
+void PRISMANE_SELF::SetID(unsigned int id) { CGUIWindowCore::SetID(id); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetText(const std::string& text)
-{
-    Live()->setText(WindowFamilyDetail::Text(Prismane::GuiText::MarkupImages(text)));
-}
+void PRISMANE_SELF::SetText(const std::string& text) { CGUIWindowCore::SetText(text); }
 PRISMANE_FAMILY
 void PRISMANE_SELF::SetText(const std::wstring&) {}
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetFont(IGUIFont* font) { Live()->setFont(CeguiFontOf(font)); }
+void PRISMANE_SELF::SetFont(IGUIFont* font) { CGUIWindowCore::SetFont(font); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetFont(const std::string& name) { Live()->setFont(WindowFamilyDetail::Text(name)); }
+void PRISMANE_SELF::SetFont(const std::string& name) { CGUIWindowCore::SetFont(name); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::AddChildWindow(IGUIWindow* child)
-{
-    Guarded(Core::E_ITEM_NOT_FOUND, "AddChildWindow", [&] { Live()->addChild(CeguiWindowOf(child)); });
-}
+void PRISMANE_SELF::AddChildWindow(IGUIWindow* child) { CGUIWindowCore::AddChildWindow(child); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::AddChildWindow(const std::string& name)
-{
-    // CEGUI 0.8 finds no window by a global name: the registry does.
-    CEGUI::Window* child = GuiWindowRegistry::Named(name);
-    if (child == nullptr)
-        Prismane::GuiText::Throw(Core::E_ALREADY_EXISTS,
-                                 "A Window object named '" + name + "' does not exist within the system",
-                                 Function("AddChildWindow"));
-    Guarded(Core::E_ALREADY_EXISTS, "AddChildWindow", [&] { Live()->addChild(child); });
-}
+void PRISMANE_SELF::AddChildWindow(const std::string& name) { CGUIWindowCore::AddChildWindow(name); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::RemoveChildWindow(unsigned int id)
-{
-    Guarded(Core::E_ITEM_NOT_FOUND, "RemoveChildWindow", [&] { Live()->removeChild(id); });
-}
+void PRISMANE_SELF::RemoveChildWindow(unsigned int id) { CGUIWindowCore::RemoveChildWindow(id); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::RemoveChildWindow(IGUIWindow* child)
-{
-    Guarded(Core::E_ITEM_NOT_FOUND, "RemoveChildWindow", [&] { Live()->removeChild(CeguiWindowOf(child)); });
-}
+void PRISMANE_SELF::RemoveChildWindow(IGUIWindow* child) { CGUIWindowCore::RemoveChildWindow(child); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::RemoveChildWindow(const std::string& name)
-{
-    Guarded(Core::E_ITEM_NOT_FOUND, "RemoveChildWindow", [&] { Live()->removeChild(WindowFamilyDetail::Text(name)); });
-}
+void PRISMANE_SELF::RemoveChildWindow(const std::string& name) { CGUIWindowCore::RemoveChildWindow(name); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::MoveToFront() { Live()->moveToFront(); }
+void PRISMANE_SELF::MoveToFront() { CGUIWindowCore::MoveToFront(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::MoveToBack() { Live()->moveToBack(); }
+void PRISMANE_SELF::MoveToBack() { CGUIWindowCore::MoveToBack(); }
 PRISMANE_FAMILY
-bool PRISMANE_SELF::CaptureInput() { return Live()->captureInput(); }
+bool PRISMANE_SELF::CaptureInput() { return CGUIWindowCore::CaptureInput(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::ReleaseInput() { Live()->releaseInput(); }
+void PRISMANE_SELF::ReleaseInput() { CGUIWindowCore::ReleaseInput(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetRestoreCapture(bool value) { Live()->setRestoreOldCapture(value); }
+void PRISMANE_SELF::SetRestoreCapture(bool value) { CGUIWindowCore::SetRestoreCapture(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetAlpha(float alpha) { Live()->setAlpha(alpha); }
+void PRISMANE_SELF::SetAlpha(float alpha) { CGUIWindowCore::SetAlpha(alpha); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetInheritsAlpha(bool value) { Live()->setInheritsAlpha(value); }
+void PRISMANE_SELF::SetInheritsAlpha(bool value) { CGUIWindowCore::SetInheritsAlpha(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::RequestRedraw() { Live()->invalidate(); }
+void PRISMANE_SELF::RequestRedraw() { CGUIWindowCore::RequestRedraw(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetMouseCursor(const std::string& imageSet, const std::string& image)
-{
-    Live()->setMouseCursor(WindowFamilyDetail::Text(imageSet + "/" + image));
-}
+void PRISMANE_SELF::SetMouseCursor(const std::string& imageSet, const std::string& image) { CGUIWindowCore::SetMouseCursor(imageSet, image); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetMouseCursor(IGUIImage* image) { Live()->setMouseCursor(CeguiImageOf(image)); }
+void PRISMANE_SELF::SetMouseCursor(IGUIImage* image) { CGUIWindowCore::SetMouseCursor(image); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetZOrderingEnabled(bool value) { Live()->setZOrderingEnabled(value); }
+void PRISMANE_SELF::SetZOrderingEnabled(bool value) { CGUIWindowCore::SetZOrderingEnabled(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetWantsMulticlickEvents(bool value) { Live()->setWantsMultiClickEvents(value); }
+void PRISMANE_SELF::SetWantsMulticlickEvents(bool value) { CGUIWindowCore::SetWantsMulticlickEvents(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetMouseAutorepeatEnabled(bool value) { Live()->setMouseAutoRepeatEnabled(value); }
+void PRISMANE_SELF::SetMouseAutorepeatEnabled(bool value) { CGUIWindowCore::SetMouseAutorepeatEnabled(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetAutorepeatDelay(float seconds) { Live()->setAutoRepeatDelay(seconds); }
+void PRISMANE_SELF::SetAutorepeatDelay(float seconds) { CGUIWindowCore::SetAutorepeatDelay(seconds); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetAutorepeatRate(float seconds) { Live()->setAutoRepeatRate(seconds); }
+void PRISMANE_SELF::SetAutorepeatRate(float seconds) { CGUIWindowCore::SetAutorepeatRate(seconds); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetDistributesCapturedInput(bool value) { Live()->setDistributesCapturedInputs(value); }
+void PRISMANE_SELF::SetDistributesCapturedInput(bool value) { CGUIWindowCore::SetDistributesCapturedInput(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::Destroy() { CEGUI::WindowManager::getSingleton().destroyWindow(Live()); }
+void PRISMANE_SELF::Destroy() { CGUIWindowCore::Destroy(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetTooltip(IGUITooltip* tooltip)
-{
-    Live()->setTooltip(dynamic_cast<CEGUI::Tooltip*>(CeguiWindowOf(tooltip)));
-}
+void PRISMANE_SELF::SetTooltip(IGUITooltip* tooltip) { CGUIWindowCore::SetTooltip(tooltip); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetTooltipType(const std::string& type) { Live()->setTooltipType(WindowFamilyDetail::Text(type)); }
+void PRISMANE_SELF::SetTooltipType(const std::string& type) { CGUIWindowCore::SetTooltipType(type); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetTooltipText(const std::string& text)
-{
-    Live()->setTooltipText(WindowFamilyDetail::Text(Prismane::GuiText::MarkupImages(text)));
-}
+void PRISMANE_SELF::SetTooltipText(const std::string& text) { CGUIWindowCore::SetTooltipText(text); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetInheritsTooltipText(bool value) { Live()->setInheritsTooltipText(value); }
+void PRISMANE_SELF::SetInheritsTooltipText(bool value) { CGUIWindowCore::SetInheritsTooltipText(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetRiseOnClickEnabled(bool value) { Live()->setRiseOnClickEnabled(value); }
+void PRISMANE_SELF::SetRiseOnClickEnabled(bool value) { CGUIWindowCore::SetRiseOnClickEnabled(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetVerticalAlignement(VERTICAL_ALLIGNEMENT alignment)
-{
-    Live()->setVerticalAlignment(static_cast<CEGUI::VerticalAlignment>(alignment));
-}
+void PRISMANE_SELF::SetVerticalAlignement(VERTICAL_ALLIGNEMENT alignment) { CGUIWindowCore::SetVerticalAlignement(alignment); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetHorizontalAlignement(HORIZONTAL_ALLIGNEMENT alignment)
-{
-    Live()->setHorizontalAlignment(static_cast<CEGUI::HorizontalAlignment>(alignment));
-}
+void PRISMANE_SELF::SetHorizontalAlignement(HORIZONTAL_ALLIGNEMENT alignment) { CGUIWindowCore::SetHorizontalAlignement(alignment); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetLookAndFeel(const std::string& look)
-{
-    CEGUI::Window* const live = Live();
-    RequireKnownLook(look, Function("SetLookAndFeel"));
-    const CEGUI::String previous = live->getLookNFeel();
-    try
-    {
-        live->setLookNFeel(WindowFamilyDetail::Text(look));
-    }
-    catch (const CEGUI::Exception& failure)
-    {
-        // A look made for another class (a button's on a frame window, which
-        // then lacks its title bar) fails half way through CEGUI's set-up:
-        // the window goes back to the look it had, so it still draws.
-        try
-        {
-            live->setLookNFeel(previous);
-        }
-        catch (const CEGUI::Exception&)
-        {
-            // Nothing more to restore; the refusal below says what failed.
-        }
-        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION,
-                                 "The look \"" + look + "\" does not suit the window \"" +
-                                     WindowFamilyDetail::Text(live->getName()) + "\" of type \"" +
-                                     WindowFamilyDetail::Text(live->getType()) + "\": " +
-                                     WindowFamilyDetail::Text(failure.getMessage()),
-                                 Function("SetLookAndFeel"));
-    }
-}
+void PRISMANE_SELF::SetLookAndFeel(const std::string& look) { CGUIWindowCore::SetLookAndFeel(look); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetModalState(bool value) { Live()->setModalState(value); }
+void PRISMANE_SELF::SetModalState(bool value) { CGUIWindowCore::SetModalState(value); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetPosition(float x, float y)
-{
-    Live()->setPosition(CEGUI::UVector2(ToUDim(x, this->absolute), ToUDim(y, this->absolute)));
-}
+void PRISMANE_SELF::SetPosition(float x, float y) { CGUIWindowCore::SetPosition(x, y, this->absolute); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetXPosition(float x) { Live()->setXPosition(ToUDim(x, this->absolute)); }
+void PRISMANE_SELF::SetXPosition(float x) { CGUIWindowCore::SetXPosition(x, this->absolute); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetYPosition(float y) { Live()->setYPosition(ToUDim(y, this->absolute)); }
+void PRISMANE_SELF::SetYPosition(float y) { CGUIWindowCore::SetYPosition(y, this->absolute); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetSize(float width, float height)
-{
-    Live()->setSize(CEGUI::USize(ToUDim(width, this->absolute), ToUDim(height, this->absolute)));
-}
+void PRISMANE_SELF::SetSize(float width, float height) { CGUIWindowCore::SetSize(width, height, this->absolute); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetWidth(float width) { Live()->setWidth(ToUDim(width, this->absolute)); }
+void PRISMANE_SELF::SetWidth(float width) { CGUIWindowCore::SetWidth(width, this->absolute); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetHeight(float height) { Live()->setHeight(ToUDim(height, this->absolute)); }
+void PRISMANE_SELF::SetHeight(float height) { CGUIWindowCore::SetHeight(height, this->absolute); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetMaxSize(float width, float height)
-{
-    Live()->setMaxSize(CEGUI::USize(ToUDim(width, this->absolute), ToUDim(height, this->absolute)));
-}
+void PRISMANE_SELF::SetMaxSize(float width, float height) { CGUIWindowCore::SetMaxSize(width, height, this->absolute); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetMinSize(float width, float height)
-{
-    Live()->setMinSize(CEGUI::USize(ToUDim(width, this->absolute), ToUDim(height, this->absolute)));
-}
+void PRISMANE_SELF::SetMinSize(float width, float height) { CGUIWindowCore::SetMinSize(width, height, this->absolute); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetWidth() { return FromUDim(Live()->getWidth(), this->absolute); }
+float PRISMANE_SELF::GetWidth() { return CGUIWindowCore::GetWidth(this->absolute); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetHeight() { return FromUDim(Live()->getHeight(), this->absolute); }
+float PRISMANE_SELF::GetHeight() { return CGUIWindowCore::GetHeight(this->absolute); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetXPosition() { return FromUDim(Live()->getXPosition(), this->absolute); }
+float PRISMANE_SELF::GetXPosition() { return CGUIWindowCore::GetXPosition(this->absolute); }
 PRISMANE_FAMILY
-float PRISMANE_SELF::GetYPosition() { return FromUDim(Live()->getYPosition(), this->absolute); }
+float PRISMANE_SELF::GetYPosition() { return CGUIWindowCore::GetYPosition(this->absolute); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetMousePassTroughEnabled(bool value) { Live()->setMousePassThroughEnabled(value); }
+void PRISMANE_SELF::SetMousePassTroughEnabled(bool value) { CGUIWindowCore::SetMousePassTroughEnabled(value); }
 PRISMANE_FAMILY
-void* PRISMANE_SELF::GetUserData() { return Live()->getUserData(); }
+void* PRISMANE_SELF::GetUserData() { return CGUIWindowCore::GetUserData(); }
 PRISMANE_FAMILY
-void PRISMANE_SELF::SetUserData(void* data) { Live()->setUserData(data); }
+void PRISMANE_SELF::SetUserData(void* data) { CGUIWindowCore::SetUserData(data); }
 
 #undef PRISMANE_SELF
 #undef PRISMANE_FAMILY
