@@ -11,7 +11,7 @@
 // lock file per display, held until the process ends), as they did before
 // there were several.
 //
-// Only tests registered with TORVANE_DISPLAY_IN_TURNS=1 in their environment
+// Only tests registered with TORVANE_WINDOWED_TEST=1 in their environment
 // (tests/CMakeLists.txt) do either: the tests that run alone, and those with
 // an X server of their own, keep DISPLAY as it is, and so does listing the
 // tests while the build discovers them.
@@ -88,8 +88,8 @@ struct CChooseTestDisplay
 {
     CChooseTestDisplay()
     {
-        const char* inTurns = std::getenv("TORVANE_DISPLAY_IN_TURNS");
-        if (inTurns == nullptr || std::strcmp(inTurns, "1") != 0)
+        const char* windowed = std::getenv("TORVANE_WINDOWED_TEST");
+        if (windowed == nullptr || std::strcmp(windowed, "1") != 0)
             return;
         if (const char* allocation = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAYS"))
         {

@@ -17,8 +17,8 @@
 
 TEST(TestDisplayTest, ATestDrawsOnTheDisplayItWasGivenOrHoldsTheTurnOfTheOneDisplay)
 {
-    const char* inTurns = std::getenv("TORVANE_DISPLAY_IN_TURNS");
-    if (inTurns == nullptr)
+    const char* windowed = std::getenv("TORVANE_WINDOWED_TEST");
+    if (windowed == nullptr)
         GTEST_SKIP() << "started by hand, not as a windowed test of the suite";
     const char* display = std::getenv("DISPLAY");
     ASSERT_NE(display, nullptr);
