@@ -27,8 +27,9 @@ TEST(TestDisplayTest, ATestDrawsOnTheDisplayItWasGivenOrHoldsTheTurnOfTheOneDisp
     {
         // "id:<number>,slots:1", the number being the display's.
         const std::string given = allocation;
-        const std::size_t start = given.find("id:") + 3;
-        ASSERT_NE(start, std::string::npos + 3) << given;
+        const std::size_t id = given.find("id:");
+        ASSERT_NE(id, std::string::npos) << given;
+        const std::size_t start = id + 3;
         EXPECT_EQ(std::string(display), ":" + given.substr(start, given.find(',', start) - start));
         return;
     }
