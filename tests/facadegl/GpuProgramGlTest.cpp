@@ -23,7 +23,7 @@ namespace
 typedef Ogre::GpuProgramParameters OgreParameters;
 
 // Every uniform is used, so the compiler keeps it.
-const char* const kVertexSource =
+const char* const kAllTypesVertexSource =
     "#version 120\n"
     "uniform mat4 worldviewproj_matrix;\n"
     "uniform float f1; uniform vec2 f2; uniform vec3 f3; uniform vec4 f4;\n"
@@ -38,7 +38,7 @@ const char* const kVertexSource =
     "    gl_Position = p;\n"
     "}\n";
 
-const char* const kFragmentSource =
+const char* const kAllTypesFragmentSource =
     "#version 120\n"
     "uniform sampler1D s1; uniform sampler2D s2; uniform sampler3D s3; uniform samplerCube sc;\n"
     "uniform sampler1DShadow s1s; uniform sampler2DShadow s2s;\n"
@@ -76,9 +76,9 @@ protected:
 
 TEST_F(GpuProgramGlTest, EveryConstantTypeIsListedAndSetAndReadByNameAndByPlace)
 {
-    TorvaneApi::IGPUHighLevelProgram* vertex = Program("allTypes.vert", kVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
+    TorvaneApi::IGPUHighLevelProgram* vertex = Program("allTypes.vert", kAllTypesVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
     TorvaneApi::IGPUHighLevelProgram* fragment =
-        Program("allSamplers.frag", kFragmentSource, TorvaneApi::GGPT_FRAGMENT_PROGRAM);
+        Program("allSamplers.frag", kAllTypesFragmentSource, TorvaneApi::GGPT_FRAGMENT_PROGRAM);
     ASSERT_TRUE(vertex != nullptr && fragment != nullptr);
     EXPECT_TRUE(vertex->IsLoaded());
     EXPECT_EQ("glsl", vertex->GetPropertyValue("Language"));
@@ -138,7 +138,7 @@ TEST_F(GpuProgramGlTest, EveryConstantTypeIsListedAndSetAndReadByNameAndByPlace)
 
 TEST_F(GpuProgramGlTest, AutoConstantsAreListedAndChanged)
 {
-    TorvaneApi::IGPUHighLevelProgram* vertex = Program("autos.vert", kVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
+    TorvaneApi::IGPUHighLevelProgram* vertex = Program("autos.vert", kAllTypesVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
     ASSERT_NE(nullptr, vertex);
     TorvaneApi::IGPUProgramParameters* parameters = vertex->CreateParameters();
     TorvaneApi::IGPUConstantDefinition* matrix = parameters->GetConstantDefinition("worldviewproj_matrix");
@@ -173,7 +173,7 @@ TEST_F(GpuProgramGlTest, AutoConstantsAreListedAndChanged)
 
 TEST_F(GpuProgramGlTest, HighLevelConstantsBelongToTheDefaultsAndGoWithTheProgram)
 {
-    TorvaneApi::IGPUHighLevelProgram* vertex = Program("chain.vert", kVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
+    TorvaneApi::IGPUHighLevelProgram* vertex = Program("chain.vert", kAllTypesVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
     ASSERT_NE(nullptr, vertex);
     TorvaneApi::IGPUNamedConstants* constants = vertex->GetConstantDefinitions();
     EXPECT_EQ(constants, vertex->GetConstantDefinitions());

@@ -100,7 +100,7 @@ protected:
     }
 };
 
-struct SRowCase
+struct SParticleRowCase
 {
     const char* collection;  ///< "" for the object's own rows
     const char* name;
@@ -109,9 +109,9 @@ struct SRowCase
 };
 
 /// Writes and reads each row of `cases` on `object` (its sub-collections by name).
-void ExpectRows(Core::CBase& object, const std::vector<SRowCase>& cases)
+void ExpectRows(Core::CBase& object, const std::vector<SParticleRowCase>& cases)
 {
-    for (const SRowCase& row : cases)
+    for (const SParticleRowCase& row : cases)
     {
         Core::CPropertiesCollection* collection =
             row.collection[0] == '\0' ? nullptr : object.GetCollection(std::string(row.collection));
@@ -199,7 +199,7 @@ TEST_F(ParticleWrappersGlTest, EveryNewApiObjectGivesItsSystemTheStartingQuota)
 
 TEST_F(ParticleWrappersGlTest, EmitterRowsOfEachTypeReachTheEmitter)
 {
-    const std::vector<SRowCase> fixed = {
+    const std::vector<SParticleRowCase> fixed = {
         {"", "Angle", "45", "45.000000"},
         {"", "Emission_rate", "30", "30.000000"},
         {"", "Start_time", "2", "   2.00000"},
@@ -218,7 +218,7 @@ TEST_F(ParticleWrappersGlTest, EmitterRowsOfEachTypeReachTheEmitter)
     struct SEmitterCase
     {
         const char* type;
-        std::vector<SRowCase> own;
+        std::vector<SParticleRowCase> own;
     };
     const std::vector<SEmitterCase> types = {
         {"Point", {}},
@@ -232,7 +232,7 @@ TEST_F(ParticleWrappersGlTest, EmitterRowsOfEachTypeReachTheEmitter)
         IParticleEmitter* emitter = system->AddEmitter(type.type);
         ASSERT_NE(nullptr, emitter) << type.type;
         emitter->SetDirection(TorvaneMath::CVector3(0, 0, 1));
-        std::vector<SRowCase> rows = fixed;
+        std::vector<SParticleRowCase> rows = fixed;
         rows.back().read = type.type;
         rows.insert(rows.end(), type.own.begin(), type.own.end());
         ExpectRows(*emitter, rows);

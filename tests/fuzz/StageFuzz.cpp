@@ -1,15 +1,17 @@
 // One stage file through its stage, as a scene or project load runs it: the
 // graphics facade on the headless harness (Ogre without a display) and the
-// physics module's own API object, both made once per process. The build
-// picks the stage with one TORVANE_FUZZ_STAGE_<Name> definition; the input
-// is that stage's file, written into a folder in RAM. Between inputs the
-// scene is emptied and the folder cleared, so memory stays flat and one
-// input never changes what the next does.
+// physics module's own API object, both made once per process. Compiled
+// once for all the stage programs: each names its stage in
+// FuzzSupport::kStageName (StageChoice.h), looked up in the table below;
+// the input is that stage's file, written into a folder in RAM. Between
+// inputs the scene is emptied and the folder cleared, so memory stays flat
+// and one input never changes what the next does.
 //
 // The scene stages of lights, cameras and mesh instances find the sample's
 // nodes loaded first, so that the objects they read have parents to join.
 
 #include "tests/fuzz/FuzzTempFolder.h"
+#include "tests/fuzz/StageChoice.h"
 #include "tests/support/BuildTree.h"
 #include "tests/support/HeadlessFacade.h"
 #include "tests/support/MeshFixtures.h"
@@ -21,6 +23,9 @@
 #include <TorvaneApi/Physics.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,35 +36,37 @@
 namespace
 {
 
-typedef void (Vaultane::CFileSystemDatabaseSerializerInterface::*Stage)();
+typedef Vaultane::CFileSystemDatabaseSerializerInterface Serializer;
+typedef void (Serializer::*Stage)();
 
-#if defined(TORVANE_FUZZ_STAGE_Nodes)
-const char* const kFile = "nodes.xml";
-const Stage kStage = &Vaultane::CFileSystemDatabaseSerializerInterface::SerializeGraphicsNodeInstances;
-const bool kNodesFirst = false;
-#elif defined(TORVANE_FUZZ_STAGE_Entities)
-const char* const kFile = "entities.xml";
-const Stage kStage = &Vaultane::CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances;
-const bool kNodesFirst = true;
-#elif defined(TORVANE_FUZZ_STAGE_Lights)
-const char* const kFile = "lights.xml";
-const Stage kStage = &Vaultane::CFileSystemDatabaseSerializerInterface::SerializeGraphicsLightInstances;
-const bool kNodesFirst = true;
-#elif defined(TORVANE_FUZZ_STAGE_Cameras)
-const char* const kFile = "cameras.xml";
-const Stage kStage = &Vaultane::CFileSystemDatabaseSerializerInterface::SerializeGraphicsCameraInstances;
-const bool kNodesFirst = true;
-#elif defined(TORVANE_FUZZ_STAGE_Graphics)
-const char* const kFile = "graphics.xml";
-const Stage kStage = &Vaultane::CFileSystemDatabaseSerializerInterface::SerializeGraphicsApplication;
-const bool kNodesFirst = false;
-#elif defined(TORVANE_FUZZ_STAGE_PhysicsMaterials)
-const char* const kFile = "pmaterials.xml";
-const Stage kStage = &Vaultane::CFileSystemDatabaseSerializerInterface::SerializePhysicsMaterialsResources;
-const bool kNodesFirst = false;
-#else
-#error "Define TORVANE_FUZZ_STAGE_<Name> to choose the stage"
-#endif
+/// A stage a program can fuzz: the file it reads and whether the sample's
+/// nodes load before it.
+struct SStageKind
+{
+    const char* name;
+    const char* file;
+    Stage stage;
+    bool nodesFirst;
+};
+
+const SStageKind kStageKinds[] = {
+    {"Nodes", "nodes.xml", &Serializer::SerializeGraphicsNodeInstances, false},
+    {"Entities", "entities.xml", &Serializer::SerializeGraphicsEntityInstances, true},
+    {"Lights", "lights.xml", &Serializer::SerializeGraphicsLightInstances, true},
+    {"Cameras", "cameras.xml", &Serializer::SerializeGraphicsCameraInstances, true},
+    {"Graphics", "graphics.xml", &Serializer::SerializeGraphicsApplication, false},
+    {"PhysicsMaterials", "pmaterials.xml", &Serializer::SerializePhysicsMaterialsResources, false},
+};
+
+/// The program's stage; a name the table lacks is a fault of the build.
+const SStageKind& ChosenStage()
+{
+    for (const SStageKind& kind : kStageKinds)
+        if (std::strcmp(kind.name, FuzzSupport::kStageName) == 0)
+            return kind;
+    std::fprintf(stderr, "StageFuzz: no stage is named \"%s\"\n", FuzzSupport::kStageName);
+    std::abort();
+}
 
 const char* const kDefaultMaterial = "Default_physics_material";
 
@@ -83,7 +90,8 @@ public:
 class CFuzzEngine
 {
 public:
-    CFuzzEngine() : folder("stage"), runner(folder.Path(), harness.facade, physics)
+    CFuzzEngine()
+        : kind(ChosenStage()), folder("stage"), runner(folder.Path(), harness.facade, physics)
     {
         // The meshes the sample's entities name.
         fixtures.Keep(TestSupport::MakeSplitCubeMesh("Cube.mesh"));
@@ -96,13 +104,13 @@ public:
     /// Runs the stage over `size` bytes at `data`, then empties the scene.
     void Run(const std::uint8_t* data, std::size_t size)
     {
-        if (kNodesFirst)
+        if (kind.nodesFirst)
         {
             folder.Write("nodes.xml", reinterpret_cast<const std::uint8_t*>(nodes.data()), nodes.size());
             runner.SerializeGraphicsNodeInstances();
         }
-        folder.Write(kFile, data, size);
-        (runner.*kStage)();
+        folder.Write(kind.file, data, size);
+        (runner.*kind.stage)();
         ClearScene();
         ClearMaterials();
         folder.Clear();
@@ -133,6 +141,7 @@ private:
         physics.MaterialRemoveFromStock(fresh);
     }
 
+    const SStageKind& kind;
     TestSupport::CHeadlessFacade harness;
     TestSupport::CMeshFixtures fixtures;
     TorvaneApi::CPhysicsAPIInterface physics{0, nullptr};

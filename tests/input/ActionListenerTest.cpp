@@ -26,6 +26,7 @@
 
 #include "tests/support/MemoryLog.h"
 #include "tests/support/OgreCompare.h"
+#include "tests/input/InputFakes.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@
 #include <vector>
 
 using namespace Prismane;
+
+using InputFakes::CFakeGraphicsModule;
+using InputFakes::KeyRecord;
 
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
@@ -81,22 +85,6 @@ public:
     std::vector<float> values;
 };
 
-/// The graphics module as the actions see it: a module that owns an
-/// application manager.
-class CFakeGraphicsModule : public Core::CChildModule, public IGraphicApplicationOwner
-{
-public:
-    CGraphicApplicationManager* GetApplicationManager() const override { return application; }
-    CGraphicApplicationManager* application = nullptr;
-};
-
-CControlExecutionInfo KeyRecord(std::uint8_t& code)
-{
-    CControlExecutionInfo record;
-    record.state = CES_PRESSED;
-    record.data = &code;
-    return record;
-}
 
 CControlExecutionInfo MouseRecord(CMouseControlStructure& structure, std::uint32_t modifiers = 0)
 {

@@ -8,6 +8,8 @@
 #include "graphics/input/KeyboardControlManager.h"
 #include "graphics/input/MouseControlManager.h"
 
+#include "tests/input/InputFakes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +17,8 @@
 #include <vector>
 
 using namespace Prismane;
+
+using InputFakes::KeyRecord;
 
 namespace
 {
@@ -50,14 +54,6 @@ int CCountingListener::alive = 0;
 /// Stands for the graphics module: the managers only pass it on to the actions.
 Core::IModule* const owner = reinterpret_cast<Core::IModule*>(std::uintptr_t(0x1000));
 
-CControlExecutionInfo KeyRecord(std::uint8_t& code, std::uint32_t time = 0)
-{
-    CControlExecutionInfo record;
-    record.state = CES_PRESSED;
-    record.data = &code;
-    record.time = time;
-    return record;
-}
 
 class ControlManagerTest : public ::testing::Test
 {

@@ -17,6 +17,7 @@
 
 #include <Core/Callback.h>
 #include <Core/ChildModule.h>
+#include "tests/input/InputFakes.h"
 #include "tests/support/ThrownException.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 
 using namespace Prismane;
 
+using InputFakes::CFakeGraphicsModule;
 using TestSupport::Thrown;
 
 namespace
@@ -50,14 +52,6 @@ public:
     std::vector<int> states;
 };
 
-/// The graphics module as the API sees it: a module that owns an
-/// application manager (or none yet).
-class CFakeGraphicsModule : public Core::CChildModule, public IGraphicApplicationOwner
-{
-public:
-    CGraphicApplicationManager* GetApplicationManager() const override { return application; }
-    CGraphicApplicationManager* application = nullptr;
-};
 
 using TestSupport::CQueuedRawInputSource;
 using TestSupport::RawDevice;

@@ -6,6 +6,7 @@
 // and the wind's phase.
 
 #include "tests/support/HeadlessOgre.h"
+#include "tests/vegetation/PageFixtures.h"
 
 #include "graphics/bridge/ValueLimits.h"
 #include "graphics/vegetation/GrassLayer.h"
@@ -36,6 +37,7 @@ namespace
 {
 
 using Rect = Ogre::TRect<Ogre::Real>;
+using VegetationTest::PageAt;
 
 /// The names of Ogre's meshes that a grass loader made.
 std::vector<std::string> GrassMeshes()
@@ -45,18 +47,6 @@ std::vector<std::string> GrassMeshes()
         if (entry.second->getName().compare(0, 8, "GrassLDR") == 0)
             names.push_back(entry.second->getName());
     return names;
-}
-
-/// The page of the given size at the given indices, centred on its cell.
-Forests::PageDescription Page(int x, int z, Ogre::Real size = 20)
-{
-    Forests::PageDescription page;
-    page.bounds = Rect(x * size, z * size, (x + 1) * size, (z + 1) * size);
-    page.centerPoint = Ogre::Vector3((x + 0.5f) * size, 0, (z + 0.5f) * size);
-    page.xIndex = x;
-    page.zIndex = z;
-    page.userData = nullptr;
-    return page;
 }
 
 /// A ground that rises by `slope` units per unit along x.
@@ -90,7 +80,7 @@ protected:
     /// A page of its own, grown by the loader at the indices.
     Forests::GrassPage& Grow(int x, int z, Ogre::Real size = 20)
     {
-        pages.emplace_back(std::make_unique<Forests::GrassPage>(), Page(x, z, size));
+        pages.emplace_back(std::make_unique<Forests::GrassPage>(), PageAt(x, z, size));
         Forests::GrassPage& page = *pages.back().first;
         page.init(&geom, Ogre::Any());
         loader.setGeometryPage(&page);
@@ -170,7 +160,7 @@ TEST_F(GrassTest, CandidatesAreDensityTimesFactorTimesAreaTruncatedAndNeverNegat
     {
         layer.setDensity(row.density);
         loader.setDensityFactor(row.factor);
-        EXPECT_EQ(row.count, loader.candidateCount(layer, Page(0, 0, row.size))) << row.density << " " << row.factor;
+        EXPECT_EQ(row.count, loader.candidateCount(layer, PageAt(0, 0, row.size))) << row.density << " " << row.factor;
     }
 }
 

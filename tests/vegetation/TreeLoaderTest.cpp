@@ -6,6 +6,7 @@
 // loaders outliving their paged geometry.
 
 #include "tests/support/HeadlessOgre.h"
+#include "tests/vegetation/PageFixtures.h"
 
 #include "graphics/vegetation/DetailLevel.h"
 #include "graphics/vegetation/GeometryPage.h"
@@ -83,13 +84,7 @@ Ogre::Real StoredHeight<Forests::TreeLoader3D>()
 /// An absolute page of 100-unit pages as the detail level describes it.
 Forests::PageDescription Page(int x, int z)
 {
-    Forests::PageDescription page;
-    page.bounds = Rect(x * 100.0f, z * 100.0f, x * 100.0f + 100, z * 100.0f + 100);
-    page.centerPoint = Ogre::Vector3(x * 100.0f + 50, 0, z * 100.0f + 50);
-    page.xIndex = x;
-    page.zIndex = z;
-    page.userData = nullptr;
-    return page;
+    return VegetationTest::PageAt(x, z, 100);
 }
 
 template <class Loader>
