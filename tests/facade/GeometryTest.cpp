@@ -169,8 +169,6 @@ TEST_F(GeometryTest, InstancedGeometryIsAStaticGeometryStandIn)
     EXPECT_FALSE(Scene().hasStaticGeometry("Grass"));
 }
 
-}
-
 TEST_F(GeometryTest, ClonesAreStaticGeometriesWithTheShadowFlagAndStoredValues)
 {
     TorvaneApi::IStaticGeometry* rocks = Facade().StaticGeometryAdd("Rocks", TorvaneApi::GSGT_NORMAL, true);
@@ -188,4 +186,6 @@ TEST_F(GeometryTest, ClonesAreStaticGeometriesWithTheShadowFlagAndStoredValues)
         EXPECT_EQ("False", copy->GetPropertyValue("Component")) << name;
     }
     EXPECT_EQ("True", Facade().StaticGeometryGet("RocksCopy")->GetPropertyValue("Built")) << "stored text copied";
+}
+
 }

@@ -89,8 +89,6 @@ protected:
     CUniqueNames names;
 };
 
-}
-
 TEST(IncrementNameSuffixTest, CountsTheTrailingDigitsUpOnTheText)
 {
     const struct
@@ -224,4 +222,6 @@ TEST_F(UniqueNamesTest, RememberedAnswersMatchThePlainWalkThroughRandomChanges)
             mine.erase(mine.begin() + index);
         }
     }
+}
+
 }

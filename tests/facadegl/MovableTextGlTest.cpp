@@ -27,8 +27,8 @@ namespace
 
 using TorvaneApi::IMovableText;
 
-const char* const kFont = "GlSans";
-const std::string kFacade = "TorvaneApi::CGraphicsAPIInterface::";
+const char* const kLabelFont = "GlSans";
+const std::string kFacadeName = "TorvaneApi::CGraphicsAPIInterface::";
 
 class MovableTextGlTest : public TestSupport::FacadeSceneTest
 {
@@ -48,7 +48,7 @@ protected:
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         groups.createResourceGroup("GlTextFonts", true);
         groups.addResourceLocation("/usr/share/fonts/truetype/dejavu", "FileSystem", "GlTextFonts");
-        Ogre::FontPtr font = Ogre::FontManager::getSingleton().create(kFont, "GlTextFonts");
+        Ogre::FontPtr font = Ogre::FontManager::getSingleton().create(kLabelFont, "GlTextFonts");
         font->setType(Ogre::FT_TRUETYPE);
         font->setSource("DejaVuSans.ttf");
         font->setTrueTypeSize(24);
@@ -79,7 +79,7 @@ protected:
     {
         const Core::CCoreException thrown = TestSupport::Thrown(call);
         EXPECT_EQ(code, thrown.GetErrorCode()) << operation;
-        EXPECT_EQ(kFacade + operation, thrown.GetSourceFunction());
+        EXPECT_EQ(kFacadeName + operation, thrown.GetSourceFunction());
         if (!description.empty())
         {
             EXPECT_EQ(description, thrown.GetDescription()) << operation;
@@ -93,12 +93,12 @@ protected:
 
 TEST_F(MovableTextGlTest, TextsAreAddedFoundAttachedAndRemoved)
 {
-    IMovableText* label = facade->MovableTextAdd("Label", "Hallo", kFont);
+    IMovableText* label = facade->MovableTextAdd("Label", "Hallo", kLabelFont);
     ASSERT_NE(nullptr, label);
     EXPECT_EQ("Label", label->GetName());
     EXPECT_EQ(label, facade->MovableTextGet("Label"));
     ExpectFailure(Core::CCoreException::E_ALREADY_EXISTS,
-                  "", "MovableTextAdd", [&] { facade->MovableTextAdd("Label", "Again", kFont); });
+                  "", "MovableTextAdd", [&] { facade->MovableTextAdd("Label", "Again", kLabelFont); });
     ExpectFailure(Core::CCoreException::E_ALREADY_EXISTS,
                   "", "MovableTextAdd", [&] { facade->MovableTextAdd("Other", "Text", "NoSuchFont"); });
     ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
@@ -118,7 +118,7 @@ TEST_F(MovableTextGlTest, TextsAreAddedFoundAttachedAndRemoved)
     // Each removal road frees the API objects linked to the text with it.
     for (int road = 0; road < 3; ++road)
     {
-        IMovableText* text = facade->MovableTextAdd("Gone", "Bye", kFont);
+        IMovableText* text = facade->MovableTextAdd("Gone", "Bye", kLabelFont);
         TestSupport::CReleaseProbe& probe = probes[road];
         Prismane::SetApiLink(Prismane::LinkBindingsOf(&TextOf(text)), &probe);
         if (road == 0)
@@ -135,7 +135,7 @@ TEST_F(MovableTextGlTest, TextsAreAddedFoundAttachedAndRemoved)
 
 TEST_F(MovableTextGlTest, SettersReachTheText)
 {
-    IMovableText* text = facade->MovableTextAdd("Label", "Hallo", kFont);
+    IMovableText* text = facade->MovableTextAdd("Label", "Hallo", kLabelFont);
     EXPECT_TRUE(text->GetTextFlag());
     text->SetTextFlag(false);
     EXPECT_FALSE(text->GetTextFlag());
@@ -167,7 +167,7 @@ TEST_F(MovableTextGlTest, SettersReachTheText)
 
 TEST_F(MovableTextGlTest, AlignmentCentresAndRaisesByTheEnginesValues)
 {
-    IMovableText* text = facade->MovableTextAdd("Label", "A", kFont);
+    IMovableText* text = facade->MovableTextAdd("Label", "A", kLabelFont);
     const float h = 0.5f;
     text->SetCharacterHeight(h);
     const Ogre::AxisAlignedBox plain = Extent(text);
@@ -196,7 +196,7 @@ TEST_F(MovableTextGlTest, AlignmentCentresAndRaisesByTheEnginesValues)
 
 TEST_F(MovableTextGlTest, NonAsciiCaptionsRenderFrames)
 {
-    IMovableText* text = facade->MovableTextAdd("Label", "\xC4rger \xFC\xDF", kFont);
+    IMovableText* text = facade->MovableTextAdd("Label", "\xC4rger \xFC\xDF", kLabelFont);
     facade->MovableTextAttachToNode(text, "Anchor");
     text->SetCharacterHeight(2.0f);
     text->SetTextAlignment(TorvaneApi::GGHA_CENTER, TorvaneApi::GGVA_CENTER);

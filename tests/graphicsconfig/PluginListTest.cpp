@@ -41,8 +41,6 @@ protected:
     std::string plugins;
 };
 
-}
-
 TEST_F(PluginListTest, ListsTheSectionsNamesInFileOrderWithTheirLibraries)
 {
     const std::string config = Write("main.cfg",
@@ -150,4 +148,6 @@ TEST(PluginListSampleTest, TheSampleListResolvesInOgresPluginFolder)
     const std::vector<std::string> expected = {"RenderSystem_GL", "Plugin_ParticleFX", "Plugin_OctreeSceneManager",
                                                "Plugin_PCZSceneManager", "Codec_STBI"};
     EXPECT_EQ(expected, names);
+}
+
 }

@@ -72,8 +72,6 @@ protected:
     std::string bin;
 };
 
-}
-
 TEST_F(ResourceLocationsTest, FixedArchivesComeFirstThenTheFoldersOfEveryActiveProfile)
 {
     MakeFolder("Media/Textures");
@@ -241,4 +239,6 @@ TEST_F(ResourceLocationsTest, TheSampleProfilesNameTheSampleMediaFolders)
     for (const char* media : {"Media/Materials", "Media/Meshes", "Media/Textures"})
         expected.push_back({"Default", InBin(media), "FileSystem"});
     EXPECT_EQ(expected, locations.GetLocations());
+}
+
 }

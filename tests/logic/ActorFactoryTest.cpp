@@ -440,8 +440,6 @@ protected:
     FakeWorld world;
 };
 
-}
-
 TEST(ActorFactory, MakesActorsOfItsTypeWithTheActorEvents)
 {
     CActorFactory factory;
@@ -788,4 +786,6 @@ TEST_F(ActorFactoryTest, DeletesTheActorWhenARemovalFailsAndPassesTheFailureOn)
 
     manager->ComponentFactoryRegister(sceneFactory);
     manager->ComponentRemove(orphan);   // before its node goes out of scope
+}
+
 }

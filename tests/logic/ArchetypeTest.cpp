@@ -13,6 +13,7 @@
 #include <Core/CoreProperty.h>
 #include <Core/Event.h>
 #include <Core/Notifiable.h>
+#include <Core/ParentModule.h>
 #include <Core/SerializableEvent.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,8 +143,6 @@ protected:
 };
 
 using TestSupport::ExpectCoreException;
-
-}
 
 // The four properties are read-only views of the fields, also against
 // writes; a name the archetype lacks fails.
@@ -350,13 +350,6 @@ TEST_F(ArchetypeTest, ProjectResetRemovesTheArchetypes)
     EXPECT_EQ(manager->ActorFactoryGet("Default"), nullptr);
 }
 
-#include <Core/ParentModule.h>
-
-#include <stdexcept>
-
-namespace
-{
-
 /// The database module's side of an archetype load, reached through the core
 /// library's parent module: its load fails with `result`, or throws when
 /// `result` is 0.
@@ -374,8 +367,6 @@ public:
 private:
     int result;
 };
-
-}
 
 // A load that fails in a module's hook reaches CreateActor's caller through
 // the core library: a failing result as the failed-load exception, a
@@ -403,4 +394,6 @@ TEST_F(ArchetypeTest, AFailedLoadInAModuleReachesCreateActorsCaller)
         root.EndModule();
     }
     EXPECT_TRUE(logic.looked.empty());
+}
+
 }

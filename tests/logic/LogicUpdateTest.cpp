@@ -34,9 +34,9 @@ namespace
 {
 
 /// What reached the test objects, in order: "update A 50", "event A 7".
-std::vector<std::string> trace;
+std::vector<std::string> updateTrace;
 /// Run inside an object's Update or RaiseEvent, by object name.
-std::map<std::string, std::function<void()>> onUpdate, onEvent;
+std::map<std::string, std::function<void()>> onUpdateOf, onEventOf;
 
 /// Records its updates and the events raised on it; events are not passed
 /// on to the object's own handling.
@@ -49,19 +49,19 @@ public:
     void Update(int elapsedMilliseconds) override
     {
         const std::string name = this->GetName();
-        trace.push_back("update " + name + " " + std::to_string(elapsedMilliseconds));
+        updateTrace.push_back("update " + name + " " + std::to_string(elapsedMilliseconds));
         Base::Update(elapsedMilliseconds);
-        const auto hook = onUpdate.find(name);
-        if (hook != onUpdate.end())
+        const auto hook = onUpdateOf.find(name);
+        if (hook != onUpdateOf.end())
             hook->second();
     }
 
     int RaiseEvent(Core::IEvent* event) override
     {
         const std::string name = this->GetName();
-        trace.push_back("event " + name + " " + std::to_string(event->GetID()));
-        const auto hook = onEvent.find(name);
-        if (hook != onEvent.end())
+        updateTrace.push_back("event " + name + " " + std::to_string(event->GetID()));
+        const auto hook = onEventOf.find(name);
+        if (hook != onEventOf.end())
             hook->second();
         return 0;
     }
@@ -95,7 +95,7 @@ class CRecordingHandler : public Core::CNotifiable
 public:
     int RaiseEvent(Core::IEvent* event) override
     {
-        trace.push_back("handler " + std::to_string(event->GetID()));
+        updateTrace.push_back("handler " + std::to_string(event->GetID()));
         return 0;
     }
 };
@@ -110,17 +110,17 @@ class LogicUpdate : public ::testing::Test
 protected:
     void SetUp() override
     {
-        trace.clear();
-        onUpdate.clear();
-        onEvent.clear();
+        updateTrace.clear();
+        onUpdateOf.clear();
+        onEventOf.clear();
         manager->ActorFactoryRegister(new CProbeActorFactory());
         manager->BehaviorFactoryRegister(new CProbeBehaviorFactory());
     }
 
     void TearDown() override
     {
-        onUpdate.clear();
-        onEvent.clear();
+        onUpdateOf.clear();
+        onEventOf.clear();
         manager->GetLogicNotifiable()->ClearEventsQueue();
         manager->ResetScene();
         manager->RestorePersistentObjects(nullptr);
@@ -133,9 +133,9 @@ protected:
     /// Runs one tick and answers what it traced.
     std::vector<std::string> Tick(int32_t milliseconds)
     {
-        trace.clear();
+        updateTrace.clear();
         manager->Update(milliseconds);
-        return trace;
+        return updateTrace;
     }
 
     CLogicManager* manager = CLogicManager::GetInstance();
@@ -245,18 +245,18 @@ TEST_F(LogicUpdate, ObjectsRemovedDuringTheWalkAreNotReachedAgain)
         AddOnUpdateHandler(Actor(name));
     Behavior("B1");
     Behavior("B2");
-    onUpdate["A"] = [this] {
+    onUpdateOf["A"] = [this] {
         manager->ActorRemove("B");   // the next one
         manager->ActorRemove("A");   // itself: no OnUpdate event for it any more
     };
-    onUpdate["C"] = [this] { manager->ActorAdd("E", "Probe", nullptr); };
-    onUpdate["B1"] = [this] { manager->BehaviorRemove("B2"); };
+    onUpdateOf["C"] = [this] { manager->ActorAdd("E", "Probe", nullptr); };
+    onUpdateOf["B1"] = [this] { manager->BehaviorRemove("B2"); };
 
     const Trace first = Tick(1);
     EXPECT_EQ((Trace{"update B1 1", "update A 1", "update C 1", "event C 0", "update D 1", "event D 0",
                      "update E 1"}),
               first);
-    onUpdate.clear();
+    onUpdateOf.clear();
     EXPECT_EQ((Trace{"update B1 1", "update C 1", "event C 0", "update D 1", "event D 0", "update E 1"}), Tick(1));
 }
 
@@ -267,7 +267,7 @@ TEST_F(LogicUpdate, TheWalkFollowsObjectsJoiningAndLeavingDuringIt)
 {
     for (const char* name : {"A", "C", "E", "G"})
         Actor(name);
-    onUpdate["C"] = [this] {
+    onUpdateOf["C"] = [this] {
         manager->ActorRemove("A");
         manager->ActorGet("E")->SetAutomaticUpdate(false);
         manager->ActorGet("E")->SetAutomaticUpdate(true);
@@ -276,7 +276,7 @@ TEST_F(LogicUpdate, TheWalkFollowsObjectsJoiningAndLeavingDuringIt)
     };
 
     EXPECT_EQ((Trace{"update A 1", "update C 1", "update E 1", "update F 1", "update G 1"}), Tick(1));
-    onUpdate.clear();
+    onUpdateOf.clear();
     EXPECT_EQ((Trace{"update B 1", "update C 1", "update E 1", "update F 1", "update G 1"}), Tick(1));
 }
 
@@ -300,13 +300,13 @@ TEST_F(LogicUpdate, AnUpdateThatThrowsLeavesTheWalkWhole)
 {
     for (const char* name : {"A", "B", "C"})
         Actor(name);
-    onUpdate["B"] = [this] {
+    onUpdateOf["B"] = [this] {
         manager->ActorRemove("A");
         throw Core::CCoreException(7, "refused", "test", "test", 0);
     };
 
     EXPECT_THROW(manager->Update(1), Core::CCoreException);
-    onUpdate.clear();
+    onUpdateOf.clear();
     EXPECT_EQ((Trace{"update B 1", "update C 1"}), Tick(1));
 }
 
@@ -322,14 +322,14 @@ TEST_F(LogicUpdate, AnActorsComponentsMayComeAndGoDuringItsUpdate)
     CProbe<CComponent> k4("K4", nullptr, "Probe", nullptr);
     for (IComponent* component : {&k1, &k2, &k3})
         actor->ComponentAdd(component);
-    onUpdate["K1"] = [&] {
+    onUpdateOf["K1"] = [&] {
         actor->ComponentRemove(&k2);
         actor->ComponentAdd(&k0);
         actor->ComponentAdd(&k4);
     };
 
     EXPECT_EQ((Trace{"update A 1", "update K1 1", "update K3 1", "update K4 1"}), Tick(1));
-    onUpdate.clear();
+    onUpdateOf.clear();
     EXPECT_EQ((Trace{"update A 1", "update K0 1", "update K1 1", "update K3 1", "update K4 1"}), Tick(1));
     actor->ComponentRemoveAll();
     EXPECT_EQ((Trace{"update A 1"}), Tick(1));
@@ -344,7 +344,7 @@ TEST_F(LogicUpdate, AnActorRemovedByOneOfItsComponentsEndsItsOwnUpdate)
     CProbe<CComponent> second("K2", nullptr, "Probe", nullptr);
     doomed->ComponentAdd(&first);
     doomed->ComponentAdd(&second);
-    onUpdate["K1"] = [this] { manager->ActorRemove("A"); };
+    onUpdateOf["K1"] = [this] { manager->ActorRemove("A"); };
 
     EXPECT_EQ((Trace{"update A 5", "update K1 5", "update B 5"}), Tick(5));
     EXPECT_EQ(nullptr, second.GetParentActor());
@@ -405,15 +405,15 @@ TEST_F(LogicUpdate, EventsGoToTheirTargetsElseTheirHandlerElseEveryActor)
     for (const Case& delivery : cases)
     {
         SCOPED_TRACE(delivery.name);
-        trace.clear();
+        updateTrace.clear();
         Core::IEvent* raised = delivery.make();
         EXPECT_EQ(0, logicQueue->RaiseEvent(raised));
         raised->Destroy();
-        EXPECT_EQ(delivery.expected, trace) << "raised";
+        EXPECT_EQ(delivery.expected, updateTrace) << "raised";
 
-        trace.clear();
+        updateTrace.clear();
         EXPECT_EQ(0, logicQueue->PostEvent(delivery.make()));
-        EXPECT_TRUE(trace.empty()) << "a posted event waits for the tick";
+        EXPECT_TRUE(updateTrace.empty()) << "a posted event waits for the tick";
         EXPECT_EQ(1, logicQueue->GetEventsNumber());
         EXPECT_EQ(delivery.expected, Tick(0)) << "posted";
         EXPECT_EQ(0, logicQueue->GetEventsNumber());
@@ -429,7 +429,7 @@ TEST_F(LogicUpdate, ObjectsPostThroughTheLogicQueueAndRemovalsDuringABroadcastAr
     brain->SetUpdateTimeout(-1);
     for (const char* name : {"A", "B", "C"})
         manager->ActorGet(name)->SetUpdateTimeout(-1);
-    onEvent["A"] = [this] { manager->ActorRemove("B"); };
+    onEventOf["A"] = [this] { manager->ActorRemove("B"); };
 
     Core::CEvent* event = new Core::CEvent();
     event->SetID(9);
@@ -447,7 +447,7 @@ TEST_F(LogicUpdate, AQueuedEventDoesNotReachTargetsRemovedBeforeOrDuringItsDeliv
     for (IActor* target : {b, a, c})
         event->AddTargetEventable(target);
     manager->GetLogicNotifiable()->PostEvent(event);
-    onEvent["A"] = [this] { manager->ActorRemove("A"); };
+    onEventOf["A"] = [this] { manager->ActorRemove("A"); };
 
     manager->ActorRemove(b);
     EXPECT_EQ((Trace{"event A 5", "event C 5"}), Tick(0));
@@ -488,7 +488,7 @@ TEST_F(LogicUpdate, ATickDeliversOnlyTheEventsQueuedWhenItBegan)
         for (const auto& answer : c.answers)
         {
             IActor* target = answer.second == "A" ? a : b;
-            onEvent[answer.first] = [&deliveries, postTo, target] {
+            onEventOf[answer.first] = [&deliveries, postTo, target] {
                 if (++deliveries > bound)
                     throw Core::CCoreException(7, "the tick does not end", "test", "test", 0);
                 postTo(target);
@@ -501,7 +501,7 @@ TEST_F(LogicUpdate, ATickDeliversOnlyTheEventsQueuedWhenItBegan)
             EXPECT_EQ(Trace{delivery}, Tick(0));
             EXPECT_EQ(1, manager->GetLogicNotifiable()->GetEventsNumber()) << "the answer waits";
         }
-        onEvent.clear();
+        onEventOf.clear();
         manager->GetLogicNotifiable()->ClearEventsQueue();
         manager->ActorRemove(a);
         manager->ActorRemove(b);
@@ -511,7 +511,7 @@ TEST_F(LogicUpdate, ATickDeliversOnlyTheEventsQueuedWhenItBegan)
 TEST_F(LogicUpdate, AnEventWhoseDeliveryThrowsLeavesTheQueue)
 {
     Actor("A")->SetUpdateTimeout(-1);
-    onEvent["A"] = [] { throw Core::CCoreException(7, "refused", "test", "test", 0); };
+    onEventOf["A"] = [] { throw Core::CCoreException(7, "refused", "test", "test", 0); };
     CLogicNotifiable* logicQueue = manager->GetLogicNotifiable();
     for (int id : {1, 2})
     {
@@ -522,7 +522,7 @@ TEST_F(LogicUpdate, AnEventWhoseDeliveryThrowsLeavesTheQueue)
 
     EXPECT_THROW(manager->Update(0), Core::CCoreException);
     EXPECT_EQ(1, logicQueue->GetEventsNumber()) << "the failed event is gone, the next one waits";
-    onEvent.clear();
+    onEventOf.clear();
     EXPECT_EQ((Trace{"event A 2"}), Tick(0));
 }
 

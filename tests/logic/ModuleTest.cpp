@@ -59,7 +59,7 @@ namespace
 {
 
 /// What the traced objects saw, in order ("start Brain", "enable Hero", ...).
-std::vector<std::string> trace;
+std::vector<std::string> moduleTrace;
 
 void* AsPointer(uintptr_t value) { return reinterpret_cast<void*>(value); }
 
@@ -102,29 +102,29 @@ public:
     }
     void UnregisterComponent(IComponent* component) override
     {
-        trace.push_back(GetName() + " unregisters " + component->GetName());
+        moduleTrace.push_back(GetName() + " unregisters " + component->GetName());
         CBehavior::UnregisterComponent(component);
     }
     int PreSerialize(void* a, bool l, void* f, Core::ISerializableAdditionalData* d) override
     {
-        trace.push_back(SerializationCall("pre", GetName(), a, l, f, d));
+        moduleTrace.push_back(SerializationCall("pre", GetName(), a, l, f, d));
         return 0;
     }
     int Serialize(void* a, bool l, void* f, Core::ISerializableAdditionalData* d) override
     {
-        trace.push_back(SerializationCall("serialize", GetName(), a, l, f, d));
+        moduleTrace.push_back(SerializationCall("serialize", GetName(), a, l, f, d));
         return 0;
     }
     int PostSerialize(void* a, bool l, void* f, Core::ISerializableAdditionalData* d) override
     {
-        trace.push_back(SerializationCall("post", GetName(), a, l, f, d));
+        moduleTrace.push_back(SerializationCall("post", GetName(), a, l, f, d));
         return 0;
     }
 
     std::function<void()> onStart;
 
 private:
-    void Note(const std::string& what) { trace.push_back(what + " " + GetName()); }
+    void Note(const std::string& what) { moduleTrace.push_back(what + " " + GetName()); }
 };
 
 class CTracedComponent : public CComponent
@@ -132,11 +132,11 @@ class CTracedComponent : public CComponent
 public:
     using CComponent::CComponent;
     void Enable() override {
-        trace.push_back("enable " + GetName());
+        moduleTrace.push_back("enable " + GetName());
         CComponent::Enable();
     }
     void Disable() override {
-        trace.push_back("disable " + GetName());
+        moduleTrace.push_back("disable " + GetName());
         CComponent::Disable();
     }
 };
@@ -146,30 +146,30 @@ class CTracedActor : public CActor
 public:
     using CActor::CActor;
     void Enable() override {
-        trace.push_back("enable " + GetName());
+        moduleTrace.push_back("enable " + GetName());
         CActor::Enable();
     }
     void Disable() override {
-        trace.push_back("disable " + GetName());
+        moduleTrace.push_back("disable " + GetName());
         CActor::Disable();
     }
     void Update(int elapsedMilliseconds) override
     {
-        trace.push_back("update " + GetName() + " " + std::to_string(elapsedMilliseconds));
+        moduleTrace.push_back("update " + GetName() + " " + std::to_string(elapsedMilliseconds));
     }
     int PreSerialize(void* a, bool l, void* f, Core::ISerializableAdditionalData* d) override
     {
-        trace.push_back(SerializationCall("pre", GetName(), a, l, f, d));
+        moduleTrace.push_back(SerializationCall("pre", GetName(), a, l, f, d));
         return 0;
     }
     int Serialize(void* a, bool l, void* f, Core::ISerializableAdditionalData* d) override
     {
-        trace.push_back(SerializationCall("serialize", GetName(), a, l, f, d));
+        moduleTrace.push_back(SerializationCall("serialize", GetName(), a, l, f, d));
         return 0;
     }
     int PostSerialize(void* a, bool l, void* f, Core::ISerializableAdditionalData* d) override
     {
-        trace.push_back(SerializationCall("post", GetName(), a, l, f, d));
+        moduleTrace.push_back(SerializationCall("post", GetName(), a, l, f, d));
         return 0;
     }
 };
@@ -263,7 +263,7 @@ class AxilaneModule : public ::testing::Test
 protected:
     void SetUp() override
     {
-        trace.clear();
+        moduleTrace.clear();
         ASSERT_TRUE(manager->ActorGetAll().empty() && manager->BehaviorGetAll().empty() &&
                     manager->ComponentGetAll().empty() && manager->ActorFactoryGetAll().empty() &&
                     manager->ComponentFactoryGetAll().empty())
@@ -462,9 +462,9 @@ TEST_F(AxilaneModule, UpdatePassesTheLow32BitsOfTheMillisecondsUnchanged)
     for (const auto& tick : std::vector<std::pair<int64_t, std::string>>{
              {1500, "update Hero 1500"}, {(int64_t{1} << 32) + 40, "update Hero 40"}})
     {
-        trace.clear();
+        moduleTrace.clear();
         EXPECT_EQ(0, module->UpdateModule(tick.first));
-        EXPECT_EQ(std::vector<std::string>{tick.second}, trace) << tick.first;
+        EXPECT_EQ(std::vector<std::string>{tick.second}, moduleTrace) << tick.first;
     }
 }
 
@@ -486,10 +486,10 @@ TEST_P(AxilaneModuleEvents, StartAndStopReachBehaviorsThenComponentsThenActorsIn
     manager->ComponentAdd("Gun", "Traced", nullptr);
     manager->BehaviorAdd("Legs", "Traced", nullptr);
     manager->BehaviorAdd("Brain", "Traced", nullptr);
-    trace.clear();
+    moduleTrace.clear();
 
     EXPECT_EQ(0, Raise(GetParam().type));
-    EXPECT_EQ(GetParam().expected, trace);
+    EXPECT_EQ(GetParam().expected, moduleTrace);
 }
 
 const std::vector<std::string> kStarted = {"enable Brain", "start Brain", "enable Legs", "start Legs",
@@ -511,10 +511,10 @@ TEST_F(AxilaneModule, ANullEventAnswersOneAndTouchesNothing)
 {
     RegisterTracedFactories();
     manager->BehaviorAdd("Brain", "Traced", nullptr);
-    trace.clear();
+    moduleTrace.clear();
 
     EXPECT_EQ(1, module->RaiseEvent(nullptr));
-    EXPECT_TRUE(trace.empty());
+    EXPECT_TRUE(moduleTrace.empty());
 }
 
 TEST_F(AxilaneModule, AStartHandlerMayRemoveObjectsTheWalkHasNotReachedYet)
@@ -530,10 +530,10 @@ TEST_F(AxilaneModule, AStartHandlerMayRemoveObjectsTheWalkHasNotReachedYet)
         manager->ComponentRemove("Gun");
         manager->ActorRemove("Villain");
     };
-    trace.clear();
+    moduleTrace.clear();
 
     EXPECT_EQ(0, Raise(Core::CET_APPLICATION | Core::CET_START));
-    EXPECT_EQ((std::vector<std::string>{"enable Brain", "start Brain", "enable Hero"}), trace);
+    EXPECT_EQ((std::vector<std::string>{"enable Brain", "start Brain", "enable Hero"}), moduleTrace);
 }
 
 // ---- serialization hooks -----------------------------------------------------------------
@@ -552,12 +552,12 @@ TEST_F(AxilaneModule, SerializationHooksReachActorsThenBehaviorsWithTheSameArgum
     for (const auto& hook : std::vector<std::pair<const char*, Hook>>{
              {"pre", &CAxilane::PreSerialize}, {"serialize", &CAxilane::Serialize}, {"post", &CAxilane::PostSerialize}})
     {
-        trace.clear();
+        moduleTrace.clear();
         // A save: nothing is reset between the hooks.
         EXPECT_EQ(0, (module->*hook.second)(archive, false, flags, data));
         EXPECT_EQ((std::vector<std::string>{SerializationCall(hook.first, "Hero", archive, false, flags, data),
                                             SerializationCall(hook.first, "Brain", archive, false, flags, data)}),
-                  trace);
+                  moduleTrace);
     }
 }
 
@@ -797,10 +797,10 @@ TEST_F(AxilaneModule, DestroyingABuiltInComponentDetachesItFromItsBehaviors)
     TorvaneApi::IComponentFactory* factory = manager->ComponentFactoryGet("Node");
     IComponent* node = factory->Create(nullptr, "Head");
     node->AttachBehavior(brain);
-    trace.clear();
+    moduleTrace.clear();
 
     factory->Destroy(node);
-    EXPECT_EQ(std::vector<std::string>{"Brain unregisters Head"}, trace);
+    EXPECT_EQ(std::vector<std::string>{"Brain unregisters Head"}, moduleTrace);
 }
 
 TEST_F(AxilaneModule, ATakenTypeStopsTheRegistrationWhereItStands)

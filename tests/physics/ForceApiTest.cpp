@@ -25,7 +25,6 @@ using TorvaneApi::IWorld;
 using TorvaneMath::CQuaternion;
 using TorvaneMath::CVector3;
 
-const char* const kSource = ".\\PhysicsAPIInterface";
 const CVector3 kZero(0, 0, 0);
 
 class ForceApiTest : public PhysicsFacadeFixture
@@ -119,10 +118,10 @@ TEST_F(ForceApiTest, AnIndexMeansARowOfTheCollectionPassed)
 
     TestSupport::ExpectCoreException([&] { force->GetPropertyValue("Colour"); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                                     "TorvaneApi::CForce::GetPropertyValue", kSource);
+                                     "TorvaneApi::CForce::GetPropertyValue", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { force->SetPropertyValue(11, "1"); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                                     "TorvaneApi::CForce::SetPropertyValue", kSource);
+                                     "TorvaneApi::CForce::SetPropertyValue", kPhysicsApiSource);
 }
 
 TEST_F(ForceApiTest, EnablingRestartsTheStepCount)
@@ -219,11 +218,11 @@ TEST_F(ForceApiTest, NullShapesAreRefusedWithCodeTwo)
     IForce* force = Force("Wind");
     TestSupport::ExpectCoreException([&] { force->AddAffectedDynamicShape(nullptr); },
                                      Core::CCoreException::E_INVALID_POINTER, "Invalid dynamic shape",
-                                     "TorvaneApi::CForce::AddAffectedDynamicShape", kSource);
+                                     "TorvaneApi::CForce::AddAffectedDynamicShape", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { force->RemoveAffectedDynamicShape(nullptr); },
                                      Core::CCoreException::E_INVALID_POINTER,
                                      "Invalid dynamic shape", "TorvaneApi::CForce::RemoveAffectedDynamicShape",
-                                     kSource);
+                                     kPhysicsApiSource);
 }
 
 TEST_F(ForceApiTest, TheParentIsFoundByNameAndAnUnknownNameKeepsIt)
@@ -278,10 +277,10 @@ TEST_F(ForceApiTest, TheWorldFindsListsAndRefusesForcesByName)
 
     TestSupport::ExpectCoreException([&] { Force("Wind"); },
                                      Core::CCoreException::E_INVALID_OPERATION, "Unable to create physical force",
-                                     "TorvaneApi::CWorld::AddForce", kSource);
+                                     "TorvaneApi::CWorld::AddForce", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { world->GetForce("Gust"); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Unable to find force",
-                                     "TorvaneApi::CWorld::GetForce", kSource);
+                                     "TorvaneApi::CWorld::GetForce", kPhysicsApiSource);
 
     world->RemoveForce("Wind");
     EXPECT_FALSE(world->HasForce("Wind"));

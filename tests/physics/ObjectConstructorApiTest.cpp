@@ -33,7 +33,6 @@ using TorvaneApi::IStaticShape;
 using TorvaneApi::IWorld;
 using TorvaneMath::CVector3;
 
-const char* const kSource = ".\\PhysicsAPIInterface";
 
 /// A mesh instance that only knows its entity's name.
 class CNamedMeshInstance : public CStubMeshInstance
@@ -136,7 +135,7 @@ TEST_F(ObjectConstructorApiTest, BoneShapesFitTheVerticesEachBoneMoves)
     TestSupport::ExpectCoreException([&] { skinned->CreateOrientedCapsule(0, home, nullptr); },
                                      Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to create physical box geometry from object constructor",
-                                     "TorvaneApi::CObjectConstructor::CreateOrientedCapsule", kSource);
+                                     "TorvaneApi::CObjectConstructor::CreateOrientedCapsule", kPhysicsApiSource);
     EXPECT_EQ(3u, home->StaticShapeGetAll().size());
     ogre.Scene()->destroyEntity(hero);
 }
@@ -156,24 +155,24 @@ TEST_F(ObjectConstructorApiTest, NullArgumentsAndARemovedInformerAreRefused)
 {
     TestSupport::ExpectCoreException([&] { constructor->CreateStaticBox(nullptr, nullptr); },
                                      Core::CCoreException::E_INVALID_POINTER, "Invalid world",
-                                     "TorvaneApi::CObjectConstructor::CreateStaticBox", kSource);
+                                     "TorvaneApi::CObjectConstructor::CreateStaticBox", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { constructor->CreateDynamicSphere(1, nullptr, nullptr); },
                                      Core::CCoreException::E_INVALID_POINTER,
-                                     "Invalid world", "TorvaneApi::CObjectConstructor::CreateDynamicSphere", kSource);
+                                     "Invalid world", "TorvaneApi::CObjectConstructor::CreateDynamicSphere", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { constructor->Assign(nullptr); },
                                      Core::CCoreException::E_INVALID_POINTER, "Invalid mesh instance",
-                                     "TorvaneApi::CObjectConstructor::Assign", kSource);
+                                     "TorvaneApi::CObjectConstructor::Assign", kPhysicsApiSource);
 
     facade.ObjectConstructorRemove(constructor);
     EXPECT_FLOAT_EQ(0, constructor->GetRadius());
     TestSupport::ExpectCoreException([&] { constructor->CreateDynamicSphere(1, home, nullptr); },
                                      Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to create physical sphere body from object constructor",
-                                     "TorvaneApi::CObjectConstructor::CreateDynamicSphere", kSource);
+                                     "TorvaneApi::CObjectConstructor::CreateDynamicSphere", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { constructor->CreateStaticTriangleMesh(home, nullptr); },
                                      Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to create physical trimesh geometry from object constructor",
-                                     "TorvaneApi::CObjectConstructor::CreateStaticTriangleMesh", kSource);
+                                     "TorvaneApi::CObjectConstructor::CreateStaticTriangleMesh", kPhysicsApiSource);
     EXPECT_TRUE(home->StaticShapeGetAll().empty());
 }
 

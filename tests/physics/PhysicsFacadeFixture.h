@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+/// The source file the physics API object's failures name.
+inline constexpr const char* kPhysicsApiSource = ".\\PhysicsAPIInterface";
+
 class PhysicsFacadeFixture : public ::testing::Test, protected TestSupport::CPhysicsFacadeRig
 {
 };

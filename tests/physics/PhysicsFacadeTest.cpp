@@ -20,7 +20,6 @@ namespace
 using TorvaneApi::IWorld;
 using TorvaneMath::CVector3;
 
-const char* const kFacadeSource = ".\\PhysicsAPIInterface";
 
 class PhysicsFacadeTest : public PhysicsFacadeFixture
 {
@@ -70,10 +69,10 @@ TEST_F(PhysicsFacadeTest, AbsentRowsFailNamingTheFacade)
     // A statistics row is only found in its own collection.
     TestSupport::ExpectCoreException([&] { facade.GetPropertyValue("Worlds_number"); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                                     "TorvaneApi::CPhysicsAPIInterface::GetPropertyValue", kFacadeSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::GetPropertyValue", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { facade.SetPropertyValue(9, "x"); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                                     "TorvaneApi::CPhysicsAPIInterface::SetPropertyValue", kFacadeSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::SetPropertyValue", kPhysicsApiSource);
 }
 
 TEST_F(PhysicsFacadeTest, WorldsAreAddedFoundListedAndRemovedByName)
@@ -103,10 +102,10 @@ TEST_F(PhysicsFacadeTest, WorldFailuresAreReportedWithTheirOwnMessages)
 
     TestSupport::ExpectCoreException([&] { World("Level"); },
                                      Core::CCoreException::E_INVALID_OPERATION, "Unable to create physic world",
-                                     "TorvaneApi::CPhysicsAPIInterface::WorldAdd", kFacadeSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::WorldAdd", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { facade.WorldGet("Nowhere"); },
                                      Core::CCoreException::E_INVALID_OPERATION, "Unable to get physic world",
-                                     "TorvaneApi::CPhysicsAPIInterface::WorldGet", kFacadeSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::WorldGet", kPhysicsApiSource);
     EXPECT_EQ(level, facade.WorldGet("Level"));
     EXPECT_FLOAT_EQ(-1, level->GetGravity().y);
 }
@@ -167,10 +166,10 @@ TEST_F(PhysicsFacadeTest, ObjectConstructorsMeasureAnEntityUntilRemoved)
     TestSupport::ExpectCoreException([&] { facade.ObjectConstructorAdd(&ghost, level); },
                                      Core::CCoreException::E_INVALID_OPERATION,
                                      "Unable to create the object constructor",
-                                     "TorvaneApi::CPhysicsAPIInterface::ObjectConstructorAdd", kFacadeSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::ObjectConstructorAdd", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { made->GetPropertyValue(0); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                                     "TorvaneApi::CObjectConstructor::GetPropertyValue", kFacadeSource);
+                                     "TorvaneApi::CObjectConstructor::GetPropertyValue", kPhysicsApiSource);
 }
 
 TEST_F(PhysicsFacadeTest, ContextIsTheModuleSection)

@@ -15,7 +15,6 @@ namespace
 
 using TorvaneApi::IPhysicsMaterial;
 
-const char* const kSource = ".\\PhysicsAPIInterface";
 const char* const kDefault = "Default_physics_material";
 
 typedef PhysicsFacadeFixture PhysicsMaterialApiTest;
@@ -87,7 +86,7 @@ TEST_F(PhysicsMaterialApiTest, WrittenTextsReachTheRecord)
     EXPECT_EQ(0u, rubber->GetCollisionBitfield());
     TestSupport::ExpectCoreException([&] { rubber->GetPropertyValue(30); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND, "Property not found",
-                                     "TorvaneApi::CPhysicsMaterial::GetPropertyValue", kSource);
+                                     "TorvaneApi::CPhysicsMaterial::GetPropertyValue", kPhysicsApiSource);
 }
 
 TEST_F(PhysicsMaterialApiTest, RenamingChangesTheShownNameOnly)
@@ -117,7 +116,7 @@ TEST_F(PhysicsMaterialApiTest, CloneIsANewStockMaterialWithTheStoredTextsOnly)
     EXPECT_EQ(5u, copy->GetOwnerFlags());
     TestSupport::ExpectCoreException([&] { rubber->Clone("Copy", nullptr); }, Core::CCoreException::E_ALREADY_EXISTS,
                                      "Unable to create a new material with the supplied name",
-                                     "TorvaneApi::CPhysicsAPIInterface::MaterialAddToStock", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::MaterialAddToStock", kPhysicsApiSource);
 }
 
 TEST_F(PhysicsMaterialApiTest, StockOperationsFindCopyAndRefuse)
@@ -137,17 +136,17 @@ TEST_F(PhysicsMaterialApiTest, StockOperationsFindCopyAndRefuse)
     const char* const taken = "Unable to create a new material with the supplied name";
     TestSupport::ExpectCoreException([&] { facade.MaterialAddToStock(kDefault); },
                                      Core::CCoreException::E_ALREADY_EXISTS, taken,
-                                     "TorvaneApi::CPhysicsAPIInterface::MaterialAddToStock", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::MaterialAddToStock", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { facade.MaterialNewCopy("Rubber", twin); },
                                      Core::CCoreException::E_ALREADY_EXISTS, taken,
-                                     "TorvaneApi::CPhysicsAPIInterface::MaterialNewCopy", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::MaterialNewCopy", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { facade.MaterialGetFromStock("Lava"); },
                                      Core::CCoreException::E_ITEM_NOT_FOUND,
                                      "Unable to get the material with the supplied name",
-                                     "TorvaneApi::CPhysicsAPIInterface::MaterialGetFromStock", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::MaterialGetFromStock", kPhysicsApiSource);
     TestSupport::ExpectCoreException([&] { facade.MaterialCopy(nullptr, rubber); },
                                      Core::CCoreException::E_INVALID_POINTER, "Invalid physics material",
-                                     "TorvaneApi::CPhysicsAPIInterface::MaterialCopy", kSource);
+                                     "TorvaneApi::CPhysicsAPIInterface::MaterialCopy", kPhysicsApiSource);
 }
 
 TEST_F(PhysicsMaterialApiTest, RemovingAMaterialObjectRemovesItsOwnRecord)

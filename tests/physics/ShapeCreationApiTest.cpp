@@ -39,7 +39,7 @@ using TorvaneMath::CQuaternion;
 using TorvaneMath::CVector3;
 
 /// A closed 2 × 4 × 6 block centred on the origin.
-Ogre::MeshPtr MakeBlockMesh(const std::string& name)
+Ogre::MeshPtr MakeCentredBlockMesh(const std::string& name)
 {
     Ogre::ManualObject block(name);
     block.begin("BaseWhite", Ogre::RenderOperation::OT_TRIANGLE_LIST);
@@ -76,7 +76,7 @@ protected:
     ShapeCreationApiTest()
     {
         Ode::EnterThread();
-        fixtures.Keep(MakeBlockMesh("Block"));
+        fixtures.Keep(MakeCentredBlockMesh("Block"));
         Ogre::SceneNode* shown = ogre.Scene()->getRootSceneNode()->createChildSceneNode("Shown");
         shown->attachObject(ogre.Scene()->createEntity("Block"));
         manager.SetSceneManager(ogre.Scene());

@@ -18,6 +18,7 @@
 
 #include "tests/support/MemoryLog.h"
 #include "tests/support/RecordingModule.h"
+#include "tests/support/ReleaseProbe.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ThrownException.h"
 
@@ -362,17 +363,9 @@ TEST(ParentModule, ExternalEventablesAreFoundByExactNameLowestIdFirst)
 
 }
 
-/// An event that counts its destruction, to show whether a queue holding it
-/// was freed (or leaked).
-class CCountedEvent : public Core::CEvent
-{
-public:
-    explicit CCountedEvent(std::atomic<int>& theDestroyed) : destroyed(theDestroyed) {}
-    ~CCountedEvent() override { ++destroyed; }
-
-private:
-    std::atomic<int>& destroyed;
-};
+// Events that count their destruction show whether a queue holding them
+// was freed (or leaked).
+using TestSupport::CCountedEvent;
 
 TEST(ParentModule, TheDefaultQueueIsMadeOnceAndKeptWhenSetAgain)
 {

@@ -16,31 +16,31 @@ namespace
 {
 
 /// Counts its deletions, so a test sees who deleted what.
-struct Item
+struct SNamedItem
 {
-    Item(std::string theName, int* theDeaths) : name(std::move(theName)), deaths(theDeaths) {}
-    virtual ~Item() { ++*deaths; }
+    SNamedItem(std::string theName, int* theDeaths) : name(std::move(theName)), deaths(theDeaths) {}
+    virtual ~SNamedItem() { ++*deaths; }
     const std::string& GetTypeName() const { return name; }
 
     std::string name;
     int* deaths;
 };
 
-typedef Core::CNamedFamily<Item> Family;
+typedef Core::CNamedFamily<SNamedItem> Family;
 
 /// A family holding "a" to "d"; the items live as long as the fixture.
-struct Filled
+struct SFilledFamily
 {
-    Filled()
+    SFilledFamily()
     {
         for (const char* key : {"c", "a", "d", "b"})
         {
-            items.push_back(std::make_unique<Item>(key, &deaths));
+            items.push_back(std::make_unique<SNamedItem>(key, &deaths));
             family.AddInstance(key, items.back().get());
         }
     }
 
-    Item* Of(const std::string& key) { return family.GetInstance(key); }
+    SNamedItem* Of(const std::string& key) { return family.GetInstance(key); }
 
     /// The family deletes the item from now on.
     void HandOver(const std::string& key)
@@ -51,7 +51,7 @@ struct Filled
     }
 
     int deaths = 0;
-    std::vector<std::unique_ptr<Item>> items;
+    std::vector<std::unique_ptr<SNamedItem>> items;
     Family family;
 };
 
@@ -60,7 +60,7 @@ std::string Walk(Family& family, const std::function<void(const std::string&)>& 
 {
     std::string seen;
     Family::CWalk walk(family);
-    while (Item* item = walk.Next())
+    while (SNamedItem* item = walk.Next())
     {
         seen += item->name;
         if (at)
@@ -69,19 +69,17 @@ std::string Walk(Family& family, const std::function<void(const std::string&)>& 
     return seen;
 }
 
-}
-
 TEST(NamedFamily, KeepsTheFirstObjectOfANameAndAnswersInNameOrder)
 {
-    Filled f;
+    SFilledFamily f;
     int deaths = 0;
-    Item second("a2", &deaths);
+    SNamedItem second("a2", &deaths);
     EXPECT_TRUE(f.family.AddInstance("a", &second));
     EXPECT_EQ(f.Of("a")->name, "a") << "the first object of a name stays";
 
     EXPECT_EQ(f.family.GetKeys(), (std::list<std::string>{"a", "b", "c", "d"}));
     std::string names;
-    for (Item* item : f.family.GetAll())
+    for (SNamedItem* item : f.family.GetAll())
         names += item->name;
     EXPECT_EQ(names, "abcd");
     EXPECT_EQ(f.family.GetFirst(), f.Of("a"));
@@ -96,9 +94,9 @@ TEST(NamedFamily, KeepsTheFirstObjectOfANameAndAnswersInNameOrder)
 // goes whatever key it sits under. Neither deletes.
 TEST(NamedFamily, RemovesByKeyAndIdentityOrByIdentityAlone)
 {
-    Filled f;
-    Item* a = f.Of("a");
-    Item* b = f.Of("b");
+    SFilledFamily f;
+    SNamedItem* a = f.Of("a");
+    SNamedItem* b = f.Of("b");
     EXPECT_FALSE(f.family.ClearInstanceOf("a", b));
     EXPECT_EQ(f.Of("a"), a);
     EXPECT_TRUE(f.family.ClearInstanceOf("a", a));
@@ -124,21 +122,21 @@ TEST(NamedFamily, AWalkSurvivesRemovalsByWhatItReaches)
     struct Case
     {
         const char* what;
-        std::function<void(Filled&)> atB;
+        std::function<void(SFilledFamily&)> atB;
         const char* seen;
         int deaths;
     };
     const Case cases[] = {
-        {"itself by key", [](Filled& f) { f.family.ClearInstance("b"); }, "abcd", 0},
-        {"the next by key", [](Filled& f) { f.family.ClearInstance("c"); }, "abd", 0},
-        {"the next and the last", [](Filled& f) { f.family.ClearInstance("c"); f.family.ClearInstance("d"); }, "ab", 0},
-        {"one behind", [](Filled& f) { f.family.ClearInstance("a"); }, "abcd", 0},
-        {"the next by identity", [](Filled& f) { f.family.ClearValue(f.Of("c")); }, "abd", 0},
-        {"the next, if it holds it", [](Filled& f) { f.family.ClearInstanceOf("c", f.Of("c")); }, "abd", 0},
-        {"the next, deleted", [](Filled& f) { f.HandOver("c"); f.family.RemoveInstance("c"); }, "abd", 1},
-        {"everything", [](Filled& f) { f.family.Clear(); }, "ab", 0},
+        {"itself by key", [](SFilledFamily& f) { f.family.ClearInstance("b"); }, "abcd", 0},
+        {"the next by key", [](SFilledFamily& f) { f.family.ClearInstance("c"); }, "abd", 0},
+        {"the next and the last", [](SFilledFamily& f) { f.family.ClearInstance("c"); f.family.ClearInstance("d"); }, "ab", 0},
+        {"one behind", [](SFilledFamily& f) { f.family.ClearInstance("a"); }, "abcd", 0},
+        {"the next by identity", [](SFilledFamily& f) { f.family.ClearValue(f.Of("c")); }, "abd", 0},
+        {"the next, if it holds it", [](SFilledFamily& f) { f.family.ClearInstanceOf("c", f.Of("c")); }, "abd", 0},
+        {"the next, deleted", [](SFilledFamily& f) { f.HandOver("c"); f.family.RemoveInstance("c"); }, "abd", 1},
+        {"everything", [](SFilledFamily& f) { f.family.Clear(); }, "ab", 0},
         {"everything, deleted",
-         [](Filled& f) {
+         [](SFilledFamily& f) {
              for (const char* key : {"a", "b", "c", "d"})
                  f.HandOver(key);
              f.family.Release();
@@ -148,7 +146,7 @@ TEST(NamedFamily, AWalkSurvivesRemovalsByWhatItReaches)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        Filled f;
+        SFilledFamily f;
         EXPECT_EQ(Walk(f.family, [&](const std::string& name) {
                       if (name == "b")
                           c.atB(f);
@@ -162,7 +160,7 @@ TEST(NamedFamily, AWalkSurvivesRemovalsByWhatItReaches)
 // the inner walk removes, the outer one does not reach.
 TEST(NamedFamily, NestedWalksKeepTheirOwnPlaces)
 {
-    Filled f;
+    SFilledFamily f;
     std::string inner;
     const std::string outer = Walk(f.family, [&](const std::string& name) {
         if (name != "a")
@@ -185,15 +183,15 @@ TEST(NamedFamily, NestedWalksKeepTheirOwnPlaces)
 TEST(NamedFamily, AWalkEndsWhenItsFamilyIsDestroyed)
 {
     int deaths = 0;
-    Item a("a", &deaths), b("b", &deaths), c("c", &deaths);
+    SNamedItem a("a", &deaths), b("b", &deaths), c("c", &deaths);
     auto family = std::make_unique<Family>();
-    for (Item* item : {&a, &b, &c})
+    for (SNamedItem* item : {&a, &b, &c})
         family->AddInstance(item->name, item);
 
     std::string seen;
     {
         Family::CWalk outer(*family);
-        while (Item* item = outer.Next())
+        while (SNamedItem* item = outer.Next())
         {
             seen += item->name;
             Family::CWalk inner(*family);
@@ -214,32 +212,32 @@ class FactoryRegistry : public ::testing::Test
 protected:
     static constexpr Core::CFailureSite kSite{"CSomeManager", ".\\SomeManager.cpp"};
 
-    Item* Make(const char* type)
+    SNamedItem* Make(const char* type)
     {
-        made.push_back(std::make_unique<Item>(type, &deaths));
+        made.push_back(std::make_unique<SNamedItem>(type, &deaths));
         return made.back().get();
     }
 
     int deaths = 0;
-    std::vector<std::unique_ptr<Item>> made;
-    Core::CFactoryRegistry<Item> registry{
+    std::vector<std::unique_ptr<SNamedItem>> made;
+    Core::CFactoryRegistry<SNamedItem> registry{
         kSite.Refusal(Core::E_ALREADY_EXISTS, "There is already a thing factory registered with the specified type",
                       "ThingFactoryRegister", 42)};
 };
 
 TEST_F(FactoryRegistry, KeepsOneFactoryPerTypeAndRefusesASecondWithItsPreparedFailure)
 {
-    Item* zulu = Make("Zulu");
-    Item* alpha = Make("Alpha");
+    SNamedItem* zulu = Make("Zulu");
+    SNamedItem* alpha = Make("Alpha");
     registry.Register(zulu);
     registry.Register(alpha);
     registry.Register(nullptr);
     EXPECT_EQ(registry.GetTypes(), (std::list<std::string>{"Alpha", "Zulu"}));
-    EXPECT_EQ(registry.GetAll(), (std::list<Item*>{alpha, zulu}));
+    EXPECT_EQ(registry.GetAll(), (std::list<SNamedItem*>{alpha, zulu}));
     EXPECT_EQ(registry.Find("Zulu"), zulu);
     EXPECT_EQ(registry.Find("zulu"), nullptr) << "types compare byte by byte";
 
-    Item* second = Make("Alpha");
+    SNamedItem* second = Make("Alpha");
     const Core::CCoreException refused = TestSupport::Thrown([&] { registry.Register(second); });
     EXPECT_EQ(refused.GetErrorCode(), Core::CCoreException::E_ALREADY_EXISTS);
     EXPECT_EQ(refused.GetDescription(), "There is already a thing factory registered with the specified type");
@@ -253,10 +251,10 @@ TEST_F(FactoryRegistry, KeepsOneFactoryPerTypeAndRefusesASecondWithItsPreparedFa
 
 TEST_F(FactoryRegistry, UnregisteringHandsBackAndDeleteAllDeletesWhatIsLeft)
 {
-    Item* kept = Make("Kept");
+    SNamedItem* kept = Make("Kept");
     registry.Register(kept);
     for (const char* type : {"A", "B"})
-        registry.Register(new Item(type, &deaths));   // the registry deletes these
+        registry.Register(new SNamedItem(type, &deaths));   // the registry deletes these
 
     EXPECT_EQ(registry.Unregister("Nothing"), nullptr);
     EXPECT_EQ(registry.GetSize(), 3);
@@ -270,8 +268,10 @@ TEST_F(FactoryRegistry, UnregisteringHandsBackAndDeleteAllDeletesWhatIsLeft)
 
     // A destroyed registry forgets its factories.
     {
-        Core::CFactoryRegistry<Item> shortLived(kSite.Refusal(Core::E_ALREADY_EXISTS, "", "Register", 0));
+        Core::CFactoryRegistry<SNamedItem> shortLived(kSite.Refusal(Core::E_ALREADY_EXISTS, "", "Register", 0));
         shortLived.Register(kept);
     }
     EXPECT_EQ(deaths, 2);
+}
+
 }

@@ -34,8 +34,6 @@ protected:
 
 typedef CIniPairs Pairs;
 
-}
-
 TEST_F(IniReaderTest, ClosedSectionsAsTheEngineWritesThem)
 {
     std::string path = Write("settings.ini",
@@ -210,4 +208,6 @@ TEST_F(IniReaderTest, AFolderIsNoReadableFile)
 
     std::vector<std::string> lines;
     EXPECT_EQ(CINIReader::PARSE_FILE_NOT_FOUND, reader.ParseIniSectionLines("modules", lines));
+}
+
 }

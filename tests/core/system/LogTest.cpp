@@ -34,8 +34,6 @@ protected:
     std::string path;
 };
 
-}
-
 TEST_F(LogTest, WritesTextUnchangedIntoAFreshFile)
 {
     std::ofstream(path) << "left from an earlier run\n";
@@ -120,4 +118,6 @@ TEST_F(LogTest, ConcurrentWritersNeverInterleaveWithinAWrite)
     EXPECT_EQ(threads * perThread, count);
     EXPECT_EQ(static_cast<std::size_t>(threads * perThread), seen.size());
     EXPECT_EQ(1u, seen.count("thread 3 line 1999"));
+}
+
 }

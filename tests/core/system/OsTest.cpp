@@ -85,8 +85,6 @@ protected:
     }
 };
 
-}
-
 TEST(PathsTest, IsSafeName)
 {
     struct Case
@@ -282,4 +280,6 @@ TEST_F(OsFileTest, AtomicWriteSyncsTheFileBeforeTheRenameAndTheFolderAfterIt)
     // ...then the folder, once the rename put them in place.
     EXPECT_EQ(canonicalFolder, gSyncs[1].path);
     EXPECT_EQ("new", gSyncs[1].watchedContents);
+}
+
 }

@@ -80,8 +80,6 @@ protected:
     JournalState* c = nullptr;
 };
 
-}
-
 TEST_F(StateTest, MovingLeavesTheCurrentStateBeforeEnteringTheNext)
 {
     EXPECT_EQ(nullptr, machine.GetCurrentState());
@@ -253,4 +251,6 @@ TEST(TimeManagerTest, PausedClockStandsStillAndCopiesTakeEveryField)
     EXPECT_FALSE(time.IsPaused());
     time.Update();
     EXPECT_GE(time.GetTickCount(), 1234);
+}
+
 }
