@@ -16,6 +16,7 @@
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Editor.h>
+#include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
 
@@ -242,6 +243,13 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents()
             };
         const CComponentOwnerLinks owners(mode == SM_PREFAB, names.prefabPrefix, world);
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
+        // Rows that link a component to a scene node look the node up through
+        // the graphics API, which enters the render section on every call.
+        // Entered once here (after the logic section, the engine's lock
+        // order), the rows need not wait for a frame each: the graphics
+        // thread takes the section back at once after every frame, and a
+        // large scene would wait a frame per row.
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> render(modules.graphics);
         LoadComponents(file, SComponentsLoad{*logic, records, owners, mode});
         return;
     }

@@ -13,7 +13,7 @@ namespace
 // Grouped by enumeration. The names are the ones scripts have always used,
 // misspellings included, and a few groups carry the engine's own values
 // (explicit numbers, gaps, counts from 1 or below 0).
-const CApplicationConstant constants[] = {
+const CApplicationConstant kApplicationConstants[] = {
     {"GIF_FILTER_NEAREST", 0}, {"GIF_FILTER_LINEAR", 1}, {"GIF_FILTER_BILINEAR", 2}, {"GIF_FILTER_BOX", 3},
     {"GIF_FILTER_TRIANGLE", 4}, {"GIF_FILTER_BICUBIC", 5},
 
@@ -205,8 +205,8 @@ const CApplicationConstant constants[] = {
 
 const CApplicationConstant* GetApplicationConstants(std::size_t& count)
 {
-    count = std::size(constants);
-    return constants;
+    count = std::size(kApplicationConstants);
+    return kApplicationConstants;
 }
 
 }

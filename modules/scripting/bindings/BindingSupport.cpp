@@ -35,10 +35,10 @@ std::string SelfClassName(lua_State* state)
 {
     if (lua_gettop(state) < 1)
         return std::string();
-    const luabind::detail::object_rep* self = luabind::detail::get_instance(state, 1);
-    if (self == nullptr || self->crep() == nullptr)
+    const luabind::detail::object_rep* instance = luabind::detail::get_instance(state, 1);
+    if (instance == nullptr || instance->crep() == nullptr)
         return std::string();
-    return self->crep()->name();
+    return instance->crep()->name();
 }
 
 // The exception's own message and code stay in the engine: scripts only

@@ -22,8 +22,8 @@ namespace
 using luabind::class_;
 using TorvaneApi::ICamera;
 
-typedef void (ICamera::*RotateByQuaternion)(const TorvaneMath::CQuaternion&);
-typedef void (ICamera::*RotateAboutAxis)(const TorvaneMath::CVector3&, const TorvaneMath::CRadian&);
+typedef void (ICamera::*CameraRotateByQuaternion)(const TorvaneMath::CQuaternion&);
+typedef void (ICamera::*CameraRotateAboutAxis)(const TorvaneMath::CVector3&, const TorvaneMath::CRadian&);
 
 /// Placement, turning, the level of detail and the viewing volume.
 void DefCameraPlacementEntries(class_<ICamera>& bound)
@@ -42,8 +42,8 @@ void DefCameraPlacementEntries(class_<ICamera>& bound)
         .def("Roll", &ICamera::Roll)
         .def("Yaw", &ICamera::Yaw)
         .def("Pitch", &ICamera::Pitch)
-        .def("Rotate", static_cast<RotateByQuaternion>(&ICamera::Rotate))
-        .def("Rotate", static_cast<RotateAboutAxis>(&ICamera::Rotate))
+        .def("Rotate", static_cast<CameraRotateByQuaternion>(&ICamera::Rotate))
+        .def("Rotate", static_cast<CameraRotateAboutAxis>(&ICamera::Rotate))
         .def("SetFixedYawAxis", &ICamera::SetFixedYawAxis)
         .def("SetOrientation", &ICamera::SetOrientation)
         .def("GetOrientation", &ICamera::GetOrientation)
