@@ -12,9 +12,9 @@
 // there were several.
 //
 // Only tests registered with TORVANE_WINDOWED_TEST=1 in their environment
-// (tests/CMakeLists.txt) do either: the tests that run alone, and those with
-// an X server of their own, keep DISPLAY as it is, and so does listing the
-// tests while the build discovers them.
+// (tests/CMakeLists.txt) do either: the tests that need no display, and
+// those with an X server of their own, keep DISPLAY as it is, and so does
+// listing the tests while the build discovers them.
 //
 // It runs while static objects are built, before main and so before any
 // test opens a connection to the display.

@@ -364,20 +364,27 @@ protected:
 
     /// Moves the pointer so that CEGUI's cursor stands at (x, y). A motion
     /// the window missed is sent again, from a pixel beside the place, since
-    /// a move to where the pointer already is sends no motion at all.
+    /// a move to where the pointer already is sends no motion at all. A
+    /// motion the window took only in part (a busy machine delays the
+    /// window's own pointer warps) shifts the cursor against the pointer
+    /// for good: the offset is then taken again from where the cursor
+    /// settled.
     void PointAt(int x, int y)
     {
         const auto there = [&] {
             const SProbe probe = Probe();
             return probe.cursorX == float(x) && probe.cursorY == float(y);
         };
-        for (int attempt = 0; attempt < 3; ++attempt)
+        for (int attempt = 0; attempt < 4; ++attempt)
         {
             if (attempt > 0)
                 MovePointer(x - offsetX + 1, y - offsetY + 1);
             MovePointer(x - offsetX, y - offsetY);
             if (WaitFor(there, std::chrono::seconds(2)))
                 return;
+            const SProbe settled = Probe();
+            offsetX = int(settled.cursorX) - (x - offsetX);
+            offsetY = int(settled.cursorY) - (y - offsetY);
         }
         FAIL() << "CEGUI's cursor never reached " << x << ", " << y << "\n--- MenuProbe.txt ---\n" << Probe().text;
     }
