@@ -1,5 +1,6 @@
 #include "graphics/objects/GpuAutoConstantEntry.h"
 
+#include "graphics/objects/GpuBufferRoom.h"
 #include "graphics/objects/GpuProgramParameters.h"
 
 #include <Core/ApiError.h>
@@ -38,12 +39,24 @@ CGPUAutoConstantEntry::OgreEntry& CGPUAutoConstantEntry::Entry(const char* opera
                         __LINE__);
 }
 
+void CGPUAutoConstantEntry::CheckWithinBuffer(const char* operation, Ogre::GpuProgramParameters::AutoConstantType type,
+                                              std::size_t index, std::size_t count) const
+{
+    const Ogre::GpuProgramParameters* live = owner != nullptr ? owner->FindOgreParameters() : nullptr;
+    if (live == nullptr ||
+        !Prismane::GpuSpanFits(index, count, 1, Prismane::GpuBufferEntries(*live, Prismane::GpuBufferOf(type))))
+        Prismane::RefuseGpuRecord(Core::ApiFunction("TorvaneApi::CGPUAutoConstantEntry", operation));
+}
+
 IGPUProgramParameters* CGPUAutoConstantEntry::GetParent() { return owner; }
 
 void CGPUAutoConstantEntry::SetAutoConstantType(GPU_AUTO_CONSTANT_TYPE type)
 {
     OgreEntry& entry = Entry("SetAutoConstantType");
-    entry.paramType = static_cast<Ogre::GpuProgramParameters::AutoConstantType>(type);
+    const auto changed = static_cast<Ogre::GpuProgramParameters::AutoConstantType>(type);
+    // A type that fills the other buffer moves the entry's writes there.
+    CheckWithinBuffer("SetAutoConstantType", changed, entry.physicalIndex, entry.elementCount);
+    entry.paramType = changed;
     ints = FillsInts(entry.paramType);
 }
 
@@ -54,7 +67,9 @@ GPU_AUTO_CONSTANT_TYPE CGPUAutoConstantEntry::GetAutoConstantType()
 
 void CGPUAutoConstantEntry::SetPhysicalIndex(unsigned int index)
 {
-    Entry("SetPhysicalIndex").physicalIndex = index;
+    OgreEntry& entry = Entry("SetPhysicalIndex");
+    CheckWithinBuffer("SetPhysicalIndex", entry.paramType, index, entry.elementCount);
+    entry.physicalIndex = index;
     physicalIndex = index;
 }
 
@@ -63,7 +78,12 @@ unsigned int CGPUAutoConstantEntry::GetPhysicalIndex()
     return static_cast<unsigned int>(Entry("GetPhysicalIndex").physicalIndex);
 }
 
-void CGPUAutoConstantEntry::SetElementCount(unsigned int count) { Entry("SetElementCount").elementCount = count; }
+void CGPUAutoConstantEntry::SetElementCount(unsigned int count)
+{
+    OgreEntry& entry = Entry("SetElementCount");
+    CheckWithinBuffer("SetElementCount", entry.paramType, entry.physicalIndex, count);
+    entry.elementCount = count;
+}
 
 unsigned int CGPUAutoConstantEntry::GetElementCount()
 {

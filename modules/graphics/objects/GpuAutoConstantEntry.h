@@ -67,6 +67,12 @@ private:
     OgreEntry& Entry(const char* operation) const;
     /// Whether entries of that type fill the int buffer.
     static bool FillsInts(Ogre::GpuProgramParameters::AutoConstantType type);
+    /// Refuses (code 5 "Invalid parameters", nothing written) an entry of
+    /// `type` filling `count` values from `index` on that would reach past
+    /// the buffer its type fills in the live parameter set: the renderer
+    /// writes it there every frame.
+    void CheckWithinBuffer(const char* operation, Ogre::GpuProgramParameters::AutoConstantType type,
+                           std::size_t index, std::size_t count) const;
 
     CGPUProgramParameters* owner;
     bool ints;

@@ -2,6 +2,7 @@
 
 #include "graphics/bridge/Converters.h"
 #include "graphics/bridge/OgreValues.h"
+#include "graphics/objects/GpuBufferRoom.h"
 #include "graphics/objects/GpuNamedConstants.h"
 #include "graphics/objects/GpuProgramParameters.h"
 
@@ -91,9 +92,28 @@ GPU_CONSTANT_TYPE CGPUConstantDefinition::GetConstantType()
     return static_cast<GPU_CONSTANT_TYPE>(ApiGpuConstantTypeOf(Definition("GetConstantType").constType));
 }
 
+// The place and the sizes are what Ogre writes and uploads the constant
+// by; each change is measured whole (index + element size x array size)
+// before the definition takes it.
+void CGPUConstantDefinition::WriteWithinBuffer(const char* operation,
+                                               std::size_t Ogre::GpuConstantDefinition::*field, unsigned int value)
+{
+    const Ogre::GpuProgramParameters* live = owner != nullptr ? owner->FindOgreParameters() : nullptr;
+    if (live == nullptr)
+        Prismane::RefuseGpuRecord(Core::ApiFunction(kDefinitionClass, operation));
+    Ogre::GpuConstantDefinition& definition = Definition(operation);
+    Ogre::GpuConstantDefinition changed = definition;
+    changed.*field = value;
+    const Prismane::EGpuBuffer buffer = Prismane::GpuBufferOf(changed.constType);
+    if (!Prismane::GpuSpanFits(changed.physicalIndex, changed.elementSize, changed.arraySize,
+                               Prismane::GpuBufferEntries(*live, buffer)))
+        Prismane::RefuseGpuRecord(Core::ApiFunction(kDefinitionClass, operation));
+    definition.*field = value;
+}
+
 void CGPUConstantDefinition::SetPhysicalIndex(unsigned int index)
 {
-    Definition("SetPhysicalIndex").physicalIndex = index;
+    WriteWithinBuffer("SetPhysicalIndex", &Ogre::GpuConstantDefinition::physicalIndex, index);
 }
 
 unsigned int CGPUConstantDefinition::GetPhysicalIndex()
@@ -101,14 +121,20 @@ unsigned int CGPUConstantDefinition::GetPhysicalIndex()
     return static_cast<unsigned int>(Definition("GetPhysicalIndex").physicalIndex);
 }
 
-void CGPUConstantDefinition::SetElementSize(unsigned int size) { Definition("SetElementSize").elementSize = size; }
+void CGPUConstantDefinition::SetElementSize(unsigned int size)
+{
+    WriteWithinBuffer("SetElementSize", &Ogre::GpuConstantDefinition::elementSize, size);
+}
 
 unsigned int CGPUConstantDefinition::GetElementSize()
 {
     return static_cast<unsigned int>(Definition("GetElementSize").elementSize);
 }
 
-void CGPUConstantDefinition::SetArraySize(unsigned int size) { Definition("SetArraySize").arraySize = size; }
+void CGPUConstantDefinition::SetArraySize(unsigned int size)
+{
+    WriteWithinBuffer("SetArraySize", &Ogre::GpuConstantDefinition::arraySize, size);
+}
 
 unsigned int CGPUConstantDefinition::GetArraySize()
 {

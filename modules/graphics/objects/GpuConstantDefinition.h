@@ -10,6 +10,7 @@
 
 #include <OGRE/OgreGpuProgramParams.h>
 
+#include <cstddef>
 #include <string>
 
 namespace TorvaneApi
@@ -82,6 +83,11 @@ private:
     Ogre::GpuConstantDefinition* FindDefinition() const;
     /// The definition as the named constants hold it now; code 5 when gone.
     Ogre::GpuConstantDefinition& Definition(const char* operation) const;
+    /// Sets one of the definition's place and sizes to `value` when the
+    /// constant then stays inside the buffer its type names in the parameter
+    /// set it was reached from; otherwise (or when that set is gone) code 5
+    /// "Invalid parameters" and nothing written.
+    void WriteWithinBuffer(const char* operation, std::size_t Ogre::GpuConstantDefinition::*field, unsigned int value);
     /// The number of floats of a one- to four-float constant, else 0.
     int FloatCount();
     /// How the named property of that collection is served; `component` is

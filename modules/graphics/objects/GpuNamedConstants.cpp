@@ -31,6 +31,11 @@ CGPUConstantDefinition* CGPUNamedConstants::DefinitionOf(const std::string& name
     return definition.get();
 }
 
+const Ogre::GpuProgramParameters* CGPUNamedConstants::FindOgreParameters() const
+{
+    return owner != nullptr ? owner->FindOgreParameters() : nullptr;
+}
+
 IGPUProgramParameters* CGPUNamedConstants::GetParent() { return owner; }
 
 // The sizes are what new parameter sets of the program allocate: bounded.

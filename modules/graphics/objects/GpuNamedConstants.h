@@ -34,6 +34,9 @@ public:
     Ogre::GpuNamedConstants& Structure() const;
     /// The parameters' API object.
     CGPUProgramParameters& Parameters() const { return *owner; }
+    /// The parameter set the constants were reached from, or null when the
+    /// way there is gone: a definition's buffers are those of this set.
+    const Ogre::GpuProgramParameters* FindOgreParameters() const;
     /// The API object of the constant of that name (one per name).
     CGPUConstantDefinition* DefinitionOf(const std::string& name);
 

@@ -32,6 +32,9 @@ public:
 
     /// The wrapped parameter set.
     Ogre::GpuProgramParameters& GetOgreParameters() const { return *parameters; }
+    /// The wrapped parameter set, or null when there is none: what the
+    /// records of its constants are measured against before they change.
+    const Ogre::GpuProgramParameters* FindOgreParameters() const { return parameters.get(); }
     /// The shared reference to the wrapped set.
     const Ogre::GpuProgramParametersSharedPtr& GetOgreReference() const { return parameters; }
 
