@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -334,6 +336,27 @@ TEST_F(GpuProgramParametersTest, WritesBeyondAConstantOrABufferAreRefusedAndChan
 
     api.SetNamedConstant("tint", many.data(), 1, 4);
     EXPECT_EQ((std::vector<float>(4, 1.0f)), FloatsAt(*parameters, 6, 4));
+}
+
+TEST(GpuConstantRecordsTest, ADefinitionWhoseOwnersReachNoParameterSetRefusesEveryChange)
+{
+    // Each link of definition -> named constants -> parameters -> Ogre's set missing in turn.
+    CGPUProgramParameters noSet(Ogre::GpuProgramParametersSharedPtr(), nullptr);
+    TorvaneApi::CGPUNamedConstants overNoSet(&noSet);
+    TorvaneApi::CGPUNamedConstants overNothing(nullptr);
+    TorvaneApi::CGPUNamedConstants* const owners[] = { &overNoSet, &overNothing, nullptr };
+    for (TorvaneApi::CGPUNamedConstants* owner : owners)
+    {
+        TorvaneApi::CGPUConstantDefinition definition("scale", owner);
+        const std::pair<const char*, std::function<void()>> setters[] = {
+            { "SetPhysicalIndex", [&] { definition.SetPhysicalIndex(0); } },
+            { "SetElementSize", [&] { definition.SetElementSize(1); } },
+            { "SetArraySize", [&] { definition.SetArraySize(1); } },
+        };
+        for (const auto& [operation, set] : setters)
+            TestSupport::ExpectCoreException(set, Core::E_ITEM_NOT_FOUND, "Invalid parameters",
+                                             std::string(kDefinitionClass) + operation);
+    }
 }
 
 class GpuProgramRowsTest : public ::testing::Test

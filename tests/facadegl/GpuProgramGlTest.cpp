@@ -10,9 +10,13 @@
 #include "graphics/objects/GpuProgramParameters.h"
 #include "tests/support/ThrownException.h"
 
+#include <Core/ApiError.h>
+
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,6 +173,146 @@ TEST_F(GpuProgramGlTest, AutoConstantsAreListedAndChanged)
     EXPECT_EQ(0u, parameters->GetAutoConstantCount());
     EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
               TestSupport::Thrown([&] { entries[0]->GetAutoConstantType(); }).GetErrorCode());
+}
+
+// ---- records that would reach past their buffers ---------------------------
+
+/// One field of a constant's record as the API sets and reads it.
+struct SRecordField
+{
+    std::string function;                  ///< the setter's name in a refusal
+    std::function<void(unsigned int)> set;
+    std::function<unsigned int()> get;
+};
+
+/// A value for a field, and whether the record takes it.
+struct SRecordCase
+{
+    const char* what;
+    const SRecordField* field;
+    unsigned int value;
+    bool taken;
+};
+
+TEST_F(GpuProgramGlTest, RecordsThatWouldReachPastTheirBufferAreRefusedAndChangeNothing)
+{
+    TorvaneApi::IGPUHighLevelProgram* vertex = Program("records.vert", kAllTypesVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
+    TorvaneApi::IGPUHighLevelProgram* fragment =
+        Program("records.frag", kAllTypesFragmentSource, TorvaneApi::GGPT_FRAGMENT_PROGRAM);
+    ASSERT_TRUE(vertex != nullptr && fragment != nullptr);
+    TorvaneApi::IGPUProgramParameters* parameters = vertex->CreateParameters();
+    TorvaneApi::IGPUProgramParameters* samplers = fragment->GetDefaultParameters();
+    const unsigned int floats = unsigned(parameters->GetFloatConstantList().size());
+    const unsigned int ints = unsigned(parameters->GetIntConstantList().size());
+    const unsigned int samplerInts = unsigned(samplers->GetIntConstantList().size());
+
+    // A float, an int and a sampler constant, and the auto constant of the matrix.
+    TorvaneApi::IGPUConstantDefinition* f4 = parameters->GetConstantDefinition("f4");
+    TorvaneApi::IGPUConstantDefinition* i4 = parameters->GetConstantDefinition("i4");
+    TorvaneApi::IGPUConstantDefinition* s2 = samplers->GetConstantDefinition("s2");
+    parameters->SetNamedAutoConstant("worldviewproj_matrix",
+                                     TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_WORLDVIEWPROJ_MATRIX), 0);
+    TorvaneApi::IGPUAutoConstantEntry* matrix = parameters->FindAutoConstantEntry("worldviewproj_matrix");
+    ASSERT_NE(nullptr, matrix);
+    ASSERT_EQ(4u, f4->GetElementSize());
+    ASSERT_EQ(4u, i4->GetElementSize());
+    ASSERT_EQ(16u, matrix->GetElementCount());
+
+    const std::string definition = "TorvaneApi::CGPUConstantDefinition::";
+    const std::string entry = "TorvaneApi::CGPUAutoConstantEntry::";
+    auto index = [&](TorvaneApi::IGPUConstantDefinition* d) {
+        return SRecordField{ definition + "SetPhysicalIndex", [d](unsigned int v) { d->SetPhysicalIndex(v); },
+                             [d] { return d->GetPhysicalIndex(); } };
+    };
+    auto size = [&](TorvaneApi::IGPUConstantDefinition* d) {
+        return SRecordField{ definition + "SetElementSize", [d](unsigned int v) { d->SetElementSize(v); },
+                             [d] { return d->GetElementSize(); } };
+    };
+    auto array = [&](TorvaneApi::IGPUConstantDefinition* d) {
+        return SRecordField{ definition + "SetArraySize", [d](unsigned int v) { d->SetArraySize(v); },
+                             [d] { return d->GetArraySize(); } };
+    };
+    const SRecordField f4Index = index(f4), f4Size = size(f4), f4Array = array(f4);
+    const SRecordField i4Index = index(i4), i4Array = array(i4);
+    const SRecordField s2Index = index(s2), s2Size = size(s2);
+    const SRecordField matrixIndex{ entry + "SetPhysicalIndex", [&](unsigned int v) { matrix->SetPhysicalIndex(v); },
+                                    [&] { return matrix->GetPhysicalIndex(); } };
+    const SRecordField matrixCount{ entry + "SetElementCount", [&](unsigned int v) { matrix->SetElementCount(v); },
+                                    [&] { return matrix->GetElementCount(); } };
+    const unsigned int f4At = f4->GetPhysicalIndex();
+    const unsigned int i4At = i4->GetPhysicalIndex();
+    const unsigned int s2At = s2->GetPhysicalIndex();
+    const unsigned int matrixAt = matrix->GetPhysicalIndex();
+
+    const SRecordCase cases[] = {
+        // The last place and the largest sizes that still end inside the buffer.
+        { "float: last place", &f4Index, floats - 4, true },
+        { "float: widest element", &f4Size, floats - f4At, true },
+        { "float: longest array", &f4Array, (floats - f4At) / 4, true },
+        { "int: last place", &i4Index, ints - 4, true },
+        { "sampler: last place", &s2Index, samplerInts - 1, true },
+        { "auto: last place", &matrixIndex, floats - 16, true },
+        { "auto: most elements", &matrixCount, floats - matrixAt, true },
+        // One past the end.
+        { "float: place past the end", &f4Index, floats - 3, false },
+        { "float: element past the end", &f4Size, floats - f4At + 1, false },
+        { "float: array past the end", &f4Array, (floats - f4At) / 4 + 1, false },
+        { "int: place past the end", &i4Index, ints - 3, false },
+        { "int: array past the end", &i4Array, (ints - i4At) / 4 + 1, false },
+        { "sampler: place past the end", &s2Index, samplerInts, false },
+        { "sampler: element past the end", &s2Size, samplerInts - s2At + 1, false },
+        { "auto: place past the end", &matrixIndex, floats - 15, false },
+        { "auto: elements past the end", &matrixCount, floats - matrixAt + 1, false },
+        // Huge values.
+        { "float: huge place", &f4Index, UINT_MAX, false },
+        { "float: huge element", &f4Size, UINT_MAX, false },
+        { "int: huge array", &i4Array, UINT_MAX, false },
+        { "sampler: huge place", &s2Index, UINT_MAX, false },
+        { "auto: huge place", &matrixIndex, UINT_MAX, false },
+        { "auto: huge count", &matrixCount, UINT_MAX, false },
+        // Sums and products that wrap to a small number in 32 bits.
+        { "float: place + size wraps to 0", &f4Index, UINT_MAX - 3, false },
+        { "float: 4 x array wraps to 0", &f4Array, 0x40000000u, false },
+        { "int: 4 x array wraps to 4", &i4Array, 0x40000001u, false },
+        { "auto: place + count wraps to 0", &matrixIndex, UINT_MAX - 15, false },
+        { "int: place + size wraps to 1", &i4Index, UINT_MAX - 2, false },
+    };
+
+    const std::vector<const SRecordField*> all = { &f4Index, &f4Size, &f4Array, &i4Index, &i4Array,
+                                                    &s2Index, &s2Size, &matrixIndex, &matrixCount };
+    auto records = [&] {
+        std::vector<unsigned int> values;
+        for (const SRecordField* field : all)
+            values.push_back(field->get());
+        return values;
+    };
+    const std::vector<unsigned int> live = records();
+    for (const SRecordCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const unsigned int before = c.field->get();
+        if (c.taken)
+        {
+            c.field->set(c.value);
+            EXPECT_EQ(c.value, c.field->get());
+            c.field->set(before);
+        }
+        else
+            TestSupport::ExpectCoreException([&] { c.field->set(c.value); }, Core::E_ITEM_NOT_FOUND,
+                                             "Invalid parameters", c.field->function, Core::kGraphicsApiSource);
+        EXPECT_EQ(live, records());
+    }
+    EXPECT_EQ(f4At, f4->GetPhysicalIndex());
+    EXPECT_EQ(i4At, i4->GetPhysicalIndex());
+    EXPECT_EQ(s2At, s2->GetPhysicalIndex());
+
+    // After the refusals, writes land where the records always said.
+    parameters->SetNamedConstant("f4", TorvaneMath::CVector4(1, 2, 3, 4));
+    const std::vector<float>& buffer = parameters->GetFloatConstantList();
+    EXPECT_EQ((std::vector<float>{ 1, 2, 3, 4 }), std::vector<float>(buffer.begin() + f4At, buffer.begin() + f4At + 4));
+    const int many[] = { 5, 6, 7, 8 };
+    parameters->SetNamedConstant("i4", many, 1, 4);
+    EXPECT_EQ(5, parameters->GetIntConstantList()[i4At]);
 }
 
 TEST_F(GpuProgramGlTest, HighLevelConstantsBelongToTheDefaultsAndGoWithTheProgram)
