@@ -315,6 +315,63 @@ TEST_F(GpuProgramGlTest, RecordsThatWouldReachPastTheirBufferAreRefusedAndChange
     EXPECT_EQ(5, parameters->GetIntConstantList()[i4At]);
 }
 
+TEST_F(GpuProgramGlTest, WritesByNameThatWouldEndPastTheBufferTheyFillAreRefused)
+{
+    TorvaneApi::IGPUHighLevelProgram* vertex = Program("places.vert", kAllTypesVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);
+    TorvaneApi::IGPUHighLevelProgram* fragment =
+        Program("places.frag", kAllTypesFragmentSource, TorvaneApi::GGPT_FRAGMENT_PROGRAM);
+    ASSERT_TRUE(vertex != nullptr && fragment != nullptr);
+    // Ogre writes by the value's type, not the constant's: a float written
+    // to a sampler goes to the float buffer, which the samplers' set lacks.
+    TorvaneApi::IGPUProgramParameters* samplers = fragment->GetDefaultParameters();
+    ASSERT_EQ(0u, samplers->GetFloatConstantList().size());
+    // A one-float constant at the float buffer's last place: a three-float vector runs past it.
+    TorvaneApi::IGPUProgramParameters* parameters = vertex->CreateParameters();
+    const unsigned int floats = unsigned(parameters->GetFloatConstantList().size());
+    parameters->GetConstantDefinition("f1")->SetPhysicalIndex(floats - 1);
+    const auto time = TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_TIME);
+
+    struct SWrite
+    {
+        const char* what;
+        std::function<void()> write;
+        const char* operation;
+    };
+    const SWrite refused[] = {
+        { "a float to a sampler", [&] { samplers->SetNamedConstant("s2", 1.0f); }, "SetNamedConstant" },
+        { "a vector to a sampler", [&] { samplers->SetNamedConstant("s2", TorvaneMath::CVector4(1, 2, 3, 4)); },
+          "SetNamedConstant" },
+        { "a colour to a sampler", [&] { samplers->SetNamedConstant("s2", TorvaneApi::CColourValue()); },
+          "SetNamedConstant" },
+        { "a matrix to a sampler", [&] { samplers->SetNamedConstant("s2", TorvaneMath::CMatrix4()); },
+          "SetNamedConstant" },
+        { "the time bound to a sampler", [&] { samplers->SetNamedConstantFromTime("s2", 1.0f); },
+          "SetNamedConstantFromTime" },
+        { "an auto constant bound to a sampler", [&] { samplers->SetNamedAutoConstant("s2", time, 0); },
+          "SetNamedAutoConstant" },
+        { "three floats at the last place", [&] { parameters->SetNamedConstant("f1", TorvaneMath::CVector3(1, 2, 3)); },
+          "SetNamedConstant" },
+    };
+    for (const SWrite& c : refused)
+    {
+        SCOPED_TRACE(c.what);
+        TestSupport::ExpectCoreException(c.write, Core::E_ITEM_NOT_FOUND, "Invalid parameters",
+                                         std::string("TorvaneApi::CGPUProgramParameters::") + c.operation,
+                                         Core::kGraphicsApiSource);
+    }
+    EXPECT_FALSE(samplers->HasAutoConstants());
+    EXPECT_EQ(0.0f, parameters->GetFloatConstantList()[floats - 1]);
+
+    // What fits is written as before: the sampler's int, one float or a
+    // vector element-sized at the last place.
+    samplers->SetNamedConstant("s2", 3);
+    EXPECT_EQ(3, samplers->GetIntConstantList()[samplers->GetConstantDefinition("s2")->GetPhysicalIndex()]);
+    parameters->SetNamedConstant("f1", TorvaneMath::CVector4(5, 6, 7, 8));
+    EXPECT_EQ(5.0f, parameters->GetFloatConstantList()[floats - 1]);
+    parameters->SetNamedConstantFromTime("f1", 2.0f);
+    EXPECT_TRUE(parameters->HasAutoConstants());
+}
+
 TEST_F(GpuProgramGlTest, HighLevelConstantsBelongToTheDefaultsAndGoWithTheProgram)
 {
     TorvaneApi::IGPUHighLevelProgram* vertex = Program("chain.vert", kAllTypesVertexSource, TorvaneApi::GGPT_VERTEX_PROGRAM);

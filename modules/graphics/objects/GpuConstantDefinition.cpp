@@ -184,11 +184,23 @@ std::string CGPUConstantDefinition::NameAt(int index, Core::CPropertiesCollectio
     return property != nullptr ? property->GetName() : std::string();
 }
 
+Ogre::GpuProgramParameters& CGPUConstantDefinition::ValuesInBuffer(const char* operation)
+{
+    // The definition is shared by every set of its program, and its type
+    // may have changed since its place was checked: its floats are read and
+    // written only where this set's float buffer holds them.
+    Ogre::GpuProgramParameters& parameters = owner->Parameters().GetOgreParameters();
+    if (!Prismane::GpuSpanFits(Definition(operation).physicalIndex, FloatCount(), 1,
+                               Prismane::GpuBufferEntries(parameters, Prismane::EGpuBuffer::Floats)))
+        Prismane::RefuseGpuRecord(Core::ApiFunction(kDefinitionClass, operation));
+    return parameters;
+}
+
 std::string CGPUConstantDefinition::ReadComponent(int component)
 {
     float values[4] = {};
-    const Ogre::GpuConstantDefinition& definition = Definition("GetPropertyValue");
-    owner->Parameters().GetOgreParameters()._readRawConstants(definition.physicalIndex, FloatCount(), values);
+    Ogre::GpuProgramParameters& parameters = ValuesInBuffer("GetPropertyValue");
+    parameters._readRawConstants(Definition("GetPropertyValue").physicalIndex, FloatCount(), values);
     return Prismane::FixedText(values[component]);
 }
 
@@ -196,7 +208,7 @@ void CGPUConstantDefinition::WriteComponent(int component, const std::string& te
 {
     static const char* const function = "TorvaneApi::CGPUConstantDefinition::SetPropertyValue";
     const int floats = FloatCount();
-    Ogre::GpuProgramParameters& parameters = owner->Parameters().GetOgreParameters();
+    Ogre::GpuProgramParameters& parameters = ValuesInBuffer("SetPropertyValue");
     if (floats == 1)
     {
         parameters.setNamedConstant(constantName, Core::ValueGuard::FiniteText<float>(text, function));

@@ -95,6 +95,9 @@ private:
     ERule RuleFor(const std::string& name, Core::CPropertiesCollection* collection, int& component);
     /// The property name at that index of that collection, or empty.
     std::string NameAt(int index, Core::CPropertiesCollection* collection);
+    /// The parameter set whose float buffer holds this constant's floats;
+    /// code 5 "Invalid parameters" when they would lie past its end.
+    Ogre::GpuProgramParameters& ValuesInBuffer(const char* operation);
     /// The float at `component`.
     std::string ReadComponent(int component);
     /// Writes `text` into `component`, the others as they read now.

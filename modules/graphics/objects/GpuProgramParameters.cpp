@@ -11,8 +11,10 @@
 #include <Core/ApiError.h>
 #include <Core/ValueGuard.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace TorvaneApi
 {
@@ -297,7 +299,7 @@ const Ogre::GpuConstantDefinition& CGPUProgramParameters::NamedDefinition(const 
 }
 
 void CGPUProgramParameters::CheckNamedRoom(const std::string& name, const void* given, std::size_t values,
-                                           const char* operation) const
+                                           Prismane::EGpuBuffer buffer, const char* operation) const
 {
     if (given == nullptr && values > 0)
         Core::ThrowApiError(Core::E_INVALID_POINTER, "No values given", ParametersFunction(operation),
@@ -310,19 +312,35 @@ void CGPUProgramParameters::CheckNamedRoom(const std::string& name, const void* 
     if (values > definition->elementSize * definition->arraySize)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "More values than the constant holds",
                             ParametersFunction(operation), Core::kGraphicsApiSource, __LINE__);
+    CheckNamedPlace(name, buffer, values, false, operation);
 }
 
+void CGPUProgramParameters::CheckNamedPlace(const std::string& name, Prismane::EGpuBuffer buffer, std::size_t values,
+                                            bool cappedByElement, const char* operation) const
+{
+    const Ogre::GpuConstantDefinition* definition = parameters->_findNamedConstantDefinition(name, false);
+    if (definition == nullptr)
+        return;
+    const std::size_t filled = cappedByElement ? std::min(values, definition->elementSize) : values;
+    if (!Prismane::GpuSpanFits(definition->physicalIndex, filled, 1, Prismane::GpuBufferEntries(*parameters, buffer)))
+        Prismane::RefuseGpuRecord(ParametersFunction(operation));
+}
+
+// Ogre writes doubles by name into the float buffer, as floats; one vector,
+// colour or matrix fills at most the definition's element size, a
+// three-float vector always its three floats.
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const int* values, unsigned int count,
                                              unsigned int multiple)
 {
     const unsigned long long total = static_cast<unsigned long long>(count) * multiple;
-    CheckNamedRoom(name, values, total, "SetNamedConstant");
+    CheckNamedRoom(name, values, total, Prismane::EGpuBuffer::Ints, "SetNamedConstant");
     parameters->setNamedConstant(name, values, count, multiple);
 }
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const CColourValue& colour)
 {
     CheckFiniteVector(&colour.r, 4, "SetNamedConstant");
+    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 4, true, "SetNamedConstant");
     parameters->setNamedConstant(name, Prismane::ToOgre(colour));
 }
 
@@ -330,7 +348,7 @@ void CGPUProgramParameters::SetNamedConstant(const std::string& name, const doub
                                              unsigned int multiple)
 {
     const unsigned long long total = static_cast<unsigned long long>(count) * multiple;
-    CheckNamedRoom(name, values, total, "SetNamedConstant");
+    CheckNamedRoom(name, values, total, Prismane::EGpuBuffer::Floats, "SetNamedConstant");
     CheckFiniteValues(values, total, "SetNamedConstant");
     parameters->setNamedConstant(name, values, count, multiple);
 }
@@ -339,7 +357,7 @@ void CGPUProgramParameters::SetNamedConstant(const std::string& name, const floa
                                              unsigned int multiple)
 {
     const unsigned long long total = static_cast<unsigned long long>(count) * multiple;
-    CheckNamedRoom(name, values, total, "SetNamedConstant");
+    CheckNamedRoom(name, values, total, Prismane::EGpuBuffer::Floats, "SetNamedConstant");
     CheckFiniteValues(values, total, "SetNamedConstant");
     parameters->setNamedConstant(name, values, count, multiple);
 }
@@ -347,7 +365,7 @@ void CGPUProgramParameters::SetNamedConstant(const std::string& name, const floa
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const TorvaneMath::CMatrix4* matrices,
                                              unsigned int matrixCount)
 {
-    CheckNamedRoom(name, matrices, matrixCount * 16ULL, "SetNamedConstant");
+    CheckNamedRoom(name, matrices, matrixCount * 16ULL, Prismane::EGpuBuffer::Floats, "SetNamedConstant");
     CheckFiniteValues(matrixCount > 0 ? matrices[0][0] : nullptr, matrixCount * 16ULL, "SetNamedConstant");
     const std::vector<Ogre::Matrix4> converted = OgreMatrices(matrices, matrixCount);
     parameters->setNamedConstant(name, converted.data(), converted.size());
@@ -356,47 +374,60 @@ void CGPUProgramParameters::SetNamedConstant(const std::string& name, const Torv
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const TorvaneMath::CMatrix4& matrix)
 {
     CheckFiniteValues(matrix[0], 16, "SetNamedConstant");
+    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 16, true, "SetNamedConstant");
     parameters->setNamedConstant(name, Prismane::ToOgre(matrix));
 }
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const TorvaneMath::CVector3& vector)
 {
     CheckFiniteVector(&vector.x, 3, "SetNamedConstant");
+    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 3, false, "SetNamedConstant");
     parameters->setNamedConstant(name, Prismane::ToOgre(vector));
 }
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const TorvaneMath::CVector4& vector)
 {
     CheckFiniteVector(&vector.x, 4, "SetNamedConstant");
+    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 4, true, "SetNamedConstant");
     parameters->setNamedConstant(name, Ogre::Vector4(vector.x, vector.y, vector.z, vector.t));
 }
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, int value)
 {
+    CheckNamedPlace(name, Prismane::EGpuBuffer::Ints, 1, false, "SetNamedConstant");
     parameters->setNamedConstant(name, value);
 }
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, float value)
 {
     FiniteValue(value, "SetNamedConstant");
+    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 1, false, "SetNamedConstant");
     parameters->setNamedConstant(name, value);
 }
 
+// A named auto constant fills the definition's element size of the buffer
+// its type names, every frame.
 void CGPUProgramParameters::SetNamedAutoConstant(const std::string& name, GPU_AUTO_CONSTANT_TYPE type,
                                                  unsigned int extraInfo)
 {
+    CheckNamedPlace(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true, "SetNamedAutoConstant");
     parameters->setNamedAutoConstant(name, OgreAutoType(type), extraInfo);
 }
 
 void CGPUProgramParameters::SetNamedAutoConstantNumber(const std::string& name, GPU_AUTO_CONSTANT_TYPE type,
                                                        float value)
 {
-    parameters->setNamedAutoConstant(name, OgreAutoType(type), TruncatedExtra(value, "SetNamedAutoConstantNumber"));
+    const std::size_t extra = TruncatedExtra(value, "SetNamedAutoConstantNumber");
+    CheckNamedPlace(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true, "SetNamedAutoConstantNumber");
+    parameters->setNamedAutoConstant(name, OgreAutoType(type), extra);
 }
 
 void CGPUProgramParameters::SetNamedConstantFromTime(const std::string& name, float factor)
 {
-    parameters->setNamedConstantFromTime(name, FiniteValue(factor, "SetNamedConstantFromTime"));
+    FiniteValue(factor, "SetNamedConstantFromTime");
+    CheckNamedPlace(name, Prismane::GpuBufferOf(Ogre::GpuProgramParameters::ACT_TIME), SIZE_MAX, true,
+                    "SetNamedConstantFromTime");
+    parameters->setNamedConstantFromTime(name, factor);
 }
 
 void CGPUProgramParameters::ClearNamedAutoConstant(const std::string& name)

@@ -7,6 +7,8 @@
 // set Ogre made for it alone (CreateParameters) lives as long as it does.
 // The named constants and auto constants it hands out belong to it in turn.
 
+#include "graphics/objects/GpuBufferRoom.h"
+
 #include <TorvaneApi/GraphicsResources.h>
 
 #include <OGRE/OgreGpuProgramParams.h>
@@ -172,7 +174,17 @@ private:
     /// Refuses more than the named constant holds (code 5): Ogre writes
     /// what it is given into the constant's buffer, past its end too.
     /// Missing values (`given` null) are code 2.
-    void CheckNamedRoom(const std::string& name, const void* given, std::size_t values, const char* operation) const;
+    void CheckNamedRoom(const std::string& name, const void* given, std::size_t values, Prismane::EGpuBuffer buffer,
+                        const char* operation) const;
+    /// Refuses (code 5 "Invalid parameters") a write by name that would end
+    /// past `buffer` of this set: Ogre writes a named constant into the
+    /// buffer of the value's type at the definition's place, whatever the
+    /// definition's own type, and the definition is shared by every set of
+    /// its program. `values` is what the write fills, at most the
+    /// definition's element size when `cappedByElement` (as Ogre's writes of
+    /// one vector, colour or matrix are).
+    void CheckNamedPlace(const std::string& name, Prismane::EGpuBuffer buffer, std::size_t values,
+                         bool cappedByElement, const char* operation) const;
 
     Ogre::GpuProgramParametersSharedPtr parameters;
     IGPUProgram* owner;
