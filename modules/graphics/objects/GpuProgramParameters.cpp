@@ -312,23 +312,28 @@ void CGPUProgramParameters::CheckNamedRoom(const std::string& name, const void* 
     if (values > definition->elementSize * definition->arraySize)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "More values than the constant holds",
                             ParametersFunction(operation), Core::kGraphicsApiSource, __LINE__);
-    CheckNamedPlace(name, buffer, values, false, operation);
+    CheckPlace(*definition, buffer, values, operation);
 }
 
-void CGPUProgramParameters::CheckNamedPlace(const std::string& name, Prismane::EGpuBuffer buffer, std::size_t values,
-                                            bool cappedByElement, const char* operation) const
+void CGPUProgramParameters::CheckPlace(const Ogre::GpuConstantDefinition& definition, Prismane::EGpuBuffer buffer,
+                                       std::size_t filled, const char* operation) const
 {
-    const Ogre::GpuConstantDefinition* definition = parameters->_findNamedConstantDefinition(name, false);
-    if (definition == nullptr)
-        return;
-    const std::size_t filled = cappedByElement ? std::min(values, definition->elementSize) : values;
-    if (!Prismane::GpuSpanFits(definition->physicalIndex, filled, 1, Prismane::GpuBufferEntries(*parameters, buffer)))
+    if (!Prismane::GpuSpanFits(definition.physicalIndex, filled, 1, Prismane::GpuBufferEntries(*parameters, buffer)))
         Prismane::RefuseGpuRecord(ParametersFunction(operation));
 }
 
-// Ogre writes doubles by name into the float buffer, as floats; one vector,
-// colour or matrix fills at most the definition's element size, a
-// three-float vector always its three floats.
+const Ogre::GpuConstantDefinition* CGPUProgramParameters::PlacedDefinition(const std::string& name,
+                                                                           Prismane::EGpuBuffer buffer,
+                                                                           std::size_t values, bool cappedByElement,
+                                                                           const char* operation) const
+{
+    const Ogre::GpuConstantDefinition* definition = parameters->_findNamedConstantDefinition(name, false);
+    if (definition != nullptr)
+        CheckPlace(*definition, buffer, cappedByElement ? std::min(values, definition->elementSize) : values,
+                   operation);
+    return definition;
+}
+
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const int* values, unsigned int count,
                                              unsigned int multiple)
 {
@@ -337,13 +342,21 @@ void CGPUProgramParameters::SetNamedConstant(const std::string& name, const int*
     parameters->setNamedConstant(name, values, count, multiple);
 }
 
+// One value by name: the definition found for the check is the one Ogre
+// writes through (one look-up a write: constants are set every frame); a
+// name the set does not know goes to Ogre, which ignores or refuses it.
+// One vector, colour or matrix fills at most the definition's element size,
+// a three-float vector always its three floats, as Ogre's writes do.
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const CColourValue& colour)
 {
     CheckFiniteVector(&colour.r, 4, "SetNamedConstant");
-    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 4, true, "SetNamedConstant");
-    parameters->setNamedConstant(name, Prismane::ToOgre(colour));
+    if (const auto* definition = PlacedDefinition(name, Prismane::EGpuBuffer::Floats, 4, true, "SetNamedConstant"))
+        parameters->_writeRawConstant(definition->physicalIndex, Prismane::ToOgre(colour), definition->elementSize);
+    else
+        parameters->setNamedConstant(name, Prismane::ToOgre(colour));
 }
 
+// Ogre writes doubles by name into the float buffer, as floats.
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const double* values, unsigned int count,
                                              unsigned int multiple)
 {
@@ -374,35 +387,46 @@ void CGPUProgramParameters::SetNamedConstant(const std::string& name, const Torv
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const TorvaneMath::CMatrix4& matrix)
 {
     CheckFiniteValues(matrix[0], 16, "SetNamedConstant");
-    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 16, true, "SetNamedConstant");
-    parameters->setNamedConstant(name, Prismane::ToOgre(matrix));
+    if (const auto* definition = PlacedDefinition(name, Prismane::EGpuBuffer::Floats, 16, true, "SetNamedConstant"))
+        parameters->_writeRawConstant(definition->physicalIndex, Prismane::ToOgre(matrix), definition->elementSize);
+    else
+        parameters->setNamedConstant(name, Prismane::ToOgre(matrix));
 }
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const TorvaneMath::CVector3& vector)
 {
     CheckFiniteVector(&vector.x, 3, "SetNamedConstant");
-    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 3, false, "SetNamedConstant");
-    parameters->setNamedConstant(name, Prismane::ToOgre(vector));
+    if (const auto* definition = PlacedDefinition(name, Prismane::EGpuBuffer::Floats, 3, false, "SetNamedConstant"))
+        parameters->_writeRawConstant(definition->physicalIndex, Prismane::ToOgre(vector));
+    else
+        parameters->setNamedConstant(name, Prismane::ToOgre(vector));
 }
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, const TorvaneMath::CVector4& vector)
 {
     CheckFiniteVector(&vector.x, 4, "SetNamedConstant");
-    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 4, true, "SetNamedConstant");
-    parameters->setNamedConstant(name, Ogre::Vector4(vector.x, vector.y, vector.z, vector.t));
+    const Ogre::Vector4 value(vector.x, vector.y, vector.z, vector.t);
+    if (const auto* definition = PlacedDefinition(name, Prismane::EGpuBuffer::Floats, 4, true, "SetNamedConstant"))
+        parameters->_writeRawConstant(definition->physicalIndex, value, definition->elementSize);
+    else
+        parameters->setNamedConstant(name, value);
 }
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, int value)
 {
-    CheckNamedPlace(name, Prismane::EGpuBuffer::Ints, 1, false, "SetNamedConstant");
-    parameters->setNamedConstant(name, value);
+    if (const auto* definition = PlacedDefinition(name, Prismane::EGpuBuffer::Ints, 1, false, "SetNamedConstant"))
+        parameters->_writeRawConstant(definition->physicalIndex, value);
+    else
+        parameters->setNamedConstant(name, value);
 }
 
 void CGPUProgramParameters::SetNamedConstant(const std::string& name, float value)
 {
     FiniteValue(value, "SetNamedConstant");
-    CheckNamedPlace(name, Prismane::EGpuBuffer::Floats, 1, false, "SetNamedConstant");
-    parameters->setNamedConstant(name, value);
+    if (const auto* definition = PlacedDefinition(name, Prismane::EGpuBuffer::Floats, 1, false, "SetNamedConstant"))
+        parameters->_writeRawConstant(definition->physicalIndex, static_cast<Ogre::Real>(value));
+    else
+        parameters->setNamedConstant(name, value);
 }
 
 // A named auto constant fills the definition's element size of the buffer
@@ -410,7 +434,7 @@ void CGPUProgramParameters::SetNamedConstant(const std::string& name, float valu
 void CGPUProgramParameters::SetNamedAutoConstant(const std::string& name, GPU_AUTO_CONSTANT_TYPE type,
                                                  unsigned int extraInfo)
 {
-    CheckNamedPlace(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true, "SetNamedAutoConstant");
+    PlacedDefinition(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true, "SetNamedAutoConstant");
     parameters->setNamedAutoConstant(name, OgreAutoType(type), extraInfo);
 }
 
@@ -418,15 +442,15 @@ void CGPUProgramParameters::SetNamedAutoConstantNumber(const std::string& name, 
                                                        float value)
 {
     const std::size_t extra = TruncatedExtra(value, "SetNamedAutoConstantNumber");
-    CheckNamedPlace(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true, "SetNamedAutoConstantNumber");
+    PlacedDefinition(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true, "SetNamedAutoConstantNumber");
     parameters->setNamedAutoConstant(name, OgreAutoType(type), extra);
 }
 
 void CGPUProgramParameters::SetNamedConstantFromTime(const std::string& name, float factor)
 {
     FiniteValue(factor, "SetNamedConstantFromTime");
-    CheckNamedPlace(name, Prismane::GpuBufferOf(Ogre::GpuProgramParameters::ACT_TIME), SIZE_MAX, true,
-                    "SetNamedConstantFromTime");
+    PlacedDefinition(name, Prismane::GpuBufferOf(Ogre::GpuProgramParameters::ACT_TIME), SIZE_MAX, true,
+                     "SetNamedConstantFromTime");
     parameters->setNamedConstantFromTime(name, factor);
 }
 

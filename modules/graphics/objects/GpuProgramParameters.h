@@ -176,15 +176,20 @@ private:
     /// Missing values (`given` null) are code 2.
     void CheckNamedRoom(const std::string& name, const void* given, std::size_t values, Prismane::EGpuBuffer buffer,
                         const char* operation) const;
-    /// Refuses (code 5 "Invalid parameters") a write by name that would end
-    /// past `buffer` of this set: Ogre writes a named constant into the
-    /// buffer of the value's type at the definition's place, whatever the
-    /// definition's own type, and the definition is shared by every set of
-    /// its program. `values` is what the write fills, at most the
-    /// definition's element size when `cappedByElement` (as Ogre's writes of
-    /// one vector, colour or matrix are).
-    void CheckNamedPlace(const std::string& name, Prismane::EGpuBuffer buffer, std::size_t values,
-                         bool cappedByElement, const char* operation) const;
+    /// Refuses (code 5 "Invalid parameters") a write of `filled` values at
+    /// the definition's place that would end past `buffer` of this set:
+    /// Ogre writes a named constant into the buffer of the value's type,
+    /// whatever the definition's own type, and the definition is shared by
+    /// every set of its program, whose buffers may differ.
+    void CheckPlace(const Ogre::GpuConstantDefinition& definition, Prismane::EGpuBuffer buffer, std::size_t filled,
+                    const char* operation) const;
+    /// The definition of `name` once a write of `values` into `buffer` is
+    /// known to fit (at most the definition's element size when
+    /// `cappedByElement`, as Ogre writes one vector, colour or matrix);
+    /// null for a name this set does not know, which Ogre answers itself.
+    const Ogre::GpuConstantDefinition* PlacedDefinition(const std::string& name, Prismane::EGpuBuffer buffer,
+                                                        std::size_t values, bool cappedByElement,
+                                                        const char* operation) const;
 
     Ogre::GpuProgramParametersSharedPtr parameters;
     IGPUProgram* owner;
