@@ -1,7 +1,8 @@
 // GLSL programs through their API objects on a real GL application: the
 // render system compiles them and lists their uniforms, one of every kind
 // of constant the API names, which are then set and read by name and by
-// buffer place, and bound to constants the renderer fills itself.
+// buffer place, and bound to constants the renderer fills itself; records
+// and writes that would reach past the buffers are refused.
 
 #include "tests/support/FacadeScene.h"
 

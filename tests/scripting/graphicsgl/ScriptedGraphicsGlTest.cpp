@@ -1,7 +1,10 @@
 // Scripts driving the graphics module of a running GL application: a
 // script makes a material and walks it down to a texture unit, adds the
 // project's text to an overlay and draws into a render texture, and the
-// frames that follow show all three.
+// frames that follow show all three. And scripts, run as the engine runs
+// them, that move a drawn program's constant records past their buffers:
+// each is refused with a logged error, and the writes and frames after it
+// land inside.
 
 #include "tests/scripting/BindingsFixture.h"
 #include "tests/support/FacadeScene.h"
