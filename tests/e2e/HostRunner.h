@@ -114,6 +114,21 @@ protected:
         std::filesystem::create_directories(bin);
     }
 
+    /// The sample and the scripted projects run under the default script
+    /// budgets and ceilings without reaching them: a limit that fires in
+    /// the last run's log is a false positive, unless the test set
+    /// scriptLimitsExpected.
+    void TearDown() override
+    {
+        if (!scriptLimitsExpected && std::filesystem::exists(bin + "/Main.log"))
+        {
+            const std::string log = Log();
+            for (const char* limit : kScriptLimitTexts)
+                EXPECT_EQ(std::string::npos, log.find(limit)) << "a script reached a limit: " << limit << Diagnostics();
+        }
+        WorkingFolderTest::TearDown();
+    }
+
     void WriteBin(const std::string& name, const std::string& text) const { WriteFile(bin + "/" + name, text); }
 
     /// Lays a copy of the project in `from` (the sample's folder) out as the
@@ -283,6 +298,10 @@ protected:
     std::string bin;    ///< its Bin folder, the host's working directory
     /// Set by the game's own tests (before SetUp): CopyProject keeps the game module.
     bool keepGame = false;
+    /// Set by a test whose project reaches a script limit on purpose.
+    bool scriptLimitsExpected = false;
+    /// What the scripting module logs when a script reaches a budget or cap.
+    static constexpr const char* kScriptLimitTexts[] = {"ran out of its", "reached its memory limit"};
 };
 
 }
