@@ -82,6 +82,7 @@ void CLUABindInterpretor::ApplyBindings(const std::vector<IScriptingBinder*>* bi
         return;
     for (IScriptingBinder* binder : *binders)
         binder->Bind(lua->Get());
+    lua->GuardConstructors();
 }
 
 void CLUABindInterpretor::Reload()

@@ -1,6 +1,7 @@
 #include "scripting/LuaState.h"
 
 #include "scripting/BudgetedLibrary.h"
+#include "scripting/ConstructorGuard.h"
 #include "scripting/LuaRegistrations.h"
 #include "scripting/RunningScript.h"
 #include "scripting/ScriptCallGuard.h"
@@ -345,7 +346,10 @@ void CLuaState::Register() const
     const CLuaRegistration* steps = GetLuaRegistrations(count);
     for (std::size_t i = 0; i < count; ++i)
         Protected(steps[i].name, steps[i].bind);
+    GuardConstructors();
 }
+
+void CLuaState::GuardConstructors() const { Protected("Guarding the bound constructors", GuardBoundConstructors); }
 
 void CLuaState::SetGlobals() const
 {

@@ -81,6 +81,12 @@ public:
     /// from `body` leaves through this call. False when a Lua error was raised.
     bool Protected(const std::string& what, const std::function<void(lua_State*)>& body) const;
 
+    /// Wraps the constructors of the classes bound since the last call, so
+    /// that a script reaches them only with a new object of their class (see
+    /// ConstructorGuard.h). Opening runs it after the registration steps; a
+    /// caller that binds further classes into the open state runs it after.
+    void GuardConstructors() const;
+
     /// The line to report for an error text: the number after the chunk
     /// name, n when n is 1 or less, otherwise n / 2 + 1.
     static int ErrorLine(const std::string& errorText);

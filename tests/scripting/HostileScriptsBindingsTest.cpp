@@ -10,6 +10,7 @@
 #include "tests/scripting/PhysicsBindingsFixture.h"
 
 #include "scripting/LUAProcessFactory.h"
+#include "scripting/ScriptingBinder.h"
 #include "scripting/ScriptingAPIInterface.h"
 #include "scripting/ScriptLimits.h"
 #include "scripting/ScriptingEventText.h"
@@ -26,8 +27,14 @@
 
 #include <Core/os/CriticalSection.h>
 
+#include <luabind/detail/class_registry.hpp>
+#include <luabind/detail/class_rep.hpp>
+#include <luabind/detail/object_rep.hpp>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -190,6 +197,123 @@ TEST_F(HostileScriptsTest, ATextEventHandsScriptsNoPrecompiledChunk)
     };
     ExpectCases(cases);
     object->EventRemove("Text");
+}
+
+// ---- constructors ----------------------------------------------------------
+// (rows: every bound class's __init handed what is not a new object of its own)
+
+/// A bound class that has a constructor, as scripts reach it.
+struct CConstructedClass
+{
+    std::string name;      ///< the class's Lua name
+    std::string instance;  ///< an expression for an object of it that is made already
+};
+
+/// The bound classes of `state` that have a constructor, read from luabind's
+/// registry so that a class bound later is walked too. Where the class's
+/// global holds an object of it (as `Torvane` does), that object is the one
+/// made already, and `__init` is reached through it.
+std::vector<CConstructedClass> ConstructedClasses(lua_State* state)
+{
+    std::vector<CConstructedClass> classes;
+    for (const auto& entry : luabind::detail::class_registry::get_registry(state)->get_classes())
+    {
+        const luabind::detail::class_rep* bound = entry.second;
+        bound->get_default_table(state);
+        lua_pushliteral(state, "__init");
+        lua_rawget(state, -2);
+        const bool constructs = !lua_isnil(state, -1);
+        lua_pop(state, 2);
+        if (!constructs)
+            continue;
+        lua_getglobal(state, bound->name());
+        const bool globalIsObject = luabind::detail::get_instance(state, -1) != nullptr;
+        lua_pop(state, 1);
+        classes.push_back({bound->name(), globalIsObject ? bound->name() : std::string(bound->name()) + "()"});
+    }
+    return classes;
+}
+
+/// A value class that a binder binds into an open state, as a module may.
+struct CLateValue
+{
+    float value = 0;
+};
+
+/// Binds CLateValue, with a constructor, as "LateValue".
+class CLateValueBinder : public TorvaneApi::IScriptingBinder
+{
+public:
+    void Bind(lua_State* state) override
+    {
+        luabind::module(state)[luabind::class_<CLateValue>("LateValue").def(luabind::constructor<>())];
+    }
+};
+
+TEST_F(HostileScriptsTest, EveryBoundConstructorTakesOnlyANewObjectOfItsClass)
+{
+    auto* engine = static_cast<TorvaneApi::CLUABindInterpretor*>(engineInterpretor);
+    CLateValueBinder binder;
+    const std::vector<TorvaneApi::IScriptingBinder*> binders{&binder};
+    engine->ApplyBindings(&binders);
+    const std::vector<CConstructedClass> classes = ConstructedClasses(engine->GetLuaState());
+    for (const char* name : {"Vector3", "ColourValue", "LateValue"})
+        ASSERT_TRUE(std::any_of(classes.begin(), classes.end(),
+                                [name](const CConstructedClass& bound) { return bound.name == name; }))
+            << name;
+    for (std::size_t i = 0; i < classes.size(); ++i)
+    {
+        const CConstructedClass& bound = classes[i];
+        const std::string refusal = bound.name + ".__init needs a new " + bound.name;
+        const std::string arguments[] = {"5", "{}, 1, 2, 3", "'text'", "nil",
+                                         classes[(i + 1) % classes.size()].instance, bound.instance};
+        for (const std::string& argument : arguments)
+        {
+            const std::string script = bound.name + ".__init(" + argument + ")";
+            ExpectRow({script.c_str(), script.c_str(), refusal.c_str()});
+        }
+    }
+    static const CHostileCase rows[] = {
+        {"__init through a made object", "Vector3(1, 2, 3):__init(4, 5, 6)", "Vector3.__init needs a new Vector3"},
+        {"a base's __init on an object of an unrelated script class",
+         "class 'Stranger'\nfunction Stranger:__init() Vector3.__init(self, 1, 2, 3) end\nStranger()",
+         "Vector3.__init needs a new Vector3"},
+        {"a base's __init twice on one object",
+         "class 'Twice' (Vector3)\nfunction Twice:__init() Vector3.__init(self, 1, 2, 3) "
+         "Vector3.__init(self, 4, 5, 6) end\nTwice()",
+         "Vector3.__init needs a new Vector3"},
+        {"a derived class's constructor on an object of its base",
+         "class 'Wider' (Vector3)\nfunction Wider:__init(x) Vector3.__init(self, x, 0, 0) end\n"
+         "Wider.__init(Vector3(1, 2, 3), 4)",
+         "Vector3.__init needs a new Vector3, not a Vector3 made already"},
+    };
+    ExpectRows(rows);
+}
+
+TEST_F(HostileScriptsTest, ClassCallsScriptClassesAndDerivedClassesStillConstruct)
+{
+    static const CHostileCase rows[] = {
+        {"the class call", "local v = Vector3(1, 2, 3)\nassert(v:GetX() == 1 and v:GetZ() == 3)", ""},
+        {"overloaded constructors",
+         "assert(Rectangle(Rectangle(1, 2, 4, 6)):Width() == 3)\n"
+         "assert(Degree(Radian(math.pi)):ValueDegrees() > 179.9)\n"
+         "assert(ColourValue(1, 0, 0) == ColourValue(1, 0, 0, 1))",
+         ""},
+        {"a script class", "class 'Counter'\nfunction Counter:__init(n) self.n = n end\nassert(Counter(3).n == 3)", ""},
+        {"a script class derived from a script class",
+         "class 'Animal'\nfunction Animal:__init(legs) self.legs = legs end\n"
+         "class 'Bird' (Animal)\nfunction Bird:__init() Animal.__init(self, 2) end\nassert(Bird().legs == 2)",
+         ""},
+        {"a script class derived from a bound class",
+         "class 'Point' (Vector3)\nfunction Point:__init(x) Vector3.__init(self, x, 0, 0) self.tag = 'p' end\n"
+         "local p = Point(4)\nassert(p:GetX() == 4 and p:Length() == 4 and p.tag == 'p')",
+         ""},
+        {"two script classes over a bound class",
+         "class 'Flat' (Vector2)\nfunction Flat:__init(x) Vector2.__init(self, x, 0) end\n"
+         "class 'Mark' (Flat)\nfunction Mark:__init() Flat.__init(self, 2) end\nassert(Mark():GetX() == 2)",
+         ""},
+    };
+    ExpectRows(rows);
 }
 
 
