@@ -115,12 +115,9 @@ void CStateRecord::StartCall(lua_State* main)
     refused = false;
     refusedSource[0] = '\0';
     refusedLine = 0;
-    // The serial first: the watchdog reads it before the deadline, so a
-    // deadline it finds passed belongs to this call or an older one.
-    call.store(call.load(std::memory_order_relaxed) + 1, std::memory_order_release);
-    const std::int64_t due =
-        main != nullptr && timeBudgetMS != 0 ? Now() + static_cast<std::int64_t>(timeBudgetMS) * 1000000 : 0;
-    deadline.store(due, std::memory_order_release);
+    const std::uint64_t current = call.load(std::memory_order_relaxed);
+    if (main != nullptr && (current & 1) == 0)
+        call.store(current + 1, std::memory_order_release);
 }
 
 void CStateRecord::Charge(lua_State* lua, std::int64_t instructions)
@@ -134,11 +131,18 @@ void CStateRecord::Charge(lua_State* lua, std::int64_t instructions)
 void CStateRecord::InterruptIfLate(std::int64_t now)
 {
     const std::uint64_t current = call.load(std::memory_order_acquire);
-    const std::int64_t due = deadline.load(std::memory_order_acquire);
-    if (due == 0 || now < due)
+    if ((current & 1) == 0 || timeBudgetMS == 0)
+        return;
+    if (current != watchedCall)
+    {
+        watchedCall = current;
+        watchedSince = now;
+        return;
+    }
+    if (now - watchedSince < static_cast<std::int64_t>(timeBudgetMS) * 1000000)
         return;
     // A call that ended meanwhile leaves a stale mark and one early hook
-    // fire in the next call, both harmless: the mark names the old serial,
+    // fire in the next call, both harmless: the mark names the old call,
     // and the hook only resets its period.
     lateCall.store(current, std::memory_order_release);
     std::lock_guard<std::mutex> hold(runningLock);

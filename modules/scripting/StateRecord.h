@@ -8,7 +8,7 @@
 // of the state's threads with one call (lua_getallocf), without a table.
 //
 // The time budget is the one part another thread touches: the watchdog
-// (ScriptWatchdog.h) reads the call's deadline, marks the call late and
+// (ScriptWatchdog.h) times the current call, marks the call late and
 // makes the running thread fire its hook at once. Those fields are atomic,
 // and the running thread's pointer changes under `runningLock`, so the
 // watchdog never pokes a thread whose memory has been freed.
@@ -60,13 +60,17 @@ struct CStateRecord
     /// Held by the watchdog while it pokes `running`, and by the state's
     /// thread while it changes it: the poked thread cannot be freed meanwhile.
     std::mutex runningLock;
-    /// The serial of the current outermost call (counts up from 1).
+    /// Counts the starts and ends of outermost calls: odd while a call is
+    /// under way, each call's value its own. Written by the state's thread
+    /// alone, with plain stores: the watchdog times a call from when it
+    /// first sees its value, so no call reads the clock.
     std::atomic<std::uint64_t> call{0};
-    /// When the current outermost call must end, in steady-clock
-    /// nanoseconds; 0 while no call with a time budget is under way.
-    std::atomic<std::int64_t> deadline{0};
-    /// The serial of the last call the watchdog found past its deadline.
+    /// The value of `call` during the last call the watchdog found late.
     std::atomic<std::uint64_t> lateCall{0};
+    /// The watchdog's own: the call it saw last and when (steady-clock
+    /// nanoseconds). Only the watchdog's thread touches them.
+    std::uint64_t watchedCall = 0;
+    std::int64_t watchedSince = 0;
     /// Whether the allocator refused a block since the outermost call began.
     bool refused = false;
     /// Where the running thread was when the allocator refused: the chunk
@@ -81,22 +85,28 @@ struct CStateRecord
     /// The count hook: takes a period off the budget and raises the budget
     /// error, after a log line, once it is spent or the call is late.
     static void CountHook(lua_State* lua, lua_Debug* debug);
-    /// Steady-clock nanoseconds, the clock of the deadlines.
+    /// Steady-clock nanoseconds, the watchdog's clock.
     static std::int64_t Now();
 
-    /// Starts an outermost call on `main`: the full budgets again (the time
-    /// budget only when `main` is a state), no refusal.
+    /// Starts an outermost call on `main`: the full budgets again, no
+    /// refusal. With a null `main` (a state being opened) only the former.
     void StartCall(lua_State* main);
-    /// Ends the outermost call: the watchdog leaves the state alone.
-    void EndCall() { deadline.store(0, std::memory_order_release); }
+    /// Ends the outermost call started with a state: the watchdog leaves
+    /// the state alone until the next.
+    void EndCall()
+    {
+        const std::uint64_t current = call.load(std::memory_order_relaxed);
+        if ((current & 1) != 0)
+            call.store(current + 1, std::memory_order_release);
+    }
     /// True when the current call has spent its instruction budget or is
-    /// past its deadline: protected calls must not catch its error.
+    /// past its time budget: protected calls must not catch its error.
     bool IsSpent() const { return (budget != 0 && remaining <= 0) || IsLate(); }
-    /// True when the watchdog found the current call past its deadline.
+    /// True when the watchdog found the current call past its time budget.
     bool IsLate() const
     {
         const std::uint64_t current = call.load(std::memory_order_relaxed);
-        return current != 0 && lateCall.load(std::memory_order_relaxed) == current;
+        return (current & 1) != 0 && lateCall.load(std::memory_order_relaxed) == current;
     }
     /// Counts `instructions` of C work done on `lua` (a thread of the state)
     /// against the call's budgets and raises the budget error, as the hook
@@ -111,10 +121,10 @@ struct CStateRecord
         std::lock_guard<std::mutex> hold(runningLock);
         running.store(thread, std::memory_order_relaxed);
     }
-    /// Called by the watchdog with the time: when the current call is past
-    /// its deadline, marks it late and makes the running thread fire its
-    /// count hook at its next instruction (lua_sethook may be called from
-    /// another thread).
+    /// Called by the watchdog with the time: when the current call has run
+    /// for longer than its time budget since the watchdog first saw it,
+    /// marks it late and makes the running thread fire its count hook at
+    /// its next instruction (lua_sethook may be called from another thread).
     void InterruptIfLate(std::int64_t now);
     /// The text of a refused allocation: where, and that the cap was reached.
     void DescribeRefusal(char* text, std::size_t size) const;
