@@ -367,6 +367,11 @@ TEST_F(HostileTimeTest, LoopsAroundLongCWorkEndWithinTheTimeBudget)
          "coroutine.resume(coroutine.create(function() coroutine.resume(coroutine.create(function() "
          "while true do string.gsub(" BACKTRACKING ", 'x') end end)) end))",
          late},
+        // The watchdog pokes the running thread: here it is freed again and again.
+        {"coroutines made, run and collected in a loop",
+         "local s = string.rep('a', 4 * 2^20)\n"
+         "while true do coroutine.wrap(function() local t = s .. s end)() collectgarbage() end",
+         late},
         {"a handler that raises again", "xpcall(function() " CONCAT_LOOP " end, function(e) error(e, 0) end)", late},
         {"re-raising handlers, in a loop",
          "while true do pcall(xpcall, function() string.find(" BACKTRACKING ") end, function(e) error(e) end) end",
