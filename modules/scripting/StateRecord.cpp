@@ -14,15 +14,6 @@ namespace Quillex
 namespace
 {
 
-/// True when `thread` lies in the `size` bytes at `block`: a thread's
-/// lua_State sits inside the block Lua allocates for it.
-bool Inside(const void* thread, const void* block, std::size_t size)
-{
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(thread);
-    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block);
-    return at - start < size;
-}
-
 /// The log line of a spent budget: `what` names the budget and its size.
 /// Called from the hook or a C function, inside Lua's C frames: nothing may
 /// leave it as a C++ exception.
@@ -176,10 +167,8 @@ int CStateRecord::RaiseSpent(lua_State* lua, CStateRecord& record)
     return lua_error(lua);
 }
 
-void CStateRecord::ForgetRunningIn(const void* block, std::size_t size)
+void CStateRecord::ForgetRunning()
 {
-    if (!Inside(running.load(std::memory_order_relaxed), block, size))
-        return;
     std::lock_guard<std::mutex> hold(runningLock);
     running.store(nullptr, std::memory_order_relaxed);
 }

@@ -133,8 +133,16 @@ private:
     /// Notes where the running thread is, for the refusal's message.
     void NoteRefusal();
     /// Clears `running` when it lies in the `size` bytes at `block`, which
-    /// are about to be freed or moved.
-    void ForgetRunningIn(const void* block, std::size_t size);
+    /// are about to be freed or moved (a thread's lua_State sits inside the
+    /// block Lua allocates for it). Inline: every free passes here.
+    void ForgetRunningIn(const void* block, std::size_t size)
+    {
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(running.load(std::memory_order_relaxed));
+        if (at - reinterpret_cast<std::uintptr_t>(block) < size)
+            ForgetRunning();
+    }
+    /// Clears `running`, under the lock the watchdog holds while it pokes.
+    void ForgetRunning();
     /// Logs and raises the error of the spent budget (the time budget when
     /// the call is late) on `lua`, at the first level that runs Lua code.
     static int RaiseSpent(lua_State* lua, CStateRecord& record);
