@@ -1,5 +1,6 @@
 #include "scripting/BudgetedLibrary.h"
 
+#include "scripting/LuaPatterns.h"
 #include "scripting/RunningScript.h"
 #include "scripting/ScriptingLog.h"
 #include "scripting/StateRecord.h"
@@ -90,16 +91,109 @@ int BudgetedXpcall(lua_State* lua)
     return FinishProtected(lua, status == LUA_OK);
 }
 
-/// coroutine.resume (upvalue 1), passing a spent budget's error on.
+/// coroutine.resume (upvalue 1), passing a spent budget's error on. The
+/// coroutine is the running thread while it runs, for the watchdog.
 int BudgetedResume(lua_State* lua)
 {
+    CStateRecord& record = CStateRecord::Of(lua);
+    lua_State* coroutine = lua_tothread(lua, 1);
+    if (coroutine != nullptr)
+        record.SetRunning(coroutine);
     CallWrapped(lua, LUA_MULTRET);
-    if (lua_toboolean(lua, 1) == 0 && CStateRecord::Of(lua).IsSpent())
+    record.SetRunning(lua);
+    if (lua_toboolean(lua, 1) == 0 && record.IsSpent())
     {
         lua_settop(lua, 2);
         return lua_error(lua);
     }
     return lua_gettop(lua);
+}
+
+/// The function coroutine.wrap makes (upvalue 1: its coroutine), as Lua's
+/// own, but the coroutine is the running thread while it runs.
+int BudgetedWrapped(lua_State* lua)
+{
+    lua_State* coroutine = lua_tothread(lua, lua_upvalueindex(1));
+    const int count = lua_gettop(lua);
+    if (!lua_checkstack(coroutine, count))
+        return luaL_error(lua, "too many arguments to resume");
+    if (lua_status(coroutine) == LUA_OK && lua_gettop(coroutine) == 0)
+        return luaL_error(lua, "cannot resume dead coroutine");
+    lua_xmove(lua, coroutine, count);
+    CStateRecord& record = CStateRecord::Of(lua);
+    record.SetRunning(coroutine);
+    const int status = lua_resume(coroutine, lua, count);
+    record.SetRunning(lua);
+    if (status == LUA_OK || status == LUA_YIELD)
+    {
+        const int results = lua_gettop(coroutine);
+        if (!lua_checkstack(lua, results + 1))
+        {
+            lua_pop(coroutine, results);
+            return luaL_error(lua, "too many results to resume");
+        }
+        lua_xmove(coroutine, lua, results);
+        return results;
+    }
+    lua_xmove(coroutine, lua, 1);
+    if (record.IsSpent())
+        return lua_error(lua);
+    if (lua_isstring(lua, -1))
+    {
+        // The caller's position before the message, as Lua's wrap does.
+        luaL_where(lua, 1);
+        lua_insert(lua, -2);
+        lua_concat(lua, 2);
+    }
+    return lua_error(lua);
+}
+
+/// coroutine.wrap.
+int BudgetedWrap(lua_State* lua)
+{
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    lua_State* coroutine = lua_newthread(lua);
+    lua_pushvalue(lua, 1);
+    lua_xmove(lua, coroutine, 1);
+    lua_pushcclosure(lua, BudgetedWrapped, 1);
+    return 1;
+}
+
+/// string.rep (upvalue 1), its bytes counted against the budgets once made
+/// (a refused allocation stays a memory error). The arguments are checked
+/// here, so that their errors name the function as the caller called it.
+int BudgetedRep(lua_State* lua)
+{
+    std::size_t length = 0;
+    std::size_t separator = 0;
+    luaL_checklstring(lua, 1, &length);
+    const int count = luaL_checkint(lua, 2);
+    luaL_optlstring(lua, 3, "", &separator);
+    CStateRecord& record = CStateRecord::Of(lua);
+    record.Charge(lua, 0);
+    CallWrapped(lua, 1);
+    const double bytes = count > 0 ? static_cast<double>(count) * static_cast<double>(length + separator) : 0.0;
+    record.Charge(lua, static_cast<std::int64_t>(bytes / CStateRecord::kBytesPerInstruction));
+    return 1;
+}
+
+/// collectgarbage (upvalue 1): a full collection or a step walks the heap,
+/// which counts against the budgets. The arguments are checked here too.
+int BudgetedCollectGarbage(lua_State* lua)
+{
+    static const char* const options[] = {"stop",     "restart",    "collect",     "count",
+                                          "step",     "setpause",   "setstepmul",  "setmajorinc",
+                                          "isrunning", "generational", "incremental", nullptr};
+    const int option = luaL_checkoption(lua, 1, "collect", options);
+    luaL_optint(lua, 2, 0);
+    const bool walks = std::strcmp(options[option], "collect") == 0 || std::strcmp(options[option], "step") == 0;
+    CStateRecord& record = CStateRecord::Of(lua);
+    record.Charge(lua, 0);
+    const std::size_t heap = record.inUse;
+    const int results = CallWrapped(lua, LUA_MULTRET);
+    if (walks)
+        record.Charge(lua, static_cast<std::int64_t>(heap / CStateRecord::kBytesPerInstruction));
+    return results;
 }
 
 /// Runs the coroutine `thread` (finaliser and object on its stack) as a
@@ -110,7 +204,11 @@ int ResumeFinaliser(lua_State* thread, lua_State* from, const char* setBy) noexc
     {
         const std::string name(setBy);
         const CRunningScript running("finaliser of", name, nullptr);
-        return lua_resume(thread, from, 1);
+        CStateRecord& record = CStateRecord::Of(thread);
+        record.SetRunning(thread);
+        const int status = lua_resume(thread, from, 1);
+        record.SetRunning(from);
+        return status;
     }
     catch (...)
     {
@@ -413,6 +511,18 @@ void CBudgetedLibrary::Install(lua_State* lua)
     WrapField(lua, "setmetatable", BudgetedSetMetatable);
     lua_pop(lua, 1);
     WrapLibraryField(lua, "coroutine", "resume", BudgetedResume);
+    lua_getglobal(lua, "coroutine");
+    if (lua_istable(lua, -1))
+    {
+        lua_pushcfunction(lua, BudgetedWrap);
+        lua_setfield(lua, -2, "wrap");
+    }
+    lua_pop(lua, 1);
+    WrapLibraryField(lua, "string", "rep", BudgetedRep);
+    lua_pushglobaltable(lua);
+    WrapField(lua, "collectgarbage", BudgetedCollectGarbage);
+    lua_pop(lua, 1);
+    CLuaPatterns::Install(lua);
     WrapObjectFinaliser(lua);
 }
 

@@ -6,6 +6,7 @@
 #include "scripting/RunningScript.h"
 #include "scripting/ScriptCallGuard.h"
 #include "scripting/ScriptLimits.h"
+#include "scripting/ScriptWatchdog.h"
 #include "scripting/ScriptingLog.h"
 #include "scripting/StateRecord.h"
 #include "scripting/TorvaneAPIApplication.h"
@@ -136,7 +137,11 @@ public:
     }
     CStateCall(const CStateCall&) = delete;
     CStateCall& operator=(const CStateCall&) = delete;
-    ~CStateCall() { --record.depth; }
+    ~CStateCall()
+    {
+        if (--record.depth == 0)
+            record.EndCall();
+    }
 
 private:
     CStateRecord& record;
@@ -180,6 +185,7 @@ void CLuaState::Open()
     std::lock_guard<std::mutex> lock(openLock);
     record->budget = CScriptLimits::InstructionBudget();
     record->cap = static_cast<std::size_t>(CScriptLimits::MemoryLimitBytes());
+    record->timeBudgetMS = CScriptLimits::TimeBudgetMS();
     record->inUse = 0;
     record->StartCall(nullptr);
     state = lua_newstate(CStateRecord::Allocate, record.get());
@@ -190,8 +196,11 @@ void CLuaState::Open()
     record->serial = ++lastSerial;
     lua_atpanic(state, LogPanic);
     // Set once on the main thread: every coroutine made later inherits it.
-    if (record->budget != 0)
+    // The time budget needs it too: the watchdog shortens its period.
+    if (record->budget != 0 || record->timeBudgetMS != 0)
         lua_sethook(state, CStateRecord::CountHook, LUA_MASKCOUNT, CStateRecord::kHookPeriod);
+    if (record->timeBudgetMS != 0)
+        CScriptWatchdog::Watch(*record);
     luabind::open(state);
     Sandbox();
     CBudgetedLibrary::Install(state);
@@ -209,7 +218,8 @@ void CLuaState::Close()
     record->closing = true;
     CStateCall call(*record, state);
     lua_close(state);
-    record->running = nullptr;
+    CScriptWatchdog::Forget(*record);
+    record->SetRunning(nullptr);
     record->closing = false;
     state = nullptr;
     record->serial = 0;

@@ -7,8 +7,8 @@
 // the protected ways of running text in it. Every call into the state holds
 // a CScriptCallGuard, so that what a script destroys or reloads waits until
 // the outermost call has returned. Each outermost call runs under the
-// state's instruction budget and the state under its memory cap (see
-// ScriptLimits.h and StateRecord.h).
+// state's instruction and time budgets and the state under its memory cap
+// (see ScriptLimits.h, StateRecord.h and ScriptWatchdog.h).
 
 #include <TorvaneApi/Scripting.h>
 

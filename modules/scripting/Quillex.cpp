@@ -88,7 +88,8 @@ int CQuillex::InitializeData(Core::CIniPairs* values)
     if (!binFolder.empty())
         SetProjectFolder(ProjectFolderOfBin(binFolder));
     WriteLog("Scripts run sandboxed: files of '" + ProjectFolder() + "' only, at most " +
-             std::to_string(CScriptLimits::InstructionBudget()) + " instructions per call and " +
+             std::to_string(CScriptLimits::InstructionBudget()) + " instructions and " +
+             std::to_string(CScriptLimits::TimeBudgetMS()) + " ms per call and " +
              std::to_string(CScriptLimits::MemoryLimitBytes() / (1024 * 1024)) + " MB per state (0: no limit)");
     return result;
 }

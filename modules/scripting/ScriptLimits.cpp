@@ -18,6 +18,7 @@ namespace
 // logic thread.
 std::atomic<std::uint64_t> instructionBudget{CScriptLimits::kDefaultInstructionBudget};
 std::atomic<std::uint64_t> memoryLimitMB{CScriptLimits::kDefaultMemoryLimitMB};
+std::atomic<std::uint64_t> timeBudgetMS{CScriptLimits::kDefaultTimeBudgetMS};
 
 /// The whole number `text` spells (digits only, blanks around allowed)
 /// when it is at most `maximum`; false otherwise.
@@ -64,16 +65,21 @@ std::uint64_t CScriptLimits::InstructionBudget() { return instructionBudget.load
 
 std::uint64_t CScriptLimits::MemoryLimitBytes() { return memoryLimitMB.load() * 1024 * 1024; }
 
+std::uint64_t CScriptLimits::TimeBudgetMS() { return timeBudgetMS.load(); }
+
 void CScriptLimits::Set(std::uint64_t theInstructionBudget, std::uint64_t theMemoryLimitMB)
 {
     instructionBudget = theInstructionBudget;
     memoryLimitMB = theMemoryLimitMB;
 }
 
+void CScriptLimits::SetTimeBudgetMS(std::uint64_t milliseconds) { timeBudgetMS = milliseconds; }
+
 void CScriptLimits::Read(const Core::CIniPairs& values)
 {
     ReadKey(values, "InstructionBudget", kMaxInstructionBudget, kDefaultInstructionBudget, instructionBudget);
     ReadKey(values, "MemoryLimitMB", kMaxMemoryLimitMB, kDefaultMemoryLimitMB, memoryLimitMB);
+    ReadKey(values, "TimeBudgetMS", kMaxTimeBudgetMS, kDefaultTimeBudgetMS, timeBudgetMS);
 }
 
 }

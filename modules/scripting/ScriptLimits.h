@@ -1,9 +1,10 @@
 #ifndef QUILLEX_SCRIPTLIMITS_H
 #define QUILLEX_SCRIPTLIMITS_H
 
-// How much one call into Lua may do and how much memory one Lua state may
-// hold: a project's scripts are hostile input, and an endless loop or a
-// memory bomb must end as a logged error, not hang or end the engine. The
+// How much one call into Lua may do, how long it may take, and how much
+// memory one Lua state may hold: a project's scripts are hostile input, and
+// an endless loop, a loop around long C work or a memory bomb must end as a
+// logged error, not hang or end the engine. The
 // limits are library-wide (one scripting module per process), set from the
 // module's "script" section of Main.ini and read when a state opens.
 
@@ -17,7 +18,8 @@ class CIniPairs;
 namespace Quillex
 {
 
-/// The library-wide instruction budget and memory cap of the Lua states.
+/// The library-wide instruction budget, time budget and memory cap of the
+/// Lua states.
 class CScriptLimits
 {
 public:
@@ -29,16 +31,26 @@ public:
     static constexpr std::uint64_t kMaxInstructionBudget = 1000000000000ULL;
     /// The largest cap a setting may give, in megabytes.
     static constexpr std::uint64_t kMaxMemoryLimitMB = 65536;
+    /// Milliseconds one call may take by default: far more than any frame's
+    /// script needs, short enough that a hung script is noticed.
+    static constexpr std::uint64_t kDefaultTimeBudgetMS = 5000;
+    /// The largest time budget a setting may give: a day.
+    static constexpr std::uint64_t kMaxTimeBudgetMS = 86400000;
 
     /// Instructions one call from the engine into Lua may run (0: no budget).
     static std::uint64_t InstructionBudget();
     /// Bytes one state may hold (0: no cap).
     static std::uint64_t MemoryLimitBytes();
+    /// Milliseconds of wall-clock time one call from the engine into Lua may
+    /// take (0: no budget): the instruction budget cannot see C work.
+    static std::uint64_t TimeBudgetMS();
     /// Sets both limits (0 lifts one), for the states opened from now on.
     static void Set(std::uint64_t instructionBudget, std::uint64_t memoryLimitMB);
-    /// Takes "InstructionBudget" and "MemoryLimitMB" from the module's
-    /// settings; a key that is missing keeps the default, one that is not a
-    /// whole number in range keeps it too, with a warning in the log.
+    /// Sets the time budget (0 lifts it), for the states opened from now on.
+    static void SetTimeBudgetMS(std::uint64_t milliseconds);
+    /// Takes "InstructionBudget", "MemoryLimitMB" and "TimeBudgetMS" from the
+    /// module's settings; a key that is missing keeps the default, one that
+    /// is not a whole number in range keeps it too, with a warning in the log.
     static void Read(const Core::CIniPairs& values);
 };
 

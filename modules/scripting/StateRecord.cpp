@@ -3,6 +3,7 @@
 #include "scripting/RunningScript.h"
 #include "scripting/ScriptingLog.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,28 +14,30 @@ namespace Quillex
 namespace
 {
 
-/// True when `thread` lies in the `size` bytes at `block`: a thread's
-/// lua_State sits inside the block Lua allocates for it.
-bool Inside(const void* thread, const void* block, std::size_t size)
-{
-    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(thread);
-    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block);
-    return at - start < size;
-}
-
-/// The log line of a spent budget. Called from the hook, inside Lua's C
-/// frames: nothing may leave it as a C++ exception.
-void LogSpent(std::uint64_t budget, int line) noexcept
+/// The log line of a spent budget: `what` names the budget and its size.
+/// Called from the hook or a C function, inside Lua's C frames: nothing may
+/// leave it as a C++ exception.
+void LogSpent(const char* what, int line) noexcept
 {
     try
     {
-        LogScriptingError(CRunningScript::Name() + " ran out of its instruction budget (" + std::to_string(budget) +
-                          " instructions) at line " + std::to_string(line));
+        LogScriptingError(CRunningScript::Name() + " ran out of its " + what + " at line " + std::to_string(line));
     }
     catch (...)
     {
         // No memory for the line: the Lua error still ends the script.
     }
+}
+
+/// The first level of `lua`'s call chain that runs Lua code (level 0 in
+/// the hook; the caller of a C function), or -1 when none does.
+/// lua_getstack and lua_getinfo "Sl" neither allocate nor change the state.
+int FirstLuaLevel(lua_State* lua, lua_Debug& debug)
+{
+    for (int level = 0; lua_getstack(lua, level, &debug) != 0; ++level)
+        if (lua_getinfo(lua, "Sl", &debug) != 0 && debug.currentline > 0)
+            return level;
+    return -1;
 }
 
 }
@@ -53,8 +56,8 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
     const std::size_t held = block != nullptr ? oldSize : 0;
     if (newSize == 0)
     {
-        if (block != nullptr && Inside(record.running, block, held))
-            record.running = nullptr;
+        if (block != nullptr)
+            record.ForgetRunningIn(block, held);
         std::free(block);
         record.inUse -= held;
         return nullptr;
@@ -65,44 +68,109 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
         record.NoteRefusal();
         return nullptr;
     }
-    const bool holdsRunning = block != nullptr && Inside(record.running, block, held);
+    // Lua never moves a thread's block; if it did, the thread would be
+    // forgotten before the move, so the watchdog cannot poke the old place.
+    if (block != nullptr)
+        record.ForgetRunningIn(block, held);
     void* moved = std::realloc(block, newSize);
     if (moved == nullptr)
         return nullptr;
-    if (holdsRunning && moved != block)
-        record.running = nullptr;
     record.inUse = record.inUse - held + newSize;
     return moved;
 }
 
-void CStateRecord::CountHook(lua_State* lua, lua_Debug* debug)
+void CStateRecord::CountHook(lua_State* lua, lua_Debug*)
 {
     CStateRecord& record = Of(lua);
-    record.running = lua;
-    if (record.budget == 0)
-        return;
-    record.remaining -= kHookPeriod;
-    if (record.remaining > 0)
-        return;
-    // Hooks see the line only when asked for it.
-    const int line = lua_getinfo(lua, "Sl", debug) != 0 ? debug->currentline : 0;
-    LogSpent(record.budget, line);
-    // The position of level 0, the function the hook interrupted: luaL_error
-    // would name its caller's line (none for a chunk the engine called).
-    luaL_where(lua, 0);
-    lua_pushfstring(lua, "the script ran out of its instruction budget (%f instructions)",
-                    static_cast<lua_Number>(record.budget));
-    lua_concat(lua, 2);
-    lua_error(lua);
+    record.SetRunning(lua);
+    if (lua_gethookcount(lua) != kHookPeriod)
+        // The watchdog asked for this fire: back to the usual period, and no
+        // period to take off the budget.
+        lua_sethook(lua, CountHook, LUA_MASKCOUNT, kHookPeriod);
+    else if (record.budget != 0)
+        record.remaining -= kHookPeriod;
+    if (record.IsSpent())
+        RaiseSpent(lua, record);
+}
+
+std::int64_t CStateRecord::Now()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void CStateRecord::StartCall(lua_State* main)
 {
     remaining = static_cast<std::int64_t>(budget);
-    running = main;
+    SetRunning(main);
     refused = false;
     refusedSource[0] = '\0';
     refusedLine = 0;
+    const std::uint64_t current = call.load(std::memory_order_relaxed);
+    if (main != nullptr && (current & 1) == 0)
+        call.store(current + 1, std::memory_order_release);
+}
+
+void CStateRecord::Charge(lua_State* lua, std::int64_t instructions)
+{
+    if (budget != 0)
+        remaining -= instructions;
+    if (IsSpent())
+        RaiseSpent(lua, *this);
+}
+
+void CStateRecord::InterruptIfLate(std::int64_t now)
+{
+    const std::uint64_t current = call.load(std::memory_order_acquire);
+    if ((current & 1) == 0 || timeBudgetMS == 0)
+        return;
+    if (current != watchedCall)
+    {
+        watchedCall = current;
+        watchedSince = now;
+        return;
+    }
+    if (now - watchedSince < static_cast<std::int64_t>(timeBudgetMS) * 1000000)
+        return;
+    // A call that ended meanwhile leaves a stale mark and one early hook
+    // fire in the next call, both harmless: the mark names the old call,
+    // and the hook only resets its period.
+    lateCall.store(current, std::memory_order_release);
+    std::lock_guard<std::mutex> hold(runningLock);
+    lua_State* thread = running.load(std::memory_order_relaxed);
+    if (thread != nullptr)
+        lua_sethook(thread, CountHook, LUA_MASKCOUNT, 1);
+}
+
+int CStateRecord::RaiseSpent(lua_State* lua, CStateRecord& record)
+{
+    lua_Debug debug;
+    const int level = FirstLuaLevel(lua, debug);
+    const int line = level >= 0 ? debug.currentline : 0;
+    char what[64];
+    if (record.IsLate())
+        std::snprintf(what, sizeof(what), "time budget (%llu ms)",
+                      static_cast<unsigned long long>(record.timeBudgetMS));
+    else
+        std::snprintf(what, sizeof(what), "instruction budget (%llu instructions)",
+                      static_cast<unsigned long long>(record.budget));
+    LogSpent(what, line);
+    // The position of that level: luaL_error would name level 1, the
+    // caller of the function the hook interrupted (none for a chunk the
+    // engine called).
+    if (level >= 0)
+        luaL_where(lua, level);
+    else
+        lua_pushliteral(lua, "");
+    lua_pushfstring(lua, "the script ran out of its %s", what);
+    lua_concat(lua, 2);
+    return lua_error(lua);
+}
+
+void CStateRecord::ForgetRunning()
+{
+    std::lock_guard<std::mutex> hold(runningLock);
+    running.store(nullptr, std::memory_order_relaxed);
 }
 
 void CStateRecord::DescribeRefusal(char* text, std::size_t size) const
@@ -119,21 +187,16 @@ void CStateRecord::NoteRefusal()
 {
     refused = true;
     refusedLine = 0;
-    if (running == nullptr)
+    lua_State* thread = running.load(std::memory_order_relaxed);
+    if (thread == nullptr)
         return;
-    // The first level that runs Lua code: a refusal inside a C function
-    // (string.rep) is reported at the line that called it. lua_getstack and
-    // lua_getinfo "Sl" read the call chain and the prototype only; they
-    // neither allocate nor change the state.
+    // A refusal inside a C function (string.rep) is reported at the line
+    // that called it.
     lua_Debug debug;
-    for (int level = 0; lua_getstack(running, level, &debug) != 0; ++level)
+    if (FirstLuaLevel(thread, debug) >= 0)
     {
-        if (lua_getinfo(running, "Sl", &debug) != 0 && debug.currentline > 0)
-        {
-            std::snprintf(refusedSource, sizeof(refusedSource), "%s", debug.short_src);
-            refusedLine = debug.currentline;
-            return;
-        }
+        std::snprintf(refusedSource, sizeof(refusedSource), "%s", debug.short_src);
+        refusedLine = debug.currentline;
     }
 }
 

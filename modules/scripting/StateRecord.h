@@ -6,11 +6,19 @@
 // The record is the user data of the state's allocator, so the count hook,
 // the allocator and any C function bound into the state find it from any
 // of the state's threads with one call (lua_getallocf), without a table.
+//
+// The time budget is the one part another thread touches: the watchdog
+// (ScriptWatchdog.h) times the current call, marks the call late and
+// makes the running thread fire its hook at once. Those fields are atomic,
+// and the running thread's pointer changes under `runningLock`, so the
+// watchdog never pokes a thread whose memory has been freed.
 
 #include <lua.hpp>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 namespace Quillex
 {
@@ -22,8 +30,15 @@ struct CStateRecord
     /// end a loop soon, rarely enough to cost nothing measurable.
     static constexpr int kHookPeriod = 1000;
 
+    /// Bytes of C work (string building, a collection's walk of the heap)
+    /// that count as one instruction: memory is touched at about that rate
+    /// per instruction's time, so a loop around such work spends its budget.
+    static constexpr std::int64_t kBytesPerInstruction = 128;
+
     /// Instructions one call from the engine may run (0: no budget).
     std::uint64_t budget = 0;
+    /// Milliseconds one outermost call may take (0: no time budget).
+    std::uint64_t timeBudgetMS = 0;
     /// What is left of it in the current outermost call; at or below zero
     /// the budget is spent and every hook fire raises again.
     std::int64_t remaining = 0;
@@ -37,10 +52,25 @@ struct CStateRecord
     std::uint64_t serial = 0;
     /// True while lua_close runs the state's finalisers.
     bool closing = false;
-    /// The thread last seen running: the main thread at a call's start, the
-    /// hook's thread at each fire. Cleared when its memory is freed, so it
-    /// is always a live thread of the state or null.
-    lua_State* running = nullptr;
+    /// The thread last seen running: the main thread at a call's start, a
+    /// coroutine while resume runs it, the hook's thread at each fire.
+    /// Cleared when its memory is freed, so it is always a live thread of
+    /// the state or null. Changed only under `runningLock` (see SetRunning).
+    std::atomic<lua_State*> running{nullptr};
+    /// Held by the watchdog while it pokes `running`, and by the state's
+    /// thread while it changes it: the poked thread cannot be freed meanwhile.
+    std::mutex runningLock;
+    /// Counts the starts and ends of outermost calls: odd while a call is
+    /// under way, each call's value its own. Written by the state's thread
+    /// alone, with plain stores: the watchdog times a call from when it
+    /// first sees its value, so no call reads the clock.
+    std::atomic<std::uint64_t> call{0};
+    /// The value of `call` during the last call the watchdog found late.
+    std::atomic<std::uint64_t> lateCall{0};
+    /// The watchdog's own: the call it saw last and when (steady-clock
+    /// nanoseconds). Only the watchdog's thread touches them.
+    std::uint64_t watchedCall = 0;
+    std::int64_t watchedSince = 0;
     /// Whether the allocator refused a block since the outermost call began.
     bool refused = false;
     /// Where the running thread was when the allocator refused: the chunk
@@ -53,19 +83,69 @@ struct CStateRecord
     /// The allocator of the states: realloc and free with the cap applied.
     static void* Allocate(void* user, void* block, std::size_t oldSize, std::size_t newSize);
     /// The count hook: takes a period off the budget and raises the budget
-    /// error, after a log line, once it is spent.
+    /// error, after a log line, once it is spent or the call is late.
     static void CountHook(lua_State* lua, lua_Debug* debug);
+    /// Steady-clock nanoseconds, the watchdog's clock.
+    static std::int64_t Now();
 
-    /// Starts an outermost call on `main`: the full budget again, no refusal.
+    /// Starts an outermost call on `main`: the full budgets again, no
+    /// refusal. With a null `main` (a state being opened) only the former.
     void StartCall(lua_State* main);
-    /// True when a budget is set and the current call has spent it.
-    bool IsSpent() const { return budget != 0 && remaining <= 0; }
+    /// Ends the outermost call started with a state: the watchdog leaves
+    /// the state alone until the next.
+    void EndCall()
+    {
+        const std::uint64_t current = call.load(std::memory_order_relaxed);
+        if ((current & 1) != 0)
+            call.store(current + 1, std::memory_order_release);
+    }
+    /// True when the current call has spent its instruction budget or is
+    /// past its time budget: protected calls must not catch its error.
+    bool IsSpent() const { return (budget != 0 && remaining <= 0) || IsLate(); }
+    /// True when the watchdog found the current call past its time budget.
+    bool IsLate() const
+    {
+        const std::uint64_t current = call.load(std::memory_order_relaxed);
+        return (current & 1) != 0 && lateCall.load(std::memory_order_relaxed) == current;
+    }
+    /// Counts `instructions` of C work done on `lua` (a thread of the state)
+    /// against the call's budgets and raises the budget error, as the hook
+    /// does, once one is spent. For C functions whose work the count hook
+    /// cannot see: only Lua-safe frames (no C++ destructors) may be alive.
+    void Charge(lua_State* lua, std::int64_t instructions);
+    /// Notes that `thread` runs now, for the watchdog to poke.
+    void SetRunning(lua_State* thread)
+    {
+        if (running.load(std::memory_order_relaxed) == thread)
+            return;
+        std::lock_guard<std::mutex> hold(runningLock);
+        running.store(thread, std::memory_order_relaxed);
+    }
+    /// Called by the watchdog with the time: when the current call has run
+    /// for longer than its time budget since the watchdog first saw it,
+    /// marks it late and makes the running thread fire its count hook at
+    /// its next instruction (lua_sethook may be called from another thread).
+    void InterruptIfLate(std::int64_t now);
     /// The text of a refused allocation: where, and that the cap was reached.
     void DescribeRefusal(char* text, std::size_t size) const;
 
 private:
     /// Notes where the running thread is, for the refusal's message.
     void NoteRefusal();
+    /// Clears `running` when it lies in the `size` bytes at `block`, which
+    /// are about to be freed or moved (a thread's lua_State sits inside the
+    /// block Lua allocates for it). Inline: every free passes here.
+    void ForgetRunningIn(const void* block, std::size_t size)
+    {
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(running.load(std::memory_order_relaxed));
+        if (at - reinterpret_cast<std::uintptr_t>(block) < size)
+            ForgetRunning();
+    }
+    /// Clears `running`, under the lock the watchdog holds while it pokes.
+    void ForgetRunning();
+    /// Logs and raises the error of the spent budget (the time budget when
+    /// the call is late) on `lua`, at the first level that runs Lua code.
+    static int RaiseSpent(lua_State* lua, CStateRecord& record);
 };
 
 }

@@ -32,6 +32,7 @@
 #include <luabind/detail/object_rep.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -406,6 +407,127 @@ TEST_F(HostileLimitsTest, ALoopingFinaliserIsEndedWhenTheStateCloses)
     EXPECT_TRUE(TestSupport::Contains(written, "The finaliser set by event 'Row' of 'Hostile' failed")) << written;
     EXPECT_TRUE(engineInterpretor->ExecuteText("alive = 1", nullptr));
 }
+
+// ---- budgets: time and work inside C ---------------------------------------
+// (rows: loops around long C work, backtracking patterns, in pcall,
+// coroutines and re-raising handlers)
+
+/// Limits for the rows (instructions, megabytes, milliseconds), taken by the
+/// engine's interpretor's new state; the defaults again afterwards.
+class HostileTimeTest : public HostileScriptsTest
+{
+protected:
+    ~HostileTimeTest() override
+    {
+        Quillex::CScriptLimits::Set(Quillex::CScriptLimits::kDefaultInstructionBudget,
+                                    Quillex::CScriptLimits::kDefaultMemoryLimitMB);
+        Quillex::CScriptLimits::SetTimeBudgetMS(Quillex::CScriptLimits::kDefaultTimeBudgetMS);
+    }
+
+    void Limit(std::uint64_t instructions, std::uint64_t megabytes, std::uint64_t milliseconds)
+    {
+        Quillex::CScriptLimits::Set(instructions, megabytes);
+        Quillex::CScriptLimits::SetTimeBudgetMS(milliseconds);
+        engineInterpretor->Reload();
+    }
+
+    /// ExpectRows, each row also within `most` of wall-clock time: the
+    /// budget it runs under and a margin for a busy machine.
+    template <std::size_t N>
+    void ExpectTimedRows(const CHostileCase (&rows)[N], std::chrono::milliseconds most)
+    {
+        for (const CHostileCase& row : rows)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            ExpectRow(row);
+            const auto took = std::chrono::steady_clock::now() - start;
+            EXPECT_LT(took, most) << row.name << " took "
+                                  << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        }
+    }
+};
+
+/// The time budget of the rows, and what a row may take beyond it.
+constexpr std::chrono::milliseconds kRowBudget{300};
+constexpr std::chrono::milliseconds kRowMargin{1500};
+
+/// A subject and pattern that backtrack exponentially in one C call.
+#define BACKTRACKING "string.rep('a', 40), string.rep('a-', 40) .. 'b'"
+/// A loop concatenating 16 MB strings in the VM, a few instructions a turn.
+#define CONCAT_LOOP "local s = string.rep('a', 8 * 2^20) while true do local t = s .. s end"
+
+TEST_F(HostileTimeTest, LoopsAroundLongCWorkEndWithinTheTimeBudget)
+{
+    // No instruction budget: the time budget alone must end every row.
+    Limit(0, 256, kRowBudget.count());
+    const char* const late = "ran out of its time budget (300 ms)";
+    const CHostileCase rows[] = {
+        {"huge strings made in a loop", "while true do local s = string.rep('z', 64 * 2^20) end", late},
+        {"full collections of a large heap",
+         "local t = {} for i = 1, 200000 do t[i] = {i} end\nwhile true do collectgarbage('collect') end", late},
+        {"a backtracking find", "string.find(" BACKTRACKING ")", late},
+        {"a backtracking match", "string.match(" BACKTRACKING ")", late},
+        {"a backtracking gmatch", "for m in string.gmatch(" BACKTRACKING ") do end", late},
+        {"a backtracking gsub", "string.gsub(" BACKTRACKING ", 'x')", late},
+        {"a backtracking method call", "local s = string.rep('a', 40) s:find(string.rep('a-', 40) .. 'b')", late},
+        {"upper of a huge string in a loop", "local s = string.rep('a', 16 * 2^20) while true do local u = s:upper() end",
+         late},
+        {"rep of a string in a loop", "local s = string.rep('a', 2^20) while true do local r = s:rep(16) end", late},
+        {"concatenation in the VM", CONCAT_LOOP, late},
+        {"table.concat in a loop",
+         "local t = {} for i = 1, 16 do t[i] = string.rep('a', 2^20) end while true do local c = table.concat(t) end",
+         late},
+        {"string.format of a huge string in a loop",
+         "local s = string.rep('a', 16 * 2^20) while true do local f = string.format('%s', s) end", late},
+        {"a backtracking find in pcall, in a loop", "while true do pcall(string.find, " BACKTRACKING ") end", late},
+        {"concatenation in pcall, in a loop",
+         "local s = string.rep('a', 8 * 2^20) while true do pcall(function() local t = s .. s end) end", late},
+        {"concatenation in a coroutine", "coroutine.resume(coroutine.create(function() " CONCAT_LOOP " end))", late},
+        {"collections in a wrapped coroutine",
+         "local t = {} for i = 1, 200000 do t[i] = {i} end\n"
+         "coroutine.wrap(function() while true do collectgarbage() end end)()",
+         late},
+        {"a backtracking gsub in a coroutine in a coroutine",
+         "coroutine.resume(coroutine.create(function() coroutine.resume(coroutine.create(function() "
+         "while true do string.gsub(" BACKTRACKING ", 'x') end end)) end))",
+         late},
+        // The watchdog pokes the running thread: here it is freed again and again.
+        {"coroutines made, run and collected in a loop",
+         "local s = string.rep('a', 4 * 2^20)\n"
+         "while true do coroutine.wrap(function() local t = s .. s end)() collectgarbage() end",
+         late},
+        {"a handler that raises again", "xpcall(function() " CONCAT_LOOP " end, function(e) error(e, 0) end)", late},
+        {"re-raising handlers, in a loop",
+         "while true do pcall(xpcall, function() string.find(" BACKTRACKING ") end, function(e) error(e) end) end",
+         late},
+    };
+    ExpectTimedRows(rows, kRowBudget + kRowMargin);
+    // A call that takes less than its budget runs on.
+    ExpectRow({"work under the budget", "local s = string.rep('a', 2^20) for i = 1, 10 do local t = s .. s end", ""});
+}
+
+TEST_F(HostileTimeTest, WorkInsideCCountsAgainstTheInstructionBudget)
+{
+    // No time budget: the instruction budget alone must end every row.
+    Limit(2000000, 256, 0);
+    static const CHostileCase rows[] = {
+        {"a backtracking find", "string.find(" BACKTRACKING ")", "ran out of its instruction budget"},
+        {"a backtracking gsub in pcall", "pcall(string.gsub, " BACKTRACKING ", 'x')", "ran out of its instruction budget"},
+        {"huge strings made in a loop", "while true do local s = string.rep('z', 64 * 2^20) end",
+         "ran out of its instruction budget"},
+        {"full collections of a large heap",
+         "local t = {} for i = 1, 200000 do t[i] = {i} end\nwhile true do collectgarbage() end",
+         "ran out of its instruction budget"},
+        {"a long plain find in a loop",
+         "local s = string.rep('a', 2^20) local n = string.rep('a', 2^10) .. 'b' while true do s:find(n, 1, true) end",
+         "ran out of its instruction budget"},
+    };
+    ExpectTimedRows(rows, std::chrono::milliseconds(10000));
+}
+
+#undef BACKTRACKING
+#undef CONCAT_LOOP
+
 
 
 

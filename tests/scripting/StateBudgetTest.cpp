@@ -1,5 +1,5 @@
-// The limits of a Lua state: the instruction budget of each outermost call,
-// the memory cap of the state, the settings they come from, and the line a
+// The limits of a Lua state: the instruction and time budgets of each
+// outermost call, the memory cap of the state, the settings they come from, and the line a
 // failure reports.
 
 #include "scripting/LUABindInterpretor.h"
@@ -42,6 +42,7 @@ protected:
     ~StateBudgetTest() override
     {
         CScriptLimits::Set(CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB);
+        CScriptLimits::SetTimeBudgetMS(CScriptLimits::kDefaultTimeBudgetMS);
         Quillex::SetScriptingLog(nullptr);
     }
 
@@ -106,6 +107,26 @@ TEST_F(StateBudgetTest, ASpentBudgetNamesTheLineInTheErrorAndTheScriptInTheLog)
     EXPECT_TRUE(Run("x = 2"));
 }
 
+TEST_F(StateBudgetTest, EachOutermostCallHasItsOwnTimeBudget)
+{
+    CScriptLimits::SetTimeBudgetMS(1000);
+    Open(0, 64);
+    // 0.2 s of work each: six calls in a row, more than one budget
+    // together, all run.
+    const std::string work = "local t = os.clock() while os.clock() - t < 0.2 do local s = ('x'):rep(1000) end";
+    for (int call = 0; call < 6; ++call)
+        EXPECT_TRUE(Run(work)) << "call " << call << ": " << log.Text();
+    const std::string name = "slow";
+    const Quillex::CRunningScript running("scripting file", name, nullptr);
+    CScriptingError_Struct error;
+    EXPECT_FALSE(Run("local s = ('x'):rep(2^22)\n\nwhile true do local t = s .. s end", &error));
+    EXPECT_NE(std::string::npos, error.errorText.find("\"]:3: the script ran out of its time budget (1000 ms)"))
+        << error.errorText;
+    EXPECT_EQ(2, error.line);
+    EXPECT_EQ(1, log.Count("scripting file 'slow' ran out of its time budget (1000 ms) at line 3")) << log.Text();
+    EXPECT_TRUE(Run(work));
+}
+
 TEST_F(StateBudgetTest, ARefusedAllocationNamesTheLineAndTheStateRecovers)
 {
     CScriptingError_Struct error;
@@ -148,29 +169,38 @@ TEST(ScriptLimits, SettingsComeFromTheScriptSectionAndBadValuesKeepTheDefault)
     {
         const char* budget;   ///< null: the key is missing
         const char* megabytes;
+        const char* milliseconds;
         std::uint64_t expectedBudget;
         std::uint64_t expectedMegabytes;
+        std::uint64_t expectedMilliseconds;
         int warnings;
-    } cases[] = {
-        {"5000", "12", 5000, 12, 0},
-        {"0", "0", 0, 0, 0},
-        {" 1000000000000 ", "65536", 1000000000000ULL, 65536, 0},
-        {nullptr, nullptr, CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB, 0},
-        {"1000000000001", "65537", CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB, 2},
-        {"-1", "1.5", CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB, 2},
-        {"lots", "", CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB, 2},
-        {"99999999999999999999999", "12", CScriptLimits::kDefaultInstructionBudget, 12, 1},
+    };
+    const std::uint64_t budget = CScriptLimits::kDefaultInstructionBudget;
+    const std::uint64_t megabytes = CScriptLimits::kDefaultMemoryLimitMB;
+    const std::uint64_t milliseconds = CScriptLimits::kDefaultTimeBudgetMS;
+    const Case cases[] = {
+        {"5000", "12", "300", 5000, 12, 300, 0},
+        {"0", "0", "0", 0, 0, 0, 0},
+        {" 1000000000000 ", "65536", " 86400000 ", 1000000000000ULL, 65536, 86400000, 0},
+        {nullptr, nullptr, nullptr, budget, megabytes, milliseconds, 0},
+        {"1000000000001", "65537", "86400001", budget, megabytes, milliseconds, 3},
+        {"-1", "1.5", "-300", budget, megabytes, milliseconds, 3},
+        {"lots", "", "5s", budget, megabytes, milliseconds, 3},
+        {"99999999999999999999999", "12", "99999999999999999999999", budget, 12, milliseconds, 2},
     };
     TestSupport::CMemoryLog log;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.budget != nullptr ? c.budget : "(none)") + " / " +
-                     (c.megabytes != nullptr ? c.megabytes : "(none)"));
+                     (c.megabytes != nullptr ? c.megabytes : "(none)") + " / " +
+                     (c.milliseconds != nullptr ? c.milliseconds : "(none)"));
         Core::CIniPairs section;
         if (c.budget != nullptr)
             section["InstructionBudget"] = c.budget;
         if (c.megabytes != nullptr)
             section["MemoryLimitMB"] = c.megabytes;
+        if (c.milliseconds != nullptr)
+            section["TimeBudgetMS"] = c.milliseconds;
         // Through the module, as the core hands it its section.
         auto* module = new Quillex::CQuillex();
         module->RegisterLogHandler(&log);
@@ -180,14 +210,20 @@ TEST(ScriptLimits, SettingsComeFromTheScriptSectionAndBadValuesKeepTheDefault)
         module->EndModule();
         EXPECT_EQ(c.expectedBudget, CScriptLimits::InstructionBudget());
         EXPECT_EQ(c.expectedMegabytes << 20, CScriptLimits::MemoryLimitBytes());
+        EXPECT_EQ(c.expectedMilliseconds, CScriptLimits::TimeBudgetMS());
     }
+    EXPECT_EQ(1, log.Count("Setting script.TimeBudgetMS = '5s' is not a whole number from 0 to 86400000; kept 5000"))
+        << log.Text();
     // A state opened now takes the limits.
     CScriptLimits::Set(5000, 12);
+    CScriptLimits::SetTimeBudgetMS(300);
     Quillex::CLuaState state;
     state.Open();
     EXPECT_EQ(5000u, Quillex::CStateRecord::Of(state.Get()).budget);
     EXPECT_EQ(std::size_t(12) << 20, Quillex::CStateRecord::Of(state.Get()).cap);
+    EXPECT_EQ(300u, Quillex::CStateRecord::Of(state.Get()).timeBudgetMS);
     CScriptLimits::Set(CScriptLimits::kDefaultInstructionBudget, CScriptLimits::kDefaultMemoryLimitMB);
+    CScriptLimits::SetTimeBudgetMS(CScriptLimits::kDefaultTimeBudgetMS);
 }
 
 TEST(LuaErrorLine, TheNumberAfterTheChunkNameCountsWhateverTheTextsHold)

@@ -1,7 +1,8 @@
 // The sample project as run.sh runs it, on a copy, with the scripting
 // module library in its module list: the host loads the project and the
 // start-up scene, closes when its window is closed, and the scripting
-// module leaves no Lua state open.
+// module leaves no Lua state open. The sample's scripts run under the
+// default budgets without running out of one.
 
 #include "tests/e2e/SampleWindow.h"
 
@@ -33,6 +34,8 @@ TEST_F(ScriptingSampleEndToEnd, TheHostLoadsTheSampleWithTheScriptingModuleAndEn
     // Only the scripting module writes these two lines.
     EXPECT_TRUE(Logged("DestroyInterfaces - Lua states left open: 0\n")) << Diagnostics();
     EXPECT_TRUE(Logged("EndModule  - delete this module\n")) << Diagnostics();
+    EXPECT_TRUE(Logged("at most 400000000 instructions and 5000 ms per call and 256 MB per state")) << Diagnostics();
+    EXPECT_EQ(std::string::npos, Log().find("ran out of its")) << Diagnostics();
     ExpectNormalEnd();
 }
 
