@@ -9,9 +9,10 @@
 // poll that first saw it (so that a call costs no reading of the clock),
 // and once a call has run longer than its budget it marks the call late and
 // sets the hook of the state's running thread to fire at the next
-// instruction (lua_sethook is safe to call from another thread). The hook then raises the time budget's error, and the C
-// functions that can work long on their own (pattern matching, string.rep,
-// collectgarbage) look at the mark as they go. The thread runs while at
+// instruction (lua_sethook is safe to call from another thread). The hook
+// then raises the time budget's error, and the C functions that can work
+// long on their own (pattern matching, string.rep, collectgarbage) look at
+// the mark as they go. The thread runs while at
 // least one watched state is open and ends with the last one, so no thread
 // outlives the module's states.
 
