@@ -2,7 +2,9 @@
 // render system compiles them and lists their uniforms, one of every kind
 // of constant the API names, which are then set and read by name and by
 // buffer place, and bound to constants the renderer fills itself; records
-// and writes that would reach past the buffers are refused.
+// and writes that would reach past the buffers are refused, light arrays
+// whose count of lights would too among them (by name on GLSL, by logical
+// index on an ARB program, whose set maps its indexes).
 
 #include "tests/support/FacadeScene.h"
 
