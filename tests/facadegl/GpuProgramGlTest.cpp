@@ -2,13 +2,16 @@
 // render system compiles them and lists their uniforms, one of every kind
 // of constant the API names, which are then set and read by name and by
 // buffer place, and bound to constants the renderer fills itself; records
-// and writes that would reach past the buffers are refused.
+// and writes that would reach past the buffers are refused, light arrays
+// whose count of lights would too among them (by name on GLSL, by logical
+// index on an ARB program, whose set maps its indexes).
 
 #include "tests/support/FacadeScene.h"
 
 #include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/GpuProgram.h"
 #include "graphics/objects/GpuProgramParameters.h"
+#include "tests/support/MeshFixtures.h"
 #include "tests/support/ThrownException.h"
 
 #include <Core/ApiError.h>
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -52,6 +56,11 @@ const char* const kAllTypesFragmentSource =
     "    gl_FragColor = texture1D(s1, 0.5) + texture2D(s2, vec2(0.5)) + texture3D(s3, vec3(0.5))\n"
     "        + textureCube(sc, vec3(1.0)) + shadow1D(s1s, vec3(0.5)) + shadow2D(s2s, vec3(0.5));\n"
     "}\n";
+
+// Pairs with the all-types vertex program to draw it.
+const char* const kPlainFragmentSource =
+    "#version 120\n"
+    "void main() { gl_FragColor = vec4(1.0); }\n";
 
 const std::map<std::string, std::string> kVertexTypes = {
     { "worldviewproj_matrix", "GGCT_MATRIX_4X4" },
@@ -184,6 +193,7 @@ struct SRecordField
     std::string function;                  ///< the setter's name in a refusal
     std::function<void(unsigned int)> set;
     std::function<unsigned int()> get;
+    bool drawn = false;                    ///< a frame follows each value: the renderer writes the record
 };
 
 /// A value for a field, and whether the record takes it.
@@ -245,6 +255,54 @@ TEST_F(GpuProgramGlTest, RecordsThatWouldReachPastTheirBufferAreRefusedAndChange
     const unsigned int s2At = s2->GetPhysicalIndex();
     const unsigned int matrixAt = matrix->GetPhysicalIndex();
 
+    // A drawn cube's parameters: f4 holds an array of light colours, whose
+    // extra data is its count of lights; f2 one light's colour, whose extra
+    // data is the light's index and limits nothing.
+    ASSERT_NE(nullptr, Program("records.plain.frag", kPlainFragmentSource, TorvaneApi::GGPT_FRAGMENT_PROGRAM));
+    TorvaneApi::IMaterial* material = facade->MaterialAdd("records.material", "General");
+    TorvaneApi::ITechnique* technique =
+        material->GetNumTechniques() > 0 ? material->GetTechnique(0) : material->CreateTechnique();
+    TorvaneApi::IPass* pass = technique->GetNumPasses() > 0 ? technique->GetPass(0) : technique->CreatePass();
+    pass->SetVertexProgram("records.vert");
+    pass->SetFragmentProgram("records.plain.frag");
+    TorvaneApi::IGPUProgramParameters* drawn = pass->GetVertexProgramParameters();
+    const auto lightsType = TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_LIGHT_DIFFUSE_COLOUR_ARRAY);
+    drawn->SetNamedAutoConstant("worldviewproj_matrix",
+                                TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_WORLDVIEWPROJ_MATRIX), 0);
+    drawn->SetNamedAutoConstant("f4", lightsType, 1);
+    drawn->SetNamedAutoConstant("f2", TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_LIGHT_DIFFUSE_COLOUR),
+                                100000);
+    TorvaneApi::IGPUAutoConstantEntry* lights = drawn->FindAutoConstantEntry("f4");
+    TorvaneApi::IGPUAutoConstantEntry* light = drawn->FindAutoConstantEntry("f2");
+    ASSERT_TRUE(lights != nullptr && light != nullptr);
+    ASSERT_EQ(4u, lights->GetElementCount());
+    Ogre::Entity* cube = Scene()->createEntity("records.cube", TestSupport::MakeSharedCubeMesh("records.cube.mesh"));
+    cube->setMaterialName("records.material");
+    Ogre::SceneNode* node = Scene()->getRootSceneNode()->createChildSceneNode(
+        Camera()->getDerivedPosition() + Camera()->getDerivedDirection() * 6.0f);
+    node->attachObject(cube);
+    ASSERT_TRUE(RenderFrames(1));
+    const unsigned int drawnFloats = unsigned(drawn->GetFloatConstantList().size());
+    const unsigned int mostLights = (drawnFloats - lights->GetPhysicalIndex()) / 4;
+    const std::string parametersClass = "TorvaneApi::CGPUProgramParameters::";
+    const SRecordField lightsCount{ entry + "SetAdditionalDataAsInt",
+                                    [&](unsigned int v) { lights->SetAdditionalDataAsInt(v); },
+                                    [&] { return lights->GetAdditionalDataAsInt(); }, true };
+    // Ogre keeps the float over the integer's low bytes: its bits are the count.
+    const SRecordField lightsBits{ entry + "SetAdditionalDataAsFloat",
+                                   [&](unsigned int v) {
+                                       float bits = 0;
+                                       std::memcpy(&bits, &v, sizeof bits);
+                                       lights->SetAdditionalDataAsFloat(bits);
+                                   },
+                                   [&] { return lights->GetAdditionalDataAsInt(); }, true };
+    const SRecordField lightsByName{ parametersClass + "SetNamedAutoConstant",
+                                     [&](unsigned int v) { drawn->SetNamedAutoConstant("f4", lightsType, v); },
+                                     [&] { return lights->GetAdditionalDataAsInt(); }, true };
+    const SRecordField lightType{ entry + "SetAutoConstantType",
+                                  [&](unsigned int v) { light->SetAutoConstantType(TorvaneApi::GPU_AUTO_CONSTANT_TYPE(v)); },
+                                  [&] { return unsigned(light->GetAutoConstantType()); }, true };
+
     const SRecordCase cases[] = {
         // The last place and the largest sizes that still end inside the buffer.
         { "float: last place", &f4Index, floats - 4, true },
@@ -254,6 +312,10 @@ TEST_F(GpuProgramGlTest, RecordsThatWouldReachPastTheirBufferAreRefusedAndChange
         { "sampler: last place", &s2Index, samplerInts - 1, true },
         { "auto: last place", &matrixIndex, floats - 16, true },
         { "auto: most elements", &matrixCount, floats - matrixAt, true },
+        { "array: most lights", &lightsCount, mostLights, true },
+        { "array: most lights as a float's bits", &lightsBits, mostLights, true },
+        { "array: most lights by name", &lightsByName, mostLights, true },
+        { "array: a light's index is no count", &lightType, OgreParameters::ACT_LIGHT_SPECULAR_COLOUR, true },
         // One past the end.
         { "float: place past the end", &f4Index, floats - 3, false },
         { "float: element past the end", &f4Size, floats - f4At + 1, false },
@@ -264,6 +326,11 @@ TEST_F(GpuProgramGlTest, RecordsThatWouldReachPastTheirBufferAreRefusedAndChange
         { "sampler: element past the end", &s2Size, samplerInts - s2At + 1, false },
         { "auto: place past the end", &matrixIndex, floats - 15, false },
         { "auto: elements past the end", &matrixCount, floats - matrixAt + 1, false },
+        { "array: one light past the end", &lightsCount, mostLights + 1, false },
+        { "array: one light past the end as a float's bits", &lightsBits, mostLights + 1, false },
+        { "array: one light past the end by name", &lightsByName, mostLights + 1, false },
+        { "array: a light's index turned into a count", &lightType, OgreParameters::ACT_LIGHT_DIFFUSE_COLOUR_ARRAY,
+          false },
         // Huge values.
         { "float: huge place", &f4Index, UINT_MAX, false },
         { "float: huge element", &f4Size, UINT_MAX, false },
@@ -271,16 +338,22 @@ TEST_F(GpuProgramGlTest, RecordsThatWouldReachPastTheirBufferAreRefusedAndChange
         { "sampler: huge place", &s2Index, UINT_MAX, false },
         { "auto: huge place", &matrixIndex, UINT_MAX, false },
         { "auto: huge count", &matrixCount, UINT_MAX, false },
+        { "array: huge count", &lightsCount, UINT_MAX, false },
+        { "array: huge count by name", &lightsByName, UINT_MAX, false },
+        { "array: 1.0 read as a count", &lightsBits, 0x3f800000u, false },
         // Sums and products that wrap to a small number in 32 bits.
         { "float: place + size wraps to 0", &f4Index, UINT_MAX - 3, false },
         { "float: 4 x array wraps to 0", &f4Array, 0x40000000u, false },
         { "int: 4 x array wraps to 4", &i4Array, 0x40000001u, false },
         { "auto: place + count wraps to 0", &matrixIndex, UINT_MAX - 15, false },
         { "int: place + size wraps to 1", &i4Index, UINT_MAX - 2, false },
+        { "array: 4 x lights wraps to 0", &lightsCount, 0x40000000u, false },
+        { "array: 4 x lights by name wraps to 4", &lightsByName, 0x40000001u, false },
     };
 
     const std::vector<const SRecordField*> all = { &f4Index, &f4Size, &f4Array, &i4Index, &i4Array,
-                                                    &s2Index, &s2Size, &matrixIndex, &matrixCount };
+                                                    &s2Index, &s2Size, &matrixIndex, &matrixCount,
+                                                    &lightsCount, &lightType };
     auto records = [&] {
         std::vector<unsigned int> values;
         for (const SRecordField* field : all)
@@ -296,16 +369,32 @@ TEST_F(GpuProgramGlTest, RecordsThatWouldReachPastTheirBufferAreRefusedAndChange
         {
             c.field->set(c.value);
             EXPECT_EQ(c.value, c.field->get());
+            if (c.field->drawn)
+            {
+                EXPECT_TRUE(RenderFrames(1));
+            }
             c.field->set(before);
         }
         else
             TestSupport::ExpectCoreException([&] { c.field->set(c.value); }, Core::E_ITEM_NOT_FOUND,
                                              "Invalid parameters", c.field->function, Core::kGraphicsApiSource);
+        if (c.field->drawn)
+        {
+            EXPECT_TRUE(RenderFrames(1));
+        }
         EXPECT_EQ(live, records());
     }
     EXPECT_EQ(f4At, f4->GetPhysicalIndex());
     EXPECT_EQ(i4At, i4->GetPhysicalIndex());
     EXPECT_EQ(s2At, s2->GetPhysicalIndex());
+
+    // The most lights that fit reach the buffer's last element: the frame writes it.
+    lights->SetAdditionalDataAsInt(mostLights);
+    const unsigned int lastLight = lights->GetPhysicalIndex() + 4 * mostLights - 1;
+    *drawn->GetFloatPointer(lastLight) = 7.0f;
+    ASSERT_TRUE(RenderFrames(1));
+    EXPECT_NE(7.0f, drawn->GetFloatConstantList()[lastLight]);
+    EXPECT_EQ(drawnFloats, drawn->GetFloatConstantList().size());
 
     // After the refusals, writes land where the records always said.
     parameters->SetNamedConstant("f4", TorvaneMath::CVector4(1, 2, 3, 4));
@@ -314,6 +403,51 @@ TEST_F(GpuProgramGlTest, RecordsThatWouldReachPastTheirBufferAreRefusedAndChange
     const int many[] = { 5, 6, 7, 8 };
     parameters->SetNamedConstant("i4", many, 1, 4);
     EXPECT_EQ(5, parameters->GetIntConstantList()[i4At]);
+}
+
+// Bound by logical index, an array auto constant gets the room Ogre gives
+// the index: its own when the set maps it, else one element's at the end of
+// the buffer. Only a low-level program's set maps logical indexes.
+TEST_F(GpuProgramGlTest, ArrayAutoConstantsBoundByIndexFitTheRoomOfTheirIndex)
+{
+    if (!facade->GpuProgramIsSyntaxSupported("arbvp1"))
+        GTEST_SKIP() << "no ARB vertex programs on this render system";
+    TorvaneApi::IGPUProgram* program = facade->GpuProgramLoadFromString(
+        "records.arbvp", "General",
+        "!!ARBvp1.0\nMOV result.position, vertex.position;\nMOV result.color, program.local[0];\nEND\n",
+        TorvaneApi::GGPT_VERTEX_PROGRAM, "arbvp1");
+    ASSERT_NE(nullptr, program);
+    TorvaneApi::IGPUProgramParameters* parameters = program->CreateParameters();
+    const auto lights = TorvaneApi::GPU_AUTO_CONSTANT_TYPE(OgreParameters::ACT_LIGHT_DIFFUSE_COLOUR_ARRAY);
+    const std::string function = "TorvaneApi::CGPUProgramParameters::";
+    auto refused = [&](const std::function<void()>& bind, const char* operation) {
+        const std::size_t floats = parameters->GetFloatConstantList().size();
+        const unsigned int autos = parameters->GetAutoConstantCount();
+        TestSupport::ExpectCoreException(bind, Core::E_ITEM_NOT_FOUND, "Invalid parameters", function + operation,
+                                         Core::kGraphicsApiSource);
+        EXPECT_EQ(floats, parameters->GetFloatConstantList().size());
+        EXPECT_EQ(autos, parameters->GetAutoConstantCount());
+    };
+
+    // An index not yet mapped: one light's room at the end.
+    refused([&] { parameters->SetAutoConstant(0, lights, 2); }, "SetAutoConstant");
+    refused([&] { parameters->SetAutoConstantReal(0, lights, 4294967040.0f); }, "SetAutoConstantReal");
+    parameters->SetAutoConstant(0, lights, 1);
+    ASSERT_EQ(1u, parameters->GetAutoConstantCount());
+    const std::size_t mapped = parameters->GetFloatConstantList().size();
+    // Mapped now, its room stays one light's.
+    refused([&] { parameters->SetAutoConstant(0, lights, 2); }, "SetAutoConstant");
+
+    // An index mapped by four values written there holds four lights.
+    const float values[16] = {};
+    parameters->SetConstant(4, values, 4);
+    const std::size_t floats = parameters->GetFloatConstantList().size();
+    ASSERT_EQ(mapped + 16, floats);
+    parameters->SetAutoConstant(4, lights, 4);
+    EXPECT_EQ(4u, parameters->FindFloatAutoConstantEntry(unsigned(mapped))->GetAdditionalDataAsInt());
+    refused([&] { parameters->SetAutoConstant(4, lights, 5); }, "SetAutoConstant");
+    refused([&] { parameters->SetAutoConstant(4, lights, UINT_MAX); }, "SetAutoConstant");
+    EXPECT_EQ(floats, parameters->GetFloatConstantList().size());
 }
 
 TEST_F(GpuProgramGlTest, WritesByNameThatWouldEndPastTheBufferTheyFillAreRefused)

@@ -40,11 +40,12 @@ CGPUAutoConstantEntry::OgreEntry& CGPUAutoConstantEntry::Entry(const char* opera
 }
 
 void CGPUAutoConstantEntry::CheckWithinBuffer(const char* operation, Ogre::GpuProgramParameters::AutoConstantType type,
-                                              std::size_t index, std::size_t count) const
+                                              std::size_t index, std::size_t count, std::size_t extra) const
 {
     const Ogre::GpuProgramParameters* live = owner != nullptr ? owner->FindOgreParameters() : nullptr;
     if (live == nullptr ||
-        !Prismane::GpuSpanFits(index, count, 1, Prismane::GpuBufferEntries(*live, Prismane::GpuBufferOf(type))))
+        !Prismane::GpuAutoWritesFit(type, index, count, extra,
+                                    Prismane::GpuBufferEntries(*live, Prismane::GpuBufferOf(type))))
         Prismane::RefuseGpuRecord(Core::ApiFunction("TorvaneApi::CGPUAutoConstantEntry", operation));
 }
 
@@ -54,8 +55,9 @@ void CGPUAutoConstantEntry::SetAutoConstantType(GPU_AUTO_CONSTANT_TYPE type)
 {
     OgreEntry& entry = Entry("SetAutoConstantType");
     const auto changed = static_cast<Ogre::GpuProgramParameters::AutoConstantType>(type);
-    // A type that fills the other buffer moves the entry's writes there.
-    CheckWithinBuffer("SetAutoConstantType", changed, entry.physicalIndex, entry.elementCount);
+    // A type that fills the other buffer moves the entry's writes there,
+    // and an array type turns the extra data bound before into a count.
+    CheckWithinBuffer("SetAutoConstantType", changed, entry.physicalIndex, entry.elementCount, entry.data);
     entry.paramType = changed;
     ints = FillsInts(entry.paramType);
 }
@@ -68,7 +70,7 @@ GPU_AUTO_CONSTANT_TYPE CGPUAutoConstantEntry::GetAutoConstantType()
 void CGPUAutoConstantEntry::SetPhysicalIndex(unsigned int index)
 {
     OgreEntry& entry = Entry("SetPhysicalIndex");
-    CheckWithinBuffer("SetPhysicalIndex", entry.paramType, index, entry.elementCount);
+    CheckWithinBuffer("SetPhysicalIndex", entry.paramType, index, entry.elementCount, entry.data);
     entry.physicalIndex = index;
     physicalIndex = index;
 }
@@ -81,7 +83,7 @@ unsigned int CGPUAutoConstantEntry::GetPhysicalIndex()
 void CGPUAutoConstantEntry::SetElementCount(unsigned int count)
 {
     OgreEntry& entry = Entry("SetElementCount");
-    CheckWithinBuffer("SetElementCount", entry.paramType, entry.physicalIndex, count);
+    CheckWithinBuffer("SetElementCount", entry.paramType, entry.physicalIndex, count, entry.data);
     entry.elementCount = count;
 }
 
@@ -90,12 +92,25 @@ unsigned int CGPUAutoConstantEntry::GetElementCount()
     return static_cast<unsigned int>(Entry("GetElementCount").elementCount);
 }
 
-void CGPUAutoConstantEntry::SetAdditionalDataAsInt(unsigned int data) { Entry("SetAdditionalDataAsInt").data = data; }
+// The extra data of an array type is its count of elements, written every frame.
+void CGPUAutoConstantEntry::SetAdditionalDataAsInt(unsigned int data)
+{
+    OgreEntry& entry = Entry("SetAdditionalDataAsInt");
+    CheckWithinBuffer("SetAdditionalDataAsInt", entry.paramType, entry.physicalIndex, entry.elementCount, data);
+    entry.data = data;
+}
 
+// Ogre keeps the float in the same place as the integer, so the count an
+// array type reads is the float's bits over the integer's low bytes: that
+// count is the one checked.
 void CGPUAutoConstantEntry::SetAdditionalDataAsFloat(float data)
 {
     OgreEntry& entry = Entry("SetAdditionalDataAsFloat");
-    entry.fData = Core::ValueGuard::CheckFinite(data, "TorvaneApi::CGPUAutoConstantEntry::SetAdditionalDataAsFloat");
+    OgreEntry changed = entry;
+    changed.fData = Core::ValueGuard::CheckFinite(data, "TorvaneApi::CGPUAutoConstantEntry::SetAdditionalDataAsFloat");
+    CheckWithinBuffer("SetAdditionalDataAsFloat", entry.paramType, entry.physicalIndex, entry.elementCount,
+                      changed.data);
+    entry.fData = changed.fData;
 }
 
 unsigned int CGPUAutoConstantEntry::GetAdditionalDataAsInt()

@@ -68,11 +68,12 @@ private:
     /// Whether entries of that type fill the int buffer.
     static bool FillsInts(Ogre::GpuProgramParameters::AutoConstantType type);
     /// Refuses (code 5 "Invalid parameters", nothing written) an entry of
-    /// `type` filling `count` values from `index` on that would reach past
-    /// the buffer its type fills in the live parameter set: the renderer
-    /// writes it there every frame.
+    /// `type` filling `count` values from `index` on, and for an array type
+    /// `extra` such elements, that would reach past the buffer its type
+    /// fills in the live parameter set: the renderer writes it there every
+    /// frame.
     void CheckWithinBuffer(const char* operation, Ogre::GpuProgramParameters::AutoConstantType type,
-                           std::size_t index, std::size_t count) const;
+                           std::size_t index, std::size_t count, std::size_t extra) const;
 
     CGPUProgramParameters* owner;
     bool ints;

@@ -59,6 +59,52 @@ bool GpuSpanFits(std::uint64_t first, std::uint64_t size, std::uint64_t count, s
     return end <= entries;
 }
 
+bool GpuAutoCountFromExtra(Ogre::GpuProgramParameters::AutoConstantType type)
+{
+    typedef Ogre::GpuProgramParameters P;
+    switch (type)
+    {
+    case P::ACT_LIGHT_DIFFUSE_COLOUR_ARRAY:
+    case P::ACT_LIGHT_SPECULAR_COLOUR_ARRAY:
+    case P::ACT_LIGHT_DIFFUSE_COLOUR_POWER_SCALED_ARRAY:
+    case P::ACT_LIGHT_SPECULAR_COLOUR_POWER_SCALED_ARRAY:
+    case P::ACT_LIGHT_ATTENUATION_ARRAY:
+    case P::ACT_LIGHT_POSITION_ARRAY:
+    case P::ACT_LIGHT_POSITION_OBJECT_SPACE_ARRAY:
+    case P::ACT_LIGHT_POSITION_VIEW_SPACE_ARRAY:
+    case P::ACT_LIGHT_DIRECTION_ARRAY:
+    case P::ACT_LIGHT_DIRECTION_OBJECT_SPACE_ARRAY:
+    case P::ACT_LIGHT_DIRECTION_VIEW_SPACE_ARRAY:
+    case P::ACT_LIGHT_DISTANCE_OBJECT_SPACE_ARRAY:
+    case P::ACT_LIGHT_POWER_SCALE_ARRAY:
+    case P::ACT_SPOTLIGHT_PARAMS_ARRAY:
+    case P::ACT_DERIVED_LIGHT_DIFFUSE_COLOUR_ARRAY:
+    case P::ACT_DERIVED_LIGHT_SPECULAR_COLOUR_ARRAY:
+    case P::ACT_LIGHT_CASTS_SHADOWS_ARRAY:
+    case P::ACT_TEXTURE_VIEWPROJ_MATRIX_ARRAY:
+    case P::ACT_TEXTURE_WORLDVIEWPROJ_MATRIX_ARRAY:
+    case P::ACT_SPOTLIGHT_VIEWPROJ_MATRIX_ARRAY:
+    case P::ACT_SPOTLIGHT_WORLDVIEWPROJ_MATRIX_ARRAY:
+    case P::ACT_SHADOW_SCENE_DEPTH_RANGE_ARRAY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GpuAutoWritesFit(Ogre::GpuProgramParameters::AutoConstantType type, std::uint64_t first,
+                      std::uint64_t elementCount, std::uint64_t extra, std::uint64_t entries)
+{
+    if (!GpuSpanFits(first, elementCount, 1, entries))
+        return false;
+    if (!GpuAutoCountFromExtra(type) || extra == 0)
+        return true;
+    const auto* definition = Ogre::GpuProgramParameters::getAutoConstantDefinition(static_cast<size_t>(type));
+    const std::uint64_t last = std::max<std::uint64_t>(elementCount, definition != nullptr ? definition->elementCount : 1);
+    // The elements before the last end where the last begins.
+    return last <= entries && GpuSpanFits(first, elementCount, extra - 1, entries - last);
+}
+
 void RefuseGpuRecord(const std::string& function)
 {
     Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Invalid parameters", function, Core::kGraphicsApiSource, __LINE__);

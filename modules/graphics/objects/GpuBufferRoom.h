@@ -44,6 +44,22 @@ std::uint64_t GpuBufferEntries(const Ogre::GpuProgramParameters& parameters, EGp
 /// product past 64 bits never fits, rather than wrapping into range.
 bool GpuSpanFits(std::uint64_t first, std::uint64_t size, std::uint64_t count, std::uint64_t entries);
 
+/// Whether the renderer takes the number of values it writes for an auto
+/// constant of `type` from the entry's extra data: the light, shadow and
+/// texture-matrix arrays, one element a light or texture unit. For these
+/// the extra data is a count a caller can push past the buffer; for every
+/// other type it is an index, a factor or nothing, and limits nothing.
+bool GpuAutoCountFromExtra(Ogre::GpuProgramParameters::AutoConstantType type);
+
+/// Whether every frame's write of an auto constant of `type` bound at
+/// `first` with `elementCount` entries an element and `extra` as its extra
+/// data ends inside a buffer of `entries` entries: its element itself, and
+/// for an array type `extra` elements, `elementCount` apart, of which the
+/// last may take the type's own element size when that is the larger
+/// (the renderer writes some values whole, whatever the element count).
+bool GpuAutoWritesFit(Ogre::GpuProgramParameters::AutoConstantType type, std::uint64_t first,
+                      std::uint64_t elementCount, std::uint64_t extra, std::uint64_t entries);
+
 /// Refuses a record that would reach past its buffer (E_ITEM_NOT_FOUND,
 /// "Invalid parameters", naming `function`), before anything is written.
 [[noreturn]] void RefuseGpuRecord(const std::string& function);

@@ -243,14 +243,57 @@ void CGPUProgramParameters::GetAutoConstantList(std::vector<IGPUAutoConstantEntr
         entries.push_back(EntryOf(entry));
 }
 
+void CGPUProgramParameters::CheckIndexedAutoCount(unsigned int index,
+                                                  Ogre::GpuProgramParameters::AutoConstantType type,
+                                                  std::size_t extra, const char* operation) const
+{
+    const auto* automatic = Ogre::GpuProgramParameters::getAutoConstantDefinition(static_cast<size_t>(type));
+    if (!Prismane::GpuAutoCountFromExtra(type) || automatic == nullptr)
+        return;
+    const Prismane::EGpuBuffer buffer = Prismane::GpuBufferOf(type);
+    const Ogre::GpuLogicalBufferStructPtr& logical = buffer == Prismane::EGpuBuffer::Ints
+                                                         ? parameters->getIntLogicalBufferStruct()
+                                                         : parameters->getFloatLogicalBufferStruct();
+    // Without a logical map Ogre binds nothing by index.
+    if (!logical)
+        return;
+    const std::uint64_t size = (automatic->elementCount + 3) / 4 * 4;
+    std::uint64_t entries = Prismane::GpuBufferEntries(*parameters, buffer);
+    std::uint64_t first = entries;
+    const auto found = logical->map.find(index);
+    if (found == logical->map.end())
+        entries += size;
+    else
+    {
+        first = found->second.physicalIndex;
+        if (found->second.currentSize < size)
+            entries += size - found->second.currentSize;
+    }
+    if (!Prismane::GpuAutoWritesFit(type, first, size, extra, entries))
+        Prismane::RefuseGpuRecord(ParametersFunction(operation));
+}
+
+void CGPUProgramParameters::CheckNamedAutoCount(const Ogre::GpuConstantDefinition* definition,
+                                                Ogre::GpuProgramParameters::AutoConstantType type,
+                                                std::size_t extra, const char* operation) const
+{
+    if (definition != nullptr &&
+        !Prismane::GpuAutoWritesFit(type, definition->physicalIndex, definition->elementSize, extra,
+                                    Prismane::GpuBufferEntries(*parameters, Prismane::GpuBufferOf(type))))
+        Prismane::RefuseGpuRecord(ParametersFunction(operation));
+}
+
 void CGPUProgramParameters::SetAutoConstant(unsigned int index, GPU_AUTO_CONSTANT_TYPE type, unsigned int extraInfo)
 {
+    CheckIndexedAutoCount(index, OgreAutoType(type), extraInfo, "SetAutoConstant");
     parameters->setAutoConstant(index, OgreAutoType(type), extraInfo);
 }
 
 void CGPUProgramParameters::SetAutoConstantReal(unsigned int index, GPU_AUTO_CONSTANT_TYPE type, float value)
 {
-    parameters->setAutoConstant(index, OgreAutoType(type), TruncatedExtra(value, "SetAutoConstantReal"));
+    const std::size_t extra = TruncatedExtra(value, "SetAutoConstantReal");
+    CheckIndexedAutoCount(index, OgreAutoType(type), extra, "SetAutoConstantReal");
+    parameters->setAutoConstant(index, OgreAutoType(type), extra);
 }
 
 void CGPUProgramParameters::ClearAutoConstant(unsigned int index) { parameters->clearAutoConstant(index); }
@@ -430,11 +473,13 @@ void CGPUProgramParameters::SetNamedConstant(const std::string& name, float valu
 }
 
 // A named auto constant fills the definition's element size of the buffer
-// its type names, every frame.
+// its type names, every frame, once an element for an array type.
 void CGPUProgramParameters::SetNamedAutoConstant(const std::string& name, GPU_AUTO_CONSTANT_TYPE type,
                                                  unsigned int extraInfo)
 {
-    PlacedDefinition(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true, "SetNamedAutoConstant");
+    CheckNamedAutoCount(
+        PlacedDefinition(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true, "SetNamedAutoConstant"),
+        OgreAutoType(type), extraInfo, "SetNamedAutoConstant");
     parameters->setNamedAutoConstant(name, OgreAutoType(type), extraInfo);
 }
 
@@ -442,7 +487,9 @@ void CGPUProgramParameters::SetNamedAutoConstantNumber(const std::string& name, 
                                                        float value)
 {
     const std::size_t extra = TruncatedExtra(value, "SetNamedAutoConstantNumber");
-    PlacedDefinition(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true, "SetNamedAutoConstantNumber");
+    CheckNamedAutoCount(PlacedDefinition(name, Prismane::GpuBufferOf(OgreAutoType(type)), SIZE_MAX, true,
+                                         "SetNamedAutoConstantNumber"),
+                        OgreAutoType(type), extra, "SetNamedAutoConstantNumber");
     parameters->setNamedAutoConstant(name, OgreAutoType(type), extra);
 }
 

@@ -191,6 +191,23 @@ private:
                                                         std::size_t values, bool cappedByElement,
                                                         const char* operation) const;
 
+    /// Refuses (code 5 "Invalid parameters", nothing bound) an array auto
+    /// constant bound by logical `index` whose count of elements, `extra`,
+    /// would take every frame's write past the buffer its type fills. The
+    /// place and element size are the ones Ogre will give it: the index's
+    /// own place when the set maps it, else new room at the buffer's end,
+    /// an element of the type's size rounded up to four, the buffer grown
+    /// by what the element lacks.
+    void CheckIndexedAutoCount(unsigned int index, Ogre::GpuProgramParameters::AutoConstantType type,
+                               std::size_t extra, const char* operation) const;
+    /// Refuses (code 5 "Invalid parameters", nothing bound) an array auto
+    /// constant bound by name to `definition` whose count of elements,
+    /// `extra`, of the definition's element size each, would take every
+    /// frame's write past the buffer its type fills.
+    void CheckNamedAutoCount(const Ogre::GpuConstantDefinition* definition,
+                             Ogre::GpuProgramParameters::AutoConstantType type, std::size_t extra,
+                             const char* operation) const;
+
     Ogre::GpuProgramParametersSharedPtr parameters;
     IGPUProgram* owner;
     std::unique_ptr<CGPUNamedConstants> namedConstants;

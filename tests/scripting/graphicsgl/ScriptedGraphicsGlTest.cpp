@@ -194,6 +194,7 @@ protected:
         luabind::globals(state)["vertexSource"] = std::string(kRecordsVertexSource);
         luabind::globals(state)["fragmentSource"] = std::string(kRecordsFragmentSource);
         luabind::globals(state)["worldViewProj"] = int(Ogre::GpuProgramParameters::ACT_WORLDVIEWPROJ_MATRIX);
+        luabind::globals(state)["lightColours"] = int(Ogre::GpuProgramParameters::ACT_LIGHT_DIFFUSE_COLOUR_ARRAY);
     }
 
     /// The scripts' objects go before the application's.
@@ -279,7 +280,8 @@ TEST_F(ScriptedGpuRecordsGlTest, RecordsMovedPastTheirBuffersAreRefusedAndTheFra
     const char* const shownRecords =
         "shown = table.concat({ records.tint:GetPhysicalIndex(), records.tint:GetElementSize(),\n"
         "    records.tint:GetArraySize(), records.count:GetPhysicalIndex(), records.matrix:GetPhysicalIndex(),\n"
-        "    records.matrix:GetElementCount() }, ' ')";
+        "    records.matrix:GetElementCount(), records.matrix:GetAutoConstantType(), params:GetAutoConstantCount() },\n"
+        "    ' ')";
     RunCleanly(shownRecords);
     const std::string before = EngineText("shown");
 
@@ -302,6 +304,13 @@ TEST_F(ScriptedGpuRecordsGlTest, RecordsMovedPastTheirBuffersAreRefusedAndTheFra
           "IGPUAutoConstantEntry:SetPhysicalIndex", nextFrame },
         { "the matrix filling the most elements", "records.matrix:SetElementCount(4294967295)",
           "IGPUAutoConstantEntry:SetElementCount", nextFrame },
+        // A light array's extra data is its count of lights, each written every frame.
+        { "the tint bound to as many lights as the float buffer has floats",
+          "params:SetNamedAutoConstant('tint', lightColours, records.floats)",
+          "IGPUProgramParameters:SetNamedAutoConstant", writeTint },
+        { "the matrix's extra data turned into a count of lights wrapping to nothing in 32 bits",
+          "records.matrix:SetAdditionalDataAsInt(1073741824)\nrecords.matrix:SetAutoConstantType(lightColours)",
+          "IGPUAutoConstantEntry:SetAutoConstantType", nextFrame },
     };
     for (const SRecordRow& row : rows)
     {
