@@ -388,6 +388,14 @@ TEST_F(GpuProgramGlTest, RecordsThatWouldReachPastTheirBufferAreRefusedAndChange
     EXPECT_EQ(i4At, i4->GetPhysicalIndex());
     EXPECT_EQ(s2At, s2->GetPhysicalIndex());
 
+    // An entry of no elements still gets its type's value each frame: it
+    // cannot move to where that value would end past the buffer.
+    matrix->SetElementCount(0);
+    TestSupport::ExpectCoreException([&] { matrix->SetPhysicalIndex(floats - 1); }, Core::E_ITEM_NOT_FOUND,
+                                     "Invalid parameters", entry + "SetPhysicalIndex", Core::kGraphicsApiSource);
+    EXPECT_EQ(matrixAt, matrix->GetPhysicalIndex());
+    matrix->SetElementCount(16);
+
     // The most lights that fit reach the buffer's last element: the frame writes it.
     lights->SetAdditionalDataAsInt(mostLights);
     const unsigned int lastLight = lights->GetPhysicalIndex() + 4 * mostLights - 1;

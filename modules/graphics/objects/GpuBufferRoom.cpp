@@ -95,11 +95,14 @@ bool GpuAutoCountFromExtra(Ogre::GpuProgramParameters::AutoConstantType type)
 bool GpuAutoWritesFit(Ogre::GpuProgramParameters::AutoConstantType type, std::uint64_t first,
                       std::uint64_t elementCount, std::uint64_t extra, std::uint64_t entries)
 {
-    if (!GpuSpanFits(first, elementCount, 1, entries))
+    const auto* definition = Ogre::GpuProgramParameters::getAutoConstantDefinition(static_cast<size_t>(type));
+    // Some of Ogre's per-frame writes ignore the entry's count and write the
+    // type's own size: an entry of no elements still gets one value of it.
+    const std::uint64_t own = elementCount != 0 ? elementCount : definition != nullptr ? definition->elementCount : 1;
+    if (!GpuSpanFits(first, own, 1, entries))
         return false;
     if (!GpuAutoCountFromExtra(type) || extra == 0)
         return true;
-    const auto* definition = Ogre::GpuProgramParameters::getAutoConstantDefinition(static_cast<size_t>(type));
     const std::uint64_t last = std::max<std::uint64_t>(elementCount, definition != nullptr ? definition->elementCount : 1);
     // The elements before the last end where the last begins.
     return last <= entries && GpuSpanFits(first, elementCount, extra - 1, entries - last);
