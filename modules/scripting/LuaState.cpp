@@ -191,11 +191,34 @@ void CLuaState::Open()
     // Set once on the main thread: every coroutine made later inherits it.
     if (record->budget != 0)
         lua_sethook(state, CStateRecord::CountHook, LUA_MASKCOUNT, CStateRecord::kHookPeriod);
-    luabind::open(state);
+    // Under the cap of all states together a fresh state may find no
+    // memory: every step that allocates in it runs protected, since an
+    // unprotected memory error ends the process through the panic function.
+    OpenStep("luabind", [](lua_State* lua) { luabind::open(lua); });
     Sandbox();
-    CBudgetedLibrary::Install(state);
+    OpenStep("the budgeted functions", [](lua_State* lua) { CBudgetedLibrary::Install(lua); });
     Register();
     SetGlobals();
+}
+
+void CLuaState::OpenStep(const char* what, const std::function<void(lua_State*)>& step)
+{
+    bool opened = false;
+    std::string cause = "not enough memory";
+    try
+    {
+        opened = Protected(std::string("Opening ") + what + " in a new Lua state", step);
+    }
+    catch (const std::exception& failure)
+    {
+        cause = failure.what();
+    }
+    if (opened)
+        return;
+    Close();
+    Core::ThrowApiError(Core::E_NOT_ENOUGH_MEMORY,
+                        std::string("LUA interpretor state cannot be created: ") + what + " failed: " + cause,
+                        "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
 }
 
 void CLuaState::Close()

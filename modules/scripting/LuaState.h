@@ -88,6 +88,10 @@ public:
     static int OpenStates();
 
 private:
+    /// Runs one step of Open protected; a step that fails (no memory under
+    /// the caps, a C++ exception) closes the state and throws
+    /// E_NOT_ENOUGH_MEMORY, so a half-open state never runs scripts.
+    void OpenStep(const char* what, const std::function<void(lua_State*)>& step);
     void Sandbox();
     void Register() const;
     void SetGlobals() const;

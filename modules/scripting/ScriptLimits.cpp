@@ -2,7 +2,6 @@
 
 #include "scripting/ScriptingLog.h"
 
-#include <Core/INIReader.h>
 
 #include <atomic>
 #include <cctype>
@@ -18,6 +17,7 @@ namespace
 // logic thread.
 std::atomic<std::uint64_t> instructionBudget{CScriptLimits::kDefaultInstructionBudget};
 std::atomic<std::uint64_t> memoryLimitMB{CScriptLimits::kDefaultMemoryLimitMB};
+std::atomic<std::uint64_t> totalMemoryLimitMB{CScriptLimits::kDefaultTotalMemoryLimitMB};
 
 /// The whole number `text` spells (digits only, blanks around allowed)
 /// when it is at most `maximum`; false otherwise.
@@ -64,6 +64,25 @@ std::uint64_t CScriptLimits::InstructionBudget() { return instructionBudget.load
 
 std::uint64_t CScriptLimits::MemoryLimitBytes() { return memoryLimitMB.load() * 1024 * 1024; }
 
+std::uint64_t CScriptLimits::TotalMemoryLimitBytes() { return totalMemoryLimitMB.load() * 1024 * 1024; }
+
+void CScriptLimits::SetTotalMemoryLimitMB(std::uint64_t theTotalMemoryLimitMB)
+{
+    totalMemoryLimitMB = theTotalMemoryLimitMB;
+}
+
+Core::CObjectCeiling& CScriptLimits::Interpretors()
+{
+    static Core::CObjectCeiling ceiling("interpretors", "script", "MaxInterpretors", kDefaultInterpretorCeiling);
+    return ceiling;
+}
+
+Core::CObjectCeiling& CScriptLimits::Processes()
+{
+    static Core::CObjectCeiling ceiling("processes", "script", "MaxProcesses", kDefaultProcessCeiling);
+    return ceiling;
+}
+
 void CScriptLimits::Set(std::uint64_t theInstructionBudget, std::uint64_t theMemoryLimitMB)
 {
     instructionBudget = theInstructionBudget;
@@ -74,6 +93,13 @@ void CScriptLimits::Read(const Core::CIniPairs& values)
 {
     ReadKey(values, "InstructionBudget", kMaxInstructionBudget, kDefaultInstructionBudget, instructionBudget);
     ReadKey(values, "MemoryLimitMB", kMaxMemoryLimitMB, kDefaultMemoryLimitMB, memoryLimitMB);
+    ReadKey(values, "TotalMemoryLimitMB", kMaxMemoryLimitMB, kDefaultTotalMemoryLimitMB, totalMemoryLimitMB);
+    for (Core::CObjectCeiling* ceiling : {&Interpretors(), &Processes()})
+    {
+        std::string warning;
+        if (!ceiling->Read(values, warning))
+            LogScriptingWarning(warning);
+    }
 }
 
 }

@@ -1,5 +1,7 @@
 #include "graphics/facade/GraphicsAPIInterface.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/objects/ManualObject.h"
 #include "graphics/objects/SceneObjects.h"
@@ -105,6 +107,7 @@ INode* CGraphicsAPIInterface::NodeAdd(std::string name)
         Ogre::SceneManager& scene = Scene("NodeAdd");
         if (name == Prismane::kSceneRootName)
             return Prismane::SceneRootNode(scene, facadeRef);
+        Prismane::CGraphicsCeilings::AdmitNode(scene, Core::ApiFunction(Prismane::kFacadeClass, "NodeAdd"));
         const bool zoned = Manager("NodeAdd").GetSceneManagerType() == Prismane::SMT_PCZ;
         return NewNode(scene, scene.createSceneNode(name), zoned, facadeRef);
     });
@@ -115,6 +118,7 @@ INode* CGraphicsAPIInterface::NodeAddAsChild(std::string name, std::string paren
     return Guarded(Core::E_ITEM_NOT_FOUND, "NodeAddAsChild", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAddAsChild");
         Ogre::SceneNode* parent = Prismane::AttachTarget(scene, parentName);
+        Prismane::CGraphicsCeilings::AdmitNode(scene, Core::ApiFunction(Prismane::kFacadeClass, "NodeAddAsChild"));
         const bool zoned = Manager("NodeAddAsChild").GetSceneManagerType() == Prismane::SMT_PCZ;
         return NewNode(scene, parent->createChildSceneNode(name), zoned, facadeRef);
     });
@@ -162,6 +166,7 @@ bool CGraphicsAPIInterface::HasNode(std::string name)
 ICamera* CGraphicsAPIInterface::CameraAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "CameraAdd", [&]() -> ICamera* {
+        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("CameraAdd"), Core::ApiFunction(Prismane::kFacadeClass, "CameraAdd"));
         Ogre::SceneManager& scene = Scene("CameraAdd");
         Ogre::Camera* camera = name == kMainCameraName ? scene.getCamera(name) : scene.createCamera(name);
         // Always a new API object, even for the main camera: an earlier one
@@ -246,6 +251,7 @@ bool CGraphicsAPIInterface::HasCamera(std::string name)
 ILight* CGraphicsAPIInterface::LightAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "LightAdd", [&] {
+        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("LightAdd"), Core::ApiFunction(Prismane::kFacadeClass, "LightAdd"));
         Ogre::Light* light = Scene("LightAdd").createLight(name);
         // A new light reaches range 10 at full strength; lights found later
         // keep what the scene gave them.
@@ -315,6 +321,7 @@ bool CGraphicsAPIInterface::HasLight(std::string name)
 IMeshInstance* CGraphicsAPIInterface::MeshInstanceAdd(std::string name, std::string meshName)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "MeshInstanceAdd", [&] {
+        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("MeshInstanceAdd"), Core::ApiFunction(Prismane::kFacadeClass, "MeshInstanceAdd"));
         return Prismane::LinkedObject<CMeshInstance>(Scene("MeshInstanceAdd").createEntity(name, meshName),
                                                      facadeRef);
     });
@@ -392,6 +399,7 @@ bool CGraphicsAPIInterface::HasMeshInstance(std::string name)
 IManualObject* CGraphicsAPIInterface::ManualObjectAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "ManualObjectAdd", [&] {
+        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("ManualObjectAdd"), Core::ApiFunction(Prismane::kFacadeClass, "ManualObjectAdd"));
         return Prismane::LinkedObject<CManualObject>(Scene("ManualObjectAdd").createManualObject(name), facadeRef);
     });
 }
