@@ -240,6 +240,15 @@ void CLogicManager::ReadCeilings(const Core::CIniPairs& values)
     }
 }
 
+const Core::CObjectCeiling& CLogicManager::CeilingOf(const std::string& key) const
+{
+    for (const Core::CObjectCeiling* ceiling : {&actors.ceiling, &behaviors.ceiling, &components.ceiling, &graphs.ceiling})
+        if (key == ceiling->Key())
+            return *ceiling;
+    kFailures.Fail(Core::E_ITEM_NOT_FOUND, "No ceiling has the key '" + key + "'", kFailures.Function("CeilingOf"),
+                   __LINE__);
+}
+
 template <class Kind>
 void CLogicManager::Remove(Kind& kind, typename Kind::Object* object)
 {

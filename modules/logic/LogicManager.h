@@ -69,6 +69,9 @@ public:
     /// MaxGraphs) from the [logic] section; a bad value keeps the default
     /// with a warning. Missing keys restore the defaults.
     void ReadCeilings(const Core::CIniPairs& values);
+    /// The ceiling a [logic] key sets (MaxActors, ...), so what a setting
+    /// gave can be checked; throws E_ITEM_NOT_FOUND for another key.
+    const Core::CObjectCeiling& CeilingOf(const std::string& key) const;
 
     /// The one manager, made on the first call and destroyed at process exit.
     static CLogicManager* GetInstance();
