@@ -79,9 +79,9 @@ void CGraphicsCeilings::AdmitNode(Ogre::SceneManager& scene, const std::string& 
     Enforce(Nodes(), NodeCount(scene), function);
 }
 
-void CGraphicsCeilings::AdmitSceneObject(Ogre::SceneManager& scene, const std::string& function)
+void CGraphicsCeilings::AdmitSceneObject(std::size_t live, const std::string& function)
 {
-    Enforce(SceneObjects(), SceneObjectCount(scene), function);
+    Enforce(SceneObjects(), live, function);
 }
 
 void CGraphicsCeilings::AdmitWindow(std::size_t live, const std::string& function)
@@ -91,7 +91,7 @@ void CGraphicsCeilings::AdmitWindow(std::size_t live, const std::string& functio
 
 std::size_t CGraphicsCeilings::NodeCount(const Ogre::SceneManager& scene) { return CSceneNodeList::Count(scene); }
 
-std::size_t CGraphicsCeilings::SceneObjectCount(Ogre::SceneManager& scene)
+std::size_t CGraphicsCeilings::MovableObjectCount(Ogre::SceneManager& scene)
 {
     // One map per registered kind: a dozen sizes, no walk over the objects.
     // Cameras are kept apart from the movable objects' maps.

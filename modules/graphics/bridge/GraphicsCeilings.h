@@ -54,14 +54,16 @@ public:
     /// Throws E_NOT_ENOUGH_MEMORY from `function` when the scene holds as
     /// many nodes as its ceiling allows.
     static void AdmitNode(Ogre::SceneManager& scene, const std::string& function);
-    /// The same for one more movable object of the scene.
-    static void AdmitSceneObject(Ogre::SceneManager& scene, const std::string& function);
+    /// The same for one more scene object, `live` being the scene objects
+    /// there are (see CGraphicsAPIInterface::SceneObjectCount).
+    static void AdmitSceneObject(std::size_t live, const std::string& function);
     /// The same for one more GUI window, `live` being the windows there are.
     static void AdmitWindow(std::size_t live, const std::string& function);
 
-    /// The nodes and the movable objects the scene holds.
+    /// The nodes the scene holds.
     static std::size_t NodeCount(const Ogre::SceneManager& scene);
-    static std::size_t SceneObjectCount(Ogre::SceneManager& scene);
+    /// The movable objects and cameras the scene manager holds.
+    static std::size_t MovableObjectCount(Ogre::SceneManager& scene);
 };
 
 }

@@ -40,7 +40,7 @@ W* LinkOnly(O* object)
 IBillboardSet* CGraphicsAPIInterface::BillboardSetAdd(std::string name)
 {
     return Guarded(Core::E_INVALID_OPERATION, "BillboardSetAdd", [&] {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("BillboardSetAdd"), Core::ApiFunction(Prismane::kFacadeClass, "BillboardSetAdd"));
+        AdmitSceneObject("BillboardSetAdd");
         Ogre::BillboardSet* set = Scene("BillboardSetAdd").createBillboardSet(name, kBillboardPoolSize);
         return Prismane::LinkedObject<CBillboardSet>(set, facadeRef);
     });
@@ -110,7 +110,7 @@ bool CGraphicsAPIInterface::HasBillboardSet(std::string name)
 IBillboardChain* CGraphicsAPIInterface::BillboardChainAdd(std::string name)
 {
     return Guarded(Core::E_INVALID_OPERATION, "BillboardChainAdd", [&] {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("BillboardChainAdd"), Core::ApiFunction(Prismane::kFacadeClass, "BillboardChainAdd"));
+        AdmitSceneObject("BillboardChainAdd");
         return Prismane::LinkedObject<CBillboardChain>(Scene("BillboardChainAdd").createBillboardChain(name),
                                                        facadeRef);
     });
@@ -171,7 +171,7 @@ bool CGraphicsAPIInterface::HasBillboardChain(std::string name)
 IRibbonTrail* CGraphicsAPIInterface::RibbonTrailAdd(std::string name)
 {
     return Guarded(Core::E_INVALID_OPERATION, "RibbonTrailAdd", [&] {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("RibbonTrailAdd"), Core::ApiFunction(Prismane::kFacadeClass, "RibbonTrailAdd"));
+        AdmitSceneObject("RibbonTrailAdd");
         return Prismane::LinkedObject<CRibbonTrail>(Scene("RibbonTrailAdd").createRibbonTrail(name), facadeRef);
     });
 }

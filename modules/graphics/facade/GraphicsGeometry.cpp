@@ -56,8 +56,7 @@ void CGraphicsAPIInterface::DestroyGeometry(const std::string& name, Core::CCore
 IStaticGeometry* CGraphicsAPIInterface::StaticGeometryAdd(std::string name, STATIC_GEOMETRY_TYPE, bool castShadows)
 {
     CHeldGraphicsContext held(this);
-    Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("StaticGeometryAdd"),
-                                                  Core::ApiFunction(Prismane::kFacadeClass, "StaticGeometryAdd"));
+    AdmitSceneObject("StaticGeometryAdd");
     Ogre::StaticGeometry* const geometry = Scene("StaticGeometryAdd").createStaticGeometry(name);
     geometry->setCastShadows(castShadows);
     return GetSideLinks().FindOrMake<CStaticGeometry>(GeometryHandle(geometry, false), facadeRef);
@@ -125,7 +124,7 @@ IInstancedGeometry* CGraphicsAPIInterface::LinkedInstancedGeometry(Ogre::StaticG
 IInstancedGeometry* CGraphicsAPIInterface::InstancedGeometryAdd(std::string name, bool castShadows)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "InstancedGeometryAdd", [&] {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("InstancedGeometryAdd"), Core::ApiFunction(Prismane::kFacadeClass, "InstancedGeometryAdd"));
+        AdmitSceneObject("InstancedGeometryAdd");
         Ogre::StaticGeometry* const geometry = Scene("InstancedGeometryAdd").createStaticGeometry(name);
         geometry->setCastShadows(castShadows);
         return LinkedInstancedGeometry(geometry);

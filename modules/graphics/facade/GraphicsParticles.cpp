@@ -60,7 +60,7 @@ ParticleUniverse::ParticleSystemManager& ExtendedSystems()
 IParticleSystem* CGraphicsAPIInterface::ParticleSystemAdd(std::string name, std::string templateName)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemAdd", [&] {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("ParticleSystemAdd"), Core::ApiFunction(Prismane::kFacadeClass, "ParticleSystemAdd"));
+        AdmitSceneObject("ParticleSystemAdd");
         CParticleSystem* made = Prismane::LinkedObject<CParticleSystem>(
             Scene("ParticleSystemAdd").createParticleSystem(name, templateName), facadeRef);
         // A clone of the system starts from the same template.
@@ -215,7 +215,7 @@ std::vector<std::string> CGraphicsAPIInterface::ParticleRendererGetTypes()
 IParticleSystemEx* CGraphicsAPIInterface::ParticleSystemExAdd(std::string name, std::string templateName)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemExAdd", [&] {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("ParticleSystemExAdd"), Core::ApiFunction(Prismane::kFacadeClass, "ParticleSystemExAdd"));
+        AdmitSceneObject("ParticleSystemExAdd");
         return Prismane::LinkedObject<CParticleSystemEx>(
             ExtendedSystems().createParticleSystem(name, templateName, &Scene("ParticleSystemExAdd")), facadeRef);
     });

@@ -83,6 +83,26 @@ void CollectNodes(Ogre::SceneNode* node, const FacadeRef& facade, std::vector<IN
 
 }
 
+// ---- ceilings ------------------------------------------------------------
+
+std::size_t CGraphicsAPIInterface::SceneObjectCount()
+{
+    CHeldGraphicsContext held(this);
+    Prismane::CGraphicApplicationManager& owner = Manager("SceneObjectCount");
+    return Prismane::CGraphicsCeilings::MovableObjectCount(Scene("SceneObjectCount")) +
+           static_cast<std::size_t>(owner.GetProjectorManager().GetSize()) +
+           static_cast<std::size_t>(owner.GetMovableTextManager().GetSize()) +
+           static_cast<std::size_t>(owner.GetDynamicRenderableManager().GetSize());
+}
+
+void CGraphicsAPIInterface::AdmitSceneObject(const char* operation)
+{
+    // The creating operation has found its scene already, and holds the
+    // context: the count and the creation that follows see the same scene.
+    Prismane::CGraphicsCeilings::AdmitSceneObject(SceneObjectCount(),
+                                                  Core::ApiFunction(Prismane::kFacadeClass, operation));
+}
+
 // ---- nodes ---------------------------------------------------------------
 
 INode* CGraphicsAPIInterface::NodeGet(std::string name)
@@ -166,7 +186,7 @@ bool CGraphicsAPIInterface::HasNode(std::string name)
 ICamera* CGraphicsAPIInterface::CameraAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "CameraAdd", [&]() -> ICamera* {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("CameraAdd"), Core::ApiFunction(Prismane::kFacadeClass, "CameraAdd"));
+        AdmitSceneObject("CameraAdd");
         Ogre::SceneManager& scene = Scene("CameraAdd");
         Ogre::Camera* camera = name == kMainCameraName ? scene.getCamera(name) : scene.createCamera(name);
         // Always a new API object, even for the main camera: an earlier one
@@ -251,7 +271,7 @@ bool CGraphicsAPIInterface::HasCamera(std::string name)
 ILight* CGraphicsAPIInterface::LightAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "LightAdd", [&] {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("LightAdd"), Core::ApiFunction(Prismane::kFacadeClass, "LightAdd"));
+        AdmitSceneObject("LightAdd");
         Ogre::Light* light = Scene("LightAdd").createLight(name);
         // A new light reaches range 10 at full strength; lights found later
         // keep what the scene gave them.
@@ -321,7 +341,7 @@ bool CGraphicsAPIInterface::HasLight(std::string name)
 IMeshInstance* CGraphicsAPIInterface::MeshInstanceAdd(std::string name, std::string meshName)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "MeshInstanceAdd", [&] {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("MeshInstanceAdd"), Core::ApiFunction(Prismane::kFacadeClass, "MeshInstanceAdd"));
+        AdmitSceneObject("MeshInstanceAdd");
         return Prismane::LinkedObject<CMeshInstance>(Scene("MeshInstanceAdd").createEntity(name, meshName),
                                                      facadeRef);
     });
@@ -399,7 +419,7 @@ bool CGraphicsAPIInterface::HasMeshInstance(std::string name)
 IManualObject* CGraphicsAPIInterface::ManualObjectAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "ManualObjectAdd", [&] {
-        Prismane::CGraphicsCeilings::AdmitSceneObject(Scene("ManualObjectAdd"), Core::ApiFunction(Prismane::kFacadeClass, "ManualObjectAdd"));
+        AdmitSceneObject("ManualObjectAdd");
         return Prismane::LinkedObject<CManualObject>(Scene("ManualObjectAdd").createManualObject(name), facadeRef);
     });
 }

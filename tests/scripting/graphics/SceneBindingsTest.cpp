@@ -341,7 +341,7 @@ protected:
         Prismane::CGraphicsCeilings::Read(
             Core::CIniPairs{{"MaxSceneNodes", std::to_string(Prismane::CGraphicsCeilings::NodeCount(scene) + kRoom)},
                             {"MaxSceneObjects",
-                             std::to_string(Prismane::CGraphicsCeilings::SceneObjectCount(scene) + kRoom)}},
+                             std::to_string(headless.facade.SceneObjectCount() + kRoom)}},
             &log);
     }
     ~SceneCeilingsBindingsTest() override { Prismane::CGraphicsCeilings::Read(Core::CIniPairs(), nullptr); }
