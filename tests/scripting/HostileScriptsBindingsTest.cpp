@@ -18,6 +18,7 @@
 #include "scripting/TorvaneAPIApplication.h"
 #include "scripting/sandbox/ProjectFiles.h"
 
+#include "tests/scripting/FailingAllocations.h"
 #include "tests/support/TempFolder.h"
 
 #include "logic/Actor.h"
@@ -32,6 +33,7 @@
 #include <Core/os/CriticalSection.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace
@@ -558,6 +560,48 @@ TEST_F(HostileCeilingsTest, BombsOfEngineObjectsStopAtTheirCeilingsAndCreationWo
         EXPECT_EQ(2, log.Count(bomb.refusal)) << log.Text();
         ExpectRow({"removing them again", clearAll.c_str(), ""});
     }
+}
+
+/// `failAllocationsAfter(n)` in Lua: from now on, the engine's heap gives
+/// `n` more blocks to this thread and then fails; `failAllocationsAfter()`
+/// ends that.
+int FailAllocationsAfter(lua_State* state)
+{
+    static std::unique_ptr<TestSupport::CFailingAllocations> scope;
+    scope.reset();
+    if (lua_isnumber(state, 1))
+        scope = std::make_unique<TestSupport::CFailingAllocations>(static_cast<std::size_t>(lua_tointeger(state, 1)));
+    return 0;
+}
+
+// The heap running out while a script makes an interpretor, at each point
+// of the making up to the classes' registration (each allocation in turn
+// fails, from the first on: the interpretor, its state, luabind's own
+// tables, the sandbox): the call fails with an error the script can catch,
+// the process and the script go on, and nothing stays open. Further on,
+// luabind's registration (Debian's build keeps its assertions) aborts on an
+// exception passing through it: the ceiling on interpretors is what keeps
+// their heap from running out there.
+TEST_F(HostileCeilingsTest, AnInterpretorMadeWhileTheHeapRunsOutFailsAndLeavesNothingOpen)
+{
+    Quillex::CScriptLimits::Interpretors().Set(0);
+    lua_register(static_cast<TorvaneApi::CLUABindInterpretor*>(engineInterpretor)->GetLuaState(),
+                 "failAllocationsAfter", FailAllocationsAfter);
+    const int openBefore = Quillex::CLuaState::OpenStates();
+    ExpectRow({"interpretors made while the heap runs out, in pcall",
+               "local p, failed = scapi:ProcessGet('P'), 0\n"
+               "for n = 0, 500 do\n"
+               "  failAllocationsAfter(n)\n"
+               "  local ok, e = pcall(function() return p:InterpretorAdd('oom' .. n, 'LuaBind') end)\n"
+               "  failAllocationsAfter()\n"
+               "  if ok then p:InterpretorRemove('oom' .. n) else failed = failed + 1 end\n"
+               "  assert(ok or e:find('InterpretorAdd() threw an exception', 1, true) or e:find('std::bad_alloc', 1, true), e)\n"
+               "end\n"
+               "assert(failed == 501, failed)\n"
+               "p:InterpretorAdd('whole', 'LuaBind')\n"
+               "p:InterpretorRemove('whole')\n",
+               ""});
+    EXPECT_EQ(openBefore, Quillex::CLuaState::OpenStates());
 }
 
 // The bomb that made interpretors until the engine's heap was gone: with
