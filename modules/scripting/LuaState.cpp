@@ -207,7 +207,8 @@ void CLuaState::OpenStep(const char* what, const std::function<void(lua_State*)>
     std::string cause;
     try
     {
-        done = Protected(std::string("Opening ") + what + " in a new Lua state", step);
+        // A registration step's failure reads as it always has: its name.
+        done = Protected(required ? std::string("Opening ") + what + " in a new Lua state" : std::string(what), step);
     }
     catch (const std::exception& failure)
     {
