@@ -30,7 +30,8 @@ struct CSceneNodeList : Ogre::SceneManager
     }
 };
 
-void Enforce(Core::CObjectCeiling& ceiling, std::size_t live, const std::string& function)
+void Enforce(Core::CObjectCeiling& ceiling, std::size_t live, const std::string& function,
+             const char* source = Core::kGraphicsApiSource)
 {
     ceiling.Enforce(
         live,
@@ -39,7 +40,7 @@ void Enforce(Core::CObjectCeiling& ceiling, std::size_t live, const std::string&
                 log->Write(function + " refused: " + text + "\n", Core::LMT_ERROR);
         },
         [&](const std::string& text) {
-            Core::ThrowApiError(Core::E_NOT_ENOUGH_MEMORY, text, function, Core::kGraphicsApiSource, __LINE__);
+            Core::ThrowApiError(Core::E_NOT_ENOUGH_MEMORY, text, function, source, __LINE__);
         });
 }
 
@@ -84,9 +85,9 @@ void CGraphicsCeilings::AdmitSceneObject(std::size_t live, const std::string& fu
     Enforce(SceneObjects(), live, function);
 }
 
-void CGraphicsCeilings::AdmitWindow(std::size_t live, const std::string& function)
+void CGraphicsCeilings::AdmitWindow(std::size_t live, const std::string& function, const char* source)
 {
-    Enforce(Windows(), live, function);
+    Enforce(Windows(), live, function, source);
 }
 
 std::size_t CGraphicsCeilings::NodeCount(const Ogre::SceneManager& scene) { return CSceneNodeList::Count(scene); }

@@ -57,8 +57,9 @@ public:
     /// The same for one more scene object, `live` being the scene objects
     /// there are (see CGraphicsAPIInterface::SceneObjectCount).
     static void AdmitSceneObject(std::size_t live, const std::string& function);
-    /// The same for one more GUI window, `live` being the windows there are.
-    static void AdmitWindow(std::size_t live, const std::string& function);
+    /// The same for one more GUI window, `live` being the windows there are;
+    /// the error names the GUI's own `source`, as its other errors do.
+    static void AdmitWindow(std::size_t live, const std::string& function, const char* source);
 
     /// The nodes the scene holds.
     static std::size_t NodeCount(const Ogre::SceneManager& scene);
