@@ -1,5 +1,7 @@
 #include "logic/LogicManager.h"
 
+#include "logic/module/Axilane.h"
+
 #include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <Core/Persistent.h>
@@ -43,12 +45,14 @@ CLogicManager::CKindTexts::CKindTexts(const std::string& kind, const std::string
 }
 
 template <class V, class F>
-CLogicManager::CKind<V, F>::CKind(const char* kind, const char* noun, const char* article)
+CLogicManager::CKind<V, F>::CKind(const char* kind, const char* noun, const char* article, const char* plural,
+                                  const char* ceilingKey)
     : texts(kind, noun),
       factories(kFailures.Refusal(Core::E_ALREADY_EXISTS,
                                   std::string("There is already ") + article + " " + noun +
                                       " factory registered with the specified type",
-                                  std::string(kind) + "FactoryRegister", __LINE__))
+                                  std::string(kind) + "FactoryRegister", __LINE__)),
+      ceiling(plural, "logic", ceilingKey, kDefaultCeiling)
 {
 }
 
@@ -66,10 +70,10 @@ CLogicManager::CLogicManager()
       logicInterface(nullptr),
       guiInterface(nullptr),
       inputInterface(nullptr),
-      actors("Actor", "actor", "an"),
-      behaviors("Behavior", "behavior", "a"),
-      components("Component", "component", "a"),
-      graphs("Graph", "graph", "a"),
+      actors("Actor", "actor", "an", "actors", "MaxActors"),
+      behaviors("Behavior", "behavior", "a", "behaviors", "MaxBehaviors"),
+      components("Component", "component", "a", "components", "MaxComponents"),
+      graphs("Graph", "graph", "a", "graphs", "MaxGraphs"),
       logicNotifiable(nullptr, "DefaultLogicQueue"),
       moduleNotificationHandler(nullptr),
       updatingObject(nullptr),
@@ -215,6 +219,37 @@ typename Kind::Object* CLogicManager::Enrol(Kind& kind, typename Kind::Factory& 
 }
 
 template <class Kind>
+void CLogicManager::Admit(Kind& kind, const std::string& function)
+{
+    kind.ceiling.Enforce(
+        static_cast<std::size_t>(kind.objects.GetSize()),
+        [&](const std::string& text) {
+            if (axilaneLog != nullptr)
+                axilaneLog->Write(function + " refused: " + text + "\n", Core::LMT_ERROR);
+        },
+        [&](const std::string& text) { kFailures.Fail(Core::E_NOT_ENOUGH_MEMORY, text, function, __LINE__); });
+}
+
+void CLogicManager::ReadCeilings(const Core::CIniPairs& values)
+{
+    for (Core::CObjectCeiling* ceiling : {&actors.ceiling, &behaviors.ceiling, &components.ceiling, &graphs.ceiling})
+    {
+        std::string warning;
+        if (!ceiling->Read(values, warning) && axilaneLog != nullptr)
+            axilaneLog->Write(warning + "\n", Core::LMT_WARNING);
+    }
+}
+
+const Core::CObjectCeiling& CLogicManager::CeilingOf(const std::string& key) const
+{
+    for (const Core::CObjectCeiling* ceiling : {&actors.ceiling, &behaviors.ceiling, &components.ceiling, &graphs.ceiling})
+        if (key == ceiling->Key())
+            return *ceiling;
+    kFailures.Fail(Core::E_ITEM_NOT_FOUND, "No ceiling has the key '" + key + "'", kFailures.Function("CeilingOf"),
+                   __LINE__);
+}
+
+template <class Kind>
 void CLogicManager::Remove(Kind& kind, typename Kind::Object* object)
 {
     if (object == nullptr)
@@ -324,6 +359,7 @@ TorvaneApi::IActor* CLogicManager::ActorAdd(const std::string& name, const std::
     const std::string& function = actors.texts.addFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
     TorvaneApi::IActorFactory& factory = FactoryForType(actors, typeName, function);
+    Admit(actors, function);
     return Enrol(actors, factory, factory.CreateActor(scriptingObject, name, false), name, function);
 }
 
@@ -335,6 +371,7 @@ TorvaneApi::IActor* CLogicManager::ActorCreate(const std::string& name, const st
     // destroyed: a taken name is refused before anything is made.
     CheckNameIsFree(name, Core::E_ALREADY_EXISTS, function);
     TorvaneApi::IActorFactory& factory = FactoryForType(actors, typeName, function);
+    Admit(actors, function);
     return Enrol(actors, factory, factory.CreateArchetypeActor(scriptingObject, name), name, function);
 }
 
@@ -375,6 +412,7 @@ TorvaneApi::IBehavior* CLogicManager::BehaviorAdd(const std::string& name, const
     const std::string& function = behaviors.texts.addFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
     TorvaneApi::IBehaviorFactory& factory = FactoryForType(behaviors, typeName, function);
+    Admit(behaviors, function);
     return Enrol(behaviors, factory, factory.Create(scriptingObject, name), name, function);
 }
 
@@ -384,6 +422,7 @@ TorvaneApi::IBehavior* CLogicManager::BehaviorCreate(const std::string& name, co
     const std::string& function = behaviors.texts.createFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
     TorvaneApi::IBehaviorFactory& factory = FactoryForType(behaviors, typeName, function);
+    Admit(behaviors, function);
     return Enrol(behaviors, factory, factory.CreateInstance(scriptingObject, name), name, function);
 }
 
@@ -416,6 +455,7 @@ TorvaneApi::IComponent* CLogicManager::ComponentAdd(const std::string& name, con
     const std::string& function = components.texts.addFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
     TorvaneApi::IComponentFactory& factory = FactoryForType(components, typeName, function);
+    Admit(components, function);
     return Enrol(components, factory, factory.Create(scriptingObject, name), name, function);
 }
 
@@ -425,6 +465,7 @@ TorvaneApi::IComponent* CLogicManager::ComponentCreate(const std::string& name, 
     const std::string& function = components.texts.createFunction;
     CheckNameIsFree(name, Core::E_ITEM_NOT_FOUND, function);
     TorvaneApi::IComponentFactory& factory = FactoryForType(components, typeName, function);
+    Admit(components, function);
     return Enrol(components, factory, factory.CreateInstance(scriptingObject, name), name, function);
 }
 
@@ -455,6 +496,7 @@ TorvaneApi::IGraph* CLogicManager::GraphAdd(const std::string& name, const std::
         kFailures.Fail(Core::E_ALREADY_EXISTS, "There is already a graph with the same name registered to the system",
                        function, __LINE__);
     TorvaneApi::IGraphFactory& factory = FactoryForType(graphs, typeName, function);
+    Admit(graphs, function);
     return Enrol(graphs, factory, factory.Create(scriptingObject, name), name, function);
 }
 

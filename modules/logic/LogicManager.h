@@ -6,6 +6,7 @@
 // input and collision registrations, the per-tick update and the hand-over
 // of persistent objects across a scene change.
 
+#include <Core/ObjectCeiling.h>
 #include <Core/Registry.h>
 #include <Core/os/CriticalSection.h>
 
@@ -58,6 +59,19 @@ public:
 
     /// The manager's failures name "CLogicManager::<operation>" and its source file.
     static constexpr Core::CFailureSite kFailures{"CLogicManager", ".\\LogicManager.cpp"};
+    /// The default ceiling of live actors, behaviors, components and graphs
+    /// each: twenty times the largest scene the engine is tested with
+    /// (10,000 objects), so no real project meets it, while a script that
+    /// makes objects in a loop stops long before the heap is full.
+    static constexpr std::uint64_t kDefaultCeiling = 200000;
+
+    /// Takes the ceilings (MaxActors, MaxBehaviors, MaxComponents,
+    /// MaxGraphs) from the [logic] section; a bad value keeps the default
+    /// with a warning. Missing keys restore the defaults.
+    void ReadCeilings(const Core::CIniPairs& values);
+    /// The ceiling a [logic] key sets (MaxActors, ...), so what a setting
+    /// gave can be checked; throws E_ITEM_NOT_FOUND for another key.
+    const Core::CObjectCeiling& CeilingOf(const std::string& key) const;
 
     /// The one manager, made on the first call and destroyed at process exit.
     static CLogicManager* GetInstance();
@@ -294,7 +308,9 @@ private:
         typedef V Object;
         typedef F Factory;
 
-        CKind(const char* kind, const char* noun, const char* article);
+        /// `plural` names the objects in a ceiling's refusal, `ceilingKey`
+        /// the [logic] key of Main.ini that sets the ceiling.
+        CKind(const char* kind, const char* noun, const char* article, const char* plural, const char* ceilingKey);
         CKind(const CKind&) = delete;
         CKind& operator=(const CKind&) = delete;
 
@@ -311,6 +327,8 @@ private:
         const CKindTexts texts;
         Core::CFactoryRegistry<F> factories;
         Core::CNamedFamily<V> objects;
+        /// How many objects of the kind may live at once (see Admit).
+        Core::CObjectCeiling ceiling;
     };
 
     /// A kind whose objects the update walk visits: each new object joins
@@ -389,6 +407,10 @@ private:
     template <class Kind, class Made>
     typename Kind::Object* Enrol(Kind& kind, typename Kind::Factory& factory, Made* made, const std::string& name,
                                  const std::string& function);
+    /// Throws E_NOT_ENOUGH_MEMORY from `function` when the kind's live
+    /// objects are at its ceiling (the first refusal is logged).
+    template <class Kind>
+    void Admit(Kind& kind, const std::string& function);
     /// Unregisters the object everywhere, then hands it to its factory to destroy; nothing for null.
     template <class Kind>
     void Remove(Kind& kind, typename Kind::Object* object);

@@ -7,6 +7,9 @@
 
 #include <Core/PropertyTable.h>
 
+#include <functional>
+#include <string>
+
 namespace TorvaneApi
 {
 
@@ -29,10 +32,28 @@ CLUABindInterpretor::~CLUABindInterpretor()
 {
     destroying = true;
     Quillex::CScriptCallGuard::Forget(this);
-    ObjectRemoveAll();
+    // Nothing may leave a destructor: a removal that fails (the heap ran
+    // out) is logged, and the state still closes.
+    auto quietly = [](const char* what, const std::function<void()>& step) noexcept {
+        try
+        {
+            step();
+        }
+        catch (...)
+        {
+            try
+            {
+                Quillex::LogScriptingError(std::string("Closing an interpretor: ") + what + " failed");
+            }
+            catch (...)
+            {
+            }
+        }
+    };
+    quietly("removing its objects", [this] { ObjectRemoveAll(); });
     // Their events hold references in the state: before it closes.
     Quillex::CScriptCallGuard::RunPendingOf(this);
-    ScriptingFileRemoveAll();
+    quietly("removing its files", [this] { ScriptingFileRemoveAll(); });
     lua->Close();
     // The finalisers may have asked for something of this interpretor.
     Quillex::CScriptCallGuard::Forget(this);

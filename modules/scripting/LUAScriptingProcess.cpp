@@ -1,4 +1,7 @@
 #include "scripting/LUAScriptingProcess.h"
+#include "scripting/LuaState.h"
+#include "scripting/ScriptLimits.h"
+#include "scripting/ScriptingLog.h"
 
 #include "scripting/ScriptCallGuard.h"
 #include "scripting/ScriptingFactories.h"
@@ -76,6 +79,13 @@ IScriptingInterpretor* CLUAScriptingProcess::InterpretorAdd(const std::string& n
     if (interpretors.GetInstance(name) != nullptr)
         site.Fail(Core::CCoreException::E_ALREADY_EXISTS, "An interpretor with the supplied name already exists",
                   site.Function("InterpretorAdd"), __LINE__);
+    // Every interpretor holds one open state, whichever process it is in.
+    Quillex::CScriptLimits::Interpretors().Enforce(
+        static_cast<std::size_t>(Quillex::CLuaState::OpenStates()),
+        [&](const std::string& text) { Quillex::LogScriptingError(site.Function("InterpretorAdd") + " refused: " + text); },
+        [&](const std::string& text) {
+            site.Fail(Core::CCoreException::E_NOT_ENOUGH_MEMORY, text, site.Function("InterpretorAdd"), __LINE__);
+        });
     IScriptingInterpretor* interpretor = factory->Create(this, name);
     interpretors.AddInstance(name, interpretor);
     return interpretor;

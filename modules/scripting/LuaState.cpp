@@ -201,11 +201,48 @@ void CLuaState::Open()
         lua_sethook(state, CStateRecord::CountHook, LUA_MASKCOUNT, CStateRecord::kHookPeriod);
     if (record->timeBudgetMS != 0)
         CScriptWatchdog::Watch(*record);
-    luabind::open(state);
+    // Under the cap of all states together a fresh state may find no
+    // memory: every step that allocates in it runs protected, since an
+    // unprotected memory error ends the process through the panic function.
+    OpenStep("luabind", [](lua_State* lua) { luabind::open(lua); }, true);
     Sandbox();
-    CBudgetedLibrary::Install(state);
+    OpenStep("the budgeted functions", [](lua_State* lua) { CBudgetedLibrary::Install(lua); }, true);
     Register();
     SetGlobals();
+}
+
+void CLuaState::OpenStep(const char* what, const std::function<void(lua_State*)>& step, bool required)
+{
+    bool done = false;
+    std::string cause;
+    try
+    {
+        // A registration step's failure reads as it always has: its name.
+        done = Protected(required ? std::string("Opening ") + what + " in a new Lua state" : std::string(what), step);
+    }
+    catch (const std::exception& failure)
+    {
+        cause = failure.what();
+    }
+    catch (...)
+    {
+        cause = "an unknown C++ exception";
+    }
+    // A registration step may fail alone, as it always could (its class is
+    // missing, the log says why); no memory for it fails the whole state.
+    if (cause.empty() && (done || (!required && !record->refused)))
+        return;
+    if (cause.empty())
+    {
+        char text[LUA_IDSIZE + 128] = "not enough memory";
+        if (record->refused)
+            record->DescribeRefusal(text, sizeof(text));
+        cause = text;
+    }
+    Close();
+    Core::ThrowApiError(Core::E_NOT_ENOUGH_MEMORY,
+                        std::string("LUA interpretor state cannot be created: ") + what + " failed: " + cause,
+                        "CLUABindInterpretor::InitInterpretor", SOURCE_FILE, __LINE__);
 }
 
 void CLuaState::Close()
@@ -350,12 +387,12 @@ void CLuaState::Sandbox()
     }
 }
 
-void CLuaState::Register() const
+void CLuaState::Register()
 {
     std::size_t count = 0;
     const CLuaRegistration* steps = GetLuaRegistrations(count);
     for (std::size_t i = 0; i < count; ++i)
-        Protected(steps[i].name, steps[i].bind);
+        OpenStep(steps[i].name, steps[i].bind, false);
     GuardConstructors();
 }
 

@@ -94,8 +94,13 @@ public:
     static int OpenStates();
 
 private:
+    /// Runs one step of Open protected. A step that runs out of memory (under
+    /// the caps) or throws a C++ exception, or a `required` one that fails at
+    /// all, closes the state and throws E_NOT_ENOUGH_MEMORY: a half-open
+    /// state never runs scripts.
+    void OpenStep(const char* what, const std::function<void(lua_State*)>& step, bool required);
     void Sandbox();
-    void Register() const;
+    void Register();
     void SetGlobals() const;
     /// What a failed call leaves: the error record filled (a refused
     /// allocation named with its script and line, and logged), and after a

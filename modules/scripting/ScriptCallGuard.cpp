@@ -4,6 +4,7 @@
 
 #include <Core/CoreException.h>
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <utility>
@@ -38,6 +39,20 @@ namespace
 // locals are plain values and a guard costs no thread-local constructor check.
 thread_local CThreadCalls threadCalls{0, false, nullptr};
 
+/// Writes the line `compose` makes. It runs from a guard's destructor: a
+/// line that finds no memory is lost, never the process.
+template <class Compose>
+void LogFailure(Compose compose) noexcept
+{
+    try
+    {
+        LogScriptingError(compose());
+    }
+    catch (...)
+    {
+    }
+}
+
 void RunLogged(const std::function<void()>& action)
 {
     try
@@ -46,15 +61,15 @@ void RunLogged(const std::function<void()>& action)
     }
     catch (const Core::CCoreException& e)
     {
-        LogScriptingError("Deferred script action failed: " + e.GetFullDescription());
+        LogFailure([&] { return "Deferred script action failed: " + e.GetFullDescription(); });
     }
     catch (const std::exception& e)
     {
-        LogScriptingError(std::string("Deferred script action failed: ") + e.what());
+        LogFailure([&] { return std::string("Deferred script action failed: ") + e.what(); });
     }
     catch (...)
     {
-        LogScriptingError("Deferred script action failed with an unknown exception");
+        LogFailure([] { return std::string("Deferred script action failed with an unknown exception"); });
     }
 }
 
@@ -111,23 +126,27 @@ void CScriptCallGuard::Forget(const void* owner)
 
 void CScriptCallGuard::RunPendingOf(const void* parent)
 {
-    // Taken out first: the actions may queue or forget others.
-    std::deque<CDeferredAction> pending;
+    // Destructors call this, so it allocates nothing: the actions waiting
+    // now are counted, then taken out and run one at a time, each looked for
+    // afresh (an action may queue or forget others).
     std::deque<CDeferredAction>* deferred = threadCalls.deferred;
     if (deferred == nullptr)
         return;
-    for (auto it = deferred->begin(); it != deferred->end();)
+    std::size_t waiting = static_cast<std::size_t>(std::count_if(
+        deferred->begin(), deferred->end(), [parent](const CDeferredAction& each) { return each.parent == parent; }));
+    for (; waiting > 0; --waiting)
     {
-        if (it->parent == parent)
-        {
-            pending.push_back(std::move(*it));
-            it = deferred->erase(it);
-        }
-        else
-            ++it;
+        deferred = threadCalls.deferred;
+        if (deferred == nullptr)
+            return;
+        const auto next = std::find_if(deferred->begin(), deferred->end(),
+                                       [parent](const CDeferredAction& each) { return each.parent == parent; });
+        if (next == deferred->end())
+            return;
+        std::function<void()> action = std::move(next->action);
+        deferred->erase(next);
+        RunLogged(action);
     }
-    for (const CDeferredAction& each : pending)
-        RunLogged(each.action);
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include "scripting/ScriptingLog.h"
 
-#include <Core/INIReader.h>
 
 #include <atomic>
 #include <cctype>
@@ -19,6 +18,7 @@ namespace
 std::atomic<std::uint64_t> instructionBudget{CScriptLimits::kDefaultInstructionBudget};
 std::atomic<std::uint64_t> memoryLimitMB{CScriptLimits::kDefaultMemoryLimitMB};
 std::atomic<std::uint64_t> timeBudgetMS{CScriptLimits::kDefaultTimeBudgetMS};
+std::atomic<std::uint64_t> totalMemoryLimitMB{CScriptLimits::kDefaultTotalMemoryLimitMB};
 
 /// The whole number `text` spells (digits only, blanks around allowed)
 /// when it is at most `maximum`; false otherwise.
@@ -66,6 +66,24 @@ std::uint64_t CScriptLimits::InstructionBudget() { return instructionBudget.load
 std::uint64_t CScriptLimits::MemoryLimitBytes() { return memoryLimitMB.load() * 1024 * 1024; }
 
 std::uint64_t CScriptLimits::TimeBudgetMS() { return timeBudgetMS.load(); }
+std::uint64_t CScriptLimits::TotalMemoryLimitBytes() { return totalMemoryLimitMB.load() * 1024 * 1024; }
+
+void CScriptLimits::SetTotalMemoryLimitMB(std::uint64_t theTotalMemoryLimitMB)
+{
+    totalMemoryLimitMB = theTotalMemoryLimitMB;
+}
+
+Core::CObjectCeiling& CScriptLimits::Interpretors()
+{
+    static Core::CObjectCeiling ceiling("interpretors", "script", "MaxInterpretors", kDefaultInterpretorCeiling);
+    return ceiling;
+}
+
+Core::CObjectCeiling& CScriptLimits::Processes()
+{
+    static Core::CObjectCeiling ceiling("processes", "script", "MaxProcesses", kDefaultProcessCeiling);
+    return ceiling;
+}
 
 void CScriptLimits::Set(std::uint64_t theInstructionBudget, std::uint64_t theMemoryLimitMB)
 {
@@ -80,6 +98,13 @@ void CScriptLimits::Read(const Core::CIniPairs& values)
     ReadKey(values, "InstructionBudget", kMaxInstructionBudget, kDefaultInstructionBudget, instructionBudget);
     ReadKey(values, "MemoryLimitMB", kMaxMemoryLimitMB, kDefaultMemoryLimitMB, memoryLimitMB);
     ReadKey(values, "TimeBudgetMS", kMaxTimeBudgetMS, kDefaultTimeBudgetMS, timeBudgetMS);
+    ReadKey(values, "TotalMemoryLimitMB", kMaxMemoryLimitMB, kDefaultTotalMemoryLimitMB, totalMemoryLimitMB);
+    for (Core::CObjectCeiling* ceiling : {&Interpretors(), &Processes()})
+    {
+        std::string warning;
+        if (!ceiling->Read(values, warning))
+            LogScriptingWarning(warning);
+    }
 }
 
 }

@@ -8,12 +8,9 @@
 // limits are library-wide (one scripting module per process), set from the
 // module's "script" section of Main.ini and read when a state opens.
 
-#include <cstdint>
+#include <Core/ObjectCeiling.h>
 
-namespace Core
-{
-class CIniPairs;
-}
+#include <cstdint>
 
 namespace Quillex
 {
@@ -27,6 +24,15 @@ public:
     static constexpr std::uint64_t kDefaultInstructionBudget = 400000000;
     /// Megabytes one state may hold by default.
     static constexpr std::uint64_t kDefaultMemoryLimitMB = 256;
+    /// Megabytes all the states together may hold by default: four states
+    /// at their own cap, far above what a project's scripts hold, and well
+    /// inside the machine's memory whatever number of states a project opens.
+    static constexpr std::uint64_t kDefaultTotalMemoryLimitMB = 1024;
+    /// The default ceilings of live interpretors and of live processes:
+    /// twenty times the most a tested project opens (ten), each state
+    /// costing a few megabytes of the engine's heap beside its Lua memory.
+    static constexpr std::uint64_t kDefaultInterpretorCeiling = 200;
+    static constexpr std::uint64_t kDefaultProcessCeiling = 200;
     /// The largest budget a setting may give.
     static constexpr std::uint64_t kMaxInstructionBudget = 1000000000000ULL;
     /// The largest cap a setting may give, in megabytes.
@@ -44,11 +50,21 @@ public:
     /// Milliseconds of wall-clock time one call from the engine into Lua may
     /// take (0: no budget): the instruction budget cannot see C work.
     static std::uint64_t TimeBudgetMS();
+    /// Bytes all the open states together may hold (0: no cap). Unlike the
+    /// per-state cap it is read at every allocation: every state shares it.
+    static std::uint64_t TotalMemoryLimitBytes();
     /// Sets both limits (0 lifts one), for the states opened from now on.
     static void Set(std::uint64_t instructionBudget, std::uint64_t memoryLimitMB);
     /// Sets the time budget (0 lifts it), for the states opened from now on.
     static void SetTimeBudgetMS(std::uint64_t milliseconds);
-    /// Takes "InstructionBudget", "MemoryLimitMB" and "TimeBudgetMS" from the
+    /// Sets the cap of all the states together (0 lifts it), at once.
+    static void SetTotalMemoryLimitMB(std::uint64_t totalMemoryLimitMB);
+    /// The ceiling of live interpretors (Lua states), whatever made them.
+    static Core::CObjectCeiling& Interpretors();
+    /// The ceiling of live scripting processes.
+    static Core::CObjectCeiling& Processes();
+    /// Takes "InstructionBudget", "MemoryLimitMB", "TimeBudgetMS",
+    /// "TotalMemoryLimitMB", "MaxInterpretors" and "MaxProcesses" from the
     /// module's settings; a key that is missing keeps the default, one that
     /// is not a whole number in range keeps it too, with a warning in the log.
     static void Read(const Core::CIniPairs& values);

@@ -1,4 +1,6 @@
 #include "scripting/ScriptingAPIInterface.h"
+#include "scripting/ScriptLimits.h"
+#include "scripting/ScriptingLog.h"
 
 #include "scripting/ScriptCallGuard.h"
 
@@ -78,6 +80,12 @@ IScriptingProcess* CScriptingAPIInterface::ProcessAdd(const std::string& name, c
     if (processes->GetInstance(name) != nullptr)
         kFailures.Fail(Core::E_ALREADY_EXISTS, "A process with the supplied name already exists",
                        kFailures.Function("ProcessAdd"), __LINE__);
+    Quillex::CScriptLimits::Processes().Enforce(
+        static_cast<std::size_t>(processes->GetSize()),
+        [&](const std::string& text) { Quillex::LogScriptingError(kFailures.Function("ProcessAdd") + " refused: " + text); },
+        [&](const std::string& text) {
+            kFailures.Fail(Core::E_NOT_ENOUGH_MEMORY, text, kFailures.Function("ProcessAdd"), __LINE__);
+        });
     IScriptingProcess* process = factory->Create(name);
     processes->AddInstance(name, process);
     return process;

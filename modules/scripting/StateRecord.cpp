@@ -1,8 +1,10 @@
 #include "scripting/StateRecord.h"
 
 #include "scripting/RunningScript.h"
+#include "scripting/ScriptLimits.h"
 #include "scripting/ScriptingLog.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,10 @@ namespace Quillex
 
 namespace
 {
+
+/// Bytes all the open states hold together, against the total cap: states
+/// open and allocate on more than one thread.
+std::atomic<std::size_t> totalInUse{0};
 
 /// The log line of a spent budget: `what` names the budget and its size.
 /// Called from the hook or a C function, inside Lua's C frames: nothing may
@@ -60,13 +66,29 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
             record.ForgetRunningIn(block, held);
         std::free(block);
         record.inUse -= held;
+        totalInUse -= held;
         return nullptr;
     }
     // Only growth is refused: Lua relies on shrinking never failing.
-    if (record.cap != 0 && newSize > held && record.inUse - held + newSize > record.cap)
+    const bool grows = newSize > held;
+    if (grows && record.cap != 0 && record.inUse - held + newSize > record.cap)
     {
-        record.NoteRefusal();
+        record.NoteRefusal(false);
         return nullptr;
+    }
+    // The growth is taken from the shared total first, so two states
+    // growing at once cannot both pass the cap.
+    const std::size_t growth = grows ? newSize - held : 0;
+    if (growth != 0)
+    {
+        const std::size_t totalCap = static_cast<std::size_t>(CScriptLimits::TotalMemoryLimitBytes());
+        const std::size_t before = totalInUse.fetch_add(growth);
+        if (totalCap != 0 && before + growth > totalCap)
+        {
+            totalInUse -= growth;
+            record.NoteRefusal(true);
+            return nullptr;
+        }
     }
     // Lua never moves a thread's block; if it did, the thread would be
     // forgotten before the move, so the watchdog cannot poke the old place.
@@ -74,10 +96,17 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
         record.ForgetRunningIn(block, held);
     void* moved = std::realloc(block, newSize);
     if (moved == nullptr)
+    {
+        totalInUse -= growth;
         return nullptr;
+    }
     record.inUse = record.inUse - held + newSize;
+    if (!grows)
+        totalInUse -= held - newSize;
     return moved;
 }
+
+std::size_t CStateRecord::TotalInUse() { return totalInUse.load(); }
 
 void CStateRecord::CountHook(lua_State* lua, lua_Debug*)
 {
@@ -104,6 +133,7 @@ void CStateRecord::StartCall(lua_State* main)
     remaining = static_cast<std::int64_t>(budget);
     SetRunning(main);
     refused = false;
+    refusedTotal = false;
     refusedSource[0] = '\0';
     refusedLine = 0;
     const std::uint64_t current = call.load(std::memory_order_relaxed);
@@ -175,17 +205,24 @@ void CStateRecord::ForgetRunning()
 
 void CStateRecord::DescribeRefusal(char* text, std::size_t size) const
 {
-    const unsigned long long megabytes = static_cast<unsigned long long>(cap / (1024 * 1024));
+    // Both caps read "memory limit", so a script or a log search finds
+    // either; the words around it name which cap was reached.
+    const char* const which = refusedTotal ? "the scripts reached their total memory limit of"
+                                           : "the script reached its memory limit of";
+    const std::size_t limit = refusedTotal ? static_cast<std::size_t>(CScriptLimits::TotalMemoryLimitBytes()) : cap;
+    const unsigned long long megabytes = static_cast<unsigned long long>(limit / (1024 * 1024));
+    const char* const where = refusedTotal ? " MB (all Lua states together)" : " MB";
     if (refusedLine > 0)
-        std::snprintf(text, size, "%s:%d: not enough memory: the script reached its memory limit of %llu MB",
-                      refusedSource, refusedLine, megabytes);
+        std::snprintf(text, size, "%s:%d: not enough memory: %s %llu%s", refusedSource, refusedLine, which,
+                      megabytes, where);
     else
-        std::snprintf(text, size, "not enough memory: the script reached its memory limit of %llu MB", megabytes);
+        std::snprintf(text, size, "not enough memory: %s %llu%s", which, megabytes, where);
 }
 
-void CStateRecord::NoteRefusal()
+void CStateRecord::NoteRefusal(bool total)
 {
     refused = true;
+    refusedTotal = total;
     refusedLine = 0;
     lua_State* thread = running.load(std::memory_order_relaxed);
     if (thread == nullptr)

@@ -73,6 +73,8 @@ struct CStateRecord
     std::int64_t watchedSince = 0;
     /// Whether the allocator refused a block since the outermost call began.
     bool refused = false;
+    /// Whether that refusal was the total cap of all states, not this one's.
+    bool refusedTotal = false;
     /// Where the running thread was when the allocator refused: the chunk
     /// as Lua names it in messages and the line (0 when unknown).
     char refusedSource[LUA_IDSIZE] = {0};
@@ -82,6 +84,8 @@ struct CStateRecord
     static CStateRecord& Of(lua_State* lua);
     /// The allocator of the states: realloc and free with the cap applied.
     static void* Allocate(void* user, void* block, std::size_t oldSize, std::size_t newSize);
+    /// Bytes all the open states hold together (the total cap's count).
+    static std::size_t TotalInUse();
     /// The count hook: takes a period off the budget and raises the budget
     /// error, after a log line, once it is spent or the call is late.
     static void CountHook(lua_State* lua, lua_Debug* debug);
@@ -130,8 +134,9 @@ struct CStateRecord
     void DescribeRefusal(char* text, std::size_t size) const;
 
 private:
-    /// Notes where the running thread is, for the refusal's message.
-    void NoteRefusal();
+    /// Notes where the running thread is, and which cap (`total`: the one
+    /// of all states), for the refusal's message.
+    void NoteRefusal(bool total);
     /// Clears `running` when it lies in the `size` bytes at `block`, which
     /// are about to be freed or moved (a thread's lua_State sits inside the
     /// block Lua allocates for it). Inline: every free passes here.

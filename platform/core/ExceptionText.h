@@ -33,6 +33,32 @@ inline std::string DescribeCurrentException()
     }
 }
 
+/// Writes the line `compose` makes (it may call DescribeCurrentException)
+/// through `write`; call only inside a catch block. A report that finds no
+/// memory for its text writes `fallback` instead, and nothing when even
+/// that fails: the handler of a failure must not end the process with a
+/// failure of its own (a std::bad_alloc leaving a catch block of a thread's
+/// loop would reach std::terminate).
+template <class Compose, class Write>
+void ReportCurrentException(Compose compose, Write write, const char* fallback) noexcept
+{
+    try
+    {
+        write(compose());
+        return;
+    }
+    catch (...)
+    {
+    }
+    try
+    {
+        write(std::string(fallback));
+    }
+    catch (...)
+    {
+    }
+}
+
 }
 
 #endif

@@ -99,7 +99,9 @@ int Guarded(CParentModule& parent, const std::string& what, Call call)
     }
     catch (...)
     {
-        parent._LogMessage(what + " failed: " + DescribeCurrentException(), LMT_ERROR);
+        ReportCurrentException([&] { return what + " failed: " + DescribeCurrentException(); },
+                               [&](const std::string& text) { parent._LogMessage(text, LMT_ERROR); },
+                               "A module call failed (no memory to describe it)");
         return 1;
     }
 }
@@ -782,9 +784,20 @@ void CParentModule::UpdateChildren(int64_t now)
         catch (...)
         {
             // One line per module: an update that throws tends to throw every tick.
-            if (failingUpdates.insert(child.module).second)
-                _LogMessage("UpdateModule of '" + child.module->GetName() + "' failed: " + DescribeCurrentException(),
-                            LMT_ERROR);
+            bool first = false;
+            try
+            {
+                first = failingUpdates.insert(child.module).second;
+            }
+            catch (...)
+            {
+                first = false;
+            }
+            if (first)
+                ReportCurrentException(
+                    [&] { return "UpdateModule of '" + child.module->GetName() + "' failed: " + DescribeCurrentException(); },
+                    [&](const std::string& text) { _LogMessage(text, LMT_ERROR); },
+                    "UpdateModule of a module failed (no memory to describe it)");
         }
     }
 }

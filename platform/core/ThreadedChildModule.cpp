@@ -45,7 +45,8 @@ void CThreadedChildModule::ThreadMain()
         }
         catch (...)
         {
-            failure = DescribeCurrentException();
+            ReportCurrentException([] { return DescribeCurrentException(); },
+                                   [&](const std::string& text) { failure = text; }, "no memory to describe the failure");
         }
         // A module may end itself from its own update: then it is gone.
         if (IsDeletedByThisThread())
@@ -54,7 +55,14 @@ void CThreadedChildModule::ThreadMain()
         // every tick, and the log must stay readable.
         if (!failure.empty() && !updateErrorLogged && log != nullptr)
         {
-            log->Write("Core - Module '" + name + "' update failed: " + failure + "\n", 1);
+            try
+            {
+                log->Write("Core - Module '" + name + "' update failed: " + failure + "\n", 1);
+            }
+            catch (...)
+            {
+                // No memory for the line: the loop goes on.
+            }
             updateErrorLogged = true;
         }
 

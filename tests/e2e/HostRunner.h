@@ -300,8 +300,8 @@ protected:
     bool keepGame = false;
     /// Set by a test whose project reaches a script limit on purpose.
     bool scriptLimitsExpected = false;
-    /// What the scripting module logs when a script reaches a budget or cap.
-    static constexpr const char* kScriptLimitTexts[] = {"ran out of its", "reached its memory limit"};
+    /// What the modules log when a script reaches a budget, a cap or a ceiling.
+    static constexpr const char* kScriptLimitTexts[] = {"ran out of its", "memory limit of", "ceiling of"};
 };
 
 }

@@ -4,15 +4,18 @@
 // by API object.
 
 #include "tests/support/HeadlessOgre.h"
+#include "tests/support/MemoryLog.h"
 #include "tests/support/ReleaseProbe.h"
 #include "tests/support/ThrownException.h"
 
 #include "graphics/application/GraphicApplicationManager.h"
 #include "graphics/bridge/ApiLink.h"
+#include "graphics/bridge/GraphicsCeilings.h"
 #include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
+#include <Core/INIReader.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
@@ -305,6 +308,34 @@ TEST_P(FamilyTest, AttachByNameFindsNodesByNameOnlyAndByObjectKnowsTheRoot)
     EXPECT_EQ(Scene().getRootSceneNode(), Family().parentOf(Scene(), "B"));
     ExpectFailure(Core::CCoreException::E_ITEM_NOT_FOUND,
                   "AttachToNode", [&] { Family().attachObject(facade, Family().get(facade, "B"), "Holder"); });
+}
+
+// Nodes count against the ceiling of scene nodes, every other family
+// against the one of scene objects, whatever family made the others.
+TEST_P(FamilyTest, AnAddPastTheCeilingIsRefusedAndLoggedOnceAndWorksAgainBelowIt)
+{
+    const bool node = Family().prefix == "Node";
+    Core::CObjectCeiling& ceiling = node ? Prismane::CGraphicsCeilings::Nodes() : Prismane::CGraphicsCeilings::SceneObjects();
+    const std::size_t live = node ? Prismane::CGraphicsCeilings::NodeCount(Scene())
+                                  : facade.SceneObjectCount();
+    TestSupport::CMemoryLog log;
+    Prismane::CGraphicsCeilings::Read(Core::CIniPairs{{ceiling.Key(), std::to_string(live + 2)}}, &log);
+    AddTwo();
+    for (const char* name : {"C", "D"})
+    {
+        ExpectFailure(Core::E_NOT_ENOUGH_MEMORY, "Add", [&] { Family().add(facade, name); });
+        EXPECT_FALSE(Family().has(facade, name));
+    }
+    ASSERT_EQ(1u, log.Lines().size());
+    EXPECT_EQ(kFacade + Family().prefix + "Add refused: Too many " + (node ? "scene nodes" : "scene objects") +
+                  ": the ceiling of " + std::to_string(live + 2) + " is reached (key " + ceiling.Key() +
+                  " of section [graphics] in Main.ini)\n",
+              log.Lines()[0].first);
+    Family().removeName(facade, "A");
+    EXPECT_EQ("C", Family().add(facade, "C")->GetName());
+    ExpectFailure(Core::E_NOT_ENOUGH_MEMORY, "Add", [&] { Family().add(facade, "D"); });
+    EXPECT_EQ(2u, log.Lines().size());
+    Prismane::CGraphicsCeilings::Read(Core::CIniPairs(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyTest, ::testing::ValuesIn(Families()),

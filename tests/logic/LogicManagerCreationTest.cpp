@@ -4,6 +4,12 @@
 
 #include "tests/logic/LogicManagerFixture.h"
 
+#include "logic/module/Axilane.h"
+
+#include "tests/support/MemoryLog.h"
+
+#include <Core/INIReader.h>
+
 namespace
 {
 
@@ -51,6 +57,103 @@ TEST_F(LogicManager, NamesAreUniqueAcrossActorsBehaviorsAndComponents)
         manager->BehaviorRemoveAll();
         manager->ComponentRemoveAll();
     }
+}
+
+// A scene or a script making objects without end stops at each kind's
+// ceiling: every refusal throws, only the first of a crossing is logged.
+TEST_F(LogicManager, EachKindStopsAtItsCeilingLogsTheCrossingOnceAndMakesAgainBelowIt)
+{
+    struct Maker
+    {
+        const char* function;
+        const char* refusal;
+        std::function<void(const std::string&)> make;
+        std::function<void(const std::string&)> remove;
+    };
+    CLogicManager* m = manager;
+    const std::vector<Maker> makers = {
+        {"CLogicManager::ActorAdd", "Too many actors: the ceiling of 2 is reached (key MaxActors of section [logic] in Main.ini)",
+         [m](const std::string& n) { m->ActorAdd(n, "TestActor", nullptr); }, [m](const std::string& n) { m->ActorRemove(n); }},
+        {"CLogicManager::ActorCreate", "Too many actors: the ceiling of 2 is reached (key MaxActors of section [logic] in Main.ini)",
+         [m](const std::string& n) { m->ActorCreate(n, "TestActor", nullptr); }, [m](const std::string& n) { m->ActorRemove(n); }},
+        {"CLogicManager::BehaviorAdd",
+         "Too many behaviors: the ceiling of 2 is reached (key MaxBehaviors of section [logic] in Main.ini)",
+         [m](const std::string& n) { m->BehaviorAdd(n, "Default", nullptr); }, [m](const std::string& n) { m->BehaviorRemove(n); }},
+        {"CLogicManager::BehaviorCreate",
+         "Too many behaviors: the ceiling of 2 is reached (key MaxBehaviors of section [logic] in Main.ini)",
+         [m](const std::string& n) { m->BehaviorCreate(n, "Default", nullptr); }, [m](const std::string& n) { m->BehaviorRemove(n); }},
+        {"CLogicManager::ComponentAdd",
+         "Too many components: the ceiling of 2 is reached (key MaxComponents of section [logic] in Main.ini)",
+         [m](const std::string& n) { m->ComponentAdd(n, "TestComponent", nullptr); },
+         [m](const std::string& n) { m->ComponentRemove(n); }},
+        {"CLogicManager::GraphAdd", "Too many graphs: the ceiling of 2 is reached (key MaxGraphs of section [logic] in Main.ini)",
+         [m](const std::string& n) { m->GraphAdd(n, "TestGraph", nullptr); }, [m](const std::string& n) { m->GraphRemove(n); }},
+    };
+    TestSupport::CMemoryLog log;
+    Core::ILog* previousLog = Axilane::axilaneLog;
+    Axilane::axilaneLog = &log;
+    manager->ReadCeilings(
+        Core::CIniPairs{{"MaxActors", "2"}, {"MaxBehaviors", "2"}, {"MaxComponents", "2"}, {"MaxGraphs", "2"}});
+    for (const Maker& maker : makers)
+    {
+        SCOPED_TRACE(maker.function);
+        const std::size_t linesBefore = log.Lines().size();
+        maker.make("first");
+        maker.make("second");
+        const int made = Made();
+        for (const char* name : {"third", "fourth", "fifth"})
+            ExpectFailure([&] { maker.make(name); }, Core::E_NOT_ENOUGH_MEMORY, maker.refusal, maker.function);
+        EXPECT_EQ(made, Made()) << "nothing is made past the ceiling";
+        ASSERT_EQ(linesBefore + 1, log.Lines().size());
+        EXPECT_EQ(std::string(maker.function) + " refused: " + maker.refusal + "\n", log.Lines().back().first);
+        EXPECT_EQ(Core::LMT_ERROR, log.Lines().back().second);
+        // One gone, one more can be made; the next crossing is logged again.
+        maker.remove("first");
+        maker.make("third");
+        ExpectFailure([&] { maker.make("fourth"); }, Core::E_NOT_ENOUGH_MEMORY, maker.refusal, maker.function);
+        EXPECT_EQ(linesBefore + 2, log.Lines().size());
+        maker.remove("second");
+        maker.remove("third");
+    }
+    manager->ReadCeilings(Core::CIniPairs());
+    Axilane::axilaneLog = previousLog;
+}
+
+TEST_F(LogicManager, TheCeilingsComeFromTheLogicSectionAndABadValueKeepsTheDefault)
+{
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        std::uint64_t expected;   ///< the ceiling the key gives: what the next refusal names
+        std::size_t warnings;
+    } cases[] = {
+        {"MaxActors", "7", 7, 0},
+        {"MaxBehaviors", "0", 0, 0},
+        {"MaxComponents", "lots", CLogicManager::kDefaultCeiling, 1},
+        {"MaxGraphs", "1000000001", CLogicManager::kDefaultCeiling, 1},
+    };
+    TestSupport::CMemoryLog log;
+    Core::ILog* previousLog = Axilane::axilaneLog;
+    Axilane::axilaneLog = &log;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        log.Clear();
+        manager->ReadCeilings(Core::CIniPairs{{c.key, c.value}});
+        ASSERT_EQ(c.warnings, log.Lines().size());
+        if (c.warnings != 0)
+        {
+            EXPECT_EQ(std::string("Setting logic.") + c.key + " = '" + c.value +
+                          "' is not a whole number from 0 to 1000000000; kept 200000\n",
+                      log.Lines()[0].first);
+        }
+        EXPECT_EQ(c.expected, manager->CeilingOf(c.key).Get());
+    }
+    manager->ReadCeilings(Core::CIniPairs());
+    for (const char* key : {"MaxActors", "MaxBehaviors", "MaxComponents", "MaxGraphs"})
+        EXPECT_EQ(CLogicManager::kDefaultCeiling, manager->CeilingOf(key).Get()) << key;
+    Axilane::axilaneLog = previousLog;
 }
 
 TEST_F(LogicManager, ASecondGraphOfATakenNameIsRefused)

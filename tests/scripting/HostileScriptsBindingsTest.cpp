@@ -11,20 +11,26 @@
 
 #include "scripting/LUAProcessFactory.h"
 #include "scripting/ScriptingBinder.h"
+#include "scripting/LuaState.h"
+#include "scripting/StateRecord.h"
 #include "scripting/ScriptingAPIInterface.h"
 #include "scripting/ScriptLimits.h"
 #include "scripting/ScriptingEventText.h"
 #include "scripting/TorvaneAPIApplication.h"
 #include "scripting/sandbox/ProjectFiles.h"
 
+#include "tests/scripting/FailingAllocations.h"
 #include "tests/support/TempFolder.h"
 
 #include "logic/Actor.h"
 #include "logic/LogicAPIInterface.h"
 #include "tests/support/LogicFakes.h"
 #include "logic/LogicManager.h"
+#include "logic/module/Axilane.h"
+#include "logic/module/BuiltInFactories.h"
 #include "tests/support/physics/StubContact.h"
 
+#include <Core/INIReader.h>
 #include <Core/os/CriticalSection.h>
 
 #include <luabind/detail/class_registry.hpp>
@@ -34,6 +40,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -691,9 +698,188 @@ TEST_F(HostileScriptsTest, AContactAndAValueViewKeptPastTheirTimeAreRefused)
     ExpectRows(rows);
 }
 
+// ---- engine objects --------------------------------------------------------
+// (rows: bombs of actors, components, interpretors and processes; the cap
+// of all Lua states together)
 
+/// Low ceilings for the rows, the defaults again afterwards. The logic
+/// interface is published as `lapi` (actors of type "Default", components
+/// of type "Float") and the logic module logs to the fixture's log.
+class HostileCeilingsTest : public HostileLimitsTest
+{
+protected:
+    static constexpr int kRoom = 3;   ///< objects of each kind the ceilings let the rows make
 
+    HostileCeilingsTest() : previousLogic(logicManager->GetLogicInterface()), previousLog(Axilane::axilaneLog)
+    {
+        logicManager->SetLogicInterface(&logic);
+        logic.ActorFactoryRegister(new LogicFakes::SimpleActorFactory<Axilane::CActor>("Default"));
+        for (const Axilane::SBuiltInComponentKind& kind : Axilane::GetBuiltInComponentKinds())
+            if (std::string(kind.typeName) == "Float")
+                logic.ComponentFactoryRegister(new Axilane::CBuiltInComponentFactory(kind));
+        Axilane::axilaneLog = &log;
+        const std::string room = std::to_string(kRoom);
+        logicManager->ReadCeilings(Core::CIniPairs{{"MaxActors", room}, {"MaxComponents", room}});
+        // Whatever else the test program left open counts too.
+        Quillex::CScriptLimits::Interpretors().Set(static_cast<std::uint64_t>(Quillex::CLuaState::OpenStates() + kRoom));
+        Quillex::CScriptLimits::Processes().Set(static_cast<std::uint64_t>(api.ProcessGetAll().size() + kRoom));
+        PublishInEngine(engineInterpretor, "lapi", static_cast<TorvaneApi::ILogicInterface*>(&logic));
+    }
+    ~HostileCeilingsTest() override
+    {
+        logicManager->ReadCeilings(Core::CIniPairs());
+        Quillex::CScriptLimits::Interpretors().Set(Quillex::CScriptLimits::kDefaultInterpretorCeiling);
+        Quillex::CScriptLimits::Processes().Set(Quillex::CScriptLimits::kDefaultProcessCeiling);
+        Quillex::CScriptLimits::SetTotalMemoryLimitMB(Quillex::CScriptLimits::kDefaultTotalMemoryLimitMB);
+        Axilane::axilaneLog = previousLog;
+        logicManager->ResetScene();
+        logicManager->ResetProject();
+        logicManager->SetLogicInterface(previousLogic);
+    }
 
+    Axilane::CLogicManager* const logicManager = Axilane::CLogicManager::GetInstance();
+    TorvaneApi::ILogicInterface* const previousLogic;
+    Core::ILog* const previousLog;
+    TorvaneApi::CLogicAPIInterface logic;
+};
 
+/// One kind of engine object a script can make in a loop.
+struct CBombCase
+{
+    const char* kind;      ///< the kind as the refusal names it ("actors")
+    const char* entry;     ///< the operation a script's error names (the engine's text stays in the log)
+    const char* make;      ///< a Lua expression making the object called `name`
+    const char* remove;    ///< a Lua statement removing it
+    const char* refusal;   ///< the module's own log line of a refusal
+};
+
+TEST_F(HostileCeilingsTest, BombsOfEngineObjectsStopAtTheirCeilingsAndCreationWorksOnceBelow)
+{
+    static const CBombCase bombs[] = {
+        {"actors", "ILogicInterface:ActorAdd()", "lapi:ActorAdd(name, 'Default', nil)", "lapi:ActorRemove(name)",
+         "CLogicManager::ActorAdd refused: Too many actors: the ceiling of"},
+        {"components", "ILogicInterface:ComponentAdd()", "lapi:ComponentAdd(name, 'Float', nil)", "lapi:ComponentRemove(name)",
+         "CLogicManager::ComponentAdd refused: Too many components: the ceiling of"},
+        {"interpretors", "IScriptingProcess:InterpretorAdd()", "scapi:ProcessGet('P'):InterpretorAdd(name, 'LuaBind')",
+         "scapi:ProcessGet('P'):InterpretorRemove(name)",
+         "CLUAScriptingProcess::InterpretorAdd refused: Too many interpretors: the ceiling of"},
+        {"processes", "IScriptingInterface:ProcessAdd()", "scapi:ProcessAdd(name, 'Lua')", "scapi:ProcessRemove(name)",
+         "CScriptingAPIInterface::ProcessAdd refused: Too many processes: the ceiling of"},
+    };
+    for (const CBombCase& bomb : bombs)
+    {
+        SCOPED_TRACE(bomb.kind);
+        const std::string make = std::string("local function make(name) return ") + bomb.make + " end\n";
+        const std::string remove = std::string("local function remove(name) ") + bomb.remove + " end\n";
+        // In pcall: every call past the ceiling fails, with the error of the
+        // operation (the script stops after a hundred refusals); the module's
+        // one log line names the kind, the ceiling and its key.
+        const std::string caught = make +
+                                   "local made, refused, message = 0, 0, ''\n"
+                                   "for n = 1, 1e7 do\n"
+                                   "  local ok, e = pcall(make, 'bomb' .. n)\n"
+                                   "  if ok then made = made + 1 else refused = refused + 1 message = tostring(e) end\n"
+                                   "  if refused == 100 then break end\n"
+                                   "end\n"
+                                   "assert(made == EXPECTED, 'made ' .. made)\n"
+                                   "assert(message:find('" +
+                                   bomb.entry + " threw an exception', 1, true), message)\n";
+        auto expecting = [&](int room) {
+            std::string text = caught;
+            text.replace(text.find("EXPECTED"), 8, std::to_string(room));
+            return text;
+        };
+        const std::string first = expecting(kRoom);
+        ExpectRow({"a bomb in pcall", first.c_str(), ""});
+        // Uncaught, the first refused call ends the script with the error.
+        const std::string uncaught = make + "for n = 1, 1e7 do make('more' .. n) end";
+        ExpectRow({"a bomb", uncaught.c_str(), bomb.entry});
+        EXPECT_EQ(1, log.Count(bomb.refusal)) << log.Text();
+        // Removed (at the end of the script for interpretors and processes),
+        // the objects leave room again, and a new crossing is logged again.
+        const std::string cleared = remove + "for n = 1, EXPECTED do remove('bomb' .. n) end";
+        std::string clearAll = cleared;
+        clearAll.replace(clearAll.find("EXPECTED"), 8, std::to_string(kRoom));
+        ExpectRow({"removing them", clearAll.c_str(), ""});
+        const std::string again = expecting(kRoom);
+        ExpectRow({"a bomb in pcall once below again", again.c_str(), ""});
+        EXPECT_EQ(2, log.Count(bomb.refusal)) << log.Text();
+        ExpectRow({"removing them again", clearAll.c_str(), ""});
+    }
+}
+
+/// `failAllocationsAfter(n)` in Lua: from now on, the engine's heap gives
+/// `n` more blocks to this thread and then fails; `failAllocationsAfter()`
+/// ends that.
+int FailAllocationsAfter(lua_State* state)
+{
+    static std::unique_ptr<TestSupport::CFailingAllocations> scope;
+    scope.reset();
+    if (lua_isnumber(state, 1))
+        scope = std::make_unique<TestSupport::CFailingAllocations>(static_cast<std::size_t>(lua_tointeger(state, 1)));
+    return 0;
+}
+
+// The heap running out while a script makes an interpretor, at each point
+// of the making up to the classes' registration (each allocation in turn
+// fails, from the first on: the interpretor, its state, luabind's own
+// tables, the sandbox): the call fails with an error the script can catch,
+// the process and the script go on, and nothing stays open. Further on,
+// luabind's registration (Debian's build keeps its assertions) aborts on an
+// exception passing through it: the ceiling on interpretors is what keeps
+// their heap from running out there.
+TEST_F(HostileCeilingsTest, AnInterpretorMadeWhileTheHeapRunsOutFailsAndLeavesNothingOpen)
+{
+    Quillex::CScriptLimits::Interpretors().Set(0);
+    lua_register(static_cast<TorvaneApi::CLUABindInterpretor*>(engineInterpretor)->GetLuaState(),
+                 "failAllocationsAfter", FailAllocationsAfter);
+    const int openBefore = Quillex::CLuaState::OpenStates();
+    ExpectRow({"interpretors made while the heap runs out, in pcall",
+               "local p, failed = scapi:ProcessGet('P'), 0\n"
+               "for n = 0, 500 do\n"
+               "  failAllocationsAfter(n)\n"
+               "  local ok, e = pcall(function() return p:InterpretorAdd('oom' .. n, 'LuaBind') end)\n"
+               "  failAllocationsAfter()\n"
+               "  if ok then p:InterpretorRemove('oom' .. n) else failed = failed + 1 end\n"
+               "  assert(ok or e:find('InterpretorAdd() threw an exception', 1, true) or e:find('std::bad_alloc', 1, true), e)\n"
+               "end\n"
+               "assert(failed == 501, failed)\n"
+               "p:InterpretorAdd('whole', 'LuaBind')\n"
+               "p:InterpretorRemove('whole')\n",
+               ""});
+    EXPECT_EQ(openBefore, Quillex::CLuaState::OpenStates());
+}
+
+// The bomb that made interpretors until the engine's heap was gone: with
+// no ceiling on their number, the cap of all states together ends it, the
+// refused interpretor fails with a named error, and the engine goes on.
+TEST_F(HostileCeilingsTest, InterpretorsPastTheCapOfAllStatesFailWithANamedError)
+{
+    Quillex::CScriptLimits::Interpretors().Set(0);
+    // Room for a few more states beside those open now.
+    const std::size_t megabytes = Quillex::CStateRecord::TotalInUse() >> 20;
+    Quillex::CScriptLimits::SetTotalMemoryLimitMB(megabytes + 8);
+    static const CHostileCase rows[] = {
+        {"interpretors until the cap, in pcall",
+         "local p, made, message = scapi:ProcessGet('P'), 0\n"
+         "for n = 1, 1e4 do\n"
+         "  local ok, e = pcall(function() return p:InterpretorAdd('cap' .. n, 'LuaBind') end)\n"
+         "  if not ok then message = tostring(e) break end\n"
+         "  made = made + 1\n"
+         "end\n"
+         "for n = 1, made do p:InterpretorRemove('cap' .. n) end\n"
+         "assert(message and message:find('InterpretorAdd() threw an exception', 1, true), message)\n",
+         ""},
+        {"interpretors until the cap", "local p = scapi:ProcessGet('P') for n = 1, 1e4 do p:InterpretorAdd('more' .. n, 'LuaBind') end",
+         "total memory limit of"},
+    };
+    const std::size_t before = log.Text().size();
+    ExpectRow(rows[0]);
+    // The refused state's log line names the cap that refused it.
+    EXPECT_TRUE(TestSupport::Contains(log.Text().substr(before), "total memory limit of " + std::to_string(megabytes + 8) +
+                                                                 " MB (all Lua states together)"))
+        << log.Text();
+    ExpectRow(rows[1]);
+}
 
 }

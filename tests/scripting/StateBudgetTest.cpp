@@ -226,6 +226,73 @@ TEST(ScriptLimits, SettingsComeFromTheScriptSectionAndBadValuesKeepTheDefault)
     CScriptLimits::SetTimeBudgetMS(CScriptLimits::kDefaultTimeBudgetMS);
 }
 
+TEST(ScriptLimits, TheTotalCapAndTheCeilingsComeFromTheScriptSection)
+{
+    struct Case
+    {
+        const char* key;
+        const char* value;
+        std::uint64_t expected;   ///< what the setting reads back as
+        int warnings;
+    } cases[] = {
+        {"TotalMemoryLimitMB", "64", 64, 0},
+        {"TotalMemoryLimitMB", "0", 0, 0},
+        {"TotalMemoryLimitMB", "65537", CScriptLimits::kDefaultTotalMemoryLimitMB, 1},
+        {"MaxInterpretors", "12", 12, 0},
+        {"MaxInterpretors", "a dozen", CScriptLimits::kDefaultInterpretorCeiling, 1},
+        {"MaxProcesses", "0", 0, 0},
+        {"MaxProcesses", "-3", CScriptLimits::kDefaultProcessCeiling, 1},
+    };
+    auto read = [](const char* key) {
+        const std::string name = key;
+        if (name == "TotalMemoryLimitMB")
+            return CScriptLimits::TotalMemoryLimitBytes() >> 20;
+        return (name == "MaxInterpretors" ? CScriptLimits::Interpretors() : CScriptLimits::Processes()).Get();
+    };
+    TestSupport::CMemoryLog log;
+    Quillex::SetScriptingLog(&log);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        const int before = log.Count("is not a whole number");
+        CScriptLimits::Read(Core::CIniPairs{{c.key, c.value}});
+        EXPECT_EQ(c.expected, read(c.key));
+        EXPECT_EQ(c.warnings, log.Count("is not a whole number") - before) << log.Text();
+        EXPECT_EQ(c.warnings, log.Count(std::string("script.") + c.key + " = '" + c.value + "'"));
+    }
+    // Missing keys are the defaults again.
+    CScriptLimits::Read(Core::CIniPairs());
+    EXPECT_EQ(CScriptLimits::kDefaultTotalMemoryLimitMB << 20, CScriptLimits::TotalMemoryLimitBytes());
+    EXPECT_EQ(CScriptLimits::kDefaultInterpretorCeiling, CScriptLimits::Interpretors().Get());
+    EXPECT_EQ(CScriptLimits::kDefaultProcessCeiling, CScriptLimits::Processes().Get());
+    Quillex::SetScriptingLog(nullptr);
+}
+
+TEST_F(StateBudgetTest, TheCapOfAllStatesTogetherRefusesAnyStateAndNamesItself)
+{
+    // A second state beside the fixture's, both under a total cap 10 MB
+    // above what they hold now (each has its own 16 MB cap). A 4 MB
+    // string.rep needs 8 MB while it builds (its buffer and the string).
+    TorvaneApi::CLUABindInterpretor other(nullptr, "other", "LuaBind");
+    other.InitInterpretor();
+    const std::size_t total = Quillex::CStateRecord::TotalInUse() >> 20;
+    CScriptLimits::SetTotalMemoryLimitMB(total + 10);
+    const std::string limit = "total memory limit of " + std::to_string(total + 10) + " MB (all Lua states together)";
+    ASSERT_TRUE(other.ExecuteText("kept = string.rep('x', 4 * 2^20)", nullptr));
+    CScriptingError_Struct error;
+    EXPECT_FALSE(Run("local s = string.rep('y', 4 * 2^20)", &error));
+    EXPECT_NE(std::string::npos, error.errorText.find(":1: not enough memory: the scripts reached their " + limit))
+        << error.errorText;
+    EXPECT_EQ(1, log.Count(limit)) << log.Text();
+    // What the other state lets go of is there for this one.
+    ASSERT_TRUE(other.ExecuteText("kept = nil collectgarbage()", nullptr));
+    EXPECT_TRUE(Run("local s = string.rep('y', 4 * 2^20)"));
+    // The state's own cap still names itself.
+    EXPECT_FALSE(Run("local s = string.rep('z', 32 * 2^20)", &error));
+    EXPECT_NE(std::string::npos, error.errorText.find("the script reached its memory limit of 16 MB")) << error.errorText;
+    CScriptLimits::SetTotalMemoryLimitMB(CScriptLimits::kDefaultTotalMemoryLimitMB);
+}
+
 TEST(LuaErrorLine, TheNumberAfterTheChunkNameCountsWhateverTheTextsHold)
 {
     struct Case

@@ -69,6 +69,11 @@ public:
     /// The cell the API objects it hands out find it through.
     const FacadeRef& GetFacadeRef() const { return facadeRef; }
 
+    /// The scene objects counted against the ceiling of scene objects: the
+    /// scene manager's movable objects and cameras, and the projectors,
+    /// movable texts and lines the application manager keeps itself.
+    std::size_t SceneObjectCount();
+
     /// Enters the current context (the render critical section while
     /// attached), re-entrantly.
     void EnterContext() override;
@@ -1271,6 +1276,9 @@ private:
     /// The scene manager; throws E_ITEM_NOT_FOUND naming `operation` before
     /// the graphics are set up. Call inside the context.
     Ogre::SceneManager& Scene(const char* operation) const;
+    /// Throws E_NOT_ENOUGH_MEMORY naming `operation` when the scene holds as
+    /// many objects as the ceiling of scene objects allows. Call inside the context.
+    void AdmitSceneObject(const char* operation);
     /// The manager; throws E_ITEM_NOT_FOUND naming `operation` once
     /// detached. Call inside the context.
     Prismane::CGraphicApplicationManager& Manager(const char* operation) const;

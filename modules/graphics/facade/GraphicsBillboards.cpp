@@ -1,5 +1,7 @@
 #include "graphics/facade/GraphicsAPIInterface.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/objects/SceneObjects.h"
 
@@ -38,6 +40,7 @@ W* LinkOnly(O* object)
 IBillboardSet* CGraphicsAPIInterface::BillboardSetAdd(std::string name)
 {
     return Guarded(Core::E_INVALID_OPERATION, "BillboardSetAdd", [&] {
+        AdmitSceneObject("BillboardSetAdd");
         Ogre::BillboardSet* set = Scene("BillboardSetAdd").createBillboardSet(name, kBillboardPoolSize);
         return Prismane::LinkedObject<CBillboardSet>(set, facadeRef);
     });
@@ -107,6 +110,7 @@ bool CGraphicsAPIInterface::HasBillboardSet(std::string name)
 IBillboardChain* CGraphicsAPIInterface::BillboardChainAdd(std::string name)
 {
     return Guarded(Core::E_INVALID_OPERATION, "BillboardChainAdd", [&] {
+        AdmitSceneObject("BillboardChainAdd");
         return Prismane::LinkedObject<CBillboardChain>(Scene("BillboardChainAdd").createBillboardChain(name),
                                                        facadeRef);
     });
@@ -167,6 +171,7 @@ bool CGraphicsAPIInterface::HasBillboardChain(std::string name)
 IRibbonTrail* CGraphicsAPIInterface::RibbonTrailAdd(std::string name)
 {
     return Guarded(Core::E_INVALID_OPERATION, "RibbonTrailAdd", [&] {
+        AdmitSceneObject("RibbonTrailAdd");
         return Prismane::LinkedObject<CRibbonTrail>(Scene("RibbonTrailAdd").createRibbonTrail(name), facadeRef);
     });
 }

@@ -1,5 +1,7 @@
 #include "graphics/facade/GraphicsAPIInterface.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
 #include "graphics/objects/InstancedGeometry.h"
@@ -54,6 +56,7 @@ void CGraphicsAPIInterface::DestroyGeometry(const std::string& name, Core::CCore
 IStaticGeometry* CGraphicsAPIInterface::StaticGeometryAdd(std::string name, STATIC_GEOMETRY_TYPE, bool castShadows)
 {
     CHeldGraphicsContext held(this);
+    AdmitSceneObject("StaticGeometryAdd");
     Ogre::StaticGeometry* const geometry = Scene("StaticGeometryAdd").createStaticGeometry(name);
     geometry->setCastShadows(castShadows);
     return GetSideLinks().FindOrMake<CStaticGeometry>(GeometryHandle(geometry, false), facadeRef);
@@ -121,6 +124,7 @@ IInstancedGeometry* CGraphicsAPIInterface::LinkedInstancedGeometry(Ogre::StaticG
 IInstancedGeometry* CGraphicsAPIInterface::InstancedGeometryAdd(std::string name, bool castShadows)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "InstancedGeometryAdd", [&] {
+        AdmitSceneObject("InstancedGeometryAdd");
         Ogre::StaticGeometry* const geometry = Scene("InstancedGeometryAdd").createStaticGeometry(name);
         geometry->setCastShadows(castShadows);
         return LinkedInstancedGeometry(geometry);

@@ -53,6 +53,7 @@ IRenderableLine* CGraphicsAPIInterface::RenderableLineAdd(std::string name, std:
                                                           RENDER_OPERATION_TYPE operationType)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "RenderableLineAdd", [&]() -> IRenderableLine* {
+        AdmitSceneObject("RenderableLineAdd");
         Prismane::CDynamicRenderable* made = Manager("RenderableLineAdd")
                                                  .GetDynamicRenderableManager()
                                                  .AddRenderable(name, materialName, LineOperation(operationType));

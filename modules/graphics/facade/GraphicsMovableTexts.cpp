@@ -19,6 +19,7 @@ namespace TorvaneApi
 IMovableText* CGraphicsAPIInterface::MovableTextAdd(std::string name, std::string caption, std::string fontName)
 {
     Prismane::CMovableText* text = Guarded(Core::E_ALREADY_EXISTS, "MovableTextAdd", [&] {
+        AdmitSceneObject("MovableTextAdd");
         Prismane::CMovableText* made = Manager("MovableTextAdd").GetMovableTextManager().Create(name, caption, fontName);
         if (made == nullptr)
             Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "A movable text with the specified name already exists",

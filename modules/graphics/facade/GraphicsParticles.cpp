@@ -1,5 +1,7 @@
 #include "graphics/facade/GraphicsAPIInterface.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/objects/ParticleSystem.h"
 #include "graphics/objects/ParticleSystemEx.h"
@@ -58,6 +60,7 @@ ParticleUniverse::ParticleSystemManager& ExtendedSystems()
 IParticleSystem* CGraphicsAPIInterface::ParticleSystemAdd(std::string name, std::string templateName)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemAdd", [&] {
+        AdmitSceneObject("ParticleSystemAdd");
         CParticleSystem* made = Prismane::LinkedObject<CParticleSystem>(
             Scene("ParticleSystemAdd").createParticleSystem(name, templateName), facadeRef);
         // A clone of the system starts from the same template.
@@ -212,6 +215,7 @@ std::vector<std::string> CGraphicsAPIInterface::ParticleRendererGetTypes()
 IParticleSystemEx* CGraphicsAPIInterface::ParticleSystemExAdd(std::string name, std::string templateName)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "ParticleSystemExAdd", [&] {
+        AdmitSceneObject("ParticleSystemExAdd");
         return Prismane::LinkedObject<CParticleSystemEx>(
             ExtendedSystems().createParticleSystem(name, templateName, &Scene("ParticleSystemExAdd")), facadeRef);
     });

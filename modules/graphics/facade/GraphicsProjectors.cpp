@@ -40,6 +40,7 @@ Prismane::CProjector_& KnownProjector(Prismane::CProjectorManager& projectors, c
 IProjector* CGraphicsAPIInterface::ProjectorAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "ProjectorAdd", [&]() -> IProjector* {
+        AdmitSceneObject("ProjectorAdd");
         Prismane::CProjector_* projector = Manager("ProjectorAdd").GetProjectorManager().CreateProjector(name);
         if (projector == nullptr)
             Prismane::ThrowFacadeError(Core::E_ALREADY_EXISTS, "A projector with the specified name already exists",

@@ -1,5 +1,7 @@
 #include "graphics/facade/GraphicsAPIInterface.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/objects/ManualObject.h"
 #include "graphics/objects/SceneObjects.h"
@@ -81,6 +83,26 @@ void CollectNodes(Ogre::SceneNode* node, const FacadeRef& facade, std::vector<IN
 
 }
 
+// ---- ceilings ------------------------------------------------------------
+
+std::size_t CGraphicsAPIInterface::SceneObjectCount()
+{
+    CHeldGraphicsContext held(this);
+    Prismane::CGraphicApplicationManager& owner = Manager("SceneObjectCount");
+    return Prismane::CGraphicsCeilings::MovableObjectCount(Scene("SceneObjectCount")) +
+           static_cast<std::size_t>(owner.GetProjectorManager().GetSize()) +
+           static_cast<std::size_t>(owner.GetMovableTextManager().GetSize()) +
+           static_cast<std::size_t>(owner.GetDynamicRenderableManager().GetSize());
+}
+
+void CGraphicsAPIInterface::AdmitSceneObject(const char* operation)
+{
+    // The creating operation has found its scene already, and holds the
+    // context: the count and the creation that follows see the same scene.
+    Prismane::CGraphicsCeilings::AdmitSceneObject(SceneObjectCount(),
+                                                  Core::ApiFunction(Prismane::kFacadeClass, operation));
+}
+
 // ---- nodes ---------------------------------------------------------------
 
 INode* CGraphicsAPIInterface::NodeGet(std::string name)
@@ -105,6 +127,7 @@ INode* CGraphicsAPIInterface::NodeAdd(std::string name)
         Ogre::SceneManager& scene = Scene("NodeAdd");
         if (name == Prismane::kSceneRootName)
             return Prismane::SceneRootNode(scene, facadeRef);
+        Prismane::CGraphicsCeilings::AdmitNode(scene, Core::ApiFunction(Prismane::kFacadeClass, "NodeAdd"));
         const bool zoned = Manager("NodeAdd").GetSceneManagerType() == Prismane::SMT_PCZ;
         return NewNode(scene, scene.createSceneNode(name), zoned, facadeRef);
     });
@@ -115,6 +138,7 @@ INode* CGraphicsAPIInterface::NodeAddAsChild(std::string name, std::string paren
     return Guarded(Core::E_ITEM_NOT_FOUND, "NodeAddAsChild", [&]() -> INode* {
         Ogre::SceneManager& scene = Scene("NodeAddAsChild");
         Ogre::SceneNode* parent = Prismane::AttachTarget(scene, parentName);
+        Prismane::CGraphicsCeilings::AdmitNode(scene, Core::ApiFunction(Prismane::kFacadeClass, "NodeAddAsChild"));
         const bool zoned = Manager("NodeAddAsChild").GetSceneManagerType() == Prismane::SMT_PCZ;
         return NewNode(scene, parent->createChildSceneNode(name), zoned, facadeRef);
     });
@@ -162,6 +186,7 @@ bool CGraphicsAPIInterface::HasNode(std::string name)
 ICamera* CGraphicsAPIInterface::CameraAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "CameraAdd", [&]() -> ICamera* {
+        AdmitSceneObject("CameraAdd");
         Ogre::SceneManager& scene = Scene("CameraAdd");
         Ogre::Camera* camera = name == kMainCameraName ? scene.getCamera(name) : scene.createCamera(name);
         // Always a new API object, even for the main camera: an earlier one
@@ -246,6 +271,7 @@ bool CGraphicsAPIInterface::HasCamera(std::string name)
 ILight* CGraphicsAPIInterface::LightAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "LightAdd", [&] {
+        AdmitSceneObject("LightAdd");
         Ogre::Light* light = Scene("LightAdd").createLight(name);
         // A new light reaches range 10 at full strength; lights found later
         // keep what the scene gave them.
@@ -315,6 +341,7 @@ bool CGraphicsAPIInterface::HasLight(std::string name)
 IMeshInstance* CGraphicsAPIInterface::MeshInstanceAdd(std::string name, std::string meshName)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "MeshInstanceAdd", [&] {
+        AdmitSceneObject("MeshInstanceAdd");
         return Prismane::LinkedObject<CMeshInstance>(Scene("MeshInstanceAdd").createEntity(name, meshName),
                                                      facadeRef);
     });
@@ -392,6 +419,7 @@ bool CGraphicsAPIInterface::HasMeshInstance(std::string name)
 IManualObject* CGraphicsAPIInterface::ManualObjectAdd(std::string name)
 {
     return Guarded(Core::E_ALREADY_EXISTS, "ManualObjectAdd", [&] {
+        AdmitSceneObject("ManualObjectAdd");
         return Prismane::LinkedObject<CManualObject>(Scene("ManualObjectAdd").createManualObject(name), facadeRef);
     });
 }

@@ -1,5 +1,7 @@
 #include "graphics/gui/GuiAPIInterface.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+
 #include "graphics/gui/GuiWrapperKeeper.h"
 
 #include "graphics/gui/GUIManager.h"
@@ -89,6 +91,8 @@ IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::stri
     // empty name is no name to be taken.
     if (!name.empty() && GuiWindowRegistry::Named(name) != nullptr)
         ThrowTakenName(name, function);
+    Prismane::CGraphicsCeilings::AdmitWindow(GuiWindowRegistry::NamedCount(), function,
+                                              Prismane::GuiText::kApiSourceFile);
     CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
     CEGUI::Window* window = Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, function, [&] {
         return windows.createWindow(Prismane::GuiText::ToCegui(type), Prismane::GuiText::ToCegui(name));
@@ -176,6 +180,8 @@ IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, cons
 {
     Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::LoadWindowLayout";
+    Prismane::CGraphicsCeilings::AdmitWindow(GuiWindowRegistry::NamedCount(), function,
+                                              Prismane::GuiText::kApiSourceFile);
     CEGUI::Window* root = nullptr;
     try
     {

@@ -1,5 +1,7 @@
 #include "graphics/module/GraphicEngineModule.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+
 #include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/SceneObjects.h"
 
@@ -117,6 +119,8 @@ int CGraphicEngineModule::RegisterLogHandler(Core::ILog* newLog)
 void CGraphicEngineModule::ReadSettings()
 {
     settings.Read(iniReader.iniPairs, DefaultScreenSize);
+    // Ceilings on what a project may make: a script's loop must not fill the heap.
+    Prismane::CGraphicsCeilings::Read(iniReader.iniPairs, log);
     startupScene = settings.startupScene;
     threadCount = settings.numberOfThreads;
 }

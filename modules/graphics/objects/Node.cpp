@@ -1,6 +1,8 @@
 #include "graphics/bridge/OgreValues.h"
 #include "graphics/objects/Node.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/UniqueNames.h"
 #include "graphics/objects/ApiProjector.h"
@@ -710,6 +712,7 @@ INode* CNode::GetParentNode()
 INode* CNode::MakeChild(const std::string& name, const TorvaneMath::CVector3& translate,
                         const TorvaneMath::CQuaternion& rotate)
 {
+    Prismane::CGraphicsCeilings::AdmitNode(*GetOgreObject()->getCreator(), Function("CreateChildNode"));
     Ogre::SceneNode* made = Prismane::TranslateOgreErrors(Core::E_ALREADY_EXISTS, Function("CreateChildNode"), [&] {
         return GetOgreObject()->createChildSceneNode(name, Prismane::FiniteVector(translate, [&] { return Function("CreateChildNode"); }),
                                                      Prismane::Rotation(rotate, [&] { return Function("CreateChildNode"); }));

@@ -11,6 +11,7 @@
 #include <OGRE/OgreHardwarePixelBuffer.h>
 #include <OGRE/OgreImage.h>
 #include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgreMesh.h>
 #include <OGRE/OgrePass.h>
 #include <OGRE/OgreRenderTexture.h>
 #include <OGRE/OgreResourceGroupManager.h>

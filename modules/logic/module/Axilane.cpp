@@ -148,6 +148,8 @@ int CAxilane::InitializeData(Core::CIniPairs* values)
     axilaneLog = log;
     WriteLog("InitializeData");
     const int result = CChildModule::InitializeData(values);
+    // Ceilings on what a project may make: a script's loop must not fill the heap.
+    CLogicManager::GetInstance()->ReadCeilings(values != nullptr ? *values : Core::CIniPairs());
     CLogicManager::GetInstance()->GetLogicNotifiable()->RegisterParentModule(this);
     return result;
 }

@@ -5,6 +5,10 @@
 
 #include "tests/scripting/graphics/GraphicsBindingsFixture.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+
+#include <Core/INIReader.h>
+
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>
@@ -12,6 +16,7 @@
 #include <TorvaneApi/GraphicsShadows.h>
 
 #include <OGRE/OgreMesh.h>
+#include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreParticleAffector.h>
 #include <OGRE/OgreParticleAffectorFactory.h>
 #include <OGRE/OgreParticleEmitter.h>
@@ -318,6 +323,97 @@ TEST_F(SceneBindingsTest, ValuesOfRemovedObjectsFailAsScriptErrors)
         {"fresh:ShareSkeletonInstanceWith(old)", "error: No matching overload"},
     };
     ExpectCases(cases);
+}
+
+// ---- engine objects ----------------------------------------------------------
+// (rows: bombs of nodes and of the scene's other objects)
+
+/// Ceilings a few objects above what the scene holds, their refusals in the
+/// harness's log; the defaults again afterwards.
+class SceneCeilingsBindingsTest : public TestSupport::CGraphicsBindingsTest
+{
+protected:
+    static constexpr int kRoom = 3;   ///< objects of each kind the ceilings let the rows make
+
+    SceneCeilingsBindingsTest()
+    {
+        Ogre::SceneManager& scene = *headless.ogre.Scene();
+        Prismane::CGraphicsCeilings::Read(
+            Core::CIniPairs{{"MaxSceneNodes", std::to_string(Prismane::CGraphicsCeilings::NodeCount(scene) + kRoom)},
+                            {"MaxSceneObjects",
+                             std::to_string(headless.facade.SceneObjectCount() + kRoom)}},
+            &log);
+    }
+    ~SceneCeilingsBindingsTest() override { Prismane::CGraphicsCeilings::Read(Core::CIniPairs(), nullptr); }
+
+    /// Runs `script`; answers "" or the error's text.
+    std::string Run(const std::string& script)
+    {
+        TorvaneApi::CScriptingError_Struct error;
+        return interpretor.ExecuteText(script, &error) ? std::string() : error.errorText;
+    }
+};
+
+TEST_F(SceneCeilingsBindingsTest, BombsOfNodesAndSceneObjectsStopAtTheirCeilingsAndCreationWorksOnceBelow)
+{
+    struct CBomb
+    {
+        const char* kind;      ///< the refusal's kind
+        const char* make;      ///< a Lua expression making the object `name` (`n` counts the objects)
+        const char* remove;    ///< a Lua statement removing it
+        const char* entry;     ///< the operation a script's error names
+        const char* refusal;   ///< the graphics module's log line
+    } bombs[] = {
+        {"nodes", "gapi:NodeAdd(name)", "gapi:NodeRemove(name)", "IGraphicsInterface:NodeAdd()",
+         "CGraphicsAPIInterface::NodeAdd refused: Too many scene nodes: the ceiling of"},
+        // A node's own children count against the same ceiling.
+        {"child nodes", "gapi:NodeGet('bomb1'):CreateChildNode(name, Vector3(0, 0, 0), Quaternion(1, 0, 0, 0))",
+         "gapi:NodeRemove(name)", "INode:CreateChildNode()", "CNode::CreateChildNode refused: Too many scene nodes"},
+        // Objects of several families share the ceiling of scene objects.
+        {"scene objects",
+         "(n % 3 == 0 and gapi:LightAdd(name)) or (n % 3 == 1 and gapi:ManualObjectAdd(name)) or gapi:CameraAdd(name)",
+         "pcall(gapi.LightRemove, gapi, name) pcall(gapi.ManualObjectRemove, gapi, name) "
+         "pcall(gapi.CameraRemove, gapi, name)",
+         "Add()", "refused: Too many scene objects: the ceiling of"},
+    };
+    for (const CBomb& bomb : bombs)
+    {
+        SCOPED_TRACE(bomb.kind);
+        const std::string functions = std::string("local function make(name, n) return ") + bomb.make +
+                                      " end\nlocal function remove(name) " + bomb.remove + " end\n";
+        // The child-node bomb hangs its nodes under a node of its own.
+        const bool children = std::string(bomb.kind) == "child nodes";
+        const int room = children ? kRoom - 1 : kRoom;
+        if (children)
+        {
+            ASSERT_EQ("", Run("gapi:NodeAdd('bomb1')"));
+        }
+        const std::string inPcall = functions +
+                                    "local made, refused, message = 0, 0, ''\n"
+                                    "for n = 1, 1e7 do\n"
+                                    "  local ok, e = pcall(make, 'item' .. n, n)\n"
+                                    "  if ok then made = made + 1 else refused = refused + 1 message = tostring(e) end\n"
+                                    "  if refused == 100 then break end\n"
+                                    "end\n"
+                                    "assert(made == " +
+                                    std::to_string(room) + ", 'made ' .. made)\nassert(message:find('" + bomb.entry +
+                                    " threw an exception', 1, true), message)";
+        EXPECT_EQ("", Run(inPcall));
+        const std::string error = Run(functions + "for n = 1, 1e7 do make('more' .. n, n) end");
+        EXPECT_TRUE(TestSupport::Contains(error, std::string(bomb.entry) + " threw an exception")) << error;
+        EXPECT_EQ(1, log.Count(bomb.refusal)) << log.Text();
+        // Removed, they leave room again, and a new crossing logs again.
+        const std::string clear = functions + "for n = 1, " + std::to_string(room) + " do remove('item' .. n) end";
+        EXPECT_EQ("", Run(clear));
+        EXPECT_EQ("", Run(inPcall));
+        EXPECT_EQ(2, log.Count(bomb.refusal)) << log.Text();
+        EXPECT_EQ("", Run(clear));
+        if (children)
+        {
+            EXPECT_EQ("", Run("gapi:NodeRemove('bomb1')"));
+        }
+        EXPECT_EQ("", Run("alive = 1")) << "the interpretor no longer runs scripts";
+    }
 }
 
 }

@@ -5,6 +5,11 @@
 
 #include "tests/scripting/gui/GuiBindingsFixture.h"
 
+#include "graphics/bridge/GraphicsCeilings.h"
+#include "graphics/gui/widgets/GUIWindowRegistry.h"
+
+#include <Core/INIReader.h>
+
 #include <TorvaneApi/GUIResources.h>
 
 #include <map>
@@ -275,6 +280,42 @@ TEST_F(GuiWindowBindingsTest, ImageAndImageSetOperations)
         {"scheme:ResourcesLoaded()", "true"},
     };
     lua.ExpectCases(cases);
+}
+
+// ---- engine objects ----------------------------------------------------------
+// (rows: a bomb of GUI windows)
+
+TEST_F(GuiWindowBindingsTest, ABombOfWindowsStopsAtItsCeilingAndCreationWorksOnceBelow)
+{
+    constexpr int kRoom = 3;
+    Prismane::CGraphicsCeilings::Read(
+        Core::CIniPairs{{"MaxGuiWindows", std::to_string(TorvaneApi::GuiWindowRegistry::NamedCount() + kRoom)}},
+        &lua.log);
+    auto run = [&](const std::string& script) {
+        TorvaneApi::CScriptingError_Struct error;
+        return lua.interpretor.ExecuteText(script, &error) ? std::string() : error.errorText;
+    };
+    const char* const refusal = "CGUIAPIInterface::WindowAdd refused: Too many GUI windows: the ceiling of";
+    const std::string inPcall = "local made, refused, message = 0, 0, ''\n"
+                                "for n = 1, 1e7 do\n"
+                                "  local ok, e = pcall(function() return guiapi:WindowAdd('DefaultWindow', 'Bomb' .. n, '') end)\n"
+                                "  if ok then made = made + 1 else refused = refused + 1 message = tostring(e) end\n"
+                                "  if refused == 100 then break end\n"
+                                "end\n"
+                                "assert(made == 3, 'made ' .. made)\n"
+                                "assert(message:find('IGUIInterface:WindowAdd() threw an exception', 1, true), message)";
+    const std::string clear = "for n = 1, 3 do guiapi:WindowRemove('Bomb' .. n) end";
+    EXPECT_EQ("", run(inPcall));
+    const std::string error = run("for n = 1, 1e7 do guiapi:WindowAdd('DefaultWindow', 'More' .. n, '') end");
+    EXPECT_TRUE(TestSupport::Contains(error, "IGUIInterface:WindowAdd() threw an exception")) << error;
+    EXPECT_EQ(1, lua.log.Count(refusal)) << lua.log.Text();
+    // Removed, they leave room again, and a new crossing logs again.
+    EXPECT_EQ("", run(clear));
+    EXPECT_EQ("", run(inPcall));
+    EXPECT_EQ(2, lua.log.Count(refusal)) << lua.log.Text();
+    EXPECT_EQ("", run(clear));
+    EXPECT_EQ("", run("alive = 1")) << "the interpretor no longer runs scripts";
+    Prismane::CGraphicsCeilings::Read(Core::CIniPairs(), nullptr);
 }
 
 }

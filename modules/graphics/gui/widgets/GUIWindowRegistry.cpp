@@ -96,6 +96,8 @@ bool AddName(const std::string& name, CEGUI::Window* window)
     return CTables::Current().names.emplace(name, window).second;
 }
 
+std::size_t NamedCount() { return CTables::Current().names.size(); }
+
 bool Rename(CEGUI::Window* window, const std::string& name)
 {
     auto& names = CTables::Current().names;

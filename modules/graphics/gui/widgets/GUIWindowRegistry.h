@@ -7,6 +7,7 @@
 // a window, its link and its name leave the tables, so a new window at the
 // same address gets a new wrapper and the name is free again.
 
+#include <cstddef>
 #include <string>
 
 namespace CEGUI
@@ -31,6 +32,9 @@ void Link(CEGUI::Window* window, IGUIWindow* wrapper);
 CEGUI::Window* Named(const std::string& name);
 /// Registers the window under that name; false, and nothing changes, when the name is taken.
 bool AddName(const std::string& name, CEGUI::Window* window);
+/// How many windows are registered: the GUI API's windows, counted
+/// against the ceiling of GUI windows.
+std::size_t NamedCount();
 /// Moves the window's registered name, if it has one, to `name`; false when `name` is taken.
 bool Rename(CEGUI::Window* window, const std::string& name);
 
