@@ -97,8 +97,16 @@ private:
     /// Runs one step of Open protected. A step that runs out of memory (under
     /// the caps) or throws a C++ exception, or a `required` one that fails at
     /// all, closes the state and throws E_NOT_ENOUGH_MEMORY: a half-open
-    /// state never runs scripts.
-    void OpenStep(const char* what, const std::function<void(lua_State*)>& step, bool required);
+    /// state never runs scripts. A state whose `closable` is false there is
+    /// abandoned instead (see Abandon).
+    void OpenStep(const char* what, const std::function<void(lua_State*)>& step, bool required,
+                  bool closable = true);
+    /// Lets go of a state that cannot be closed, without lua_close: the
+    /// binding library's own set-up is not exception-safe, and a state it
+    /// left half made crashes in its finalisers. What the state holds stays
+    /// allocated (and counted against the cap of all states): a few
+    /// kilobytes, once the heap ran out.
+    void Abandon();
     void Sandbox();
     void Register();
     void SetGlobals() const;

@@ -172,6 +172,15 @@ TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::seconds(1));
         second = GrabAll(window);
+        // A slow machine (a sanitized build beside other work) may draw no
+        // new frame in a second: what moves is waited for, not timed.
+        const auto grabbed = std::chrono::steady_clock::now();
+        if (GetParam().proof == EProof::Moving)
+            while (first.Differences(second) <= 100 && std::chrono::steady_clock::now() - grabbed < ShowTimeLimit)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                second = GrabAll(window);
+            }
         SignalNow();
         return true;
     }, "Seen");
@@ -198,7 +207,7 @@ TEST_P(ShowcaseEndToEnd, BuildsTheWordAfterTheFirstFrameAndShowsIt)
         break;
     }
     case EProof::Moving:
-        EXPECT_GT(first.Differences(second), 100) << "the grabs a second apart are alike";
+        EXPECT_GT(first.Differences(second), 100) << "the grabs stayed alike";
         break;
     case EProof::ClickedButton:
         EXPECT_TRUE(Logged(ClickedLine)) << "the click's script wrote no line" << Diagnostics();
