@@ -36,6 +36,10 @@ class IScriptingInterpretor;
 class IScriptingObject;
 class IScriptingProcess;
 
+/// What a component's listener registration takes: a component listens to
+/// an event handler by joining its targets, so its listener is the handler.
+typedef IEventHandler IComponentListener;
+
 /// One diagnostic line of a logic object.
 struct CComponentMessage
 {
@@ -119,6 +123,35 @@ public:
     virtual void GetDiagnostics(std::list<CComponentMessage>& messages);
     /// Kept free for later use; does nothing.
     virtual void Reserved();
+
+    // --- the same operations under their other names -------------------------
+    // Callers written against the listener naming or the link naming of this
+    // interface reach the one implementation above. Not virtual: the slot
+    // order stays as it is, and a kind overrides an operation under its first
+    // name only, which every name then reaches.
+
+    /// The wrapped object, for callers that call it the linked object.
+    Core::CBase* GetLinkedObject() { return GetWrappedObject(); }
+    /// ListenToHandler, for callers that register the handler as a listener.
+    void RegisterListener(IComponentListener* listener) { ListenToHandler(listener); }
+    /// StopListeningToHandler, for callers that unregister a listener.
+    void UnregisterListener(IComponentListener* listener) { StopListeningToHandler(listener); }
+    /// StopListeningToAllHandlers, for callers that unregister every listener.
+    void UnregisterAllListeners() { StopListeningToAllHandlers(); }
+    /// ListenToHandler, for callers that link the handler to the object.
+    void LinkEventHandler(IEventHandler* handler) { ListenToHandler(handler); }
+    /// StopListeningToHandler, for callers that unlink the handler.
+    void UnlinkEventHandler(IEventHandler* handler) { StopListeningToHandler(handler); }
+    /// StopListeningToAllHandlers, for callers that unlink every handler.
+    void UnlinkAllEventHandlers() { StopListeningToAllHandlers(); }
+    /// The OnHandlerTargetAdded hook, for callers that call it on a link.
+    void OnEventHandlerLinked(IEventHandler* handler) { OnHandlerTargetAdded(handler); }
+    /// The OnHandlerTargetRemoved hook, for callers that call it on an unlink.
+    void OnEventHandlerUnlinked(IEventHandler* handler) { OnHandlerTargetRemoved(handler); }
+    /// PublishScriptingVariables, for callers that publish to the scripting object.
+    void PublishToScriptingObject() { PublishScriptingVariables(); }
+    /// PublishScriptingVariables, for callers that publish the script globals.
+    void PublishScriptGlobals() { PublishScriptingVariables(); }
 
     // --- base-object overrides ------------------------------------------------
 

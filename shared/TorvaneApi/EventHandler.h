@@ -63,6 +63,13 @@ public:
     /// Passes the event to the listening components, at once or through the queue.
     virtual void Signal(Core::IEvent* event) = 0;
 
+    /// AddTarget, for callers that see the handler as a component's listener
+    /// being told it was registered. Every handler class gets it from here.
+    void OnRegisteredTo(IComponent* component) { AddTarget(component); }
+    /// RemoveTarget, for callers that tell a component's listener it was
+    /// unregistered.
+    void OnUnregisteredFrom(IComponent* component) { RemoveTarget(component); }
+
     void SetScriptingEvent(IScriptingEvent* value) { scriptingEvent = value; }
     IScriptingEvent* GetScriptingEvent() const { return scriptingEvent; }
     void SetHandlerID(int16_t id) { handlerID = id; }
