@@ -44,7 +44,7 @@ public:
     void setTextures(const NameList& names);
     /// The ground texture names.
     const NameList& getTextures() const { return textureNames; }
-    /// Loads ground texture `name` the way this material's texture units
+    /// Loads ground texture `textureName` the way this material's texture units
     /// find theirs (by name, in the material's group), so that a name is
     /// refused before any unit would draw it blank: Ogre's exception when it
     /// cannot be loaded, and a texture made only for the try is dropped again.
