@@ -37,6 +37,13 @@ namespace
 using TorvaneMath::CVector2;
 using TorvaneMath::CVector3;
 
+/// A ground texture file: a 4 x 4 PNG image of one colour.
+struct SGroundFile
+{
+    std::string name;
+    Ogre::ColourValue colour;
+};
+
 class TerrainWiringGlTest : public TestSupport::FacadeSceneTest
 {
 protected:
@@ -47,7 +54,59 @@ protected:
             facade->TerrainRemoveAll();
             facade->TerrainRemoveAllBrushes();
         }
+        if (!groundMedia.empty())
+            Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(groundMedia, "General");
         FacadeSceneTest::TearDown();
+    }
+
+    /// Ground texture files where the terrain's material finds its
+    /// textures (the group "General"), and `junk` files whose bytes are no
+    /// image. Once per test: the location is indexed when it is added.
+    void GroundFiles(const std::vector<SGroundFile>& images, const std::vector<std::string>& junk = {})
+    {
+        groundMedia = folder + "/GroundMedia";
+        std::filesystem::create_directories(groundMedia);
+        for (const SGroundFile& file : images)
+        {
+            Ogre::Image pixels;
+            pixels.create(Ogre::PF_A8B8G8R8, 4, 4);
+            for (unsigned int y = 0; y < 4; ++y)
+                for (unsigned int x = 0; x < 4; ++x)
+                    pixels.setColourAt(file.colour, x, y, 0);
+            pixels.save(groundMedia + "/" + file.name);
+        }
+        for (const std::string& file : junk)
+            TestSupport::WriteFile(groundMedia + "/" + file, "no image in here");
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(groundMedia, "FileSystem", "General");
+    }
+
+    /// The texture of each ground layer's unit in the terrain's material,
+    /// layer by layer: the splatting passes (those of the kit's generated
+    /// programs) bind their coverage maps first, then their layers in order.
+    std::vector<std::string> LayerUnits(const std::string& terrain)
+    {
+        std::vector<std::string> names;
+        const Ogre::Technique* technique = Record(terrain).GetDecal().GetMaterial()->getTechnique(0);
+        for (const Ogre::Pass* pass : technique->getPasses())
+        {
+            if (pass->getVertexProgramName().rfind("ET/Programs/Vertex/", 0) != 0)
+                continue;
+            for (const Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                if (unit->getTextureName().rfind(terrain + "ETSplattingMap", 0) != 0)
+                    names.push_back(unit->getTextureName());
+        }
+        return names;
+    }
+
+    /// Whether any unit of the terrain's material names the texture.
+    bool MaterialNames(const std::string& terrain, const std::string& texture)
+    {
+        for (const Ogre::Technique* technique : Record(terrain).GetDecal().GetMaterial()->getTechniques())
+            for (const Ogre::Pass* pass : technique->getPasses())
+                for (const Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                    if (unit->getTextureName() == texture)
+                        return true;
+        return false;
     }
 
     /// A terrain of w x h vertices spaced `spacing` apart, heights scaled by 10 x `vertical`.
@@ -93,6 +152,9 @@ protected:
     {
         return Ogre::MaterialManager::getSingleton().resourceExists(name, "General");
     }
+
+    /// The folder GroundFiles wrote; empty before.
+    std::string groundMedia;
 };
 
 TEST_F(TerrainWiringGlTest, TerrainAddBuildsTheKitObjectsUnderAnUnsavedNodeAndDraws)
@@ -560,17 +622,95 @@ TEST_F(TerrainWiringGlTest, PaintingThreeTexturesGivesTheMaterialThreeTextures)
     terrain->Paint(40, 40, brush, "Sand", 1);
     terrain->Paint(80, 80, brush, "Rock", 1);
     EXPECT_EQ((std::vector<std::string>{"Grass", "Sand", "Rock"}), terrain->GetSplattingTextures());
-    terrain->RenameSplattingTexture("Rock", "Stone");
+    GroundFiles({{"Stone.png", Ogre::ColourValue(0.5f, 0.5f, 0.5f)}});
+    terrain->RenameSplattingTexture("Rock", "Stone.png");
     terrain->RemoveSplattingTexture("Unknown");
     terrain->RenameSplattingTexture("Unknown", "Other");
     const ET::SplattingManager& splatting = *Record("Meadow").GetSplattingManager();
-    EXPECT_EQ((std::map<std::string, unsigned int>{{"Grass", 0}, {"Sand", 1}, {"Stone", 2}}),
+    EXPECT_EQ((std::map<std::string, unsigned int>{{"Grass", 0}, {"Sand", 1}, {"Stone.png", 2}}),
               splatting.getChannelOfTexture());
     const ET::SplattingLayout& layout = *splatting.getImpl();
     EXPECT_GT(layout.getChannelValue(40, 40, 1), 0.9f);
     EXPECT_LT(layout.getChannelValue(5, 5, 1), 0.1f);
     terrain->ComputeLightmap();
     EXPECT_TRUE(RenderFrames(1)) << log.Text();
+}
+
+// A rename reaches the material at once: the unit that draws the layer, the
+// listed textures and the channel go over to the new name, and no unit
+// names the old one. A texture that cannot be loaded is refused, and the
+// terrain keeps everything as it was.
+TEST_F(TerrainWiringGlTest, RenamingASplattingTextureGivesItsLayersUnitTheNewTextureAtOnce)
+{
+    TorvaneApi::ITerrain* terrain = Add("Marsh", 33, 33);
+    // Nine layers: three coverage maps over two passes, so renames reach a
+    // layer past a map's last channel and one in the added pass.
+    std::vector<std::string> layers = {"Grass", "Sand", "Rock", "Mud", "Snow", "Moss", "Clay", "Ash", "Ice"};
+    terrain->SetSplattingTextures(layers);
+    std::vector<SGroundFile> files;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        files.push_back({"layer" + std::to_string(i) + ".png", Ogre::ColourValue(0.1f * i, 0.5f, 0.2f)});
+    GroundFiles(files, {"broken.png"});
+    ASSERT_EQ(layers, LayerUnits("Marsh"));
+    const ET::SplattingManager& splatting = *Record("Marsh").GetSplattingManager();
+
+    for (std::size_t i = 0; i < layers.size(); ++i)
+    {
+        const std::string old = layers[i];
+        layers[i] = files[i].name;
+        SCOPED_TRACE(old + " renamed " + layers[i]);
+        terrain->RenameSplattingTexture(old, layers[i]);
+        EXPECT_EQ(layers, LayerUnits("Marsh"));
+        EXPECT_EQ(layers, terrain->GetSplattingTextures());
+        EXPECT_FALSE(MaterialNames("Marsh", old));
+        EXPECT_EQ(i, splatting.getChannelOfTexture().at(layers[i]));
+        EXPECT_EQ(0u, splatting.getChannelOfTexture().count(old));
+    }
+    EXPECT_TRUE(RenderFrames(1)) << log.Text();
+
+    const std::map<std::string, unsigned int> channels = splatting.getChannelOfTexture();
+    const struct
+    {
+        const char* what;
+        const char* name;
+    } refused[] = {{"no such file", "missing.png"}, {"a file that is no image", "broken.png"}, {"no name", ""}};
+    for (const auto& r : refused)
+    {
+        SCOPED_TRACE(r.what);
+        const Core::CCoreException e = TestSupport::Thrown([&] { terrain->RenameSplattingTexture(layers[4], r.name); });
+        EXPECT_EQ(Core::E_ITEM_NOT_FOUND, e.GetErrorCode());
+        EXPECT_EQ("TorvaneApi::CTerrain::RenameSplattingTexture", e.GetSourceFunction());
+        EXPECT_FALSE(e.GetDescription().empty());
+        EXPECT_EQ(layers, LayerUnits("Marsh"));
+        EXPECT_EQ(layers, terrain->GetSplattingTextures());
+        EXPECT_EQ(channels, splatting.getChannelOfTexture());
+        EXPECT_FALSE(TextureExists(r.name)) << "no texture is left under a refused name";
+    }
+    EXPECT_TRUE(RenderFrames(1)) << log.Text();
+}
+
+// What the frames show follows a rename: the first layer covers the whole
+// terrain, and it turns from red to blue when its texture is renamed.
+TEST_F(TerrainWiringGlTest, ARenamedLayerIsDrawnWithItsNewTexture)
+{
+    TorvaneApi::ITerrain* terrain = Add("Pond", 33, 33);
+    GroundFiles({{"red.png", Ogre::ColourValue::Red},
+                 {"blue.png", Ogre::ColourValue::Blue},
+                 {"clear.png", Ogre::ColourValue(0, 0, 0, 0)}});
+    // The cursor leaves the ground's colour alone.
+    terrain->SetDecalTexture("clear.png");
+    Prismane::SetCameraPosition(*Camera(), Ogre::Vector3(16, 40, 16));
+    Prismane::SetCameraOrientation(*Camera(), Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_X));
+
+    terrain->RenameSplattingTexture("Grass", "red.png");
+    ASSERT_TRUE(RenderFrames(1)) << log.Text();
+    const Ogre::ColourValue red = Pixel(160, 120);
+    EXPECT_TRUE(red.r > 0.9f && red.g < 0.1f && red.b < 0.1f) << red;
+
+    terrain->RenameSplattingTexture("red.png", "blue.png");
+    ASSERT_TRUE(RenderFrames(1)) << log.Text();
+    const Ogre::ColourValue blue = Pixel(160, 120);
+    EXPECT_TRUE(blue.b > 0.9f && blue.r < 0.1f && blue.g < 0.1f) << blue;
 }
 
 TEST_F(TerrainWiringGlTest, TerrainsBrushesAndImagesGoInAnyOrder)

@@ -1,5 +1,6 @@
 #include "graphics/objects/Terrain.h"
 
+#include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/OgreValues.h"
 #include "graphics/objects/Image.h"
 #include "graphics/objects/TerrainBrush.h"
@@ -303,9 +304,11 @@ void CTerrain::SetSplattingTextures(const std::vector<std::string>& names)
 
 void CTerrain::RenameSplattingTexture(const std::string& oldName, const std::string& newName)
 {
-    ET::SplattingManager& splatting = *GetEngineObject()->GetSplattingManager();
-    if (splatting.getChannelOfTexture().count(oldName) != 0)
-        splatting.renameTexture(oldName, newName);
+    // The material's passes are rebuilt, and the new texture loaded, while
+    // the graphics thread may be drawing the terrain.
+    CHeldGraphicsContext held(GetParent());
+    Prismane::TranslateOgreErrorsNaming(Core::E_ITEM_NOT_FOUND, [] { return TerrainFunction("RenameSplattingTexture"); },
+                                        [&] { GetEngineObject()->RenameSplattingTexture(oldName, newName); });
 }
 
 void CTerrain::RemoveSplattingTexture(const std::string& name)

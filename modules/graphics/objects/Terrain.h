@@ -64,6 +64,9 @@ public:
     void SetSplattingBaseMaterial(const std::string& name) override;
     void SetSplattingMapNames(const std::vector<std::string>& names) override;
     void SetSplattingTextures(const std::vector<std::string>& names) override;
+    /// The material draws the renamed channel with the new texture at once.
+    /// A new name whose texture cannot be loaded is refused (E_ITEM_NOT_FOUND)
+    /// and changes nothing; an old name the terrain does not hold does nothing.
     void RenameSplattingTexture(const std::string& oldName, const std::string& newName) override;
     void RemoveSplattingTexture(const std::string& name) override;
     /// Finite.

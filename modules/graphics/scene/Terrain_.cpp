@@ -175,6 +175,18 @@ void CTerrain_::GetSplattingMaps(std::vector<Ogre::Image>& images)
     terrain->update();
 }
 
+void CTerrain_::RenameSplattingTexture(const std::string& oldName, const std::string& newName)
+{
+    if (splatting->getChannelOfTexture().count(oldName) == 0)
+        return;
+    ET::SplattingMaterial& material = decal->GetSplattingMaterial();
+    material.loadTexture(newName);
+    // The manager tells its listeners nothing of a rename, so the material,
+    // which names each channel's texture in its units, is told here.
+    splatting->renameTexture(oldName, newName);
+    material.renameTexture(oldName, newName);
+}
+
 void CTerrain_::SetSplattingMaps(const std::vector<Ogre::Image>& images)
 {
     if (images.size() != MapCount())

@@ -66,6 +66,12 @@ public:
     /// The coverage maps take the images and the material is rebuilt;
     /// another count changes nothing.
     void SetSplattingMaps(const std::vector<Ogre::Image>& images);
+    /// Ground texture `oldName` goes on as `newName`: its channel and the
+    /// coverage painted in it stay, and the material draws that channel with
+    /// the new texture from the next frame on. An old name the terrain does
+    /// not hold changes nothing; a new name whose texture cannot be loaded
+    /// throws Ogre's exception before anything changes.
+    void RenameSplattingTexture(const std::string& oldName, const std::string& newName);
     /// The light map for the default light, (1, -1, 1), white on grey 0.4.
     void ComputeLightmap();
     /// The light map for that light: shading, shadows in the ambient

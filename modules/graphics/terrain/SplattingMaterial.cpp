@@ -6,6 +6,7 @@
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgrePass.h>
 #include <OGRE/OgreTechnique.h>
+#include <OGRE/OgreTextureManager.h>
 #include <OGRE/OgreTextureUnitState.h>
 
 #include <algorithm>
@@ -74,6 +75,35 @@ void SplattingMaterial::setMorphing(bool morph) { morphing = morph; }
 void SplattingMaterial::setMaps(const NameList& names) { mapNames = names; }
 
 void SplattingMaterial::setTextures(const NameList& names) { textureNames = names; }
+
+void SplattingMaterial::loadTexture(const std::string& textureName) const
+{
+    // An empty name marks a free channel: it can never name a ground texture.
+    if (textureName.empty())
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, "A ground texture needs a name",
+                    "ET::SplattingMaterial::loadTexture");
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    const Ogre::ResourceManager::ResourceCreateOrRetrieveResult made = textures.createOrRetrieve(textureName, group);
+    try
+    {
+        made.first->load();
+    }
+    catch (const Ogre::Exception&)
+    {
+        if (made.second)
+            textures.remove(made.first);
+        throw;
+    }
+}
+
+void SplattingMaterial::renameTexture(const std::string& oldName, const std::string& newName)
+{
+    const NameList::iterator found = std::find(textureNames.begin(), textureNames.end(), oldName);
+    if (found == textureNames.end())
+        return;
+    *found = newName;
+    createMaterial();
+}
 
 void SplattingMaterial::texturesChanged(const NameList& names)
 {

@@ -44,6 +44,16 @@ public:
     void setTextures(const NameList& names);
     /// The ground texture names.
     const NameList& getTextures() const { return textureNames; }
+    /// Loads ground texture `textureName` the way this material's texture units
+    /// find theirs (by name, in the material's group), so that a name is
+    /// refused before any unit would draw it blank: Ogre's exception when it
+    /// cannot be loaded, and a texture made only for the try is dropped again.
+    void loadTexture(const std::string& textureName) const;
+    /// Draws ground texture `oldName` as `newName` from now on: the first
+    /// entry of that name takes the new one (as the manager renames its
+    /// channel) and the passes are rebuilt at once. An unknown name changes
+    /// nothing.
+    void renameTexture(const std::string& oldName, const std::string& newName);
 
     /// Prints the new texture list, takes it and rebuilds.
     void texturesChanged(const NameList& names) override;
