@@ -102,7 +102,7 @@ private:
     void stage() override { Record(#stage); }
 
 /// Every stage records its name; one stage may be told to throw.
-class CRecordingFormat : public Vaultane::CFileSystemDatabaseSerializerInterface
+class CStageRecordingFormat : public Vaultane::CFileSystemDatabaseSerializerInterface
 {
 public:
     RECORD(SerializeGraphicsMeshesResources)
@@ -149,7 +149,7 @@ public:
     RECORD(SerializeSoundApplicationFinal)
     RECORD(SerializeLayers)
 
-    explicit CRecordingFormat(Trace& theTrace) : trace(theTrace) {}
+    explicit CStageRecordingFormat(Trace& theTrace) : trace(theTrace) {}
 
     /// Runs one request as the serializer hands it over; its answer.
     bool Request(std::string archive, bool load, std::uint16_t data) { return Serialize(&archive, load, data, nullptr); }
@@ -186,7 +186,7 @@ protected:
     std::string Scene() const { return folder + "/Scenes/Level1.scs"; }
 
     Trace trace;
-    CRecordingFormat format{trace};
+    CStageRecordingFormat format{trace};
     CFakeEditor editor{trace};
 };
 
