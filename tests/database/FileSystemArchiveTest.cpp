@@ -95,7 +95,9 @@ class FileSystemPathsTest : public TestSupport::TempFolderTest
 {
 };
 
-TEST_F(FileSystemPathsTest, ProjectSceneAndSnapshotFoldersAreCreated)
+// Building a run's paths makes no folder: a save makes each one only as it
+// writes a file into it, so a part with nothing to keep leaves none.
+TEST_F(FileSystemPathsTest, ProjectSceneAndSnapshotPathsAreBuiltWithoutMakingAFolder)
 {
     // The project folder is the one the request names: it exists already.
     std::filesystem::create_directory(folder + "/Proj");
@@ -112,17 +114,13 @@ TEST_F(FileSystemPathsTest, ProjectSceneAndSnapshotFoldersAreCreated)
     EXPECT_EQ(folder + "/Proj/Common/AIScripting", paths.projectAIScripting);
     EXPECT_EQ(folder + "/Level1/AIScripting/Scripts", paths.sceneScripts);
     EXPECT_EQ(folder + "/Level1/Graphics/Terrains", paths.sceneTerrains);
-    for (const std::string& path : {paths.common, paths.projectGraphics, paths.projectArchetypes,
-                                    paths.projectPrefabs, paths.projectPhysics, paths.projectGui,
-                                    paths.projectAIScripting, paths.projectSounds, paths.sceneFolder,
-                                    paths.sceneGraphics, paths.scenePhysics, paths.sceneAIScripting,
-                                    paths.sceneScripts, paths.sceneTerrains, paths.sceneSounds, paths.sceneLayers})
-        EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
 
     names.rootFolder = folder + "/Level1/_snapshot";
     format.SetNames(names);
     format.BuildSnapshotPaths();
-    EXPECT_TRUE(std::filesystem::is_directory(folder + "/Level1/_snapshot/Level1/Layers"));
+    EXPECT_EQ(folder + "/Level1/_snapshot/Level1/Layers", format.GetPaths().sceneLayers);
+    EXPECT_TRUE(std::filesystem::is_empty(folder + "/Proj"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Level1"));
 }
 
 TEST(DatabaseConvertersTest, UnknownTextsGiveTheDefault)

@@ -102,7 +102,7 @@ private:
     void stage() override { Record(#stage); }
 
 /// Every stage records its name; one stage may be told to throw.
-class CRecordingFormat : public Vaultane::CFileSystemDatabaseSerializerInterface
+class CStageRecordingFormat : public Vaultane::CFileSystemDatabaseSerializerInterface
 {
 public:
     RECORD(SerializeGraphicsMeshesResources)
@@ -149,7 +149,7 @@ public:
     RECORD(SerializeSoundApplicationFinal)
     RECORD(SerializeLayers)
 
-    explicit CRecordingFormat(Trace& theTrace) : trace(theTrace) {}
+    explicit CStageRecordingFormat(Trace& theTrace) : trace(theTrace) {}
 
     /// Runs one request as the serializer hands it over; its answer.
     bool Request(std::string archive, bool load, std::uint16_t data) { return Serialize(&archive, load, data, nullptr); }
@@ -159,15 +159,10 @@ public:
     /// When set, the render section's depth: the stages run inside it are recorded.
     const int* renderDepth = nullptr;
     Trace underRender;
-    /// Whether the run's folders existed when each part's first stage ran.
-    std::vector<bool> foldersReadyAtFirstStage;
 
 private:
     void Record(const char* stage)
     {
-        if (trace.empty() || trace.back().rfind("controller", 0) == 0)
-            foldersReadyAtFirstStage.push_back(std::filesystem::is_directory(paths.sceneLayers) ||
-                                               std::filesystem::is_directory(paths.projectSounds));
         trace.push_back(stage);
         if (renderDepth != nullptr && *renderDepth > 0)
             underRender.push_back(stage);
@@ -191,7 +186,7 @@ protected:
     std::string Scene() const { return folder + "/Scenes/Level1.scs"; }
 
     Trace trace;
-    CRecordingFormat format{trace};
+    CStageRecordingFormat format{trace};
     CFakeEditor editor{trace};
 };
 
@@ -303,25 +298,21 @@ TEST_F(FileSystemDriverTest, OnlyTheStagesThatReachOgreRunUnderTheRenderSection)
     EXPECT_EQ((std::vector<bool>{true, true}), graphics.meshesAskedInside);
 }
 
-TEST_F(FileSystemDriverTest, FoldersExistBeforeTheFirstStage)
+// A save makes a folder only for a file it writes: requests whose stages
+// write nothing make no folder, and leave the folders they name as they
+// were; nor does a load make one.
+TEST_F(FileSystemDriverTest, RequestsWhoseStagesWriteNothingMakeNoFolder)
 {
     // The project folder and the scene file's folder are the request's own.
     std::filesystem::create_directory(folder + "/Proj");
     std::filesystem::create_directory(folder + "/Scenes");
-    // Only saves create folders: a load reads what is there.
-    format.Request(folder + "/Proj", true, 0x41);
-    format.Request(Scene(), true, 0x42);
-    EXPECT_FALSE(std::filesystem::exists(folder + "/Proj/Common"));
-    EXPECT_FALSE(std::filesystem::exists(folder + "/Scenes/Level1"));
-    format.foldersReadyAtFirstStage.clear();
-    trace.clear();
-    format.Request(folder + "/Proj", false, 0x41);
-    trace.clear();
-    format.Request(Scene(), false, 0x42);
-    trace.clear();
-    format.Request("x;" + Scene(), false, 0x82);
-    EXPECT_EQ((std::vector<bool>{true, true, true}), format.foldersReadyAtFirstStage);
-    EXPECT_TRUE(std::filesystem::is_directory(folder + "/Scenes/Level1/_snapshot/Level1/Graphics"));
+    EXPECT_TRUE(format.Request(folder + "/Proj", true, 0x41));
+    EXPECT_TRUE(format.Request(Scene(), true, 0x42));
+    EXPECT_TRUE(format.Request(folder + "/Proj", false, 0x41));
+    EXPECT_TRUE(format.Request(Scene(), false, 0x42));
+    EXPECT_TRUE(format.Request("x;" + Scene(), false, 0x82));
+    EXPECT_TRUE(std::filesystem::is_empty(folder + "/Proj"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder + "/Scenes"));
 }
 
 TEST_F(FileSystemDriverTest, FailingStageEndsALoadPartButNotASave)
@@ -373,7 +364,7 @@ TEST_F(FileSystemDriverTest, SceneAndPrefabNamesAreJudgedWhole)
     {
         std::string archive;
         std::uint16_t data;
-        const char* folderName; ///< the scene folder the run makes, null: refused
+        const char* folderName; ///< the scene folder the run names, null: refused
     };
     const Case cases[] = {
         {folder + "/Scenes/Level..2.scs", 0x42, "Level..2"},
@@ -396,9 +387,9 @@ TEST_F(FileSystemDriverTest, SceneAndPrefabNamesAreJudgedWhole)
         EXPECT_EQ(refusedBefore + (c.folderName == nullptr ? 1 : 0), log.Count("not serialized"));
         if (c.folderName == nullptr)
             continue;
-        const std::string made = format.GetPaths().sceneFolder;
-        EXPECT_TRUE(std::filesystem::is_directory(made)) << made;
-        EXPECT_EQ(c.folderName, std::filesystem::path(made).filename().string());
+        const std::string named = format.GetPaths().sceneFolder;
+        EXPECT_EQ(0u, named.rfind(folder + "/", 0)) << named;
+        EXPECT_EQ(c.folderName, std::filesystem::path(named).filename().string());
     }
 }
 

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,16 @@ std::map<std::string, std::string> FilesBelow(const std::string& folder)
         if (entry.is_regular_file())
             files[fs::relative(entry.path(), folder).string()] = TestSupport::ReadFile(entry.path().string());
     return files;
+}
+
+/// Every folder below `folder`, by path relative to it.
+std::set<std::string> FoldersBelow(const std::string& folder)
+{
+    std::set<std::string> folders;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_directory())
+            folders.insert(fs::relative(entry.path(), folder).string());
+    return folders;
 }
 
 }
@@ -349,11 +360,59 @@ TEST_F(SaveCommitTest, ACommitWithoutCommitRemovesItsTemporariesAndChangesNothin
     EXPECT_EQ(nullptr, CSaveCommit::Current());
     EXPECT_EQ((std::map<std::string, std::string>{{"a.xml", "old"}}), FilesBelow(folder));
 
+    // A file where a folder of the target should be: that Add fails.
+    TestSupport::WriteFile(folder + "/blocked", "in the way");
     CSaveCommit commit(folder);
     EXPECT_TRUE(commit.Add(target, "new"));
-    EXPECT_FALSE(commit.Add(folder + "/missing/b.xml", "new"));
+    EXPECT_FALSE(commit.Add(folder + "/blocked/b.xml", "new"));
     EXPECT_FALSE(commit.Add(folder + "/c.xml", "new")); // a failed commit takes nothing more
-    EXPECT_EQ(folder + "/missing/b.xml", commit.GetFailedFile());
+    EXPECT_EQ(folder + "/blocked/b.xml", commit.GetFailedFile());
     EXPECT_EQ(CSaveCommit::CR_FAILED, commit.Commit());
-    EXPECT_EQ((std::map<std::string, std::string>{{"a.xml", "old"}}), FilesBelow(folder));
+    EXPECT_EQ((std::map<std::string, std::string>{{"a.xml", "old"}, {"blocked", "in the way"}}), FilesBelow(folder));
+}
+
+// A save makes the folders of the files it writes and no other; one that
+// fails takes back the folders it made, and never one that was there
+// before it, empty or not, nor one that something else has put a file into.
+TEST_F(SaveCommitTest, ASaveMakesOnlyTheFoldersOfItsFilesAndAFailedOneTakesThemBack)
+{
+    const std::set<std::string> written = {"Level1", "Level1/Graphics", "Level1/Physics"};
+    const struct
+    {
+        const char* what;
+        std::set<std::string> before; ///< folders below the root before the saves
+    } cases[] = {
+        {"a fresh root", {}},
+        {"an empty folder of the user's where the scene goes", {"Level1", "Level1/Sounds"}},
+        {"an empty folder the scene writes into", {"Level1", "Level1/Graphics"}},
+    };
+    int index = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string root = folder + "/case" + std::to_string(index++);
+        fs::create_directory(root);
+        for (const std::string& made : c.before)
+            fs::create_directories(root + "/" + made);
+        format.throwingStage = "SerializePhysicsWorlds";
+        EXPECT_FALSE(format.Request(Scene(root), false));
+        EXPECT_EQ(c.before, FoldersBelow(root));
+        EXPECT_TRUE(FilesBelow(root).empty());
+
+        format.throwingStage.clear();
+        EXPECT_TRUE(format.Request(Scene(root), false)) << log.Text();
+        std::set<std::string> after = written;
+        after.insert(c.before.begin(), c.before.end());
+        EXPECT_EQ(after, FoldersBelow(root));
+        for (const std::string& made : written)
+            EXPECT_FALSE(fs::is_empty(root + "/" + made)) << made;
+    }
+
+    // A folder the commit made that another writer put a file into stays.
+    CSaveCommit commit(folder);
+    EXPECT_TRUE(commit.Add(folder + "/made/deeper/a.xml", "new"));
+    TestSupport::WriteFile(folder + "/made/theirs.txt", "theirs");
+    commit.Abort();
+    EXPECT_FALSE(fs::exists(folder + "/made/deeper"));
+    EXPECT_EQ("theirs", TestSupport::ReadFile(folder + "/made/theirs.txt"));
 }

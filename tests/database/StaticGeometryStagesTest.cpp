@@ -244,11 +244,12 @@ TEST_F(StaticGeometryStagesTest, ThePathsFileIsWrittenEmptyAndReadForNothing)
     stages.SerializePathInstances();
     EXPECT_EQ("", log.Text());
 
-    // A missing Graphics folder is not made.
+    // A missing Graphics folder is made for the file written into it.
     stages.paths.sceneGraphics = folder + "/missing";
     stages.loading = false;
     EXPECT_NO_THROW(stages.SerializePathInstances());
-    EXPECT_FALSE(std::filesystem::exists(folder + "/missing"));
+    EXPECT_EQ(0u, std::filesystem::file_size(folder + "/missing/paths.xml"));
+    EXPECT_EQ("", log.Text());
 }
 
 }

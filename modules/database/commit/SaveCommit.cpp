@@ -1,5 +1,6 @@
 #include "database/commit/SaveCommit.h"
 
+#include "database/commit/SaveFolders.h"
 #include "database/module/DatabaseLog.h"
 
 #include <Core/os/Paths.h>
@@ -194,7 +195,7 @@ bool CSaveCommit::Add(const std::string& target, const std::string& contents)
     // A journal line holds one rename: a path that would break it is refused.
     std::string temporary;
     if (path.empty() || path.find_first_of("\t\n") != std::string::npos || std::filesystem::is_directory(path) ||
-        !Core::Os::WriteTemporaryBeside(path, contents, temporary))
+        !MakeFoldersAbove(path, madeFolders) || !Core::Os::WriteTemporaryBeside(path, contents, temporary))
     {
         failedFile = target;
         return false;
@@ -221,8 +222,10 @@ CSaveCommit::ECommitResult CSaveCommit::Commit()
         return CR_FAILED;
     }
     // From here on the journal stands for the new files: whatever happens,
-    // the temporaries stay for the journal to complete.
+    // the temporaries stay for the journal to complete, and so do the
+    // folders made for them.
     finished = true;
+    madeFolders.clear();
     if (!RenameAll())
         return CR_FAILED;
     const bool synced = SyncChangedFolders();
@@ -236,6 +239,9 @@ void CSaveCommit::Abort()
     for (const SRename& rename : renames)
         ::unlink(rename.temporary.c_str());
     renames.clear();
+    // Only the folders that hold nothing now go: nothing of the request is in them.
+    RemoveMadeFolders(madeFolders);
+    madeFolders.clear();
     finished = true;
 }
 

@@ -10,6 +10,10 @@
 //
 // Each file is first written in full to a hidden temporary beside its
 // target (the SafeFile name pattern, ".<name>.tmp<pid>_<n>") and synced.
+// The folders missing above a target are made then, by Add() (SaveFolders.h):
+// a save makes a folder only for a file it writes, so it leaves no empty
+// folder behind; a commit that ends without Commit() removes those it made
+// that are still empty, and no folder that was there before.
 // Commit() then writes the journal, a plain text file of the renames in the
 // journal folder, synced with that folder; only then are the temporaries
 // renamed over their targets, their folders (and the folders above them up
@@ -56,12 +60,13 @@ public:
     CSaveCommit(const CSaveCommit&) = delete;
     CSaveCommit& operator=(const CSaveCommit&) = delete;
 
-    /// Writes `contents` as a synced temporary for `target`; false (and the
-    /// commit failed, naming `target`) when it could not be written.
+    /// Writes `contents` as a synced temporary for `target`, making the
+    /// folders missing above it first; false (and the commit failed, naming
+    /// `target`) when a folder or the temporary could not be written.
     bool Add(const std::string& target, const std::string& contents);
     /// Renames every temporary into place as one; CR_FAILED when an Add failed.
     ECommitResult Commit();
-    /// Removes the temporaries; no target changes.
+    /// Removes the temporaries and the folders Add() made that are still empty; no target changes.
     void Abort();
 
     /// Whether an Add failed.
@@ -101,6 +106,8 @@ private:
 
     std::string journalFolder;
     std::vector<SRename> renames;
+    /// The folders Add() made, outermost first: taken back when the commit fails.
+    std::vector<std::string> madeFolders;
     std::string failedFile;
     bool finished = false;
 };

@@ -223,8 +223,8 @@ private:
     {
         TiXmlElement* list = new TiXmlElement("Archetypes");
         element.LinkEndChild(list);
-        // Every actor factory has its archetype folder once the project is saved.
-        ArchetypeFolder(factory.GetTypeName(), true);
+        // The save writes no file into the factory's archetype folder, so it
+        // makes none: a saved project holds no empty folder.
         TorvaneApi::IActorFactory* actors = kind.actorFactory(logic, factory.GetTypeName());
         if (actors == nullptr)
             return;

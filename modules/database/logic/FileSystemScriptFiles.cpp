@@ -5,11 +5,10 @@
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/module/DatabaseLog.h"
-#include "database/commit/SaveCommit.h"
+#include "database/commit/StageFileWriting.h"
 #include "database/reading/StageDocument.h"
 
 #include <Core/os/Paths.h>
-#include <Core/os/SafeFile.h>
 #include <TorvaneApi/Scripting.h>
 
 #include <fstream>
@@ -53,14 +52,8 @@ void SerializeScriptText(bool loading, const std::string& folder, ScriptText& ob
         if (ReadScriptText(path, text))
             object.SetScriptText(text);
     }
-    else if (CSaveCommit* commit = CSaveCommit::Current())
-        commit->Add(path, object.GetScriptText()); // the request reports a failure
     else
-    {
-        bool inPlace = false;
-        if (!Core::Os::WriteFileAtomically(path, object.GetScriptText(), &inPlace))
-            LogFailedWrite(path, inPlace);
-    }
+        WriteStageFile(path, object.GetScriptText()); // a request reports a failure, a write on its own logs it
 }
 
 }

@@ -91,18 +91,6 @@ std::string ScriptFolderOf(const std::string& scriptingFolder, const ScriptFolde
     return folder;
 }
 
-/// Creates every folder the parts lead to, outermost first, and returns the last.
-std::string CreateScriptFolders(const std::string& scriptingFolder, const ScriptFolders& parts)
-{
-    std::string folder = scriptingFolder;
-    for (const std::string& part : parts)
-    {
-        folder = Core::Os::JoinPath(folder, part);
-        ProcessesFormat::CreateFolder(folder);
-    }
-    return folder;
-}
-
 /// A scripting file as the text operations see it: its name and its text,
 /// kept in the file itself.
 class CScriptingFileTextView : public TorvaneApi::IScriptingFileText
@@ -190,7 +178,7 @@ void SaveScriptingEvent(SProcessesRun& run, TorvaneApi::IScriptingEvent& event, 
         return;
     }
     TiXmlElement& element = AppendScriptingObject(events, "Event", event, "Type", process);
-    SerializeEventText(run, CreateScriptFolders(run.scriptingFolder, folders), event);
+    SerializeEventText(run, ScriptFolderOf(run.scriptingFolder, folders), event);
     AppendScriptingElement(element, "Parameters");
     ProcessesFormat::WriteObjectRows(&element, &event);
 }
@@ -227,7 +215,7 @@ void SaveScriptingFiles(SProcessesRun& run, TorvaneApi::IScriptingInterpretor& i
             continue;
         }
         TiXmlElement& element = AppendScriptingObject(files, "File", *file, "Run_at_startup", process);
-        SerializeFileText(run, CreateScriptFolders(run.scriptingFolder, folders), *file);
+        SerializeFileText(run, ScriptFolderOf(run.scriptingFolder, folders), *file);
         ProcessesFormat::WriteObjectRows(&element, file);
     }
 }

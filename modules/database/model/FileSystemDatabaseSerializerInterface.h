@@ -135,13 +135,15 @@ public:
     /// Takes or restores a snapshot of the scene the archive names; false
     /// when it failed or the scene's name was refused.
     bool SerializeSnapshot(void* archive, bool load, std::uint16_t flags);
-    /// Builds the eight project folder paths; a save creates the folders.
+    /// Builds the eight project folder paths; none is made: a save makes a
+    /// folder as it writes a file into it.
     void BuildProjectPaths();
-    /// Builds the eight scene folder paths; a save creates the folders.
+    /// Builds the eight scene folder paths; none is made, as for the project's.
     void BuildScenePaths();
-    /// A save creates the (snapshot) root folder, then the scene folders below it.
+    /// Builds the scene folder paths below the snapshot's root folder; none is made.
     void BuildSnapshotPaths();
-    /// Creates one folder; an existing one is fine, a failure is passed over.
+    /// Creates one folder (an editor's load makes the archetype folders the
+    /// editor keeps its archetypes in); an existing one is fine, a failure is passed over.
     static void CreateFolder(const std::string& path);
 
     /// Root folder and project name of a project archive (first ";" on ignored).

@@ -145,12 +145,8 @@ void CFileSystemDatabaseSerializerInterface::BuildProjectPaths()
     paths.projectGui = JoinPath(paths.common, "GUI");
     paths.projectAIScripting = JoinPath(paths.common, "AIScripting");
     paths.projectSounds = JoinPath(paths.common, "Sounds");
-    if (loading)
-        return;
-    for (const std::string* folder : {&paths.common, &paths.projectGraphics, &paths.projectArchetypes,
-                                      &paths.projectPrefabs, &paths.projectPhysics, &paths.projectGui,
-                                      &paths.projectAIScripting, &paths.projectSounds})
-        CreateFolder(*folder);
+    // No folder is made here: a save makes each one as it writes a file
+    // into it (SaveFolders.h), so a part with nothing to keep leaves none.
 }
 
 void CFileSystemDatabaseSerializerInterface::BuildScenePaths()
@@ -164,21 +160,14 @@ void CFileSystemDatabaseSerializerInterface::BuildScenePaths()
     paths.sceneTerrains = JoinPath(paths.sceneGraphics, "Terrains");
     paths.sceneSounds = JoinPath(paths.sceneFolder, "Sounds");
     paths.sceneLayers = JoinPath(paths.sceneFolder, "Layers");
-    // A load reads what is there: a missing folder reads as empty.
-    if (loading)
-        return;
-    // In this order every folder's parent exists before it.
-    for (const std::string* folder : {&paths.sceneFolder, &paths.sceneGraphics, &paths.scenePhysics,
-                                      &paths.sceneAIScripting, &paths.sceneScripts, &paths.sceneTerrains,
-                                      &paths.sceneSounds, &paths.sceneLayers})
-        CreateFolder(*folder);
+    // A load reads what is there: a missing folder reads as empty. A save
+    // makes a folder only as it writes a file into it.
 }
 
 void CFileSystemDatabaseSerializerInterface::BuildSnapshotPaths()
 {
-    // The first snapshot of a scene also needs its "_snapshot" folder.
-    if (!loading)
-        CreateFolder(names.rootFolder);
+    // The "_snapshot" folder, like the scene's, is made by the first file
+    // the snapshot writes into it.
     BuildScenePaths();
 }
 

@@ -1,7 +1,7 @@
 #include "database/reading/StageDocument.h"
 
 #include "database/module/DatabaseLog.h"
-#include "database/commit/SaveCommit.h"
+#include "database/commit/StageFileWriting.h"
 #include "database/reading/StageFileReading.h"
 #include "database/reading/StageNesting.h"
 
@@ -109,15 +109,7 @@ bool CStageDocument::Save() const
 {
     TiXmlPrinter printer;
     document->Accept(&printer);
-    // Inside a save request the file waits in the request's commit; the
-    // request names a file that could not be written there.
-    if (CSaveCommit* commit = CSaveCommit::Current())
-        return commit->Add(path, printer.Str());
-    bool inPlace = false;
-    if (Core::Os::WriteFileAtomically(path, printer.Str(), &inPlace))
-        return true;
-    LogFailedWrite(path, inPlace);
-    return false;
+    return WriteStageFile(path, printer.Str());
 }
 
 TiXmlElement* CStageDocument::FirstElement() const { return document->FirstChildElement(); }

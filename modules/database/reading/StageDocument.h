@@ -23,12 +23,14 @@
 // unless the stage expects nothing. A folder, FIFO or device
 // in the file's place, or a file over the size limit, is logged and read as
 // empty without being read. Saving prints the
-// document without an XML declaration and replaces the file in one go
-// (Core::Os::WriteFileAtomically): a failed write leaves the old file as it
-// was and is logged as an Error; when only the final folder sync failed the
-// Error says the new file is in place but not yet durable. Inside a save
-// request (a current CSaveCommit) the file goes into the request's commit
-// instead, and the request reports a file that could not be written.
+// document without an XML declaration and writes it as every stage file is
+// written (WriteStageFile): outside a request it replaces the file in one
+// go (Core::Os::WriteFileAtomically), the folders missing above it made
+// first; a failed write leaves the old file as it was and is logged as an
+// Error; when only the final folder sync failed the Error says the new file
+// is in place but not yet durable. Inside a save request (a current
+// CSaveCommit) the file goes into the request's commit instead, and the
+// request reports a file that could not be written.
 
 #include <memory>
 #include <string>

@@ -27,7 +27,7 @@
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/module/DatabaseLog.h"
-#include "database/commit/SaveCommit.h"
+#include "database/commit/StageFileWriting.h"
 #include "database/scene/SceneStage.h"
 #include "database/reading/StageDocument.h"
 #include "database/scene/TemporaryImages.h"
@@ -35,7 +35,6 @@
 
 #include <Core/ApiError.h>
 #include <Core/os/Paths.h>
-#include <Core/os/SafeFile.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsResources.h>
@@ -130,14 +129,7 @@ void WriteTerrainMap(const std::string& folder, const std::string& fileName, IIm
 {
     const std::string path = TerrainMapPath(folder, fileName);
     const std::string bytes = EncodeTga(TgaPixelsOf(image));
-    if (CSaveCommit* commit = CSaveCommit::Current())
-    {
-        commit->Add(path, bytes); // the request reports a failure
-        return;
-    }
-    bool inPlace = false;
-    if (!Core::Os::WriteFileAtomically(path, bytes, &inPlace))
-        LogFailedWrite(path, inPlace);
+    WriteStageFile(path, bytes); // a request reports a failure, a write on its own logs it
 }
 
 /// The element's "Name", or the empty text when it is absent.

@@ -145,11 +145,12 @@ TEST_F(FactoryHandlersStagesTest, HandlersAndArchetypesSurviveASaveAndALoadIntoF
     }
 }
 
-TEST_F(FactoryHandlersStagesTest, AnActorFactoryWithoutArchetypesGetsAnEmptyListAndItsFolder)
+// The save writes no file into a factory's archetype folder: it makes none.
+TEST_F(FactoryHandlersStagesTest, AnActorFactoryWithoutArchetypesGetsAnEmptyListAndNoFolder)
 {
     Run(Actors, false);
     EXPECT_NE(std::string::npos, TestSupport::ReadFile(File("actors.xml")).find("<Archetypes />"));
-    EXPECT_TRUE(std::filesystem::is_directory(ActorFolder()));
+    EXPECT_FALSE(std::filesystem::exists(ActorFolder()));
 }
 
 TEST_F(FactoryHandlersStagesTest, NoRegisteredFactorySavesTheEmptyRoot)
@@ -261,8 +262,9 @@ public:
     CEscapingActorFactory() { typeName = "../Escape"; }
 };
 
-// A factory's type name makes its archetype folder: one that is no safe
-// folder name makes none, on save or on an editor's load, and says so.
+// An editor's load makes a factory's archetype folder from its type name:
+// one that is no safe folder name makes none, and says so. A save makes no
+// archetype folder at all, so it has nothing to say.
 TEST_F(FactoryHandlersStagesTest, ATypeNameThatEscapesMakesNoArchetypeFolder)
 {
     CEscapingActorFactory* escaping = new CEscapingActorFactory();
@@ -271,14 +273,14 @@ TEST_F(FactoryHandlersStagesTest, ATypeNameThatEscapesMakesNoArchetypeFolder)
     Run(Actors, false);
     const std::string escaped = Core::Os::JoinPath(folder, "Escape");
     EXPECT_FALSE(std::filesystem::exists(escaped));
-    EXPECT_EQ(1, log.Count("' ../Escape ' is no safe folder name"));
+    EXPECT_EQ(0, log.Count("' ../Escape ' is no safe folder name"));
 
     FreshProject();
     logic.ActorFactoryRegister(new CEscapingActorFactory());
     WithEditor();
     Run(Actors, true);
     EXPECT_FALSE(std::filesystem::exists(escaped));
-    EXPECT_EQ(2, log.Count("' ../Escape ' is no safe folder name"));
+    EXPECT_EQ(1, log.Count("' ../Escape ' is no safe folder name"));
     EXPECT_NE(nullptr, logic.ActorFactoryGet("../Escape")->GetArchetypes().GetInstance("Scout"));
 }
 
