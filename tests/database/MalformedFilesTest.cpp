@@ -199,7 +199,7 @@ TEST_F(MalformedFilesTest, WhatIsNotARegularFileOfASaneSizeIsRefusedUnread)
         SCOPED_TRACE(name);
         const std::string path = folder + "/" + name;
         std::future<bool> loaded = std::async(std::launch::async, [&] { return Load(path); });
-        if (loaded.wait_for(std::chrono::seconds(5)) != std::future_status::ready)
+        if (loaded.wait_for(TestSupport::kWaitLimit) != std::future_status::ready)
         {
             // A writer lets a reader stuck on the FIFO go, so the test ends.
             ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));

@@ -55,6 +55,18 @@ const std::chrono::seconds HostTimeLimit(1500);
 const std::chrono::seconds HostTimeLimit(600);
 #endif
 
+/// Longest a test waits for the window (or the GUI's probe) to show what it
+/// looks for once the host has got there, before it judges what it saw
+/// last. The first frames of a process are slow on a busy machine (the
+/// software renderer compiles the process's shaders then), so the limit
+/// lies far above them: only a run that never shows it reaches the limit,
+/// and a passing test waits only as long as the drawing takes.
+#if defined(__SANITIZE_ADDRESS__)
+const std::chrono::seconds ShowTimeLimit(600);
+#else
+const std::chrono::seconds ShowTimeLimit(120);
+#endif
+
 inline std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;

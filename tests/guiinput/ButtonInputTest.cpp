@@ -53,7 +53,7 @@ TEST_F(ButtonInputTest, AClickOnACheckBoxFlipsItAndGivesOneStateEventPerClick)
     const CEGUI::Vector2f middle = MiddleOf(TorvaneApi::CeguiWindowOf(box));
     PointAt(middle.d_x, middle.d_y);
     Xdotool("mousedown 1");
-    ASSERT_TRUE(WaitFor([&] { return Reading<bool>([&] { return box->IsPushed(); }); }, std::chrono::seconds(5)))
+    ASSERT_TRUE(WaitFor([&] { return Reading<bool>([&] { return box->IsPushed(); }); }, TestSupport::kWaitLimit))
         << log.Text();
     EXPECT_FALSE(Reading<bool>([&] { return box->GetSelected(); }));
     EXPECT_TRUE(trace.Entries().empty());
@@ -139,10 +139,10 @@ TEST_F(ButtonInputTest, DraggingASlidersThumbChangesItsValueBetweenTrackStartAnd
     const CEGUI::Vector2f grip = MiddleOf(thumb);
     PointAt(grip.d_x, grip.d_y);
     Xdotool("mousedown 1");
-    ASSERT_TRUE(WaitFor([&] { return !trace.Entries().empty(); }, std::chrono::seconds(5))) << log.Text();
+    ASSERT_TRUE(WaitFor([&] { return !trace.Entries().empty(); }, TestSupport::kWaitLimit)) << log.Text();
     PointAt(grip.d_x, grip.d_y - 100);
     Xdotool("mouseup 1");
-    ASSERT_TRUE(WaitFor([&] { return trace.Entries().back() == ended; }, std::chrono::seconds(5)))
+    ASSERT_TRUE(WaitFor([&] { return trace.Entries().back() == ended; }, TestSupport::kWaitLimit))
         << ::testing::PrintToString(trace.Entries()) << log.Text();
     WaitFor([] { return false; }, std::chrono::milliseconds(300));
 
@@ -199,7 +199,7 @@ TEST_F(ButtonInputTest, OneWheelNotchOverAScrollBarMovesItByOneStep)
         const float before = Reading<float>([&] { return bar->GetScrollPosition(); });
         Xdotool(notch.notch);
         WaitFor([&] { return Reading<float>([&] { return bar->GetScrollPosition(); }) != before; },
-                std::chrono::seconds(5));
+                TestSupport::kWaitLimit);
         expected.push_back(moved);
         EXPECT_EQ(expected, Settled(trace, expected.size())) << log.Text();
         EXPECT_EQ(notch.position, Reading<float>([&] { return bar->GetScrollPosition(); }));

@@ -121,7 +121,7 @@ TEST_F(ListInputTest, PickingAnItemOfAnOpenedComboBoxAcceptsItOnceAndPutsItsText
 
     Click(cegui->getPushButton());
     ASSERT_TRUE(WaitFor([&] { return Reading<bool>([&] { return combo->IsDropDownListVisible(); }); },
-                        std::chrono::seconds(5)))
+                        TestSupport::kWaitLimit))
         << "the drop button opened no list" << log.Text();
     // Opening accepts nothing.
     EXPECT_TRUE(trace.Entries().empty()) << ::testing::PrintToString(trace.Entries());
@@ -137,7 +137,7 @@ TEST_F(ListInputTest, PickingAnItemOfAnOpenedComboBoxAcceptsItOnceAndPutsItsText
     EXPECT_EQ("blue", Reading<std::string>([&] { return selected->GetText(); }));
     // Accepting closes the list.
     EXPECT_TRUE(WaitFor([&] { return !Reading<bool>([&] { return combo->IsDropDownListVisible(); }); },
-                        std::chrono::seconds(5)));
+                        TestSupport::kWaitLimit));
 }
 
 TEST_F(ListInputTest, ClicksOnTheSortColumnsHeaderSegmentFlipTheSortDirectionAndReorderTheRows)
@@ -196,7 +196,7 @@ TEST_F(ListInputTest, ClicksOnTheSortColumnsHeaderSegmentFlipTheSortDirectionAnd
         SCOPED_TRACE(click.direction);
         const int before = direction();
         Click(segment);
-        ASSERT_TRUE(WaitFor([&] { return direction() != before; }, std::chrono::seconds(5)))
+        ASSERT_TRUE(WaitFor([&] { return direction() != before; }, TestSupport::kWaitLimit))
             << "the click left the sort direction at " << before << log.Text();
         EXPECT_EQ(click.direction, direction());
         EXPECT_EQ(click.rows, rows());

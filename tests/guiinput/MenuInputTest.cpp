@@ -55,7 +55,7 @@ TEST_F(MenuInputTest, AClickOnABarItemOpensItsPopupAndAClickOnAPopupItemTellsItO
     // Layout finishes on the graphics thread; wait for the bar item to have an area.
     ASSERT_TRUE(WaitFor([&] {
         return Reading<bool>([&] { return fileWindow->getUnclippedOuterRect().get().getWidth() > 4; });
-    }, std::chrono::seconds(5)));
+    }, TestSupport::kWaitLimit));
 
     Click(fileWindow);
     ASSERT_TRUE(WaitFor([&] {
@@ -63,7 +63,7 @@ TEST_F(MenuInputTest, AClickOnABarItemOpensItsPopupAndAClickOnAPopupItemTellsItO
             return popup->IsPopupMenuOpen() && openWindow->isEffectiveVisible() &&
                    openWindow->getUnclippedOuterRect().get().getWidth() > 4;
         });
-    }, std::chrono::seconds(5))) << log.Text();
+    }, TestSupport::kWaitLimit)) << log.Text();
     EXPECT_TRUE(trace.Entries().empty());
 
     Click(openWindow);

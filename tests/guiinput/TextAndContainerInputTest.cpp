@@ -59,7 +59,7 @@ TEST_F(TextAndContainerInputTest, TypingAndEditingKeysInAClickedEditBoxLeaveTheT
 
     Click(cegui);
     ASSERT_TRUE(WaitFor([&] { return Reading<bool>([&] { return cegui->hasInputFocus(); }); },
-                        std::chrono::seconds(5)))
+                        TestSupport::kWaitLimit))
         << "the click gave the edit box no input focus" << log.Text();
 
     // Each step waits for CEGUI to see its keys, so that a lost key shows
@@ -83,7 +83,7 @@ TEST_F(TextAndContainerInputTest, TypingAndEditingKeysInAClickedEditBoxLeaveTheT
                     return cegui->getText() == step.text && cegui->getCaretIndex() == step.caret;
                 });
             },
-            std::chrono::seconds(5));
+            TestSupport::kWaitLimit);
         EXPECT_TRUE(seen) << "text \"" << Reading<std::string>([&] { return std::string(cegui->getText().c_str()); })
                           << "\", caret " << Reading<std::size_t>([&] { return cegui->getCaretIndex(); })
                           << "; CEGUI saw " << ::testing::PrintToString(keys.Entries()) << log.Text();
@@ -133,12 +133,12 @@ TEST_F(TextAndContainerInputTest, DraggingAFrameWindowsTitleBarMovesItByTheDragA
     PointAt(grip.d_x, grip.d_y);
     Xdotool("mousedown 1");
     ASSERT_TRUE(WaitFor([&] { return Reading<bool>([&] { return titlebar->isCapturedByThis(); }); },
-                        std::chrono::seconds(5)))
+                        TestSupport::kWaitLimit))
         << "the title bar never took the drag" << log.Text();
     PointAt(grip.d_x + 50, grip.d_y + 40);
     Xdotool("mouseup 1");
     ASSERT_TRUE(WaitFor([&] { return !Reading<bool>([&] { return titlebar->isCapturedByThis(); }); },
-                        std::chrono::seconds(5)))
+                        TestSupport::kWaitLimit))
         << log.Text();
     EXPECT_EQ(x + 50, Reading<float>([&] { return frame->GetXPosition(); }));
     EXPECT_EQ(y + 40, Reading<float>([&] { return frame->GetYPosition(); }));
@@ -189,7 +189,7 @@ TEST_F(TextAndContainerInputTest, AClickOnTheSecondTabSelectsItsPageAndTellsTheT
     // Layout finishes on the graphics thread; wait for the button to have an area.
     ASSERT_TRUE(WaitFor([&] {
         return Reading<bool>([&] { return secondButton->getUnclippedOuterRect().get().getWidth() > 4; });
-    }, std::chrono::seconds(5)));
+    }, TestSupport::kWaitLimit));
 
     Click(secondButton);
     EXPECT_EQ(std::vector<std::string>{"80 14"}, Settled(trace, 1)) << log.Text();

@@ -78,7 +78,7 @@ protected:
         XMapWindow(display, other);
         XSync(display, False);
         // Only a viewable window can take the focus.
-        ASSERT_TRUE(WaitFor([this] { return Viewable(window) && Viewable(other); }, std::chrono::seconds(5)));
+        ASSERT_TRUE(WaitFor([this] { return Viewable(window) && Viewable(other); }, TestSupport::kWaitLimit));
 
         source = new TestSupport::CQueuedRawInputSource(
             {TestSupport::RawDevice(KEYBOARD, RIDK_KEYBOARD, "keyboard one")});
@@ -127,7 +127,7 @@ protected:
                 OgreBites::WindowEventUtilities::messagePump();
                 return listener->HasWindowFocus() == focused;
             },
-            std::chrono::seconds(5));
+            TestSupport::kWaitLimit);
     }
 
     /// Reads one key-down of the keyboard through the listener.

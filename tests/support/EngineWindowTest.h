@@ -224,7 +224,7 @@ protected:
         const CEGUI::Vector2f start = Cursor();
         Xdotool("mousemove --window %w 60 60");
         Xdotool("mousemove --window %w 50 50");
-        ASSERT_TRUE(WaitFor([&] { return Cursor() != start; }, std::chrono::seconds(5))) << "the cursor never moved";
+        ASSERT_TRUE(WaitFor([&] { return Cursor() != start; }, TestSupport::kWaitLimit)) << "the cursor never moved";
         WaitFor([] { return false; }, std::chrono::milliseconds(300));
         pointerOffset = Cursor() - CEGUI::Vector2f(50, 50);
     }
@@ -241,7 +241,7 @@ protected:
                 at = Cursor();
                 return at.d_x == x && at.d_y == y;
             },
-            std::chrono::seconds(5));
+            TestSupport::kWaitLimit);
         ASSERT_TRUE(there) << "CEGUI's cursor is at " << at.d_x << ", " << at.d_y << ", not " << x << ", " << y;
     }
 

@@ -76,9 +76,14 @@ private:
     std::vector<Line> lines;
 };
 
+/// Longest a test waits for the engine to get somewhere (an event to reach
+/// a window, a layout to finish on the graphics thread): a frame may take a
+/// second on a busy machine, so the limit lies far above that and only a
+/// fault reaches it; a passing test waits only as long as the work takes.
+const std::chrono::seconds kWaitLimit(60);
+
 /// Polls condition until it holds (true) or the limit passes (false).
-inline bool WaitFor(const std::function<bool()>& condition,
-                    std::chrono::milliseconds limit = std::chrono::seconds(30))
+inline bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = kWaitLimit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition())

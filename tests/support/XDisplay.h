@@ -47,7 +47,7 @@ inline bool PrepareXThreads()
 inline bool HoldXConnection()
 {
     static struct _XDisplay* const held = []() -> struct _XDisplay* {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (;;)
         {
             if (struct _XDisplay* display = XOpenDisplay(nullptr))

@@ -79,7 +79,7 @@ inline SSceneCounts Middle(const SGrab& grab)
 class CSampleSceneTest : public HostRunner::SampleWindowTest
 {
 protected:
-    /// Runs the host until the window shows the scene (or 15 seconds went),
+    /// Runs the host until the window shows the scene (or ShowTimeLimit went),
     /// grabs it into `grab` and closes the window, which ends the run.
     HostRunner::HostRun RunUntilTheSceneShows(Window& window, SGrab& grab)
     {
@@ -103,7 +103,7 @@ protected:
             XGetWindowAttributes(display, window, &attributes);
             grab = Grab(window, 0, 0, attributes.width, attributes.height);
             const SSceneCounts middle = Middle(grab);
-            if (!grab.pixels.empty() && middle.background >= middle.pixels / 4 && shown < std::chrono::seconds(15))
+            if (!grab.pixels.empty() && middle.background >= middle.pixels / 4 && shown < HostRunner::ShowTimeLimit)
                 return false;
             Close(window);
             return true;

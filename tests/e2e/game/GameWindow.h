@@ -36,8 +36,9 @@ namespace GameWindow
 using HostRunner::SGrab;
 using TestSupport::WaitFor;
 
-
-const std::chrono::seconds kShowLimit(8);
+/// How long a move of the pointer may take to reach CEGUI's cursor before
+/// it is sent again: a busy machine delays the window's motion events.
+const std::chrono::seconds kPointerLimit(5);
 
 /// The widget IDs the screens answer (the layouts give them to their buttons).
 enum EMenuId
@@ -306,7 +307,7 @@ protected:
                 probe = Probe();
                 return shows(probe);
             },
-            kShowLimit);
+            HostRunner::ShowTimeLimit);
         ASSERT_TRUE(shown) << "the GUI never showed " << what << "\n--- MenuProbe.txt ---\n" << probe.text
                            << GameDiagnostics();
         if (seen != nullptr)
@@ -355,7 +356,7 @@ protected:
             offsetX = int(moved.cursorX) - 50;
             offsetY = int(moved.cursorY) - 50;
             MovePointer(40, 40);
-            if (WaitFor([&] { return at(40, 40); }, std::chrono::seconds(2)))
+            if (WaitFor([&] { return at(40, 40); }, kPointerLimit))
                 return;
         }
         FAIL() << "CEGUI's cursor does not follow the pointer by a fixed offset\n--- MenuProbe.txt ---\n"
@@ -380,7 +381,7 @@ protected:
             if (attempt > 0)
                 MovePointer(x - offsetX + 1, y - offsetY + 1);
             MovePointer(x - offsetX, y - offsetY);
-            if (WaitFor(there, std::chrono::seconds(2)))
+            if (WaitFor(there, kPointerLimit))
                 return;
             const SProbe settled = Probe();
             offsetX = int(settled.cursorX) - (x - offsetX);
@@ -490,7 +491,7 @@ protected:
     void ClickExit()
     {
         ASSERT_NO_FATAL_FAILURE(ClickId(kExitId, "the \"Exit\" button"));
-        hostEnded = WaitFor([&] { return Logged(HostRunner::CloseBanner); }, std::chrono::seconds(10));
+        hostEnded = WaitFor([&] { return Logged(HostRunner::CloseBanner); }, HostRunner::ShowTimeLimit);
     }
 
     Window window = 0;

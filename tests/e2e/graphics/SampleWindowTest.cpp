@@ -59,7 +59,7 @@ TEST_F(SampleWindowEndToEnd, ShowsTheCursorInTheWindowAndEndsWithZeroWhenTheWind
         // A loaded machine may take a while.
         const int cx = attributes.width / 2, cy = attributes.height / 2;
         cursorPixels = Lit(window, cx - 4, cy - 4, cx + 32, cy + 32);
-        if (cursorPixels <= 20 && shown < std::chrono::seconds(8))
+        if (cursorPixels <= 20 && shown < ShowTimeLimit)
             return false;
         Close(window);
         return true;

@@ -125,7 +125,7 @@ TEST_F(ScriptedGraphicsOnSampleEndToEnd, TheStartupScriptTintsTheCubeAndShowsIts
         if (since < std::chrono::milliseconds(500))
             return false;
         grab = GrabAll(window);
-        if ((PixelsNear(grab, 0x00ff00) < 500 || PixelsNear(grab, 0xff0000) < 100) && since < std::chrono::seconds(8))
+        if ((PixelsNear(grab, 0x00ff00) < 500 || PixelsNear(grab, 0xff0000) < 100) && since < ShowTimeLimit)
             return false;
         Close(window);
         return true;

@@ -123,7 +123,7 @@ TEST_F(StartSceneOnSampleEndToEnd, TheCubeTurnsUntilSpinIsClickedAndTheBoxLandsO
         GTEST_SKIP() << "xdotool is not installed";
     const std::string landed = game + "/Scenes/Landed/Physics/pworlds.xml";
     const auto started = std::chrono::steady_clock::now();
-    const auto over = [&] { return std::chrono::steady_clock::now() - started > std::chrono::seconds(40); };
+    const auto over = [&] { return std::chrono::steady_clock::now() - started > ShowTimeLimit; };
     Window window = 0;
     SGrab turning1, turning2, stopped1, stopped2;
     const HostRun run = Run(0, [&] {
