@@ -1,7 +1,9 @@
 // The scene's actors: one logic object record per actor in actors.xml of
 // the scene's AIScripting folder, with the actor's archetype and its four
 // link lists. The stage runs last: the scripting objects, behaviors and
-// components an actor links to exist by then.
+// components an actor links to exist by then. Actors no factory makes, and
+// the list entries naming records the logic files kept, are kept as read
+// and saved back in their places (KeptRecords.h).
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 

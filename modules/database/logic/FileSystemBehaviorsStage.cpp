@@ -2,6 +2,8 @@
 // behaviors.xml of the scene's AIScripting folder. The stage runs after the
 // scripting processes (the objects a behavior links to exist by then) and
 // before the components and actors, which attach the behaviors by name.
+// Behaviors no factory makes are kept as read and saved back in their
+// places (KeptRecords.h).
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 

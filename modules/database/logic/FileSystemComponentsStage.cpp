@@ -2,7 +2,9 @@
 // components.xml of the scene's AIScripting folder, with the wrapped
 // object's name and owner links, and the behaviors attached to it. The
 // stage runs after the behaviors (which components attach by name) and
-// before the actors (which take components by name).
+// before the actors (which take components by name). Components no factory
+// makes, and attached behaviors that are kept records, are kept as read and
+// saved back in their places (KeptRecords.h).
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 

@@ -6,9 +6,11 @@
 // a fresh factory lacks.
 //
 // The three stages differ only in the row of the table below; a factory
-// element that fails (an unknown factory, a missing attribute, an id outside
-// the blueprint) costs that factory's remaining handlers and archetypes and
-// logs its line, and the next factory is read.
+// element that fails (a missing attribute, an id outside the blueprint)
+// costs that factory's remaining handlers and archetypes and logs its line,
+// and the next factory is read. The element of a factory that is not
+// registered (its module is absent) is kept as read and saved back
+// (KeptRecords.h), with one Warning per factory.
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 

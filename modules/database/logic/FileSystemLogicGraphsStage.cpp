@@ -4,7 +4,8 @@
 // the nodes first, so that graphs can attach and link them by name.
 //
 // One element costs only itself: a node or graph that cannot be made logs
-// the short line; one made but not filled (a refused row, an unknown node, a
+// the short line (a graph of a type no factory makes is kept as read and
+// saved back instead, see KeptRecords.h); one made but not filled (a refused row, an unknown node, a
 // second link of two nodes) logs the long line, and keeps what was read of it.
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct SGameScene
     /// The Warning's count text of each type.
     std::map<std::string, std::string> types;
 };
+
+/// A failing case names its scene.
+void PrintTo(const SGameScene& scene, std::ostream* out) { *out << scene.name; }
 
 class GameActorsWithoutTheGameEndToEnd : public SampleScene::CConfiguredSampleTest,
                                          public ::testing::WithParamInterface<SGameScene>
