@@ -7,7 +7,7 @@
 // made, so a child actor or component is found whatever its place in the
 // file.
 //
-//   CActorPasses passes(logic, records, mode);
+//   CActorPasses passes(logic, records, mode, kept);  // kept: what the logic files kept
 //   passes.Create(root);      // the actors, linked to their scripting objects
 //   passes.Properties(root);  // their rows and sub-collections
 //   passes.Links(root);       // their handlers, components, behaviors, child actors

@@ -57,12 +57,17 @@ void CKeptList::Restore(TiXmlElement& list, const std::string& path) const
     std::map<std::string, TiXmlNode*> written;
     for (TiXmlElement* entry = list.FirstChildElement(); entry != nullptr; entry = entry->NextSiblingElement())
         written.emplace(EntryName(*entry), entry);
+    // Only a live entry takes a name from a kept one: kept records of one
+    // name (a damaged file) all go back, as they were read.
+    std::set<std::string> live;
+    for (const auto& entry : written)
+        live.insert(entry.first);
     // In file order: a kept entry whose nearest surviving predecessor is an
     // earlier kept one finds it already in place.
     for (const auto& entry : kept)
     {
         const std::string name = EntryName(*entry.second);
-        if (written.count(name) != 0)
+        if (live.count(name) != 0)
         {
             LogDatabaseWarning("Database - The kept record ' " + name + " ' of ' " + path +
                                " ' is not saved: a live object took its name\n");
@@ -82,7 +87,7 @@ void CKeptList::Restore(TiXmlElement& list, const std::string& path) const
             placed = list.InsertBeforeChild(list.FirstChild(), *entry.second);
         else
             placed = list.InsertEndChild(*entry.second);
-        written.emplace(name, placed);
+        written[name] = placed;
     }
 }
 
