@@ -5,6 +5,7 @@
 #include "database/module/DatabaseLog.h"
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 #include "database/logic/LogicRecords.h"
+#include "database/model/KeptRecords.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Actor.h>
@@ -51,8 +52,8 @@ std::string ActorLinkFailure(const std::string& name)
 }
 
 CActorPasses::CActorPasses(TorvaneApi::ILogicInterface& theLogic, const CLogicRecords& theRecords,
-                           std::uint16_t theMode)
-    : logic(theLogic), records(theRecords), mode(theMode)
+                           std::uint16_t theMode, const SKeptLogic& theKept)
+    : logic(theLogic), records(theRecords), mode(theMode), kept(theKept)
 {
 }
 
@@ -173,6 +174,10 @@ void CActorPasses::ReadList(const TiXmlElement& list, TorvaneApi::IActor& actor,
                                           [&](const SActorList& entry) { return list.ValueStr() == entry.element; });
     if (kind == std::end(lists))
         return; // a row: the properties pass's
+    // An entry naming a kept record stays in the list as read, for the
+    // next save; the live ones around it are linked.
+    const CKeptList* targets = KeptTargets(list.ValueStr());
+    KeepLinksToKept(kept.actors, name, list, targets);
     // The editor keeps its own account of what a component it is handed
     // belongs to: one it refuses costs that component only.
     const bool eachOnItsOwn = records.HasEditor() && kind->apply == &CActorPasses::AddComponent;
@@ -181,6 +186,9 @@ void CActorPasses::ReadList(const TiXmlElement& list, TorvaneApi::IActor& actor,
             for (const TiXmlElement* entry = list.FirstChildElement(); entry != nullptr;
                  entry = entry->NextSiblingElement())
             {
+                const char* entryName = entry->Attribute("Name");
+                if (targets != nullptr && entryName != nullptr && targets->Holds(entryName))
+                    continue;
                 if (!eachOnItsOwn)
                 {
                     (this->*kind->apply)(records.Required(*entry, "Name"), actor);
@@ -199,6 +207,17 @@ void CActorPasses::ReadList(const TiXmlElement& list, TorvaneApi::IActor& actor,
             }
         },
         [&] { return ActorLinkFailure(name); });
+}
+
+const CKeptList* CActorPasses::KeptTargets(const std::string& list) const
+{
+    if (list == "Components")
+        return kept.components;
+    if (list == "Behaviors" || list == "Attached_behaviors")
+        return kept.behaviors;
+    if (list == "Actors" && kept.actors != nullptr)
+        return &kept.actors->Records();
+    return nullptr;
 }
 
 void CActorPasses::AttachBehavior(const std::string& name, TorvaneApi::IActor& actor) const

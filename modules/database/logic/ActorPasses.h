@@ -7,7 +7,7 @@
 // made, so a child actor or component is found whatever its place in the
 // file.
 //
-//   CActorPasses passes(logic, records, mode);
+//   CActorPasses passes(logic, records, mode, kept);  // kept: what the logic files kept
 //   passes.Create(root);      // the actors, linked to their scripting objects
 //   passes.Properties(root);  // their rows and sub-collections
 //   passes.Links(root);       // their handlers, components, behaviors, child actors
@@ -32,13 +32,29 @@ class ILogicInterface;
 namespace Vaultane
 {
 
+class CKeptFile;
+class CKeptList;
 class CLogicRecords;
+
+/// The records the scene's logic files kept (see KeptRecords.h) as the
+/// actors' link lists meet them; any of them may be null (nothing kept).
+struct SKeptLogic
+{
+    /// The actors file's own keep: its kept actors, and the kept entries of
+    /// the live actors' lists.
+    CKeptFile* actors = nullptr;
+    /// The kept records of the components and behaviors files.
+    const CKeptList* components = nullptr;
+    const CKeptList* behaviors = nullptr;
+};
 
 class CActorPasses
 {
 public:
-    /// The passes of one load run; `theMode` is the run's serialization mode.
-    CActorPasses(TorvaneApi::ILogicInterface& theLogic, const CLogicRecords& theRecords, std::uint16_t theMode);
+    /// The passes of one load run; `theMode` is the run's serialization
+    /// mode. A list entry naming a record `theKept` holds is kept, not read.
+    CActorPasses(TorvaneApi::ILogicInterface& theLogic, const CLogicRecords& theRecords, std::uint16_t theMode,
+                 const SKeptLogic& theKept = {});
 
     /// Creates (or, on the editor's roads that reuse, finds) the actor of
     /// every element under `root` and links it to its scripting object.
@@ -62,6 +78,8 @@ private:
     TorvaneApi::IActor& Loaded(const TiXmlElement& element) const;
     /// One link list (a child of an actor element) applied to the actor.
     void ReadList(const TiXmlElement& list, TorvaneApi::IActor& actor, const std::string& name) const;
+    /// The kept records a link list of that element name may name, or null.
+    const CKeptList* KeptTargets(const std::string& list) const;
 
     /// Each entry of one kind of link list, without and with the editor.
     void AttachBehavior(const std::string& name, TorvaneApi::IActor& actor) const;
@@ -72,6 +90,7 @@ private:
     TorvaneApi::ILogicInterface& logic;
     const CLogicRecords& records;
     std::uint16_t mode;
+    SKeptLogic kept;
 };
 
 }

@@ -1,13 +1,16 @@
 // The scene's actors: one logic object record per actor in actors.xml of
 // the scene's AIScripting folder, with the actor's archetype and its four
 // link lists. The stage runs last: the scripting objects, behaviors and
-// components an actor links to exist by then.
+// components an actor links to exist by then. Actors no factory makes, and
+// the list entries naming records the logic files kept, are kept as read
+// and saved back in their places (KeptRecords.h).
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/logic/ActorPasses.h"
 #include "database/module/DatabaseLog.h"
 #include "database/logic/LogicRecords.h"
+#include "database/model/KeptRecords.h"
 #include "database/reading/StageDocument.h"
 
 #include <Core/os/Paths.h>
@@ -44,9 +47,18 @@ TiXmlElement& AddActorList(TiXmlElement& actor, const char* name)
     return *list;
 }
 
+/// Puts the kept entries of the actor's list back in their places.
+void RestoreKeptLinks(TiXmlElement& list, const std::string& actor, const CKeptFile* kept, const std::string& path)
+{
+    const CKeptList* links = kept != nullptr ? kept->FindLinks(actor, list.ValueStr()) : nullptr;
+    if (links != nullptr)
+        links->Restore(list, path);
+}
+
 /// The actor's components, behaviors and child actors (all from its one
-/// component list, told apart by kind), then the behaviors attached to it.
-void WriteActorLinks(TiXmlElement& element, TorvaneApi::IActor& actor)
+/// component list, told apart by kind), then the behaviors attached to it;
+/// the entries of each list that name a kept record stay in their places.
+void WriteActorLinks(TiXmlElement& element, TorvaneApi::IActor& actor, const CKeptFile* kept, const std::string& path)
 {
     TiXmlElement& components = AddActorList(element, "Components");
     TiXmlElement& behaviors = AddActorList(element, "Behaviors");
@@ -63,9 +75,13 @@ void WriteActorLinks(TiXmlElement& element, TorvaneApi::IActor& actor)
     TiXmlElement& attached = AddActorList(element, "Attached_behaviors");
     for (TorvaneApi::IBehavior* behavior : actor.GetAttachedBehaviors())
         AddActorReference(attached, "Behavior", *behavior);
+    const std::string name = actor.GetPropertyValue("Name");
+    for (TiXmlElement* list : {&components, &behaviors, &children, &attached})
+        RestoreKeptLinks(*list, name, kept, path);
 }
 
-void SaveActors(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records)
+void SaveActors(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records,
+                const CKeptFile* kept)
 {
     TiXmlElement* root = new TiXmlElement("Actors");
     file.GetDocument().LinkEndChild(root);
@@ -80,8 +96,10 @@ void SaveActors(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const 
         TiXmlElement* element = new TiXmlElement("Actor");
         root->LinkEndChild(element);
         records.Write(*element, *actor, archetype);
-        WriteActorLinks(*element, *actor);
+        WriteActorLinks(*element, *actor, kept, file.GetPath());
     }
+    if (kept != nullptr)
+        kept->Records().Restore(*root, file.GetPath());
 }
 
 }
@@ -93,12 +111,24 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors()
     const CLogicRecords records(*this, ELogicKind::Actor, ActorsOperation);
     if (loading)
     {
+        CKeptFile* keep = KeepForLoad(EKeptPart::Scene, kKeptActorsFile);
         if (logic == nullptr || !file.Load())
             return;
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        // One parse serves the three passes: none of them changes the document.
+        // One parse serves the three passes: none of them changes the
+        // document, once the actors no factory makes are taken out of it.
         TiXmlElement& root = *file.FirstElement();
-        const CActorPasses passes(*logic, records, mode);
+        KeepUnmadeRecords(
+            root, keep != nullptr ? &keep->Records() : nullptr, "Type",
+            [logic](const std::string& type) { return logic->ActorFactoryGet(type) != nullptr; }, "actor",
+            file.GetPath());
+        SKeptLogic kept;
+        kept.actors = keep;
+        if (const CKeptFile* components = Kept(EKeptPart::Scene, kKeptComponentsFile))
+            kept.components = &components->Records();
+        if (const CKeptFile* behaviors = Kept(EKeptPart::Scene, kKeptBehaviorsFile))
+            kept.behaviors = &behaviors->Records();
+        const CActorPasses passes(*logic, records, mode, kept);
         passes.Create(root);
         passes.Properties(root);
         passes.Links(root);
@@ -113,7 +143,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActors()
     }
     {
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        SaveActors(file, *logic, records);
+        SaveActors(file, *logic, records, Kept(EKeptPart::Scene, kKeptActorsFile));
     }
     file.Save();
 }

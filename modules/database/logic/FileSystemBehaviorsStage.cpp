@@ -2,11 +2,14 @@
 // behaviors.xml of the scene's AIScripting folder. The stage runs after the
 // scripting processes (the objects a behavior links to exist by then) and
 // before the components and actors, which attach the behaviors by name.
+// Behaviors no factory makes are kept as read and saved back in their
+// places (KeptRecords.h).
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/module/DatabaseLog.h"
 #include "database/logic/LogicRecords.h"
+#include "database/model/KeptRecords.h"
 #include "database/reading/StageDocument.h"
 
 #include <Core/CoreException.h>
@@ -40,7 +43,8 @@ std::string BehaviorFailure(const std::string& name)
     return "Database - Reading ai behavior ' " + name + " ' failed. The scene may not look correctly\n";
 }
 
-void SaveBehaviors(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records)
+void SaveBehaviors(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records,
+                   const CKeptFile* kept)
 {
     TiXmlElement* root = new TiXmlElement("Behaviors");
     file.GetDocument().LinkEndChild(root);
@@ -52,6 +56,8 @@ void SaveBehaviors(CStageDocument& file, TorvaneApi::ILogicInterface& logic, con
         root->LinkEndChild(element);
         records.Write(*element, *behavior);
     }
+    if (kept != nullptr)
+        kept->Records().Restore(*root, file.GetPath());
 }
 
 /// The behavior the editor knows under `name`: an existing one when the run
@@ -141,9 +147,14 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviors()
     const CLogicRecords records(*this, ELogicKind::Behavior, BehaviorsOperation);
     if (loading)
     {
+        CKeptFile* keep = KeepForLoad(EKeptPart::Scene, kKeptBehaviorsFile);
         if (logic == nullptr || !file.Load())
             return;
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
+        KeepUnmadeRecords(
+            *file.FirstElement(), keep != nullptr ? &keep->Records() : nullptr, "Type",
+            [logic](const std::string& type) { return logic->BehaviorFactoryGet(type) != nullptr; }, "behavior",
+            file.GetPath());
         LoadBehaviors(file, *logic, records, mode);
         return;
     }
@@ -156,7 +167,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviors()
     }
     {
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        SaveBehaviors(file, *logic, records);
+        SaveBehaviors(file, *logic, records, Kept(EKeptPart::Scene, kKeptBehaviorsFile));
     }
     file.Save();
 }

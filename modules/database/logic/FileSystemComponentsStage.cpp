@@ -2,13 +2,16 @@
 // components.xml of the scene's AIScripting folder, with the wrapped
 // object's name and owner links, and the behaviors attached to it. The
 // stage runs after the behaviors (which components attach by name) and
-// before the actors (which take components by name).
+// before the actors (which take components by name). Components no factory
+// makes, and attached behaviors that are kept records, are kept as read and
+// saved back in their places (KeptRecords.h).
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/logic/ComponentOwnerLinks.h"
 #include "database/module/DatabaseLog.h"
 #include "database/logic/LogicRecords.h"
+#include "database/model/KeptRecords.h"
 #include "database/reading/StageDocument.h"
 
 #include <Core/CoreException.h>
@@ -41,6 +44,9 @@ struct SComponentsLoad
     const CLogicRecords& records;
     const CComponentOwnerLinks& owners;
     std::uint16_t mode;
+    /// The file's keep (null: nothing is kept) and the behaviors file's kept records.
+    CKeptFile* keep;
+    const CKeptList* keptBehaviors;
 };
 
 /// The element's "Name" as the failure lines show it (empty when absent).
@@ -58,7 +64,9 @@ void WriteObjectName(TiXmlElement& element, TorvaneApi::IComponent& component)
         element.SetAttribute("Object", component.GetPropertyValue("Object"));
 }
 
-void WriteAttachedBehaviors(TiXmlElement& element, TorvaneApi::IComponent& component)
+/// The attached behaviors; those of them that are kept records stay in their places.
+void WriteAttachedBehaviors(TiXmlElement& element, TorvaneApi::IComponent& component, const CKeptFile* kept,
+                            const std::string& path)
 {
     TiXmlElement* list = new TiXmlElement("Behaviors");
     element.LinkEndChild(list);
@@ -69,9 +77,13 @@ void WriteAttachedBehaviors(TiXmlElement& element, TorvaneApi::IComponent& compo
         attached->SetAttribute("Name", behavior->GetPropertyValue("Name"));
         attached->SetAttribute("Type", behavior->GetPropertyValue("Type"));
     }
+    const CKeptList* links = kept != nullptr ? kept->FindLinks(component.GetPropertyValue("Name"), "Behaviors") : nullptr;
+    if (links != nullptr)
+        links->Restore(*list, path);
 }
 
-void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records)
+void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records,
+                    const CKeptFile* kept)
 {
     TiXmlElement* root = new TiXmlElement("Components");
     file.GetDocument().LinkEndChild(root);
@@ -84,8 +96,10 @@ void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, co
         TiXmlElement* element = new TiXmlElement("Component");
         root->LinkEndChild(element);
         records.Write(*element, *component, &WriteObjectName, &CComponentOwnerLinks::WriteAttributes);
-        WriteAttachedBehaviors(*element, *component);
+        WriteAttachedBehaviors(*element, *component, kept, file.GetPath());
     }
+    if (kept != nullptr)
+        kept->Records().Restore(*root, file.GetPath());
 }
 
 /// The editor's component-editing object, fetched anew for every call.
@@ -142,16 +156,21 @@ TorvaneApi::IComponent* ComponentFor(const TiXmlElement& element, const SCompone
     return component;
 }
 
-/// Attaches the behaviors the "Behaviors" element names, in file order.
-void AttachBehaviors(const TiXmlElement& list, TorvaneApi::IComponent& component, const SComponentsLoad& load)
+/// Attaches the behaviors the "Behaviors" element names, in file order;
+/// one that is a kept record stays in the list as read, for the next save.
+void AttachBehaviors(const TiXmlElement& list, TorvaneApi::IComponent& component, const std::string& componentName,
+                     const SComponentsLoad& load)
 {
     // A merge or a prefab keeps the attachments the editor's scene has.
     if (load.records.HasEditor() && load.mode != SM_BY_PATH && load.mode != SM_SNAPSHOT)
         return;
+    KeepLinksToKept(load.keep, componentName, list, load.keptBehaviors);
     for (const TiXmlElement* attached = list.FirstChildElement(); attached != nullptr;
          attached = attached->NextSiblingElement())
     {
         const std::string name = load.records.Required(*attached, "Name");
+        if (load.keptBehaviors != nullptr && load.keptBehaviors->Holds(name))
+            continue;
         if (load.records.HasEditor())
         {
             ComponentEditor(load.records).AttachEditorBehavior(name, &component);
@@ -191,7 +210,7 @@ void FillComponent(TiXmlElement& element, TorvaneApi::IComponent& component, con
                                  " ' failed. The scene may not behave correctly\n";
                       });
         else if (child->ValueStr() == "Behaviors")
-            TryObject([&] { AttachBehaviors(*child, component, load); },
+            TryObject([&] { AttachBehaviors(*child, component, name, load); },
                       [&] {
                           return "Database - Reading attached behavior' " + name +
                                  " ' failed. Some mesh resources could have been updated. The scene may not look "
@@ -233,6 +252,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents()
     const CLogicRecords records(*this, ELogicKind::Component, ComponentsOperation);
     if (loading)
     {
+        CKeptFile* keep = KeepForLoad(EKeptPart::Scene, kKeptComponentsFile);
         if (logic == nullptr || !file.Load())
             return;
         CComponentOwnerLinks::CWorldSource world;
@@ -243,6 +263,11 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents()
             };
         const CComponentOwnerLinks owners(mode == SM_PREFAB, names.prefabPrefix, world);
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
+        KeepUnmadeRecords(
+            *file.FirstElement(), keep != nullptr ? &keep->Records() : nullptr, "Type",
+            [logic](const std::string& type) { return logic->ComponentFactoryGet(type) != nullptr; }, "component",
+            file.GetPath());
+        const CKeptFile* behaviors = Kept(EKeptPart::Scene, kKeptBehaviorsFile);
         // Rows that link a component to a scene node look the node up through
         // the graphics API, which enters the render section on every call.
         // Entered once here (after the logic section, the engine's lock
@@ -250,7 +275,8 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents()
         // thread takes the section back at once after every frame, and a
         // large scene would wait a frame per row.
         TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> render(modules.graphics);
-        LoadComponents(file, SComponentsLoad{*logic, records, owners, mode});
+        LoadComponents(file, SComponentsLoad{*logic, records, owners, mode, keep,
+                                             behaviors != nullptr ? &behaviors->Records() : nullptr});
         return;
     }
     // Without the logic module the scene's components are unknown, not
@@ -262,7 +288,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents()
     }
     {
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        SaveComponents(file, *logic, records);
+        SaveComponents(file, *logic, records, Kept(EKeptPart::Scene, kKeptComponentsFile));
     }
     file.Save();
 }

@@ -6,15 +6,18 @@
 // a fresh factory lacks.
 //
 // The three stages differ only in the row of the table below; a factory
-// element that fails (an unknown factory, a missing attribute, an id outside
-// the blueprint) costs that factory's remaining handlers and archetypes and
-// logs its line, and the next factory is read.
+// element that fails (a missing attribute, an id outside the blueprint)
+// costs that factory's remaining handlers and archetypes and logs its line,
+// and the next factory is read. The element of a factory that is not
+// registered (its module is absent) is kept as read and saved back
+// (KeptRecords.h), with one Warning per factory.
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/module/DatabaseLog.h"
 #include "database/logic/LogicRecords.h"
 #include "database/scene/SceneStage.h"
+#include "database/model/KeptRecords.h"
 #include "database/reading/StageDocument.h"
 
 #include <Core/ApiError.h>
@@ -60,6 +63,8 @@ struct SFactoryKind
     /// The actor factory of a type name, for the kind whose factories keep
     /// archetypes; null for the others.
     TorvaneApi::IActorFactory* (*actorFactory)(TorvaneApi::ILogicInterface&, const std::string&);
+    /// Names the kind in the Warning about factories that are not registered.
+    const char* noun;
 };
 
 template <class Factory>
@@ -78,7 +83,8 @@ const SFactoryKind ComponentFactories = {
     [](TorvaneApi::ILogicInterface& logic) { return logic.ComponentFactoryGetAll(); },
     [](TorvaneApi::ILogicInterface& logic, const std::string& type) { return logic.ComponentFactoryGet(type); },
     &TorvaneApi::IEditorManager::GetComponentHandlerRegister,
-    nullptr};
+    nullptr,
+    "component"};
 
 const SFactoryKind BehaviorFactories = {
     "behaviors.xml",
@@ -92,7 +98,8 @@ const SFactoryKind BehaviorFactories = {
         return logic.BehaviorFactoryGet(type);
     },
     &TorvaneApi::IEditorManager::GetBehaviorHandlerRegister,
-    nullptr};
+    nullptr,
+    "behavior"};
 
 const SFactoryKind ActorFactories = {
     "actors.xml",
@@ -106,7 +113,8 @@ const SFactoryKind ActorFactories = {
         return logic.ActorFactoryGet(type);
     },
     &TorvaneApi::IEditorManager::GetActorHandlerRegister,
-    [](TorvaneApi::ILogicInterface& logic, const std::string& type) { return logic.ActorFactoryGet(type); }};
+    [](TorvaneApi::ILogicInterface& logic, const std::string& type) { return logic.ActorFactoryGet(type); },
+    "actor"};
 
 
 /// The flag attributes a load reads without an editor, and their bits.
@@ -134,8 +142,9 @@ public:
     {
     }
 
-    /// Fills the document with every registered factory of the kind.
-    void Save(CStageDocument& file) const
+    /// Fills the document with every registered factory of the kind, and
+    /// the kept records of those that are not, in their places.
+    void Save(CStageDocument& file, const CKeptFile* kept) const
     {
         TiXmlElement* root = new TiXmlElement(kind.root);
         file.GetDocument().LinkEndChild(root);
@@ -148,11 +157,18 @@ public:
             if (kind.actorFactory != nullptr)
                 SaveArchetypes(*element, *factory);
         }
+        if (kept != nullptr)
+            kept->Records().Restore(*root, file.GetPath());
     }
 
-    /// Adds the handlers and archetypes of every factory element, each under its own failure line.
-    void Load(const CStageDocument& file) const
+    /// Adds the handlers and archetypes of every factory element, each under
+    /// its own failure line. The record of a factory that is not registered
+    /// (its module is absent) goes into `keep` (dropped when null).
+    void Load(const CStageDocument& file, CKeptFile* keep) const
     {
+        KeepUnmadeRecords(
+            *file.FirstElement(), keep != nullptr ? &keep->Records() : nullptr, "Name",
+            [this](const std::string& type) { return kind.get(logic, type) != nullptr; }, kind.noun, file.GetPath());
         for (TiXmlElement* element = file.FirstElement()->FirstChildElement(); element != nullptr;
              element = element->NextSiblingElement())
             TryObject([&] { LoadFactory(*element); },
@@ -319,18 +335,21 @@ private:
     std::string archetypesFolder;
 };
 
-/// Saves or loads the file of one kind of factory after the load flag.
-void SerializeFactoryHandlers(const SFactoryKind& kind, bool loading, const SRunPaths& paths,
-                              const SModuleInterfaces& modules)
+/// Saves or loads the file of one kind of factory after the serializer's load flag.
+void SerializeFactoryHandlers(const SFactoryKind& kind, CFileSystemDatabaseSerializerInterface& serializer)
 {
+    const SRunPaths& paths = serializer.GetPaths();
+    const SModuleInterfaces& modules = serializer.GetModuleInterfaces();
     TorvaneApi::ILogicInterface* logic = modules.logic;
     CStageDocument file(Core::Os::JoinPath(paths.projectAIScripting, kind.file));
-    if (loading)
+    const std::string keptFile = std::string("AIScripting/") + kind.file;
+    if (serializer.IsLoading())
     {
+        CKeptFile* keep = serializer.KeepForLoad(EKeptPart::Project, keptFile);
         if (logic == nullptr || !file.Load())
             return;
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        CFactoryHandlersRun(kind, *logic, modules.editor, paths.projectArchetypes).Load(file);
+        CFactoryHandlersRun(kind, *logic, modules.editor, paths.projectArchetypes).Load(file, keep);
         return;
     }
     // Without the logic module the project's handlers are unknown, not
@@ -342,7 +361,8 @@ void SerializeFactoryHandlers(const SFactoryKind& kind, bool loading, const SRun
     }
     {
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        CFactoryHandlersRun(kind, *logic, modules.editor, paths.projectArchetypes).Save(file);
+        CFactoryHandlersRun(kind, *logic, modules.editor, paths.projectArchetypes)
+            .Save(file, serializer.Kept(EKeptPart::Project, keptFile));
     }
     file.Save();
 }
@@ -351,17 +371,17 @@ void SerializeFactoryHandlers(const SFactoryKind& kind, bool loading, const SRun
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponentFactories()
 {
-    SerializeFactoryHandlers(ComponentFactories, loading, paths, modules);
+    SerializeFactoryHandlers(ComponentFactories, *this);
 }
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIBehaviorFactories()
 {
-    SerializeFactoryHandlers(BehaviorFactories, loading, paths, modules);
+    SerializeFactoryHandlers(BehaviorFactories, *this);
 }
 
 void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIActorFactories()
 {
-    SerializeFactoryHandlers(ActorFactories, loading, paths, modules);
+    SerializeFactoryHandlers(ActorFactories, *this);
 }
 
 }

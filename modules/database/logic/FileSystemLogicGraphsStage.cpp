@@ -4,13 +4,15 @@
 // the nodes first, so that graphs can attach and link them by name.
 //
 // One element costs only itself: a node or graph that cannot be made logs
-// the short line; one made but not filled (a refused row, an unknown node, a
+// the short line (a graph of a type no factory makes is kept as read and
+// saved back instead, see KeptRecords.h); one made but not filled (a refused row, an unknown node, a
 // second link of two nodes) logs the long line, and keeps what was read of it.
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/module/DatabaseLog.h"
 #include "database/scene/SceneStage.h"
+#include "database/model/KeptRecords.h"
 #include "database/reading/StageDocument.h"
 
 #include <Core/ApiError.h>
@@ -147,7 +149,8 @@ void SaveGraph(TiXmlElement& list, TorvaneApi::IGraph& graph, std::uint16_t mode
     }
 }
 
-void SaveGraphs(CStageDocument& file, TorvaneApi::ILogicInterface& logic, std::uint16_t mode)
+/// The nodes, then the graphs, the kept ones (of types no factory made) in their places.
+void SaveGraphs(CStageDocument& file, TorvaneApi::ILogicInterface& logic, std::uint16_t mode, const CKeptFile* kept)
 {
     TiXmlElement* root = new TiXmlElement("Graphs");
     file.GetDocument().LinkEndChild(root);
@@ -157,6 +160,8 @@ void SaveGraphs(CStageDocument& file, TorvaneApi::ILogicInterface& logic, std::u
     for (TorvaneApi::IGraph* graph : logic.GraphGetAll())
         if (GraphWrites(*graph, mode))
             SaveGraph(*list, *graph, mode);
+    if (kept != nullptr)
+        kept->Records().Restore(*list, file.GetPath());
 }
 
 /// What one load works with: the modules, the mode and the prefab prefix.
@@ -317,11 +322,19 @@ std::string GraphFilledNotLine(const TiXmlElement& element)
            " ' failed. The scene may not behave correctly\n";
 }
 
-void LoadGraphs(const CStageDocument& file, const CGraphsLoad& load)
+/// The nodes, then the graphs; a graph of a type no factory makes goes
+/// into `keep` (dropped when null) and is not made.
+void LoadGraphs(const CStageDocument& file, const CGraphsLoad& load, TorvaneApi::ILogicInterface& logic,
+                CKeptFile* keep)
 {
     TiXmlElement* nodes = file.FirstElement()->FirstChildElement();
     if (nodes == nullptr)
         return;
+    if (TiXmlElement* graphList = nodes->NextSiblingElement())
+        KeepUnmadeRecords(
+            *graphList, keep != nullptr ? &keep->Records() : nullptr, "Type",
+            [&logic](const std::string& type) { return logic.GraphFactoryGet(type) != nullptr; }, "graph",
+            file.GetPath());
     for (TiXmlElement* element = nodes->FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())
     {
@@ -350,10 +363,11 @@ void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs()
     CStageDocument file(Core::Os::JoinPath(paths.sceneAIScripting, "graphs.xml"));
     if (loading)
     {
+        CKeptFile* keep = KeepForLoad(EKeptPart::Scene, kKeptGraphsFile);
         if (logic == nullptr || !file.Load())
             return;
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        LoadGraphs(file, CGraphsLoad(*logic, modules.editor, mode, names.prefabPrefix));
+        LoadGraphs(file, CGraphsLoad(*logic, modules.editor, mode, names.prefabPrefix), *logic, keep);
         return;
     }
     // Without the logic module the scene's graphs are unknown, not absent:
@@ -365,7 +379,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeLogicGraphs()
     }
     {
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        SaveGraphs(file, *logic, mode);
+        SaveGraphs(file, *logic, mode, Kept(EKeptPart::Scene, kKeptGraphsFile));
     }
     file.Save();
 }

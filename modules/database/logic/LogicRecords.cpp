@@ -5,6 +5,8 @@
 #include "database/reading/PrefabMark.h"
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
+#include "database/model/KeptRecords.h"
+#include "database/reading/StageDocument.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
@@ -67,6 +69,14 @@ CLogicRecords::CLogicRecords(const CFileSystemDatabaseSerializerInterface& theSe
                              std::string theOperation)
     : serializer(theSerializer), kind(theKind), operation(std::move(theOperation))
 {
+    if (serializer.IsLoading())
+        return;
+    const CKeptFile* actors = serializer.Kept(EKeptPart::Scene, kKeptActorsFile);
+    if (actors == nullptr)
+        return;
+    // The kept actor's list of the stage's kind names what it owns.
+    const char* list = kind == ELogicKind::Component ? "Components" : kind == ELogicKind::Behavior ? "Behaviors" : "Actors";
+    keptOwners = actors->Records().Owners(list);
 }
 
 bool CLogicRecords::Selects(TorvaneApi::IComponent& object) const
@@ -92,6 +102,18 @@ void CLogicRecords::Write(TiXmlElement& element, TorvaneApi::IComponent& object,
         afterInstanced(element, object);
     WriteHandlers(element, object);
     CFileSystemDatabaseSerializerInterface::WriteObjectRows(&element, &object);
+    WriteKeptOwner(element, object);
+}
+
+void CLogicRecords::WriteKeptOwner(TiXmlElement& element, TorvaneApi::IComponent& object) const
+{
+    if (keptOwners.empty())
+        return;
+    const auto owner = keptOwners.find(object.GetPropertyValue("Name"));
+    TiXmlElement* row = element.FirstChildElement("Parent_actor");
+    if (owner == keptOwners.end() || row == nullptr || !AttributeText(*row, "Value").empty())
+        return;
+    row->SetAttribute("Value", owner->second);
 }
 
 void CLogicRecords::WriteScriptingLink(TiXmlElement& element, TorvaneApi::IComponent& object) const

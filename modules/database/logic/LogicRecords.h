@@ -21,6 +21,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 class TiXmlElement;
@@ -69,7 +70,9 @@ public:
     bool Selects(TorvaneApi::IComponent& object) const;
     /// Writes the whole record into `element`: "Name", "Type", `afterType`,
     /// the scripting link, "Instanced", `afterInstanced`, "Handlers", the
-    /// sub-collections and the own rows. The steps may be empty.
+    /// sub-collections and the own rows. The steps may be empty. An object
+    /// a kept actor owns (see KeptRecords.h) has no live parent: its
+    /// "Parent_actor" row names that actor, as the load read it.
     void Write(TiXmlElement& element, TorvaneApi::IComponent& object, const CAttributeStep& afterType = {},
                const CAttributeStep& afterInstanced = {}) const;
 
@@ -105,6 +108,7 @@ public:
 
 private:
     void WriteScriptingLink(TiXmlElement& element, TorvaneApi::IComponent& object) const;
+    void WriteKeptOwner(TiXmlElement& element, TorvaneApi::IComponent& object) const;
     void WriteHandlers(TiXmlElement& element, TorvaneApi::IComponent& object) const;
     void ReadHandler(const TiXmlElement& record, TorvaneApi::IComponent& object) const;
     /// The editing object of the stage's kind, fetched anew.
@@ -115,6 +119,9 @@ private:
     const CFileSystemDatabaseSerializerInterface& serializer;
     ELogicKind kind;
     std::string operation;
+    /// On a save: the objects of the stage's kind that kept actors list, by
+    /// name, with the kept actor's name.
+    std::map<std::string, std::string> keptOwners;
 };
 
 }

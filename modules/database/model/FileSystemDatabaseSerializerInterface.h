@@ -15,6 +15,7 @@
 // the folder of its stage's family (scene/, effects/, physics/, ...).
 
 #include "database/model/DatabaseSerializerInterface.h"
+#include "database/model/KeptRecords.h"
 
 #include <cstdint>
 #include <functional>
@@ -100,6 +101,7 @@ class CFileSystemDatabaseSerializerInterface : public TorvaneApi::CDatabaseSeria
 public:
     /// Version 0.3, no module interfaces, empty names and paths, mode 0.
     CFileSystemDatabaseSerializerInterface();
+    ~CFileSystemDatabaseSerializerInterface() override;
 
     /// The module object hands over the other modules' interfaces.
     void SetModuleInterfaces(const SModuleInterfaces& interfaces) { modules = interfaces; }
@@ -114,6 +116,17 @@ public:
     /// Whether the last request failed: a save that committed nothing (or
     /// not durably), a load whose stage broke, a refused name.
     bool LastRequestFailed() const { return lastRequestFailed; }
+
+    /// Where a load of the part's file `name` keeps the records it cannot
+    /// make: emptied first, as the file is loaded anew, except in a merge,
+    /// which adds the merged scene's; null in a prefab run, whose records
+    /// carry the prefab's names and are not the scene's.
+    CKeptFile* KeepForLoad(EKeptPart part, const std::string& name);
+    /// What a load of the part's file `name` kept: a save of that file (in
+    /// place or into another folder) writes it back, and a later stage's
+    /// live records keep their links to it. Null when it kept nothing, and
+    /// in a prefab run, which reads and writes only the prefab's objects.
+    const CKeptFile* Kept(EKeptPart part, const std::string& name) const;
 
     // [section D] dispatch, stage driver, snapshot, folders
     //             (model/FileSystemDispatch.cpp, project/FileSystemPaths.cpp)
@@ -295,7 +308,15 @@ protected:
     SRunNames names;
     SRunPaths paths;
     SModuleInterfaces modules;
+    /// The records the loads kept, project and scene apart.
+    std::unique_ptr<CKeptRecords> keptRecords;
 };
+
+/// The logic files' names below their part's folder, as the keep knows them.
+extern const char* const kKeptActorsFile;
+extern const char* const kKeptComponentsFile;
+extern const char* const kKeptBehaviorsFile;
+extern const char* const kKeptGraphsFile;
 
 }
 

@@ -376,6 +376,11 @@ bool CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
         BuildProjectPaths();
         const std::string projectFolder = Core::Os::JoinPath(names.rootFolder, names.projectName);
         openCommit(projectFolder);
+        // A project load ends the scene too (the logic module drops all its
+        // objects): what its files kept goes with it. Each file of either
+        // part forgets its own when it is loaded anew.
+        if (load)
+            keptRecords->Clear(EKeptPart::Scene);
         succeeded = RunStages(commit.get(), kProjectFailure, projectFolder, kProjectStages, [&](const SStage& stage) {
             if (Runs(editor, load, stage.question))
                 RunStage(*this, stage);

@@ -263,7 +263,8 @@ TEST_F(ActorsStageTest, BadRecordsCostTheirOwnLine)
     const SCase cases[] = {
         // The second record of a name fills and links the first one's actor.
         {"name taken", Actor("Hero") + Actor("Hero", "", Description("read") + links), {"Hero"}, failedHero, {"Torch"}},
-        {"no factory", Actor("Hero", "", links, "Scripting_process=\"\"", "Nowhere"), {}, failedHero, {}},
+        {"no factory", Actor("Hero", "", links, "Scripting_process=\"\"", "Nowhere"), {},
+         "No registered factory makes the actor type ' Nowhere ': 1 record of it", {}},
         {"no Name", "<Actor Type=\"Default\"><Handlers /></Actor>", {}, "Reading ai actor '  ' failed", {}},
         {"no Type", "<Actor Name=\"Hero\"><Handlers /></Actor>", {}, failedHero, {}},
         {"unknown scripting object",
@@ -321,14 +322,15 @@ TEST_F(ActorsStageTest, BadRecordsCostTheirOwnLine)
     Load(Actor("Hero", Handler("A", "140") + Handler("B", "2048") + Handler("C", "141")));
     EXPECT_NE(nullptr, logic.ActorGet("Hero")->GetBlueprint()->GetEventHandler(140));
     EXPECT_EQ(nullptr, logic.ActorGet("Hero")->GetBlueprint()->GetEventHandler(141));
-    // An actor that was never made is reported by each of the three passes.
+    // Actors no factory makes are reported once for their type, as a
+    // Warning, by none of the three passes.
     FreshModules();
-    Load(Actor("Hero", "", "", "Scripting_process=\"\"", "Nowhere"));
-    const std::string text = NewLog();
-    size_t count = 0;
-    for (size_t at = text.find(failedHero); at != std::string::npos; at = text.find(failedHero, at + 1))
-        ++count;
-    EXPECT_EQ(3u, count) << text;
+    Load(Actor("Hero", "", "", "Scripting_process=\"\"", "Nowhere") +
+         Actor("Sidekick", "", "", "Scripting_process=\"\"", "Nowhere"));
+    const std::vector<TestSupport::CMemoryLog::Line> lines = log.Lines();
+    ASSERT_EQ(mark + 1, lines.size()) << NewLog();
+    EXPECT_NE(std::string::npos, lines.back().first.find("actor type ' Nowhere ': 2 records of it")) << NewLog();
+    EXPECT_EQ(Core::LMT_WARNING, lines.back().second) << NewLog();
 }
 
 // Files that hold no actor load nothing: empty, cut short, not XML, absent.

@@ -186,7 +186,8 @@ TEST_F(BehaviorsStageTest, BadRecordsCostTheirOwnLine)
     const std::string failedHandlers = "Reading event handlers for ' Door ' failed";
     const SCase cases[] = {
         {"name taken", Record("Door") + Record("Door", "", Description("second")), {"Door"}, "Reading ai behavior ' Door ' failed", "fine"},
-        {"no factory", Record("Door", "", "", "Scripting_process=\"\"", "Nowhere"), {}, "Reading ai behavior ' Door ' failed", "fine"},
+        {"no factory", Record("Door", "", "", "Scripting_process=\"\"", "Nowhere"), {},
+         "No registered factory makes the behavior type ' Nowhere ': 1 record of it", "fine"},
         {"no Name", "<Behavior Type=\"Default\"><Handlers /></Behavior>", {}, "Reading ai behavior '  ' failed", "fine"},
         {"no Type", "<Behavior Name=\"Door\"><Handlers /></Behavior>", {}, "Reading ai behavior ' Door ' failed", "fine"},
         {"unknown scripting object",

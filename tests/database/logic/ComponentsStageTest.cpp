@@ -507,7 +507,8 @@ TEST_F(ComponentsStageTest, BadRecordsCostTheirOwnLine)
     const SCase cases[] = {
         {"name taken", ComponentRecord("Door", "String") + ComponentRecord("Door", "String", "", read), {"Door"},
          failedDoor, ""},
-        {"no factory", ComponentRecord("Door", "Nowhere"), {}, failedDoor, ""},
+        {"no factory", ComponentRecord("Door", "Nowhere"), {},
+         "No registered factory makes the component type ' Nowhere ': 1 record of it", ""},
         {"no Name", "<Component Type=\"String\"><Handlers /></Component>", {}, "Reading ai component '  ' failed", ""},
         {"no Type", "<Component Name=\"Door\"><Handlers /></Component>", {}, failedDoor, ""},
         {"unknown scripting object",

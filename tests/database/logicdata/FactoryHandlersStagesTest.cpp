@@ -188,8 +188,10 @@ TEST_F(FactoryHandlersStagesTest, ALoadTakesOnlyTheNameTheIdAndTheFlags)
             HandlerElement("System", " +5", {{"System_handler", "False"}}) + "</List></Other></Whatever>");
     const std::string before = logic.ComponentFactoryGet(type)->GetBlueprint()->GetEventHandler(0)->GetName();
     Run(Components, true);
-    EXPECT_EQ((std::vector<std::string>{"Database - Reading component factory ' Nobody ' failed. The scene may not "
-                                        "behave correctly\n"}),
+    // The factory of another module is not registered: its record is kept, not read.
+    EXPECT_EQ((std::vector<std::string>{"Database - No registered factory makes the component type ' Nobody ': 1 "
+                                        "record of it in ' " + File("components.xml") +
+                                        " ' is kept as read, for the next save to write back\n"}),
               NewLog());
     TorvaneApi::IEventHandlerBlueprint* blueprint = logic.ComponentFactoryGet(type)->GetBlueprint();
     EXPECT_EQ(before, blueprint->GetEventHandler(0)->GetName());

@@ -217,8 +217,10 @@ TEST_F(LogicGraphsStageTest, BadElementsCostOnlyThemselves)
          {"Database - Reading graph ' Bad" + filled}, false},
         {"the editor refuses", "<Node Name=\"Refused\" />" + good, "",
          {"Database - Reading graph ' Refused" + made}, true},
-        {"a graph type without factory", good, "<Graph Name=\"G\" Type=\"NoSuchType\" />",
-         {"Database - Reading graph ' G" + made}, false},
+        {"a graph type without factory (kept)", good, "<Graph Name=\"G\" Type=\"NoSuchType\" />",
+         {"Database - No registered factory makes the graph type ' NoSuchType ': 1 record of it in ' " +
+          File("graphs.xml") + " ' is kept as read, for the next save to write back\n"},
+         false},
         {"a graph without a type", good, "<Graph Name=\"G\" />", {"Database - Reading graph ' G" + made}, false},
         {"an unknown attached node", good,
          "<Graph Name=\"G\" Type=\"Path\"><Nodes><Node Name=\"Nobody\" /></Nodes></Graph>",
