@@ -126,10 +126,10 @@ const char* const kGameActorWithoutTheGame = "Database - Reading ai actor '";
 
 /// The host aborts in about one run of this row in ten, in its first frames.
 const char* const kGlStateShared =
-    "the start-up script makes the GUI's glyph textures on the core thread while the game's compositor draws its "
-    "quad; the GL render system keeps one state cache for the graphics thread's context and the core thread's, so "
-    "the quad's buffer can be unmapped while another is bound, and Ogre's \"Buffer data corrupted\" is thrown from "
-    "a destructor (std::terminate)";
+    "the start-up script builds its GUI on the core thread while the game's compositor draws its quad; the GL "
+    "render system keeps one buffer-binding cache for the graphics thread's context and the core thread's, so the "
+    "quad's buffer can be unmapped while another is bound, and Ogre's \"Buffer data corrupted\" is thrown from a "
+    "destructor (std::terminate)";
 
 const SFixedPointRow kRows[] = {
     {"Start", false, kStartScene},
