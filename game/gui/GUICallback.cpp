@@ -264,6 +264,10 @@ void CGUICallback::SetUpDefaultTooltip(TorvaneApi::IGUIInterface& gui)
         Log("The GUI made no default tooltip: windows show their tooltips the GUI's way", false);
         return;
     }
+    // The game makes it anew in every run: the GUI library hangs it under
+    // the root sheet, where a project save must not take it for the
+    // project's own window.
+    tooltip->SetSerializable(false);
     tooltip->SetFont(kTooltipFont);
     gui.SetDefaultTooltip(tooltip);
     tooltip->SetDisplayTime(kTooltipDisplaySeconds);

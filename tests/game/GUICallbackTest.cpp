@@ -173,6 +173,8 @@ TEST_F(GUICallbackTest, TheBuildStartsWithTheSharedStateOfTheWholeGui)
     EXPECT_EQ("Logbook-16Black", tooltip->record.font);
     EXPECT_FLOAT_EQ(360.0f, tooltip->display);
     EXPECT_FLOAT_EQ(0.0f, tooltip->hover);
+    // The GUI hangs it under the root sheet: a project save passes it over.
+    EXPECT_FALSE(tooltip->IsSerializable());
 
     ASSERT_EQ(1u, gui.imageSets.count("SelectionImage"));
     const CallbackFakes::CFakeImageSet& images = *gui.imageSets.at("SelectionImage");
