@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -39,23 +40,28 @@ protected:
         WriteBin("modules.cfg", modules);
     }
 
-    /// The host run until the window has shown frames for a while, grabbed, closed.
-    HostRunner::HostRun RunAndGrab(SGrab& grab)
+    /// The host run until the probe has taken the game's screens away and
+    /// the window shows `done` (or the show limit passed), grabbed, closed.
+    HostRunner::HostRun RunAndGrab(SGrab& grab, const std::function<bool(const SGrab&)>& done)
     {
         Window window = 0;
-        std::chrono::steady_clock::time_point firstSeen;
+        std::chrono::steady_clock::time_point hidden;
         return Run(0, [&] {
             if (window == 0)
             {
-                if (!Logged("Core - Load request 0x42") || (window = FindWindow()) == 0)
+                if (Recorded().find("GUI hidden") == std::string::npos || (window = FindWindow()) == 0)
                     return false;
-                firstSeen = std::chrono::steady_clock::now();
+                hidden = std::chrono::steady_clock::now();
                 XRaiseWindow(display, window);
                 XFlush(display);
             }
-            if (std::chrono::steady_clock::now() - firstSeen < std::chrono::seconds(2))
+            // The frames after the screens went may take a while on a loaded machine.
+            const auto since = std::chrono::steady_clock::now() - hidden;
+            if (since < std::chrono::milliseconds(500))
                 return false;
             grab = GrabAll(window);
+            if (!done(grab) && since < HostRunner::ShowTimeLimit)
+                return false;
             Close(window);
             return true;
         });
@@ -83,7 +89,11 @@ TEST_F(GameOnSampleTest, TheLoadedGameParksTheMainCameraAwayFromTheSceneAndClose
     // The title screen stands over the view: the probe takes it away.
     WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nHideGui = 1\n");
     SGrab grab;
-    const HostRunner::HostRun run = RunAndGrab(grab);
+    // Until the game has parked the camera the view shows the ground.
+    const HostRunner::HostRun run = RunAndGrab(grab, [](const SGrab& shown) {
+        const SampleScene::SSceneCounts middle = SampleScene::Middle(shown);
+        return middle.grass == 0 && middle.background > middle.pixels * 99 / 100;
+    });
     ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics() << "--- Ashgrave.log ---\n" << GameLog();
     ASSERT_FALSE(grab.pixels.empty()) << Diagnostics();
     // The camera looks at nothing from (0, 10000, 0): no ground, no stone, one dark colour.

@@ -11,7 +11,9 @@
 // "Box shown".
 //
 // With "HideGui = 1" it takes the GUI's root sheet and cursor off the
-// screen at every update, so a grab sees the 3-D view the menus stand over.
+// screen at every update, so a grab sees the 3-D view the menus stand over;
+// it writes "GUI hidden" the first time it took a sheet away (the game's
+// screens are up, so its scene start, which parks the camera, is over).
 //
 // With "Templates = 1" it reads, once the game has loaded its rule files,
 // each template list's count ("Templates Items 5"), looks one item template
@@ -133,6 +135,9 @@ private:
         gui->SetRootSheet(nullptr);
         gui->MouseCursorHide();
         gui->SignalRedraw();
+        if (!guiHidden)
+            Write("GUI hidden");
+        guiHidden = true;
     }
 
     /// Once the item templates are loaded (or after a while without them),
@@ -222,6 +227,7 @@ private:
     TorvaneApi::IGUIInterface* gui = nullptr;
     bool templates = false;
     bool hideGui = false;
+    bool guiHidden = false; ///< "GUI hidden" is written
     int updatesWithoutTemplates = 0;
     CFramesSeen frames;
     bool ready = false;
