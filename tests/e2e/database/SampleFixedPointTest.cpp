@@ -113,16 +113,11 @@ struct SFixedPointRow
     const char* scene;
     bool game;
     std::vector<SExemption> exemptions;
-    /// Without the game its actors' types are absent: the load says so
-    /// once per actor in lines holding this text. Null: no such line.
-    const char* absentTypesLine = nullptr;
     /// Why the row cannot run yet, or null.
     const char* notYet = nullptr;
 };
 
 void PrintTo(const SFixedPointRow& row, std::ostream* out) { *out << row.scene << (row.game ? " game" : " no game"); }
-
-const char* const kGameActorWithoutTheGame = "Database - Reading ai actor '";
 
 /// The host aborts in about one run of this row in ten, in its first frames.
 const char* const kGlStateShared =
@@ -133,10 +128,10 @@ const char* const kGlStateShared =
 
 const SFixedPointRow kRows[] = {
     {"Start", false, kStartScene},
-    {"Start", true, Joined({&kStartScene, &kGameCamera}), nullptr, kGlStateShared},
-    {"intro2", false, {}, kGameActorWithoutTheGame},
+    {"Start", true, Joined({&kStartScene, &kGameCamera}), kGlStateShared},
+    {"intro2", false, {}},
     {"intro2", true, Joined({&kGameCamera, &kGameShadows})},
-    {"dovo_1", false, {}, kGameActorWithoutTheGame},
+    {"dovo_1", false, {}},
     {"dovo_1", true, Joined({&kGameCamera, &kGameShadows})},
 };
 
@@ -296,13 +291,9 @@ TEST_P(SampleFixedPointEndToEnd, TheSavedSceneAndProjectAreTheCheckedInFiles)
         ASSERT_EQ(1, std::count_if(lines.begin(), lines.end(),
                                    [&](const std::string& line) { return StartsWith(line, save); }))
             << save << Diagnostics();
-    for (const std::string& line : Lines(Log()))
-    {
-        if (row.absentTypesLine != nullptr && line.find(row.absentTypesLine) != std::string::npos)
-            continue;
-        for (const char* mark : SampleScene::LoadErrorMarks)
-            EXPECT_EQ(line.find(mark), std::string::npos) << "log line: " << line;
-    }
+    // Without the game its actors' types are absent: the load warns once
+    // per type and keeps their records, which fails nothing.
+    ExpectNoLoadErrors();
 
     const std::string sample = TestSupport::SampleFolder();
     const std::string scene = sample + "/Scenes/" + row.scene;
