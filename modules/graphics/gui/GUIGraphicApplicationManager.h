@@ -10,8 +10,8 @@
 // Threads: as its base. CreateScene and CreateFrameListener run inside
 // Setup, on the graphics thread; the GUI parts of ResetApplication and
 // ResetProject run after the base released the manager critical section,
-// inside the render critical section. windowFocusChange comes from the message pump, which holds the
-// render critical section.
+// inside the render critical section. windowFocusChange comes from the
+// message pump, which holds the render critical section.
 
 #include "graphics/application/GraphicApplicationManager.h"
 

@@ -242,8 +242,8 @@ void CGUIAPIInterface::SetDefaultTooltip(IGUITooltip* tooltip)
     Context().setDefaultTooltipObject(dynamic_cast<CEGUI::Tooltip*>(CeguiWindowOf(tooltip)));
 }
 
-// The owners live in the window registry: windows made outside this object
-// (a layout's, a scheme's) are tagged and found the same way.
+// The owners live in the window registry beside the names: a window is
+// tagged when its name is registered, a layout's windows as WindowAdd's.
 GUI_OWNER CGUIAPIInterface::SetCurrentOwner(GUI_OWNER owner) { return GuiWindowRegistry::SetCurrentOwner(owner); }
 
 GUI_OWNER CGUIAPIInterface::GetCurrentOwner() { return GuiWindowRegistry::CurrentOwner(); }
