@@ -2,7 +2,9 @@
 // components.xml of the scene's AIScripting folder, with the wrapped
 // object's name and owner links, and the behaviors attached to it. The
 // stage runs after the behaviors (which components attach by name) and
-// before the actors (which take components by name).
+// before the actors (which take components by name). A GUI component's link
+// to a window of the scene is saved empty: the scene keeps no GUI file, and
+// its scripts make its windows and link them only after its stages ran.
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
@@ -16,6 +18,7 @@
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Editor.h>
+#include <TorvaneApi/GUIOwners.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
@@ -71,7 +74,36 @@ void WriteAttachedBehaviors(TiXmlElement& element, TorvaneApi::IComponent& compo
     }
 }
 
-void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records)
+/// Whether the component links a window that goes with the scene (a window
+/// the GUI destroyed reads as no link already).
+bool LinksASceneWindow(TorvaneApi::IComponent& component, TorvaneApi::IGUIInterface* gui)
+{
+    TorvaneApi::IGUIOwners* owners = TorvaneApi::GUIOwnersOf(gui);
+    auto* window = dynamic_cast<TorvaneApi::IGUIWindow*>(component.GetWrappedObject());
+    if (owners == nullptr || window == nullptr)
+        return false;
+    TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    try
+    {
+        return owners->GetWindowOwner(window) == TorvaneApi::GUI_OWNER_SCENE;
+    }
+    catch (const Core::CCoreException&)
+    {
+        return false;
+    }
+}
+
+/// Empties the record's link, its attribute and its row: a name there would
+/// name no window yet when the scene loads again.
+void WriteNoWindowLink(TiXmlElement& element)
+{
+    element.SetAttribute("Object", "");
+    if (TiXmlElement* row = element.FirstChildElement("Object"))
+        row->SetAttribute("Value", "");
+}
+
+void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records,
+                    TorvaneApi::IGUIInterface* gui)
 {
     TiXmlElement* root = new TiXmlElement("Components");
     file.GetDocument().LinkEndChild(root);
@@ -84,6 +116,8 @@ void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, co
         TiXmlElement* element = new TiXmlElement("Component");
         root->LinkEndChild(element);
         records.Write(*element, *component, &WriteObjectName, &CComponentOwnerLinks::WriteAttributes);
+        if (LinksASceneWindow(*component, gui))
+            WriteNoWindowLink(*element);
         WriteAttachedBehaviors(*element, *component);
     }
 }
@@ -262,7 +296,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents()
     }
     {
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        SaveComponents(file, *logic, records);
+        SaveComponents(file, *logic, records, modules.gui);
     }
     file.Save();
 }

@@ -2,8 +2,10 @@
 // sample run by the real host with the recorder: the start-up scene's
 // script makes the sheet "StartSheet" with its label and the "Spin"
 // button. A project save then leaves the project's GUI file as it was (the
-// sample has none, so none is made), and the load of another scene takes
-// the sheet and its windows away.
+// sample has none, so none is made), a scene save leaves the button
+// component's link to the scene's "Spin" out (the script makes the window
+// and links it again), and the load of another scene takes the sheet and its
+// windows away.
 
 #include "tests/e2e/database/SampleScene.h"
 
@@ -44,7 +46,8 @@ TEST_F(SceneGuiEndToEnd, AScriptedSheetIsNotSavedWithTheProjectAndGoesWithItsSce
     fs::create_directories(game + "/Scenes/Empty");
     Configure("TestRecorder\n", "[recorder]\nScene = /Scenes/Empty.scs\nReportWindows = StartSheet SpinLabel Spin\n"
                                 "ReportWindowsAfterUpdates = 4 20\nProjectSaveAfterUpdates = 5\n"
-                                "SceneLoadAfterUpdates = 10\nQuitAfterUpdates = 25\n");
+                                "SceneSavesAs = 6=/Scenes/Saved.scs\nSceneLoadAfterUpdates = 10\n"
+                                "QuitAfterUpdates = 25\n");
     const HostRun run = Run();
     ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
     ExpectNoLoadErrors();
@@ -58,6 +61,13 @@ TEST_F(SceneGuiEndToEnd, AScriptedSheetIsNotSavedWithTheProjectAndGoesWithItsSce
     // The save ran with the scene's sheet up: the project's GUI stays as it was.
     EXPECT_FALSE(fs::exists(game + "/Common/GUI/gui.xml")) << ReadFile(game + "/Common/GUI/gui.xml");
     EXPECT_FALSE(fs::exists(game + "/Common/GUI"));
+    // The saved scene's button links no window: none of that name is there
+    // when the scene's components load, before its script runs.
+    const std::string components = ReadFile(game + "/Scenes/Saved/AIScripting/components.xml");
+    const std::size_t button = components.find("<Component Name=\"SpinButton\" Type=\"GUIButton\" Object=\"\"");
+    ASSERT_NE(std::string::npos, button) << components;
+    EXPECT_NE(std::string::npos, components.find("<Object Custom=\"False\" Value=\"\" />", button)) << components;
+    EXPECT_EQ(std::string::npos, components.find("Value=\"Spin\"")) << components;
 }
 
 }
