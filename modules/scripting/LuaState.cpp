@@ -15,6 +15,7 @@
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIOwners.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Logic.h>
 #include <TorvaneApi/Physics.h>
@@ -132,10 +133,14 @@ constexpr std::uint64_t kOpenedStateBytes = 4 * 1024 * 1024;
 
 /// Counts one call into a state, beside the thread's script call guard; the
 /// outermost one starts the state's budget afresh (nested calls share it).
+/// Every scripting process belongs to the scene (the scene's stage makes
+/// them and a scene load removes them all), so the GUI windows a call makes
+/// are the scene's and go with it.
 class CStateCall
 {
 public:
-    CStateCall(CStateRecord& theRecord, lua_State* state) : record(theRecord)
+    CStateCall(CStateRecord& theRecord, lua_State* state)
+        : record(theRecord), owner(CTorvaneAPIApplication::GetGuiOwners(), TorvaneApi::GUI_OWNER_SCENE)
     {
         if (record.depth++ == 0)
             record.StartCall(state);
@@ -150,6 +155,7 @@ public:
 
 private:
     CStateRecord& record;
+    TorvaneApi::CGUIOwnerScope owner;
 };
 
 template <class T>

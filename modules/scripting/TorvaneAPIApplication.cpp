@@ -2,6 +2,8 @@
 
 #include "scripting/ScriptingLog.h"
 
+#include <TorvaneApi/GUIOwners.h>
+
 #include <atomic>
 #include <chrono>
 
@@ -9,6 +11,7 @@ namespace Quillex
 {
 
 CEngineInterfaces CTorvaneAPIApplication::interfaces;
+TorvaneApi::IGUIOwners* CTorvaneAPIApplication::guiOwners = nullptr;
 
 CTorvaneAPIApplication& CTorvaneAPIApplication::Shared()
 {
@@ -16,7 +19,11 @@ CTorvaneAPIApplication& CTorvaneAPIApplication::Shared()
     return application;
 }
 
-void CTorvaneAPIApplication::SetInterfaces(const CEngineInterfaces& found) { interfaces = found; }
+void CTorvaneAPIApplication::SetInterfaces(const CEngineInterfaces& found)
+{
+    interfaces = found;
+    guiOwners = TorvaneApi::GUIOwnersOf(found.gui);
+}
 
 TorvaneApi::IGraphicsInterface* CTorvaneAPIApplication::GetGraphicsInterface() const { return interfaces.graphics; }
 

@@ -14,6 +14,7 @@ namespace TorvaneApi
 {
 class IGraphicsInterface;
 class IGUIInterface;
+class IGUIOwners;
 class ILogicInterface;
 class IPhysicsInterface;
 class IScriptingInterface;
@@ -60,6 +61,10 @@ public:
     TorvaneApi::ISoundInterface* GetSoundInterface() const;
     /// The GUI module's interface, or null.
     TorvaneApi::IGUIInterface* GetGuiInterface() const;
+    /// The owners' side of the GUI module's interface, or null: every call
+    /// into a script makes its windows the scene's through it. Found once,
+    /// when the interfaces are stored, since every call into Lua needs it.
+    static TorvaneApi::IGUIOwners* GetGuiOwners() { return guiOwners; }
     /// The logic module's interface, or null.
     TorvaneApi::ILogicInterface* GetLogicInterface() const;
     /// The scripting module's own API object, or null.
@@ -76,6 +81,7 @@ public:
 
 private:
     static CEngineInterfaces interfaces;
+    static TorvaneApi::IGUIOwners* guiOwners;
 };
 
 }

@@ -1,12 +1,14 @@
 // The GUI components over the GUI module on CEGUI (TaharezLook, Xvfb in CI):
 // CEGUI's own events, fired on another thread as the graphics thread
 // fires them, reach the components' handlers and their Lua scripts on the
-// logic thread at the next tick; relinks, refusals, releases and windows
-// the GUI destroys, and every kind's event table.
+// logic thread at the next tick; relinks, refusals, releases, windows the
+// GUI destroys (one by one, and a scene's all at once under its script's
+// hold), and every kind's event table.
 
 #include "tests/support/GuiFacadeScene.h"
 #include "graphics/gui/widgets/GUIWindowFamily.h"
 #include "scripting/LUABindInterpretor.h"
+#include "scripting/TorvaneAPIApplication.h"
 #include "tests/support/LogicFakes.h"
 
 #include "logic/LogicAPIInterface.h"
@@ -18,6 +20,7 @@
 #include <TorvaneApi/ComponentsGUI.h>
 #include <TorvaneApi/EventHandler.h>
 #include <TorvaneApi/GUIButtons.h>
+#include <TorvaneApi/GUIOwners.h>
 #include <TorvaneApi/Scripting.h>
 
 #include <CEGUI/CEGUI.h>
@@ -52,6 +55,7 @@ protected:
 
     void TearDown() override
     {
+        Quillex::CTorvaneAPIApplication::SetInterfaces(Quillex::CEngineInterfaces());
         logic->ResetScene();
         logic->ResetProject();
         logic->SetGUIInterface(nullptr);
@@ -112,6 +116,18 @@ protected:
 
     /// One logic tick.
     void Tick() { logic->Update(0); }
+
+    /// Opens the interpretor's state anew with the facade as `guiapi`, as
+    /// the scripting module publishes it to a scene's scripts.
+    void PublishGuiToScripts()
+    {
+        Quillex::CEngineInterfaces found;
+        found.gui = facade.get();
+        Quillex::CTorvaneAPIApplication::SetInterfaces(found);
+        lua.InitInterpretor();
+        TorvaneApi::CScriptingError_Struct error;
+        ASSERT_TRUE(lua.ExecuteText("seen = {}", &error)) << error.errorText;
+    }
 
     Axilane::CLogicManager* logic = Axilane::CLogicManager::GetInstance();
     TorvaneApi::CLogicAPIInterface api;
@@ -268,6 +284,44 @@ TEST_F(GuiComponentsGlTest, AWindowTheGuiDestroyedLeavesTheComponentUnlinkedAndQ
     Tick();
     EXPECT_EQ(Seen(), "7");
     EXPECT_NO_THROW(api.ComponentRemove(second));
+}
+
+// A scene's windows removed, as a scene unload removes them, while its
+// button component links one and its script holds one: the link reads
+// empty, the script's window refuses with a Lua error, the root sheet is
+// none; the windows the next scene's script makes under the same names
+// are linked and heard as before.
+TEST_F(GuiComponentsGlTest, RemovingTheScenesWindowsEmptiesTheLinkAndTheScriptsHold)
+{
+    ReadIdInLua();
+    PublishGuiToScripts();
+    const char* const build = "sheet = guiapi:WindowAdd('DefaultWindow', 'Sheet', '')\n"
+                              "spin = guiapi:WindowAdd('TaharezLook/Button', 'Spin', '')\n"
+                              "sheet:AddChildWindow(spin)\n"
+                              "guiapi:SetRootSheet(sheet)\n";
+    TorvaneApi::CScriptingError_Struct error;
+    ASSERT_TRUE(lua.ExecuteText(build, &error)) << error.errorText;
+    IGUIWindow* spin = facade->WindowGet("Spin");
+    EXPECT_EQ(facade->GetWindowOwner(spin), TorvaneApi::GUI_OWNER_SCENE) << "a script made a window of the project";
+    IComponent* button = Button("SpinButton");
+    button->SetPropertyValue("Object", "Spin");
+
+    gui->RemoveWindowsOf(TorvaneApi::GUI_OWNER_SCENE);
+
+    EXPECT_FALSE(facade->IsWindowPresent("Sheet"));
+    EXPECT_EQ(button->GetPropertyValue("Object"), "");
+    EXPECT_EQ(facade->GetRootSheet(), nullptr);
+    EXPECT_FALSE(lua.ExecuteText("spin:SetText('Gone')", &error)) << "the script's removed window took a text";
+    EXPECT_TRUE(lua.ExecuteText("sheet = nil spin = nil collectgarbage()", &error)) << error.errorText;
+
+    ASSERT_TRUE(lua.ExecuteText(build, &error)) << error.errorText;
+    IGUIWindow* again = facade->WindowGet("Spin");
+    Cegui(again).setID(9);
+    button->SetPropertyValue("Object", "Spin");
+    Click(again);
+    Tick();
+    EXPECT_EQ(Seen(), "9");
+    EXPECT_NO_THROW(api.ComponentRemove(button));
 }
 
 /// One kind: its type, the CEGUI window it links, and each CEGUI event with

@@ -1,7 +1,9 @@
-// The project's GUI: every sheet of the GUI facade with the tree of windows
-// under it and the rows of each, reached through the GUI API object (or,
-// when the editor hosts the engine, created through the editor's GUI
-// workspace so that its views know them).
+// The project's GUI: every sheet of the GUI facade that the project owns
+// (TorvaneApi/GUIOwners.h) with the tree of windows under it and the rows of
+// each, reached through the GUI API object (or, when the editor hosts the
+// engine, created through the editor's GUI workspace so that its views know
+// them). A scene's sheets go with the scene and are never written here; a
+// project with no sheet of its own and no file gets none.
 //
 // A sheet or window element holds its "Windows" list first, then its rows;
 // on load the elements are told apart by position, not by name. A window's
@@ -20,10 +22,12 @@
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIOwners.h>
 #include <TorvaneApi/HeldContext.h>
 
 #include <tinyxml.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,20 @@ IGUIWorkspace* WorkspaceOf(TorvaneApi::IQuernelInterface* editor)
 {
     TorvaneApi::IEditorController* controller = editor != nullptr ? editor->GetController() : nullptr;
     return controller != nullptr ? controller->GetGUIWorkspace() : nullptr;
+}
+
+/// Whether the sheet is the project's. Without owners (a GUI object that
+/// does not tell them) every sheet is.
+bool IsProjectSheet(TorvaneApi::IGUIOwners* owners, IGUIWindow* sheet)
+{
+    return owners == nullptr || owners->GetWindowOwner(sheet) == TorvaneApi::GUI_OWNER_PROJECT;
+}
+
+/// Whether anything is in the file's place (a file, or what a save must fail on).
+bool IsThere(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found;
 }
 
 /// Only loads by path and snapshots create through the editor; in any other
@@ -185,18 +203,24 @@ void CFileSystemDatabaseSerializerInterface::SerializeGUIResources()
     IGUIInterface::CSheetCollection* collection = gui->GetSheets();
     for (IGUIWindow* sheet = collection->GetFirstInstance(); sheet != nullptr; sheet = collection->GetNextInstance())
         sheets.push_back(sheet);
+    TorvaneApi::IGUIOwners* owners = TorvaneApi::GUIOwnersOf(gui);
+    int written = 0;
     for (IGUIWindow* sheet : sheets)
     {
         // A sheet since put under another window is written there, with its
         // parent's tree; written again here it would be made twice on load.
-        if (!sheet->IsSerializable() || sheet->GetParent() != nullptr)
+        if (!sheet->IsSerializable() || sheet->GetParent() != nullptr || !IsProjectSheet(owners, sheet))
             continue;
+        ++written;
         TiXmlElement* element = new TiXmlElement("Sheet");
         root->LinkEndChild(element);
         WriteHead(element, sheet, "");
         SerializeGUIWindowRecursive(element, sheet);
         WriteObjectRows(element, sheet);
     }
+    // A file that is there is replaced, emptied too: its sheets are gone.
+    if (written == 0 && !IsThere(file.GetPath()))
+        return;
     file.Save();
 }
 

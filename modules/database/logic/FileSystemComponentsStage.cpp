@@ -4,7 +4,9 @@
 // stage runs after the behaviors (which components attach by name) and
 // before the actors (which take components by name). Components no factory
 // makes, and attached behaviors that are kept records, are kept as read and
-// saved back in their places (KeptRecords.h).
+// saved back in their places (KeptRecords.h). A GUI component's link to a
+// window of the scene is saved empty: the scene keeps no GUI file, and its
+// scripts make its windows and link them only after its stages ran.
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
@@ -19,6 +21,7 @@
 #include <TorvaneApi/Behavior.h>
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Editor.h>
+#include <TorvaneApi/GUIOwners.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
@@ -82,8 +85,36 @@ void WriteAttachedBehaviors(TiXmlElement& element, TorvaneApi::IComponent& compo
         links->Restore(*list, path);
 }
 
+/// Whether the component links a window that goes with the scene (a window
+/// the GUI destroyed reads as no link already).
+bool LinksASceneWindow(TorvaneApi::IComponent& component, TorvaneApi::IGUIInterface* gui)
+{
+    TorvaneApi::IGUIOwners* owners = TorvaneApi::GUIOwnersOf(gui);
+    auto* window = dynamic_cast<TorvaneApi::IGUIWindow*>(component.GetWrappedObject());
+    if (owners == nullptr || window == nullptr)
+        return false;
+    TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    try
+    {
+        return owners->GetWindowOwner(window) == TorvaneApi::GUI_OWNER_SCENE;
+    }
+    catch (const Core::CCoreException&)
+    {
+        return false;
+    }
+}
+
+/// Empties the record's link, its attribute and its row: a name there would
+/// name no window yet when the scene loads again.
+void WriteNoWindowLink(TiXmlElement& element)
+{
+    element.SetAttribute("Object", "");
+    if (TiXmlElement* row = element.FirstChildElement("Object"))
+        row->SetAttribute("Value", "");
+}
+
 void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, const CLogicRecords& records,
-                    const CKeptFile* kept)
+                    const CKeptFile* kept, TorvaneApi::IGUIInterface* gui)
 {
     TiXmlElement* root = new TiXmlElement("Components");
     file.GetDocument().LinkEndChild(root);
@@ -96,6 +127,8 @@ void SaveComponents(CStageDocument& file, TorvaneApi::ILogicInterface& logic, co
         TiXmlElement* element = new TiXmlElement("Component");
         root->LinkEndChild(element);
         records.Write(*element, *component, &WriteObjectName, &CComponentOwnerLinks::WriteAttributes);
+        if (LinksASceneWindow(*component, gui))
+            WriteNoWindowLink(*element);
         WriteAttachedBehaviors(*element, *component, kept, file.GetPath());
     }
     if (kept != nullptr)
@@ -288,7 +321,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeScriptingAIComponents()
     }
     {
         TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
-        SaveComponents(file, *logic, records, Kept(EKeptPart::Scene, kKeptComponentsFile));
+        SaveComponents(file, *logic, records, Kept(EKeptPart::Scene, kKeptComponentsFile), modules.gui);
     }
     file.Save();
 }

@@ -19,6 +19,7 @@
 #include <Core/Event.h>
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Editor.h>
+#include <TorvaneApi/GUIOwners.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <functional>
@@ -381,6 +382,9 @@ bool CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
         // part forgets its own when it is loaded anew.
         if (load)
             keptRecords->Clear(EKeptPart::Scene);
+        // What the project's stages make is the project's, even when a
+        // scene's script asked for the load.
+        TorvaneApi::CGUIOwnerScope owner(TorvaneApi::GUIOwnersOf(modules.gui), TorvaneApi::GUI_OWNER_PROJECT);
         succeeded = RunStages(commit.get(), kProjectFailure, projectFolder, kProjectStages, [&](const SStage& stage) {
             if (Runs(editor, load, stage.question))
                 RunStage(*this, stage);
@@ -417,6 +421,9 @@ bool CFileSystemDatabaseSerializerInterface::SerializeScenePart(
     }
     BuildScenePaths();
     openCommit(names.rootFolder);
+    // What the scene's stages make goes with the scene (a prefab's with the
+    // scene it is merged into).
+    TorvaneApi::CGUIOwnerScope owner(TorvaneApi::GUIOwnersOf(modules.gui), TorvaneApi::GUI_OWNER_SCENE);
     bool succeeded = RunStages(commit.get(), kSceneFailure, paths.sceneFolder, kSceneStages, [&](const SStage& stage) {
         if (Runs(editor, loading, stage.question))
             RunStage(*this, stage);
@@ -452,6 +459,7 @@ bool CFileSystemDatabaseSerializerInterface::SerializeSnapshot(void* archive, bo
         commit = std::make_unique<CSaveCommit>(parsed.rootFolder);
         commit->MakeCurrent();
     }
+    TorvaneApi::CGUIOwnerScope owner(TorvaneApi::GUIOwnersOf(modules.gui), TorvaneApi::GUI_OWNER_SCENE);
     // A snapshot is one whole: taking or restoring half of it is of no use.
     bool succeeded = Guarded(kSnapshotFailure, [&] {
         for (const SStage& stage : kSnapshotStages)

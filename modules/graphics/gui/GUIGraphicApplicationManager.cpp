@@ -114,6 +114,15 @@ void CGUIGraphicApplicationManager::CreateFrameListener()
         guiManager->CreateFrameListener();
 }
 
+void CGUIGraphicApplicationManager::ResetApplication()
+{
+    CGraphicApplicationManager::ResetApplication();
+    if (guiManager == nullptr)
+        return;
+    Core::Os::CScopedLock renderLock(*GetRenderCriticalSection());
+    guiManager->RemoveWindowsOf(TorvaneApi::GUI_OWNER_SCENE);
+}
+
 void CGUIGraphicApplicationManager::ResetProject()
 {
     CGraphicApplicationManager::ResetProject();

@@ -3,15 +3,15 @@
 
 // The engine's graphics application with the GUI: building the scene starts
 // CEGUI through a GUI manager it owns, the frame-listener set-up is the GUI
-// manager's (so input reaches CEGUI before the engine's bindings), a project
-// reset forgets the GUI event subscriptions and destroying the scene shuts
-// CEGUI down.
+// manager's (so input reaches CEGUI before the engine's bindings), a scene
+// reset removes the scene's GUI windows, a project reset forgets the GUI
+// event subscriptions and destroying the scene shuts CEGUI down.
 //
 // Threads: as its base. CreateScene and CreateFrameListener run inside
-// Setup, on the graphics thread; ResetProject's GUI part runs after the
-// base released the manager critical section, inside the render critical
-// section. windowFocusChange comes from the message pump, which holds the
-// render critical section.
+// Setup, on the graphics thread; the GUI parts of ResetApplication and
+// ResetProject run after the base released the manager critical section,
+// inside the render critical section. windowFocusChange comes from the
+// message pump, which holds the render critical section.
 
 #include "graphics/application/GraphicApplicationManager.h"
 
@@ -54,6 +54,9 @@ public:
     void DestroyScene() override;
     /// The GUI manager's frame-listener set-up; none without a GUI manager.
     void CreateFrameListener() override;
+    /// The base's reset, then the windows of the scene that goes removed:
+    /// the next scene starts with the project's GUI only.
+    void ResetApplication() override;
     /// The base's reset, then the GUI manager's subscriptions forgotten.
     void ResetProject() override;
 

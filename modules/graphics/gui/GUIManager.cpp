@@ -5,6 +5,7 @@
 #include "graphics/gui/DefaultGUILogger.h"
 #include "graphics/gui/GuiGraphicListener.h"
 #include "graphics/gui/GuiText.h"
+#include "graphics/gui/widgets/GUIWindowRegistry.h"
 
 #include "graphics/input/ControlManager.h"
 #include "graphics/input/ControlMultipleInputListener.h"
@@ -15,6 +16,7 @@
 #include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/Eventable.h>
+#include <Core/Log.h>
 
 #include <CEGUI/Exceptions.h>
 #include <CEGUI/FontManager.h>
@@ -295,6 +297,33 @@ void CGUIManager::ResetSubscriptions()
              connection = connections.GetNextInstance())
             Disconnect(*connection);
         connections.Release();
+    }
+}
+
+void CGUIManager::RemoveWindowsOf(TorvaneApi::GUI_OWNER owner)
+{
+    if (system == nullptr)
+        return;
+    // The tops are taken first: each destruction changes the registry. They
+    // head trees of their own, so destroying one leaves the others; each is
+    // still looked up before it goes, in case a destruction handler did more.
+    for (CEGUI::Window* root : TorvaneApi::GuiWindowRegistry::RootsOwnedBy(owner))
+    {
+        if (!TorvaneApi::GuiWindowRegistry::IsRegistered(root))
+            continue;
+        const std::string name = GuiText::FromCegui(root->getName());
+        try
+        {
+            CEGUI::WindowManager::getSingleton().destroyWindow(root);
+        }
+        catch (const CEGUI::Exception& failure)
+        {
+            if (applicationManager != nullptr && applicationManager->GetLog() != nullptr)
+                applicationManager->GetLog()->Write("Graphics - the GUI window '" + name +
+                                                        "' is not removed with its owner's windows: " +
+                                                        GuiText::FromCegui(failure.getMessage()) + "\n",
+                                                    Core::LMT_ERROR);
+        }
     }
 }
 

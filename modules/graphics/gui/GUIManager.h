@@ -20,6 +20,7 @@
 #include "graphics/gui/GuiEventKinds.h"
 
 #include <Core/Collection.h>
+#include <TorvaneApi/GUIOwners.h>
 
 #include <CEGUI/BoundSlot.h>
 #include <CEGUI/RefCounted.h>
@@ -107,6 +108,15 @@ public:
     /// Forgets the subscriptions of every kind: receivers are dropped (not
     /// destroyed), kept connections are disconnected and destroyed.
     void ResetSubscriptions();
+
+    /// Destroys every window tree `owner` has (TorvaneApi/GUIOwners.h): a
+    /// scene that goes takes its sheets and windows with it. CEGUI's
+    /// destruction notice detaches what held them first: the wrappers let
+    /// go of their windows (scripts and component links then find them
+    /// gone), their event subscriptions end, the sheet collection and the
+    /// root sheet drop them. A tree CEGUI refuses to destroy is logged and
+    /// the next one goes. Does nothing before Initialize.
+    void RemoveWindowsOf(TorvaneApi::GUI_OWNER owner);
 
     /// Subscribes a window to a kind (0 .. EVENT_KIND_COUNT - 1): its events
     /// of the kind then reach the receiver, in place of an earlier one. A

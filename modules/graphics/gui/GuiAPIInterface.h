@@ -11,7 +11,8 @@
 //                         names, renderer and system settings, the cursor,
 //                         input injection, looks
 //   GuiApiWindows.cpp     windows by name, layouts, the root sheet, the
-//                         window under the mouse, the default tooltip's type
+//                         window under the mouse, the default tooltip's
+//                         type, the windows' owners
 //   GuiApiResources.cpp   textures, fonts, image sets, the cursor image,
 //                         the default tooltip, schemes
 //   GuiApiEvents.cpp      the per-kind event subscriptions and event ids
@@ -22,6 +23,7 @@
 #include <Core/Collection.h>
 #include <Core/Interface.h>
 #include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIOwners.h>
 
 #include "graphics/bridge/SwitchableSection.h"
 
@@ -44,7 +46,7 @@ class CGUIManager;
 namespace TorvaneApi
 {
 
-class CGUIAPIInterface : public Core::CInterface, public IGUIInterface
+class CGUIAPIInterface : public Core::CInterface, public IGUIInterface, public IGUIOwners
 {
 public:
     /// The facade over the GUI manager (not owned) and the render critical section (not owned).
@@ -196,6 +198,11 @@ public:
 
     // --- looks ----------------------------------------------------------------------
     void ParseLookNFeelSpecification(const std::string& fileName, const std::string& resourceGroup) override;
+
+    // --- owners (see TorvaneApi/GUIOwners.h; GuiApiWindows.cpp) ---------------------------
+    GUI_OWNER SetCurrentOwner(GUI_OWNER owner) override;
+    GUI_OWNER GetCurrentOwner() override;
+    GUI_OWNER GetWindowOwner(IGUIWindow* window) override;
 protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
 

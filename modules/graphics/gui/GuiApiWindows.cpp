@@ -242,4 +242,22 @@ void CGUIAPIInterface::SetDefaultTooltip(IGUITooltip* tooltip)
     Context().setDefaultTooltipObject(dynamic_cast<CEGUI::Tooltip*>(CeguiWindowOf(tooltip)));
 }
 
+// The owners live in the window registry beside the names: a window is
+// tagged when its name is registered, a layout's windows as WindowAdd's.
+GUI_OWNER CGUIAPIInterface::SetCurrentOwner(GUI_OWNER owner) { return GuiWindowRegistry::SetCurrentOwner(owner); }
+
+GUI_OWNER CGUIAPIInterface::GetCurrentOwner() { return GuiWindowRegistry::CurrentOwner(); }
+
+GUI_OWNER CGUIAPIInterface::GetWindowOwner(IGUIWindow* window)
+{
+    const char* const function = "TorvaneApi::CGUIAPIInterface::GetWindowOwner";
+    if (window == nullptr)
+        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_POINTER, "No window", function);
+    CEGUI::Window* ceguiWindow = CeguiWindowOf(window);
+    if (ceguiWindow == nullptr)
+        Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI window of this object was destroyed",
+                                 function);
+    return GuiWindowRegistry::OwnerOf(ceguiWindow);
+}
+
 }

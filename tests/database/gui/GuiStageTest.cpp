@@ -8,6 +8,7 @@
 #include <TorvaneApi/Editor.h>
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIOwners.h>
 
 #include "tests/support/GuiFacadeScene.h"
 #include "tests/database/LoggedFolder.h"
@@ -217,6 +218,33 @@ TEST_F(GuiStageTest, OnlySerializableRootSheetsAreWrittenInNameOrder)
     Run(true);
     EXPECT_EQ("", databaseLog.Text());
     EXPECT_EQ(facade->WindowGet("Alpha"), facade->WindowGet("Delta")->GetParent());
+}
+
+// A scene's sheet is no part of the project's GUI: a save writes the
+// project's sheets only; a project with none of its own and no file gets no
+// file, and one whose file is there gets it emptied of the sheets gone.
+TEST_F(GuiStageTest, ASaveWritesTheProjectsSheetsOnlyAndNoFileForNone)
+{
+    {
+        TorvaneApi::CGUIOwnerScope scene(facade.get(), TorvaneApi::GUI_OWNER_SCENE);
+        AddUnder(facade->WindowAdd("DefaultWindow", "Hud", ""), "TaharezLook/Button", "Spin");
+    }
+    Run(false);
+    EXPECT_FALSE(std::filesystem::exists(File())) << ReadFile(File());
+    EXPECT_EQ("", databaseLog.Text());
+
+    facade->WindowAdd("DefaultWindow", "Menu", "");
+    Run(false);
+    std::string text = ReadFile(File());
+    EXPECT_NE(std::string::npos, text.find("<Sheet Name=\"Menu\"")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Hud")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Spin")) << text;
+
+    facade->WindowRemove("Menu");
+    Run(false);
+    text = ReadFile(File());
+    EXPECT_NE(std::string::npos, text.find("Sheets")) << "the file of a project whose sheets went was not written";
+    EXPECT_EQ(std::string::npos, text.find("Menu")) << text;
 }
 
 // A window that cannot be made, or whose parent is unknown, is logged and

@@ -71,13 +71,6 @@ const std::vector<SExemption> kStartScene = {
      "the box's shape rides on its falling body"},
     {"Physics/pworlds.xml", "World[StartWorld]/Geometries/Geometry[BoxShape]/Orientation", EMask::Values,
      "the box's shape rides on its falling body"},
-    // The components load before the start-up script has made the "Spin"
-    // window, so a file naming it would fail the link at every load; the
-    // script links the button once the window is there.
-    {"AIScripting/components.xml", "Component[SpinButton]@Object", EMask::Values,
-     "the start-up script links the button it makes"},
-    {"AIScripting/components.xml", "Component[SpinButton]/Object", EMask::Values,
-     "the start-up script links the button it makes"},
 };
 
 const std::vector<SExemption> kGameCamera = {

@@ -261,9 +261,10 @@ private:
 TEST_F(SaveKillEndToEnd, AKilledSaveOfATenThousandObjectSceneLeavesTheOldOrTheNewFilesWhichLoad)
 {
     // The scene in its saved form: the set every later save rewrites. The
-    // project is saved with it, as a game saves the whole project: its GUI
-    // then holds the windows the scene's start-up file made, which the
-    // saved scene's button component links when a fresh host loads it.
+    // project is saved with it, as a game saves the whole project. The
+    // scene's button component is saved unlinked: its window is the
+    // scene's, which the scene's start-up file makes and links again when
+    // a fresh host loads it.
     ConfigureRun("ProjectSaveAfterUpdates = 2\nSceneSaveAfterUpdates = 3\nQuitAfterUpdates = 5\n");
     ASSERT_EQ("exit code 0", Run().Outcome()) << Diagnostics();
     ASSERT_EQ(1, Count("Post save 0x42")) << Diagnostics();

@@ -47,12 +47,19 @@
 //                     when there is none); the media's materials are not
 //                     serializable, those a project file made again are
 //                     as they were saved
+//   ReportWindows     GUI window names (separated by spaces), and
+//   ReportWindowsAfterUpdates
+//                     update counts (separated by spaces): after each the
+//                     module records "Window <name> present" or "Window
+//                     <name> missing" ("Windows no GUI" without the GUI
+//                     API object), "after <updates>" added to each line
 
 #include <Core/ChildModule.h>
 #include <Core/Event.h>
 #include <Core/ModuleCreationStruct.h>
 #include <Core/Notifiable.h>
 #include <Core/SerializableEvent.h>
+#include <TorvaneApi/GUI.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsResources.h>
 #include <TorvaneApi/HeldContext.h>
@@ -128,6 +135,8 @@ public:
         savesAs = SavesAs(ini._GetIniValue("SceneSavesAs"));
         materialsToSave = Words(ini._GetIniValue("SerializeMaterials"));
         materialsToReport = Words(ini._GetIniValue("ReportMaterials"));
+        windowsToReport = Words(ini._GetIniValue("ReportWindows"));
+        windowReportsAfter = Counts(ini._GetIniValue("ReportWindowsAfterUpdates"));
         Record("InitializeData ProjectDirectory=" + ini._GetIniValue("ProjectDirectory"));
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(ini._GetIniValue("InitializeDelay").c_str())));
         return result;
@@ -162,6 +171,8 @@ public:
         for (const SSaveAs& save : savesAs)
             if (save.updates == updates && GetNotificationHandler() != nullptr)
                 PostScene(Core::CET_SAVE, save.scene);
+        if (Contains(windowReportsAfter, updates))
+            RecordWindows();
         if (quitAfterUpdates >= 0 && updates == quitAfterUpdates && GetNotificationHandler() != nullptr)
         {
             Core::CEvent* quit = new Core::CEvent();
@@ -323,6 +334,23 @@ private:
         }
     }
 
+    /// Records whether each window of ReportWindows is there now.
+    void RecordWindows() const
+    {
+        Core::IInterfaceCollection* published = registry != nullptr ? registry->GetInstance("GraphicModule") : nullptr;
+        auto* gui = published != nullptr ? dynamic_cast<TorvaneApi::IGUIInterface*>(published->GetInterface(1.00001f))
+                                         : nullptr;
+        const std::string when = " after " + std::to_string(updates);
+        if (gui == nullptr)
+        {
+            Record("Windows no GUI" + when);
+            return;
+        }
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        for (const std::string& windowName : windowsToReport)
+            Record("Window " + windowName + (gui->IsWindowPresent(windowName) ? " present" : " missing") + when);
+    }
+
     void RecordLogicTypes() const
     {
         Core::IInterfaceCollection* published = registry != nullptr ? registry->GetInstance("Axilane") : nullptr;
@@ -359,6 +387,8 @@ private:
     std::vector<std::unique_ptr<std::string>> scenePaths;
     std::vector<std::string> materialsToSave;
     std::vector<std::string> materialsToReport;
+    std::vector<std::string> windowsToReport;
+    std::vector<int> windowReportsAfter;
     Core::CInterfaceCollectionsByModule* registry = nullptr;
     int updates = 0;
 };

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -115,6 +116,57 @@ protected:
         std::this_thread::sleep_for(std::chrono::seconds(1));
         second = GrabAll(window);
     }
+
+    /// Two grabs of the turning cube, a click on "Spin", two grabs after
+    /// it, then the window closed, which ends the run. The click comes once
+    /// the recorder's late save is done (or 40 seconds went), so the box
+    /// lies still and only the cube moves.
+    HostRun ClickSpinOnceSettled(Window& window, SGrab& turning1, SGrab& turning2, SGrab& stopped1, SGrab& stopped2)
+    {
+        const auto started = std::chrono::steady_clock::now();
+        const auto over = [&] { return std::chrono::steady_clock::now() - started > ShowTimeLimit; };
+        return Run(0, [&] {
+            if (window == 0)
+            {
+                if (!Logged("Core - Load request 0x42") || (window = FindWindow()) == 0)
+                    return false;
+                // Without a window manager, windows of other tests may cover it.
+                XRaiseWindow(display, window);
+                XFlush(display);
+            }
+            // The box lands within the first second; the recorder's save comes later.
+            if (Recorded().find("Post save 0x42") == std::string::npos && !over())
+                return false;
+            PointAt(window, SpinX, SpinY);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            // Only the cube moves now: what changes in a second is where it shows.
+            GrabTwice(window, turning1, turning2);
+            EXPECT_EQ(0, std::system("xdotool click 1"));
+            // The click reaches the button's script at the next logic tick, and
+            // the frame after shows the cube where it stopped.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            GrabTwice(window, stopped1, stopped2);
+            Close(window);
+            return true;
+        });
+    }
+
+    /// The cube turned before the click and nothing else moved; after it,
+    /// the cube's area stays as it is but for a few pixels of the box
+    /// settling beside it, when the box falls within it.
+    void ExpectTheClickStoppedTheCube(const SGrab& turning1, const SGrab& turning2, const SGrab& stopped1,
+                                      const SGrab& stopped2) const
+    {
+        ASSERT_FALSE(turning1.pixels.empty()) << "no grab" << Diagnostics();
+        // A cube turned by a few degrees a tick moves hundreds of its pixels in
+        // a second, and nothing else in the view moves once the box has landed.
+        const SChange cube = ChangeBetween(turning1, turning2);
+        EXPECT_GT(cube.pixels, 200) << "the cube does not turn" << Diagnostics();
+        EXPECT_LT((cube.x1 - cube.x0) * (cube.y1 - cube.y0), turning1.width * turning1.height / 4)
+            << "more than the cube changes" << Diagnostics();
+        EXPECT_LE(DifferencesIn(cube, stopped1, stopped2), cube.pixels / 100)
+            << "the click on Spin did not stop the cube" << Diagnostics();
+    }
 };
 
 TEST_F(StartSceneOnSampleEndToEnd, TheCubeTurnsUntilSpinIsClickedAndTheBoxLandsOnTheFloor)
@@ -122,50 +174,39 @@ TEST_F(StartSceneOnSampleEndToEnd, TheCubeTurnsUntilSpinIsClickedAndTheBoxLandsO
     if (std::system("command -v xdotool > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "xdotool is not installed";
     const std::string landed = game + "/Scenes/Landed/Physics/pworlds.xml";
-    const auto started = std::chrono::steady_clock::now();
-    const auto over = [&] { return std::chrono::steady_clock::now() - started > ShowTimeLimit; };
     Window window = 0;
     SGrab turning1, turning2, stopped1, stopped2;
-    const HostRun run = Run(0, [&] {
-        if (window == 0)
-        {
-            if (!Logged("Core - Load request 0x42") || (window = FindWindow()) == 0)
-                return false;
-            // Without a window manager, windows of other tests may cover it.
-            XRaiseWindow(display, window);
-            XFlush(display);
-        }
-        // The box lands within the first second; the recorder's save comes later.
-        if (Recorded().find("Post save 0x42") == std::string::npos && !over())
-            return false;
-        PointAt(window, SpinX, SpinY);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        // Only the cube moves now: what changes in a second is where it shows.
-        GrabTwice(window, turning1, turning2);
-        EXPECT_EQ(0, std::system("xdotool click 1"));
-        // The click reaches the button's script at the next logic tick, and
-        // the frame after shows the cube where it stopped.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        GrabTwice(window, stopped1, stopped2);
-        Close(window);
-        return true;
-    });
+    const HostRun run = ClickSpinOnceSettled(window, turning1, turning2, stopped1, stopped2);
 
     ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
     ASSERT_NE(window, Window(0)) << "the window never opened" << Diagnostics();
-    ASSERT_FALSE(turning1.pixels.empty()) << "no grab" << Diagnostics();
-    // A cube turned by a few degrees a tick moves hundreds of its pixels in
-    // a second, and nothing else in the view moves once the box has landed.
-    const SChange cube = ChangeBetween(turning1, turning2);
-    EXPECT_GT(cube.pixels, 200) << "the cube does not turn" << Diagnostics();
-    EXPECT_LT((cube.x1 - cube.x0) * (cube.y1 - cube.y0), turning1.width * turning1.height / 4)
-        << "more than the cube changes" << Diagnostics();
-    // Stopped, the cube's area stays as it is but for a few pixels of the
-    // box settling on the floor beside it, when the box falls within it.
-    EXPECT_LE(DifferencesIn(cube, stopped1, stopped2), cube.pixels / 100)
-        << "the click on Spin did not stop the cube" << Diagnostics();
+    ExpectTheClickStoppedTheCube(turning1, turning2, stopped1, stopped2);
     const double height = SavedBodyHeight(landed, "BoxBody");
     EXPECT_NEAR(height, RestingHeight, RestingTolerance) << "the box does not lie on the floor" << Diagnostics();
+    for (const std::string& line : Lines(Log()))
+        EXPECT_EQ(std::string::npos, line.find("failed")) << line;
+    ExpectNormalEnd();
+}
+
+// Loaded again by the recorder, the scene goes with its windows and its
+// start-up script makes the sheet, the label and "Spin" again: the button
+// shows where it did, and its click reaches the new scene's component.
+TEST_F(StartSceneOnSampleEndToEnd, LoadedAgainTheSceneMakesItsButtonAgainAndItsClickStillStopsTheCube)
+{
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
+    WriteBin("Main.ini", ReadFile(bin + "/Main.ini") + "SceneLoadAfterUpdates = 200\n");
+    Window window = 0;
+    SGrab turning1, turning2, stopped1, stopped2;
+    const HostRun run = ClickSpinOnceSettled(window, turning1, turning2, stopped1, stopped2);
+
+    ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
+    ASSERT_NE(window, Window(0)) << "the window never opened" << Diagnostics();
+    const std::vector<std::string> lines = Observations();
+    EXPECT_EQ(2, std::count_if(lines.begin(), lines.end(),
+                               [](const std::string& line) { return StartsWith(line, "Post load 0x42"); }))
+        << "the scene was not loaded twice" << Diagnostics();
+    ExpectTheClickStoppedTheCube(turning1, turning2, stopped1, stopped2);
     for (const std::string& line : Lines(Log()))
         EXPECT_EQ(std::string::npos, line.find("failed")) << line;
     ExpectNormalEnd();

@@ -30,6 +30,8 @@ public:
 
     std::unordered_map<const CEGUI::Window*, IGUIWindow*> links;
     std::map<std::string, CEGUI::Window*> names;
+    /// The owner each registered window was made for.
+    std::unordered_map<const CEGUI::Window*, GUI_OWNER> owners;
 
 private:
     // Subscribes to the window manager's destruction notice once per
@@ -40,6 +42,7 @@ private:
             return;
         links.clear();
         names.clear();
+        owners.clear();
         destroyed = CEGUI::WindowManager::getSingleton().subscribeEvent(
             CEGUI::WindowManager::EventWindowDestroyed,
             CEGUI::Event::Subscriber(&CTables::OnDestroyed, this));
@@ -60,11 +63,15 @@ private:
         }
         for (auto entry = names.begin(); entry != names.end();)
             entry = entry->second == window ? names.erase(entry) : std::next(entry);
+        owners.erase(window);
         return false;
     }
 
     CEGUI::Event::Connection destroyed;
 };
+
+/// The calling thread's current owner: the project's until a scope says otherwise.
+thread_local GUI_OWNER currentOwner = GUI_OWNER_PROJECT;
 
 }
 
@@ -93,7 +100,11 @@ CEGUI::Window* Named(const std::string& name)
 
 bool AddName(const std::string& name, CEGUI::Window* window)
 {
-    return CTables::Current().names.emplace(name, window).second;
+    CTables& tables = CTables::Current();
+    if (!tables.names.emplace(name, window).second)
+        return false;
+    tables.owners[window] = currentOwner;
+    return true;
 }
 
 std::size_t NamedCount() { return CTables::Current().names.size(); }
@@ -114,6 +125,36 @@ bool Rename(CEGUI::Window* window, const std::string& name)
         }
     return true;
 }
+
+GUI_OWNER CurrentOwner() { return currentOwner; }
+
+GUI_OWNER SetCurrentOwner(GUI_OWNER owner)
+{
+    const GUI_OWNER previous = currentOwner;
+    currentOwner = owner;
+    return previous;
+}
+
+GUI_OWNER OwnerOf(const CEGUI::Window* window)
+{
+    const CEGUI::Window* top = window;
+    while (top->getParent() != nullptr)
+        top = top->getParent();
+    const auto& owners = CTables::Current().owners;
+    const auto found = owners.find(top);
+    return found != owners.end() ? found->second : GUI_OWNER_PROJECT;
+}
+
+std::vector<CEGUI::Window*> RootsOwnedBy(GUI_OWNER owner)
+{
+    std::vector<CEGUI::Window*> roots;
+    for (const auto& entry : CTables::Current().names)
+        if (entry.second->getParent() == nullptr && OwnerOf(entry.second) == owner)
+            roots.push_back(entry.second);
+    return roots;
+}
+
+bool IsRegistered(const CEGUI::Window* window) { return CTables::Current().owners.count(window) != 0; }
 
 }
 }
