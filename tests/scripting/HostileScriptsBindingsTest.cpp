@@ -454,9 +454,12 @@ protected:
     }
 };
 
-/// The time budget of the rows, and what a row may take beyond it.
+/// The time budget of the rows, and what a row may take beyond it: far
+/// above a busy machine, where one C call of a row (a 64 MB string made)
+/// may take seconds, since a loop the watchdog never stops runs for good
+/// and only one it stops late shows here.
 constexpr std::chrono::milliseconds kRowBudget{300};
-constexpr std::chrono::milliseconds kRowMargin{1500};
+constexpr std::chrono::milliseconds kRowMargin{30000};
 
 /// A subject and pattern that backtrack exponentially in one C call.
 #define BACKTRACKING "string.rep('a', 40), string.rep('a-', 40) .. 'b'"

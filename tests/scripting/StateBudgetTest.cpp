@@ -111,10 +111,11 @@ TEST_F(StateBudgetTest, EachOutermostCallHasItsOwnTimeBudget)
 {
     CScriptLimits::SetTimeBudgetMS(1000);
     Open(0, 64);
-    // 0.2 s of work each: six calls in a row, more than one budget
-    // together, all run.
-    const std::string work = "local t = os.clock() while os.clock() - t < 0.2 do local s = ('x'):rep(1000) end";
-    for (int call = 0; call < 6; ++call)
+    // 0.05 s of work each (of the process's time: a busy machine makes a
+    // call's wall time longer, up to twenty times is still inside the
+    // budget): thirty calls in a row, more than one budget together, all run.
+    const std::string work = "local t = os.clock() while os.clock() - t < 0.05 do local s = ('x'):rep(1000) end";
+    for (int call = 0; call < 30; ++call)
         EXPECT_TRUE(Run(work)) << "call " << call << ": " << log.Text();
     const std::string name = "slow";
     const Quillex::CRunningScript running("scripting file", name, nullptr);

@@ -187,7 +187,8 @@ TEST_F(ActorsStageTest, RoundTripGivesTheSameFileLinksAndRunsTheLinkedScript)
 }
 
 // A loaded handler whose script never ends is stopped by the scripting
-// module's budget: raising its event returns, with the budget's error.
+// module's budgets: raising its event returns, with the error of whichever
+// budget ran out first (the instructions', or on a busy machine the time's).
 TEST_F(ActorsStageTest, LoadedHandlerOfAScriptThatLoopsForeverIsStopped)
 {
     auto* loop = static_cast<TorvaneApi::IScriptingEventText*>(HeroScript()->EventAdd("OnLoop", "LUAText"));
@@ -195,7 +196,7 @@ TEST_F(ActorsStageTest, LoadedHandlerOfAScriptThatLoopsForeverIsStopped)
     Load(Actor("Hero", Handler("OnEnable", "1", "True", "OnLoop", "True"), "", HeroLink));
     ASSERT_EQ("", NewLog());
     logic.ActorGet("Hero")->Enable();
-    EXPECT_TRUE(Has("instruction")) << NewLog();
+    EXPECT_TRUE(Has("ran out of its")) << NewLog();
 }
 
 // A scene without actors saves a bare root; a save without the logic

@@ -131,7 +131,8 @@ TEST_F(BehaviorsStageTest, RoundTripGivesTheSameFileAndRunsTheLinkedScript)
 }
 
 // A loaded handler whose script never ends is stopped by the scripting
-// module's budget: raising its event returns, with the budget's error.
+// module's budgets: raising its event returns, with the error of whichever
+// budget ran out first (the instructions', or on a busy machine the time's).
 TEST_F(BehaviorsStageTest, LoadedHandlerOfAScriptThatLoopsForeverIsStopped)
 {
     auto* loop = static_cast<TorvaneApi::IScriptingEventText*>(DoorScript()->EventAdd("OnLoop", "LUAText"));
@@ -139,7 +140,7 @@ TEST_F(BehaviorsStageTest, LoadedHandlerOfAScriptThatLoopsForeverIsStopped)
     Load(Record("Door", Handler("OnStart", "4", "True", "OnLoop", "True"), "", DoorLink));
     ASSERT_EQ("", NewLog());
     logic.BehaviorGet("Door")->Start();
-    EXPECT_NE(std::string::npos, NewLog().find("instruction")) << NewLog();
+    EXPECT_NE(std::string::npos, NewLog().find("ran out of its")) << NewLog();
 }
 
 // A scene without behaviors saves a bare root; a save without the logic

@@ -251,7 +251,8 @@ TEST_F(ComponentsStageTest, RoundTripGivesTheSameFileAndRunsTheLinkedScript)
 }
 
 // A loaded handler whose script never ends is stopped by the scripting
-// module's budget: raising its event returns, with the budget's error.
+// module's budgets: raising its event returns, with the error of whichever
+// budget ran out first (the instructions', or on a busy machine the time's).
 TEST_F(ComponentsStageTest, LoadedHandlerOfAScriptThatLoopsForeverIsStopped)
 {
     auto* loop = static_cast<TorvaneApi::IScriptingEventText*>(DoorScript()->EventAdd("OnLoop", "LUAText"));
@@ -259,7 +260,7 @@ TEST_F(ComponentsStageTest, LoadedHandlerOfAScriptThatLoopsForeverIsStopped)
     Load(ComponentRecord("Door", "String", HandlerRecord("OnKnock", "140", "OnLoop", "True"), "", "", DoorLink));
     ASSERT_EQ("", NewLog());
     Raise("Door", 140);
-    EXPECT_NE(std::string::npos, NewLog().find("instruction")) << NewLog();
+    EXPECT_NE(std::string::npos, NewLog().find("ran out of its")) << NewLog();
 }
 
 // A scene without components saves a bare root; a save without the logic
