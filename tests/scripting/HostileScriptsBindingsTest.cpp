@@ -454,7 +454,8 @@ protected:
     }
 };
 
-/// The time budget of the rows, and what a row may take beyond it: far
+/// The time budget of the rows, and what a row may take beyond it (under
+/// the instruction budget alone, what it may take at all): far
 /// above a busy machine, where one C call of a row (a 64 MB string made)
 /// may take seconds, since a loop the watchdog never stops runs for good
 /// and only one it stops late shows here.
@@ -532,7 +533,7 @@ TEST_F(HostileTimeTest, WorkInsideCCountsAgainstTheInstructionBudget)
          "local s = string.rep('a', 2^20) local n = string.rep('a', 2^10) .. 'b' while true do s:find(n, 1, true) end",
          "ran out of its instruction budget"},
     };
-    ExpectTimedRows(rows, std::chrono::milliseconds(10000));
+    ExpectTimedRows(rows, kRowMargin);
 }
 
 #undef BACKTRACKING

@@ -109,22 +109,22 @@ TEST_F(StateBudgetTest, ASpentBudgetNamesTheLineInTheErrorAndTheScriptInTheLog)
 
 TEST_F(StateBudgetTest, EachOutermostCallHasItsOwnTimeBudget)
 {
-    CScriptLimits::SetTimeBudgetMS(1000);
+    CScriptLimits::SetTimeBudgetMS(1500);
     Open(0, 64);
-    // 0.05 s of work each (of the process's time: a busy machine makes a
-    // call's wall time longer, up to twenty times is still inside the
-    // budget): thirty calls in a row, more than one budget together, all run.
-    const std::string work = "local t = os.clock() while os.clock() - t < 0.05 do local s = ('x'):rep(1000) end";
-    for (int call = 0; call < 30; ++call)
+    // 0.02 s of work each (of the process's time: a busy machine makes a
+    // call's wall time longer, up to seventy times is still inside the
+    // budget): a hundred calls in a row, more than one budget together, all run.
+    const std::string work = "local t = os.clock() while os.clock() - t < 0.02 do local s = ('x'):rep(1000) end";
+    for (int call = 0; call < 100; ++call)
         EXPECT_TRUE(Run(work)) << "call " << call << ": " << log.Text();
     const std::string name = "slow";
     const Quillex::CRunningScript running("scripting file", name, nullptr);
     CScriptingError_Struct error;
     EXPECT_FALSE(Run("local s = ('x'):rep(2^22)\n\nwhile true do local t = s .. s end", &error));
-    EXPECT_NE(std::string::npos, error.errorText.find("\"]:3: the script ran out of its time budget (1000 ms)"))
+    EXPECT_NE(std::string::npos, error.errorText.find("\"]:3: the script ran out of its time budget (1500 ms)"))
         << error.errorText;
     EXPECT_EQ(2, error.line);
-    EXPECT_EQ(1, log.Count("scripting file 'slow' ran out of its time budget (1000 ms) at line 3")) << log.Text();
+    EXPECT_EQ(1, log.Count("scripting file 'slow' ran out of its time budget (1500 ms) at line 3")) << log.Text();
     EXPECT_TRUE(Run(work));
 }
 
