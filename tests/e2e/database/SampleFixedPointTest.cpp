@@ -119,16 +119,9 @@ struct SFixedPointRow
 
 void PrintTo(const SFixedPointRow& row, std::ostream* out) { *out << row.scene << (row.game ? " game" : " no game"); }
 
-/// The host aborts in about one run of this row in ten, in its first frames.
-const char* const kGlStateShared =
-    "the start-up script builds its GUI on the core thread while the game's compositor draws its quad; the GL "
-    "render system keeps one buffer-binding cache for the graphics thread's context and the core thread's, so the "
-    "quad's buffer can be unmapped while another is bound, and Ogre's \"Buffer data corrupted\" is thrown from a "
-    "destructor (std::terminate)";
-
 const SFixedPointRow kRows[] = {
     {"Start", false, kStartScene},
-    {"Start", true, Joined({&kStartScene, &kGameCamera}), kGlStateShared},
+    {"Start", true, Joined({&kStartScene, &kGameCamera})},
     {"intro2", false, {}},
     {"intro2", true, Joined({&kGameCamera, &kGameShadows})},
     {"dovo_1", false, {}},
