@@ -106,22 +106,13 @@ struct SFixedPointRow
     const char* scene;
     bool game;
     std::vector<SExemption> exemptions;
-    /// Why the row cannot run yet, or null.
-    const char* notYet = nullptr;
 };
 
 void PrintTo(const SFixedPointRow& row, std::ostream* out) { *out << row.scene << (row.game ? " game" : " no game"); }
 
-/// The host aborts in about one run of this row in ten, in its first frames.
-const char* const kGlStateShared =
-    "the start-up script builds its GUI on the core thread while the game's compositor draws its quad; the GL "
-    "render system keeps one buffer-binding cache for the graphics thread's context and the core thread's, so the "
-    "quad's buffer can be unmapped while another is bound, and Ogre's \"Buffer data corrupted\" is thrown from a "
-    "destructor (std::terminate)";
-
 const SFixedPointRow kRows[] = {
     {"Start", false, kStartScene},
-    {"Start", true, Joined({&kStartScene, &kGameCamera}), kGlStateShared},
+    {"Start", true, Joined({&kStartScene, &kGameCamera})},
     {"intro2", false, {}},
     {"intro2", true, Joined({&kGameCamera, &kGameShadows})},
     {"dovo_1", false, {}},
@@ -270,8 +261,6 @@ protected:
 TEST_P(SampleFixedPointEndToEnd, TheSavedSceneAndProjectAreTheCheckedInFiles)
 {
     const SFixedPointRow& row = GetParam();
-    if (row.notYet != nullptr)
-        GTEST_SKIP() << "not run yet: " << row.notYet;
     StartOnTheRowsScene();
     Configure("TestRecorder\n", std::string("[recorder]\nSceneSavesAs = 20=/Scenes/") + kFreshScene +
                                     ".scs\nProjectSaveAfterUpdates = 25\nQuitAfterUpdates = 40\n");
