@@ -150,7 +150,10 @@ public:
     ~CStateCall()
     {
         if (--record.depth == 0)
+        {
+            record.ReleaseContexts();
             record.EndCall();
+        }
     }
 
 private:

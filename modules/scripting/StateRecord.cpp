@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace Quillex
@@ -139,6 +140,60 @@ void CStateRecord::StartCall(lua_State* main)
     const std::uint64_t current = call.load(std::memory_order_relaxed);
     if (main != nullptr && (current & 1) == 0)
         call.store(current + 1, std::memory_order_release);
+}
+
+void CStateRecord::EnterContext(void* api, void (*enter)(void*), void (*leave)(void*), const char* name)
+{
+    // Room first: once entered, recording it cannot fail.
+    entered.reserve(entered.size() + 1);
+    enter(api);
+    entered.push_back({api, leave, name});
+}
+
+bool CStateRecord::LeaveContext(void* api)
+{
+    for (auto entry = entered.rbegin(); entry != entered.rend(); ++entry)
+    {
+        if (entry->api != api)
+            continue;
+        const CEnteredContext found = *entry;
+        entered.erase(std::next(entry).base());
+        found.leave(found.api);
+        return true;
+    }
+    return false;
+}
+
+void CStateRecord::ReleaseContexts() noexcept
+{
+    if (entered.empty())
+        return;
+    const std::size_t count = entered.size();
+    // Innermost first: the reverse of the order they were taken in, so the
+    // engine's lock order (logic before render) holds on the way out too.
+    while (!entered.empty())
+    {
+        const CEnteredContext last = entered.back();
+        entered.pop_back();
+        try
+        {
+            last.leave(last.api);
+        }
+        catch (...)
+        {
+            // A leave that throws has still been given its turn; the rest
+            // are left all the same.
+        }
+    }
+    try
+    {
+        LogScriptingWarning(CRunningScript::Name() + " ended holding " + std::to_string(count) +
+                            (count == 1 ? " context" : " contexts") + " it entered; left them");
+    }
+    catch (...)
+    {
+        // No memory for the line: the contexts are left all the same.
+    }
 }
 
 void CStateRecord::Charge(lua_State* lua, std::int64_t instructions)

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace Quillex
 {
@@ -79,6 +80,36 @@ struct CStateRecord
     /// as Lua names it in messages and the line (0 when unknown).
     char refusedSource[LUA_IDSIZE] = {0};
     int refusedLine = 0;
+
+    /// A context (an API object's critical section) a script entered in the
+    /// current outermost call, kept so the call's end can leave it.
+    struct CEnteredContext
+    {
+        /// The API object, compared by identity.
+        void* api;
+        /// Leaves the object's context once.
+        void (*leave)(void* api);
+        /// The object's class as a log line names it.
+        const char* name;
+    };
+    /// The contexts the running call entered and has not left, outermost
+    /// first. A coroutine that yields while holding one leaves it here: it is
+    /// released when the outermost call that resumed it ends, since a lock a
+    /// suspended coroutine held would otherwise outlive every call.
+    std::vector<CEnteredContext> entered;
+
+    /// Enters `api`'s context through `enter` and records it for the running
+    /// call; nothing is recorded when `enter` throws, and a record that
+    /// cannot be stored leaves nothing entered.
+    void EnterContext(void* api, void (*enter)(void*), void (*leave)(void*), const char* name);
+    /// Leaves the innermost entry of `api` made in the running call. False,
+    /// and nothing left, when the call holds no entry of it: the section is
+    /// not the thread's to unlock.
+    bool LeaveContext(void* api);
+    /// Leaves every context still entered, innermost first, with one
+    /// Warning line naming the running script and how many: the end of an
+    /// outermost call, however it ended, must not keep an engine lock.
+    void ReleaseContexts() noexcept;
 
     /// The record of the state `lua` belongs to (its allocator's user data).
     static CStateRecord& Of(lua_State* lua);

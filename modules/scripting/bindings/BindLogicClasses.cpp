@@ -7,6 +7,8 @@
 
 #include "scripting/bindings/BindingPch.h"
 
+#include "scripting/bindings/ScriptContext.h"
+
 #include "scripting/bindings/BindingCasts.h"
 #include "scripting/bindings/BindingSteps.h"
 #include "scripting/bindings/CoreEntries.h"
@@ -33,6 +35,9 @@
 namespace Quillex
 {
 
+/// The API object as a script's unpaired LeaveContext error names it.
+constexpr char kLogicApiName[] = "ILogicInterface";
+
 namespace
 {
 
@@ -57,8 +62,8 @@ class_<ILogicInterface> LogicInterfaceClass()
     typedef void (ILogicInterface::*NodeRemoveByName)(const std::string&);
 
     class_<ILogicInterface> bound("ILogicInterface");
-    bound.def("EnterContext", &ILogicInterface::EnterContext)
-        .def("LeaveContext", &ILogicInterface::LeaveContext)
+    bound.def("EnterContext", &CScriptContext<ILogicInterface, kLogicApiName>::Enter)
+        .def("LeaveContext", &CScriptContext<ILogicInterface, kLogicApiName>::Leave)
         .def("Log", &ILogicInterface::Log)
         .def("ActorAdd", &ILogicInterface::ActorAdd)
         .def("ActorCreate", &ILogicInterface::ActorCreate)

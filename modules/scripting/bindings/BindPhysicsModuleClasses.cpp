@@ -5,6 +5,8 @@
 
 #include "scripting/bindings/BindingPch.h"
 
+#include "scripting/bindings/ScriptContext.h"
+
 #include "scripting/bindings/BindingSteps.h"
 #include "scripting/bindings/CoreEntries.h"
 #include "scripting/bindings/BindingSupport.h"
@@ -24,6 +26,9 @@
 
 namespace Quillex
 {
+
+/// The API object as a script's unpaired LeaveContext error names it.
+constexpr char kPhysicsApiName[] = "IPhysicsInterface";
 
 namespace
 {
@@ -68,8 +73,8 @@ typedef void (IPhysicsInterface::*RemoveMaterial)(IPhysicsMaterial*);
 class_<IPhysicsInterface> PhysicsInterfaceClass()
 {
     class_<IPhysicsInterface> bound("IPhysicsInterface");
-    bound.def("EnterContext", &IPhysicsInterface::EnterContext)
-        .def("LeaveContext", &IPhysicsInterface::LeaveContext)
+    bound.def("EnterContext", &CScriptContext<IPhysicsInterface, kPhysicsApiName>::Enter)
+        .def("LeaveContext", &CScriptContext<IPhysicsInterface, kPhysicsApiName>::Leave)
         .def("Log", &IPhysicsInterface::Log)
         .def("SetUsePhysics", &IPhysicsInterface::SetUsePhysics)
         .def("GetUsePhysics", &IPhysicsInterface::GetUsePhysics)

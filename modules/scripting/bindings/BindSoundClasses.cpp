@@ -4,6 +4,8 @@
 
 #include "scripting/bindings/BindingPch.h"
 
+#include "scripting/bindings/ScriptContext.h"
+
 #include "scripting/bindings/BindingCasts.h"
 #include "scripting/bindings/BindingSteps.h"
 #include "scripting/bindings/CoreEntries.h"
@@ -18,6 +20,9 @@
 
 namespace Quillex
 {
+
+/// The API object as a script's unpaired LeaveContext error names it.
+constexpr char kSoundApiName[] = "ISoundInterface";
 
 namespace
 {
@@ -75,8 +80,8 @@ typedef ISoundBuffer* (ISoundInterface::*BufferAddFromFile)(const std::string&);
 /// The device, streams, listener, sources and buffers.
 void DefSoundPlaybackEntries(class_<ISoundInterface>& bound)
 {
-    bound.def("EnterContext", &ISoundInterface::EnterContext)
-        .def("LeaveContext", &ISoundInterface::LeaveContext)
+    bound.def("EnterContext", &CScriptContext<ISoundInterface, kSoundApiName>::Enter)
+        .def("LeaveContext", &CScriptContext<ISoundInterface, kSoundApiName>::Leave)
         .def("Log", &ISoundInterface::Log)
         .def("SetDistanceModel", &ISoundInterface::SetDistanceModel)
         .def("SetDopplerFactor", &ISoundInterface::SetDopplerFactor)

@@ -3,6 +3,8 @@
 
 #include "scripting/bindings/BindingPch.h"
 
+#include "scripting/bindings/ScriptContext.h"
+
 #include "scripting/bindings/graphics/GraphicsInterfaceParts.h"
 
 #include <TorvaneApi/Graphics.h>
@@ -10,14 +12,17 @@
 namespace Quillex
 {
 
+/// The API object as a script's unpaired LeaveContext error names it.
+constexpr char kGraphicsApiName[] = "IGraphicsInterface";
+
 using luabind::class_;
 using TorvaneApi::IGraphicsInterface;
 
 void DefGraphicsApiContextAndHdrEntries(class_<IGraphicsInterface>& bound)
 {
     typedef IGraphicsInterface G;
-    bound.def("EnterContext", &G::EnterContext)
-        .def("LeaveContext", &G::LeaveContext)
+    bound.def("EnterContext", &CScriptContext<IGraphicsInterface, kGraphicsApiName>::Enter)
+        .def("LeaveContext", &CScriptContext<IGraphicsInterface, kGraphicsApiName>::Leave)
         .def("Log", &G::Log)
         .def("HdrCreate", &G::HdrCreate)
         .def("HdrDestroy", &G::HdrDestroy)

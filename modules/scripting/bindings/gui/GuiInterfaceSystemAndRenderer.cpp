@@ -4,12 +4,17 @@
 
 #include "scripting/bindings/BindingPch.h"
 
+#include "scripting/bindings/ScriptContext.h"
+
 #include "scripting/bindings/gui/GuiInterfaceParts.h"
 
 #include <TorvaneApi/GUIButtons.h>
 
 namespace Quillex
 {
+
+/// The API object as a script's unpaired LeaveContext error names it.
+constexpr char kGuiApiName[] = "IGUIInterface";
 
 namespace
 {
@@ -30,8 +35,8 @@ typedef void (IGUIInterface::*GuiApiSetDefaultTooltipByType)(const std::string&)
 /// The render section, the log, the start-up layout and the textures.
 void DefGuiApiContextAndTextureEntries(class_<IGUIInterface>& bound)
 {
-    bound.def("EnterContext", &IGUIInterface::EnterContext)
-        .def("LeaveContext", &IGUIInterface::LeaveContext)
+    bound.def("EnterContext", &CScriptContext<IGUIInterface, kGuiApiName>::Enter)
+        .def("LeaveContext", &CScriptContext<IGUIInterface, kGuiApiName>::Leave)
         .def("Log", &IGUIInterface::Log)
         .def("GetStartupGuiFilename", &IGUIInterface::GetStartupGuiFilename)
         .def("TextureAdd", static_cast<GuiApiTextureAddEmpty>(&IGUIInterface::TextureAdd))
