@@ -60,7 +60,8 @@ protected:
 TEST_F(SoundBindingsTest, CallsReachTheModuleWithTheScriptsArguments)
 {
     ExpectRecorded({
-        {"sapi:EnterContext()", "SoundModule:EnterContext()"},
+        // A context a script entered is left when its call ends, paired or not.
+        {"sapi:EnterContext()", "SoundModule:LeaveContext()"},
         {"sapi:SetDistanceModel(2)", "SoundModule:SetDistanceModel(2)"},
         {"sapi:SetDopplerFactor(0.5)", "SoundModule:SetDopplerFactor(0.5f)"},
         {"music = sapi:SoundStreamAdd('music', 'music.ogg', true, 2)",

@@ -65,10 +65,11 @@ TEST_F(GraphicsInterfaceBindingsTest, EveryOperationIsBoundOnceForEachParameterL
 
 TEST_F(GraphicsInterfaceBindingsTest, ScriptsMakeFindAndRemoveSceneObjects)
 {
-    // The script holds the API object's lock across its calls.
+    // A script holds the API object's lock within one call only: the call's
+    // end leaves what it entered.
     const CLuaCase enter[] = {{"gapi:EnterContext() or 'entered'", "entered"}};
     ExpectCases(enter);
-    EXPECT_TRUE(headless.facade.GetCriticalSection()->IsOwnedByCurrentThread());
+    EXPECT_FALSE(headless.facade.GetCriticalSection()->IsOwnedByCurrentThread());
 
     const CLuaCase cases[] = {
         {"type(gapi:NodeAdd('Hub'))", "userdata"},
@@ -94,7 +95,6 @@ TEST_F(GraphicsInterfaceBindingsTest, ScriptsMakeFindAndRemoveSceneObjects)
         {"gapi:CameraRemove(gapi:CameraGet('Eye')) or gapi:HasCamera('Eye')", "false"},
         {"gapi:NodeRemove('Arm') or gapi:HasNode('Arm')", "false"},
         {"#gapi:LightGetAll()", "0"},
-        {"gapi:LeaveContext() or 'left'", "left"},
     };
     ExpectCases(cases);
     EXPECT_FALSE(headless.facade.GetCriticalSection()->IsOwnedByCurrentThread());
