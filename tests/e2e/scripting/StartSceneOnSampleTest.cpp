@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -210,6 +212,53 @@ TEST_F(StartSceneOnSampleEndToEnd, LoadedAgainTheSceneMakesItsButtonAgainAndItsC
     for (const std::string& line : Lines(Log()))
         EXPECT_EQ(std::string::npos, line.find("failed")) << line;
     ExpectNormalEnd();
+}
+
+/// The host this thread started last (the one Run waits on): its only child.
+pid_t RunningHost()
+{
+    std::ifstream children("/proc/thread-self/children");
+    long pid = 0;
+    children >> pid;
+    return static_cast<pid_t>(pid);
+}
+
+// A cube script that enters the render section every tick and never leaves
+// it: each call's end leaves it for the script, so the graphics thread goes
+// on drawing the turning cube, and SIGINT still ends the engine.
+TEST_F(StartSceneOnSampleEndToEnd, ACubeScriptThatNeverLeavesTheRenderSectionStopsNeitherFramesNorTheEnd)
+{
+    WriteFile(game + "/Scenes/Start/AIScripting/Main/Game/Turner/OnUpdate.script",
+              "if spinning and _object ~= nil then\n"
+              "    gapi:EnterContext()\n"
+              "    gapi:NodeGet('CubeNode'):Yaw(Radian(0.05))\n"
+              "end\n");
+    Window window = 0;
+    SGrab first, second;
+    bool interrupted = false;
+    const HostRun run = Run(0, [&] {
+        if (window == 0)
+        {
+            if (!Logged("Core - Load request 0x42") || (window = FindWindow()) == 0)
+                return false;
+            XRaiseWindow(display, window);
+            XFlush(display);
+        }
+        if (Recorded().find("Ready") == std::string::npos)
+            return false;
+        first = GrabAll(window);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        second = GrabAll(window);
+        const pid_t host = RunningHost();
+        interrupted = host > 0 && ::kill(host, SIGINT) == 0;
+        return true;
+    });
+
+    ASSERT_TRUE(interrupted) << Diagnostics();
+    EXPECT_EQ("exit code 0", run.Outcome()) << Diagnostics();
+    ASSERT_FALSE(first.pixels.empty()) << "no grab" << Diagnostics();
+    EXPECT_GT(ChangeBetween(first, second).pixels, 200) << "the frames stopped" << Diagnostics();
+    EXPECT_TRUE(Logged("ended holding 1 context")) << Diagnostics();
 }
 
 }
