@@ -187,8 +187,8 @@ void CStateRecord::ReleaseContexts() noexcept
     }
     try
     {
-        LogScriptingWarning(CRunningScript::Name() + " ended holding " + std::to_string(count) +
-                            (count == 1 ? " context" : " contexts") + " it entered; left them");
+        LogScriptingWarning(CRunningScript::Name() + " ended with " + std::to_string(count) +
+                            (count == 1 ? " context" : " contexts") + " it entered still held: left now");
     }
     catch (...)
     {

@@ -68,12 +68,12 @@ TEST_F(ScriptContextBindingsTest, TheCallsEndLeavesWhatItEnteredHoweverItEnds)
         bool heldByTest;     ///< the test thread holds the section around the call
     };
     const CRow rows[] = {
-        {"gapi:EnterContext()", true, nullptr, "holding 1 context", false},
-        {"gapi:EnterContext() error('refused')", false, "refused", "holding 1 context", false},
-        {"pcall(function() gapi:EnterContext() error('refused') end)", true, nullptr, "holding 1 context", false},
-        {"gapi:EnterContext() while true do end", false, "ran out of its", "holding 1 context", false},
-        {"gapi:EnterContext() gapi:EnterContext() gapi:LeaveContext()", true, nullptr, "holding 1 context", false},
-        {"gapi:EnterContext() gapi:EnterContext()", true, nullptr, "holding 2 contexts", false},
+        {"gapi:EnterContext()", true, nullptr, "ended with 1 context", false},
+        {"gapi:EnterContext() error('refused')", false, "refused", "ended with 1 context", false},
+        {"pcall(function() gapi:EnterContext() error('refused') end)", true, nullptr, "ended with 1 context", false},
+        {"gapi:EnterContext() while true do end", false, "ran out of its", "ended with 1 context", false},
+        {"gapi:EnterContext() gapi:EnterContext() gapi:LeaveContext()", true, nullptr, "ended with 1 context", false},
+        {"gapi:EnterContext() gapi:EnterContext()", true, nullptr, "ended with 2 contexts", false},
         // The test's own hold must survive the script's unpaired Leave.
         {"gapi:LeaveContext()", false, "LeaveContext without EnterContext on IGraphicsInterface", nullptr, true},
         {"gapi:EnterContext() gapi:LeaveContext()", true, nullptr, nullptr, false},

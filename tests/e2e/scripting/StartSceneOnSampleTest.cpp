@@ -258,7 +258,7 @@ TEST_F(StartSceneOnSampleEndToEnd, ACubeScriptThatNeverLeavesTheRenderSectionSto
     EXPECT_EQ("exit code 0", run.Outcome()) << Diagnostics();
     ASSERT_FALSE(first.pixels.empty()) << "no grab" << Diagnostics();
     EXPECT_GT(ChangeBetween(first, second).pixels, 200) << "the frames stopped" << Diagnostics();
-    EXPECT_TRUE(Logged("ended holding 1 context")) << Diagnostics();
+    EXPECT_TRUE(Logged("ended with 1 context")) << Diagnostics();
 }
 
 }
