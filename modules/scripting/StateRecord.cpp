@@ -142,12 +142,12 @@ void CStateRecord::StartCall(lua_State* main)
         call.store(current + 1, std::memory_order_release);
 }
 
-void CStateRecord::EnterContext(void* api, void (*enter)(void*), void (*leave)(void*), const char* name)
+void CStateRecord::EnterContext(void* api, void (*enter)(void*), void (*leave)(void*))
 {
     // Room first: once entered, recording it cannot fail.
     entered.reserve(entered.size() + 1);
     enter(api);
-    entered.push_back({api, leave, name});
+    entered.push_back({api, leave});
 }
 
 bool CStateRecord::LeaveContext(void* api)
@@ -169,6 +169,7 @@ void CStateRecord::ReleaseContexts() noexcept
     if (entered.empty())
         return;
     const std::size_t count = entered.size();
+    std::size_t failed = 0;
     // Innermost first: the reverse of the order they were taken in, so the
     // engine's lock order (logic before render) holds on the way out too.
     while (!entered.empty())
@@ -181,14 +182,16 @@ void CStateRecord::ReleaseContexts() noexcept
         }
         catch (...)
         {
-            // A leave that throws has still been given its turn; the rest
-            // are left all the same.
+            // The rest are left all the same; the line below counts it.
+            ++failed;
         }
     }
     try
     {
+        const std::string failures =
+            failed == 0 ? std::string() : ", " + std::to_string(failed) + " of them failing to leave";
         LogScriptingWarning(CRunningScript::Name() + " ended with " + std::to_string(count) +
-                            (count == 1 ? " context" : " contexts") + " it entered still held: left now");
+                            (count == 1 ? " context" : " contexts") + " it entered still held: left now" + failures);
     }
     catch (...)
     {

@@ -89,8 +89,6 @@ struct CStateRecord
         void* api;
         /// Leaves the object's context once.
         void (*leave)(void* api);
-        /// The object's class as a log line names it.
-        const char* name;
     };
     /// The contexts the running call entered and has not left, outermost
     /// first. A coroutine that yields while holding one leaves it here: it is
@@ -101,7 +99,7 @@ struct CStateRecord
     /// Enters `api`'s context through `enter` and records it for the running
     /// call; nothing is recorded when `enter` throws, and a record that
     /// cannot be stored leaves nothing entered.
-    void EnterContext(void* api, void (*enter)(void*), void (*leave)(void*), const char* name);
+    void EnterContext(void* api, void (*enter)(void*), void (*leave)(void*));
     /// Leaves the innermost entry of `api` made in the running call. False,
     /// and nothing left, when the call holds no entry of it: the section is
     /// not the thread's to unlock.

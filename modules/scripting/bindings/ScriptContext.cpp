@@ -9,9 +9,9 @@
 namespace Quillex
 {
 
-void EnterScriptContext(lua_State* lua, void* api, void (*enter)(void*), void (*leave)(void*), const char* name)
+void EnterScriptContext(lua_State* lua, void* api, void (*enter)(void*), void (*leave)(void*))
 {
-    CStateRecord::Of(lua).EnterContext(api, enter, leave, name);
+    CStateRecord::Of(lua).EnterContext(api, enter, leave);
 }
 
 void LeaveScriptContext(lua_State* lua, void* api, const char* name)

@@ -14,7 +14,7 @@ namespace Quillex
 {
 
 /// Enters `api`'s context for the running call on `lua`'s state.
-void EnterScriptContext(lua_State* lua, void* api, void (*enter)(void*), void (*leave)(void*), const char* name);
+void EnterScriptContext(lua_State* lua, void* api, void (*enter)(void*), void (*leave)(void*));
 /// Leaves the running call's innermost entry of `api`; a Lua error reading
 /// "LeaveContext without EnterContext on <name>" when it has none.
 void LeaveScriptContext(lua_State* lua, void* api, const char* name);
@@ -25,7 +25,7 @@ template <class Api, const char* Name>
 struct CScriptContext
 {
     /// The bound EnterContext.
-    static void Enter(Api& api, lua_State* lua) { EnterScriptContext(lua, &api, &EnterOf, &LeaveOf, Name); }
+    static void Enter(Api& api, lua_State* lua) { EnterScriptContext(lua, &api, &EnterOf, &LeaveOf); }
     /// The bound LeaveContext.
     static void Leave(Api& api, lua_State* lua) { LeaveScriptContext(lua, &api, Name); }
 
