@@ -8,6 +8,7 @@
 #include <Core/QuitReason.h>
 #include <Core/SerializableEvent.h>
 #include <Core/os/Paths.h>
+#include <Core/os/SuppliedFile.h>
 
 #include <cerrno>
 #include <csignal>
@@ -66,6 +67,10 @@ CMain::CMain()
     mainThreadTimeout = 0;
     SetConfigFile("Main.ini", "engine");
     projectDirectory = Core::Os::GetCurrentDirectory();
+    // The engine runs in the project's Bin folder: what the project supplies
+    // is read from the folder above it, and nothing leads out of that.
+    if (!projectDirectory.empty())
+        Core::Os::SetProjectFolder(Core::Os::GetParentFolder(projectDirectory));
     _CreateLog("Main.log");
     const int openError = errno;
     const Core::CLog* mainLog = dynamic_cast<const Core::CLog*>(GetLog());
