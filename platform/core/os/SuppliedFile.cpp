@@ -45,7 +45,8 @@ bool IsBelow(const std::string& root, const std::string& path)
 }
 
 /// The resolved project folder, "" when none is set; `set` tells whether
-/// one is (a set folder that cannot be resolved holds nothing inside).
+/// one is (a set folder that cannot be resolved holds nothing inside: a
+/// project folder that went away lets nothing through).
 std::string ResolvedRoot(bool& set)
 {
     const std::string folder = ProjectFolder();
@@ -104,12 +105,13 @@ std::string ProjectFolder()
     return projectFolder;
 }
 
-bool IsInsideProjectFolder(const std::string& path)
+bool IsInsideProjectFolder(const std::string& path) { return IsInsideFolder(ProjectFolder(), path); }
+
+bool IsInsideFolder(const std::string& folder, const std::string& path)
 {
-    bool set = false;
-    const std::string root = ResolvedRoot(set);
-    if (!set)
+    if (folder.empty())
         return true;
+    const std::string root = RealPath(folder);
     std::string resolved = RealPath(path);
     if (resolved.empty())
     {

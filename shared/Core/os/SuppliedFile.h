@@ -54,6 +54,11 @@ std::string ProjectFolder();
 /// folder, so a file about to be made inside the project is inside.
 bool IsInsideProjectFolder(const std::string& path);
 
+/// Whether `path` stays inside `folder` once both are resolved, judged as
+/// IsInsideProjectFolder judges; true when `folder` is "". For a request
+/// that names a project folder of its own before the rule moves to it.
+bool IsInsideFolder(const std::string& folder, const std::string& path);
+
 /// Opens `path` for reading under the rules above. Returns a descriptor
 /// (close-on-exec, blocking mode restored for reading) the caller closes,
 /// or -1 with `result` saying why; `size` gets the file's size.
