@@ -13,13 +13,17 @@
 #include <TorvaneApi/Sound.h>
 
 #include "tests/database/LoggedFolder.h"
+#include "tests/support/ProjectFolderScope.h"
 #include "tests/support/physics/StubPhysicsInterface.h"
 #include "tests/support/sound/StubSoundInterface.h"
 #include "tests/support/sound/StubSoundObjects.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -337,6 +341,51 @@ TEST_F(FileStagesTest, ScriptTextsAreKeptByteForByte)
     stages.SerializeScriptingFileText(scripts, &file);
     EXPECT_EQ("", ReadFile(folder + "/Main.script"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/Main.script"));
+}
+
+TEST_F(FileStagesTest, AScriptFileThatIsNotReadKeepsTheTextWithOneLineNamingItAndWhy)
+{
+    const std::string project = folder + "/Project";
+    const std::string scripts = project + "/Scenes/Start/AIScripting";
+    std::filesystem::create_directories(scripts);
+    const TestSupport::CProjectFolderScope scope(project);
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string&)> lay; ///< puts what the case reads at the path
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string&) {}, "no such file"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }, "not a regular file"},
+        // Opened blocking, the FIFO would hold the load until a writer came.
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(0, ::mkfifo(path.c_str(), 0644)); }, "not a regular file"},
+        {"a link to /etc/passwd",
+         [](const std::string& path) { std::filesystem::create_symlink("/etc/passwd", path); },
+         "outside the project folder"},
+        {"a link to a file beside the project",
+         [&](const std::string& path) {
+             TestSupport::WriteFile(folder + "/stolen.script", "stolen = true");
+             std::filesystem::create_symlink(folder + "/stolen.script", path);
+         },
+         "outside the project folder"},
+    };
+    stages.loading = true;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const std::string path = scripts + "/OnHit.script";
+        std::filesystem::remove_all(path);
+        test.lay(path);
+        log.Clear();
+        CFakeScript<CFakeEventText> event("OnHit");
+        event.text = "unchanged";
+        stages.SerializeScriptFile(scripts, &event);
+        EXPECT_EQ("unchanged", event.text);
+        EXPECT_EQ("Database - The script file ' " + path + " ' is not read: " + test.reason +
+                      ". Its script keeps the text it has\n",
+                  log.Text());
+    }
 }
 
 TEST_F(FileStagesTest, ScriptNamesThatLeaveTheFolderAreRefused)

@@ -10,6 +10,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
+#include <Core/os/SuppliedFile.h>
 #include <TorvaneApi/Editor.h>
 
 #include <gtest/gtest.h>
@@ -234,6 +235,32 @@ TEST_F(FileSystemDriverTest, RunsTheStagesOfEachRequestInOrder)
         EXPECT_EQ(c.expected, trace);
     }
     EXPECT_FALSE(log.Contains("not"));
+}
+
+TEST_F(FileSystemDriverTest, AProjectLoadMovesTheProjectFolderWithItAndNothingElseDoes)
+{
+    Core::Os::SetProjectFolder(folder + "/Started");
+    struct Step
+    {
+        const char* what;
+        std::string archive;
+        bool load;
+        std::uint16_t data;
+        std::string folderAfter;
+    };
+    const Step steps[] = {
+        {"project load", folder + "/ProjA", true, 0x41, folder + "/ProjA"},
+        {"another project's load", folder + "/ProjB", true, 0x41, folder + "/ProjB"},
+        {"a project save", folder + "/ProjA", false, 0x41, folder + "/ProjB"},
+        {"a scene load", Scene(), true, 0x42, folder + "/ProjB"},
+        {"a project and scene load", folder + "/ProjA", true, 0x43, folder + "/ProjA"},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        format.Request(step.archive, step.load, step.data);
+        EXPECT_EQ(step.folderAfter, Core::Os::ProjectFolder());
+    }
 }
 
 /// A graphics API object that counts how deep its render section is entered.

@@ -6,6 +6,7 @@
 #include "database/module/Vaultane.h"
 
 #include "tests/support/MemoryLog.h"
+#include "tests/support/ProjectFolderScope.h"
 #include "tests/support/RecordingModule.h"
 #include "tests/support/TempFolder.h"
 
@@ -85,6 +86,8 @@ protected:
         return Write("Scenes/Level1.scs", "<Application Version=\"0.300000\" Type=\"Normal\" />");
     }
 
+    /// A project load of a test moves the rule: it is put back afterwards.
+    const TestSupport::CProjectFolderScope projectFolder{Core::Os::ProjectFolder()};
     TestSupport::CMemoryLog log;
     Core::CParentModule root;
     Vaultane::CVaultane* database = nullptr;
@@ -212,6 +215,58 @@ TEST_F(LoadGuardTest, AFailedSaveReachesTheCallerOfTheModuleAndOfTheApi)
     request.SetArchive(&scene);
     EXPECT_EQ(Core::CCoreException::E_INVALID_OPERATION, root.RaiseEvent(&request));
     EXPECT_NE(std::string::npos, log.Text().find("Serialize of 'Vaultane' failed")) << log.Text();
+    database->DestroyInterfaces();
+}
+
+TEST_F(LoadGuardTest, ASceneLeadingOutOfTheRunningProjectIsRefusedUntilItsProjectIsLoaded)
+{
+    const std::string game = folder + "/Game";
+    const std::string other = folder + "/Other";
+    const std::string saved = "<Application Version=\"0.300000\" Type=\"Normal\" />";
+    for (const std::string& project : {game, other})
+        std::filesystem::create_directories(project + "/Common");
+    std::filesystem::create_directories(other + "/Scenes/Level1");
+    Write("Other/Scenes/Level1.scs", saved);
+    std::filesystem::create_directories(game + "/Scenes/Level2");
+    Write("Game/Scenes/Level2.scs", saved);
+    // Game's scene Linked has its root file in Other, Away its folder.
+    std::filesystem::create_symlink(other + "/Scenes/Level1.scs", game + "/Scenes/Linked.scs");
+    std::filesystem::create_directories(game + "/Scenes/Linked");
+    Write("Game/Scenes/Away.scs", saved);
+    std::filesystem::create_symlink(other + "/Scenes/Level1", game + "/Scenes/Away");
+    // The module's serializer runs the loads, as in the engine.
+    database->CreateInterfaces();
+    ASSERT_EQ(0, Load(game, kProjectLoad)) << log.Text();
+
+    struct Case
+    {
+        const char* what;
+        std::string scene;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a root file linked out", game + "/Scenes/Linked.scs", "it is outside the project folder"},
+        {"a scene folder linked out", game + "/Scenes/Away.scs", "its scene folder is outside the project folder"},
+        {"climbing out", game + "/../Other/Scenes/Level1.scs", "it is outside the project folder"},
+        {"another project's scene", other + "/Scenes/Level1.scs", "it is outside the project folder"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        physics.clear();
+        const std::size_t logged = log.Lines().size();
+        EXPECT_NE(0, Load(c.scene, kSceneLoad));
+        EXPECT_TRUE(physics.empty()) << physics.front();
+        EXPECT_EQ(1, ErrorsNaming(c.scene, logged)) << log.Text();
+        EXPECT_NE(std::string::npos, log.Text().find("' " + c.scene + " ' cannot be loaded: " + c.reason + "."))
+            << log.Text();
+    }
+    // Loading the other project moves the rule: its scene is its own.
+    EXPECT_EQ(0, Load(game + "/Scenes/Level2.scs", kSceneLoad)) << log.Text();
+    ASSERT_EQ(0, Load(other, kProjectLoad)) << log.Text();
+    physics.clear();
+    EXPECT_EQ(0, Load(other + "/Scenes/Level1.scs", kSceneLoad)) << log.Text();
+    EXPECT_EQ(3u, physics.size());
     database->DestroyInterfaces();
 }
 

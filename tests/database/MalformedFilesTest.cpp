@@ -7,6 +7,7 @@
 
 #include "tests/database/LoggedFolder.h"
 #include "tests/support/BuildTree.h"
+#include "tests/support/ProjectFolderScope.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -211,6 +212,30 @@ TEST_F(MalformedFilesTest, WhatIsNotARegularFileOfASaneSizeIsRefusedUnread)
     EXPECT_TRUE(log.Contains("not a regular file"));
     EXPECT_TRUE(log.Contains("larger than 256 MB"));
     EXPECT_EQ((std::vector<std::string>{"gui.xml", "scene.xml", "sounds.xml"}), Names());
+}
+
+TEST_F(MalformedFilesTest, AStageFileLeadingOutOfTheProjectIsRefusedUnreadWithItsName)
+{
+    const std::string project = folder + "/Project";
+    std::filesystem::create_directories(project + "/Scenes");
+    std::filesystem::create_directories(folder + "/Elsewhere/Graphics");
+    Write("Elsewhere/Graphics/nodes.xml", "<Nodes><Node Name=\"Stolen\"/></Nodes>");
+    std::filesystem::create_symlink("/etc/passwd", project + "/Scenes/lights.xml");
+    std::filesystem::create_symlink(folder + "/Elsewhere", project + "/Scenes/Start");
+    const TestSupport::CProjectFolderScope scope(project);
+
+    for (const std::string& path : {project + "/Scenes/lights.xml", project + "/Scenes/Start/Graphics/nodes.xml",
+                                    project + "/Scenes/../../Elsewhere/Graphics/nodes.xml"})
+    {
+        SCOPED_TRACE(path);
+        const std::size_t before = log.Lines().size();
+        EXPECT_FALSE(Load(path));
+        EXPECT_EQ(1, log.Count("Database - ' " + path + " ' is outside the project folder. It is read as empty\n"))
+            << log.Text();
+        EXPECT_EQ(before + 1, log.Lines().size()) << log.Text();
+    }
+    // Read, /etc/passwd would not parse and be copied into the project.
+    EXPECT_FALSE(std::filesystem::exists(project + "/Scenes/lights.xml.malformed"));
 }
 
 }

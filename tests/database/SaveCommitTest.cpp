@@ -9,6 +9,7 @@
 #include "database/reading/StageDocument.h"
 
 #include "tests/database/LoggedFolder.h"
+#include "tests/support/ProjectFolderScope.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -311,6 +313,83 @@ TEST_F(SaveCommitTest, AJournalAboveOrBelowTheRecoveredFolderIsCompletedBeforeSt
         EXPECT_FALSE(fs::exists(root + c.journalIn + "/" + CSaveCommit::kJournalName));
         EXPECT_FALSE(fs::exists(worldsTemporary));
         EXPECT_EQ(warnings, log.Count("temporary files")) << log.Text();
+    }
+}
+
+// A journal is done as a save wrote it: anything else in its place (a FIFO,
+// a link out of the project) or a journal that would move files in from
+// elsewhere or out of its folder is dropped with one line, and changes
+// nothing.
+TEST_F(SaveCommitTest, AJournalThatIsNotASavesOwnIsDroppedWithALineAndChangesNothing)
+{
+    const std::string project = folder + "/project";
+    const std::string elsewhere = folder + "/elsewhere";
+    const std::string nodes = project + "/Scenes/Start/Graphics/nodes.xml";
+    const std::string victim = elsewhere + "/victim.txt";
+    const std::string journal = project + "/" + CSaveCommit::kJournalName;
+    const TestSupport::CProjectFolderScope scope(project);
+    struct SCase
+    {
+        const char* what;
+        /// Lays the journal out; gets the temporary beside nodes.xml and one elsewhere.
+        std::function<void(const std::string& temporary, const std::string& outsideTemporary)> lay;
+        std::string line; ///< what the Error says after the journal's name
+    };
+    const auto complete = [](const std::string& from, const std::string& to) {
+        return "torvane-save-journal 1\n" + from + "\t" + to + "\nend\n";
+    };
+    const std::string away = project + "/Scenes/Away/victim.txt";
+    const auto names = [](const std::string& path) {
+        return " names ' " + path + " ', which no save of its folder writes. It is dropped\n";
+    };
+    const SCase cases[] = {
+        {"a FIFO", [&](const std::string&, const std::string&) { ASSERT_EQ(0, ::mkfifo(journal.c_str(), 0600)); },
+         " is not read: not a regular file. It is dropped\n"},
+        {"a link to a journal outside the project",
+         [&](const std::string& temporary, const std::string&) {
+             TestSupport::WriteFile(elsewhere + "/journal", complete(temporary, nodes));
+             fs::create_symlink(elsewhere + "/journal", journal);
+         },
+         " is not read: outside the project folder. It is dropped\n"},
+        {"a target outside its folder",
+         [&](const std::string& temporary, const std::string&) {
+             TestSupport::WriteFile(journal, complete(temporary, victim));
+         },
+         names(victim)},
+        {"a target below a folder link out",
+         [&](const std::string& temporary, const std::string&) {
+             fs::create_symlink(elsewhere, project + "/Scenes/Away");
+             TestSupport::WriteFile(journal, complete(temporary, away));
+         },
+         names(away)},
+        {"a temporary from outside its folder",
+         [&](const std::string&, const std::string& outsideTemporary) {
+             TestSupport::WriteFile(journal, complete(outsideTemporary, nodes));
+         },
+         names(nodes)},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(project);
+        fs::remove_all(elsewhere);
+        fs::create_directories(project + "/Scenes/Start/Graphics");
+        fs::create_directories(elsewhere);
+        TestSupport::WriteFile(nodes, "old nodes");
+        TestSupport::WriteFile(victim, "victim");
+        std::string temporary, outsideTemporary;
+        ASSERT_TRUE(Core::Os::WriteTemporaryBeside(nodes, "new nodes", temporary));
+        ASSERT_TRUE(Core::Os::WriteTemporaryBeside(victim, "new victim", outsideTemporary));
+        c.lay(temporary, outsideTemporary);
+        log.Clear();
+
+        CSaveCommit::Recover(project);
+
+        EXPECT_EQ(1, log.Count("Database - The save journal ' " + journal + " '" + c.line)) << log.Text();
+        EXPECT_EQ("old nodes", TestSupport::ReadFile(nodes));
+        EXPECT_EQ("victim", TestSupport::ReadFile(victim));
+        EXPECT_TRUE(fs::exists(outsideTemporary));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(journal))) << "the journal stays for the next load";
     }
 }
 

@@ -5,14 +5,15 @@
 
 #include <Core/os/Paths.h>
 #include <Core/os/SafeFile.h>
+#include <Core/os/SuppliedFile.h>
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -62,23 +63,62 @@ bool SyncFoldersOf(const RenameList& renames, const std::string& journalFolder)
     return synced;
 }
 
-/// Reads a journal; false when it is torn (no header or no end line) or unreadable.
-bool ReadJournal(const std::string& path, RenameList& renames)
+/// A journal's size: the renames of a save, however large the scene, come
+/// nowhere near it.
+const std::uint64_t kMaxJournalBytes = 64ull << 20;
+
+/// Whether the journal's rename from `temporary` to `target` stays where a
+/// save of this folder writes: both below the journal's folder, and the
+/// target's folder inside the project (no link above it leads out).
+bool RenamesInside(const std::string& journalFolder, const std::string& temporary, const std::string& target)
 {
-    std::ifstream in(path, std::ios::binary);
+    const std::string folder = Core::Os::NormalizePath(journalFolder);
+    return IsBelow(Core::Os::NormalizePath(temporary), folder) && IsBelow(Core::Os::NormalizePath(target), folder) &&
+           Core::Os::IsInsideProjectFolder(Core::Os::GetParentFolder(target));
+}
+
+/// How a journal read.
+enum class EJournal
+{
+    Complete, ///< every rename of a save that got as far as its journal
+    Torn,     ///< no header or no end line: none of its renames ran
+    Refused   ///< not read, or naming a file elsewhere: logged, none of it is done
+};
+
+/// Reads the journal at `path` of the folder `journalFolder`. A journal is
+/// in the project's folders, where anything may stand in its place: it is
+/// read as every supplied file is, and done only when all its renames stay
+/// where a save of the folder writes.
+EJournal ReadJournal(const std::string& path, const std::string& journalFolder, RenameList& renames)
+{
+    std::string bytes;
+    const Core::Os::ESuppliedFile result = Core::Os::ReadSuppliedFile(path, bytes, kMaxJournalBytes);
+    if (result != Core::Os::ESuppliedFile::Read)
+    {
+        LogDatabaseError("Database - The save journal ' " + path + " ' is not read: " +
+                         Core::Os::SuppliedFileReason(result) + ". It is dropped\n");
+        return EJournal::Refused;
+    }
+    std::istringstream in(bytes);
     std::string line;
     if (!std::getline(in, line) || line != kJournalHeader)
-        return false;
+        return EJournal::Torn;
     while (std::getline(in, line))
     {
         if (line == kJournalEnd)
-            return in.peek() == std::char_traits<char>::eof();
+            return in.peek() == std::char_traits<char>::eof() ? EJournal::Complete : EJournal::Torn;
         const std::string::size_type tab = line.find('\t');
         if (tab == std::string::npos)
-            return false;
+            return EJournal::Torn;
         renames.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        if (!RenamesInside(journalFolder, renames.back().first, renames.back().second))
+        {
+            LogDatabaseError("Database - The save journal ' " + path + " ' names ' " + renames.back().second +
+                             " ', which no save of its folder writes. It is dropped\n");
+            return EJournal::Refused;
+        }
     }
-    return false;
+    return EJournal::Torn;
 }
 
 /// Whether `path` exists as anything (a dangling link too).
@@ -115,7 +155,7 @@ void FinishJournal(const std::string& journalFolder)
     if (!ExistsAsAnything(journal))
         return;
     RenameList renames;
-    if (ReadJournal(journal, renames))
+    if (ReadJournal(journal, journalFolder, renames) == EJournal::Complete)
         CompleteJournal(renames, journalFolder);
     ::unlink(journal.c_str());
     Core::Os::SyncFolder(journalFolder);

@@ -29,6 +29,10 @@
 //   end
 // A journal without its last line is torn: it was being written when the
 // process stopped, so nothing of it was renamed yet.
+// A journal stands in the project's folders, where anything may take its
+// place: one that is not a regular file inside the project folder, or that
+// names a temporary or a target outside its own folder, is dropped with one
+// Error naming it, and none of its renames is done.
 //
 // While a commit is current (MakeCurrent()) every stage file of the thread
 // goes into it instead of straight to disk: see CStageDocument::Save.

@@ -9,10 +9,8 @@
 #include "database/reading/StageDocument.h"
 
 #include <Core/os/Paths.h>
+#include <Core/os/SuppliedFile.h>
 #include <TorvaneApi/Scripting.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace Vaultane
 {
@@ -20,13 +18,20 @@ namespace Vaultane
 namespace
 {
 
-/// The whole file as text up to its first zero byte; false when it cannot be read.
+/// The whole file as text up to its first zero byte; false, with one line
+/// naming the file and why, when it is not read. A script file is the
+/// project's like any other it supplies: a link out of the project folder,
+/// a FIFO or a folder in its place is not read.
 bool ReadScriptText(const std::string& path, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string bytes;
+    const Core::Os::ESuppliedFile result = Core::Os::ReadSuppliedFile(path, bytes);
+    if (result != Core::Os::ESuppliedFile::Read)
+    {
+        LogDatabaseError("Database - The script file ' " + path + " ' is not read: " +
+                         Core::Os::SuppliedFileReason(result) + ". Its script keeps the text it has\n");
         return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     text = bytes.substr(0, bytes.find('\0'));
     return true;
 }
@@ -48,7 +53,7 @@ void SerializeScriptText(bool loading, const std::string& folder, ScriptText& ob
     std::string text;
     if (loading)
     {
-        // A script without a file keeps the text it has.
+        // A script whose file is not read keeps the text it has.
         if (ReadScriptText(path, text))
             object.SetScriptText(text);
     }

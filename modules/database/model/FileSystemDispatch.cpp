@@ -18,12 +18,15 @@
 #include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/os/Paths.h>
+#include <Core/os/SuppliedFile.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/GUIOwners.h>
 #include <TorvaneApi/Graphics.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace Vaultane
@@ -31,6 +34,15 @@ namespace Vaultane
 
 namespace
 {
+
+/// `path` from the file system's root, so that the rule it sets does not
+/// move with the working folder; as it is when that cannot be told.
+std::string AbsolutePath(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
+}
 
 typedef CFileSystemDatabaseSerializerInterface Format;
 typedef void (Format::*Stage)();
@@ -376,6 +388,11 @@ bool CFileSystemDatabaseSerializerInterface::SerializeProjectOrScene(std::string
         names.projectName = parsed.projectName;
         BuildProjectPaths();
         const std::string projectFolder = Core::Os::JoinPath(names.rootFolder, names.projectName);
+        // What the loaded project supplies is read from its own folder from
+        // now on: loading another project moves the rule with it. A save
+        // leaves the rule where the running project put it.
+        if (load)
+            Core::Os::SetProjectFolder(AbsolutePath(projectFolder));
         openCommit(projectFolder);
         // A project load ends the scene too (the logic module drops all its
         // objects): what its files kept goes with it. Each file of either

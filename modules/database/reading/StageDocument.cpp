@@ -68,6 +68,10 @@ bool CStageDocument::ReadBytes(std::string& bytes) const
     case EStageFileRead::NotRegular:
         LogDatabaseError("Database - ' " + path + " ' is not a regular file. It is read as empty\n");
         return false;
+    case EStageFileRead::Outside:
+        // A link or ".." out of the project: what lies there is not the project's to hand over.
+        LogDatabaseError("Database - ' " + path + " ' is outside the project folder. It is read as empty\n");
+        return false;
     case EStageFileRead::TooLarge:
         LogDatabaseError("Database - ' " + path + " ' is larger than " + std::to_string(MaxStageFileBytes >> 20) +
                          " MB. It is read as empty\n");

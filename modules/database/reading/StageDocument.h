@@ -21,8 +21,9 @@
 // kept the same way. A file that is there but holds no element (empty,
 // blanks, comments only) gives a Warning, as its stage loads nothing,
 // unless the stage expects nothing. A folder, FIFO or device
-// in the file's place, or a file over the size limit, is logged and read as
-// empty without being read. Saving prints the
+// in the file's place, a file that leads out of the project folder (a link,
+// ".."), or a file over the size limit, is logged and read as empty without
+// being read. Saving prints the
 // document without an XML declaration and writes it as every stage file is
 // written (WriteStageFile): outside a request it replaces the file in one
 // go (Core::Os::WriteFileAtomically), the folders missing above it made

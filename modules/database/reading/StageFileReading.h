@@ -2,9 +2,12 @@
 #define VAULTANE_STAGEFILEREADING_H
 
 // How a stage file's bytes are taken from disk, and where a copy of one that
-// does not parse is kept. Only a regular file within a size limit is read:
-// a FIFO, a device or a folder in its place is refused without blocking, and
-// a file too large to be a stage is not pulled into memory.
+// does not parse is kept. A stage file is supplied by the project, so it is
+// read as every such file is (Core::Os::ReadSuppliedFile): only a regular
+// file within a size limit and inside the project folder is read; a FIFO, a
+// device or a folder in its place is refused without blocking, a link or
+// ".." leading out of the project reads nothing, and a file too large to be
+// a stage is not pulled into memory.
 //
 //   std::string bytes;
 //   if (ReadStageFile(path, bytes) == EStageFileRead::Read) ...
@@ -22,6 +25,7 @@ enum class EStageFileRead
     Read,       ///< a regular file, its bytes read
     Missing,    ///< nothing there
     NotRegular, ///< a folder, FIFO, device or socket
+    Outside,    ///< leads out of the project folder (a link, "..")
     TooLarge,   ///< larger than MaxStageFileBytes
     Unreadable  ///< there, but it cannot be opened or read
 };
@@ -31,7 +35,8 @@ extern const std::uint64_t MaxStageFileBytes;
 
 /// Reads the regular file at `path` into `bytes` (cleared first). Opens
 /// without blocking and checks the opened file itself, so nothing put in its
-/// place between a check and the read is read.
+/// place between a check and the read is read; a refused file leaves
+/// `bytes` empty.
 EStageFileRead ReadStageFile(const std::string& path, std::string& bytes);
 
 /// Where a copy of the malformed file `path` holding `bytes` is kept:

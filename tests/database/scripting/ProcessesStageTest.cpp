@@ -21,6 +21,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
+#include <Core/os/Paths.h>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,11 @@ TEST_F(ProcessesStageTest, BadElementsFailAloneWithTheirLineAndTheRestLoads)
         FreshModule();
         log.Clear();
         WriteFile(scripts + "/processes.xml", "<Processes>" + test.file + kGood + "</Processes>");
+        // The texts of the file and the event the rows name, as a save
+        // leaves them: a missing one would add its own line.
+        std::filesystem::create_directories(scripts + "/P/I/O");
+        WriteFile(scripts + "/P/I/F.script", "");
+        WriteFile(scripts + "/P/I/O/E.script", "");
         Load();
         EXPECT_EQ(test.logged, log.Text()) << test.name;
         EXPECT_NO_THROW(Api().ProcessGet("Good")->InterpretorGet("I")->ObjectGet("O")) << test.name;
@@ -350,6 +356,8 @@ TEST_F(ProcessesStageTest, AMergedFileOfANameTheInterpretorHoldsIsRefused)
                                           "<Interpretors><Interpretor Name=\"Game\" Type=\"LuaBind\"><Files>"
                                           "<File Name=\"Boot\"/><File Name=\"Other\"/></Files></Interpretor>"
                                           "</Interpretors></Process></Processes>");
+    std::filesystem::create_directories(scripts + "/Main/Game");
+    WriteFile(scripts + "/Main/Game/Other.script", "");
     CStubGraphicsInterface graphics;
     TestSupport::CRecordingEditor editor(graphics);
     editor.scripting = &Api();
@@ -441,6 +449,13 @@ TEST_F(ProcessesStageTest, TheEditorMakesWhatTheLoadReadsOnEachRoad)
          "Database - Reading scripting file ' Boot ' failed. Some scripts may not run\n"
          "Database - Reading scripting object ' Door ' failed. Some scripts may not run\n"},
     };
+    // The file's text where the roads read it, plain and prefixed: only
+    // the roads' own lines are logged.
+    for (const char* boot : {"/Main/Game/Boot.script", "/X_Main/X_Game/X_Boot.script"})
+    {
+        std::filesystem::create_directories(Core::Os::GetParentFolder(scripts + boot));
+        WriteFile(scripts + boot, "");
+    }
     CStubGraphicsInterface graphics;
     for (const SEditorRoad& road : roads)
     {
