@@ -35,6 +35,7 @@
 
 #include <Core/ApiError.h>
 #include <Core/os/Paths.h>
+#include <Core/os/SuppliedFile.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsResources.h>
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vaultane
@@ -199,10 +201,13 @@ void SaveTerrainDocument(IGraphicsInterface& graphics, const std::string& folder
 class CTerrainLoad
 {
 public:
-    /// A load of the serializer's current run through `theGraphics`.
-    CTerrainLoad(const CFileSystemDatabaseSerializerInterface& serializer, IGraphicsInterface& theGraphics)
+    /// A load of the serializer's current run through `theGraphics`, its
+    /// maps in `theFolder`.
+    CTerrainLoad(const CFileSystemDatabaseSerializerInterface& serializer, IGraphicsInterface& theGraphics,
+                 std::string theFolder)
         : graphics(theGraphics), editor(serializer.GetModuleInterfaces().editor),
-          editorMakes(serializer.GetMode() == SM_BY_PATH || serializer.GetMode() == SM_SNAPSHOT)
+          editorMakes(serializer.GetMode() == SM_BY_PATH || serializer.GetMode() == SM_SNAPSHOT),
+          folder(std::move(theFolder))
     {
     }
 
@@ -268,12 +273,22 @@ private:
         return editor != nullptr || TryObject([&] { terrain.SetSplattingTextures(names); }, line);
     }
 
-    /// Loads the map file into the image, from the terrain folder.
-    static void LoadTerrainMap(IImage& image, const TiXmlElement& element)
+    /// Loads the map file into the image, from the terrain folder. The
+    /// renderer opens the file itself, and would wait on a FIFO or read
+    /// through a link out of the project: the file is looked at first, and
+    /// one it must not read is refused with a line naming it. A missing one
+    /// is left to the renderer, whose refusal fails the terrain as well.
+    void LoadTerrainMap(IImage& image, const TiXmlElement& element) const
     {
         const std::string fileName = TerrainElementName(element);
-        if (!Core::Os::IsSafeName(fileName))
-            TerrainRefuse("The terrain map ' " + fileName + " ' is not a file name of the terrain folder");
+        const std::string path = TerrainMapPath(folder, fileName);
+        const Core::Os::ESuppliedFile found = Core::Os::CheckSuppliedFile(path);
+        if (found != Core::Os::ESuppliedFile::Read && found != Core::Os::ESuppliedFile::Missing)
+        {
+            LogDatabaseError("Database - The terrain map ' " + path + " ' is not read: " +
+                             Core::Os::SuppliedFileReason(found) + "\n");
+            TerrainRefuse("The terrain map ' " + path + " ' is not read");
+        }
         image.Load(fileName, kTerrainMapGroup);
     }
 
@@ -357,6 +372,7 @@ private:
     IGraphicsInterface& graphics;
     TorvaneApi::IQuernelInterface* editor;
     bool editorMakes;
+    std::string folder;
 };
 
 /// Runs `body` with the terrain folder a location of the map group; the
@@ -415,7 +431,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeTerrainInstances()
     TiXmlElement* const terrains = file.FirstElement();
     if (graphics == nullptr || terrains == nullptr)
         return;
-    const CTerrainLoad load(*this, *graphics);
+    const CTerrainLoad load(*this, *graphics, folder);
     WithMapLocation(*graphics, folder, [&] { load.Run(*terrains, terrains->NextSiblingElement()); });
 }
 

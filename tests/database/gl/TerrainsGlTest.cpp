@@ -16,6 +16,7 @@
 #include "tests/support/RecordingEditor.h"
 #include "database/commit/SaveCommit.h"
 #include "database/scene/TgaWriter.h"
+#include "tests/support/ProjectFolderScope.h"
 #include "tests/support/ThrownException.h"
 #include "graphics/objects/Image.h"
 
@@ -27,6 +28,8 @@
 #include <OGRE/OgreResourceGroupManager.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -350,6 +353,45 @@ TEST_F(TerrainsGlTest, BadTerrainAndBrushElementsLogTheirLineAndTheRestLoads)
     EXPECT_FLOAT_EQ(height, facade->TerrainGet("Valley")->GetHeightValue(7, 3));
     EXPECT_FALSE(HasBrush("Lost"));
     EXPECT_TRUE(HasBrush("Round"));
+}
+
+TEST_F(TerrainsGlTest, AMapThatIsAFifoOrLeadsOutOfTheProjectIsRefusedUnreadWithItsName)
+{
+    ASSERT_TRUE(facade);
+    MakeValley();
+    Run(false);
+    const std::string heightmap = terrains + "/ValleyHeightmap.tga";
+    const std::string outside = folder + "/outside/ValleyHeightmap.tga";
+    std::filesystem::create_directories(folder + "/outside");
+    std::filesystem::copy_file(heightmap, outside);
+    const TestSupport::CProjectFolderScope project(folder + "/scene");
+    struct SCase
+    {
+        const char* what;
+        std::function<void()> lay; ///< puts what the case reads in the heightmap's place
+        const char* reason;
+    };
+    const SCase cases[] = {
+        // Opened blocking, the FIFO would hold the load until a writer came.
+        {"a FIFO", [&] { ASSERT_EQ(0, ::mkfifo(heightmap.c_str(), 0644)); }, "not a regular file"},
+        {"a link to a map outside the project", [&] { std::filesystem::create_symlink(outside, heightmap); },
+         "outside the project folder"},
+        {"a link to /etc/passwd", [&] { std::filesystem::create_symlink("/etc/passwd", heightmap); },
+         "outside the project folder"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ClearScene();
+        std::filesystem::remove(heightmap);
+        c.lay();
+        databaseLog.Clear();
+        Run(true);
+        EXPECT_EQ("Database - The terrain map ' " + heightmap + " ' is not read: " + c.reason +
+                      "\nDatabase - Reading terrain instance ' Valley ' failed \n",
+                  databaseLog.Text());
+        EXPECT_EQ("", LeftImages());
+    }
 }
 
 TEST_F(TerrainsGlTest, AMissingOrMalformedDocumentLoadsNothing)
