@@ -14,9 +14,9 @@ namespace Vaultane
 /// Whether the load `flags` ask for can read what `archive` names: a project
 /// (SF_PROJECT) is a folder holding its "Common" folder; a scene by path
 /// (SF_SCENE | SF_BY_PATH, not a prefab) is a readable ".scs" root file with
-/// its scene folder beside it, the file inside the project folder
-/// (Core::Os::CheckSuppliedFile). Other requests pass. A refusal is logged as
-/// one Error naming the path.
+/// its scene folder beside it, both inside the project folder (the running
+/// project's, or the one the same request loads). Other requests pass. A
+/// refusal is logged as one Error naming the path.
 bool AcceptsLoadSource(const std::string& archive, std::uint16_t flags);
 
 }
