@@ -101,7 +101,9 @@ TEST_F(SuppliedFileTest, ReadsRegularFilesInsideAndRefusesTheRestWithItsReason)
          [](const std::string& p, const std::string& e) { return Link(e + "/secret.txt", p + "/Scenes/a.script"); },
          true, any, ESuppliedFile::Outside, "", false},
         {"file below a folder link out",
-         [](const std::string& p, const std::string& e) { return Link(e + "/Below", p + "/Scenes/Start") + "/stage.xml"; },
+         [](const std::string& p, const std::string& e) {
+             return Link(e + "/Below", p + "/Scenes/Start") + "/stage.xml";
+         },
          true, any, ESuppliedFile::Outside, "", false},
         {"\"..\" climbing out",
          [](const std::string& p, const std::string&) { return p + "/Scenes/../../Elsewhere/secret.txt"; }, true,
