@@ -25,6 +25,7 @@
 #include <luabind/luabind.hpp>
 
 #include "scripting/bindings/LuaConverters.h"
+#include "scripting/bindings/ScriptContext.h"
 
 #include <lua.hpp>
 
@@ -151,7 +152,7 @@ public:
     {
         if (--record.depth == 0)
         {
-            record.ReleaseContexts();
+            ReleaseScriptContexts(record);
             record.EndCall();
         }
     }

@@ -164,10 +164,8 @@ bool CStateRecord::LeaveContext(void* api)
     return false;
 }
 
-void CStateRecord::ReleaseContexts() noexcept
+CStateRecord::CReleased CStateRecord::ReleaseContexts() noexcept
 {
-    if (entered.empty())
-        return;
     const std::size_t count = entered.size();
     std::size_t failed = 0;
     // Innermost first: the reverse of the order they were taken in, so the
@@ -182,21 +180,11 @@ void CStateRecord::ReleaseContexts() noexcept
         }
         catch (...)
         {
-            // The rest are left all the same; the line below counts it.
+            // The rest are left all the same; the report counts it.
             ++failed;
         }
     }
-    try
-    {
-        const std::string failures =
-            failed == 0 ? std::string() : ", " + std::to_string(failed) + " of them failing to leave";
-        LogScriptingWarning(CRunningScript::Name() + " ended with " + std::to_string(count) +
-                            (count == 1 ? " context" : " contexts") + " it entered still held: left now" + failures);
-    }
-    catch (...)
-    {
-        // No memory for the line: the contexts are left all the same.
-    }
+    return {count, failed};
 }
 
 void CStateRecord::Charge(lua_State* lua, std::int64_t instructions)

@@ -104,10 +104,17 @@ struct CStateRecord
     /// and nothing left, when the call holds no entry of it: the section is
     /// not the thread's to unlock.
     bool LeaveContext(void* api);
-    /// Leaves every context still entered, innermost first, with one
-    /// Warning line naming the running script and how many: the end of an
-    /// outermost call, however it ended, must not keep an engine lock.
-    void ReleaseContexts() noexcept;
+    /// What ReleaseContexts left: how many contexts, and how many of them
+    /// failed to leave.
+    struct CReleased
+    {
+        std::size_t count;
+        std::size_t failed;
+    };
+    /// Leaves every context still entered, innermost first: the end of an
+    /// outermost call, however it ended, must not keep an engine lock. The
+    /// caller reports what it left (ScriptContext.h).
+    CReleased ReleaseContexts() noexcept;
 
     /// The record of the state `lua` belongs to (its allocator's user data).
     static CStateRecord& Of(lua_State* lua);

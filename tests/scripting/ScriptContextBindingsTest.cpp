@@ -66,6 +66,9 @@ TEST_F(ScriptContextBindingsTest, TheCallsEndLeavesWhatItEnteredHoweverItEnds)
         const char* error;   ///< part of the call's error, when it fails
         const char* warning; ///< part of the Warning line, or null for none
         bool heldByTest;     ///< the test thread holds the section around the call
+        int calls = 1;       ///< how many times the script is called
+        std::size_t lines = 1;           ///< how many Warning lines the calls write, given a warning
+        const char* repeats = nullptr;   ///< part of the last Warning line, when the calls repeat
     };
     const CRow rows[] = {
         {"gapi:EnterContext()", true, nullptr, "ended with 1 context", false},
@@ -79,6 +82,10 @@ TEST_F(ScriptContextBindingsTest, TheCallsEndLeavesWhatItEnteredHoweverItEnds)
         {"gapi:EnterContext() gapi:LeaveContext()", true, nullptr, nullptr, false},
         {"gapi:EnterContext() gapi:LeaveContext() gapi:LeaveContext()", false,
          "LeaveContext without EnterContext on IGraphicsInterface", nullptr, false},
+        // A script leaking every time it runs (a tick's handler) writes the
+        // first line, then one per hundred repeats that counts them.
+        {"function leak() gapi:EnterContext() end leak()", true, nullptr, "ended with 1 context", false, 1000, 10,
+         "left now (repeated 100 times since)"},
     };
     for (const CRow& row : rows)
     {
@@ -87,22 +94,33 @@ TEST_F(ScriptContextBindingsTest, TheCallsEndLeavesWhatItEnteredHoweverItEnds)
         if (row.heldByTest)
             graphics.section.Enter();
         TorvaneApi::CScriptingError_Struct error;
-        EXPECT_EQ(row.runs, harness->interpretor.ExecuteText(row.script, &error)) << error.errorText;
+        for (int call = 0; call < row.calls; ++call)
+            ASSERT_EQ(row.runs, harness->interpretor.ExecuteText(row.script, &error)) << error.errorText;
         if (row.error != nullptr)
         {
             EXPECT_TRUE(Contains(error.errorText, row.error)) << error.errorText;
         }
-        std::string warnings;
+        std::string warnings, last;
+        std::size_t lines = 0;
         for (const auto& line : harness->log.Lines())
             if (line.second == Core::LMT_WARNING)
+            {
                 warnings += line.first;
+                last = line.first;
+                lines += Contains(line.first, "context") ? 1 : 0;
+            }
         if (row.warning != nullptr)
         {
             EXPECT_TRUE(Contains(warnings, row.warning)) << warnings;
+            EXPECT_EQ(row.lines, lines) << warnings;
         }
         else
         {
             EXPECT_FALSE(Contains(warnings, "context")) << warnings;
+        }
+        if (row.repeats != nullptr)
+        {
+            EXPECT_TRUE(Contains(last, row.repeats)) << warnings;
         }
         if (row.heldByTest)
         {

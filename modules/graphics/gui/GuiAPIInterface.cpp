@@ -93,6 +93,7 @@ void WriteFontName(CGUIAPIInterface& facade, const std::string& name)
 CGUIAPIInterface::CGUIAPIInterface(Prismane::CGUIManager* theManager, Core::Os::CCriticalSection* theRenderSection)
     : renderSection(theRenderSection), manager(theManager)
 {
+    Prismane::CHeldGui::Register(this);
     if (CEGUI::WindowManager* windows = CEGUI::WindowManager::getSingletonPtr())
         sheetWatch = windows->subscribeEvent(CEGUI::WindowManager::EventWindowDestroyed,
                                              CEGUI::Event::Subscriber(&CGUIAPIInterface::OnWindowDestroyed, this));
@@ -100,6 +101,7 @@ CGUIAPIInterface::CGUIAPIInterface(Prismane::CGUIManager* theManager, Core::Os::
 
 CGUIAPIInterface::~CGUIAPIInterface()
 {
+    Prismane::CHeldGui::Unregister(this);
     // CEGUI may outlive the facade (a test, a module ended first): its
     // notice must not reach a freed object.
     if (sheetWatch.isValid() && sheetWatch->connected())
@@ -129,10 +131,10 @@ const Core::CPropertyTable& CGUIAPIInterface::ClassProperties()
         Core::CPropertyTableBuilder<CGUIAPIInterface>("TorvaneApi::CGUIAPIInterface", "GuiAPIInterface")
             .Linked("GUI_scheme_name", Core::CPT_STRING, Core::CPropertyTable::READ_ONLY,
                     "The GUI scheme; writing a name loads its scheme and takes its arrow as the cursor",
-                    [](CGUIAPIInterface& facade) { return facade.Gui().GetGUISchemeName(); }, WriteSchemeName)
+                    [](CGUIAPIInterface& facade) { return facade.Gui()->GetGUISchemeName(); }, WriteSchemeName)
             .Linked("GUI_font_name", Core::CPT_STRING, Core::CPropertyTable::READ_ONLY,
                     "The GUI font; writing a name loads its font file and makes it the default",
-                    [](CGUIAPIInterface& facade) { return facade.Gui().GetGUIFontName(); }, WriteFontName)
+                    [](CGUIAPIInterface& facade) { return facade.Gui()->GetGUIFontName(); }, WriteFontName)
             .Field("Default_to_relative", Core::CPT_BOOL, Core::CPropertyTable::WRITABLE,
                    "Whether new coordinates default to relative", &CGUIAPIInterface::defaultToRelative)
             .Build();
@@ -141,14 +143,16 @@ const Core::CPropertyTable& CGUIAPIInterface::ClassProperties()
 
 const Core::CPropertyTable* CGUIAPIInterface::GetClassPropertyTable() const { return &ClassProperties(); }
 
-Prismane::CGUIManager& CGUIAPIInterface::Gui() const
+Prismane::CHeldGuiObject<Prismane::CGUIManager> CGUIAPIInterface::Gui()
 {
+    // Detach forgets the manager inside the context: it is read only in there.
+    Prismane::CHeldGui held(this);
     if (manager == nullptr || manager->GetSystem() == nullptr)
         Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI is shut down", "TorvaneApi::CGUIAPIInterface::Gui");
-    return *manager;
+    return Prismane::CHeldGuiObject<Prismane::CGUIManager>(std::move(held), *manager);
 }
 
-std::string CGUIAPIInterface::GetStartupLookNFeel() { return Gui().GetGUILookNFeel(); }
+std::string CGUIAPIInterface::GetStartupLookNFeel() { return Gui()->GetGUILookNFeel(); }
 
 void CGUIAPIInterface::SetPropertyValue(int index, const std::string& value, Core::CPropertiesCollection* collection)
 {
@@ -206,7 +210,7 @@ void CGUIAPIInterface::Log(const std::string& message)
 {
     // Scripts and other modules report through the GUI into the graphics
     // module's log, one Info line each.
-    Prismane::CGraphicApplicationManager* application = Gui().GetApplicationManager();
+    Prismane::CGraphicApplicationManager* application = Gui()->GetApplicationManager();
     Core::ILog* log = application != nullptr ? application->GetLog() : nullptr;
     if (log != nullptr)
         log->Write("Graphics - GUI: " + message + "\n", Core::LMT_INFO);
@@ -214,28 +218,28 @@ void CGUIAPIInterface::Log(const std::string& message)
 
 IGUIInterface::CSheetCollection* CGUIAPIInterface::GetSheets() { return &sheets; }
 
-std::string CGUIAPIInterface::GetStartupGuiFilename() { return Gui().GetGUILayout(); }
+std::string CGUIAPIInterface::GetStartupGuiFilename() { return Gui()->GetGUILayout(); }
 
-std::string CGUIAPIInterface::GetStartupSchemeName() { return Gui().GetGUISchemeName(); }
+std::string CGUIAPIInterface::GetStartupSchemeName() { return Gui()->GetGUISchemeName(); }
 
-std::string CGUIAPIInterface::GetStartupFontFilename() { return Gui().GetGUIFontFileName(); }
+std::string CGUIAPIInterface::GetStartupFontFilename() { return Gui()->GetGUIFontFileName(); }
 
-std::string CGUIAPIInterface::GetStartupFontName() { return Gui().GetGUIFontName(); }
+std::string CGUIAPIInterface::GetStartupFontName() { return Gui()->GetGUIFontName(); }
 
-std::string CGUIAPIInterface::GetStartupMouseArrowName() { return Gui().GetGUIMouseArrorName(); }
+std::string CGUIAPIInterface::GetStartupMouseArrowName() { return Gui()->GetGUIMouseArrorName(); }
 
-std::string CGUIAPIInterface::GetStartupMouseArrowImageSet() { return Gui().GetGUIMouseArrorImageSet(); }
+std::string CGUIAPIInterface::GetStartupMouseArrowImageSet() { return Gui()->GetGUIMouseArrorImageSet(); }
 
-void CGUIAPIInterface::LoadStartupScheme(const std::string& name) { Gui().LoadScheme(name); }
+void CGUIAPIInterface::LoadStartupScheme(const std::string& name) { Gui()->LoadScheme(name); }
 
 void CGUIAPIInterface::CreateAndSetDefaultFont(const std::string& fileName, const std::string& fontName)
 {
-    Gui().CreateAndSetDefaultFont(fileName, fontName);
+    Gui()->CreateAndSetDefaultFont(fileName, fontName);
 }
 
 void CGUIAPIInterface::CreateAndSetDefaultLayout(const std::string& fileName)
 {
-    Gui().CreateAndSetDefaultLayout(fileName);
+    Gui()->CreateAndSetDefaultLayout(fileName);
 }
 
 void CGUIAPIInterface::SetRenderAreaSize(const TorvaneMath::CVector2& size)
@@ -243,30 +247,31 @@ void CGUIAPIInterface::SetRenderAreaSize(const TorvaneMath::CVector2& size)
     // The renderer alone keeps its old viewport: the system lays the windows
     // out again only when told.
     const CEGUI::Sizef area(size.x, size.y);
-    Renderer(Gui()).setDisplaySize(area);
-    Gui().GetSystem()->notifyDisplaySizeChanged(area);
+    const auto gui = Gui();
+    Renderer(*gui).setDisplaySize(area);
+    gui->GetSystem()->notifyDisplaySizeChanged(area);
 }
 
 bool CGUIAPIInterface::IsQueingEnabled() { return false; }
 
-float CGUIAPIInterface::GetRenderAreaWidth() { return Renderer(Gui()).getDisplaySize().d_width; }
+float CGUIAPIInterface::GetRenderAreaWidth() { return Renderer(*Gui()).getDisplaySize().d_width; }
 
-float CGUIAPIInterface::GetRenderAreaHeight() { return Renderer(Gui()).getDisplaySize().d_height; }
+float CGUIAPIInterface::GetRenderAreaHeight() { return Renderer(*Gui()).getDisplaySize().d_height; }
 
 float CGUIAPIInterface::GetRenderAreaLeft() { return 0.0f; }
 
 float CGUIAPIInterface::GetRenderAreaTop() { return 0.0f; }
 
-unsigned int CGUIAPIInterface::GetMaxTextureSize() { return Renderer(Gui()).getMaxTextureSize(); }
+unsigned int CGUIAPIInterface::GetMaxTextureSize() { return Renderer(*Gui()).getMaxTextureSize(); }
 
 unsigned int CGUIAPIInterface::GetHorzScreenDPI()
 {
-    return static_cast<unsigned int>(Renderer(Gui()).getDisplayDPI().d_x);
+    return static_cast<unsigned int>(Renderer(*Gui()).getDisplayDPI().d_x);
 }
 
 unsigned int CGUIAPIInterface::GetVertScreenDPI()
 {
-    return static_cast<unsigned int>(Renderer(Gui()).getDisplayDPI().d_y);
+    return static_cast<unsigned int>(Renderer(*Gui()).getDisplayDPI().d_y);
 }
 
 // The renderer orders its geometry itself; the Z queries are kept for
@@ -279,135 +284,135 @@ void CGUIAPIInterface::AdvanceZValue() {}
 
 float CGUIAPIInterface::GetZLayer(unsigned int) { return 0.0f; }
 
-std::string CGUIAPIInterface::GetIdentifierString() { return FromCegui(Renderer(Gui()).getIdentifierString()); }
+std::string CGUIAPIInterface::GetIdentifierString() { return FromCegui(Renderer(*Gui()).getIdentifierString()); }
 
-void CGUIAPIInterface::SignalRedraw() { Context(Gui()).markAsDirty(); }
+void CGUIAPIInterface::SignalRedraw() { Context(*Gui()).markAsDirty(); }
 
-void CGUIAPIInterface::RenderGUI() { Gui().GetSystem()->renderAllGUIContexts(); }
+void CGUIAPIInterface::RenderGUI() { Gui()->GetSystem()->renderAllGUIContexts(); }
 
-float CGUIAPIInterface::GetSingleClickTimeout() { return Context(Gui()).getMouseButtonClickTimeout(); }
+float CGUIAPIInterface::GetSingleClickTimeout() { return Context(*Gui()).getMouseButtonClickTimeout(); }
 
-void CGUIAPIInterface::MouseCursorShow() { Cursor(Gui()).show(); }
+void CGUIAPIInterface::MouseCursorShow() { Cursor(*Gui()).show(); }
 
-void CGUIAPIInterface::MouseCursorHide() { Cursor(Gui()).hide(); }
+void CGUIAPIInterface::MouseCursorHide() { Cursor(*Gui()).hide(); }
 
-bool CGUIAPIInterface::MouseCursorIsVisible() { return Cursor(Gui()).isVisible(); }
+bool CGUIAPIInterface::MouseCursorIsVisible() { return Cursor(*Gui()).isVisible(); }
 
-void CGUIAPIInterface::MouseCursorDraw() { Cursor(Gui()).draw(); }
+void CGUIAPIInterface::MouseCursorDraw() { Cursor(*Gui()).draw(); }
 
 void CGUIAPIInterface::MouseCursorSetPosition(const TorvaneMath::CVector2& position)
 {
     const char* const operation = "MouseCursorSetPosition";
-    Cursor(Gui()).setPosition(CEGUI::Vector2f(Checked(position.x, operation), Checked(position.y, operation)));
+    Cursor(*Gui()).setPosition(CEGUI::Vector2f(Checked(position.x, operation), Checked(position.y, operation)));
 }
 
 TorvaneMath::CVector2 CGUIAPIInterface::MouseCursorGetPosition()
 {
-    const CEGUI::Vector2f position = Cursor(Gui()).getPosition();
+    const CEGUI::Vector2f position = Cursor(*Gui()).getPosition();
     return TorvaneMath::CVector2(position.d_x, position.d_y);
 }
 
 void CGUIAPIInterface::MouseCursorOffsetPosition(const TorvaneMath::CVector2& offset)
 {
     const char* const operation = "MouseCursorOffsetPosition";
-    Cursor(Gui()).offsetPosition(CEGUI::Vector2f(Checked(offset.x, operation), Checked(offset.y, operation)));
+    Cursor(*Gui()).offsetPosition(CEGUI::Vector2f(Checked(offset.x, operation), Checked(offset.y, operation)));
 }
 
-float CGUIAPIInterface::GetMultiClickTimeout() { return Context(Gui()).getMouseButtonMultiClickTimeout(); }
+float CGUIAPIInterface::GetMultiClickTimeout() { return Context(*Gui()).getMouseButtonMultiClickTimeout(); }
 
 float CGUIAPIInterface::GetMultiClickToleranceAreaX()
 {
-    return Context(Gui()).getMouseButtonMultiClickTolerance().d_width;
+    return Context(*Gui()).getMouseButtonMultiClickTolerance().d_width;
 }
 
 float CGUIAPIInterface::GetMultiClickToleranceAreaY()
 {
-    return Context(Gui()).getMouseButtonMultiClickTolerance().d_height;
+    return Context(*Gui()).getMouseButtonMultiClickTolerance().d_height;
 }
 
 void CGUIAPIInterface::SetSingleClickTimeout(float seconds)
 {
-    Context(Gui()).setMouseButtonClickTimeout(
+    Context(*Gui()).setMouseButtonClickTimeout(
         Checked(seconds, "SetSingleClickTimeout", Core::ValueGuard::NotNegative()));
 }
 
 void CGUIAPIInterface::SetMultiClickTimeout(float seconds)
 {
-    Context(Gui()).setMouseButtonMultiClickTimeout(
+    Context(*Gui()).setMouseButtonMultiClickTimeout(
         Checked(seconds, "SetMultiClickTimeout", Core::ValueGuard::NotNegative()));
 }
 
 void CGUIAPIInterface::SetMultiClickToleranceAreaSize(float width, float height)
 {
     const char* const operation = "SetMultiClickToleranceAreaSize";
-    Context(Gui()).setMouseButtonMultiClickTolerance(
+    Context(*Gui()).setMouseButtonMultiClickTolerance(
         CEGUI::Sizef(Checked(width, operation, Core::ValueGuard::NotNegative()),
                      Checked(height, operation, Core::ValueGuard::NotNegative())));
 }
 
 void CGUIAPIInterface::SetDefaultMouseCursor(const std::string& imageSet, const std::string& image)
 {
-    Gui().SetDefaultMouseCursor(imageSet, image);
+    Gui()->SetDefaultMouseCursor(imageSet, image);
 }
 
-float CGUIAPIInterface::GetMouseMoveScaling() { return Context(Gui()).getMouseMoveScalingFactor(); }
+float CGUIAPIInterface::GetMouseMoveScaling() { return Context(*Gui()).getMouseMoveScalingFactor(); }
 
 void CGUIAPIInterface::SetMouseMoveScalling(float scaling)
 {
-    Context(Gui()).setMouseMoveScalingFactor(Checked(scaling, "SetMouseMoveScalling"));
+    Context(*Gui()).setMouseMoveScalingFactor(Checked(scaling, "SetMouseMoveScalling"));
 }
 
-unsigned int CGUIAPIInterface::GetSystemKeys() { return Context(Gui()).getSystemKeys().get(); }
+unsigned int CGUIAPIInterface::GetSystemKeys() { return Context(*Gui()).getSystemKeys().get(); }
 
 void CGUIAPIInterface::SetDefaultTooltip(const std::string& type)
 {
-    Context(Gui()).setDefaultTooltipType(ToCegui(type));
+    Context(*Gui()).setDefaultTooltipType(ToCegui(type));
 }
 
 bool CGUIAPIInterface::InjectMouseMove(float deltaX, float deltaY)
 {
     const char* const operation = "InjectMouseMove";
-    return Context(Gui()).injectMouseMove(Checked(deltaX, operation), Checked(deltaY, operation));
+    return Context(*Gui()).injectMouseMove(Checked(deltaX, operation), Checked(deltaY, operation));
 }
 
-bool CGUIAPIInterface::InjectMouseLeaves() { return Context(Gui()).injectMouseLeaves(); }
+bool CGUIAPIInterface::InjectMouseLeaves() { return Context(*Gui()).injectMouseLeaves(); }
 
 // GUI_MOUSE_BUTTON numbers the buttons as CEGUI does.
 bool CGUIAPIInterface::InjectMouseButtonDown(GUI_MOUSE_BUTTON button)
 {
-    return Context(Gui()).injectMouseButtonDown(CheckedButton(button, "InjectMouseButtonDown"));
+    return Context(*Gui()).injectMouseButtonDown(CheckedButton(button, "InjectMouseButtonDown"));
 }
 
 bool CGUIAPIInterface::InjectMouseButtonUp(GUI_MOUSE_BUTTON button)
 {
-    return Context(Gui()).injectMouseButtonUp(CheckedButton(button, "InjectMouseButtonUp"));
+    return Context(*Gui()).injectMouseButtonUp(CheckedButton(button, "InjectMouseButtonUp"));
 }
 
 // CEGUI's scan codes are the OIS key codes the input listener hands on.
 bool CGUIAPIInterface::InjectKeyDown(unsigned int keyCode)
 {
-    return Context(Gui()).injectKeyDown(static_cast<CEGUI::Key::Scan>(keyCode));
+    return Context(*Gui()).injectKeyDown(static_cast<CEGUI::Key::Scan>(keyCode));
 }
 
 bool CGUIAPIInterface::InjectKeyUp(unsigned int keyCode)
 {
-    return Context(Gui()).injectKeyUp(static_cast<CEGUI::Key::Scan>(keyCode));
+    return Context(*Gui()).injectKeyUp(static_cast<CEGUI::Key::Scan>(keyCode));
 }
 
 bool CGUIAPIInterface::InjectChar(unsigned int codePoint)
 {
-    return Context(Gui()).injectChar(static_cast<CEGUI::String::value_type>(codePoint));
+    return Context(*Gui()).injectChar(static_cast<CEGUI::String::value_type>(codePoint));
 }
 
 bool CGUIAPIInterface::InjectMouseWheelChange(float delta)
 {
-    return Context(Gui()).injectMouseWheelChange(Checked(delta, "InjectMouseWheelChange"));
+    return Context(*Gui()).injectMouseWheelChange(Checked(delta, "InjectMouseWheelChange"));
 }
 
 bool CGUIAPIInterface::InjectMousePosition(float x, float y)
 {
     const char* const operation = "InjectMousePosition";
-    return Context(Gui()).injectMousePosition(Checked(x, operation), Checked(y, operation));
+    return Context(*Gui()).injectMousePosition(Checked(x, operation), Checked(y, operation));
 }
 
 bool CGUIAPIInterface::InjectTimePulse(float seconds)
@@ -415,13 +420,14 @@ bool CGUIAPIInterface::InjectTimePulse(float seconds)
     // The system runs the animations, the context the tool-tips, clicks and
     // cursor; the answer is the context's, as for every other input.
     Checked(seconds, "InjectTimePulse");
-    Gui().GetSystem()->injectTimePulse(seconds);
-    return Context(Gui()).injectTimePulse(seconds);
+    const auto gui = Gui();
+    gui->GetSystem()->injectTimePulse(seconds);
+    return Context(*gui).injectTimePulse(seconds);
 }
 
 void CGUIAPIInterface::ParseLookNFeelSpecification(const std::string& fileName, const std::string& resourceGroup)
 {
-    Gui();
+    const auto held = Gui();
     CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromFile(ToCegui(fileName),
                                                                                   ToCegui(resourceGroup));
 }

@@ -19,6 +19,11 @@
 //
 // The facade never deletes a wrapper it hands out: removing a window or a
 // resource destroys only the CEGUI object (see GUIWindowFactory.h).
+//
+// Threads: any thread may call any operation, inside EnterContext or not:
+// every operation that reaches CEGUI, the facade's and its wrappers', holds
+// the context while it does (GuiHeldContext.h), as the graphics thread holds
+// the render section while it draws.
 
 #include <Core/Collection.h>
 #include <Core/Interface.h>
@@ -26,6 +31,7 @@
 #include <TorvaneApi/GUIOwners.h>
 
 #include "graphics/bridge/SwitchableSection.h"
+#include "graphics/gui/GuiHeldContext.h"
 
 #include <CEGUI/BoundSlot.h>
 #include <CEGUI/RefCounted.h>
@@ -208,8 +214,10 @@ protected:
 
 private:
     static const Core::CPropertyTable& ClassProperties();
-    /// The GUI manager of a running GUI; E_INVALID_OPERATION once the facade is detached.
-    Prismane::CGUIManager& Gui() const;
+    /// The GUI manager of a running GUI, reached inside the context, which
+    /// the handle holds (GuiHeldContext.h): every operation that reaches
+    /// CEGUI starts here. E_INVALID_OPERATION once the facade is detached.
+    Prismane::CHeldGuiObject<Prismane::CGUIManager> Gui();
     /// Drops the sheets whose window CEGUI destroys, however it goes (a
     /// parent's removal, a layout's end), so the collection never holds a
     /// sheet without its window.

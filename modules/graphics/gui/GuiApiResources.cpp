@@ -83,7 +83,7 @@ CEGUI::Texture& TextureOf(IGUITexture* texture, const char* function)
 
 IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, IGUITexture* texture)
 {
-    Gui();
+    const auto held = Gui();
     CEGUI::Texture& cegui = TextureOf(texture, kImageSetAdd);
     Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] { ImageSets::AddOverTexture(name, cegui); });
     return NewImageSetWrapper(name);
@@ -91,7 +91,7 @@ IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, IGUITexture
 
 IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& fileName, const std::string& resourceGroup)
 {
-    Gui();
+    const auto held = Gui();
     return NewImageSetWrapper(Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] {
         return LoadingFiles([&] { return ImageSets::AddFromFile(fileName, resourceGroup); });
     }));
@@ -100,7 +100,7 @@ IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& fileName, const s
 IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, const std::string& imageFileName,
                                             const std::string& resourceGroup)
 {
-    Gui();
+    const auto held = Gui();
     Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] {
         LoadingFiles([&] { ImageSets::AddFromImageFile(name, imageFileName, resourceGroup); });
     });
@@ -109,7 +109,7 @@ IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, const std::
 
 void CGUIAPIInterface::ImageSetRemove(IGUIImageSet* imageSet)
 {
-    Gui();
+    const auto held = Gui();
     if (imageSet == nullptr)
         Throw(Core::CCoreException::E_INVALID_POINTER, "No image set given", kImageSetRemove);
     ImageSetRemove(ImageSetNameOf(imageSet));
@@ -117,7 +117,7 @@ void CGUIAPIInterface::ImageSetRemove(IGUIImageSet* imageSet)
 
 void CGUIAPIInterface::ImageSetRemove(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     Converting<CEGUI::Exception>(kNotFound, kImageSetRemove, [&] { ImageSets::Remove(name); });
     ForgetImageSetWrapper(name);
     ForgetImageWrappers(name);
@@ -125,7 +125,7 @@ void CGUIAPIInterface::ImageSetRemove(const std::string& name)
 
 void CGUIAPIInterface::ImageSetRemoveAll()
 {
-    Gui();
+    const auto held = Gui();
     Converting<CEGUI::Exception>(kNotFound, kImageSetRemoveAll, [] { ImageSets::RemoveAll(); });
     ForgetAllImageSetWrappers();
     ForgetAllImageWrappers();
@@ -133,7 +133,7 @@ void CGUIAPIInterface::ImageSetRemoveAll()
 
 IGUIImageSet* CGUIAPIInterface::ImageSetGet(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     Converting<CEGUI::Exception>(kNotFound, kImageSetGet, [&] {
         if (!ImageSets::Exists(name))
             CEGUI_THROW(CEGUI::UnknownObjectException("No object of type 'Imageset' named '" + ToCegui(name) +
@@ -146,18 +146,18 @@ IGUIImageSet* CGUIAPIInterface::ImageSetGet(const std::string& name)
 
 IGUITexture* CGUIAPIInterface::TextureAdd()
 {
-    Gui();
+    const auto held = Gui();
     return NewTextureWrapper(Converting<CEGUI::Exception>(kInvalid, kTextureAdd, [this]() -> CEGUI::Texture& {
-        return Gui().GetSystem()->getRenderer()->createTexture(NewTextureName());
+        return Gui()->GetSystem()->getRenderer()->createTexture(NewTextureName());
     }));
 }
 
 IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std::string& resourceGroup)
 {
-    Gui();
+    const auto held = Gui();
     return NewTextureWrapper(Converting<CEGUI::Exception>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
         return LoadingFiles([&]() -> CEGUI::Texture& {
-            return Gui().GetSystem()->getRenderer()->createTexture(NewTextureName(), ToCegui(fileName),
+            return Gui()->GetSystem()->getRenderer()->createTexture(NewTextureName(), ToCegui(fileName),
                                                                       ToCegui(resourceGroup));
         });
     }));
@@ -165,7 +165,7 @@ IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std
 
 IGUITexture* CGUIAPIInterface::TextureAdd(float size)
 {
-    Gui();
+    const auto held = Gui();
     // Ogre allocates the texture's memory for the side it is given at once.
     const unsigned int pixels = static_cast<unsigned int>(Core::ValueGuard::CheckFinite(
         size, kTextureAdd, Core::ValueGuard::Between(1.0, static_cast<double>(Prismane::Limits::kMaxTextureSize))));
@@ -177,24 +177,24 @@ IGUITexture* CGUIAPIInterface::TextureAdd(float size)
         Ogre::TexturePtr blank = Ogre::TextureManager::getSingleton().createManual(
             FromCegui(name), Ogre::ResourceGroupManager::INTERNAL_RESOURCE_GROUP_NAME, Ogre::TEX_TYPE_2D, pixels,
             pixels, 0, Ogre::PF_A8B8G8R8);
-        return Gui().GetRenderer()->createTexture(name, blank, true);
+        return Gui()->GetRenderer()->createTexture(name, blank, true);
     }));
 }
 
 void CGUIAPIInterface::TextureRemove(IGUITexture* texture)
 {
-    Gui();
+    const auto held = Gui();
     CEGUI::Texture& cegui = TextureOf(texture, kTextureRemove);
     Converting<CEGUI::Exception>(kNotFound, kTextureRemove,
-                                        [&] { Gui().GetSystem()->getRenderer()->destroyTexture(cegui); });
+                                        [&] { Gui()->GetSystem()->getRenderer()->destroyTexture(cegui); });
     ForgetTextureWrapper(&cegui);
 }
 
 void CGUIAPIInterface::TextureRemoveAll()
 {
-    Gui();
+    const auto held = Gui();
     Converting<CEGUI::Exception>(kNotFound, kTextureRemoveAll,
-                                        [this] { Gui().GetSystem()->getRenderer()->destroyAllTextures(); });
+                                        [this] { Gui()->GetSystem()->getRenderer()->destroyAllTextures(); });
     ForgetAllTextureWrappers();
 }
 
@@ -202,34 +202,34 @@ void CGUIAPIInterface::TextureRemoveAll()
 
 void CGUIAPIInterface::SetDefaultFont(IGUIFont* font)
 {
-    Gui();
-    Gui().GetSystem()->getDefaultGUIContext().setDefaultFont(CeguiFontOf(font));
+    const auto held = Gui();
+    Gui()->GetSystem()->getDefaultGUIContext().setDefaultFont(CeguiFontOf(font));
 }
 
 void CGUIAPIInterface::SetDefaultFont(const std::string& name)
 {
-    Gui();
-    Gui().GetSystem()->getDefaultGUIContext().setDefaultFont(ToCegui(name));
+    const auto held = Gui();
+    Gui()->GetSystem()->getDefaultGUIContext().setDefaultFont(ToCegui(name));
 }
 
 IGUIFont* CGUIAPIInterface::GetDefaultFont()
 {
-    Gui();
+    const auto held = Gui();
     return Converting<CEGUI::Exception>(kNotFound, kGetDefaultFont, [this] {
-        return FindFontWrapper(Gui().GetSystem()->getDefaultGUIContext().getDefaultFont());
+        return FindFontWrapper(Gui()->GetSystem()->getDefaultGUIContext().getDefaultFont());
     });
 }
 
 void CGUIAPIInterface::DestroyFont(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     Converting<CEGUI::Exception>(kNotFound, kDestroyFont,
                                         [&] { CEGUI::FontManager::getSingleton().destroy(ToCegui(name)); });
 }
 
 IGUIFont* CGUIAPIInterface::GetFont(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     return Converting<CEGUI::Exception>(kNotFound, kGetFont, [&] {
         return FindFontWrapper(&CEGUI::FontManager::getSingleton().get(ToCegui(name)));
     });
@@ -237,7 +237,7 @@ IGUIFont* CGUIAPIInterface::GetFont(const std::string& name)
 
 IGUIFont* CGUIAPIInterface::CreateFont(const std::string& fileName)
 {
-    Gui();
+    const auto held = Gui();
     return NewFontWrapper(Converting<CEGUI::Exception>(kNotFound, kCreateFont, [&]() -> CEGUI::Font& {
         return LoadingFiles([&]() -> CEGUI::Font& {
             return CEGUI::FontManager::getSingleton().createFromFile(ToCegui(fileName), "", CEGUI::XREA_RETURN);
@@ -249,25 +249,25 @@ IGUIFont* CGUIAPIInterface::CreateFont(const std::string& fileName)
 
 IGUIImage* CGUIAPIInterface::GetDefaultMouseCursor()
 {
-    Gui();
+    const auto held = Gui();
     return Converting<CEGUI::Exception>(kNotFound, kGetDefaultMouseCursor, [this] {
-        return FindImageWrapper(Gui().GetSystem()->getDefaultGUIContext().getMouseCursor().getDefaultImage());
+        return FindImageWrapper(Gui()->GetSystem()->getDefaultGUIContext().getMouseCursor().getDefaultImage());
     });
 }
 
 void CGUIAPIInterface::SetDefaultMouseCursor(IGUIImage* image)
 {
-    Gui();
+    const auto held = Gui();
     Converting<CEGUI::Exception>(kInvalid, kSetDefaultMouseCursor, [&] {
-        Gui().GetSystem()->getDefaultGUIContext().getMouseCursor().setDefaultImage(CeguiImageOf(image));
+        Gui()->GetSystem()->getDefaultGUIContext().getMouseCursor().setDefaultImage(CeguiImageOf(image));
     });
 }
 
 IGUITooltip* CGUIAPIInterface::GetDefaultTooltip()
 {
-    Gui();
+    const auto held = Gui();
     CEGUI::Tooltip* tooltip = Converting<CEGUI::Exception>(kInvalid, kGetDefaultTooltip, [this] {
-        return Gui().GetSystem()->getDefaultGUIContext().getDefaultTooltipObject();
+        return Gui()->GetSystem()->getDefaultGUIContext().getDefaultTooltipObject();
     });
     if (tooltip == nullptr)
         return nullptr;
@@ -279,7 +279,7 @@ IGUITooltip* CGUIAPIInterface::GetDefaultTooltip()
 
 IGUIScheme* CGUIAPIInterface::LoadScheme(const std::string& fileName, const std::string& resourceGroup)
 {
-    Gui();
+    const auto held = Gui();
     return NewSchemeWrapper(Converting<CEGUI::Exception>(kInvalid, kLoadScheme, [&]() -> CEGUI::Scheme& {
         return LoadingFiles([&]() -> CEGUI::Scheme& {
             return CEGUI::SchemeManager::getSingleton().createFromFile(ToCegui(fileName), ToCegui(resourceGroup),
@@ -290,19 +290,19 @@ IGUIScheme* CGUIAPIInterface::LoadScheme(const std::string& fileName, const std:
 
 void CGUIAPIInterface::UnloadScheme(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     CEGUI::SchemeManager::getSingleton().destroy(ToCegui(name));
 }
 
 bool CGUIAPIInterface::IsSchemePresent(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     return CEGUI::SchemeManager::getSingleton().isDefined(ToCegui(name));
 }
 
 IGUIScheme* CGUIAPIInterface::GetScheme(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     return Converting<CEGUI::Exception>(kNotFound, kGetScheme, [&] {
         return FindSchemeWrapper(&CEGUI::SchemeManager::getSingleton().get(ToCegui(name)));
     });
@@ -310,7 +310,7 @@ IGUIScheme* CGUIAPIInterface::GetScheme(const std::string& name)
 
 void CGUIAPIInterface::UnloadAllSchemes()
 {
-    Gui();
+    const auto held = Gui();
     CEGUI::SchemeManager::getSingleton().destroyAll();
 }
 

@@ -84,7 +84,7 @@ void AdoptLayout(CEGUI::Window* root, const std::string& prefix, const char* fun
 
 IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::string& name, const std::string&)
 {
-    Gui();
+    const auto held = Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::WindowAdd";
     // A window asked for without a name (a tooltip, an image made in code)
     // gets one CEGUI makes up, unique, and is registered under that: an
@@ -121,7 +121,7 @@ IGUIWindow* CGUIAPIInterface::WindowAdd(const std::string& type, const std::stri
 
 void CGUIAPIInterface::WindowRemove(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::WindowRemove";
     sheets.ClearInstance(name);
     CEGUI::Window* window = GuiWindowRegistry::Named(name);
@@ -133,7 +133,7 @@ void CGUIAPIInterface::WindowRemove(const std::string& name)
 
 void CGUIAPIInterface::WindowRemove(IGUIWindow* window)
 {
-    Gui();
+    const auto held = Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::WindowRemove";
     if (window == nullptr)
         Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_POINTER, "No window to remove", function);
@@ -149,7 +149,7 @@ void CGUIAPIInterface::WindowRemove(IGUIWindow* window)
 
 IGUIWindow* CGUIAPIInterface::WindowGet(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     CEGUI::Window* window = GuiWindowRegistry::Named(name);
     if (window == nullptr)
         ThrowUnknownName(name, "TorvaneApi::CGUIAPIInterface::WindowGet");
@@ -158,13 +158,13 @@ IGUIWindow* CGUIAPIInterface::WindowGet(const std::string& name)
 
 bool CGUIAPIInterface::IsWindowPresent(const std::string& name)
 {
-    Gui();
+    const auto held = Gui();
     return GuiWindowRegistry::Named(name) != nullptr;
 }
 
 void CGUIAPIInterface::WindowRemoveAll()
 {
-    Gui();
+    const auto held = Gui();
     Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, "TorvaneApi::CGUIAPIInterface::WindowRemoveAll",
                                  [] { CEGUI::WindowManager::getSingleton().destroyAllWindows(); });
     sheets.Clear();
@@ -172,13 +172,13 @@ void CGUIAPIInterface::WindowRemoveAll()
 
 IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, bool)
 {
-    Gui();
+    const auto held = Gui();
     return LoadWindowLayout(fileName, std::string());
 }
 
 IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, const std::string& namePrefix)
 {
-    Gui();
+    const auto held = Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::LoadWindowLayout";
     Prismane::CGraphicsCeilings::AdmitWindow(GuiWindowRegistry::NamedCount(), function,
                                               Prismane::GuiText::kApiSourceFile);
@@ -211,13 +211,13 @@ IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, cons
 
 void CGUIAPIInterface::SetRootSheet(IGUIWindow* sheet)
 {
-    Gui();
+    const auto held = Gui();
     Context().setRootWindow(CeguiWindowOf(sheet));
 }
 
 IGUIWindow* CGUIAPIInterface::GetRootSheet()
 {
-    Gui();
+    const auto held = Gui();
     return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CGUIAPIInterface::GetRootSheet", [this] {
         CEGUI::Window* root = Context().getRootWindow();
         return root != nullptr ? FindWindowWrapper(root, this) : nullptr;
@@ -226,7 +226,7 @@ IGUIWindow* CGUIAPIInterface::GetRootSheet()
 
 IGUIWindow* CGUIAPIInterface::GetWindowContainingMouse()
 {
-    Gui();
+    const auto held = Gui();
     const char* const function = "TorvaneApi::CGUIAPIInterface::GetWindowContainingMouse";
     return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, function, [this, function] {
         CEGUI::Window* window = Context().getWindowContainingMouse();
@@ -238,7 +238,7 @@ IGUIWindow* CGUIAPIInterface::GetWindowContainingMouse()
 
 void CGUIAPIInterface::SetDefaultTooltip(IGUITooltip* tooltip)
 {
-    Gui();
+    const auto held = Gui();
     Context().setDefaultTooltipObject(dynamic_cast<CEGUI::Tooltip*>(CeguiWindowOf(tooltip)));
 }
 
@@ -250,6 +250,8 @@ GUI_OWNER CGUIAPIInterface::GetCurrentOwner() { return GuiWindowRegistry::Curren
 
 GUI_OWNER CGUIAPIInterface::GetWindowOwner(IGUIWindow* window)
 {
+    // The window and the registry change inside the context only.
+    const Prismane::CHeldGui held(this);
     const char* const function = "TorvaneApi::CGUIAPIInterface::GetWindowOwner";
     if (window == nullptr)
         Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_POINTER, "No window", function);

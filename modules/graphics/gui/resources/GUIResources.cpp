@@ -71,29 +71,31 @@ const Core::CPropertyTable& CGUITexture::ClassProperties()
     return EmptyTable<CGUITexture>("TorvaneApi::CGUITexture");
 }
 
-CEGUI::Texture& CGUITexture::Live(const char* operation) const
+Prismane::CHeldGuiObject<CEGUI::Texture> CGUITexture::Live(const char* operation) const
 {
+    // The facade destroys textures, and detaches their wrappers, inside the context.
+    Prismane::CHeldGui held;
     if (texture == nullptr)
         Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI texture of this object was destroyed",
               std::string("TorvaneApi::CGUITexture::") + operation);
-    return *texture;
+    return Prismane::CHeldGuiObject<CEGUI::Texture>(std::move(held), *texture);
 }
 
-float CGUITexture::GetWidth() { return Live("GetWidth").getSize().d_width; }
+float CGUITexture::GetWidth() { return Live("GetWidth")->getSize().d_width; }
 
-float CGUITexture::GetHeight() { return Live("GetHeight").getSize().d_height; }
+float CGUITexture::GetHeight() { return Live("GetHeight")->getSize().d_height; }
 
-float CGUITexture::GetOriginalWidth() { return Live("GetOriginalWidth").getOriginalDataSize().d_width; }
+float CGUITexture::GetOriginalWidth() { return Live("GetOriginalWidth")->getOriginalDataSize().d_width; }
 
-float CGUITexture::GetOriginalHeight() { return Live("GetOriginalHeight").getOriginalDataSize().d_height; }
+float CGUITexture::GetOriginalHeight() { return Live("GetOriginalHeight")->getOriginalDataSize().d_height; }
 
-float CGUITexture::GetXScale() { return Live("GetXScale").getTexelScaling().d_x; }
+float CGUITexture::GetXScale() { return Live("GetXScale")->getTexelScaling().d_x; }
 
-float CGUITexture::GetYScale() { return Live("GetYScale").getTexelScaling().d_y; }
+float CGUITexture::GetYScale() { return Live("GetYScale")->getTexelScaling().d_y; }
 
 void CGUITexture::LoadFromFile(const std::string& fileName, const std::string& resourceGroup)
 {
-    Live("LoadFromFile").loadFromFile(ToCegui(fileName), ToCegui(resourceGroup));
+    Live("LoadFromFile")->loadFromFile(ToCegui(fileName), ToCegui(resourceGroup));
 }
 
 // --- fonts ---------------------------------------------------------------------------
@@ -107,7 +109,7 @@ void CGUIFont::SetPropertyValue(const std::string& name, const std::string& valu
     {
         try
         {
-            font.setProperty(ToCegui(name), ToCegui(value));
+            Held()->setProperty(ToCegui(name), ToCegui(value));
             return;
         }
         catch (const CEGUI::Exception&)
@@ -124,7 +126,7 @@ std::string CGUIFont::GetPropertyValue(const std::string& name, Core::CPropertie
     {
         try
         {
-            return FromCegui(font.getProperty(ToCegui(name)));
+            return FromCegui(Held()->getProperty(ToCegui(name)));
         }
         catch (const CEGUI::Exception&)
         {
@@ -136,25 +138,25 @@ std::string CGUIFont::GetPropertyValue(const std::string& name, Core::CPropertie
 
 void CGUIFont::SetNativeResolution(int16_t width, int16_t height)
 {
-    font.setNativeResolution(CEGUI::Sizef(width, height));
+    Held()->setNativeResolution(CEGUI::Sizef(width, height));
 }
 
 void CGUIFont::NotifyScreenResolution(int16_t width, int16_t height)
 {
-    font.notifyDisplaySizeChanged(CEGUI::Sizef(width, height));
+    Held()->notifyDisplaySizeChanged(CEGUI::Sizef(width, height));
 }
 
-float CGUIFont::GetLineSpacing(float yScale) { return font.getLineSpacing(yScale); }
+float CGUIFont::GetLineSpacing(float yScale) { return Held()->getLineSpacing(yScale); }
 
-float CGUIFont::GetFontHeight(float yScale) { return font.getFontHeight(yScale); }
+float CGUIFont::GetFontHeight(float yScale) { return Held()->getFontHeight(yScale); }
 
-float CGUIFont::GetBaseline(float yScale) { return font.getBaseline(yScale); }
+float CGUIFont::GetBaseline(float yScale) { return Held()->getBaseline(yScale); }
 
-float CGUIFont::GetTextExtent(const std::string& text, float xScale) { return font.getTextExtent(ToCegui(text), xScale); }
+float CGUIFont::GetTextExtent(const std::string& text, float xScale) { return Held()->getTextExtent(ToCegui(text), xScale); }
 
 unsigned int CGUIFont::GetCharAtPixel(const std::string& text, unsigned int start, float pixel, float xScale)
 {
-    return static_cast<unsigned int>(font.getCharAtPixel(ToCegui(text), start, pixel, xScale));
+    return static_cast<unsigned int>(Held()->getCharAtPixel(ToCegui(text), start, pixel, xScale));
 }
 
 unsigned int CGUIFont::GetCharAtPixel(const std::string& text, float pixel, float xScale)
@@ -189,28 +191,32 @@ const Core::CPropertyTable& CGUIImage::ClassProperties()
     static const Core::CPropertyTable table =
         Core::CPropertyTableBuilder<CGUIImage>("TorvaneApi::CGUIImage", kApiSourceFile)
             .Linked("Left", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
-                    [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).left()); },
+                    [](CGUIImage& wrapper) { return FloatText(AreaOf(*wrapper.Held()).left()); },
                     [](CGUIImage& wrapper, const std::string& text) {
                         // The right edge stays: the width changes.
-                        const CEGUI::Rectf area = AreaOf(wrapper.image);
+                        const auto held = wrapper.Held();
+                        const CEGUI::Rectf area = AreaOf(*held);
                         wrapper.SetArea(ToFloat(text, "TorvaneApi::CGUIImage::Left"), area.top(), area.right(), area.bottom());
                     })
             .Linked("Top", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
-                    [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).top()); },
+                    [](CGUIImage& wrapper) { return FloatText(AreaOf(*wrapper.Held()).top()); },
                     [](CGUIImage& wrapper, const std::string& text) {
-                        const CEGUI::Rectf area = AreaOf(wrapper.image);
+                        const auto held = wrapper.Held();
+                        const CEGUI::Rectf area = AreaOf(*held);
                         wrapper.SetArea(area.left(), ToFloat(text, "TorvaneApi::CGUIImage::Top"), area.right(), area.bottom());
                     })
             .Linked("Width", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
-                    [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).getWidth()); },
+                    [](CGUIImage& wrapper) { return FloatText(AreaOf(*wrapper.Held()).getWidth()); },
                     [](CGUIImage& wrapper, const std::string& text) {
-                        const CEGUI::Rectf area = AreaOf(wrapper.image);
+                        const auto held = wrapper.Held();
+                        const CEGUI::Rectf area = AreaOf(*held);
                         wrapper.SetArea(area.left(), area.top(), area.left() + ToFloat(text, "TorvaneApi::CGUIImage::Width"), area.bottom());
                     })
             .Linked("Height", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "",
-                    [](CGUIImage& wrapper) { return FloatText(AreaOf(wrapper.image).getHeight()); },
+                    [](CGUIImage& wrapper) { return FloatText(AreaOf(*wrapper.Held()).getHeight()); },
                     [](CGUIImage& wrapper, const std::string& text) {
-                        const CEGUI::Rectf area = AreaOf(wrapper.image);
+                        const auto held = wrapper.Held();
+                        const CEGUI::Rectf area = AreaOf(*held);
                         wrapper.SetArea(area.left(), area.top(), area.right(), area.top() + ToFloat(text, "TorvaneApi::CGUIImage::Height"));
                     })
             .Build();
@@ -221,29 +227,30 @@ void CGUIImage::SetArea(float left, float top, float right, float bottom) const
 {
     // The image manager owns its images as changeable objects; wrappers
     // hold them const only because CEGUI hands out images that way.
-    if (auto* basic = dynamic_cast<CEGUI::BasicImage*>(const_cast<CEGUI::Image*>(&image)))
+    const auto held = Held();
+    if (auto* basic = dynamic_cast<CEGUI::BasicImage*>(const_cast<CEGUI::Image*>(held.Get())))
         basic->setArea(CEGUI::Rectf(left, top, right, bottom));
 }
 
 std::string& CGUIImage::GetName()
 {
-    SetName(FromCegui(image.getName()));
+    SetName(FromCegui(Held()->getName()));
     return CBase::GetName();
 }
 
-float CGUIImage::GetWidth() { return image.getRenderedSize().d_width; }
+float CGUIImage::GetWidth() { return Held()->getRenderedSize().d_width; }
 
-float CGUIImage::GetHeight() { return image.getRenderedSize().d_height; }
+float CGUIImage::GetHeight() { return Held()->getRenderedSize().d_height; }
 
-float CGUIImage::GetOffsetX() { return image.getRenderedOffset().d_x; }
+float CGUIImage::GetOffsetX() { return Held()->getRenderedOffset().d_x; }
 
-float CGUIImage::GetOffsetY() { return image.getRenderedOffset().d_y; }
+float CGUIImage::GetOffsetY() { return Held()->getRenderedOffset().d_y; }
 
-std::string CGUIImage::GetImagesetName() { return Prismane::GuiImageSets::SetNameOf(FromCegui(image.getName())); }
+std::string CGUIImage::GetImagesetName() { return Prismane::GuiImageSets::SetNameOf(FromCegui(Held()->getName())); }
 
 TorvaneMath::CRectangle CGUIImage::GetSourceTextureArea()
 {
-    const CEGUI::Rectf area = AreaOf(image);
+    const CEGUI::Rectf area = AreaOf(*Held());
     return TorvaneMath::CRectangle(area.left(), area.top(), area.right(), area.bottom());
 }
 
@@ -281,45 +288,51 @@ std::string& CGUIImageSet::GetName()
 
 IGUITexture* CGUIImageSet::GetTexture()
 {
-    return Converting<CEGUI::Exception>(Core::CCoreException::E_INVALID_OPERATION, kGetTextureFunction, [this] {
-        return FindTextureWrapper(Prismane::GuiImageSets::TextureOf(setName));
+    const auto set = Set();
+    return Converting<CEGUI::Exception>(Core::CCoreException::E_INVALID_OPERATION, kGetTextureFunction, [&] {
+        return FindTextureWrapper(Prismane::GuiImageSets::TextureOf(*set));
     });
 }
 
 int16_t CGUIImageSet::GetImageCount()
 {
-    return static_cast<int16_t>(Prismane::GuiImageSets::ImagesOf(setName).size());
+    const auto set = Set();
+    return static_cast<int16_t>(Prismane::GuiImageSets::ImagesOf(*set).size());
 }
 
 bool CGUIImageSet::IsImageDefined(const std::string& name)
 {
-    return CEGUI::ImageManager::getSingleton().isDefined(ToCegui(Prismane::GuiImageSets::ImageName(setName, name)));
+    const auto set = Set();
+    return CEGUI::ImageManager::getSingleton().isDefined(ToCegui(Prismane::GuiImageSets::ImageName(*set, name)));
 }
 
 void CGUIImageSet::RemoveImage(const std::string& name)
 {
+    const auto set = Set();
     Converting<CEGUI::Exception>(Core::CCoreException::E_ITEM_NOT_FOUND, kRemoveImageFunction, [&] {
-        CEGUI::ImageManager::getSingleton().destroy(ToCegui(Prismane::GuiImageSets::ImageName(setName, name)));
+        CEGUI::ImageManager::getSingleton().destroy(ToCegui(Prismane::GuiImageSets::ImageName(*set, name)));
     });
-    ForgetImageWrapper(Prismane::GuiImageSets::ImageName(setName, name));
+    ForgetImageWrapper(Prismane::GuiImageSets::ImageName(*set, name));
 }
 
 void CGUIImageSet::RemoveAllImages()
 {
-    Converting<CEGUI::Exception>(Core::CCoreException::E_ITEM_NOT_FOUND, kRemoveAllImagesFunction, [this] {
-        for (CEGUI::Image* image : Prismane::GuiImageSets::ImagesOf(setName))
+    const auto set = Set();
+    Converting<CEGUI::Exception>(Core::CCoreException::E_ITEM_NOT_FOUND, kRemoveAllImagesFunction, [&] {
+        for (CEGUI::Image* image : Prismane::GuiImageSets::ImagesOf(*set))
             CEGUI::ImageManager::getSingleton().destroy(*image);
     });
-    ForgetImageWrappers(setName);
+    ForgetImageWrappers(*set);
 }
 
 IGUIImage* CGUIImageSet::AddImage(const std::string& name, float x, float y, float width, float height,
                                   float offsetX, float offsetY)
 {
-    CEGUI::Texture* texture = Prismane::GuiImageSets::TextureOf(setName);
+    const auto set = Set();
+    CEGUI::Texture* texture = Prismane::GuiImageSets::TextureOf(*set);
     CEGUI::ImageManager& manager = CEGUI::ImageManager::getSingleton();
     auto& image = static_cast<CEGUI::BasicImage&>(
-        manager.create("BasicImage", ToCegui(Prismane::GuiImageSets::ImageName(setName, name))));
+        manager.create("BasicImage", ToCegui(Prismane::GuiImageSets::ImageName(*set, name))));
     image.setTexture(texture);
     image.setArea(CEGUI::Rectf(x, y, x + width, y + height));
     image.setOffset(CEGUI::Vector2f(offsetX, offsetY));
@@ -328,44 +341,51 @@ IGUIImage* CGUIImageSet::AddImage(const std::string& name, float x, float y, flo
 
 IGUIImage* CGUIImageSet::GetImage(const std::string& name)
 {
+    const auto set = Set();
     return FindImageWrapper(
-        &CEGUI::ImageManager::getSingleton().get(ToCegui(Prismane::GuiImageSets::ImageName(setName, name))));
+        &CEGUI::ImageManager::getSingleton().get(ToCegui(Prismane::GuiImageSets::ImageName(*set, name))));
 }
 
 bool CGUIImageSet::IsAutoScaled()
 {
-    const std::vector<CEGUI::BasicImage*> scalable = ScalableImagesOf(setName);
+    const auto set = Set();
+    const std::vector<CEGUI::BasicImage*> scalable = ScalableImagesOf(*set);
     return !scalable.empty() && CBasicImageView::AutoScaledOf(*scalable.front()) != CEGUI::ASM_Disabled;
 }
 
 float CGUIImageSet::GetNativeResolutionX()
 {
-    const std::vector<CEGUI::BasicImage*> scalable = ScalableImagesOf(setName);
+    const auto set = Set();
+    const std::vector<CEGUI::BasicImage*> scalable = ScalableImagesOf(*set);
     return scalable.empty() ? 0.0f : CBasicImageView::NativeResolutionOf(*scalable.front()).d_width;
 }
 
 float CGUIImageSet::GetNativeResolutionY()
 {
-    const std::vector<CEGUI::BasicImage*> scalable = ScalableImagesOf(setName);
+    const auto set = Set();
+    const std::vector<CEGUI::BasicImage*> scalable = ScalableImagesOf(*set);
     return scalable.empty() ? 0.0f : CBasicImageView::NativeResolutionOf(*scalable.front()).d_height;
 }
 
 void CGUIImageSet::SetAutoScalingEnabled(bool value)
 {
+    const auto set = Set();
     // Scaling is per image in CEGUI 0.8: the set's setting is every image's.
-    for (CEGUI::BasicImage* image : ScalableImagesOf(setName))
+    for (CEGUI::BasicImage* image : ScalableImagesOf(*set))
         image->setAutoScaled(value ? CEGUI::ASM_Both : CEGUI::ASM_Disabled);
 }
 
 void CGUIImageSet::SetNativeResolution(float width, float height)
 {
-    for (CEGUI::BasicImage* image : ScalableImagesOf(setName))
+    const auto set = Set();
+    for (CEGUI::BasicImage* image : ScalableImagesOf(*set))
         image->setNativeResolution(CEGUI::Sizef(width, height));
 }
 
 void CGUIImageSet::NotifyScreenResolution(float width, float height)
 {
-    for (CEGUI::BasicImage* image : ScalableImagesOf(setName))
+    const auto set = Set();
+    for (CEGUI::BasicImage* image : ScalableImagesOf(*set))
         image->notifyDisplaySizeChanged(CEGUI::Sizef(width, height));
 }
 
@@ -378,15 +398,15 @@ const Core::CPropertyTable& CGUIScheme::ClassProperties()
 
 std::string& CGUIScheme::GetName()
 {
-    SetName(FromCegui(scheme.getName()));
+    SetName(FromCegui(Held()->getName()));
     return CBase::GetName();
 }
 
-void CGUIScheme::LoadResources() { scheme.loadResources(); }
+void CGUIScheme::LoadResources() { Held()->loadResources(); }
 
-void CGUIScheme::UnloadResources() { scheme.unloadResources(); }
+void CGUIScheme::UnloadResources() { Held()->unloadResources(); }
 
-bool CGUIScheme::ResourcesLoaded() { return scheme.resourcesLoaded(); }
+bool CGUIScheme::ResourcesLoaded() { return Held()->resourcesLoaded(); }
 
 std::string CGUIScheme::GetDefaultResourceGroup() { return FromCegui(CEGUI::Scheme::getDefaultResourceGroup()); }
 

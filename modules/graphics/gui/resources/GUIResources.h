@@ -10,6 +10,7 @@
 // Reading or writing a property that a wrapper lacks fails with E_ITEM_NOT_FOUND,
 // "Property not found - " and the name when asked by name.
 
+#include "graphics/gui/GuiHeldContext.h"
 #include "graphics/gui/GuiWrapperKeeper.h"
 #include <TorvaneApi/GUIResources.h>
 
@@ -77,8 +78,9 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
-    /// The texture; E_INVALID_OPERATION naming `operation` once it was destroyed.
-    CEGUI::Texture& Live(const char* operation) const;
+    /// The texture, reached inside the held context, which the handle holds
+    /// (GuiHeldContext.h); E_INVALID_OPERATION naming `operation` once it was destroyed.
+    Prismane::CHeldGuiObject<CEGUI::Texture> Live(const char* operation) const;
 
     CEGUI::Texture* texture;
 };
@@ -161,6 +163,9 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
+    /// The font, reached inside the held context (GuiHeldContext.h).
+    Prismane::CHeldGuiObject<CEGUI::Font> Held() const { return {Prismane::CHeldGui(), font}; }
+
     CEGUI::Font& font;
 };
 
@@ -217,6 +222,9 @@ private:
     /// Moves the image's area on its texture; the image keeps its name and place.
     void SetArea(float left, float top, float right, float bottom) const;
 
+    /// The image, reached inside the held context (GuiHeldContext.h).
+    Prismane::CHeldGuiObject<const CEGUI::Image> Held() const { return {Prismane::CHeldGui(), image}; }
+
     const CEGUI::Image& image;
 };
 
@@ -252,6 +260,10 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
+    /// The set's name, handed out inside the held context (GuiHeldContext.h):
+    /// its images are CEGUI's image manager's.
+    Prismane::CHeldGuiObject<const std::string> Set() const { return {Prismane::CHeldGui(), setName}; }
+
     const std::string setName;
 };
 
@@ -279,6 +291,9 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
+    /// The scheme, reached inside the held context (GuiHeldContext.h).
+    Prismane::CHeldGuiObject<CEGUI::Scheme> Held() const { return {Prismane::CHeldGui(), scheme}; }
+
     CEGUI::Scheme& scheme;
 };
 

@@ -42,7 +42,7 @@ public:
     using Base::Base;
 
     /// Whether the button is held down (not a check box's selection).
-    bool IsPushed() override { return IsButtonPushed(this->Live()); }
+    bool IsPushed() override { return IsButtonPushed(this->Live().Get()); }
 };
 
 /// The wrapper of buttons that have no class of their own.

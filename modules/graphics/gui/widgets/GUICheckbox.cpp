@@ -34,8 +34,8 @@ CGUICheckbox::CGUICheckbox(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFaca
 {
 }
 
-void CGUICheckbox::SetSelected(bool selected) { static_cast<CEGUI::ToggleButton*>(Live())->setSelected(selected); }
+void CGUICheckbox::SetSelected(bool selected) { LiveAs<CEGUI::ToggleButton>()->setSelected(selected); }
 
-int CGUICheckbox::GetSelected() { return static_cast<CEGUI::ToggleButton*>(Live())->isSelected() ? 1 : 0; }
+int CGUICheckbox::GetSelected() { return LiveAs<CEGUI::ToggleButton>()->isSelected() ? 1 : 0; }
 
 }

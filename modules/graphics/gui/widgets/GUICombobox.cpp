@@ -25,7 +25,10 @@ const char* const CGUIComboboxTraits::kClassName = "TorvaneApi::CGUICombobox";
 
 namespace
 {
-CEGUI::Combobox& Box(CEGUI::Window* window) { return *static_cast<CEGUI::Combobox*>(window); }
+Prismane::CHeldGuiObject<CEGUI::Combobox> Box(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::Combobox>();
+}
 
 // An edit box judges a text with its validator in getStringMatchState,
 // which CEGUI keeps protected; naming it through a subclass gives a pointer
@@ -73,7 +76,8 @@ IGUIListboxItem* CGUICombobox::ItemAs(const char* operation, Find&& find) const
 template <class Place>
 IGUIListboxItem* CGUICombobox::NewItem(const std::string& text, int id, Place&& place)
 {
-    CEGUI::Combobox& box = Box(Live());
+    const auto boxHeld = Box(Live());
+    CEGUI::Combobox& box = *boxHeld;
     // The list owns the item once placed; a refused place (a position item
     // in no list, or in another) leaves the list as it was and the item to go.
     std::unique_ptr<CGUIListboxTextItem> item(NewListboxItem(text, static_cast<unsigned int>(id), facade));
@@ -81,101 +85,101 @@ IGUIListboxItem* CGUICombobox::NewItem(const std::string& text, int id, Place&& 
     return dynamic_cast<IGUIListboxItem*>(item.release()->GetLink());
 }
 
-bool CGUICombobox::GetSingleClickEnabled() { return Box(Live()).getSingleClickEnabled(); }
-bool CGUICombobox::IsDropDownListVisible() { return Box(Live()).isDropDownListVisible(); }
+bool CGUICombobox::GetSingleClickEnabled() { return Box(Live())->getSingleClickEnabled(); }
+bool CGUICombobox::IsDropDownListVisible() { return Box(Live())->isDropDownListVisible(); }
 
 // The parts are the factory's wrappers of the part windows, linked to them.
 IGUIEditbox* CGUICombobox::GetEditbox()
 {
-    return WrapAs<IGUIEditbox>("GetEditbox", [this]() -> CEGUI::Window* { return Box(Live()).getEditbox(); });
+    return WrapAs<IGUIEditbox>("GetEditbox", [this]() -> CEGUI::Window* { return Box(Live())->getEditbox(); });
 }
 
 IGUIPushButton* CGUICombobox::GetPushButton()
 {
-    return WrapAs<IGUIPushButton>("GetPushButton", [this]() -> CEGUI::Window* { return Box(Live()).getPushButton(); });
+    return WrapAs<IGUIPushButton>("GetPushButton", [this]() -> CEGUI::Window* { return Box(Live())->getPushButton(); });
 }
 
 IGUIDroplist* CGUICombobox::GetDropDownList()
 {
-    return WrapAs<IGUIDroplist>("GetDropDownList", [this]() -> CEGUI::Window* { return Box(Live()).getDropList(); });
+    return WrapAs<IGUIDroplist>("GetDropDownList", [this]() -> CEGUI::Window* { return Box(Live())->getDropList(); });
 }
 
-bool CGUICombobox::HasInputFocus() { return Box(Live()).hasInputFocus(); }
-bool CGUICombobox::IsReadOnly() { return Box(Live()).isReadOnly(); }
+bool CGUICombobox::HasInputFocus() { return Box(Live())->hasInputFocus(); }
+bool CGUICombobox::IsReadOnly() { return Box(Live())->isReadOnly(); }
 // CEGUI's combo box answers the validity events of its edit box in a way
 // the edit box takes for a refusal, so the match state it keeps never
 // leaves its first value; the text is judged here against the pattern
 // instead, as the edit box would judge it.
 bool CGUICombobox::IsTextValid()
 {
-    const CEGUI::Editbox& edit = *Box(Live()).getEditbox();
+    const CEGUI::Editbox& edit = *Box(Live())->getEditbox();
     return (edit.*&EditboxMatching::getStringMatchState)(edit.getText()) == CEGUI::RegexMatcher::MS_VALID;
 }
 
 std::string CGUICombobox::GetValidationString()
 {
-    return WindowFamilyDetail::Text(Box(Live()).getValidationString());
+    return WindowFamilyDetail::Text(Box(Live())->getValidationString());
 }
 
-unsigned int CGUICombobox::GetCaratIndex() { return static_cast<unsigned int>(Box(Live()).getCaretIndex()); }
+unsigned int CGUICombobox::GetCaratIndex() { return static_cast<unsigned int>(Box(Live())->getCaretIndex()); }
 
 unsigned int CGUICombobox::GetSelectionStartIndex()
 {
-    return static_cast<unsigned int>(Box(Live()).getSelectionStartIndex());
+    return static_cast<unsigned int>(Box(Live())->getSelectionStartIndex());
 }
 
 unsigned int CGUICombobox::GetSelectionEndIndex()
 {
-    return static_cast<unsigned int>(Box(Live()).getSelectionEndIndex());
+    return static_cast<unsigned int>(Box(Live())->getSelectionEndIndex());
 }
 
-unsigned int CGUICombobox::GetSelectionLength() { return static_cast<unsigned int>(Box(Live()).getSelectionLength()); }
-unsigned int CGUICombobox::GetMaxTextLength() { return static_cast<unsigned int>(Box(Live()).getMaxTextLength()); }
-unsigned int CGUICombobox::GetItemCount() { return static_cast<unsigned int>(Box(Live()).getItemCount()); }
+unsigned int CGUICombobox::GetSelectionLength() { return static_cast<unsigned int>(Box(Live())->getSelectionLength()); }
+unsigned int CGUICombobox::GetMaxTextLength() { return static_cast<unsigned int>(Box(Live())->getMaxTextLength()); }
+unsigned int CGUICombobox::GetItemCount() { return static_cast<unsigned int>(Box(Live())->getItemCount()); }
 
 IGUIListboxItem* CGUICombobox::GetItem(unsigned int index)
 {
-    return ItemAs("GetItem", [&] { return Box(Live()).getListboxItemFromIndex(index); });
+    return ItemAs("GetItem", [&] { return Box(Live())->getListboxItemFromIndex(index); });
 }
 
 IGUIListboxItem* CGUICombobox::GetSelectedItem()
 {
-    return ItemAs("GetSelectedItem", [&] { return Box(Live()).getSelectedItem(); });
+    return ItemAs("GetSelectedItem", [&] { return Box(Live())->getSelectedItem(); });
 }
 
 unsigned int CGUICombobox::GetItemIndex(IGUIListboxItem* item)
 {
-    return static_cast<unsigned int>(Box(Live()).getItemIndex(CeguiItemOf(item)));
+    return static_cast<unsigned int>(Box(Live())->getItemIndex(CeguiItemOf(item)));
 }
 
-bool CGUICombobox::IsSortedEnabled() { return Box(Live()).isSortEnabled(); }
-bool CGUICombobox::IsItemSelected(unsigned int index) { return Box(Live()).isItemSelected(index); }
+bool CGUICombobox::IsSortedEnabled() { return Box(Live())->isSortEnabled(); }
+bool CGUICombobox::IsItemSelected(unsigned int index) { return Box(Live())->isItemSelected(index); }
 
 IGUIListboxItem* CGUICombobox::FindItemWithText(const std::string& text, IGUIListboxItem* start)
 {
     return ItemAs("FindItemWithText", [&] {
-        return Box(Live()).findItemWithText(WindowFamilyDetail::Text(text), CeguiItemOf(start));
+        return Box(Live())->findItemWithText(WindowFamilyDetail::Text(text), CeguiItemOf(start));
     });
 }
 
-bool CGUICombobox::IsItemInList(IGUIListboxItem* item) { return Box(Live()).isListboxItemInList(CeguiItemOf(item)); }
-bool CGUICombobox::IsVertScrollbarAlwaysShown() { return Box(Live()).isVertScrollbarAlwaysShown(); }
-bool CGUICombobox::IsHorzScrollbarAlwaysShown() { return Box(Live()).isHorzScrollbarAlwaysShown(); }
-void CGUICombobox::ShowDropList() { Box(Live()).showDropList(); }
-void CGUICombobox::HideDropList() { Box(Live()).hideDropList(); }
-void CGUICombobox::SetSingleClickEnabled(bool setting) { Box(Live()).setSingleClickEnabled(setting); }
-void CGUICombobox::SetReadOnly(bool setting) { Box(Live()).setReadOnly(setting); }
+bool CGUICombobox::IsItemInList(IGUIListboxItem* item) { return Box(Live())->isListboxItemInList(CeguiItemOf(item)); }
+bool CGUICombobox::IsVertScrollbarAlwaysShown() { return Box(Live())->isVertScrollbarAlwaysShown(); }
+bool CGUICombobox::IsHorzScrollbarAlwaysShown() { return Box(Live())->isHorzScrollbarAlwaysShown(); }
+void CGUICombobox::ShowDropList() { Box(Live())->showDropList(); }
+void CGUICombobox::HideDropList() { Box(Live())->hideDropList(); }
+void CGUICombobox::SetSingleClickEnabled(bool setting) { Box(Live())->setSingleClickEnabled(setting); }
+void CGUICombobox::SetReadOnly(bool setting) { Box(Live())->setReadOnly(setting); }
 
 void CGUICombobox::SetValidationString(const std::string& pattern)
 {
-    SetValidationKeepingTheOld(Box(Live()), WindowFamilyDetail::Text(pattern));
+    SetValidationKeepingTheOld(*Box(Live()), WindowFamilyDetail::Text(pattern));
 }
 
-void CGUICombobox::SetCaratIndex(unsigned int index) { Box(Live()).setCaretIndex(index); }
-void CGUICombobox::SetSelection(unsigned int start, unsigned int end) { Box(Live()).setSelection(start, end); }
-void CGUICombobox::SetMaxLength(unsigned int length) { Box(Live()).setMaxTextLength(length); }
-void CGUICombobox::ActivateEditBox() { Box(Live()).activateEditbox(); }
-void CGUICombobox::ResetList() { Box(Live()).resetList(); }
+void CGUICombobox::SetCaratIndex(unsigned int index) { Box(Live())->setCaretIndex(index); }
+void CGUICombobox::SetSelection(unsigned int start, unsigned int end) { Box(Live())->setSelection(start, end); }
+void CGUICombobox::SetMaxLength(unsigned int length) { Box(Live())->setMaxTextLength(length); }
+void CGUICombobox::ActivateEditBox() { Box(Live())->activateEditbox(); }
+void CGUICombobox::ResetList() { Box(Live())->resetList(); }
 
 // New items keep CEGUI's selection colours (the list box's own AddItem
 // gives its items the engine's).
@@ -190,18 +194,18 @@ IGUIListboxItem* CGUICombobox::InsertItem(const std::string& text, int id, IGUIL
     return NewItem(text, id, [after](CEGUI::Combobox& box, CEGUI::ListboxItem* item) { box.insertItem(item, after); });
 }
 
-void CGUICombobox::RemoveItem(IGUIListboxItem* item) { Box(Live()).removeItem(CeguiItemOf(item)); }
-void CGUICombobox::ClearAllSelections() { Box(Live()).clearAllSelections(); }
-void CGUICombobox::SetSortingEnabled(bool setting) { Box(Live()).setSortingEnabled(setting); }
-void CGUICombobox::SetShowVertScrollbar(bool setting) { Box(Live()).setShowVertScrollbar(setting); }
-void CGUICombobox::SetShowHorzScrollbar(bool setting) { Box(Live()).setShowHorzScrollbar(setting); }
-void CGUICombobox::SetItemSelectState(unsigned int index, bool state) { Box(Live()).setItemSelectState(index, state); }
+void CGUICombobox::RemoveItem(IGUIListboxItem* item) { Box(Live())->removeItem(CeguiItemOf(item)); }
+void CGUICombobox::ClearAllSelections() { Box(Live())->clearAllSelections(); }
+void CGUICombobox::SetSortingEnabled(bool setting) { Box(Live())->setSortingEnabled(setting); }
+void CGUICombobox::SetShowVertScrollbar(bool setting) { Box(Live())->setShowVertScrollbar(setting); }
+void CGUICombobox::SetShowHorzScrollbar(bool setting) { Box(Live())->setShowHorzScrollbar(setting); }
+void CGUICombobox::SetItemSelectState(unsigned int index, bool state) { Box(Live())->setItemSelectState(index, state); }
 
 void CGUICombobox::SetItemSelectState(IGUIListboxItem* item, bool state)
 {
-    Box(Live()).setItemSelectState(CeguiItemOf(item), state);
+    Box(Live())->setItemSelectState(CeguiItemOf(item), state);
 }
 
-void CGUICombobox::UpdateListItemData() { Box(Live()).handleUpdatedListItemData(); }
+void CGUICombobox::UpdateListItemData() { Box(Live())->handleUpdatedListItemData(); }
 
 }

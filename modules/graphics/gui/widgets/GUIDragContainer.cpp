@@ -15,7 +15,10 @@ const char* const CGUIDragContainerTraits::kClassName = "TorvaneApi::CGUIDragCon
 
 namespace
 {
-CEGUI::DragContainer& Drag(CEGUI::Window* window) { return *static_cast<CEGUI::DragContainer*>(window); }
+Prismane::CHeldGuiObject<CEGUI::DragContainer> Drag(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::DragContainer>();
+}
 }
 
 CGUIDragContainer::CGUIDragContainer(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
@@ -23,31 +26,31 @@ CGUIDragContainer::CGUIDragContainer(CEGUI::Window* ceguiWindow, CGUIAPIInterfac
 {
 }
 
-bool CGUIDragContainer::IsDraggingEnabled() { return Drag(Live()).isDraggingEnabled(); }
-void CGUIDragContainer::SetDraggingEnabled(bool value) { Drag(Live()).setDraggingEnabled(value); }
-bool CGUIDragContainer::IsBeingDragged() { return Drag(Live()).isBeingDragged(); }
-float CGUIDragContainer::GetPixelDragThreshold() { return Drag(Live()).getPixelDragThreshold(); }
-void CGUIDragContainer::SetPixelDragThreshold(float pixels) { Drag(Live()).setPixelDragThreshold(pixels); }
-float CGUIDragContainer::GetDragAlpha() { return Drag(Live()).getDragAlpha(); }
-void CGUIDragContainer::SetDragAlpha(float alpha) { Drag(Live()).setDragAlpha(alpha); }
+bool CGUIDragContainer::IsDraggingEnabled() { return Drag(Live())->isDraggingEnabled(); }
+void CGUIDragContainer::SetDraggingEnabled(bool value) { Drag(Live())->setDraggingEnabled(value); }
+bool CGUIDragContainer::IsBeingDragged() { return Drag(Live())->isBeingDragged(); }
+float CGUIDragContainer::GetPixelDragThreshold() { return Drag(Live())->getPixelDragThreshold(); }
+void CGUIDragContainer::SetPixelDragThreshold(float pixels) { Drag(Live())->setPixelDragThreshold(pixels); }
+float CGUIDragContainer::GetDragAlpha() { return Drag(Live())->getDragAlpha(); }
+void CGUIDragContainer::SetDragAlpha(float alpha) { Drag(Live())->setDragAlpha(alpha); }
 
 IGUIImage* CGUIDragContainer::GetDragCursorImage()
 {
     return Guarded(Core::E_ITEM_NOT_FOUND, "GetDragCursorImage",
-                   [this] { return FindImageWrapper(Drag(Live()).getDragCursorImage()); });
+                   [this] { return FindImageWrapper(Drag(Live())->getDragCursorImage()); });
 }
 
 void CGUIDragContainer::SetDragCursorImage(const std::string& imageSet, const std::string& image)
 {
-    Drag(Live()).setDragCursorImage(WindowFamilyDetail::Text(Prismane::GuiImageSets::ImageName(imageSet, image)));
+    Drag(Live())->setDragCursorImage(WindowFamilyDetail::Text(Prismane::GuiImageSets::ImageName(imageSet, image)));
 }
 
-void CGUIDragContainer::SetDragCursorImage(IGUIImage* image) { Drag(Live()).setDragCursorImage(CeguiImageOf(image)); }
+void CGUIDragContainer::SetDragCursorImage(IGUIImage* image) { Drag(Live())->setDragCursorImage(CeguiImageOf(image)); }
 
 IGUIWindow* CGUIDragContainer::GetCurrentDropTarget()
 {
     return WrapAs<IGUIWindow>("GetCurrentDropTarget",
-                              [this] { return Drag(Live()).getCurrentDropTarget(); });
+                              [this] { return Drag(Live())->getCurrentDropTarget(); });
 }
 
 }

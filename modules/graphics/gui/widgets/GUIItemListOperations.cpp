@@ -23,9 +23,9 @@ namespace ItemListOperations
 namespace
 {
 
-CEGUI::ItemListBase& ListOf(IGUIWindow& wrapper)
+Prismane::CHeldGuiObject<CEGUI::ItemListBase> ListOf(IGUIWindow& wrapper)
 {
-    return static_cast<CEGUI::ItemListBase&>(CGUIWindowTraits::WindowOf(wrapper));
+    return CGUIWindowTraits::WindowOf(wrapper).As<CEGUI::ItemListBase>();
 }
 
 bool IsSortRow(const char* row) { return std::strcmp(row, "Sort") == 0; }
@@ -171,28 +171,28 @@ void SetSelectable(CEGUI::ItemEntry& entry, bool setting) { entry.setSelectable(
 
 std::string FlagText(IGUIWindow& wrapper, const char* row)
 {
-    const CEGUI::ItemListBase& list = ListOf(wrapper);
-    return Prismane::GuiText::BoolText(IsSortRow(row) ? list.isSortEnabled() : list.isAutoResizeEnabled());
+    const auto list = ListOf(wrapper);
+    return Prismane::GuiText::BoolText(IsSortRow(row) ? list->isSortEnabled() : list->isAutoResizeEnabled());
 }
 
 void SetFlag(IGUIWindow& wrapper, const char* row, const std::string& value)
 {
-    CEGUI::ItemListBase& list = ListOf(wrapper);
+    const auto list = ListOf(wrapper);
     const bool on = Prismane::GuiText::IsTrue(value);
     if (IsSortRow(row))
-        list.setSortEnabled(on);
+        list->setSortEnabled(on);
     else
-        list.setAutoResizeEnabled(on);
+        list->setAutoResizeEnabled(on);
 }
 
 std::string SortModeText(IGUIWindow& wrapper)
 {
-    return GetStringFromItemListSortMode(static_cast<int>(ListOf(wrapper).getSortMode()));
+    return GetStringFromItemListSortMode(static_cast<int>(ListOf(wrapper)->getSortMode()));
 }
 
 void SetSortModeText(IGUIWindow& wrapper, const std::string& value)
 {
-    SetSortMode(ListOf(wrapper), GetItemListSortModeFromString(value));
+    SetSortMode(*ListOf(wrapper), GetItemListSortModeFromString(value));
 }
 
 }

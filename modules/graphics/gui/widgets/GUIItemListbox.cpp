@@ -14,7 +14,10 @@ const char* const CGUIItemListboxTraits::kClassName = "TorvaneApi::CGUIItemListb
 
 namespace
 {
-CEGUI::ItemListbox& ItemListboxOf(CEGUI::Window* window) { return *static_cast<CEGUI::ItemListbox*>(window); }
+Prismane::CHeldGuiObject<CEGUI::ItemListbox> ItemListboxOf(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::ItemListbox>();
+}
 }
 
 namespace Items = ItemListOperations;
@@ -30,10 +33,10 @@ template <class Find>
 IGUIItemEntry* CGUIItemListbox::Entry(const char* operation, Find&& find)
 {
     return Guarded(Core::E_ITEM_NOT_FOUND, operation,
-                   [&] { return Items::WrapEntry(find(ItemListboxOf(Live())), facade); });
+                   [&] { return Items::WrapEntry(find(*ItemListboxOf(Live())), facade); });
 }
 
-unsigned int CGUIItemListbox::GetSelectedCount() { return static_cast<unsigned int>(ItemListboxOf(Live()).getSelectedCount()); }
+unsigned int CGUIItemListbox::GetSelectedCount() { return static_cast<unsigned int>(ItemListboxOf(Live())->getSelectedCount()); }
 
 IGUIItemEntry* CGUIItemListbox::GetLastSelectedItem()
 {
@@ -58,48 +61,48 @@ IGUIItemEntry* CGUIItemListbox::GetNextSelectedItemAfter(IGUIItemEntry* startIte
     });
 }
 
-bool CGUIItemListbox::IsMultiSelectEnabled() { return ItemListboxOf(Live()).isMultiSelectEnabled(); }
-bool CGUIItemListbox::IsItemSelected(unsigned int index) { return ItemListboxOf(Live()).isItemSelected(index); }
-void CGUIItemListbox::SetMultiSelectEnabled(bool enabled) { ItemListboxOf(Live()).setMultiSelectEnabled(enabled); }
-void CGUIItemListbox::ClearAllSelections() { ItemListboxOf(Live()).clearAllSelections(); }
-void CGUIItemListbox::SelectRange(unsigned int start, unsigned int end) { ItemListboxOf(Live()).selectRange(start, end); }
-void CGUIItemListbox::SelectAllItems() { ItemListboxOf(Live()).selectAllItems(); }
-unsigned int CGUIItemListbox::GetItemCount() { return Items::GetItemCount(ItemListboxOf(Live())); }
+bool CGUIItemListbox::IsMultiSelectEnabled() { return ItemListboxOf(Live())->isMultiSelectEnabled(); }
+bool CGUIItemListbox::IsItemSelected(unsigned int index) { return ItemListboxOf(Live())->isItemSelected(index); }
+void CGUIItemListbox::SetMultiSelectEnabled(bool enabled) { ItemListboxOf(Live())->setMultiSelectEnabled(enabled); }
+void CGUIItemListbox::ClearAllSelections() { ItemListboxOf(Live())->clearAllSelections(); }
+void CGUIItemListbox::SelectRange(unsigned int start, unsigned int end) { ItemListboxOf(Live())->selectRange(start, end); }
+void CGUIItemListbox::SelectAllItems() { ItemListboxOf(Live())->selectAllItems(); }
+unsigned int CGUIItemListbox::GetItemCount() { return Items::GetItemCount(*ItemListboxOf(Live())); }
 
 IGUIItemEntry* CGUIItemListbox::GetItemFromIndex(unsigned int index)
 {
     return Entry("GetItemFromIndex", [index](CEGUI::ItemListbox& box) { return box.getItemFromIndex(index); });
 }
 
-unsigned int CGUIItemListbox::GetItemIndex(IGUIItemEntry* item) { return Items::GetItemIndex(ItemListboxOf(Live()), item); }
+unsigned int CGUIItemListbox::GetItemIndex(IGUIItemEntry* item) { return Items::GetItemIndex(*ItemListboxOf(Live()), item); }
 
 IGUIItemEntry* CGUIItemListbox::FindItemWithText(const std::string& text, IGUIItemEntry* startItem)
 {
     return Guarded(Core::E_ITEM_NOT_FOUND, "FindItemWithText",
-                   [&] { return Items::FindItemWithText(ItemListboxOf(Live()), text, startItem, facade); });
+                   [&] { return Items::FindItemWithText(*ItemListboxOf(Live()), text, startItem, facade); });
 }
 
-bool CGUIItemListbox::IsItemInList(IGUIItemEntry* item) { return Items::IsItemInList(ItemListboxOf(Live()), item); }
-bool CGUIItemListbox::IsAutoResizeEnabled() { return Items::IsAutoResizeEnabled(ItemListboxOf(Live())); }
-bool CGUIItemListbox::IsSortEnabled() { return Items::IsSortEnabled(ItemListboxOf(Live())); }
-int CGUIItemListbox::GetSortMode() { return static_cast<int>(ItemListboxOf(Live()).getSortMode()); }
-void CGUIItemListbox::ResetList() { Items::ResetList(ItemListboxOf(Live())); }
-void CGUIItemListbox::AddItem(IGUIItemEntry* item) { Items::AddItem(ItemListboxOf(Live()), item); }
+bool CGUIItemListbox::IsItemInList(IGUIItemEntry* item) { return Items::IsItemInList(*ItemListboxOf(Live()), item); }
+bool CGUIItemListbox::IsAutoResizeEnabled() { return Items::IsAutoResizeEnabled(*ItemListboxOf(Live())); }
+bool CGUIItemListbox::IsSortEnabled() { return Items::IsSortEnabled(*ItemListboxOf(Live())); }
+int CGUIItemListbox::GetSortMode() { return static_cast<int>(ItemListboxOf(Live())->getSortMode()); }
+void CGUIItemListbox::ResetList() { Items::ResetList(*ItemListboxOf(Live())); }
+void CGUIItemListbox::AddItem(IGUIItemEntry* item) { Items::AddItem(*ItemListboxOf(Live()), item); }
 
 void CGUIItemListbox::InsertItem(IGUIItemEntry* item, IGUIItemEntry* position)
 {
-    Items::InsertItem(ItemListboxOf(Live()), item, position);
+    Items::InsertItem(*ItemListboxOf(Live()), item, position);
 }
 
-void CGUIItemListbox::RemoveItem(IGUIItemEntry* item) { Items::RemoveItem(ItemListboxOf(Live()), item); }
-void CGUIItemListbox::SetAutoResizeEnabled(bool enabled) { Items::SetAutoResizeEnabled(ItemListboxOf(Live()), enabled); }
-void CGUIItemListbox::SizeToContent() { Items::SizeToContent(ItemListboxOf(Live())); }
-TorvaneMath::CRectangle CGUIItemListbox::GetItemRenderArea() { return Items::GetItemRenderArea(ItemListboxOf(Live())); }
-void CGUIItemListbox::SetSortEnabled(bool enabled) { Items::SetSortEnabled(ItemListboxOf(Live()), enabled); }
+void CGUIItemListbox::RemoveItem(IGUIItemEntry* item) { Items::RemoveItem(*ItemListboxOf(Live()), item); }
+void CGUIItemListbox::SetAutoResizeEnabled(bool enabled) { Items::SetAutoResizeEnabled(*ItemListboxOf(Live()), enabled); }
+void CGUIItemListbox::SizeToContent() { Items::SizeToContent(*ItemListboxOf(Live())); }
+TorvaneMath::CRectangle CGUIItemListbox::GetItemRenderArea() { return Items::GetItemRenderArea(*ItemListboxOf(Live())); }
+void CGUIItemListbox::SetSortEnabled(bool enabled) { Items::SetSortEnabled(*ItemListboxOf(Live()), enabled); }
 
 // A number outside CEGUI's three modes would be stored in CEGUI's enumeration
 // (undefined behaviour, and an assertion when CEGUI reads it): it changes
 // nothing, as on the item list.
-void CGUIItemListbox::SetSortMode(int mode) { Items::SetSortMode(ItemListboxOf(Live()), mode); }
+void CGUIItemListbox::SetSortMode(int mode) { Items::SetSortMode(*ItemListboxOf(Live()), mode); }
 
 }

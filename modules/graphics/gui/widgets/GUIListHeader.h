@@ -87,7 +87,7 @@ public:
     void SetColumnWidth(unsigned int column, float width) override;
 
 private:
-    CEGUI::ListHeader& Header() const;
+    Prismane::CHeldGuiObject<CEGUI::ListHeader> Header() const;
     /// The CEGUI segment of a segment argument (E_INVALID_OPERATION naming `operation` for none).
     CEGUI::ListHeaderSegment& SegmentArgument(IGUIListHeaderSegment* segment, const char* operation) const;
 };

@@ -55,66 +55,66 @@ CGUIListHeaderSegment::CGUIListHeaderSegment(CEGUI::Window* ceguiWindow, CGUIAPI
 {
 }
 
-CEGUI::ListHeaderSegment& CGUIListHeaderSegment::Segment() const
+Prismane::CHeldGuiObject<CEGUI::ListHeaderSegment> CGUIListHeaderSegment::Segment() const
 {
-    return *static_cast<CEGUI::ListHeaderSegment*>(Live());
+    return LiveAs<CEGUI::ListHeaderSegment>();
 }
 
-bool CGUIListHeaderSegment::IsSizingEnabled() { return Segment().isSizingEnabled(); }
-int CGUIListHeaderSegment::GetSortDirection() { return SortDirectionOf(Segment().getSortDirection()); }
-bool CGUIListHeaderSegment::IsDragMovingEnabled() { return Segment().isDragMovingEnabled(); }
-float CGUIListHeaderSegment::GetDragMoveOffsetX() { return Segment().getDragMoveOffset().d_x; }
-float CGUIListHeaderSegment::GetDragMoveOffsetY() { return Segment().getDragMoveOffset().d_y; }
-bool CGUIListHeaderSegment::IsClickable() { return Segment().isClickable(); }
-bool CGUIListHeaderSegment::IsSegmentHovering() { return Segment().isSegmentHovering(); }
-bool CGUIListHeaderSegment::IsSegmentPushed() { return Segment().isSegmentPushed(); }
-bool CGUIListHeaderSegment::IsSplitterHovering() { return Segment().isSplitterHovering(); }
-bool CGUIListHeaderSegment::IsBeingDragMoved() { return Segment().isBeingDragMoved(); }
-bool CGUIListHeaderSegment::IsBeingDragSized() { return Segment().isBeingDragSized(); }
+bool CGUIListHeaderSegment::IsSizingEnabled() { return Segment()->isSizingEnabled(); }
+int CGUIListHeaderSegment::GetSortDirection() { return SortDirectionOf(Segment()->getSortDirection()); }
+bool CGUIListHeaderSegment::IsDragMovingEnabled() { return Segment()->isDragMovingEnabled(); }
+float CGUIListHeaderSegment::GetDragMoveOffsetX() { return Segment()->getDragMoveOffset().d_x; }
+float CGUIListHeaderSegment::GetDragMoveOffsetY() { return Segment()->getDragMoveOffset().d_y; }
+bool CGUIListHeaderSegment::IsClickable() { return Segment()->isClickable(); }
+bool CGUIListHeaderSegment::IsSegmentHovering() { return Segment()->isSegmentHovering(); }
+bool CGUIListHeaderSegment::IsSegmentPushed() { return Segment()->isSegmentPushed(); }
+bool CGUIListHeaderSegment::IsSplitterHovering() { return Segment()->isSplitterHovering(); }
+bool CGUIListHeaderSegment::IsBeingDragMoved() { return Segment()->isBeingDragMoved(); }
+bool CGUIListHeaderSegment::IsBeingDragSized() { return Segment()->isBeingDragSized(); }
 
 // Every CEGUI failure becomes E_ITEM_NOT_FOUND, not only its generic exception: a
 // caller cannot tell CEGUI's exception classes apart through the API.
 IGUIImage* CGUIListHeaderSegment::GetSizingCursorImage()
 {
     return Guarded(Core::E_ITEM_NOT_FOUND, "GetSizingCursorImage",
-                   [&] { return FindImageWrapper(Segment().getSizingCursorImage()); });
+                   [&] { return FindImageWrapper(Segment()->getSizingCursorImage()); });
 }
 
 IGUIImage* CGUIListHeaderSegment::GetMovingCursorImage()
 {
     return Guarded(Core::E_ITEM_NOT_FOUND, "GetMovingCursorImage",
-                   [&] { return FindImageWrapper(Segment().getMovingCursorImage()); });
+                   [&] { return FindImageWrapper(Segment()->getMovingCursorImage()); });
 }
 
-void CGUIListHeaderSegment::SetSizingEnabled(bool setting) { Segment().setSizingEnabled(setting); }
+void CGUIListHeaderSegment::SetSizingEnabled(bool setting) { Segment()->setSizingEnabled(setting); }
 
 void CGUIListHeaderSegment::SetSortDirection(int direction)
 {
     const int cegui = CeguiSortDirection(direction);
     if (cegui >= 0)
-        Segment().setSortDirection(static_cast<CEGUI::ListHeaderSegment::SortDirection>(cegui));
+        Segment()->setSortDirection(static_cast<CEGUI::ListHeaderSegment::SortDirection>(cegui));
 }
 
-void CGUIListHeaderSegment::SetDragMovingEnabled(bool setting) { Segment().setDragMovingEnabled(setting); }
-void CGUIListHeaderSegment::SetClickable(bool setting) { Segment().setClickable(setting); }
+void CGUIListHeaderSegment::SetDragMovingEnabled(bool setting) { Segment()->setDragMovingEnabled(setting); }
+void CGUIListHeaderSegment::SetClickable(bool setting) { Segment()->setClickable(setting); }
 
 void CGUIListHeaderSegment::SetSizingCursorImage(const std::string& imageSet, const std::string& image)
 {
-    Segment().setSizingCursorImage(WindowFamilyDetail::Text(Prismane::GuiImageSets::ImageName(imageSet, image)));
+    Segment()->setSizingCursorImage(WindowFamilyDetail::Text(Prismane::GuiImageSets::ImageName(imageSet, image)));
 }
 
 void CGUIListHeaderSegment::SetSizingCursorImage(IGUIImage* image)
 {
-    Segment().setSizingCursorImage(CeguiImageOf(image));
+    Segment()->setSizingCursorImage(CeguiImageOf(image));
 }
 
 void CGUIListHeaderSegment::SetMovingCursorImage(const std::string& imageSet, const std::string& image)
 {
-    Segment().setMovingCursorImage(WindowFamilyDetail::Text(Prismane::GuiImageSets::ImageName(imageSet, image)));
+    Segment()->setMovingCursorImage(WindowFamilyDetail::Text(Prismane::GuiImageSets::ImageName(imageSet, image)));
 }
 
 void CGUIListHeaderSegment::SetMovingCursorImage(IGUIImage* image)
 {
-    Segment().setMovingCursorImage(CeguiImageOf(image));
+    Segment()->setMovingCursorImage(CeguiImageOf(image));
 }
 }

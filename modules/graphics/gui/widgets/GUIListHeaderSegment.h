@@ -67,7 +67,7 @@ public:
     void SetMovingCursorImage(IGUIImage* image) override;
 
 private:
-    CEGUI::ListHeaderSegment& Segment() const;
+    Prismane::CHeldGuiObject<CEGUI::ListHeaderSegment> Segment() const;
 };
 
 }

@@ -70,7 +70,7 @@ public:
 
 protected:
     /// The wrapped list; E_INVALID_OPERATION once CEGUI destroyed it.
-    CEGUI::Listbox& List() const;
+    Prismane::CHeldGuiObject<CEGUI::Listbox> List() const;
 
 private:
     /// The wrapper of the item `find` gives; null for none, E_ITEM_NOT_FOUND naming

@@ -107,25 +107,28 @@ Core::CBase* CGUIListboxItem::Clone(const std::string&, Core::CBase*) { return n
 
 void CGUIListboxItem::ReleaseApiObject() { Prismane::GuiWrappers::Release(this); }
 
-CGUIListboxTextItem& CGUIListboxItem::Live() const
+Prismane::CHeldGuiObject<CGUIListboxTextItem> CGUIListboxItem::Live() const
 {
+    // CEGUI's lists draw their items and delete them inside the context.
+    Prismane::CHeldGui held;
     if (item == nullptr)
         Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI list item of this object was deleted",
               ItemFunction("Item"));
-    return *item;
+    return Prismane::CHeldGuiObject<CGUIListboxTextItem>(std::move(held), *item);
 }
 
-std::string CGUIListboxItem::GetText() { return Prismane::GuiText::FromCegui(Live().getText()); }
-std::string CGUIListboxItem::GetTooltipText() { return Prismane::GuiText::FromCegui(Live().getTooltipText()); }
-unsigned int CGUIListboxItem::GetID() { return Live().getID(); }
-void* CGUIListboxItem::GetUserData() { return Live().getUserData(); }
-bool CGUIListboxItem::IsSelected() { return Live().isSelected(); }
-bool CGUIListboxItem::IsDisabled() { return Live().isDisabled(); }
-bool CGUIListboxItem::IsAutoDeleted() { return Live().isAutoDeleted(); }
+std::string CGUIListboxItem::GetText() { return Prismane::GuiText::FromCegui(Live()->getText()); }
+std::string CGUIListboxItem::GetTooltipText() { return Prismane::GuiText::FromCegui(Live()->getTooltipText()); }
+unsigned int CGUIListboxItem::GetID() { return Live()->getID(); }
+void* CGUIListboxItem::GetUserData() { return Live()->getUserData(); }
+bool CGUIListboxItem::IsSelected() { return Live()->isSelected(); }
+bool CGUIListboxItem::IsDisabled() { return Live()->isDisabled(); }
+bool CGUIListboxItem::IsAutoDeleted() { return Live()->isAutoDeleted(); }
 
 IGUIWindow* CGUIListboxItem::GetOwnerWindow()
 {
-    CEGUI::Window* owner = const_cast<CEGUI::Window*>(Live().getOwnerWindow());
+    const auto live = Live();
+    CEGUI::Window* owner = const_cast<CEGUI::Window*>(live->getOwnerWindow());
     return Converting<CEGUI::Exception>(
         Core::E_ITEM_NOT_FOUND, ItemFunction("GetOwnerWindow").c_str(),
         [&]() -> IGUIWindow* { return owner != nullptr ? FindWindowWrapper(owner, gui) : nullptr; });
@@ -133,55 +136,57 @@ IGUIWindow* CGUIListboxItem::GetOwnerWindow()
 
 CColourValue CGUIListboxItem::GetSelectionColours()
 {
-    return ColourValueOf(Live().getSelectionColours().getColourAtPoint(0.0f, 0.0f));
+    return ColourValueOf(Live()->getSelectionColours().getColourAtPoint(0.0f, 0.0f));
 }
 
 IGUIImage* CGUIListboxItem::GetSelectionBrushImage()
 {
-    const CEGUI::Image* image = Live().getSelectionBrushImage();
+    const auto live = Live();
+    const CEGUI::Image* image = live->getSelectionBrushImage();
     return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, ItemFunction("GetSelectionBrushImage").c_str(),
                                         [&] { return FindImageWrapper(image); });
 }
 
 void CGUIListboxItem::SetText(const std::string& text)
 {
-    Live().setText(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)));
+    Live()->setText(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)));
 }
 void CGUIListboxItem::SetTooltipText(const std::string& text)
 {
-    Live().setTooltipText(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)));
+    Live()->setTooltipText(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)));
 }
-void CGUIListboxItem::SetID(unsigned int id) { Live().setID(id); }
-void CGUIListboxItem::SetUserData(void* data) { Live().setUserData(data); }
-void CGUIListboxItem::SetSelected(bool selected) { Live().setSelected(selected); }
-void CGUIListboxItem::SetDisabled(bool disabled) { Live().setDisabled(disabled); }
-void CGUIListboxItem::SetAutoDeleted(bool autoDeleted) { Live().setAutoDeleted(autoDeleted); }
+void CGUIListboxItem::SetID(unsigned int id) { Live()->setID(id); }
+void CGUIListboxItem::SetUserData(void* data) { Live()->setUserData(data); }
+void CGUIListboxItem::SetSelected(bool selected) { Live()->setSelected(selected); }
+void CGUIListboxItem::SetDisabled(bool disabled) { Live()->setDisabled(disabled); }
+void CGUIListboxItem::SetAutoDeleted(bool autoDeleted) { Live()->setAutoDeleted(autoDeleted); }
 
 void CGUIListboxItem::SetSelectionColours(const CColourValue& topLeft, const CColourValue& topRight,
                                           const CColourValue& bottomLeft, const CColourValue& bottomRight)
 {
-    Live().setSelectionColours(CeguiColourOf(topLeft), CeguiColourOf(topRight), CeguiColourOf(bottomLeft),
+    Live()->setSelectionColours(CeguiColourOf(topLeft), CeguiColourOf(topRight), CeguiColourOf(bottomLeft),
                                CeguiColourOf(bottomRight));
 }
 
 void CGUIListboxItem::SetSelectionColours(const CColourValue& colour)
 {
-    Live().setSelectionColours(CeguiColourOf(colour));
+    Live()->setSelectionColours(CeguiColourOf(colour));
 }
 
 // CEGUI 0.8 names images "set/image" in its image manager.
 void CGUIListboxItem::SetSelectionBrushImage(const std::string& imageSet, const std::string& image)
 {
-    Live().setSelectionBrushImage(Prismane::GuiText::ToCegui(Prismane::GuiImageSets::ImageName(imageSet, image)));
+    Live()->setSelectionBrushImage(Prismane::GuiText::ToCegui(Prismane::GuiImageSets::ImageName(imageSet, image)));
 }
 
-void CGUIListboxItem::SetSelectionBrushImage(IGUIImage* image) { Live().setSelectionBrushImage(CeguiImageOf(image)); }
+void CGUIListboxItem::SetSelectionBrushImage(IGUIImage* image) { Live()->setSelectionBrushImage(CeguiImageOf(image)); }
 
-void CGUIListboxItem::SetFont(IGUIFont* font) { Live().setFont(CeguiFontOf(font)); }
+void CGUIListboxItem::SetFont(IGUIFont* font) { Live()->setFont(CeguiFontOf(font)); }
 
 IGUIFont* CGUIListboxItem::GetFont()
 {
-    const CEGUI::Font* font = Live().getFont();
+    const auto live = Live();
+    const CEGUI::Font* font = live->getFont();
     return Converting<CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, ItemFunction("GetFont").c_str(),
                                         [&] { return FindFontWrapper(font); });
 }
@@ -189,16 +194,16 @@ IGUIFont* CGUIListboxItem::GetFont()
 void CGUIListboxItem::SetTextColours(const CColourValue& topLeft, const CColourValue& topRight,
                                      const CColourValue& bottomLeft, const CColourValue& bottomRight)
 {
-    Live().setTextColours(CeguiColourOf(topLeft), CeguiColourOf(topRight), CeguiColourOf(bottomLeft),
+    Live()->setTextColours(CeguiColourOf(topLeft), CeguiColourOf(topRight), CeguiColourOf(bottomLeft),
                           CeguiColourOf(bottomRight));
 }
 
-void CGUIListboxItem::SetTextColours(const CColourValue& colour) { Live().setTextColours(CeguiColourOf(colour)); }
+void CGUIListboxItem::SetTextColours(const CColourValue& colour) { Live()->setTextColours(CeguiColourOf(colour)); }
 
 void CGUIListboxItem::GetTextColours(CColourValue& topLeft, CColourValue& topRight, CColourValue& bottomLeft,
                                      CColourValue& bottomRight)
 {
-    const CEGUI::ColourRect colours = Live().getTextColours();
+    const CEGUI::ColourRect colours = Live()->getTextColours();
     topLeft = ColourValueOf(colours.d_top_left);
     topRight = ColourValueOf(colours.d_top_right);
     bottomLeft = ColourValueOf(colours.d_bottom_left);
@@ -239,7 +244,7 @@ CEGUI::ListboxItem* CeguiItemOf(IGUIListboxItem* wrapper)
     if (own == nullptr)
         Throw(Core::CCoreException::E_INVALID_OPERATION, "The list item is not one of the GUI API's",
               ItemFunction("Item"));
-    return &own->Live();
+    return own->Live().Get();
 }
 
 }

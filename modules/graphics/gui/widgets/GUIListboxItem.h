@@ -13,6 +13,8 @@
 // are kept (GuiWrapperKeeper.h) until their release hook asks, so a holder
 // never meets a freed wrapper either.
 
+#include "graphics/gui/GuiHeldContext.h"
+
 #include <TorvaneApi/GUIListboxes.h>
 
 #include <CEGUI/widgets/ListboxTextItem.h>
@@ -56,8 +58,10 @@ public:
     CGUIListboxTextItem* GetCeguiItem() const { return item; }
     /// Lets go of the item CEGUI is deleting (see the file's comment).
     void ForgetItem() { item = nullptr; }
-    /// The wrapped item; E_INVALID_OPERATION once CEGUI deleted it.
-    CGUIListboxTextItem& Live() const;
+    /// The wrapped item, reached inside the held context, which the handle
+    /// holds (GuiHeldContext.h): every operation on the item starts here.
+    /// E_INVALID_OPERATION once CEGUI deleted it.
+    Prismane::CHeldGuiObject<CGUIListboxTextItem> Live() const;
 
     // --- Core::CBase ------------------------------------------------------------------
     using IGUIListboxItem::GetPropertyValue;

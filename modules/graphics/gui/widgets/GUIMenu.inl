@@ -47,16 +47,16 @@ CEGUI::MenuItem* CreateMenuItem(const CEGUI::MenuBase& menu, const std::string& 
 #define PRISMANE_MENU CGUIMenuFamily<Interface, Traits>
 
 PRISMANE_MENU_FAMILY
-float PRISMANE_MENU::GetItemSpacing() { return MenuOperations::Menu(this->Live()).getItemSpacing(); }
+float PRISMANE_MENU::GetItemSpacing() { return MenuOperations::Menu(this->Live().Get()).getItemSpacing(); }
 
 PRISMANE_MENU_FAMILY
-bool PRISMANE_MENU::IsMultiplePopupsAllowed() { return MenuOperations::Menu(this->Live()).isMultiplePopupsAllowed(); }
+bool PRISMANE_MENU::IsMultiplePopupsAllowed() { return MenuOperations::Menu(this->Live().Get()).isMultiplePopupsAllowed(); }
 
 PRISMANE_MENU_FAMILY
 IGUIMenuItem* PRISMANE_MENU::GetPopupMenuItem()
 {
     return Base::Guarded(Core::E_ITEM_NOT_FOUND, "GetPopupMenuItem", [&] {
-        return MenuOperations::WrapMenuItem(MenuOperations::Menu(this->Live()).getPopupMenuItem(), this->facade);
+        return MenuOperations::WrapMenuItem(MenuOperations::Menu(this->Live().Get()).getPopupMenuItem(), this->facade);
     });
 }
 
@@ -64,81 +64,83 @@ PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::SetItemSpacing(float spacing)
 {
     const float finite = Core::ValueGuard::CheckFinite(spacing, Base::Function("SetItemSpacing"));
-    MenuOperations::Menu(this->Live()).setItemSpacing(finite);
+    MenuOperations::Menu(this->Live().Get()).setItemSpacing(finite);
 }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::ChangePopupMenuItem(IGUIMenuItem* item)
 {
+    const auto live = this->Live();
     // CEGUI takes no item as "close the open popup"; a missing item is a
     // caller's mistake here, refused like every other missing window.
     CEGUI::MenuItem* ceguiItem = MenuOperations::MenuItemOf(item);
     if (ceguiItem == nullptr)
         Prismane::GuiText::Throw(Core::E_INVALID_OPERATION, "No menu item was given",
                                  Base::Function("ChangePopupMenuItem"));
-    MenuOperations::Menu(this->Live()).changePopupMenuItem(ceguiItem);
+    MenuOperations::Menu(live.Get()).changePopupMenuItem(ceguiItem);
 }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::SetAllowMultiplePopups(bool allow)
 {
-    MenuOperations::Menu(this->Live()).setAllowMultiplePopups(allow);
+    MenuOperations::Menu(this->Live().Get()).setAllowMultiplePopups(allow);
 }
 
 PRISMANE_MENU_FAMILY
-unsigned int PRISMANE_MENU::GetItemCount() { return ItemListOperations::GetItemCount(MenuOperations::Menu(this->Live())); }
+unsigned int PRISMANE_MENU::GetItemCount() { return ItemListOperations::GetItemCount(MenuOperations::Menu(this->Live().Get())); }
 
 PRISMANE_MENU_FAMILY
 IGUIItemEntry* PRISMANE_MENU::GetItem(unsigned int index)
 {
     return Base::Guarded(Core::E_ITEM_NOT_FOUND, "GetItem", [&] {
-        return ItemListOperations::GetItem(MenuOperations::Menu(this->Live()), index, this->facade);
+        return ItemListOperations::GetItem(MenuOperations::Menu(this->Live().Get()), index, this->facade);
     });
 }
 
 PRISMANE_MENU_FAMILY
 unsigned int PRISMANE_MENU::GetItemIndex(IGUIItemEntry* item)
 {
-    return ItemListOperations::GetItemIndex(MenuOperations::Menu(this->Live()), item);
+    return ItemListOperations::GetItemIndex(MenuOperations::Menu(this->Live().Get()), item);
 }
 
 PRISMANE_MENU_FAMILY
 IGUIItemEntry* PRISMANE_MENU::FindItemWithText(const std::string& text, IGUIItemEntry* startItem)
 {
     return Base::Guarded(Core::E_ITEM_NOT_FOUND, "FindItemWithText", [&] {
-        return ItemListOperations::FindItemWithText(MenuOperations::Menu(this->Live()), text, startItem, this->facade);
+        return ItemListOperations::FindItemWithText(MenuOperations::Menu(this->Live().Get()), text, startItem, this->facade);
     });
 }
 
 PRISMANE_MENU_FAMILY
 bool PRISMANE_MENU::IsItemInList(IGUIItemEntry* item)
 {
-    return ItemListOperations::IsItemInList(MenuOperations::Menu(this->Live()), item);
+    return ItemListOperations::IsItemInList(MenuOperations::Menu(this->Live().Get()), item);
 }
 
 PRISMANE_MENU_FAMILY
 bool PRISMANE_MENU::IsAutoResizeEnabled()
 {
-    return ItemListOperations::IsAutoResizeEnabled(MenuOperations::Menu(this->Live()));
+    return ItemListOperations::IsAutoResizeEnabled(MenuOperations::Menu(this->Live().Get()));
 }
 
 PRISMANE_MENU_FAMILY
-bool PRISMANE_MENU::IsSortEnabled() { return ItemListOperations::IsSortEnabled(MenuOperations::Menu(this->Live())); }
+bool PRISMANE_MENU::IsSortEnabled() { return ItemListOperations::IsSortEnabled(MenuOperations::Menu(this->Live().Get())); }
 
 PRISMANE_MENU_FAMILY
-GUI_SORTMODE PRISMANE_MENU::GetSortMode() { return ItemListOperations::GetSortMode(MenuOperations::Menu(this->Live())); }
+GUI_SORTMODE PRISMANE_MENU::GetSortMode() { return ItemListOperations::GetSortMode(MenuOperations::Menu(this->Live().Get())); }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::InitialiseComponents() { this->InitializeComponents(); }
 
 PRISMANE_MENU_FAMILY
-void PRISMANE_MENU::ResetList() { ItemListOperations::ResetList(MenuOperations::Menu(this->Live())); }
+void PRISMANE_MENU::ResetList() { ItemListOperations::ResetList(MenuOperations::Menu(this->Live().Get())); }
 
 PRISMANE_MENU_FAMILY
 template <class Put>
 IGUIMenuItem* PRISMANE_MENU::MakeItem(const std::string& name, Put&& put)
 {
-    CEGUI::MenuBase& menu = MenuOperations::Menu(this->Live());
+    const auto menuHeld = this->Live();
+    CEGUI::MenuBase& menu = MenuOperations::Menu(menuHeld.Get());
     // CEGUI lists an item before it refuses a name one of the menu's
     // windows has, and would keep the refused item: refuse it here first.
     const CEGUI::String ceguiName = Prismane::GuiText::ToCegui(name);
@@ -171,77 +173,77 @@ IGUIMenuItem* PRISMANE_MENU::InsertItem(const std::string& name, IGUIItemEntry* 
     CEGUI::ItemEntry* before = ItemListOperations::EntryOf(position);
     // A position the menu does not hold is refused before an item is made.
     if (before != nullptr)
-        MenuOperations::Menu(this->Live()).getItemIndex(before);
+        MenuOperations::Menu(this->Live().Get()).getItemIndex(before);
     return MakeItem(name, [before](CEGUI::MenuBase& menu, CEGUI::MenuItem* item) { menu.insertItem(item, before); });
 }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::RemoveItem(IGUIItemEntry* item)
 {
-    ItemListOperations::RemoveItem(MenuOperations::Menu(this->Live()), item);
+    ItemListOperations::RemoveItem(MenuOperations::Menu(this->Live().Get()), item);
 }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::HandleUpdatedItemData(bool resort)
 {
-    ItemListOperations::HandleUpdatedItemData(MenuOperations::Menu(this->Live()), resort);
+    ItemListOperations::HandleUpdatedItemData(MenuOperations::Menu(this->Live().Get()), resort);
 }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::SetAutoResizeEnabled(bool enabled)
 {
-    ItemListOperations::SetAutoResizeEnabled(MenuOperations::Menu(this->Live()), enabled);
+    ItemListOperations::SetAutoResizeEnabled(MenuOperations::Menu(this->Live().Get()), enabled);
 }
 
 PRISMANE_MENU_FAMILY
-void PRISMANE_MENU::SizeToContent() { ItemListOperations::SizeToContent(MenuOperations::Menu(this->Live())); }
+void PRISMANE_MENU::SizeToContent() { ItemListOperations::SizeToContent(MenuOperations::Menu(this->Live().Get())); }
 
 PRISMANE_MENU_FAMILY
-void PRISMANE_MENU::EndInitialisation() { ItemListOperations::EndInitialisation(MenuOperations::Menu(this->Live())); }
+void PRISMANE_MENU::EndInitialisation() { ItemListOperations::EndInitialisation(MenuOperations::Menu(this->Live().Get())); }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::PerformChildWindowLayout()
 {
-    ItemListOperations::PerformChildWindowLayout(MenuOperations::Menu(this->Live()));
+    ItemListOperations::PerformChildWindowLayout(MenuOperations::Menu(this->Live().Get()));
 }
 
 PRISMANE_MENU_FAMILY
 TorvaneMath::CRectangle PRISMANE_MENU::GetItemRenderArea()
 {
-    return ItemListOperations::GetItemRenderArea(MenuOperations::Menu(this->Live()));
+    return ItemListOperations::GetItemRenderArea(MenuOperations::Menu(this->Live().Get()));
 }
 
 PRISMANE_MENU_FAMILY
 IGUIWindow* PRISMANE_MENU::GetContentPane()
 {
     return Base::Guarded(Core::E_ITEM_NOT_FOUND, "GetContentPane", [&] {
-        return ItemListOperations::GetContentPane(MenuOperations::Menu(this->Live()), this, this->facade);
+        return ItemListOperations::GetContentPane(MenuOperations::Menu(this->Live().Get()), this, this->facade);
     });
 }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::NotifyItemClicked(IGUIItemEntry* item)
 {
-    ItemListOperations::NotifyItemClicked(MenuOperations::Menu(this->Live()), item);
+    ItemListOperations::NotifyItemClicked(MenuOperations::Menu(this->Live().Get()), item);
 }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::NotifyItemSelectState(IGUIItemEntry* item, bool state)
 {
-    ItemListOperations::NotifyItemSelectState(MenuOperations::Menu(this->Live()), item, state);
+    ItemListOperations::NotifyItemSelectState(MenuOperations::Menu(this->Live().Get()), item, state);
 }
 
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::SetSortEnabled(bool enabled)
 {
-    ItemListOperations::SetSortEnabled(MenuOperations::Menu(this->Live()), enabled);
+    ItemListOperations::SetSortEnabled(MenuOperations::Menu(this->Live().Get()), enabled);
 }
 
 PRISMANE_MENU_FAMILY
-void PRISMANE_MENU::SetSortMode(GUI_SORTMODE mode) { ItemListOperations::SetSortMode(MenuOperations::Menu(this->Live()), mode); }
+void PRISMANE_MENU::SetSortMode(GUI_SORTMODE mode) { ItemListOperations::SetSortMode(MenuOperations::Menu(this->Live().Get()), mode); }
 
 PRISMANE_MENU_FAMILY
-void PRISMANE_MENU::SortList(bool relayout) { ItemListOperations::SortList(MenuOperations::Menu(this->Live()), relayout); }
+void PRISMANE_MENU::SortList(bool relayout) { ItemListOperations::SortList(MenuOperations::Menu(this->Live().Get()), relayout); }
 
 #undef PRISMANE_MENU
 #undef PRISMANE_MENU_FAMILY

@@ -24,12 +24,16 @@ const char* const CGUIMenuItemTraits::kClassName = "TorvaneApi::CGUIMenuItem";
 
 namespace
 {
-CEGUI::MenuItem& Item(CEGUI::Window* window) { return *static_cast<CEGUI::MenuItem*>(window); }
+Prismane::CHeldGuiObject<CEGUI::MenuItem> Item(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::MenuItem>();
+}
 }
 
 std::string CGUIMenuItemTraits::PopupName(IGUIWindow& item)
 {
-    const CEGUI::PopupMenu* popup = Item(&WindowOf(item)).getPopupMenu();
+    const auto menuItem = Item(WindowOf(item));
+    const CEGUI::PopupMenu* popup = menuItem->getPopupMenu();
     return popup != nullptr ? Prismane::GuiText::FromCegui(popup->getName()) : std::string();
 }
 
@@ -37,7 +41,8 @@ void CGUIMenuItemTraits::SetPopupByName(IGUIWindow& item, const std::string& nam
 {
     if (name.empty())
         return;
-    CEGUI::MenuItem& menuItem = Item(&WindowOf(item));
+    const auto menuItemHeld = Item(WindowOf(item));
+    CEGUI::MenuItem& menuItem = *menuItemHeld;
     // CEGUI 0.8 has no global window names: the facade's name map has them.
     CEGUI::Window* window = GuiWindowRegistry::Named(name);
     if (window == nullptr)
@@ -53,30 +58,31 @@ CGUIMenuItem::CGUIMenuItem(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFaca
 {
 }
 
-float CGUIMenuItem::GetItemPixelSizeX() { return ItemListOperations::GetItemPixelSizeX(Item(Live())); }
-float CGUIMenuItem::GetItemPixelSizeY() { return ItemListOperations::GetItemPixelSizeY(Item(Live())); }
+float CGUIMenuItem::GetItemPixelSizeX() { return ItemListOperations::GetItemPixelSizeX(*Item(Live())); }
+float CGUIMenuItem::GetItemPixelSizeY() { return ItemListOperations::GetItemPixelSizeY(*Item(Live())); }
 
 IGUIItemList* CGUIMenuItem::GetOwnerList()
 {
     return Guarded(Core::E_INVALID_OPERATION, "GetOwnerList",
-                   [this] { return ItemListOperations::WrapList(Item(Live()).getOwnerList(), facade); });
+                   [this] { return ItemListOperations::WrapList(Item(Live())->getOwnerList(), facade); });
 }
 
-bool CGUIMenuItem::IsSelected() { return ItemListOperations::IsSelected(Item(Live())); }
-bool CGUIMenuItem::IsSelectable() { return ItemListOperations::IsSelectable(Item(Live())); }
-void CGUIMenuItem::SetSelected(bool state) { ItemListOperations::SetSelected(Item(Live()), state); }
-void CGUIMenuItem::Select() { ItemListOperations::SetSelected(Item(Live()), true); }
-void CGUIMenuItem::Deselect() { ItemListOperations::SetSelected(Item(Live()), false); }
-void CGUIMenuItem::SetSelectable(bool setting) { ItemListOperations::SetSelectable(Item(Live()), setting); }
+bool CGUIMenuItem::IsSelected() { return ItemListOperations::IsSelected(*Item(Live())); }
+bool CGUIMenuItem::IsSelectable() { return ItemListOperations::IsSelectable(*Item(Live())); }
+void CGUIMenuItem::SetSelected(bool state) { ItemListOperations::SetSelected(*Item(Live()), state); }
+void CGUIMenuItem::Select() { ItemListOperations::SetSelected(*Item(Live()), true); }
+void CGUIMenuItem::Deselect() { ItemListOperations::SetSelected(*Item(Live()), false); }
+void CGUIMenuItem::SetSelectable(bool setting) { ItemListOperations::SetSelectable(*Item(Live()), setting); }
 
-bool CGUIMenuItem::IsHovering() { return Item(Live()).isHovering(); }
-bool CGUIMenuItem::IsPushed() { return Item(Live()).isPushed(); }
-bool CGUIMenuItem::IsOpened() { return Item(Live()).isOpened(); }
+bool CGUIMenuItem::IsHovering() { return Item(Live())->isHovering(); }
+bool CGUIMenuItem::IsPushed() { return Item(Live())->isPushed(); }
+bool CGUIMenuItem::IsOpened() { return Item(Live())->isOpened(); }
 
 IGUIPopupMenu* CGUIMenuItem::GetPopupMenu()
 {
     return Guarded(Core::E_ITEM_NOT_FOUND, "GetPopupMenu", [this]() -> IGUIPopupMenu* {
-        CEGUI::PopupMenu* popup = Item(Live()).getPopupMenu();
+        const auto item = Item(Live());
+        CEGUI::PopupMenu* popup = item->getPopupMenu();
         if (popup == nullptr)
             return nullptr;
         if (auto* linked = dynamic_cast<IGUIPopupMenu*>(GuiWindowRegistry::LinkedWrapper(popup)))
@@ -89,11 +95,11 @@ IGUIPopupMenu* CGUIMenuItem::GetPopupMenu()
 
 void CGUIMenuItem::SetPopupMenu(IGUIPopupMenu* popup)
 {
-    Item(Live()).setPopupMenu(static_cast<CEGUI::PopupMenu*>(CeguiWindowOf(popup)));
+    Item(Live())->setPopupMenu(static_cast<CEGUI::PopupMenu*>(CeguiWindowOf(popup)));
 }
 
-void CGUIMenuItem::OpenPopupMenu(bool notify) { Item(Live()).openPopupMenu(notify); }
-void CGUIMenuItem::ClosePopupMenu(bool notify) { Item(Live()).closePopupMenu(notify); }
-bool CGUIMenuItem::TogglePopupMenu() { return Item(Live()).togglePopupMenu(); }
+void CGUIMenuItem::OpenPopupMenu(bool notify) { Item(Live())->openPopupMenu(notify); }
+void CGUIMenuItem::ClosePopupMenu(bool notify) { Item(Live())->closePopupMenu(notify); }
+bool CGUIMenuItem::TogglePopupMenu() { return Item(Live())->togglePopupMenu(); }
 
 }

@@ -43,7 +43,7 @@ int CGUIMultiColumnListTraits::ModeOf(const std::string& text) { return GetSelec
 
 void CGUIMultiColumnListTraits::ShowHorzScrollbar(IGUIMultiColumnList& list, bool setting)
 {
-    static_cast<CEGUI::MultiColumnList&>(WindowOf(list)).setShowHorzScrollbar(setting);
+    WindowOf(list).As<CEGUI::MultiColumnList>()->setShowHorzScrollbar(setting);
 }
 
 CGUIMultiColumnList::CGUIMultiColumnList(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
@@ -51,7 +51,7 @@ CGUIMultiColumnList::CGUIMultiColumnList(CEGUI::Window* ceguiWindow, CGUIAPIInte
 {
 }
 
-CEGUI::MultiColumnList& CGUIMultiColumnList::List() const { return *static_cast<CEGUI::MultiColumnList*>(Live()); }
+Prismane::CHeldGuiObject<CEGUI::MultiColumnList> CGUIMultiColumnList::List() const { return LiveAs<CEGUI::MultiColumnList>(); }
 
 // CEGUI finds a null item in the first empty cell, and selecting it then
 // reads through null: an operation about an item refuses none.
@@ -74,7 +74,8 @@ IGUIListboxItem* CGUIMultiColumnList::ItemAs(const char* operation, Find&& find)
 template <class Place>
 unsigned int CGUIMultiColumnList::PlaceNewItem(const std::string& text, unsigned int itemId, Place&& place)
 {
-    CEGUI::MultiColumnList& list = List();
+    const auto listHeld = List();
+    CEGUI::MultiColumnList& list = *listHeld;
     // The list owns the item once it took it; an item it refused (no such
     // column or row) goes with its wrapper, and the list is as it was.
     std::unique_ptr<CGUIListboxTextItem> item(NewListboxItem(text, itemId, facade));
@@ -83,74 +84,74 @@ unsigned int CGUIMultiColumnList::PlaceNewItem(const std::string& text, unsigned
     return result;
 }
 
-bool CGUIMultiColumnList::IsUserSortControlEnabled() { return List().isUserSortControlEnabled(); }
-bool CGUIMultiColumnList::IsUserColumnSizingEnabled() { return List().isUserColumnSizingEnabled(); }
-bool CGUIMultiColumnList::IsUserColumnDraggingEnabled() { return List().isUserColumnDraggingEnabled(); }
-unsigned int CGUIMultiColumnList::GetColumnCount() { return List().getColumnCount(); }
-unsigned int CGUIMultiColumnList::GetRowCount() { return List().getRowCount(); }
-unsigned int CGUIMultiColumnList::GetSortColumn() { return List().getSortColumn(); }
-unsigned int CGUIMultiColumnList::GetColumnWithID(unsigned int columnId) { return List().getColumnWithID(columnId); }
+bool CGUIMultiColumnList::IsUserSortControlEnabled() { return List()->isUserSortControlEnabled(); }
+bool CGUIMultiColumnList::IsUserColumnSizingEnabled() { return List()->isUserColumnSizingEnabled(); }
+bool CGUIMultiColumnList::IsUserColumnDraggingEnabled() { return List()->isUserColumnDraggingEnabled(); }
+unsigned int CGUIMultiColumnList::GetColumnCount() { return List()->getColumnCount(); }
+unsigned int CGUIMultiColumnList::GetRowCount() { return List()->getRowCount(); }
+unsigned int CGUIMultiColumnList::GetSortColumn() { return List()->getSortColumn(); }
+unsigned int CGUIMultiColumnList::GetColumnWithID(unsigned int columnId) { return List()->getColumnWithID(columnId); }
 
 unsigned int CGUIMultiColumnList::GetColumnWithHeaderText(const std::string& text)
 {
-    return List().getColumnWithHeaderText(WindowFamilyDetail::Text(text));
+    return List()->getColumnWithHeaderText(WindowFamilyDetail::Text(text));
 }
 
 // The setters put a width into the fraction; reading fraction plus pixels
 // gives that width back unchanged.
-float CGUIMultiColumnList::GetTotalColumnHeadersWidth() { return FromUDim(List().getTotalColumnHeadersWidth(), false); }
+float CGUIMultiColumnList::GetTotalColumnHeadersWidth() { return FromUDim(List()->getTotalColumnHeadersWidth(), false); }
 
 float CGUIMultiColumnList::GetColumnHeaderWidth(unsigned int column)
 {
-    return FromUDim(List().getColumnHeaderWidth(column), false);
+    return FromUDim(List()->getColumnHeaderWidth(column), false);
 }
 
-int CGUIMultiColumnList::GetSortDirection() { return SortDirectionOf(List().getSortDirection()); }
+int CGUIMultiColumnList::GetSortDirection() { return SortDirectionOf(List()->getSortDirection()); }
 
 IGUIListHeaderSegment* CGUIMultiColumnList::GetHeaderSegmentForColumn(unsigned int column)
 {
     return WrapAs<IGUIListHeaderSegment>("GetHeaderSegmentForColumn",
-                                         [&] { return &List().getHeaderSegmentForColumn(column); });
+                                         [&] { return &List()->getHeaderSegmentForColumn(column); });
 }
 
 unsigned int CGUIMultiColumnList::GetItemRowIndex(IGUIListboxItem* item)
 {
-    return List().getItemRowIndex(ItemArgument(item, "GetItemRowIndex"));
+    return List()->getItemRowIndex(ItemArgument(item, "GetItemRowIndex"));
 }
 
 unsigned int CGUIMultiColumnList::GetItemColumnIndex(IGUIListboxItem* item)
 {
-    return List().getItemColumnIndex(ItemArgument(item, "GetItemColumnIndex"));
+    return List()->getItemColumnIndex(ItemArgument(item, "GetItemColumnIndex"));
 }
 
 short CGUIMultiColumnList::GetItemGridRow(IGUIListboxItem* item)
 {
-    return static_cast<short>(List().getItemGridReference(ItemArgument(item, "GetItemGridRow")).row & 0xFFFFu);
+    return static_cast<short>(List()->getItemGridReference(ItemArgument(item, "GetItemGridRow")).row & 0xFFFFu);
 }
 
 short CGUIMultiColumnList::GetItemGridColumn(IGUIListboxItem* item)
 {
-    return static_cast<short>(List().getItemGridReference(ItemArgument(item, "GetItemGridColumn")).column & 0xFFFFu);
+    return static_cast<short>(List()->getItemGridReference(ItemArgument(item, "GetItemGridColumn")).column & 0xFFFFu);
 }
 
 IGUIListboxItem* CGUIMultiColumnList::GetItemAtGridReference(short row, short column)
 {
-    return ItemAs("GetItemAtGridReference", [&] { return List().getItemAtGridReference(GridRef(row, column)); });
+    return ItemAs("GetItemAtGridReference", [&] { return List()->getItemAtGridReference(GridRef(row, column)); });
 }
 
 bool CGUIMultiColumnList::IsListboxItemInColumn(IGUIListboxItem* item, unsigned int column)
 {
-    return List().isListboxItemInColumn(ItemArgument(item, "IsListboxItemInColumn"), column);
+    return List()->isListboxItemInColumn(ItemArgument(item, "IsListboxItemInColumn"), column);
 }
 
 bool CGUIMultiColumnList::IsListboxItemInRow(IGUIListboxItem* item, unsigned int row)
 {
-    return List().isListboxItemInRow(ItemArgument(item, "IsListboxItemInRow"), row);
+    return List()->isListboxItemInRow(ItemArgument(item, "IsListboxItemInRow"), row);
 }
 
 bool CGUIMultiColumnList::IsListboxItemInList(IGUIListboxItem* item)
 {
-    return List().isListboxItemInList(ItemArgument(item, "IsListboxItemInList"));
+    return List()->isListboxItemInList(ItemArgument(item, "IsListboxItemInList"));
 }
 
 // CEGUI 0.8's own text searches read every cell's text, and crash on the
@@ -160,7 +161,8 @@ IGUIListboxItem* CGUIMultiColumnList::FindColumnItemWithText(const std::string& 
                                                              IGUIListboxItem* start)
 {
     return ItemAs("FindColumnItemWithText", [&]() -> CEGUI::ListboxItem* {
-        const CEGUI::MultiColumnList& list = List();
+        const auto listHeld = List();
+        const CEGUI::MultiColumnList& list = *listHeld;
         if (column >= list.getColumnCount())
             CEGUI_THROW(CEGUI::InvalidRequestException("the column index given is out of range"));
         const CEGUI::ListboxItem* from = CeguiItemOf(start);
@@ -175,7 +177,8 @@ IGUIListboxItem* CGUIMultiColumnList::FindRowItemWithText(const std::string& tex
                                                           IGUIListboxItem* start)
 {
     return ItemAs("FindRowItemWithText", [&]() -> CEGUI::ListboxItem* {
-        const CEGUI::MultiColumnList& list = List();
+        const auto listHeld = List();
+        const CEGUI::MultiColumnList& list = *listHeld;
         if (row >= list.getRowCount())
             CEGUI_THROW(CEGUI::InvalidRequestException("the row index given is out of range"));
         const CEGUI::ListboxItem* from = CeguiItemOf(start);
@@ -190,7 +193,8 @@ IGUIListboxItem* CGUIMultiColumnList::FindRowItemWithText(const std::string& tex
 IGUIListboxItem* CGUIMultiColumnList::FindListItemWithText(const std::string& text, IGUIListboxItem* start)
 {
     return ItemAs("FindListItemWithText", [&]() -> CEGUI::ListboxItem* {
-        const CEGUI::MultiColumnList& list = List();
+        const auto listHeld = List();
+        const CEGUI::MultiColumnList& list = *listHeld;
         CEGUI::MCLGridRef from(0, 0);
         if (const CEGUI::ListboxItem* item = CeguiItemOf(start))
         {
@@ -208,91 +212,91 @@ IGUIListboxItem* CGUIMultiColumnList::FindListItemWithText(const std::string& te
 CEGUI::ListboxItem* CGUIMultiColumnList::MatchingCell(unsigned int row, unsigned int column,
                                                       const std::string& text) const
 {
-    CEGUI::ListboxItem* cell = List().getItemAtGridReference(CEGUI::MCLGridRef(row, column));
+    CEGUI::ListboxItem* cell = List()->getItemAtGridReference(CEGUI::MCLGridRef(row, column));
     return cell != nullptr && cell->getText() == WindowFamilyDetail::Text(text) ? cell : nullptr;
 }
 
 IGUIListboxItem* CGUIMultiColumnList::GetFirstSelectedItem()
 {
-    return ItemAs("GetFirstSelectedItem", [&] { return List().getFirstSelectedItem(); });
+    return ItemAs("GetFirstSelectedItem", [&] { return List()->getFirstSelectedItem(); });
 }
 
 IGUIListboxItem* CGUIMultiColumnList::GetNextSelectedItem(IGUIListboxItem* start)
 {
-    return ItemAs("GetNextSelectedItem", [&] { return List().getNextSelected(CeguiItemOf(start)); });
+    return ItemAs("GetNextSelectedItem", [&] { return List()->getNextSelected(CeguiItemOf(start)); });
 }
 
-unsigned int CGUIMultiColumnList::GetSelectedCount() { return List().getSelectedCount(); }
+unsigned int CGUIMultiColumnList::GetSelectedCount() { return List()->getSelectedCount(); }
 bool CGUIMultiColumnList::IsItemSelected(short row, short column)
 {
-    return List().isItemSelected(GridRef(row, column));
+    return List()->isItemSelected(GridRef(row, column));
 }
-unsigned int CGUIMultiColumnList::GetNominatedSelectionColumnID() { return List().getNominatedSelectionColumnID(); }
-unsigned int CGUIMultiColumnList::GetNominatedSelectionColumn() { return List().getNominatedSelectionColumn(); }
-unsigned int CGUIMultiColumnList::GetNominatedSelectionRow() { return List().getNominatedSelectionRow(); }
+unsigned int CGUIMultiColumnList::GetNominatedSelectionColumnID() { return List()->getNominatedSelectionColumnID(); }
+unsigned int CGUIMultiColumnList::GetNominatedSelectionColumn() { return List()->getNominatedSelectionColumn(); }
+unsigned int CGUIMultiColumnList::GetNominatedSelectionRow() { return List()->getNominatedSelectionRow(); }
 
 int CGUIMultiColumnList::GetSelectionMode()
 {
-    const int mode = static_cast<int>(List().getSelectionMode());
+    const int mode = static_cast<int>(List()->getSelectionMode());
     return mode >= 0 && mode < kSelectionModes ? mode : GSM_ROWSINGLE;
 }
 
-bool CGUIMultiColumnList::IsVertScrollbarAlwaysShown() { return List().isVertScrollbarAlwaysShown(); }
-bool CGUIMultiColumnList::IsHorzScrollbarAlwaysShown() { return List().isHorzScrollbarAlwaysShown(); }
-unsigned int CGUIMultiColumnList::GetColumnID(unsigned int column) { return List().getColumnID(column); }
-unsigned int CGUIMultiColumnList::GetRowID(unsigned int row) { return List().getRowID(row); }
-unsigned int CGUIMultiColumnList::GetRowWithID(unsigned int rowId) { return List().getRowWithID(rowId); }
+bool CGUIMultiColumnList::IsVertScrollbarAlwaysShown() { return List()->isVertScrollbarAlwaysShown(); }
+bool CGUIMultiColumnList::IsHorzScrollbarAlwaysShown() { return List()->isHorzScrollbarAlwaysShown(); }
+unsigned int CGUIMultiColumnList::GetColumnID(unsigned int column) { return List()->getColumnID(column); }
+unsigned int CGUIMultiColumnList::GetRowID(unsigned int row) { return List()->getRowID(row); }
+unsigned int CGUIMultiColumnList::GetRowWithID(unsigned int rowId) { return List()->getRowWithID(rowId); }
 
 TorvaneMath::CRectangle CGUIMultiColumnList::GetListRenderArea()
 {
-    return WindowFamilyDetail::Rectangle(List().getListRenderArea());
+    return WindowFamilyDetail::Rectangle(List()->getListRenderArea());
 }
 
 IGUIScrollbar* CGUIMultiColumnList::GetVertScrollbar()
 {
-    return WrapAs<IGUIScrollbar>("GetVertScrollbar", [&] { return List().getVertScrollbar(); });
+    return WrapAs<IGUIScrollbar>("GetVertScrollbar", [&] { return List()->getVertScrollbar(); });
 }
 
 IGUIScrollbar* CGUIMultiColumnList::GetHorzScrollbar()
 {
-    return WrapAs<IGUIScrollbar>("GetHorzScrollbar", [&] { return List().getHorzScrollbar(); });
+    return WrapAs<IGUIScrollbar>("GetHorzScrollbar", [&] { return List()->getHorzScrollbar(); });
 }
 
 IGUIListHeader* CGUIMultiColumnList::GetListHeader()
 {
-    return WrapAs<IGUIListHeader>("GetListHeader", [&] { return List().getListHeader(); });
+    return WrapAs<IGUIListHeader>("GetListHeader", [&] { return List()->getListHeader(); });
 }
 
-float CGUIMultiColumnList::GetTotalRowsHeight() { return List().getTotalRowsHeight(); }
+float CGUIMultiColumnList::GetTotalRowsHeight() { return List()->getTotalRowsHeight(); }
 float CGUIMultiColumnList::GetWidestColumnItemWidth(unsigned int column)
 {
-    return List().getWidestColumnItemWidth(column);
+    return List()->getWidestColumnItemWidth(column);
 }
-float CGUIMultiColumnList::GetHighestRowItemHeight(unsigned int row) { return List().getHighestRowItemHeight(row); }
-void CGUIMultiColumnList::InitialiseComponents() { List().initialiseComponents(); }
-void CGUIMultiColumnList::ResetList() { List().resetList(); }
+float CGUIMultiColumnList::GetHighestRowItemHeight(unsigned int row) { return List()->getHighestRowItemHeight(row); }
+void CGUIMultiColumnList::InitialiseComponents() { List()->initialiseComponents(); }
+void CGUIMultiColumnList::ResetList() { List()->resetList(); }
 
 void CGUIMultiColumnList::AddColumn(const std::string& text, unsigned int columnId, float width)
 {
-    List().addColumn(WindowFamilyDetail::Text(text), columnId, CEGUI::UDim(width, 0.0f));
+    List()->addColumn(WindowFamilyDetail::Text(text), columnId, CEGUI::UDim(width, 0.0f));
 }
 
 void CGUIMultiColumnList::InsertColumn(const std::string& text, unsigned int columnId, float width,
                                        unsigned int position)
 {
-    List().insertColumn(WindowFamilyDetail::Text(text), columnId, CEGUI::UDim(width, 0.0f), position);
+    List()->insertColumn(WindowFamilyDetail::Text(text), columnId, CEGUI::UDim(width, 0.0f), position);
 }
 
-void CGUIMultiColumnList::RemoveColumn(unsigned int column) { List().removeColumn(column); }
-void CGUIMultiColumnList::RemoveColumnWithID(unsigned int columnId) { List().removeColumnWithID(columnId); }
+void CGUIMultiColumnList::RemoveColumn(unsigned int column) { List()->removeColumn(column); }
+void CGUIMultiColumnList::RemoveColumnWithID(unsigned int columnId) { List()->removeColumnWithID(columnId); }
 void CGUIMultiColumnList::MoveColumn(unsigned int column, unsigned int position)
 {
-    List().moveColumn(column, position);
+    List()->moveColumn(column, position);
 }
 
 void CGUIMultiColumnList::MoveColumnWithID(unsigned int columnId, unsigned int position)
 {
-    List().moveColumnWithID(columnId, position);
+    List()->moveColumnWithID(columnId, position);
 }
 
 unsigned int CGUIMultiColumnList::AddRow(const std::string& text, unsigned int itemId, unsigned int columnId,
@@ -303,7 +307,7 @@ unsigned int CGUIMultiColumnList::AddRow(const std::string& text, unsigned int i
     });
 }
 
-unsigned int CGUIMultiColumnList::AddRow(unsigned int rowId) { return List().addRow(rowId); }
+unsigned int CGUIMultiColumnList::AddRow(unsigned int rowId) { return List()->addRow(rowId); }
 
 unsigned int CGUIMultiColumnList::InsertRow(const std::string& text, unsigned int itemId, unsigned int columnId,
                                             unsigned int row, unsigned int rowId)
@@ -315,9 +319,9 @@ unsigned int CGUIMultiColumnList::InsertRow(const std::string& text, unsigned in
 
 unsigned int CGUIMultiColumnList::InsertRow(unsigned int row, unsigned int rowId)
 {
-    return List().insertRow(row, rowId);
+    return List()->insertRow(row, rowId);
 }
-void CGUIMultiColumnList::RemoveRow(unsigned int row) { List().removeRow(row); }
+void CGUIMultiColumnList::RemoveRow(unsigned int row) { List()->removeRow(row); }
 
 void CGUIMultiColumnList::SetItem(const std::string& text, unsigned int itemId, unsigned int columnId, unsigned int row)
 {
@@ -336,53 +340,53 @@ void CGUIMultiColumnList::SetItem(const std::string& text, unsigned int itemId, 
 void CGUIMultiColumnList::SetSelectionMode(int mode)
 {
     if (mode >= 0 && mode < kSelectionModes)
-        List().setSelectionMode(static_cast<CEGUI::MultiColumnList::SelectionMode>(mode));
+        List()->setSelectionMode(static_cast<CEGUI::MultiColumnList::SelectionMode>(mode));
 }
 
 void CGUIMultiColumnList::SetNominatedSelectionColumnID(unsigned int columnId)
 {
-    List().setNominatedSelectionColumnID(columnId);
+    List()->setNominatedSelectionColumnID(columnId);
 }
 
 void CGUIMultiColumnList::SetNominatedSelectionColumn(unsigned int column)
 {
-    List().setNominatedSelectionColumn(column);
+    List()->setNominatedSelectionColumn(column);
 }
-void CGUIMultiColumnList::SetNominatedSelectionRow(unsigned int row) { List().setNominatedSelectionRow(row); }
+void CGUIMultiColumnList::SetNominatedSelectionRow(unsigned int row) { List()->setNominatedSelectionRow(row); }
 
 void CGUIMultiColumnList::SetSortDirection(int direction)
 {
     const int cegui = CeguiSortDirection(direction);
     if (cegui >= 0)
-        List().setSortDirection(static_cast<CEGUI::ListHeaderSegment::SortDirection>(cegui));
+        List()->setSortDirection(static_cast<CEGUI::ListHeaderSegment::SortDirection>(cegui));
 }
 
-void CGUIMultiColumnList::SetSortColumn(unsigned int column) { List().setSortColumn(column); }
-void CGUIMultiColumnList::SetSortColumnByID(unsigned int columnId) { List().setSortColumnByID(columnId); }
-void CGUIMultiColumnList::SetShowVertScrollbar(bool setting) { List().setShowVertScrollbar(setting); }
-void CGUIMultiColumnList::ClearAllSelections() { List().clearAllSelections(); }
+void CGUIMultiColumnList::SetSortColumn(unsigned int column) { List()->setSortColumn(column); }
+void CGUIMultiColumnList::SetSortColumnByID(unsigned int columnId) { List()->setSortColumnByID(columnId); }
+void CGUIMultiColumnList::SetShowVertScrollbar(bool setting) { List()->setShowVertScrollbar(setting); }
+void CGUIMultiColumnList::ClearAllSelections() { List()->clearAllSelections(); }
 
 void CGUIMultiColumnList::SetItemSelectState(short row, short column, bool state)
 {
-    List().setItemSelectState(GridRef(row, column), state);
+    List()->setItemSelectState(GridRef(row, column), state);
 }
 
 void CGUIMultiColumnList::SetItemSelectState(IGUIListboxItem* item, bool state)
 {
-    List().setItemSelectState(ItemArgument(item, "SetItemSelectState"), state);
+    List()->setItemSelectState(ItemArgument(item, "SetItemSelectState"), state);
 }
 
-void CGUIMultiColumnList::HandleUpdatedItemData() { List().handleUpdatedItemData(); }
+void CGUIMultiColumnList::HandleUpdatedItemData() { List()->handleUpdatedItemData(); }
 
 void CGUIMultiColumnList::SetColumnHeaderWidth(unsigned int column, const float& width)
 {
-    List().setColumnHeaderWidth(column, CEGUI::UDim(width, 0.0f));
+    List()->setColumnHeaderWidth(column, CEGUI::UDim(width, 0.0f));
 }
 
-void CGUIMultiColumnList::SetUserSortControlEnabled(bool setting) { List().setUserSortControlEnabled(setting); }
-void CGUIMultiColumnList::SetUserColumnSizingEnabled(bool setting) { List().setUserColumnSizingEnabled(setting); }
-void CGUIMultiColumnList::SetUserColumnDraggingEnabled(bool setting) { List().setUserColumnDraggingEnabled(setting); }
-void CGUIMultiColumnList::AutoSizeColumnHeader(unsigned int column) { List().autoSizeColumnHeader(column); }
-void CGUIMultiColumnList::SetRowID(unsigned int row, unsigned int rowId) { List().setRowID(row, rowId); }
+void CGUIMultiColumnList::SetUserSortControlEnabled(bool setting) { List()->setUserSortControlEnabled(setting); }
+void CGUIMultiColumnList::SetUserColumnSizingEnabled(bool setting) { List()->setUserColumnSizingEnabled(setting); }
+void CGUIMultiColumnList::SetUserColumnDraggingEnabled(bool setting) { List()->setUserColumnDraggingEnabled(setting); }
+void CGUIMultiColumnList::AutoSizeColumnHeader(unsigned int column) { List()->autoSizeColumnHeader(column); }
+void CGUIMultiColumnList::SetRowID(unsigned int row, unsigned int rowId) { List()->setRowID(row, rowId); }
 
 }

@@ -152,7 +152,7 @@ public:
     void SetRowID(unsigned int row, unsigned int rowId) override;
 
 private:
-    CEGUI::MultiColumnList& List() const;
+    Prismane::CHeldGuiObject<CEGUI::MultiColumnList> List() const;
     /// The CEGUI item an operation is about; E_INVALID_OPERATION naming
     /// `operation` for none (CEGUI takes null for an empty cell).
     CEGUI::ListboxItem* ItemArgument(IGUIListboxItem* item, const char* operation) const;

@@ -21,7 +21,10 @@ void CGUIPopupMenuTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrap
 
 namespace
 {
-CEGUI::PopupMenu& Popup(CEGUI::Window* window) { return *static_cast<CEGUI::PopupMenu*>(window); }
+Prismane::CHeldGuiObject<CEGUI::PopupMenu> Popup(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::PopupMenu>();
+}
 }
 
 CGUIPopupMenu::CGUIPopupMenu(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
@@ -29,18 +32,18 @@ CGUIPopupMenu::CGUIPopupMenu(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFa
 {
 }
 
-float CGUIPopupMenu::GetFadeInTime() { return Popup(Live()).getFadeInTime(); }
-float CGUIPopupMenu::GetFadeOutTime() { return Popup(Live()).getFadeOutTime(); }
-bool CGUIPopupMenu::IsPopupMenuOpen() { return Popup(Live()).isPopupMenuOpen(); }
+float CGUIPopupMenu::GetFadeInTime() { return Popup(Live())->getFadeInTime(); }
+float CGUIPopupMenu::GetFadeOutTime() { return Popup(Live())->getFadeOutTime(); }
+bool CGUIPopupMenu::IsPopupMenuOpen() { return Popup(Live())->isPopupMenuOpen(); }
 void CGUIPopupMenu::SetFadeInTime(float seconds)
 {
-    Popup(Live()).setFadeInTime(CheckFinite(seconds, Function("SetFadeInTime")));
+    Popup(Live())->setFadeInTime(CheckFinite(seconds, Function("SetFadeInTime")));
 }
 void CGUIPopupMenu::SetFadeOutTime(float seconds)
 {
-    Popup(Live()).setFadeOutTime(CheckFinite(seconds, Function("SetFadeOutTime")));
+    Popup(Live())->setFadeOutTime(CheckFinite(seconds, Function("SetFadeOutTime")));
 }
-void CGUIPopupMenu::OpenPopupMenu(bool notify) { Popup(Live()).openPopupMenu(notify); }
-void CGUIPopupMenu::ClosePopupMenu(bool notify) { Popup(Live()).closePopupMenu(notify); }
+void CGUIPopupMenu::OpenPopupMenu(bool notify) { Popup(Live())->openPopupMenu(notify); }
+void CGUIPopupMenu::ClosePopupMenu(bool notify) { Popup(Live())->closePopupMenu(notify); }
 
 }

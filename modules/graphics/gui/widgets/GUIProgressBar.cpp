@@ -20,7 +20,10 @@ void CGUIProgressBarTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wr
 
 namespace
 {
-CEGUI::ProgressBar& Bar(CEGUI::Window* window) { return *static_cast<CEGUI::ProgressBar*>(window); }
+Prismane::CHeldGuiObject<CEGUI::ProgressBar> Bar(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::ProgressBar>();
+}
 }
 
 CGUIProgressBar::CGUIProgressBar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
@@ -28,23 +31,23 @@ CGUIProgressBar::CGUIProgressBar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* g
 {
 }
 
-float CGUIProgressBar::GetProgress() { return Bar(Live()).getProgress(); }
+float CGUIProgressBar::GetProgress() { return Bar(Live())->getProgress(); }
 
-float CGUIProgressBar::GetStep() { return Bar(Live()).getStepSize(); }
+float CGUIProgressBar::GetStep() { return Bar(Live())->getStepSize(); }
 
 void CGUIProgressBar::SetProgress(float progress)
 {
-    Bar(Live()).setProgress(CheckFinite(progress, Function("SetProgress")));
+    Bar(Live())->setProgress(CheckFinite(progress, Function("SetProgress")));
 }
 
-void CGUIProgressBar::SetStepSize(float step) { Bar(Live()).setStepSize(CheckFinite(step, Function("SetStepSize"))); }
+void CGUIProgressBar::SetStepSize(float step) { Bar(Live())->setStepSize(CheckFinite(step, Function("SetStepSize"))); }
 
 // The sums are handed over as they are: CEGUI limits the progress.
-void CGUIProgressBar::Step() { Bar(Live()).setProgress(Bar(Live()).getProgress() + Bar(Live()).getStepSize()); }
+void CGUIProgressBar::Step() { Bar(Live())->setProgress(Bar(Live())->getProgress() + Bar(Live())->getStepSize()); }
 
 void CGUIProgressBar::AdjustProgress(float delta)
 {
-    Bar(Live()).setProgress(Bar(Live()).getProgress() + CheckFinite(delta, Function("AdjustProgress")));
+    Bar(Live())->setProgress(Bar(Live())->getProgress() + CheckFinite(delta, Function("AdjustProgress")));
 }
 
 }

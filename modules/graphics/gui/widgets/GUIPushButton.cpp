@@ -32,7 +32,8 @@ const struct
 
 std::string CGUIPushButtonTraits::ImageSet(IGUIWindow& button)
 {
-    CEGUI::Window& window = WindowOf(button);
+    const auto windowHeld = WindowOf(button);
+    CEGUI::Window& window = *windowHeld;
     if (!window.isPropertyPresent("NormalImage"))
         return std::string();
     return Prismane::GuiImageSets::SetNameOf(WindowFamilyDetail::Text(window.getProperty("NormalImage")));
@@ -42,7 +43,8 @@ void CGUIPushButtonTraits::SetImageSet(IGUIWindow& button, const std::string& va
 {
     if (value.empty())
         return;
-    CEGUI::Window& window = WindowOf(button);
+    const auto windowHeld = WindowOf(button);
+    CEGUI::Window& window = *windowHeld;
     Prismane::GuiText::Converting<
         CEGUI::Exception>(Core::E_ITEM_NOT_FOUND, "TorvaneApi::CGUIPushButton::SetPropertyValue", [&] {
         for (const auto& state : kStateImages)

@@ -15,7 +15,10 @@ void CGUIRadioButtonTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wr
 
 namespace
 {
-CEGUI::RadioButton& Radio(CEGUI::Window* window) { return *static_cast<CEGUI::RadioButton*>(window); }
+Prismane::CHeldGuiObject<CEGUI::RadioButton> Radio(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::RadioButton>();
+}
 }
 
 CGUIRadioButton::CGUIRadioButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
@@ -23,18 +26,18 @@ CGUIRadioButton::CGUIRadioButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* g
 {
 }
 
-bool CGUIRadioButton::IsSelected() { return Radio(Live()).isSelected(); }
+bool CGUIRadioButton::IsSelected() { return Radio(Live())->isSelected(); }
 
-int CGUIRadioButton::GetGroupID() { return static_cast<int>(Radio(Live()).getGroupID()); }
+int CGUIRadioButton::GetGroupID() { return static_cast<int>(Radio(Live())->getGroupID()); }
 
-void CGUIRadioButton::SetSelected(bool selected) { Radio(Live()).setSelected(selected); }
+void CGUIRadioButton::SetSelected(bool selected) { Radio(Live())->setSelected(selected); }
 
-void CGUIRadioButton::SetGroupID(int group) { Radio(Live()).setGroupID(static_cast<CEGUI::ulong>(group)); }
+void CGUIRadioButton::SetGroupID(int group) { Radio(Live())->setGroupID(static_cast<CEGUI::ulong>(group)); }
 
 IGUIRadioButton* CGUIRadioButton::GetSelectedButtonInGroup()
 {
     return WrapAs<IGUIRadioButton>("GetSelectedButtonInGroup",
-                                   [this]() -> CEGUI::Window* { return Radio(Live()).getSelectedButtonInGroup(); });
+                                   [this]() -> CEGUI::Window* { return Radio(Live())->getSelectedButtonInGroup(); });
 }
 
 }

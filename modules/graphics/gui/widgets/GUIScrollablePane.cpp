@@ -19,7 +19,10 @@ const char* const CGUIScrollablePaneTraits::kClassName = "TorvaneApi::CGUIScroll
 
 namespace
 {
-CEGUI::ScrollablePane& Pane(CEGUI::Window* window) { return *static_cast<CEGUI::ScrollablePane*>(window); }
+Prismane::CHeldGuiObject<CEGUI::ScrollablePane> Pane(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::ScrollablePane>();
+}
 }
 
 void CGUIScrollablePaneTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 500.0f, 500.0f); }
@@ -29,59 +32,59 @@ CGUIScrollablePane::CGUIScrollablePane(CEGUI::Window* ceguiWindow, CGUIAPIInterf
 {
 }
 
-bool CGUIScrollablePane::IsVertScrollbarAlwaysShown() { return Pane(Live()).isVertScrollbarAlwaysShown(); }
-void CGUIScrollablePane::SetShowVertScrollbar(bool show) { Pane(Live()).setShowVertScrollbar(show); }
-bool CGUIScrollablePane::IsHorzScrollbarAlwaysShown() { return Pane(Live()).isHorzScrollbarAlwaysShown(); }
-void CGUIScrollablePane::SetShowHorzScrollbar(bool show) { Pane(Live()).setShowHorzScrollbar(show); }
-bool CGUIScrollablePane::IsContentPaneAutoSized() { return Pane(Live()).isContentPaneAutoSized(); }
-void CGUIScrollablePane::SetContentPaneAutoSized(bool setting) { Pane(Live()).setContentPaneAutoSized(setting); }
+bool CGUIScrollablePane::IsVertScrollbarAlwaysShown() { return Pane(Live())->isVertScrollbarAlwaysShown(); }
+void CGUIScrollablePane::SetShowVertScrollbar(bool show) { Pane(Live())->setShowVertScrollbar(show); }
+bool CGUIScrollablePane::IsHorzScrollbarAlwaysShown() { return Pane(Live())->isHorzScrollbarAlwaysShown(); }
+void CGUIScrollablePane::SetShowHorzScrollbar(bool show) { Pane(Live())->setShowHorzScrollbar(show); }
+bool CGUIScrollablePane::IsContentPaneAutoSized() { return Pane(Live())->isContentPaneAutoSized(); }
+void CGUIScrollablePane::SetContentPaneAutoSized(bool setting) { Pane(Live())->setContentPaneAutoSized(setting); }
 
 TorvaneMath::CRectangle CGUIScrollablePane::GetContentPaneArea()
 {
-    return WindowFamilyDetail::Rectangle(Pane(Live()).getContentPaneArea());
+    return WindowFamilyDetail::Rectangle(Pane(Live())->getContentPaneArea());
 }
 
 void CGUIScrollablePane::SetContentPaneArea(const TorvaneMath::CRectangle& area)
 {
     for (const float edge : {area.left, area.top, area.right, area.bottom})
         CheckFinite(edge, Function("SetContentPaneArea"));
-    Pane(Live()).setContentPaneArea(CEGUI::Rectf(area.left, area.top, area.right, area.bottom));
+    Pane(Live())->setContentPaneArea(CEGUI::Rectf(area.left, area.top, area.right, area.bottom));
 }
 
-float CGUIScrollablePane::GetHorizontalStepSize() { return Pane(Live()).getHorizontalStepSize(); }
+float CGUIScrollablePane::GetHorizontalStepSize() { return Pane(Live())->getHorizontalStepSize(); }
 void CGUIScrollablePane::SetHorizontalStepSize(float step)
 {
-    Pane(Live()).setHorizontalStepSize(CheckFinite(step, Function("SetHorizontalStepSize")));
+    Pane(Live())->setHorizontalStepSize(CheckFinite(step, Function("SetHorizontalStepSize")));
 }
-float CGUIScrollablePane::GetHorizontalOverlapSize() { return Pane(Live()).getHorizontalOverlapSize(); }
+float CGUIScrollablePane::GetHorizontalOverlapSize() { return Pane(Live())->getHorizontalOverlapSize(); }
 void CGUIScrollablePane::SetHorizontalOverlapSize(float overlap)
 {
-    Pane(Live()).setHorizontalOverlapSize(CheckFinite(overlap, Function("SetHorizontalOverlapSize")));
+    Pane(Live())->setHorizontalOverlapSize(CheckFinite(overlap, Function("SetHorizontalOverlapSize")));
 }
-float CGUIScrollablePane::GetHorizontalScrollPosition() { return Pane(Live()).getHorizontalScrollPosition(); }
+float CGUIScrollablePane::GetHorizontalScrollPosition() { return Pane(Live())->getHorizontalScrollPosition(); }
 void CGUIScrollablePane::SetHorizontalScrollPosition(float position)
 {
-    Pane(Live()).setHorizontalScrollPosition(CheckFinite(position, Function("SetHorizontalScrollPosition")));
+    Pane(Live())->setHorizontalScrollPosition(CheckFinite(position, Function("SetHorizontalScrollPosition")));
 }
-float CGUIScrollablePane::GetVerticalStepSize() { return Pane(Live()).getVerticalStepSize(); }
+float CGUIScrollablePane::GetVerticalStepSize() { return Pane(Live())->getVerticalStepSize(); }
 void CGUIScrollablePane::SetVerticalStepSize(float step)
 {
-    Pane(Live()).setVerticalStepSize(CheckFinite(step, Function("SetVerticalStepSize")));
+    Pane(Live())->setVerticalStepSize(CheckFinite(step, Function("SetVerticalStepSize")));
 }
-float CGUIScrollablePane::GetVerticalOverlapSize() { return Pane(Live()).getVerticalOverlapSize(); }
+float CGUIScrollablePane::GetVerticalOverlapSize() { return Pane(Live())->getVerticalOverlapSize(); }
 void CGUIScrollablePane::SetVerticalOverlapSize(float overlap)
 {
-    Pane(Live()).setVerticalOverlapSize(CheckFinite(overlap, Function("SetVerticalOverlapSize")));
+    Pane(Live())->setVerticalOverlapSize(CheckFinite(overlap, Function("SetVerticalOverlapSize")));
 }
-float CGUIScrollablePane::GetVerticalScrollPosition() { return Pane(Live()).getVerticalScrollPosition(); }
+float CGUIScrollablePane::GetVerticalScrollPosition() { return Pane(Live())->getVerticalScrollPosition(); }
 void CGUIScrollablePane::SetVerticalScrollPosition(float position)
 {
-    Pane(Live()).setVerticalScrollPosition(CheckFinite(position, Function("SetVerticalScrollPosition")));
+    Pane(Live())->setVerticalScrollPosition(CheckFinite(position, Function("SetVerticalScrollPosition")));
 }
 
 TorvaneMath::CRectangle CGUIScrollablePane::GetViewableArea()
 {
-    return WindowFamilyDetail::Rectangle(Pane(Live()).getViewableArea());
+    return WindowFamilyDetail::Rectangle(Pane(Live())->getViewableArea());
 }
 
 // The scroll bars are the factory's scroll bar wrappers, linked to their
@@ -89,13 +92,13 @@ TorvaneMath::CRectangle CGUIScrollablePane::GetViewableArea()
 IGUIScrollbar* CGUIScrollablePane::GetVertScrollbar()
 {
     return WrapAs<IGUIScrollbar>("GetVertScrollbar",
-                                 [this]() -> CEGUI::Window* { return Pane(Live()).getVertScrollbar(); });
+                                 [this]() -> CEGUI::Window* { return Pane(Live())->getVertScrollbar(); });
 }
 
 IGUIScrollbar* CGUIScrollablePane::GetHorzScrollbar()
 {
     return WrapAs<IGUIScrollbar>("GetHorzScrollbar",
-                                 [this]() -> CEGUI::Window* { return Pane(Live()).getHorzScrollbar(); });
+                                 [this]() -> CEGUI::Window* { return Pane(Live())->getHorzScrollbar(); });
 }
 
 }

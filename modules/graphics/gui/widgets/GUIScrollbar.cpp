@@ -20,7 +20,10 @@ const char* const CGUIScrollbarTraits::kClassName = "TorvaneApi::CGUIScrollbar";
 
 namespace
 {
-CEGUI::Scrollbar& ScrollbarOf(CEGUI::Window* window) { return *static_cast<CEGUI::Scrollbar*>(window); }
+Prismane::CHeldGuiObject<CEGUI::Scrollbar> ScrollbarOf(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::Scrollbar>();
+}
 }
 
 CGUIScrollbar::CGUIScrollbar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
@@ -28,50 +31,50 @@ CGUIScrollbar::CGUIScrollbar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFa
 {
 }
 
-float CGUIScrollbar::GetDocumentSize() { return ScrollbarOf(Live()).getDocumentSize(); }
-float CGUIScrollbar::GetPageSize() { return ScrollbarOf(Live()).getPageSize(); }
-float CGUIScrollbar::GetStepSize() { return ScrollbarOf(Live()).getStepSize(); }
-float CGUIScrollbar::GetOverlapSize() { return ScrollbarOf(Live()).getOverlapSize(); }
-float CGUIScrollbar::GetScrollPosition() { return ScrollbarOf(Live()).getScrollPosition(); }
+float CGUIScrollbar::GetDocumentSize() { return ScrollbarOf(Live())->getDocumentSize(); }
+float CGUIScrollbar::GetPageSize() { return ScrollbarOf(Live())->getPageSize(); }
+float CGUIScrollbar::GetStepSize() { return ScrollbarOf(Live())->getStepSize(); }
+float CGUIScrollbar::GetOverlapSize() { return ScrollbarOf(Live())->getOverlapSize(); }
+float CGUIScrollbar::GetScrollPosition() { return ScrollbarOf(Live())->getScrollPosition(); }
 
 IGUIPushButton* CGUIScrollbar::GetIncreaseButton()
 {
     return WrapAs<IGUIPushButton>("GetIncreaseButton",
-                                  [this]() -> CEGUI::Window* { return ScrollbarOf(Live()).getIncreaseButton(); });
+                                  [this]() -> CEGUI::Window* { return ScrollbarOf(Live())->getIncreaseButton(); });
 }
 
 IGUIPushButton* CGUIScrollbar::GetDecreaseButton()
 {
     return WrapAs<IGUIPushButton>("GetDecreaseButton",
-                                  [this]() -> CEGUI::Window* { return ScrollbarOf(Live()).getDecreaseButton(); });
+                                  [this]() -> CEGUI::Window* { return ScrollbarOf(Live())->getDecreaseButton(); });
 }
 
 IGUIThumb* CGUIScrollbar::GetThumb()
 {
-    return WrapAs<IGUIThumb>("GetThumb", [this]() -> CEGUI::Window* { return ScrollbarOf(Live()).getThumb(); });
+    return WrapAs<IGUIThumb>("GetThumb", [this]() -> CEGUI::Window* { return ScrollbarOf(Live())->getThumb(); });
 }
 
 void CGUIScrollbar::InitialiseComponents() { Live()->initialiseComponents(); }
 
 void CGUIScrollbar::SetDocumentSize(float size)
 {
-    ScrollbarOf(Live()).setDocumentSize(CheckFinite(size, Function("SetDocumentSize")));
+    ScrollbarOf(Live())->setDocumentSize(CheckFinite(size, Function("SetDocumentSize")));
 }
 void CGUIScrollbar::SetPageSize(float size)
 {
-    ScrollbarOf(Live()).setPageSize(CheckFinite(size, Function("SetPageSize")));
+    ScrollbarOf(Live())->setPageSize(CheckFinite(size, Function("SetPageSize")));
 }
 void CGUIScrollbar::SetStepSize(float size)
 {
-    ScrollbarOf(Live()).setStepSize(CheckFinite(size, Function("SetStepSize")));
+    ScrollbarOf(Live())->setStepSize(CheckFinite(size, Function("SetStepSize")));
 }
 void CGUIScrollbar::SetOverlapSize(float size)
 {
-    ScrollbarOf(Live()).setOverlapSize(CheckFinite(size, Function("SetOverlapSize")));
+    ScrollbarOf(Live())->setOverlapSize(CheckFinite(size, Function("SetOverlapSize")));
 }
 void CGUIScrollbar::SetScrollPosition(float position)
 {
-    ScrollbarOf(Live()).setScrollPosition(CheckFinite(position, Function("SetScrollPosition")));
+    ScrollbarOf(Live())->setScrollPosition(CheckFinite(position, Function("SetScrollPosition")));
 }
 
 }

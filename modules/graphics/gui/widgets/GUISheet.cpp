@@ -15,7 +15,8 @@ void CGUISheetTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper,
 // first spares them CEGUI's logged exception.
 std::string CGUISheetTraits::Background(IGUIWindow& sheet)
 {
-    const CEGUI::Window& window = WindowOf(sheet);
+    const auto windowHeld = WindowOf(sheet);
+    const CEGUI::Window& window = *windowHeld;
     if (!window.isPropertyPresent("BackgroundEnabled"))
         return std::string();
     return WindowFamilyDetail::Text(window.getProperty("BackgroundEnabled"));
@@ -23,7 +24,8 @@ std::string CGUISheetTraits::Background(IGUIWindow& sheet)
 
 void CGUISheetTraits::SetBackground(IGUIWindow& sheet, const std::string& value)
 {
-    CEGUI::Window& window = WindowOf(sheet);
+    const auto windowHeld = WindowOf(sheet);
+    CEGUI::Window& window = *windowHeld;
     if (window.isPropertyPresent("BackgroundEnabled"))
         Prismane::GuiText::Converting<CEGUI::Exception>(
             Core::E_ITEM_NOT_FOUND, "TorvaneApi::CGUISheet::SetPropertyValue",

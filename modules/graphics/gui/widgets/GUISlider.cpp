@@ -19,10 +19,13 @@ const char* const CGUISliderTraits::kClassName = "TorvaneApi::CGUISlider";
 
 namespace
 {
-CEGUI::Slider& Slider(CEGUI::Window* window) { return *static_cast<CEGUI::Slider*>(window); }
+Prismane::CHeldGuiObject<CEGUI::Slider> Slider(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::Slider>();
+}
 }
 
-void CGUISliderTraits::Prepare(CEGUI::Window& window) { Slider(&window).getThumb()->setInheritsTooltipText(true); }
+void CGUISliderTraits::Prepare(CEGUI::Window& window) { static_cast<CEGUI::Slider&>(window).getThumb()->setInheritsTooltipText(true); }
 
 void CGUISliderTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrapper, 24.0f, 100.0f); }
 
@@ -31,21 +34,21 @@ CGUISlider::CGUISlider(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade)
 {
 }
 
-float CGUISlider::GetCurrentValue() { return Slider(Live()).getCurrentValue(); }
-float CGUISlider::GetMaxValue() { return Slider(Live()).getMaxValue(); }
-float CGUISlider::GetClickStep() { return Slider(Live()).getClickStep(); }
+float CGUISlider::GetCurrentValue() { return Slider(Live())->getCurrentValue(); }
+float CGUISlider::GetMaxValue() { return Slider(Live())->getMaxValue(); }
+float CGUISlider::GetClickStep() { return Slider(Live())->getClickStep(); }
 
 IGUIThumb* CGUISlider::GetThumb()
 {
-    return WrapAs<IGUIThumb>("GetThumb", [this]() -> CEGUI::Window* { return Slider(Live()).getThumb(); });
+    return WrapAs<IGUIThumb>("GetThumb", [this]() -> CEGUI::Window* { return Slider(Live())->getThumb(); });
 }
 
 void CGUISlider::InitialiseComponents() { Live()->initialiseComponents(); }
-void CGUISlider::SetMaxValue(float value) { Slider(Live()).setMaxValue(CheckFinite(value, Function("SetMaxValue"))); }
+void CGUISlider::SetMaxValue(float value) { Slider(Live())->setMaxValue(CheckFinite(value, Function("SetMaxValue"))); }
 void CGUISlider::SetCurrentValue(float value)
 {
-    Slider(Live()).setCurrentValue(CheckFinite(value, Function("SetCurrentValue")));
+    Slider(Live())->setCurrentValue(CheckFinite(value, Function("SetCurrentValue")));
 }
-void CGUISlider::SetClickStep(float step) { Slider(Live()).setClickStep(CheckFinite(step, Function("SetClickStep"))); }
+void CGUISlider::SetClickStep(float step) { Slider(Live())->setClickStep(CheckFinite(step, Function("SetClickStep"))); }
 
 }

@@ -19,7 +19,10 @@ const char* const CGUISpinnerTraits::kClassName = "TorvaneApi::CGUISpinner";
 namespace
 {
 
-CEGUI::Spinner& Spinner(CEGUI::Window* window) { return *static_cast<CEGUI::Spinner*>(window); }
+Prismane::CHeldGuiObject<CEGUI::Spinner> Spinner(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::Spinner>();
+}
 
 // The CEGUI mode of each GUI_TEXTINPUTMODE number, in number order.
 const CEGUI::Spinner::TextInputMode kModes[] = {CEGUI::Spinner::FloatingPoint, CEGUI::Spinner::Integer,
@@ -31,7 +34,8 @@ void CGUISpinnerTraits::DefaultSizes(IGUIWindow& wrapper) { StartingSizes(wrappe
 
 std::string CGUISpinnerTraits::Read(IGUIWindow& wrapper, Quantity quantity)
 {
-    const CEGUI::Spinner& spinner = Spinner(&WindowOf(wrapper));
+    const auto spinnerHeld = Spinner(WindowOf(wrapper));
+    const CEGUI::Spinner& spinner = *spinnerHeld;
     switch (quantity)
     {
     case STEP:
@@ -48,7 +52,8 @@ std::string CGUISpinnerTraits::Read(IGUIWindow& wrapper, Quantity quantity)
 
 void CGUISpinnerTraits::Write(IGUIWindow& wrapper, Quantity quantity, const std::string& value)
 {
-    CEGUI::Spinner& spinner = Spinner(&WindowOf(wrapper));
+    const auto spinnerHeld = Spinner(WindowOf(wrapper));
+    CEGUI::Spinner& spinner = *spinnerHeld;
     const double number = Prismane::GuiText::ToDouble(value, "TorvaneApi::CGUISpinner::SetPropertyValue");
     switch (quantity)
     {
@@ -70,14 +75,14 @@ CGUISpinner::CGUISpinner(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFacade
 }
 
 void CGUISpinner::InitialiseComponents() { Live()->initialiseComponents(); }
-float CGUISpinner::GetCurrentValue() { return static_cast<float>(Spinner(Live()).getCurrentValue()); }
-float CGUISpinner::GetStepSize() { return static_cast<float>(Spinner(Live()).getStepSize()); }
-float CGUISpinner::GetMaximumValue() { return static_cast<float>(Spinner(Live()).getMaximumValue()); }
-float CGUISpinner::GetMinimumValue() { return static_cast<float>(Spinner(Live()).getMinimumValue()); }
+float CGUISpinner::GetCurrentValue() { return static_cast<float>(Spinner(Live())->getCurrentValue()); }
+float CGUISpinner::GetStepSize() { return static_cast<float>(Spinner(Live())->getStepSize()); }
+float CGUISpinner::GetMaximumValue() { return static_cast<float>(Spinner(Live())->getMaximumValue()); }
+float CGUISpinner::GetMinimumValue() { return static_cast<float>(Spinner(Live())->getMinimumValue()); }
 
 unsigned int CGUISpinner::GetTextInputMode()
 {
-    const CEGUI::Spinner::TextInputMode mode = Spinner(Live()).getTextInputMode();
+    const CEGUI::Spinner::TextInputMode mode = Spinner(Live())->getTextInputMode();
     for (unsigned int number = 0; number < sizeof kModes / sizeof kModes[0]; ++number)
         if (kModes[number] == mode)
             return number;
@@ -86,22 +91,22 @@ unsigned int CGUISpinner::GetTextInputMode()
 
 void CGUISpinner::SetCurrentValue(float value)
 {
-    Spinner(Live()).setCurrentValue(CheckFinite(value, Function("SetCurrentValue")));
+    Spinner(Live())->setCurrentValue(CheckFinite(value, Function("SetCurrentValue")));
 }
-void CGUISpinner::SetStepSize(float step) { Spinner(Live()).setStepSize(CheckFinite(step, Function("SetStepSize"))); }
+void CGUISpinner::SetStepSize(float step) { Spinner(Live())->setStepSize(CheckFinite(step, Function("SetStepSize"))); }
 void CGUISpinner::SetMaximumValue(float value)
 {
-    Spinner(Live()).setMaximumValue(CheckFinite(value, Function("SetMaximumValue")));
+    Spinner(Live())->setMaximumValue(CheckFinite(value, Function("SetMaximumValue")));
 }
 void CGUISpinner::SetMinimumValue(float value)
 {
-    Spinner(Live()).setMinimumValue(CheckFinite(value, Function("SetMinimumValue")));
+    Spinner(Live())->setMinimumValue(CheckFinite(value, Function("SetMinimumValue")));
 }
 
 void CGUISpinner::SetTextInputMode(unsigned int mode)
 {
     if (mode < sizeof kModes / sizeof kModes[0])
-        Spinner(Live()).setTextInputMode(kModes[mode]);
+        Spinner(Live())->setTextInputMode(kModes[mode]);
 }
 
 }

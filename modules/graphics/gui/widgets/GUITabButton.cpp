@@ -21,7 +21,10 @@ void CGUITabButtonTraits::DefaultSizes(IGUIWindow& wrapper)
 
 namespace
 {
-CEGUI::TabButton& Tab(CEGUI::Window* window) { return *static_cast<CEGUI::TabButton*>(window); }
+Prismane::CHeldGuiObject<CEGUI::TabButton> Tab(Prismane::CHeldGuiObject<CEGUI::Window>&& window)
+{
+    return std::move(window).As<CEGUI::TabButton>();
+}
 
 // CEGUI 0.8's setTargetWindow reads the text of the window it is given, so
 // it cannot take "none": the target is cleared through the member itself.
@@ -36,16 +39,16 @@ CGUITabButton::CGUITabButton(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFa
 {
 }
 
-void CGUITabButton::SetSelected(bool selected) { Tab(Live()).setSelected(selected); }
+void CGUITabButton::SetSelected(bool selected) { Tab(Live())->setSelected(selected); }
 
-bool CGUITabButton::IsSelected() { return Tab(Live()).isSelected(); }
+bool CGUITabButton::IsSelected() { return Tab(Live())->isSelected(); }
 
 void CGUITabButton::SetTargetWindow(IGUIWindow* target)
 {
     if (CEGUI::Window* ceguiWindow = CeguiWindowOf(target))
-        Tab(Live()).setTargetWindow(ceguiWindow);
+        Tab(Live())->setTargetWindow(ceguiWindow);
     else
-        Tab(Live()).*CTargetAccess::kTarget = nullptr;   // no window: no target
+        *Tab(Live()).*CTargetAccess::kTarget = nullptr;   // no window: no target
 }
 
 IGUIWindow* CGUITabButton::GetTargetWindow()
@@ -54,7 +57,8 @@ IGUIWindow* CGUITabButton::GetTargetWindow()
         // CEGUI 0.8 leaves the target of a new tab button unset and keeps the
         // target it was given after that window is destroyed: only a live
         // window (found by address, never touched) is a target.
-        CEGUI::Window* target = Tab(Live()).getTargetWindow();
+        const auto tab = Tab(Live());
+        CEGUI::Window* target = tab->getTargetWindow();
         return CEGUI::WindowManager::getSingleton().isAlive(target) ? target : nullptr;
     });
 }

@@ -16,8 +16,8 @@ CGUITitlebar::CGUITitlebar(CEGUI::Window* ceguiWindow, CGUIAPIInterface* guiFaca
 {
 }
 
-bool CGUITitlebar::IsDraggingEnabled() { return static_cast<CEGUI::Titlebar*>(Live())->isDraggingEnabled(); }
+bool CGUITitlebar::IsDraggingEnabled() { return LiveAs<CEGUI::Titlebar>()->isDraggingEnabled(); }
 
-void CGUITitlebar::SetDraggingEnabled(bool value) { static_cast<CEGUI::Titlebar*>(Live())->setDraggingEnabled(value); }
+void CGUITitlebar::SetDraggingEnabled(bool value) { LiveAs<CEGUI::Titlebar>()->setDraggingEnabled(value); }
 
 }

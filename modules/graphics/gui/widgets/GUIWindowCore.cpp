@@ -107,12 +107,15 @@ IGUIWindow* CGUIWindowCore::Wrap(CEGUI::Window* found) const
     return found != nullptr ? FindWindowWrapper(found, facade) : nullptr;
 }
 
-CEGUI::Window* CGUIWindowCore::Live() const
+Prismane::CHeldGuiObject<CEGUI::Window> CGUIWindowCore::Live() const
 {
+    // CEGUI's destruction notice forgets the window inside the context: it
+    // is read only in there.
+    Prismane::CHeldGui held;
     if (window == nullptr)
         Prismane::GuiText::Throw(Core::CCoreException::E_INVALID_OPERATION, "The GUI window of this object was destroyed",
                                  std::string(ClassName()) + "::Window");
-    return window;
+    return Prismane::CHeldGuiObject<CEGUI::Window>(std::move(held), *window);
 }
 
 // ---- the property protocol --------------------------------------------------------------
@@ -120,6 +123,7 @@ CEGUI::Window* CGUIWindowCore::Live() const
 void CGUIWindowCore::SetPropertyValue(Core::CBase& self, const std::string& name, const std::string& value,
                                       Core::CPropertiesCollection* collection, bool emptyLookApplies)
 {
+    const auto live = Live();
     // CEGUI's own "LookNFeel" tears the window's look down before it refuses
     // a look it lacks: an empty one goes to the table (classes that ignore
     // it do), any other unknown look is refused before the window is touched.
@@ -128,11 +132,11 @@ void CGUIWindowCore::SetPropertyValue(Core::CBase& self, const std::string& name
         RequireKnownLook(value, Core::ApiFunction(ClassName(), "SetPropertyValue"));
     // Asking first spares a miss the exception CEGUI would build and log.
     const CEGUI::String ceguiName = WindowFamilyDetail::Text(name);
-    if (!keptLook && Live()->isPropertyPresent(ceguiName))
+    if (!keptLook && live->isPropertyPresent(ceguiName))
         try
         {
-            const std::string ceguiValue = WindowFamilyDetail::CeguiValue(*Live(), ceguiName, value);
-            Live()->setProperty(ceguiName, WindowFamilyDetail::Text(ceguiValue));
+            const std::string ceguiValue = WindowFamilyDetail::CeguiValue(*live, ceguiName, value);
+            live->setProperty(ceguiName, WindowFamilyDetail::Text(ceguiValue));
             return;
         }
         catch (const CEGUI::Exception&)
@@ -145,12 +149,13 @@ void CGUIWindowCore::SetPropertyValue(Core::CBase& self, const std::string& name
 std::string CGUIWindowCore::GetPropertyValue(Core::CBase& self, const std::string& name,
                                              Core::CPropertiesCollection* collection)
 {
+    const auto live = Live();
     const CEGUI::String ceguiName = WindowFamilyDetail::Text(name);
-    if (Live()->isPropertyPresent(ceguiName))
+    if (live->isPropertyPresent(ceguiName))
         try
         {
-            const CEGUI::Property* property = Live()->getPropertyInstance(ceguiName);
-            const std::string text = WindowFamilyDetail::Text(property->get(Live()));
+            const CEGUI::Property* property = live->getPropertyInstance(ceguiName);
+            const std::string text = WindowFamilyDetail::Text(property->get(live.Get()));
             // CEGUI 0.8 writes booleans in lower case; callers compare with "True".
             return property->getDataType() == "bool" ? Prismane::GuiText::NormalisedBool(text) : text;
         }
@@ -200,7 +205,8 @@ void CGUIWindowCore::SetMaxHeightKeepingWidth(float height, bool absolute)
 
 std::string CGUIWindowCore::FontName() const
 {
-    const CEGUI::Font* font = Live()->getFont(true);
+    const auto live = Live();
+    const CEGUI::Font* font = live->getFont(true);
     return font != nullptr ? WindowFamilyDetail::Text(font->getName()) : std::string();
 }
 
@@ -257,8 +263,9 @@ IGUIWindow* CGUIWindowCore::GetChildRecursive(unsigned int id)
 
 IGUIWindow* CGUIWindowCore::GetChildAtIndex(short index)
 {
+    const auto live = Live();
     // CEGUI reads past its child list without a check.
-    if (index < 0 || static_cast<size_t>(index) >= Live()->getChildCount())
+    if (index < 0 || static_cast<size_t>(index) >= live->getChildCount())
         Prismane::GuiText::Throw(Core::CCoreException::E_ITEM_NOT_FOUND,
                                  "Child index " + std::to_string(index) + " is out of range",
                                  Core::ApiFunction(ClassName(), "GetChildAtIndex"));
@@ -311,21 +318,30 @@ TorvaneMath::CRectangle CGUIWindowCore::GetUnclippedInnerRect()
 IGUIWindow* CGUIWindowCore::GetCaptureWindow()
 {
     return GuardedCeguiCall(ClassName(), Core::E_ITEM_NOT_FOUND, "GetCaptureWindow",
-                   [&] { return Wrap(WindowFamilyDetail::Context().getInputCaptureWindow()); });
+                   [&] {
+                       const auto live = Live();
+                       return Wrap(WindowFamilyDetail::Context().getInputCaptureWindow());
+                   });
 }
 
-bool CGUIWindowCore::IsCapturedByThis() { return WindowFamilyDetail::Context().getInputCaptureWindow() == Live(); }
+bool CGUIWindowCore::IsCapturedByThis()
+{
+    const auto live = Live();
+    return WindowFamilyDetail::Context().getInputCaptureWindow() == live.Get();
+}
 
 bool CGUIWindowCore::IsCapturedByAncestor()
 {
+    const auto live = Live();
     const CEGUI::Window* capture = WindowFamilyDetail::Context().getInputCaptureWindow();
-    return capture != nullptr && Live()->isAncestor(static_cast<const CEGUI::Element*>(capture));
+    return capture != nullptr && live->isAncestor(static_cast<const CEGUI::Element*>(capture));
 }
 
 bool CGUIWindowCore::IsCapturedByChild()
 {
+    const auto live = Live();
     const CEGUI::Window* capture = WindowFamilyDetail::Context().getInputCaptureWindow();
-    return capture != nullptr && Live()->isChild(static_cast<const CEGUI::Element*>(capture));
+    return capture != nullptr && live->isChild(static_cast<const CEGUI::Element*>(capture));
 }
 
 bool CGUIWindowCore::IsHit(float x, float y) { return Live()->isHit(CEGUI::Vector2f(x, y), false); }
@@ -396,7 +412,7 @@ HORIZONTAL_ALLIGNEMENT CGUIWindowCore::GetHorizontalAlignement()
 
 std::string CGUIWindowCore::GetLookAndFeel() { return WindowFamilyDetail::Text(Live()->getLookNFeel()); }
 
-bool CGUIWindowCore::GetModalState() { return WindowFamilyDetail::Context().getModalWindow() == Live(); }
+bool CGUIWindowCore::GetModalState() { return WindowFamilyDetail::Context().getModalWindow() == Live().Get(); }
 
 IGUIWindow* CGUIWindowCore::GetActiveSibling()
 {
@@ -409,8 +425,9 @@ bool CGUIWindowCore::IsAutoWindow() { return Live()->isAutoWindow(); }
 
 void CGUIWindowCore::Rename(const std::string& name)
 {
-    Live()->setName(WindowFamilyDetail::Text(name));
-    GuiWindowRegistry::Rename(Live(), name);
+    const auto live = Live();
+    live->setName(WindowFamilyDetail::Text(name));
+    GuiWindowRegistry::Rename(live.Get(), name);
 }
 
 void CGUIWindowCore::InitializeComponents() { Live()->initialiseComponents(); }
@@ -453,13 +470,14 @@ void CGUIWindowCore::AddChildWindow(IGUIWindow* child)
 
 void CGUIWindowCore::AddChildWindow(const std::string& name)
 {
+    const auto live = Live();
     // CEGUI 0.8 finds no window by a global name: the registry does.
     CEGUI::Window* child = GuiWindowRegistry::Named(name);
     if (child == nullptr)
         Prismane::GuiText::Throw(Core::E_ALREADY_EXISTS,
                                  "A Window object named '" + name + "' does not exist within the system",
                                  Core::ApiFunction(ClassName(), "AddChildWindow"));
-    GuardedCeguiCall(ClassName(), Core::E_ALREADY_EXISTS, "AddChildWindow", [&] { Live()->addChild(child); });
+    GuardedCeguiCall(ClassName(), Core::E_ALREADY_EXISTS, "AddChildWindow", [&] { live->addChild(child); });
 }
 
 void CGUIWindowCore::RemoveChildWindow(unsigned int id)
@@ -512,7 +530,7 @@ void CGUIWindowCore::SetAutorepeatRate(float seconds) { Live()->setAutoRepeatRat
 
 void CGUIWindowCore::SetDistributesCapturedInput(bool value) { Live()->setDistributesCapturedInputs(value); }
 
-void CGUIWindowCore::Destroy() { CEGUI::WindowManager::getSingleton().destroyWindow(Live()); }
+void CGUIWindowCore::Destroy() { CEGUI::WindowManager::getSingleton().destroyWindow(Live().Get()); }
 
 void CGUIWindowCore::SetTooltip(IGUITooltip* tooltip)
 {
@@ -542,7 +560,7 @@ void CGUIWindowCore::SetHorizontalAlignement(HORIZONTAL_ALLIGNEMENT alignment)
 
 void CGUIWindowCore::SetLookAndFeel(const std::string& look)
 {
-    CEGUI::Window* const live = Live();
+    const auto live = Live();
     RequireKnownLook(look, Core::ApiFunction(ClassName(), "SetLookAndFeel"));
     const CEGUI::String previous = live->getLookNFeel();
     try

@@ -11,9 +11,9 @@ void CGUIWindowTraits::StartingSizes(IGUIWindow& wrapper, float width, float hei
     wrapper.SetMaxSize(1024.0f, 1024.0f);
 }
 
-CEGUI::Window& CGUIWindowTraits::WindowOf(IGUIWindow& wrapper)
+Prismane::CHeldGuiObject<CEGUI::Window> CGUIWindowTraits::WindowOf(IGUIWindow& wrapper)
 {
-    return *dynamic_cast<const CGUIWindowCore&>(wrapper).Live();
+    return dynamic_cast<const CGUIWindowCore&>(wrapper).Live();
 }
 
 }

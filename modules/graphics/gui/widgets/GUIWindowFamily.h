@@ -22,6 +22,7 @@
 // only the wrapper classes' sources include, each instantiating its own
 // family.
 
+#include "graphics/gui/GuiHeldContext.h"
 #include "graphics/gui/GuiText.h"
 
 #include <Core/PropertyTable.h>
@@ -74,8 +75,9 @@ struct CGUIWindowTraits
     /// The sizes most classes start with: `width` by `height` (pixels),
     /// limits 10 by 10 to 1024 by 1024.
     static void StartingSizes(IGUIWindow& wrapper, float width, float height);
-    /// The window a wrapper of the family wraps; E_INVALID_OPERATION once CEGUI destroyed it.
-    static CEGUI::Window& WindowOf(IGUIWindow& wrapper);
+    /// The window a wrapper of the family wraps, inside the held context
+    /// (GuiHeldContext.h); E_INVALID_OPERATION once CEGUI destroyed it.
+    static Prismane::CHeldGuiObject<CEGUI::Window> WindowOf(IGUIWindow& wrapper);
 
     /// A row without description over a flag the widget keeps: read with
     /// `get` as "True" or "False", set with `set`, on only for exactly "True".
@@ -142,8 +144,16 @@ protected:
 
     /// The wrapper of `found` (linked, else made and linked); null for null.
     IGUIWindow* Wrap(CEGUI::Window* found) const;
-    /// The wrapped window; E_INVALID_OPERATION once CEGUI destroyed it.
-    CEGUI::Window* Live() const;
+    /// The wrapped window, reached inside the held context, which the handle
+    /// holds (GuiHeldContext.h): every operation on the window starts here.
+    /// E_INVALID_OPERATION once CEGUI destroyed it.
+    Prismane::CHeldGuiObject<CEGUI::Window> Live() const;
+    /// The same as the window's CEGUI class `W`.
+    template <class W>
+    Prismane::CHeldGuiObject<W> LiveAs() const
+    {
+        return Live().template As<W>();
+    }
     /// The class name failures carry ("CGUIButton").
     virtual const char* ClassName() const = 0;
 
