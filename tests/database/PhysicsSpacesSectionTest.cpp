@@ -82,7 +82,8 @@ TEST_F(PhysicsSpacesSectionTest, TheDirectPathMakesEachKindAgainWithoutItsQuadTr
         const char* saved;
         const char* made;
     };
-    const std::vector<SCase> cases = {{"Simple", "Simple"}, {"Hash", "Hash"}, {"Quad", "Quad"}, {"Octree", "Simple"}};
+    // An unknown type is refused with a line of its own (PhysicsBoundsTest).
+    const std::vector<SCase> cases = {{"Simple", "Simple"}, {"Hash", "Hash"}, {"Quad", "Quad"}};
     std::string spaces;
     for (const SCase& c : cases)
         spaces += SpaceElement(std::string("G") + c.saved, c.saved, "RootSpace");

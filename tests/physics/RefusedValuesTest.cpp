@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -184,9 +185,70 @@ TEST_F(RefusedValuesTest, WorldRowsOutsideWhatTheSolverTakes)
                             {"", "Erp", "-0.2", (c + "Erp").c_str()},
                             {"", "Cfm", "-1", (c + "Cfm").c_str()},
                             {"", "Step", "-0.01", (c + "Step").c_str()},
+                            {"", "Step", "1e-30", (c + "Step").c_str()},
+                            {"", "Step", "0.00009", (c + "Step").c_str()},
                             {"", "Contact_surface_layer", "-1", (c + "Contact_surface_layer").c_str()},
                             {"Damping", "Linear", "-1", (c + "Damping_Linear").c_str()},
                         });
+}
+
+// Values that make ODE work without end or allocate without limit: each
+// refused at its bound, naming the row or operation, and taken just inside.
+TEST_F(RefusedValuesTest, StepsAndCountsPastTheirBounds)
+{
+    TorvaneApi::IStaticShape* box = world->AddStaticBox("Crate", CVector3(), CQuaternion(), unit, nullptr, unit, nullptr, nullptr);
+    for (const char* text : {"-1", "257", "99999999", "4294967297"})
+        ExpectRefused(*box, {"", "Max_contacts", text, "TorvaneApi::CGeometry::Max_contacts"});
+    box->SetPropertyValue("Max_contacts", "256");
+    EXPECT_EQ("256", box->GetPropertyValue("Max_contacts"));
+    EXPECT_EQ("TorvaneApi::CGeometry::SetMaxContacts",
+              TestSupport::Thrown([&] { box->SetMaxContacts(100000); }).GetSourceFunction());
+    world->SetPropertyValue("Step", "0.0001");
+    EXPECT_EQ("TorvaneApi::CWorld::CreateStepper",
+              TestSupport::Thrown([&] { World("Fine")->CreateStepper(1e-30f, false); }).GetSourceFunction());
+
+    // Each count filled to its bound: the next one is refused.
+    struct SCount
+    {
+        const char* what;
+        int most;
+        std::function<void(int)> add; // adds the i-th one
+        const char* function;
+    };
+    TorvaneApi::ICollisionGroup* crates = world->AddCollisionGroup("Crates", 1, 1, 0, 0, 0, 0, 0, 0, 0);
+    TorvaneApi::IWorld* busy = nullptr;
+    const std::vector<SCount> counts = {
+        // The fixture's world and "Fine" are two of them.
+        {"worlds", 16 - 2, [&](int i) { World("W" + std::to_string(i)); },
+         "TorvaneApi::CPhysicsAPIInterface::WorldAdd"},
+        {"geometries of a group", 4096,
+         [&](int i) {
+             world->AddStaticBox("Box" + std::to_string(i), CVector3(float(i), 0, 0), CQuaternion(), unit, nullptr,
+                                 unit, crates, nullptr);
+         },
+         "TorvaneApi::CWorld::AddStaticBox"},
+        // The bodies of a world of their own: the fixture's ball is one.
+        {"bodies of a world", 4096,
+         [&](int i) {
+             if (busy == nullptr)
+             {
+                 facade.WorldRemove("W0");
+                 busy = World("Busy");
+             }
+             busy->AddDynamic("Body" + std::to_string(i), CVector3(float(i), 0, 0), CQuaternion(), unit, nullptr,
+                              nullptr);
+         },
+         "TorvaneApi::CWorld::AddDynamic"},
+    };
+    for (const SCount& count : counts)
+    {
+        SCOPED_TRACE(count.what);
+        for (int i = 0; i < count.most; ++i)
+            count.add(i);
+        const Core::CCoreException e = TestSupport::Thrown([&] { count.add(count.most); });
+        EXPECT_EQ(Core::E_INVALID_OPERATION, e.GetErrorCode());
+        EXPECT_EQ(count.function, e.GetSourceFunction());
+    }
 }
 
 TEST_F(RefusedValuesTest, JointParametersAndAnchorsMustBeFinite)

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -230,6 +231,26 @@ TEST_F(VehicleTest, TheThreeFormsOfAdding)
     TestSupport::ExpectCoreException([&] { world->VehicleGet("Nobody"); },
                                      Core::CCoreException::E_INVALID_OPERATION, "Unable to add ragdoll",
                                      "TorvaneApi::CWorld::VehicleGet");
+}
+
+// Each wheel is a body, a geometry and a joint driven every step: both
+// forms of adding stop at the most a vehicle has.
+TEST_F(VehicleTest, AWheelPastTheMostIsRefusedByBothForms)
+{
+    IVehicle* car = world->VehicleAdd("Long", Chassis("LongBody"), 0);
+    for (int i = 0; i < 32; ++i)
+        car->AddWheel("Wheel.mesh", CVector3(float(i % 2), 1.6f, float(i / 2)), 20);
+    IDynamicShape* spare = world->AddDynamicSphere("Spare", CVector3(0, 5, 0), CQuaternion(), unit, nullptr, 0.4f,
+                                                   nullptr, nullptr, nullptr);
+    const std::function<void()> past[] = {
+        [&] { car->AddWheel("Wheel.mesh", CVector3(0, 1.6f, -2), 20); },
+        [&] { car->AddWheel("Spare", nullptr, spare); },
+    };
+    for (const auto& add : past)
+        EXPECT_EQ("TorvaneApi::CVehicle::AddWheel", TestSupport::Thrown(add).GetSourceFunction());
+    // The 32 wheels stay, and no 33rd was made.
+    EXPECT_NE(nullptr, car->GetWheel(31));
+    EXPECT_EQ("TorvaneApi::CVehicle::GetWheel", TestSupport::Thrown([&] { car->GetWheel(32); }).GetSourceFunction());
 }
 
 TEST_F(VehicleTest, WheelsAreFoundByIndexAndShapeOnly)

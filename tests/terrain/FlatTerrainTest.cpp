@@ -7,6 +7,8 @@
 #include "graphics/terrain/ArrayBrush.h"
 
 #include <OGRE/OgreRay.h>
+#include <Core/CoreException.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +215,16 @@ TEST(FlatTerrain, RefusesAGridWithoutAQuad)
     for (const Ogre::Vector2 size : { Ogre::Vector2(1, 5), Ogre::Vector2(5, 1), Ogre::Vector2(0, 0) })
         EXPECT_THROW(ET::FlatTerrain(ET::Array2D<float>(size.x, size.y, 0.0f), Ogre::Vector2(1, 1), 1),
                      Ogre::InvalidParametersException);
+}
+
+// A side past 2,049 vertices is more than a frame carries: refused before
+// the terrain is built, along either side; 2,049 itself is taken.
+TEST(FlatTerrain, RefusesASideLongerThanTheLargestTerrain)
+{
+    for (const Ogre::Vector2 size : { Ogre::Vector2(2050, 2), Ogre::Vector2(2, 2050), Ogre::Vector2(4097, 4097) })
+        EXPECT_THROW(ET::FlatTerrain(ET::Array2D<float>(size.x, size.y, 0.0f), Ogre::Vector2(1, 1), 1),
+                     Core::CCoreException);
+    EXPECT_EQ(2049u, ET::FlatTerrain(ET::Array2D<float>(2049, 2, 0.0f), Ogre::Vector2(1, 1), 1).getWidth());
 }
 
 TEST(FlatTerrain, RaysHitTheDrawnSurface)

@@ -31,8 +31,14 @@ using TorvaneApi::IBillboardEditor;
 using TorvaneApi::IBillboardSet;
 
 const char* const Billboards = "Billboards";
+const char* const SetStem = "billboardsets";
 const char* const SetStage = "CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances";
 const char* const FailureTail = " ' failed. The scene may not look correctly\n";
+/// The most billboards read into one set. Ogre rebuilds a set's vertices on
+/// the CPU every frame it is seen, four a billboard, and the API keeps an
+/// object for each: 10,000 (40,000 vertices) is what a frame carries beside
+/// the rest of a scene; effects use hundreds.
+const std::size_t MostBillboards = 10000;
 
 IBillboardSet& AsSet(Core::CBase& object)
 {
@@ -99,11 +105,29 @@ IBillboard* CreateBillboard(const CSceneStageRun& run, const SBillboardRoad& roa
     return billboard;
 }
 
+/// How many billboards of the list are read: past the most, the first ones,
+/// and one line refuses the rest.
+std::size_t BillboardsRead(const TiXmlElement& list, IBillboardSet& set)
+{
+    std::size_t count = 0;
+    for (const TiXmlElement* element = list.FirstChildElement(); element; element = element->NextSiblingElement())
+        ++count;
+    if (count <= MostBillboards)
+        return count;
+    LogDatabaseError(std::string(SetStem) + ".xml: billboard set ' " + set.GetName() + " ' " + Billboards + " '" +
+                     std::to_string(count) + "' is above the most " + std::to_string(MostBillboards) +
+                     " billboards of a set: the " + std::to_string(count - MostBillboards) +
+                     " past them are refused\n");
+    return MostBillboards;
+}
+
 // A billboard that cannot be made, or one of whose values is refused, costs
 // that billboard only: its line is logged and the next one is read.
 void ReadBillboards(CSceneStageRun& run, const SBillboardRoad& road, TiXmlElement& list, IBillboardSet& set)
 {
-    for (TiXmlElement* element = list.FirstChildElement(); element; element = element->NextSiblingElement())
+    std::size_t left = BillboardsRead(list, set);
+    for (TiXmlElement* element = list.FirstChildElement(); element && left > 0;
+         element = element->NextSiblingElement(), --left)
     {
         const std::string name = AttributeText(*element, "Name");
         TryObject(
@@ -164,7 +188,7 @@ Core::CBase* SetDirect(CSceneStageRun& run, TiXmlElement& element, const std::st
 SSceneStageKind MakeSetKind()
 {
     SSceneStageKind kind;
-    kind.stem = "billboardsets";
+    kind.stem = SetStem;
     kind.rootElement = "BillboardSets";
     kind.objectElement = "BillboardSet";
     kind.failureHead = "Database - Reading billboard set instance ' ";

@@ -147,6 +147,60 @@ IGUIWindow* MakeWindowInEditor(IGUIInterface& gui, IGUIWorkspace& workspace, con
     return window;
 }
 
+/// The most sheets and windows read from one file. CEGUI's addChild walks
+/// the parent's children, so a file of thousands under one parent takes
+/// quadratic time before the first frame; a project's GUI has hundreds.
+const std::size_t kMostWindows = 2000;
+
+/// The records (sheets, windows) under `parent` and below them, as the load
+/// reads them: each record's first child is its list of windows.
+std::size_t CountRecords(const TiXmlElement& parent)
+{
+    std::size_t count = 0;
+    for (const TiXmlElement* record = parent.FirstChildElement(); record != nullptr;
+         record = record->NextSiblingElement())
+    {
+        ++count;
+        if (const TiXmlElement* list = record->FirstChildElement())
+            count += CountRecords(*list);
+    }
+    return count;
+}
+
+/// Removes every record past the first `most` in reading order; `kept`
+/// counts the records kept so far.
+void RemoveRecordsPast(TiXmlElement& parent, std::size_t most, std::size_t& kept)
+{
+    TiXmlElement* record = parent.FirstChildElement();
+    while (record != nullptr)
+    {
+        TiXmlElement* const next = record->NextSiblingElement();
+        if (kept == most)
+            parent.RemoveChild(record);
+        else
+        {
+            ++kept;
+            if (TiXmlElement* list = record->FirstChildElement())
+                RemoveRecordsPast(*list, most, kept);
+        }
+        record = next;
+    }
+}
+
+/// Keeps the first records of the file up to the most, with one line
+/// refusing the rest.
+void KeepMostWindows(TiXmlElement& root)
+{
+    const std::size_t count = CountRecords(root);
+    if (count <= kMostWindows)
+        return;
+    std::size_t kept = 0;
+    RemoveRecordsPast(root, kMostWindows, kept);
+    LogDatabaseError("gui.xml: " + std::to_string(count) + " windows are above the most " +
+                     std::to_string(kMostWindows) + " read from one file: the " + std::to_string(count - kMostWindows) +
+                     " past them are refused\n");
+}
+
 std::string FailureLine(const char* what, const std::string& name)
 {
     return std::string("Database - Reading GUI ") + what + " ' " + name + " ' failed. The scene may not look correctly\n";
@@ -165,6 +219,7 @@ void CFileSystemDatabaseSerializerInterface::SerializeGUIResources()
     {
         if (!file.Load() || gui == nullptr)
             return;
+        KeepMostWindows(*file.FirstElement());
         IGUIWorkspace* workspace = WorkspaceOf(modules.editor);
         for (TiXmlElement* record = file.FirstElement()->FirstChildElement(); record != nullptr;
              record = record->NextSiblingElement())

@@ -109,11 +109,19 @@ void SavePhysicsBodies(CPhysicsWorldsRun& run, TorvaneApi::IWorld& world, TiXmlE
 
 // A body that cannot be made, or that refuses one of its rows, ends that
 // body only: its line is logged and the next body is read, so the rest of
-// the scene still loads. A body made before its rows failed stays.
+// the scene still loads. A body made before its rows failed stays. A world
+// of more bodies than the bound takes its first ones, and one line refuses
+// the rest: each step solves every body.
 void LoadPhysicsBodies(CPhysicsWorldsRun& run, TiXmlElement& section)
 {
-    for (TiXmlElement* element = section.FirstChildElement(); element != nullptr;
+    std::size_t count = 0;
+    for (const TiXmlElement* element = section.FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())
+        ++count;
+    std::size_t left = PhysicsElementsRead(count, PhysicsFileBounds::kMostBodiesInWorld,
+                                           PhysicsRecord("world", run.World().GetName()), "Bodies", "bodies");
+    for (TiXmlElement* element = section.FirstChildElement(); element != nullptr && left > 0;
+         element = element->NextSiblingElement(), --left)
     {
         const std::string saved = AttributeText(*element, "Name");
         TryObject(

@@ -23,6 +23,7 @@
 #include <tinyxml.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace Vaultane
@@ -136,10 +137,13 @@ public:
     }
 
     /// Creates the geometry of one element and applies its rows; a failure
-    /// ends this geometry only.
+    /// ends this geometry only. A count of contacts past the bound refuses
+    /// the geometry before it is made, with the line naming the count.
     void Read(TiXmlElement& element)
     {
         const SGeometryElement saved(element);
+        if (RefusesContacts(element, saved.name))
+            return;
         TryObject(
             [&] {
                 TorvaneApi::IStaticShape* shape = run.OnEditorPath(element) ? ThroughEditor(saved) : Direct(saved);
@@ -151,6 +155,24 @@ public:
 
 private:
     TorvaneApi::IPhysicsEditor& Editor() const { return run.PhysicsEditor(); }
+
+    /// True, with its line logged, when the element's "Max_contacts" row is
+    /// a count outside 0 to the most contacts (0 stands for one). Read wide:
+    /// "-1" must not wrap into a count of four billion.
+    static bool RefusesContacts(const TiXmlElement& element, const std::string& name)
+    {
+        const TiXmlElement* row = element.FirstChildElement("Max_contacts");
+        const char* value = row != nullptr ? row->Attribute("Value") : nullptr;
+        if (value == nullptr)
+            return false;
+        const long long count = Core::PropertyText::ToInteger<long long>(value);
+        if (count >= 0 && count <= PhysicsFileBounds::kMostContacts)
+            return false;
+        LogPhysicsRefusal(PhysicsRecord("geometry", name), "Max_contacts", value,
+                          "is outside 0 to the most contacts " + std::to_string(PhysicsFileBounds::kMostContacts) +
+                              ": the geometry is refused");
+        return true;
+    }
 
     /// True, with the mode's line logged, when the geometry exists already.
     bool Clashes(const std::string& name) const
@@ -335,12 +357,33 @@ void SavePhysicsGeometries(CPhysicsWorldsRun& run, TorvaneApi::IWorld& world, Ti
 // A geometry that cannot be made, or that refuses one of its rows, ends
 // that geometry only: its line is logged and the next one is read. A
 // geometry made before a later step failed stays in the world.
+//
+// A space of more geometries than the bound takes its first ones, and one
+// line refuses the rest: each step collides a space's geometries.
 void LoadPhysicsGeometries(CPhysicsWorldsRun& run, TiXmlElement& section)
 {
+    const auto spaceOf = [](const TiXmlElement& element) {
+        const std::string group = AttributeText(element, "Collision_group_parent");
+        return group.empty() ? std::string("RootSpace") : group;
+    };
+    std::map<std::string, std::size_t> counts;
+    for (const TiXmlElement* element = section.FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement())
+        ++counts[spaceOf(*element)];
+    std::map<std::string, std::size_t> left;
+    for (const auto& count : counts)
+        left[count.first] = PhysicsElementsRead(count.second, PhysicsFileBounds::kMostGeometriesInSpace,
+                                                PhysicsRecord("space", count.first), "Geometries", "geometries");
     CGeometriesLoad load(run);
     for (TiXmlElement* element = section.FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())
+    {
+        std::size_t& room = left[spaceOf(*element)];
+        if (room == 0)
+            continue;
+        --room;
         load.Read(*element);
+    }
 }
 
 }

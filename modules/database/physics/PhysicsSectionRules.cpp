@@ -1,6 +1,7 @@
 #include "database/physics/PhysicsSectionRules.h"
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
+#include "database/module/DatabaseLog.h"
 #include "database/physics/PhysicsWorldsRun.h"
 
 #include <Core/ApiError.h>
@@ -12,6 +13,29 @@
 
 namespace Vaultane
 {
+
+const char* const kPhysicsWorldsFileName = "pworlds.xml";
+
+std::string PhysicsRecord(const std::string& kind, const std::string& name) { return kind + " ' " + name + " '"; }
+
+void LogPhysicsRefusal(const std::string& record, const std::string& field, const std::string& value,
+                       const std::string& why)
+{
+    const std::string head = record.empty() ? std::string() : record + " ";
+    LogDatabaseError(std::string(kPhysicsWorldsFileName) + ": " + head + field + " '" + value + "' " + why + "\n");
+}
+
+std::size_t PhysicsElementsRead(std::size_t count, long long most, const std::string& record, const std::string& field,
+                                const std::string& noun)
+{
+    const std::size_t kept = static_cast<std::size_t>(most);
+    if (count <= kept)
+        return count;
+    LogPhysicsRefusal(record, field, std::to_string(count),
+                      "is above the most " + std::to_string(most) + " " + noun + ": the " +
+                          std::to_string(count - kept) + " past them are refused");
+    return kept;
+}
 
 void FailPhysicsCreation(const char* message)
 {

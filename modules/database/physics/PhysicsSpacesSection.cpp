@@ -3,11 +3,17 @@
 // before the bodies and geometries that name them. A group finds its parent
 // only when the parent was written before it or existed before the load;
 // otherwise it hangs under the world's root group.
+//
+// A type the physics module does not know is refused: the group is made
+// simple. So is a parent that is the group itself or one of its children in
+// the file (a cycle of parents): the group hangs under the root group. Each
+// gets one line naming the group, the field and the value.
 
 #include "database/physics/PhysicsSections.h"
 
 #include "database/reading/DatabaseConverters.h"
 #include "database/module/DatabaseLog.h"
+#include "database/physics/PhysicsSectionRules.h"
 #include "database/physics/PhysicsWorldsRun.h"
 #include "database/scene/SceneStage.h"
 
@@ -17,6 +23,8 @@
 
 #include <tinyxml.h>
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace Vaultane
@@ -27,6 +35,72 @@ namespace
 
 const char* const RootGroupName = "RootSpace";
 const char* const SpaceFailureHead = "Database - Reading physics space ' ";
+/// The types a group may have, as its "Type" row writes them.
+const char* const kSpaceTypes[] = {"Simple", "Hash", "Quad"};
+const char* const kSpaceTypeList = "Simple, Hash, Quad";
+const char* const kParentAttribute = "Collision_group_parent";
+
+bool IsSpaceType(const std::string& type)
+{
+    for (const char* known : kSpaceTypes)
+        if (type == known)
+            return true;
+    return false;
+}
+
+/// The parent each group of the section names, by the group's saved name.
+std::map<std::string, std::string> SavedParents(const TiXmlElement& section)
+{
+    std::map<std::string, std::string> parents;
+    for (const TiXmlElement* element = section.FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement())
+        parents.emplace(AttributeText(*element, "Name"), AttributeText(*element, kParentAttribute));
+    return parents;
+}
+
+/// True when following the saved parents from `name`'s parent comes back to
+/// `name`: the group would hang under itself.
+bool ParentsCycle(const std::map<std::string, std::string>& parents, const std::string& name)
+{
+    auto at = parents.find(name);
+    // Each step goes up one group. A chain that runs into a cycle above
+    // `name` never comes back to it: after as many steps as groups it is
+    // given up, and `name` keeps its parent.
+    for (std::size_t steps = 0; at != parents.end() && steps < parents.size(); ++steps)
+    {
+        if (at->second == name)
+            return true;
+        at = parents.find(at->second);
+    }
+    return false;
+}
+
+/// The element as it is read: a refused type or parent replaced, with the
+/// line of each refusal logged. Null when nothing is refused.
+std::unique_ptr<TiXmlElement> Corrected(const TiXmlElement& element, const std::map<std::string, std::string>& parents)
+{
+    const std::string name = AttributeText(element, "Name");
+    const std::string type = AttributeText(element, "Type");
+    const std::string parent = AttributeText(element, kParentAttribute);
+    const bool badType = !IsSpaceType(type);
+    const bool badParent = !parent.empty() && ParentsCycle(parents, name);
+    if (!badType && !badParent)
+        return nullptr;
+    auto corrected = std::make_unique<TiXmlElement>(element);
+    if (badType)
+    {
+        LogPhysicsRefusal(PhysicsRecord("space", name), "Type", type,
+                          std::string("is no space type (") + kSpaceTypeList + "): the space is made Simple");
+        corrected->SetAttribute("Type", kSpaceTypes[0]);
+    }
+    if (badParent)
+    {
+        LogPhysicsRefusal(PhysicsRecord("space", name), kParentAttribute, parent,
+                          "is the space itself or one of its children: the space hangs under the root space");
+        corrected->SetAttribute(kParentAttribute, RootGroupName);
+    }
+    return corrected;
+}
 
 /// The group of that name in the world, or null when there is none (or the
 /// lookup fails in any way).
@@ -145,9 +219,11 @@ void SavePhysicsSpaces(CPhysicsWorldsRun& run, TorvaneApi::IWorld& world, TiXmlE
 
 void LoadPhysicsSpaces(CPhysicsWorldsRun& run, TiXmlElement& section)
 {
-    for (TiXmlElement* element = section.FirstChildElement(); element != nullptr;
-         element = element->NextSiblingElement())
+    const std::map<std::string, std::string> parents = SavedParents(section);
+    for (TiXmlElement* saved = section.FirstChildElement(); saved != nullptr; saved = saved->NextSiblingElement())
     {
+        const std::unique_ptr<TiXmlElement> corrected = Corrected(*saved, parents);
+        TiXmlElement* const element = corrected != nullptr ? corrected.get() : saved;
         const bool editorPath = run.OnEditorPath(*element);
         bool endsSection = false;
         if (editorPath && GroupRefusedThroughEditor(run, *element, endsSection))

@@ -12,6 +12,7 @@
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/module/DatabaseLog.h"
+#include "database/physics/PhysicsSectionRules.h"
 #include "database/physics/PhysicsSections.h"
 #include "database/physics/PhysicsWorldsRun.h"
 #include "database/scene/SceneStage.h"
@@ -88,23 +89,67 @@ void SaveWorlds(CPhysicsWorldsRun& run, CStageDocument& file)
             SaveWorld(run, *world, *root);
 }
 
+const char* const kStepRow = "Vaultane::SerializePhysicsWorlds::Step";
+
+/// True when the step text is a number above 0 but finer than the smallest
+/// step: the stepper would never catch up. Steps travel as floats: the
+/// smallest one read into a float is taken.
+bool TooFine(const std::string& text)
+{
+    try
+    {
+        const float step = Core::ValueGuard::FiniteText<float>(text, kStepRow, Core::ValueGuard::Positive());
+        return step < static_cast<float>(PhysicsFileBounds::kMinStep);
+    }
+    catch (const Core::CCoreException&)
+    {
+        return false;
+    }
+}
+
+/// TooFine, with the refusal line logged when true.
+bool RefusedAsTooFine(const std::string& text, const std::string& worldName)
+{
+    if (!TooFine(text))
+        return false;
+    LogPhysicsRefusal(PhysicsRecord("world", worldName), "Step", text,
+                      "is below the smallest step " + Core::ValueGuard::NumberText(PhysicsFileBounds::kMinStep));
+    return true;
+}
+
 /// The step a "World" element asks for; a text that is no number above 0
 /// gets the module's default step (the step a world without a stepper
-/// shows), with a Warning: a stepper of step 0 would never advance.
+/// shows), with a Warning: a stepper of step 0 would never advance. So does
+/// a step below the smallest, with its refusal line.
 float StepOf(const TiXmlElement& element, TorvaneApi::IWorld& world)
 {
     const std::string text = AttributeText(element, "Step");
+    const std::string name = AttributeText(element, "Name");
+    const float fallback = Core::PropertyText::ToFloating<float>(world.GetPropertyValue("Step"));
+    if (RefusedAsTooFine(text, name))
+        return fallback;
     try
     {
-        return Core::ValueGuard::FiniteText<float>(text, "Vaultane::SerializePhysicsWorlds::Step",
-                                                   Core::ValueGuard::Positive());
+        return Core::ValueGuard::FiniteText<float>(text, kStepRow, Core::ValueGuard::Positive());
     }
     catch (const Core::CCoreException&)
     {
     }
-    LogDatabaseWarning("Database - Physics world ' " + AttributeText(element, "Name") + " ' has no usable step ' " +
-                       text + " ': the default step is used\n");
-    return Core::PropertyText::ToFloating<float>(world.GetPropertyValue("Step"));
+    LogDatabaseWarning("Database - Physics world ' " + name + " ' has no usable step ' " + text +
+                       " ': the default step is used\n");
+    return fallback;
+}
+
+/// True for the world's own "Step" row when it is too fine: it is passed
+/// over, its line logged unless the element's step said the same.
+bool PassesOverStepRow(const TiXmlElement& element, const TiXmlElement& child)
+{
+    const char* value = child.Attribute("Value");
+    if (child.ValueStr() != "Step" || child.FirstChildElement() != nullptr || value == nullptr)
+        return false;
+    if (value == AttributeText(element, "Step"))
+        return TooFine(value);
+    return RefusedAsTooFine(value, AttributeText(element, "Name"));
 }
 
 /// Readies a world the load made: its stepper, its listeners, paused.
@@ -226,6 +271,8 @@ void ReadWorldChildren(CPhysicsWorldsRun& run, TiXmlElement& element, TorvaneApi
                 return;
             continue;
         }
+        if (PassesOverStepRow(element, *child))
+            continue;
         if (IsUnknownSection(*child, world))
         {
             LogDatabaseWarning("Database - ' " + child->ValueStr() + " ' of physics world ' " + name +
@@ -240,8 +287,13 @@ void ReadWorldChildren(CPhysicsWorldsRun& run, TiXmlElement& element, TorvaneApi
 
 void LoadWorlds(CPhysicsWorldsRun& run, const CStageDocument& file)
 {
-    for (TiXmlElement* element = file.FirstElement()->FirstChildElement(); element != nullptr;
+    std::size_t count = 0;
+    for (const TiXmlElement* element = file.FirstElement()->FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement())
+        ++count;
+    std::size_t left = PhysicsElementsRead(count, PhysicsFileBounds::kMostWorlds, "", "Worlds", "worlds");
+    for (TiXmlElement* element = file.FirstElement()->FirstChildElement(); element != nullptr && left > 0;
+         element = element->NextSiblingElement(), --left)
     {
         SMapped mapped;
         TryObject([&] { mapped = MapWorld(run, *element); },

@@ -77,6 +77,11 @@ const std::size_t kTerrainParts = 5;
 /// Saved sizes beyond this are cut to it before the one is added; the
 /// graphics module refuses any size this large anyway.
 const long kTerrainSizeBound = 1L << 20;
+/// The largest size of a terrain along either side, in cells: 2,049
+/// vertices, the most the terrain kit builds (a frame carries its 4,096
+/// tiles; a side of 4,096 cells is four times that). Refused before the
+/// terrain is made, with the line naming the size.
+const int kTerrainLargestSize = 2048;
 
 /// One of the three maps every terrain has besides its splat maps.
 struct STerrainMap
@@ -303,11 +308,30 @@ private:
         terrain.SetSplattingMaps(loaded);
     }
 
+    /// True, with its one line logged, when a size of the element is past
+    /// the largest terrain.
+    static bool RefusesSize(const TiXmlElement& element, const std::string& name)
+    {
+        for (const char* side : {"Size_X", "Size_Y"})
+        {
+            const std::string text = AttributeText(element, side);
+            if (TerrainLeadingInteger(text) <= kTerrainLargestSize)
+                continue;
+            LogDatabaseError(std::string(kTerrainStem) + ".xml: terrain ' " + name + " ' " + side + " '" + text +
+                             "' is above the largest size " + std::to_string(kTerrainLargestSize) +
+                             ": the terrain is refused\n");
+            return true;
+        }
+        return false;
+    }
+
     void LoadTerrain(TiXmlElement& element) const
     {
         const std::string name = TerrainElementName(element);
         const auto instanceLine = [&] { return kTerrainInstanceHead + name + kTerrainFailedTail; };
         const std::vector<TiXmlElement*> parts = TerrainChildElements(element);
+        if (RefusesSize(element, name))
+            return;
         ITerrain* terrain = nullptr;
         if (!TryObject([&] { terrain = &CreateTerrain(element, parts.size()); }, instanceLine))
             return;

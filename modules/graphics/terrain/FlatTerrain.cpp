@@ -1,6 +1,9 @@
 #include "graphics/terrain/FlatTerrain.h"
 
 #include "graphics/terrain/Brush.h"
+#include "graphics/terrain/TerrainBounds.h"
+
+#include <Core/ValueGuard.h>
 
 #include <OGRE/OgreAxisAlignedBox.h>
 #include <OGRE/OgreException.h>
@@ -19,13 +22,20 @@ Ogre::Vector3 planeNormal(const Ogre::Vector3& a, const Ogre::Vector3& b, const 
     return (b - a).crossProduct(c - a).normalisedCopy();
 }
 
+/// The side itself when a terrain may have it; refused before anything of
+/// the terrain is built on it.
+unsigned int checkedSide(unsigned int side)
+{
+    return Core::ValueGuard::CheckCount(side, Bounds::kMaxTerrainVerticesPerSide, "ET::FlatTerrain::FlatTerrain");
+}
+
 /// value within 0 .. 1; not a number gives 0.
 float clampedHeight(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
 
 }
 
 FlatTerrain::FlatTerrain(const Array2D<float>& theHeights, const Ogre::Vector2& spacing, Ogre::Real heightScale)
-    : TerrainDescription(theHeights.getWidth(), theHeights.getHeight()),
+    : TerrainDescription(checkedSide(theHeights.getWidth()), checkedSide(theHeights.getHeight())),
       Editable(spacing, theHeights.getWidth(), theHeights.getHeight()), heights(theHeights),
       vertexScale(spacing.x, heightScale, spacing.y), inverseSpacing(1 / spacing.x, 1 / spacing.y),
       extents(extentsOf(getWidth(), getHeight(), vertexScale))

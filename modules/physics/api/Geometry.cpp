@@ -6,6 +6,7 @@
 #include "physics/api/Body.h"
 #include "physics/api/PhysicsAPIInterface.h"
 #include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsLimits.h"
 #include "physics/api/PhysicsMaterial.h"
 #include "physics/api/World.h"
 #include "physics/api/WorldGuard.h"
@@ -19,6 +20,7 @@
 #include "physics/ode/Space.h"
 
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreMeshManager.h>
@@ -400,7 +402,8 @@ unsigned long CGeometry::GetCollisionBitfield()
 
 void CGeometry::SetMaxContacts(unsigned int count)
 {
-    geometry->SetMaxContacts(count);
+    geometry->SetMaxContacts(
+        Core::ValueGuard::CheckCount(count, Kinetar::Limits::kMaxContacts, "TorvaneApi::CGeometry::SetMaxContacts"));
 }
 
 unsigned int CGeometry::GetMaxContacts()

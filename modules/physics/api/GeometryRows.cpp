@@ -4,10 +4,13 @@
 #include "physics/api/Geometry.h"
 
 #include "physics/api/ApiTables.h"
+#include "physics/api/PhysicsLimits.h"
 
 #include "physics/world/PhysicsEnumerations.h"
 
 #include "physics/ode/Geometry.h"
+
+#include <Core/ValueGuard.h>
 
 #include <string>
 
@@ -171,7 +174,9 @@ private:
                     "The maximum number of contacts this static shape will allow into a time step",
                     [](CGeometry& g) { return FormatInt(g.GetMaxContacts()); },
                     [](CGeometry& g, const std::string& text) {
-                        g.SetMaxContacts(static_cast<unsigned int>(ReadInt(text)));
+                        // Read wide: "-1" must not wrap into a huge count.
+                        g.SetMaxContacts(Core::ValueGuard::CountText<unsigned int>(
+                            text, Kinetar::Limits::kMaxContacts, "TorvaneApi::CGeometry::Max_contacts"));
                     })
             .Linked("Contact_high_watermark", Core::CPT_INT, T::WRITABLE, "",
                     [](CGeometry& g) { return FormatInt(g.GetContactHighWaterMark()); }, nullptr);

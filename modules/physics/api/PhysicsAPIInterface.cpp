@@ -3,6 +3,7 @@
 #include "physics/api/ApiTables.h"
 #include "physics/api/ObjectConstructor.h"
 #include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsLimits.h"
 #include "physics/api/PhysicsMaterial.h"
 #include "physics/api/Picking.h"
 #include "physics/api/World.h"
@@ -13,6 +14,7 @@
 
 #include <Core/ApiError.h>
 #include <Core/NameNumber.h>
+#include <Core/ValueGuard.h>
 #include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreSceneManager.h>
@@ -191,6 +193,8 @@ IWorld* CPhysicsAPIInterface::WorldAdd(const std::string& name, const TorvaneMat
     static const char* const function = "TorvaneApi::CPhysicsAPIInterface::WorldAdd";
     CGraphicsSection graphics(graphicsInterface);
     CScopedLock guard(Manager().GetLock());
+    Core::ValueGuard::CheckCount(static_cast<long long>(Worlds(Manager()).size()) + 1, Kinetar::Limits::kMaxWorlds,
+                                 function);
     CPhysicsApplication* application =
         Translated(Core::E_INVALID_OPERATION, "Unable to create physic world", function, __LINE__, [&] {
             return Manager().CreateWorld(name, Ogre::Vector3(gravity.x, gravity.y, gravity.z), cfm, erp,

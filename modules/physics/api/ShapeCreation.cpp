@@ -11,9 +11,13 @@
 #include "physics/world/PhysicsApplication.h"
 #include "physics/world/PhysicsApplicationManager.h"
 
+#include "physics/ode/Space.h"
+#include "physics/ode/World.h"
+
 #include <Core/ApiError.h>
 #include <Core/Base.h>
 #include <Core/CoreException.h>
+#include <Core/ValueGuard.h>
 #include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreMeshManager.h>
@@ -293,6 +297,23 @@ SBuiltShape Build(const SShapeOwner& owner, const SCreationRow& row, const SShap
     }
 }
 
+// Refuses a shape past the bounds of what one step works through: the
+// geometries of its group, and for a body the bodies of its world.
+void CheckRoom(const SShapeOwner& owner, const SShapeRequest& request, bool dynamic, const std::string& function)
+{
+    // The world's registries change under its lock only.
+    Core::Os::CScopedLock world(owner.application.GetLock());
+    const Ode::CWorld* simulation = owner.application.GetWorld();
+    const Ode::CSpace* space =
+        request.space != nullptr ? request.space : (simulation != nullptr ? simulation->GetDefaultSpace() : nullptr);
+    if (space != nullptr)
+        Core::ValueGuard::CheckCount(static_cast<long long>(space->GetGeometryCount()) + 1,
+                                     Limits::kMaxGeometriesPerGroup, function);
+    if (dynamic)
+        Core::ValueGuard::CheckCount(static_cast<long long>(owner.application.GetNamesOfBodies().size()) + 1,
+                                     Limits::kMaxBodiesPerWorld, function);
+}
+
 // Runs one creation under the locks it needs, in the module's order: the
 // render section (meshes and nodes are Ogre's), the manager (the world
 // stays registered), then the world (its registries and new links).
@@ -305,6 +326,7 @@ auto Create(const SShapeOwner& owner, EShapeKind kind, bool dynamic, const SShap
     CGraphicsSection section(owner.graphics);
     Core::Os::CScopedLock manager(CPhysicsApplicationManager::GetSingleton().GetLock());
     const SShapeRequest request = RequestOf(owner, row, arguments, failure);
+    CheckRoom(owner, request, dynamic, failure.function);
     const SBuiltShape built = Build(owner, row, request, failure);
     Core::Os::CScopedLock world(owner.application.GetLock());
     return bind(row, request, built);

@@ -5,6 +5,7 @@
 #include "physics/api/Geometry.h"
 #include "physics/api/PhysicsAPIInterface.h"
 #include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsLimits.h"
 #include "physics/api/World.h"
 #include "physics/api/WorldGuard.h"
 
@@ -13,6 +14,7 @@
 #include "physics/ode/Vehicle.h"
 
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreEntity.h>
@@ -83,10 +85,17 @@ void CVehicle::ReleaseApiObject() { delete this; }
 
 IWorld* CVehicle::GetWorld() { return world; }
 
+void CVehicle::CheckWheelRoom(const char* function) const
+{
+    Core::ValueGuard::CheckCount(static_cast<long long>(vehicle->GetWheelCount()) + 1, Kinetar::Limits::kMaxVehicleWheels,
+                                 function);
+}
+
 IVehicleWheel* CVehicle::AddWheel(const std::string& name, INode*, IDynamicShape* shape)
 {
     const char* function = "TorvaneApi::CVehicle::AddWheel";
     RequirePointer(shape, "dynamic shape", function);
+    CheckWheelRoom(function);
     return Translated(Core::E_INVALID_OPERATION, "Unable to create vehicle wheel", function, __LINE__, [&] {
         Kinetar::Ode::CBody& body = *dynamic_cast<CBody&>(*shape).GetBody();
         Kinetar::Api::CWorldGuard guard(world);
@@ -96,6 +105,7 @@ IVehicleWheel* CVehicle::AddWheel(const std::string& name, INode*, IDynamicShape
 
 IVehicleWheel* CVehicle::AddWheel(const std::string& meshName, const TorvaneMath::CVector3& position, float mass)
 {
+    CheckWheelRoom("TorvaneApi::CVehicle::AddWheel");
     return Translated(Core::E_INVALID_OPERATION, "Unable to create vehicle wheel", "TorvaneApi::CVehicle::AddWheel",
                       __LINE__, [&] {
                           // The mesh is read and shown in the scene: the render section comes first.

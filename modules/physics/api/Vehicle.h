@@ -74,6 +74,9 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
+    /// Refuses one more wheel past the most a vehicle has.
+    void CheckWheelRoom(const char* function) const;
+
     Kinetar::Ode::CVehicle* vehicle;
     CWorld* world;
 };

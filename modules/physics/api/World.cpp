@@ -7,6 +7,7 @@
 #include "physics/api/Geometry.h"
 #include "physics/api/PhysicsAPIInterface.h"
 #include "physics/api/PhysicsApiCommon.h"
+#include "physics/api/PhysicsLimits.h"
 
 #include "physics/world/PhysicsApplication.h"
 
@@ -16,6 +17,7 @@
 #include "physics/ode/World.h"
 
 #include <Core/ApiError.h>
+#include <Core/ValueGuard.h>
 #include <Core/os/CriticalSection.h>
 
 #include <OGRE/OgreRoot.h>
@@ -38,6 +40,12 @@ constexpr float kCloneCorrectionVelocity = 1.0f;
 constexpr float kCloneSurfaceLayer = 0.001f;
 // The step size shown while a world has no step handler.
 constexpr double kDefaultStepSize = 0.005;
+
+// The steps a world takes: from the smallest step on (a finer one makes the
+// stepper work without end to catch up on a frame). Steps travel as floats:
+// the smallest one read into a float is taken too.
+const Core::ValueGuard::SRange kStepSizes =
+    Core::ValueGuard::Between(static_cast<float>(Kinetar::Limits::kMinStepSize), HUGE_VAL);
 
 // The view of a contact a listener is shown.
 std::unique_ptr<IContact> ListenerContactView(Kinetar::Ode::CContact& contact)
@@ -80,9 +88,11 @@ void WriteStep(CWorld& world, const std::string& text)
 {
     // 0 (or no number) keeps the step as it is; a negative step would make
     // ODE assert on its next step.
-    const double step = ReadFloat(text, "TorvaneApi::CWorld::Step", NotNegative());
+    const char* const row = "TorvaneApi::CWorld::Step";
+    const double step = ReadFloat(text, row, NotNegative());
     if (step == 0)
         return;
+    Core::ValueGuard::CheckFinite(step, row, kStepSizes);
     if (Kinetar::Ode::CForwardFixedStepHandler* stepper = Stepper(world))
         stepper->SetStepSize(step);
 }
@@ -308,6 +318,7 @@ void CWorld::SetStepListener() { world->InstallStepListener(); }
 
 void* CWorld::CreateStepper(float stepSize, bool separateThread)
 {
+    Core::ValueGuard::CheckFinite(stepSize, "TorvaneApi::CWorld::CreateStepper", kStepSizes);
     return world->CreateStepper(Ogre::Root::getSingletonPtr(), stepSize, separateThread);
 }
 

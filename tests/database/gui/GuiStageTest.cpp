@@ -295,6 +295,57 @@ TEST_F(GuiStageTest, AnUnknownRowEndsItsWindowOnly)
     EXPECT_TRUE(facade->IsWindowPresent("Next"));
 }
 
+// CEGUI's addChild walks its parent's children: a file of thousands of
+// windows would take minutes before the first frame. The first ones of the
+// file, in reading order, are made; one line refuses the rest.
+TEST_F(GuiStageTest, WindowsPastTheMostOfAFileAreRefusedWithOneLine)
+{
+    const auto windows = [](const std::string& prefix, const std::string& parent, int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += "<Window Name=\"" + prefix + std::to_string(i) + "\" Type=\"DefaultWindow\" Parent=\"" + parent +
+                    "\"><Windows /></Window>";
+        return list;
+    };
+    const auto sheet = [](const std::string& name, const std::string& list) {
+        return "<Sheet Name=\"" + name + "\" Type=\"DefaultWindow\" Parent=\"\" Instanced=\"False\"><Windows>" + list +
+               "</Windows></Sheet>";
+    };
+    struct SCase
+    {
+        const char* what;
+        std::string file;
+        std::string line;
+        std::vector<std::string> made, refused;
+    };
+    const std::vector<SCase> cases = {
+        {"the most: a sheet and 1,999 windows", sheet("Main", windows("W", "Main", 1999)), "", {"Main", "W1998"}, {}},
+        {"one past the most", sheet("Main", windows("W", "Main", 2000)),
+         "gui.xml: 2001 windows are above the most 2000 read from one file: the 1 past them are refused\n",
+         {"W1998"}, {"W1999"}},
+        // Counted through the tree: past the bound, the rest of a list, the
+        // lists above it and the sheets after it go.
+        {"nested, with a sheet after",
+         sheet("Main", "<Window Name=\"Box\" Type=\"DefaultWindow\" Parent=\"Main\"><Windows>" +
+                           windows("N", "Box", 2000) + "</Windows></Window>" + windows("After", "Main", 1)) +
+             sheet("Late", ""),
+         "gui.xml: 2004 windows are above the most 2000 read from one file: the 4 past them are refused\n",
+         {"Box", "N1997"}, {"N1998", "N1999", "After0", "Late"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        databaseLog.Clear();
+        WriteFile(File(), "<Sheets>" + c.file + "</Sheets>");
+        Run(true);
+        EXPECT_EQ(c.line, databaseLog.Text());
+        for (const std::string& name : c.made)
+            EXPECT_TRUE(facade->IsWindowPresent(name)) << name;
+        for (const std::string& name : c.refused)
+            EXPECT_FALSE(facade->IsWindowPresent(name)) << name;
+    }
+}
+
 // Opening the project again replaces its sheets, trees and all; windows of
 // other names stay.
 TEST_F(GuiStageTest, ASecondLoadReplacesSheetsOfTheSameName)
