@@ -2,8 +2,9 @@
 // application: a mesh, a material script or a texture with a FIFO, a link out
 // of the project or a folder in its place is not read (refused with one line
 // naming the file and the reason, where Ogre asks for it), without a hang;
-// the good file of the same kind beside it loads and the next frame renders. A location outside the project
-// folder keeps the regular-file rule alone.
+// the good file of the same kind beside it loads and the next frame renders.
+// A location named outside the project folder keeps the regular-file rule
+// alone; one named inside it that links out of it does not.
 
 #include "tests/support/FacadeScene.h"
 #include "tests/support/ProcessWatchdog.h"
@@ -44,13 +45,21 @@ enum class EInPlace
     Folder   ///< an empty folder of the file's name
 };
 
+/// Where the location lies.
+enum class ELocation
+{
+    Project,  ///< in the project folder
+    Outside,  ///< named outside the project folder
+    LinkedOut ///< named in the project folder, a link to a folder outside it
+};
+
 /// One bad file and what becomes of it.
 struct SCheckedCase
 {
     const char* name;
     EMedium medium;
     EInPlace inPlace;
-    bool outside;       ///< the location itself lies outside the project folder
+    ELocation location;
     bool read;          ///< the bad file is read all the same
     const char* reason; ///< the reason of the refusal's line; null: no line
 };
@@ -58,22 +67,26 @@ struct SCheckedCase
 void PrintTo(const SCheckedCase& row, std::ostream* out) { *out << row.name; }
 
 const SCheckedCase kCheckedCases[] = {
-    {"FifoMesh", EMedium::Mesh, EInPlace::Fifo, false, false, "not a regular file"},
-    {"LinkOutMesh", EMedium::Mesh, EInPlace::LinkOut, false, false, "outside the project folder"},
-    {"FifoMaterial", EMedium::Material, EInPlace::Fifo, false, false, "not a regular file"},
-    {"LinkOutMaterial", EMedium::Material, EInPlace::LinkOut, false, false, "outside the project folder"},
-    {"FolderMaterial", EMedium::Material, EInPlace::Folder, false, false, "not a regular file"},
-    {"FifoTexture", EMedium::Texture, EInPlace::Fifo, false, false, "not a regular file"},
-    {"LinkOutTexture", EMedium::Texture, EInPlace::LinkOut, false, false, "outside the project folder"},
+    {"FifoMesh", EMedium::Mesh, EInPlace::Fifo, ELocation::Project, false, "not a regular file"},
+    {"LinkOutMesh", EMedium::Mesh, EInPlace::LinkOut, ELocation::Project, false, "outside the project folder"},
+    {"FifoMaterial", EMedium::Material, EInPlace::Fifo, ELocation::Project, false, "not a regular file"},
+    {"LinkOutMaterial", EMedium::Material, EInPlace::LinkOut, ELocation::Project, false, "outside the project folder"},
+    {"FolderMaterial", EMedium::Material, EInPlace::Folder, ELocation::Project, false, "not a regular file"},
+    {"FifoTexture", EMedium::Texture, EInPlace::Fifo, ELocation::Project, false, "not a regular file"},
+    {"LinkOutTexture", EMedium::Texture, EInPlace::LinkOut, ELocation::Project, false, "outside the project folder"},
     // Ogre indexes files alone: a folder of a mesh's or a texture's name is
     // never opened, and its load fails as for a missing file.
-    {"FolderMesh", EMedium::Mesh, EInPlace::Folder, false, false, nullptr},
-    {"FolderTexture", EMedium::Texture, EInPlace::Folder, false, false, nullptr},
+    {"FolderMesh", EMedium::Mesh, EInPlace::Folder, ELocation::Project, false, nullptr},
+    {"FolderTexture", EMedium::Texture, EInPlace::Folder, ELocation::Project, false, nullptr},
     // Ogre's media and system fonts lie outside any project: their files
     // are read wherever they lead, but a FIFO still never is.
-    {"FifoMeshOfAnOutsideFolder", EMedium::Mesh, EInPlace::Fifo, true, false, "not a regular file"},
-    {"LinkedMeshOfAnOutsideFolder", EMedium::Mesh, EInPlace::LinkOut, true, true, nullptr},
-    {"LinkedMaterialOfAnOutsideFolder", EMedium::Material, EInPlace::LinkOut, true, true, nullptr},
+    {"FifoMeshOfAnOutsideFolder", EMedium::Mesh, EInPlace::Fifo, ELocation::Outside, false, "not a regular file"},
+    {"LinkedMeshOfAnOutsideFolder", EMedium::Mesh, EInPlace::LinkOut, ELocation::Outside, true, nullptr},
+    {"LinkedMaterialOfAnOutsideFolder", EMedium::Material, EInPlace::LinkOut, ELocation::Outside, true, nullptr},
+    // A folder of the project that leads out of it is no way out: its files
+    // are refused as outside.
+    {"LinkedMeshOfAFolderLinkedOut", EMedium::Mesh, EInPlace::LinkOut, ELocation::LinkedOut, false,
+     "outside the project folder"},
 };
 
 /// The bad and the good file of each kind, and the sample's file a link leads to.
@@ -107,10 +120,14 @@ protected:
         FacadeSceneTest::AfterSetup();
         previousProject = Core::Os::ProjectFolder();
         // The media folder lies in the project, or beside a project of the
-        // Bin folder alone.
-        Core::Os::SetProjectFolder(GetParam().outside ? folder + "/Bin" : folder);
-        media = folder + "/Media/Checked";
-        std::filesystem::create_directories(media);
+        // Bin folder alone (where a link of the project may lead to it).
+        const ELocation location = GetParam().location;
+        Core::Os::SetProjectFolder(location == ELocation::Project ? folder : folder + "/Bin");
+        const std::string target = folder + "/Media/Checked";
+        std::filesystem::create_directories(target);
+        media = location == ELocation::LinkedOut ? folder + "/Bin/Linked" : target;
+        if (location == ELocation::LinkedOut)
+            std::filesystem::create_directory_symlink(target, media);
         TestSupport::WriteFile(media + "/Good.mesh",
                                TestSupport::ReadFile(TestSupport::SampleFolder() + "/Media/Meshes/Cube.mesh"));
         TestSupport::WriteFile(media + "/Good.material",
@@ -203,10 +220,16 @@ TEST_P(CheckedFileSystemGlTest, ABadFileIsRefusedWithOneLineAndTheRestGoesOn)
 
     const SMediumFiles files = FilesOf(row.medium);
     EXPECT_EQ(row.read, Loads(row.medium, files.bad)) << log.Text();
-    EXPECT_TRUE(Loads(row.medium, files.good)) << log.Text();
+    // A folder linked out of the project has no good file.
+    if (row.location != ELocation::LinkedOut)
+    {
+        EXPECT_TRUE(Loads(row.medium, files.good)) << log.Text();
+    }
     if (row.reason != nullptr)
     {
-        EXPECT_EQ(1, log.Count("is not opened")) << log.Text();
+        // One line for the bad file; in a folder linked out, the good
+        // material script the group's set-up asked for has its own.
+        EXPECT_EQ(row.location == ELocation::LinkedOut ? 2 : 1, log.Count("is not opened")) << log.Text();
         EXPECT_TRUE(log.Contains(RefusalLine(row))) << log.Text();
     }
     else

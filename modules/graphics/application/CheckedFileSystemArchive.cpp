@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -37,6 +38,41 @@ std::string CheckedArchivePath(const std::string& folder, const std::string& fil
     if (folder.empty() || (!filename.empty() && filename[0] == '/'))
         return filename;
     return folder + "/" + filename;
+}
+
+/// Whether `path` is `root` or lies below it, both absolute and normal.
+bool CheckedArchiveBelow(const std::string& root, const std::string& path)
+{
+    std::string top = root;
+    while (top.size() > 1 && top.back() == '/')
+        top.pop_back();
+    if (top == "/")
+        return true;
+    return path.compare(0, top.size(), top) == 0 && (path.size() == top.size() || path[top.size()] == '/');
+}
+
+/// Whether the location `folder` is one of the project's: its path as
+/// written (from the working folder, "." and ".." taken away, links not
+/// followed) lies in the project folder. A folder of the project that is a
+/// link out of it is still the project's, so the opener refuses its files
+/// as outside; only a folder named outside the project (Ogre's media, the
+/// system's fonts) is the engine's own.
+bool CheckedArchiveOfTheProject(const std::string& folder)
+{
+    const std::string project = Core::Os::ProjectFolder();
+    if (project.empty())
+        return true;
+    std::error_code failed;
+    const std::string written = std::filesystem::absolute(folder, failed).lexically_normal().string();
+    if (failed)
+        return true;
+    const std::string root = std::filesystem::absolute(project, failed).lexically_normal().string();
+    if (!failed && CheckedArchiveBelow(root, written))
+        return true;
+    // The project folder as the kernel names it, for a project reached
+    // through a link of its own.
+    const std::string resolved = std::filesystem::weakly_canonical(project, failed).string();
+    return !failed && CheckedArchiveBelow(resolved, written);
 }
 
 /// The regular-file rule alone, for files of a location outside the
@@ -73,10 +109,10 @@ void CCheckedFileSystemArchive::unload() { inner->unload(); }
 Core::Os::ESuppliedFile CCheckedFileSystemArchive::Check(const std::string& path) const
 {
     // The opener refuses every file outside the project folder once one is
-    // set. A location that itself lies outside it (Ogre's media, system
-    // fonts a test adds) is the engine's own choice, not the project's: its
-    // files pass the regular-file rule alone, and Ogre's archive opens them.
-    if (!Core::Os::IsInsideProjectFolder(mName))
+    // set. A location named outside it (Ogre's media, the system's fonts)
+    // is the engine's own choice, not the project's: its files pass the
+    // regular-file rule alone, and Ogre's archive opens them.
+    if (!CheckedArchiveOfTheProject(mName))
         return CheckedArchiveRegularFile(path);
     return Core::Os::CheckSuppliedFile(path);
 }
@@ -85,7 +121,7 @@ Ogre::DataStreamPtr CCheckedFileSystemArchive::open(const Ogre::String& filename
 {
     using Core::Os::ESuppliedFile;
     const std::string path = CheckedArchivePath(mName, filename);
-    if (!readOnly || !Core::Os::IsInsideProjectFolder(mName))
+    if (!readOnly || !CheckedArchiveOfTheProject(mName))
     {
         const ESuppliedFile result = Check(path);
         if (result != ESuppliedFile::Read)
