@@ -2,11 +2,12 @@
 // folder since atlases are files there: entity keys and atlas file names,
 // the atlas rendered once and shared, read back from its file by a later
 // run, billboards facing the camera with the atlas cell nearest its angle,
-// shared atlases outliving the first batch, and atlas files that are whole
-// or absent.
+// shared atlases outliving the first batch, atlas files that are whole or
+// absent, and a FIFO in an atlas file's place refused.
 
 #include "tests/support/GraphicsScene.h"
 #include "tests/support/MeshFixtures.h"
+#include "tests/support/ProcessWatchdog.h"
 
 #include "graphics/vegetation/ImpostorBatch.h"
 #include "graphics/vegetation/ImpostorPage.h"
@@ -17,10 +18,13 @@
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -295,6 +299,24 @@ TEST_F(ImpostorGlTest, ALaterRunReadsTheAtlasFromItsFileDdsFirst)
     EXPECT_EQ(dds, OnlyBatch(ddsPage).getTexture()->getAtlas()->getName());
     OnlyBatch(ddsPage).getTexture()->getAtlas()->convertToImage(loaded);
     EXPECT_EQ(Ogre::ColourValue(0, 1, 1, 1), loaded.getColourAt(64, 64, 0));
+}
+
+TEST_F(ImpostorGlTest, AFifoInTheAtlasFilesPlaceIsRefusedAndTheAtlasRenderedAnew)
+{
+    Ogre::Entity* tree = Tree();
+    const std::string file = AtlasFile(tree);
+    ASSERT_EQ(0, ::mkfifo(file.c_str(), 0644)) << file;
+    // Waiting on the FIFO for a writer would never end.
+    TestSupport::ProcessWatchdog watchdog("impostor atlas test", std::chrono::seconds(240));
+    Forests::ImpostorPage& page = Page();
+    page.addEntity(tree, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::UNIT_SCALE,
+                   Ogre::ColourValue::White);
+    EXPECT_EQ(1, log.Count("is not opened")) << log.Text();
+    EXPECT_TRUE(log.Contains("Graphics - The file ./" + file + " is not opened: not a regular file\n")) << log.Text();
+    // The rendered atlas took the FIFO's place.
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_EQ(1024u, Decoded(TestSupport::ReadFile(file)).getWidth());
+    EXPECT_EQ(file, OnlyBatch(page).getTexture()->getAtlas()->getName());
 }
 
 TEST_F(ImpostorGlTest, TheCentreHeightIsTheEntitiesAverageBase)

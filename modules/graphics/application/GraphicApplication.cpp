@@ -1,5 +1,6 @@
 #include "graphics/application/GraphicApplication.h"
 
+#include "graphics/application/CheckedFileSystemArchive.h"
 #include "graphics/application/GraphicListener.h"
 #include "graphics/application/LogListener.h"
 #include "graphics/application/MeshFileGuard.h"
@@ -128,6 +129,11 @@ void CGraphicApplication::Initialize()
     // Damaged mesh files are refused before Ogre's serializer trusts them.
     meshFileGuard.reset(new CMeshFileGuard([this](const std::string& line) { Report(line, Core::LMT_ERROR); }));
     meshFileGuard->Install();
+    // The project's folders open through the supplied-file rules: a FIFO, a
+    // folder or a link out of the project in place of a file is refused.
+    checkedArchives.reset(
+        new CCheckedFileSystemArchiveFactory([this](const std::string& line) { Report(line, Core::LMT_ERROR); }));
+    checkedArchives->Install();
     // Overlays and fonts register their resource managers here, before any
     // script is parsed.
     overlaySystem.reset(new Ogre::OverlaySystem());
@@ -202,7 +208,8 @@ bool CGraphicApplication::SetupResources(const std::string& fileName)
     }
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
     for (const CResourceLocations::SLocation& location : locations.GetLocations())
-        groups.addResourceLocation(location.path, location.type, location.group, false);
+        groups.addResourceLocation(location.path, CCheckedFileSystemArchiveFactory::LocationType(location.type),
+                                   location.group, false);
 
     // Two locations may hold a file of the same name: it is declared once.
     static const char* const patterns[][2] = {{"*.font", "Font"},    {"*.mesh", "Mesh"},   {"*.tga", "Texture"},

@@ -41,6 +41,7 @@ class Viewport;
 namespace Prismane
 {
 
+class CCheckedFileSystemArchiveFactory;
 class CGraphicListener;
 class CLogListener;
 class CMeshFileGuard;
@@ -79,7 +80,8 @@ public:
     /// The whole set-up. False, with a log line naming the cause, when any
     /// step fails; what was made stays for the destructor to remove.
     virtual bool Setup();
-    /// Ogre's log and the root only.
+    /// Ogre's log, the root and the checks of the files its resource
+    /// groups open (mesh files, the project's folders).
     virtual void Initialize();
     /// A generic scene manager under the instance name, not kept.
     virtual void CreateSceneManager();
@@ -199,6 +201,9 @@ private:
     std::unique_ptr<Ogre::OverlaySystem> overlaySystem;
     /// Checks every mesh file the root's resource groups open.
     std::unique_ptr<CMeshFileGuard> meshFileGuard;
+    /// Makes the archives of the project's folders; the root's archive
+    /// manager destroys them, so the root goes first.
+    std::unique_ptr<CCheckedFileSystemArchiveFactory> checkedArchives;
     Core::ILog* log;
 };
 

@@ -3,6 +3,7 @@
 
 #include "graphics/facade/GraphicsAPIInterface.h"
 
+#include "graphics/application/CheckedFileSystemArchive.h"
 #include "graphics/facade/AnyResourceGroup.h"
 #include "graphics/facade/ResourceRemovalWatch.h"
 #include "graphics/objects/Material.h"
@@ -48,7 +49,8 @@ class CLoadedArchive
 {
 public:
     explicit CLoadedArchive(const std::string& folder)
-        : archive(Ogre::ArchiveManager::getSingleton().load(folder, "FileSystem", true))
+        : archive(Ogre::ArchiveManager::getSingleton().load(
+              folder, Prismane::CCheckedFileSystemArchiveFactory::LocationType("FileSystem"), true))
     {
     }
     CLoadedArchive(const CLoadedArchive&) = delete;

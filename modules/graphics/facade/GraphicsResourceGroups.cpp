@@ -3,6 +3,7 @@
 
 #include "graphics/facade/GraphicsAPIInterface.h"
 
+#include "graphics/application/CheckedFileSystemArchive.h"
 #include "graphics/facade/ResourceRemovalWatch.h"
 
 #include <OGRE/OgreResourceGroupManager.h>
@@ -84,8 +85,11 @@ void CGraphicsAPIInterface::ResourceGroupDestroy(std::string group)
 void CGraphicsAPIInterface::ResourceGroupAddResourceLocation(std::string location, std::string locationType,
                                                              std::string group, bool recursive)
 {
+    // A folder the project or a script names opens its files through the
+    // supplied-file rules; the type it is removed by is its name alone.
+    const std::string type = Prismane::CCheckedFileSystemArchiveFactory::LocationType(locationType);
     Guarded(Core::E_ALREADY_EXISTS, "ResourceGroupAddResourceLocation",
-            [&] { Groups().addResourceLocation(location, locationType, group, recursive); });
+            [&] { Groups().addResourceLocation(location, type, group, recursive); });
 }
 
 void CGraphicsAPIInterface::ResourceGroupRemoveResourceLocation(std::string location, std::string group)

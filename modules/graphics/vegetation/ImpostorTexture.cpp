@@ -1,5 +1,6 @@
 #include "graphics/vegetation/ImpostorTexture.h"
 
+#include "graphics/application/CheckedFileSystemArchive.h"
 #include "graphics/vegetation/ImpostorPage.h"
 
 #include <Core/os/SafeFile.h>
@@ -351,7 +352,11 @@ void ImpostorTexture::indexAtlasFolder()
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
     if (groups.resourceGroupExists(kAtlasFileGroup) && groups.resourceLocationExists(".", kAtlasFileGroup))
         groups.removeResourceLocation(".", kAtlasFileGroup);
-    groups.addResourceLocation(".", "FileSystem", kAtlasFileGroup);
+    // The working folder is the project's Bin folder: an atlas file found
+    // there is read through the supplied-file rules, so a FIFO in its
+    // place is refused (and the atlas rendered anew) rather than waited on.
+    groups.addResourceLocation(".", Prismane::CCheckedFileSystemArchiveFactory::LocationType("FileSystem"),
+                               kAtlasFileGroup);
 }
 
 void ImpostorTexture::writeAtlasFile(Ogre::RenderTexture* target, const Ogre::String& fileName) const
