@@ -3,12 +3,14 @@
 // of the project or a folder in its place is not read (refused with one line
 // naming the file and the reason, where Ogre asks for it), without a hang;
 // the good file of the same kind beside it loads and the next frame renders.
-// A location named outside the project folder keeps the regular-file rule
+// A location named outside the project folder (only the engine adds one: the
+// facade refuses it to scripts and stages) keeps the regular-file rule
 // alone; one named inside it that links out of it does not.
 
 #include "tests/support/FacadeScene.h"
 #include "tests/support/ProcessWatchdog.h"
 
+#include "graphics/application/CheckedFileSystemArchive.h"
 #include "graphics/facade/GraphicsAPIInterface.h"
 
 #include <Core/os/SuppliedFile.h>
@@ -215,7 +217,25 @@ TEST_P(CheckedFileSystemGlTest, ABadFileIsRefusedWithOneLineAndTheRestGoesOn)
     // that into a failure.
     TestSupport::ProcessWatchdog watchdog(row.name, std::chrono::seconds(240));
     facade->ResourceGroupAdd(kCheckedGroup);
-    facade->ResourceGroupAddResourceLocation(media, "FileSystem", kCheckedGroup, false);
+    if (row.location == ELocation::Outside)
+    {
+        // Only the engine adds a folder outside the project (Ogre's media):
+        // a script or a stage asking for one is refused.
+        try
+        {
+            facade->ResourceGroupAddResourceLocation(media, "FileSystem", kCheckedGroup, false);
+            ADD_FAILURE() << "a location outside the project was added";
+        }
+        catch (const Core::CCoreException& refused)
+        {
+            EXPECT_EQ(Core::E_INVALID_OPERATION, refused.GetErrorCode());
+            EXPECT_NE(std::string::npos, refused.GetDescription().find("outside the project folder"));
+        }
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(
+            media, Prismane::CCheckedFileSystemArchiveFactory::LocationType("FileSystem"), kCheckedGroup);
+    }
+    else
+        facade->ResourceGroupAddResourceLocation(media, "FileSystem", kCheckedGroup, false);
     ASSERT_NO_THROW(facade->ResourceGroupInitialize(kCheckedGroup)) << log.Text();
 
     const SMediumFiles files = FilesOf(row.medium);

@@ -257,6 +257,11 @@ Ogre::String CCheckedFileSystemArchiveFactory::LocationType(const Ogre::String& 
     return current != nullptr && current == checkedArchiveManager ? TYPE : type;
 }
 
+bool CCheckedFileSystemArchiveFactory::IsProjectLocation(const std::string& location)
+{
+    return CheckedArchiveOfTheProject(location);
+}
+
 const Ogre::String& CCheckedFileSystemArchiveFactory::getType() const { return TYPE; }
 
 Ogre::Archive* CCheckedFileSystemArchiveFactory::createInstance(const Ogre::String& name, bool readOnly)

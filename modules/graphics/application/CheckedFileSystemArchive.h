@@ -115,6 +115,11 @@ public:
     /// Ogre without the application, as in tests of the facade alone).
     static Ogre::String LocationType(const Ogre::String& type);
 
+    /// Whether `location` (a folder or an archive file) is the project's:
+    /// its path as written lies in the project folder, or no project folder
+    /// is set. Only the engine itself adds locations outside (Ogre's media).
+    static bool IsProjectLocation(const std::string& location);
+
     /// TYPE.
     const Ogre::String& getType() const override;
     /// A checked archive over a folder archive of Ogre's own.

@@ -88,6 +88,12 @@ void CGraphicsAPIInterface::ResourceGroupAddResourceLocation(std::string locatio
     // A folder the project or a script names opens its files through the
     // supplied-file rules; the type it is removed by is its name alone.
     const std::string type = Prismane::CCheckedFileSystemArchiveFactory::LocationType(locationType);
+    // Scripts and stages reach this: a folder or archive named outside the
+    // project would open files the project has no business reading.
+    if (!Prismane::CCheckedFileSystemArchiveFactory::IsProjectLocation(location))
+        Prismane::ThrowFacadeError(Core::E_INVALID_OPERATION,
+                                   "The location ' " + location + " ' is outside the project folder",
+                                   "ResourceGroupAddResourceLocation", __LINE__);
     Guarded(Core::E_ALREADY_EXISTS, "ResourceGroupAddResourceLocation",
             [&] { Groups().addResourceLocation(location, type, group, recursive); });
 }
