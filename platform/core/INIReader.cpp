@@ -103,12 +103,14 @@ int CINIReader::ReadSections(bool checkOutside, std::vector<SRawSection>& sectio
     openedPath.clear();
     lastError.clear();
     warnings.clear();
+    refusal = Os::ESuppliedFile::Read;
 
     std::string path;
     if (!fileName.empty())
         path = Os::FindFileNoCase(Os::GetParentFolder(fileName), Os::GetFileName(fileName));
     if (path.empty())
     {
+        refusal = Os::ESuppliedFile::Missing;
         lastError = "Cannot open the file '" + fileName + "': " + Os::SuppliedFileReason(Os::ESuppliedFile::Missing);
         return PARSE_FILE_NOT_FOUND;
     }
@@ -118,6 +120,7 @@ int CINIReader::ReadSections(bool checkOutside, std::vector<SRawSection>& sectio
     const Os::ESuppliedFile read = Os::ReadSuppliedFile(path, bytes, kLargestFile);
     if (read != Os::ESuppliedFile::Read)
     {
+        refusal = read;
         // A folder is the likeliest thing in a file's place: say so plainly.
         struct stat info;
         const bool folder = read == Os::ESuppliedFile::NotRegular && ::stat(path.c_str(), &info) == 0 &&
@@ -130,6 +133,7 @@ int CINIReader::ReadSections(bool checkOutside, std::vector<SRawSection>& sectio
     CDamageKind unclosed("a section header without its \"]\"");
     CDamageKind outside("a line outside any section");
     bool inSection = false;
+    bool underUnclosed = false;
     int lineNumber = 0;
     for (std::size_t start = 0; start < bytes.size();)
     {
@@ -149,6 +153,7 @@ int CINIReader::ReadSections(bool checkOutside, std::vector<SRawSection>& sectio
             const std::string header = Trim(line.substr(1, line.size() - 2));
             // "[/name]" closes the section; any other header starts the next one.
             inSection = header.empty() || header[0] != '/';
+            underUnclosed = false;
             if (!inSection)
                 continue;
             if (sections.size() >= static_cast<std::size_t>(kMostSections))
@@ -162,9 +167,11 @@ int CINIReader::ReadSections(bool checkOutside, std::vector<SRawSection>& sectio
         }
         if (line[0] == '[')
         {
-            // "[Weapon" would otherwise read as a key of the section before it.
+            // "[Weapon" would otherwise read as a key of the section before
+            // it; the lines under it go with it, named by its one line.
             unclosed.Note(lineNumber, line);
             inSection = false;
+            underUnclosed = true;
             continue;
         }
         if (inSection)
@@ -172,7 +179,7 @@ int CINIReader::ReadSections(bool checkOutside, std::vector<SRawSection>& sectio
             sections.back().lines.push_back(line);
             sections.back().lineNumbers.push_back(lineNumber);
         }
-        else if (checkOutside)
+        else if (checkOutside && !underUnclosed)
             outside.Note(lineNumber, line);
     }
     unclosed.Report(path, warnings);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <Core/NameIndex.h>
+#include <Core/os/SuppliedFile.h>
 
 namespace Core
 {
@@ -197,6 +198,7 @@ public:
     std::string openedPath;  ///< the path actually opened by the last parse (empty if none)
     std::string lastError;   ///< why the last parse failed (empty after success)
     std::vector<std::string> warnings; ///< damage seen by the last parse, one line per kind, each naming the file
+    Os::ESuppliedFile refusal = Os::ESuppliedFile::Read; ///< why the last parse read no file (Read when it read one)
 
 private:
     /// One section's lines as they are (trimmed, no comments, no blanks) and

@@ -3,10 +3,12 @@
 // goes on with the other files.
 
 #include "tests/game/RpgDataFixture.h"
+#include "tests/support/BuildTree.h"
 
 #include "game/rpg/data/RPGTemplateManager.h"
 
 #include <Core/INIReader.h>
+#include <Core/Log.h>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,18 @@ TEST_F(RpgTemplateDamageTest, ARefusedCountKeepsItsDefault)
     EXPECT_EQ(1, pack->GetPropertyValueAsInt("Nr_enemies"));
     EXPECT_EQ(5, pack->GetPropertyValueAsInt("Max_nr_enemies"));
     EXPECT_EQ(7, pack->GetPropertyValueAsInt("Id"));
+}
+
+// The sample's seventeen files are whole: they load without a Warning.
+TEST_F(RpgTemplateDamageTest, TheSampleFilesLoadWithoutAWarning)
+{
+    std::filesystem::copy(TestSupport::SampleFolder() + "/Common/Templates", templates,
+                          std::filesystem::copy_options::recursive);
+    CRPGTemplateManager manager;
+    manager.LoadTemplates();
+    EXPECT_EQ(17, log.Count(" records read")) << log.Text();
+    for (const auto& line : log.Lines())
+        EXPECT_NE(Core::LMT_WARNING, line.second) << line.first;
 }
 
 }

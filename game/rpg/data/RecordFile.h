@@ -19,7 +19,6 @@
 
 #include <Core/Base.h>
 #include <Core/INIReader.h>
-#include <Core/os/SuppliedFile.h>
 
 #include <functional>
 #include <set>
@@ -117,8 +116,7 @@ int Load(Core::CINIReader& reader, const SRecordFileRules<Record>& rules,
     if (reader.ParseIniFileSections(sections) != Core::CINIReader::PARSE_OK)
     {
         // A file that is simply not there is a project without that list.
-        const std::string noFile = std::string(": ") + Core::Os::SuppliedFileReason(Core::Os::ESuppliedFile::Missing);
-        const bool missing = reader.lastError.find(noFile) != std::string::npos;
+        const bool missing = reader.refusal == Core::Os::ESuppliedFile::Missing;
         const std::string text = std::string(rules.fileName) + (missing ? " not found" : " is not read") + " (" +
                                  reader.lastError + "): its records keep their defaults";
         missing ? LogInfo(text) : LogWarning(text);
