@@ -116,9 +116,15 @@ int Load(Core::CINIReader& reader, const SRecordFileRules<Record>& rules,
     if (reader.ParseIniFileSections(sections) != Core::CINIReader::PARSE_OK)
     {
         // A file that is simply not there is a project without that list.
-        const bool missing = reader.refusal == Core::Os::ESuppliedFile::Missing;
-        const std::string text = std::string(rules.fileName) + (missing ? " not found" : " is not read") + " (" +
-                                 reader.lastError + "): its records keep their defaults";
+        // Nothing there is a project without that list, unless the templates
+        // folder itself leads out of the project (a link to /etc).
+        const bool absent = reader.refusal == Core::Os::ESuppliedFile::Missing;
+        const bool missing = absent && Core::Os::IsInsideProjectFolder(reader.fileName);
+        const std::string why = absent && !missing ? "Cannot open the file '" + reader.fileName + "': " +
+                                                         Core::Os::SuppliedFileReason(Core::Os::ESuppliedFile::Outside)
+                                                   : reader.lastError;
+        const std::string text = std::string(rules.fileName) + (missing ? " not found" : " is not read") + " (" + why +
+                                 "): its records keep their defaults";
         missing ? LogInfo(text) : LogWarning(text);
         return 0;
     }
