@@ -11,9 +11,8 @@
 // Reading takes the sections from 0 upwards until the first one that is
 // missing or has no pairs (the file is read once, whole); writing numbers
 // them from 0 without gaps, with the keys of a section in byte order (the
-// writer's sorted map). A file's
-// rules are a small table (its name, its section prefix, its list keys); one
-// Load and one Save walk every file.
+// writer's sorted map). A file's rules are a small table (its name, its
+// section prefix, its list keys); one Load and one Save walk every file.
 
 #include "game/ini/INIWriter.h"
 
@@ -115,7 +114,6 @@ int Load(Core::CINIReader& reader, const SRecordFileRules<Record>& rules,
     std::vector<Core::CINIReader::SSection> sections;
     if (reader.ParseIniFileSections(sections) != Core::CINIReader::PARSE_OK)
     {
-        // A file that is simply not there is a project without that list.
         // Nothing there is a project without that list, unless the templates
         // folder itself leads out of the project (a link to /etc).
         const bool absent = reader.refusal == Core::Os::ESuppliedFile::Missing;
