@@ -13,6 +13,10 @@
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Input.h>
 
+#include <charconv>
+#include <set>
+#include <vector>
+
 namespace Ashgrave
 {
 
@@ -27,14 +31,43 @@ const int kSharedListenerKey = 1;
 /// The mouse code whose listener the game's mouse codes share.
 const int kSharedListenerMouseCode = 7;
 
-/// The pairs of one section of the file; none when it or the file is missing.
-Core::CIniPairs ReadBindingSection(const std::string& path, const std::string& section)
+/// The most lines of input.ini that are named one by one; past it one line
+/// counts the rest, so a file of junk cannot flood the log.
+const int kMostNamedLines = 10;
+
+/// One Warning line of the bindings' file.
+void WarnBindings(const std::string& text)
 {
-    Core::CINIReader reader;
-    reader.fileName = path;
-    reader.chapter = section;
-    reader._ParseIniFile();
-    return reader.iniPairs;
+    if (Core::ILog* log = GameLog())
+        log->Write("Ashgrave - " + text + "\n", Core::LMT_WARNING);
+}
+
+std::string TrimBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+/// A line as the log shows it: control bytes as "?", at most 60 characters.
+std::string ShownLine(const std::string& line)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < line.size() && i < 60; ++i)
+        shown += static_cast<unsigned char>(line[i]) < 0x20 ? '?' : line[i];
+    return line.size() > 60 ? shown + "..." : shown;
+}
+
+/// The whole text as a code below `codes`; -1 when it is none ("x", "1e3", "300").
+int WholeCode(const std::string& text, int codes)
+{
+    int code = -1;
+    const char* last = text.data() + text.size();
+    const std::from_chars_result read = std::from_chars(text.data(), last, code);
+    if (read.ec != std::errc() || read.ptr != last || code < 0 || code >= codes)
+        return -1;
+    return code;
 }
 
 /// A section of entries, keyed by the decimal code.
@@ -71,11 +104,67 @@ CKeyBindings::~CKeyBindings() = default;
 
 bool CKeyBindings::Load(const std::string& fileName)
 {
-    const std::string path = ProjectFilePath(fileName);
-    for (const Core::CIniPairs::value_type& pair : ReadBindingSection(path, kBindingsKeyboardSection))
-        BindKey(Core::PropertyText::ToInteger<int>(pair.first), GetActionByName(pair.second));
-    for (const Core::CIniPairs::value_type& pair : ReadBindingSection(path, kBindingsMouseSection))
-        BindMouseButton(Core::PropertyText::ToInteger<int>(pair.first), GetActionByName(pair.second));
+    struct STable
+    {
+        const char* section;
+        int codes;
+        bool (CKeyBindings::*bind)(int, int);
+    };
+    const STable tables[] = {{kBindingsKeyboardSection, KEY_CODES, &CKeyBindings::BindKey},
+                             {kBindingsMouseSection, MOUSE_CODES, &CKeyBindings::BindMouseButton}};
+    Core::CINIReader reader;
+    reader.fileName = ProjectFilePath(fileName);
+    int faults = 0;
+    auto fault = [&faults](const std::string& text) {
+        if (++faults <= kMostNamedLines)
+            WarnBindings(text);
+    };
+    for (const STable& table : tables)
+    {
+        // Through the reader, which opens the file without blocking: a FIFO
+        // in its place would otherwise hold the game's thread.
+        std::vector<std::string> lines;
+        if (reader.ParseIniSectionLines(table.section, lines) == Core::CINIReader::PARSE_FILE_NOT_FOUND)
+        {
+            if (reader.refusal != Core::Os::ESuppliedFile::Missing)
+                WarnBindings(fileName + " is not read (" + reader.lastError + "): the key bindings stay as they are");
+            return true;
+        }
+        if (&table == tables)
+            for (const std::string& warning : reader.warnings)
+                WarnBindings(warning);
+        std::set<int> bound;
+        for (const std::string& line : lines)
+        {
+            const std::string where = fileName + " [" + table.section + "] \"" + ShownLine(line) + "\"";
+            const std::size_t equals = line.find('=');
+            if (equals == std::string::npos)
+            {
+                fault(where + ": not \"code = action\"; the line is skipped");
+                continue;
+            }
+            const std::string codeText = TrimBlanks(line.substr(0, equals));
+            const std::string name = TrimBlanks(line.substr(equals + 1));
+            const int code = WholeCode(codeText, table.codes);
+            if (code < 0)
+            {
+                fault(where + ": \"" + ShownLine(codeText) + "\" is no code from 0 to " + std::to_string(table.codes - 1) +
+                      "; the line is skipped");
+                continue;
+            }
+            const int action = GetActionByName(name);
+            // "Unknown" is how the file writes a code without an action.
+            if (action == KeyActions::UNBOUND && name != KeyActions::Name(KeyActions::UNBOUND))
+                fault(where + ": \"" + ShownLine(name) + "\" names no action; code " + std::to_string(code) +
+                      " is left without one");
+            if (!bound.insert(code).second)
+                fault(where + ": code " + std::to_string(code) + " is bound again; this later line is used");
+            (this->*table.bind)(code, action);
+        }
+    }
+    if (faults > kMostNamedLines)
+        WarnBindings(fileName + ": " + std::to_string(faults - kMostNamedLines) +
+                     " more faulty lines are not named one by one");
     return true;
 }
 

@@ -26,7 +26,11 @@ public:
     ~CKeyBindings();
 
     /// Binds what the project directory's file of that name ("input.ini")
-    /// lists; codes it does not mention keep their actions. True.
+    /// lists; codes it does not mention keep their actions. True. The file
+    /// is opened without blocking (a FIFO is refused); a line that is no
+    /// "code = action", a code that is not whole or out of range (skipped),
+    /// an action name it does not know (the code is left without one) and a
+    /// code bound twice (the later line wins) each give one Warning.
     bool Load(const std::string& fileName);
     /// Replaces the project directory's file of that name with every entry;
     /// false, an Error line and the old file kept when it cannot be written.

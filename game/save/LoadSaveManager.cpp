@@ -6,6 +6,7 @@
 
 #include <Core/Log.h>
 #include <Core/os/SafeFile.h>
+#include <Core/os/SuppliedFile.h>
 
 #include <algorithm>
 #include <cstring>
@@ -38,14 +39,20 @@ CLoadSaveManager::~CLoadSaveManager()
 bool CLoadSaveManager::OpenForRead(const std::string& filePath)
 {
     Abandon();
-    std::ifstream file(filePath, std::ios::binary);
-    if (!file)
+    // Through the opener: a FIFO in the file's place would otherwise hold
+    // the game's thread, a link could lead out of the project.
+    std::string bytes;
+    const Core::Os::ESuppliedFile read = Core::Os::ReadSuppliedFile(filePath, bytes);
+    if (read != Core::Os::ESuppliedFile::Read)
+    {
+        // No file yet is a first start; anything else is named.
+        if (read != Core::Os::ESuppliedFile::Missing)
+            WriteSaveLog("Ashgrave - ' " + filePath + " ' is not read: " + Core::Os::SuppliedFileReason(read) +
+                             "; nothing is loaded from it\n",
+                         Core::LMT_WARNING);
         return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return false;
-    contents = text.str();
+    }
+    contents = std::move(bytes);
     path = filePath;
     openFile = EOpenFile::Reading;
     return true;

@@ -29,7 +29,9 @@ public:
     /// Drops any open file, releases every object, then its own stream.
     ~CLoadSaveManager() override;
 
-    /// Reads the whole file for a load; false when it cannot be opened.
+    /// Reads the whole file for a load through the supplied-file opener;
+    /// false when it cannot be opened, with a Warning when something other
+    /// than nothing stands there (a FIFO, a folder, a link out).
     bool OpenForRead(const std::string& path);
     /// Starts building a file for `path` in memory.
     bool OpenForWrite(const std::string& path);

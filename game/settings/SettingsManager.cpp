@@ -25,6 +25,8 @@
 #include <TorvaneApi/Sound.h>
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -132,6 +134,75 @@ bool ReadWalkedSection(const std::string& path, const std::string& section, Core
         return false;
     pairs = reader.iniPairs;
     return !pairs.empty();
+}
+
+/// The values a game option of main.ini takes: a word of a list, or a whole
+/// number in a range. Options not listed take any text.
+struct SOptionValues
+{
+    const char* key;
+    std::vector<const char*> words; ///< the words allowed; empty: a number
+    int lowest;
+    int highest;
+};
+
+const std::vector<const char*> kOnOff = {"On", "Off"};
+const std::vector<const char*> kLowToHigh = {"Low", "Medium", "High"};
+
+const SOptionValues kOptionValues[] = {
+    {"Difficulty", {"Easy", "Normal", "Hard", "Impossible"}, 0, 0},
+    {"LOD", {"Low", "Medium", "High", "Custom"}, 0, 0},
+    {"Hardcore", kOnOff, 0, 0},
+    {"MouseSensitivity", {}, 0, 100},
+    {"IntroRunCount", {}, 0, std::numeric_limits<int>::max()},
+    {"SepiaPercent", {}, 0, 100},
+    {"VegetatiomAnimation", kOnOff, 0, 0},
+    {"DetailedDecals", kOnOff, 0, 0},
+    {"LightingDetails", kLowToHigh, 0, 0},
+    {"ShadowingDetails", {"None", "Low", "Medium", "High"}, 0, 0},
+    {"TextureDetails", kLowToHigh, 0, 0},
+    {"Bloom", kOnOff, 0, 0},
+    {"Distortion", kOnOff, 0, 0},
+    {"FXDetails", kLowToHigh, 0, 0},
+    {"AdditionalAnimations", kOnOff, 0, 0},
+    {"PostProcessEffectsDetails", kLowToHigh, 0, 0},
+    {"Ragdolls", kOnOff, 0, 0},
+    {"RagdollInteraction", kLowToHigh, 0, 0},
+    {"VolumeOverall", {}, 0, 100},
+    {"VolumeMusic", {}, 0, 100},
+    {"VolumeBackground", {}, 0, 100},
+    {"VolumeFX", {}, 0, 100},
+    {"VolumeDialog", {}, 0, 100}};
+
+/// Why `value` is no value of the option `key` ("" when it is one). A
+/// number must be the whole text: "75abc" or "1e308" is no number.
+std::string OptionValueFault(const std::string& key, const std::string& value)
+{
+    for (const SOptionValues& option : kOptionValues)
+    {
+        if (key != option.key)
+            continue;
+        if (!option.words.empty())
+        {
+            for (const char* word : option.words)
+                if (value == word)
+                    return std::string();
+            std::string words;
+            for (const char* word : option.words)
+                words += std::string(words.empty() ? "" : ", ") + word;
+            return "is not one of " + words;
+        }
+        long long number = 0;
+        const char* first = value.c_str();
+        const char* last = first + value.size();
+        const std::from_chars_result read = std::from_chars(first, last, number);
+        if (read.ec == std::errc::invalid_argument || read.ptr != last)
+            return "is no whole number";
+        if (read.ec == std::errc::result_out_of_range || number < option.lowest || number > option.highest)
+            return "is not between " + std::to_string(option.lowest) + " and " + std::to_string(option.highest);
+        return std::string();
+    }
+    return std::string();
 }
 
 /// The whole file; false when it cannot be read.
@@ -300,15 +371,35 @@ bool CSettingsManager::SaveSettings() { return Save(); }
 
 bool CSettingsManager::ReadMainIni()
 {
-    const std::string path = ProjectFilePath(kSettingsIniFile);
-    Core::CIniPairs pairs;
-    for (std::string section = "engine"; !section.empty() && ReadWalkedSection(path, section, pairs);
-         section = GetNextIniSection(section))
+    Core::CINIReader reader;
+    reader.fileName = ProjectFilePath(kSettingsIniFile);
+    std::vector<Core::CINIReader::SSection> sections;
+    if (reader.ParseIniFileSections(sections) != Core::CINIReader::PARSE_OK)
     {
-        for (const Core::CIniPairs::value_type& pair : pairs)
+        // No main.ini is a project without options; anything else is named.
+        if (reader.refusal != Core::Os::ESuppliedFile::Missing)
+            Warn("main.ini is not read (" + reader.lastError + "): the game's options keep their values");
+        return true;
+    }
+    for (const std::string& warning : reader.warnings)
+        Warn(warning);
+    for (std::string section = "engine"; !section.empty(); section = GetNextIniSection(section))
+    {
+        const auto found = std::find_if(sections.begin(), sections.end(),
+                                        [&section](const Core::CINIReader::SSection& each) { return each.name == section; });
+        if (found == sections.end() || found->pairs.empty())
+            break;
+        for (const Core::CIniPairs::value_type& pair : found->pairs)
         {
-            if (const COptionRow* row = FindOption(section, pair.first))
+            const COptionRow* row = FindOption(section, pair.first);
+            if (row == nullptr)
+                continue;
+            const std::string fault = OptionValueFault(pair.first, pair.second);
+            if (fault.empty())
                 row->read(*this, pair.second);
+            else
+                Warn("main.ini [" + section + "] " + pair.first + ": \"" + pair.second + "\" " + fault + "; \"" +
+                     row->write(*this) + "\" is used");
         }
     }
     return true;

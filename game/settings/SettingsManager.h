@@ -46,6 +46,11 @@ public:
     bool SaveSettings();
     /// Reads the sections "engine" ... "sound" of main.ini, up to the first
     /// missing or empty one, applying every known key through its setter; true.
+    /// A value the option cannot take (a word not in its list, a number not
+    /// whole or out of its range), the file's damage and a file refused (a
+    /// FIFO, a folder) each give one Warning; a refused value leaves the
+    /// option as it was, and the line names the key, the value and the value
+    /// used.
     bool ReadMainIni();
     /// Saves the key bindings to "input.ini", then rewrites the sections the
     /// reading walks with the current values; false, an Error line and the

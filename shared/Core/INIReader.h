@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <Core/NameIndex.h>
+#include <Core/os/SuppliedFile.h>
 
 namespace Core
 {
@@ -122,7 +123,16 @@ private:
 /// the value and keeps the first one's place. The pairs keep file order.
 ///
 /// The file is looked up without regard to case in its folder, so "Main.ini"
-/// and "main.ini" name one file; "\" and "/" both separate folders.
+/// and "main.ini" name one file; "\" and "/" both separate folders. It is
+/// read through the supplied-file opener: a folder, FIFO, device, a link out
+/// of the project folder or a file over kLargestFile is refused without
+/// blocking, and lastError names the file and the reason.
+///
+/// Damage the reader can see in a file it reads goes to `warnings`, one line
+/// per kind (the first place and how many more), for the caller to log: a
+/// header without its "]" (it ends the section before it and starts none),
+/// a line of a pair section that is no "key = value", a file of more than
+/// kMostSections sections (those past it are not searched).
 ///
 /// Usage: set fileName and chapter, call _ParseIniFile, read the pairs.
 class CINIReader
@@ -132,6 +142,18 @@ public:
     CINIReader(const CINIReader& other) = default;
     CINIReader& operator=(const CINIReader& other) = default;
     virtual ~CINIReader();
+
+    /// The largest file read: an ini file is a page of text, a larger one is refused.
+    static const unsigned long long kLargestFile = 4ull * 1024 * 1024;
+    /// The most sections a file is searched through.
+    static const int kMostSections = 10000;
+
+    /// One section of a file read whole: its name and its pairs.
+    struct SSection
+    {
+        std::string name; ///< the header's name, without the brackets
+        CIniPairs pairs;  ///< its pairs, in file order
+    };
 
     /// Result codes of the parse operations.
     enum PARSE_RESULT
@@ -152,6 +174,14 @@ public:
     /// "[/graphics_plugins]"). Same result codes as _ParseIniFile; iniPairs
     /// is not touched.
     int ParseIniSectionLines(const std::string& section, std::vector<std::string>& lines);
+    /// Reads every section of the file `fileName` in one pass into
+    /// `sections` (emptied first), in file order, a repeated name kept each
+    /// time: for files of many sections, which one parse per section would
+    /// read again and again. Every line of the file is checked, so
+    /// `warnings` names damage anywhere in it (a line outside any section
+    /// too). PARSE_OK, or PARSE_FILE_NOT_FOUND with lastError saying why;
+    /// iniPairs is not touched.
+    int ParseIniFileSections(std::vector<SSection>& sections);
 
     /// The number of pairs read.
     unsigned int _GetIniPairMapSize() const;
@@ -167,11 +197,29 @@ public:
     std::string chapter;     ///< the section to read
     std::string openedPath;  ///< the path actually opened by the last parse (empty if none)
     std::string lastError;   ///< why the last parse failed (empty after success)
+    std::vector<std::string> warnings; ///< damage seen by the last parse, one line per kind, each naming the file
+    Os::ESuppliedFile refusal = Os::ESuppliedFile::Read; ///< why the last parse read no file (Read when it read one)
 
 private:
-    /// Reads the lines of `section` into `lines` as they are (trimmed, no
-    /// comments, no blanks); the shared part of both parse operations.
-    int ReadSectionLines(const std::string& section, std::vector<std::string>& lines);
+    /// One section's lines as they are (trimmed, no comments, no blanks) and
+    /// the line number of each.
+    struct SRawSection
+    {
+        std::string name;
+        std::vector<std::string> lines;
+        std::vector<int> lineNumbers;
+    };
+
+    /// Opens the file and splits it into sections (at most kMostSections),
+    /// noting unclosed headers, lines outside any section (when
+    /// `checkOutside`) and the section limit in `warnings`. Sets openedPath,
+    /// or lastError and PARSE_FILE_NOT_FOUND.
+    int ReadSections(bool checkOutside, std::vector<SRawSection>& sections);
+    /// Reads the lines of `section` into `lines`; the shared part of both
+    /// single-section parse operations; `lineNumbers`, when given, gets the
+    /// file's line number of each.
+    int ReadSectionLines(const std::string& section, std::vector<std::string>& lines,
+                         std::vector<int>* lineNumbers = nullptr);
 };
 
 }

@@ -5,12 +5,15 @@
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameInputFakes.h"
+#include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 
 #include <Core/Log.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -218,15 +221,77 @@ TEST_F(KeyBindingsTest, LoadBindsWhatTheFileSaysAndKeepsTheRest)
     EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(17));  // registered, but no action
     EXPECT_EQ(18, bindings.GetActionForKey(30));
     EXPECT_EQ(1, bindings.GetActionForKey(31));
-    // "x" reads as code 0.
-    EXPECT_EQ(18, bindings.GetActionForKey(0));
+    // "x" is no code: its line is skipped.
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(0));
     EXPECT_EQ(45, bindings.GetActionForMouseButton(1));
-    EXPECT_EQ((std::set<int>{0, 1, 17, 30, 31}), input.keyboard.Codes());
+    EXPECT_EQ((std::set<int>{1, 17, 30, 31}), input.keyboard.Codes());
 
     // The save replaces the file the load found, whatever its case.
     ASSERT_TRUE(bindings.Save("input.ini"));
     EXPECT_FALSE(std::filesystem::exists(folder + "/input.ini"));
     EXPECT_NE(std::string::npos, TestSupport::ReadFile(folder + "/Input.ini").find("\r\n30 = Run\r\n"));
+}
+
+// Each faulty line of the file gives one line naming it and what the load
+// does with it; the good lines around it still bind.
+TEST_F(KeyBindingsTest, EachFaultyLineIsNamedOnce)
+{
+    struct SRow
+    {
+        const char* text; ///< input.ini ("" for a FIFO in its place)
+        const char* line;
+    };
+    const SRow rows[] = {
+        {"[keyboard]\n17 = NoSuchAction\n", "input.ini [keyboard] \"17 = NoSuchAction\": \"NoSuchAction\" names no "
+                                            "action; code 17 is left without one"},
+        {"[keyboard]\n300 = Run\n", "input.ini [keyboard] \"300 = Run\": \"300\" is no code from 0 to 237; the line "
+                                    "is skipped"},
+        {"[keyboard]\n1e3 = Run\n", "\"1e3\" is no code from 0 to 237; the line is skipped"},
+        {"[mouse]\n9 = Run\n1 = FireSecondary\n", "input.ini [mouse] \"9 = Run\": \"9\" is no code from 0 to 8; the line is skipped"},
+        {"[keyboard]\nRun\n", "input.ini [keyboard] \"Run\": not \"code = action\"; the line is skipped"},
+        {"[keyboard]\n30 = Drink\n30 = Run\n",
+         "input.ini [keyboard] \"30 = Run\": code 30 is bound again; this later line is used"},
+        {"[keyboard\n30 = Run\n", "input.ini' line 1 \"[keyboard\": a section header without its \"]\""},
+        {"", "input.ini is not read (Cannot open the file '"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        log.Clear();
+        std::filesystem::remove(folder + "/input.ini");
+        if (*row.text == '\0')
+            ASSERT_EQ(0, ::mkfifo((folder + "/input.ini").c_str(), 0600));
+        else
+        {
+            const std::string text = row.text;
+            Write("input.ini", text.find("[mouse]") == std::string::npos ? text + "[mouse]\n1 = FireSecondary\n" : text);
+        }
+        CKeyBindings bindings;
+        EXPECT_TRUE(bindings.Load("input.ini"));
+        EXPECT_EQ(1, log.Count(row.line)) << log.Text();
+        EXPECT_EQ(1u, log.Lines().size()) << log.Text();
+        EXPECT_EQ(*row.text == '\0' ? kKeyUnbound : 45, bindings.GetActionForMouseButton(1));
+    }
+    // Junk does not flood the log: ten lines named, one counts the rest.
+    log.Clear();
+    std::filesystem::remove(folder + "/input.ini");
+    std::string junk = "[keyboard]\n";
+    for (int i = 0; i < 50; ++i)
+        junk += "junk\n";
+    Write("input.ini", junk);
+    CKeyBindings bindings;
+    bindings.Load("input.ini");
+    EXPECT_EQ(11u, log.Lines().size()) << log.Text();
+    EXPECT_EQ(1, log.Count("input.ini: 40 more faulty lines are not named one by one")) << log.Text();
+}
+
+TEST_F(KeyBindingsTest, TheSampleFileLoadsWithoutALine)
+{
+    Write("input.ini", TestSupport::ReadFile(TestSupport::SampleFolder() + "/Bin/input.ini"));
+    CKeyBindings bindings;
+    bindings.Load("input.ini");
+    EXPECT_EQ(17, bindings.GetKeyForAction(0));
+    EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
 TEST_F(KeyBindingsTest, AMissingFileBindsNothing)

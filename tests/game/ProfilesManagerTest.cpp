@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,35 @@ TEST_F(ProfilesManagerTest, AFirstStartMakesTheDefaultProfileCurrentAndWritesIt)
     EXPECT_EQ(path, profiles.GetProfilesPath());
     EXPECT_EQ(ProfileHeadBytes("EFW", 1) + ProfileRecordBytes("EFW", "episode1_1.scs", "", false, false),
               TestSupport::ReadFile(path));
+}
+
+// Something other than a file in the profiles' place is named in one line
+// and not read; the game goes on with the default profile.
+TEST_F(ProfilesManagerTest, AFifoOrAFolderInTheFilesPlaceIsNamedAndTheDefaultStays)
+{
+    struct SRow
+    {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    };
+    const std::vector<SRow> rows = {
+        {"a FIFO", [](const std::string& at) { ::mkfifo(at.c_str(), 0600); }, "not a regular file"},
+        {"a folder", [](const std::string& at) { std::filesystem::create_directory(at); }, "not a regular file"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        log.Clear();
+        std::filesystem::remove_all(folder + "/Common");
+        std::filesystem::create_directories(folder + "/Common/Save");
+        row.make(path);
+        CTestProfiles profiles;
+        profiles.Initialize();
+        EXPECT_EQ(1, log.Count("' " + path + " ' is not read: " + row.reason + "; nothing is loaded from it"))
+            << log.Text();
+        EXPECT_EQ("EFW", profiles.GetProfileName());
+    }
 }
 
 TEST_F(ProfilesManagerTest, NamesThatCannotNameAFolderAreRefused)

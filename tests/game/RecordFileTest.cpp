@@ -90,13 +90,15 @@ TEST_F(RecordFileTest, ReadingStopsAtAGapAndListsDropWhatNoSemicolonEnds)
     EXPECT_EQ((std::vector<std::string>{"red"}), lamps[0]->colours);
 }
 
-TEST_F(RecordFileTest, BadValuesAreKeptWithAWarningAndUnknownKeysSkipped)
+TEST_F(RecordFileTest, BadValuesAreRefusedWithAWarningAndUnknownKeysSkipped)
 {
-    WriteTemplate("Lamps.template", "[Lamp0]\r\nName = A\r\nWatts = bright\r\nGlow = 3\r\n[/Lamp0]\r\n");
+    WriteTemplate("Lamps.template", "[Lamp0]\r\nName = A\r\nWatts = bright\r\nGlow = 3\r\nHeight = 1\r\n[/Lamp0]\r\n");
     ASSERT_EQ(1, LoadLamps());
-    EXPECT_EQ(0, lamps[0]->GetPropertyValueAsInt("Watts"));
-    EXPECT_EQ("bright", lamps[0]->GetPropertyValue("Watts"));
-    EXPECT_TRUE(log.Contains("Lamps.template, section Lamp0, key \"Watts\""));
+    EXPECT_EQ(40, lamps[0]->GetPropertyValueAsInt("Watts"));
+    EXPECT_EQ("40", lamps[0]->GetPropertyValue("Watts"));
+    EXPECT_TRUE(log.Contains("Lamps.template, section Lamp0, key \"Watts\": \"bright\" is no whole number; it is "
+                             "refused and \"40\" is kept"))
+        << log.Text();
     EXPECT_TRUE(log.Contains("key \"Glow\" names no property"));
 }
 

@@ -297,7 +297,7 @@ TEST_F(RpgSettingsFilesTest, SectionsAreMatchedByTheirKeyAndOnlySomeFilesAddReco
     EXPECT_EQ(6, settings.GetDoctrine(2)->GetPropertyValueAsInt("DocId"));
 }
 
-TEST_F(RpgSettingsFilesTest, AValueThatIsNoNumberReadsZeroWithAWarning)
+TEST_F(RpgSettingsFilesTest, AValueThatIsNoNumberIsRefusedWithAWarning)
 {
     WriteTemplate("DifficultyLevel.template",
                   SettingsSectionText("Difficulty_level_0", {{"Name", "Hard"}, {"Global_luck", "lots"}}));
@@ -306,8 +306,10 @@ TEST_F(RpgSettingsFilesTest, AValueThatIsNoNumberReadsZeroWithAWarning)
                   SettingsSectionText("Stat0", {{"Id", "1"}, {"Modifiers", "Agility,x;Accuracy,  4;"}}));
     CRpgGameSettings settings;
     settings.LoadAll();
-    EXPECT_EQ(0, settings.FindDifficultyLevel("Hard")->GetPropertyValueAsInt("Global_luck"));
-    EXPECT_TRUE(log.Contains("DifficultyLevel.template, section Difficulty_level_0, key \"Global_luck\"")) << log.Text();
+    EXPECT_EQ(75, settings.FindDifficultyLevel("Hard")->GetPropertyValueAsInt("Global_luck"));
+    EXPECT_TRUE(log.Contains("DifficultyLevel.template, section Difficulty_level_0, key \"Global_luck\": \"lots\" is "
+                             "no whole number; it is refused and \"75\" is kept"))
+        << log.Text();
     for (int i = 0; i < settings.GetSkillCount(); ++i)
         EXPECT_EQ(100, settings.GetSkill(i)->GetPropertyValueAsInt("Base_experience"));
     EXPECT_EQ((std::vector<std::string>{"Agility,3,0", "Accuracy,4,4"}), Modifiers(settings.FindStat(1)));

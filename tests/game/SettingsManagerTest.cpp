@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -346,8 +348,8 @@ TEST_F(SettingsManagerTest, ReadingAppliesEveryKeyOfTheWalkedSections)
 {
     CRecordingSettingsScene scene;
     settings.SetScene(&scene);
-    Write("Main.ini", "[engine]\nDifficulty = Hard\nLOD = Low\nHardcore = On\nMouseSensitivity = 75abc\n"
-                      "IntroRunCount = x\nSepiaPercent = 35\nStartupScene = /Scenes/Start.scs\n"
+    Write("Main.ini", "[engine]\nDifficulty = Hard\nLOD = Low\nHardcore = On\nMouseSensitivity = 75\n"
+                      "IntroRunCount = 3\nSepiaPercent = 35\nStartupScene = /Scenes/Start.scs\n"
                       "[graphics]\nResolution = 1280 x 720 @ 32-bit colour\nFullscreen = 0\nFSAA = Level 2\n"
                       "VegetatiomAnimation = Off\nShadowingDetails = Low\n"
                       "[physics]\nRagdolls = Off\nRagdollInteraction = Low\n[logic]\nKept = 1\n[scripting]\nKept = 1\n"
@@ -360,7 +362,7 @@ TEST_F(SettingsManagerTest, ReadingAppliesEveryKeyOfTheWalkedSections)
     EXPECT_EQ("On", settings.GetHardcore());
     EXPECT_EQ(75, settings.GetMouseSensitivity());
     EXPECT_FLOAT_EQ(0.75f, Ashgrave::MouseSensitivityFactor);
-    EXPECT_EQ(0, settings.GetIntroRunCount());
+    EXPECT_EQ(3, settings.GetIntroRunCount());
     EXPECT_EQ(35, settings.GetSepiaPercent());
     EXPECT_EQ("1280 x 720", settings.GetResolution());
     EXPECT_EQ("Off", settings.GetFullscreen());
@@ -375,6 +377,56 @@ TEST_F(SettingsManagerTest, ReadingAppliesEveryKeyOfTheWalkedSections)
     EXPECT_NE(graphics.log.calls.end(),
               std::find(graphics.log.calls.begin(), graphics.log.calls.end(), "SetNamedConstant sepiaPercent 0.350000"));
     EXPECT_EQ(SettingsCalls{"SetGain 0.400000"}, sound.log.calls);
+}
+
+// A value an option cannot take is refused with one line naming the key, the
+// value and the value used; the option keeps it. So does damage in the file,
+// and a file in main.ini's place that is no file.
+TEST_F(SettingsManagerTest, BadValuesAndADamagedFileGiveOneLineEach)
+{
+    struct SRow
+    {
+        const char* text; ///< main.ini ("" for a FIFO in its place)
+        const char* line;
+        int mouseSensitivity;
+        const char* difficulty;
+    };
+    const SRow rows[] = {
+        {"[engine]\nMouseSensitivity = 75abc\n", "main.ini [engine] MouseSensitivity: \"75abc\" is no whole number; "
+                                                 "\"50\" is used", 50, "Normal"},
+        {"[engine]\nMouseSensitivity = 1e308\n", "MouseSensitivity: \"1e308\" is no whole number; \"50\" is used", 50,
+         "Normal"},
+        {"[engine]\nMouseSensitivity = -1\n", "MouseSensitivity: \"-1\" is not between 0 and 100; \"50\" is used", 50,
+         "Normal"},
+        {"[engine]\nIntroRunCount = 99999999999\nMouseSensitivity = 60\n",
+         "IntroRunCount: \"99999999999\" is not between 0 and 2147483647; \"1\" is used", 60, "Normal"},
+        {"[engine]\nDifficulty = Brutal\n",
+         "main.ini [engine] Difficulty: \"Brutal\" is not one of Easy, Normal, Hard, Impossible; \"Normal\" is used",
+         50, "Normal"},
+        {"[engine]\nDifficulty = Hard\n[graphics]\nBloom = maybe\n", "Bloom: \"maybe\" is not one of On, Off; \"On\" is used",
+         50, "Hard"},
+        {"[engine]\nDifficulty = Easy\ngarbage\n",
+         "main.ini' line 3 \"garbage\": not a comment, a section header or key = value; it is skipped", 50, "Easy"},
+        {"[engine\nDifficulty = Easy\n", "main.ini' line 1 \"[engine\": a section header without its \"]\"", 50,
+         "Normal"},
+        {"", "main.ini is not read (Cannot open the file '", 50, "Normal"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        log.Clear();
+        CSettingsManager fresh;
+        std::filesystem::remove(folder + "/main.ini");
+        if (*row.text == '\0')
+            ASSERT_EQ(0, ::mkfifo((folder + "/main.ini").c_str(), 0600));
+        else
+            Write("main.ini", row.text);
+        fresh.ReadMainIni();
+        EXPECT_EQ(1, log.Count(row.line)) << log.Text();
+        EXPECT_EQ(1u, log.Lines().size()) << log.Text();
+        EXPECT_EQ(row.mouseSensitivity, fresh.GetMouseSensitivity());
+        EXPECT_EQ(row.difficulty, fresh.GetDifficulty());
+    }
 }
 
 TEST_F(SettingsManagerTest, FullscreenAndResolutionReadAndWriteInTheirForms)

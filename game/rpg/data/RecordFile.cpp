@@ -8,7 +8,12 @@
 #include <Core/PropertyText.h>
 #include <Core/os/Paths.h>
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace Ashgrave
 {
@@ -16,20 +21,54 @@ namespace Ashgrave
 namespace
 {
 
-/// True when the whole text (blanks around it aside) reads as a number of the type.
-bool ReadsAsNumber(const std::string& text, Core::COREPROPERTY_TYPE type)
+/// The text without the blanks around it.
+std::string Unpadded(const std::string& text)
 {
-    const char* first = text.c_str();
-    char* end = nullptr;
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+/// Why the text is no value of the property's number type ("" when it is
+/// one): the whole text must be the number, in the type's range.
+std::string NumberFault(const std::string& text, Core::COREPROPERTY_TYPE type, bool count)
+{
+    const std::string number = Unpadded(text);
+    const char* first = number.c_str();
+    const char* last = first + number.size();
     if (type == Core::CPT_FLOAT || type == Core::CPT_DOUBLE)
-        std::strtod(first, &end);
-    else
-        std::strtol(first, &end, 10);
-    if (end == first)
-        return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    return *end == '\0';
+    {
+        char* end = nullptr;
+        errno = 0;
+        const double read = std::strtod(first, &end);
+        if (end == first || end != last)
+            return "is no number";
+        const double largest = type == Core::CPT_FLOAT ? std::numeric_limits<float>::max()
+                                                       : std::numeric_limits<double>::max();
+        if (!std::isfinite(read) || std::fabs(read) > largest)
+            return "is no finite number in range";
+        return std::string();
+    }
+    if (*first == '+')
+        ++first;
+    long long read = 0;
+    const std::from_chars_result result = std::from_chars(first, last, read);
+    if (result.ec == std::errc::invalid_argument || result.ptr != last)
+        return "is no whole number";
+    long long lowest = std::numeric_limits<int>::min();
+    long long highest = std::numeric_limits<int>::max();
+    if (type == Core::CPT_UNSINGNEDINT)
+        lowest = 0, highest = std::numeric_limits<unsigned int>::max();
+    else if (type == Core::CPT_LONG)
+        lowest = std::numeric_limits<long>::min(), highest = std::numeric_limits<long>::max();
+    else if (type == Core::CPT_UNSIGNEDLONG)
+        lowest = 0, highest = std::numeric_limits<long long>::max();
+    if (result.ec == std::errc::result_out_of_range || read < lowest || read > highest)
+        return "is out of range";
+    if (count && read < 0)
+        return "is below 0 for a count";
+    return std::string();
 }
 
 bool IsNumberType(Core::COREPROPERTY_TYPE type)
@@ -95,9 +134,50 @@ void SetRecordValue(Core::CBase& record, const std::string& key, const std::stri
     // The empty text is what a number property holds before anything sets
     // it (a template's colour candidates), and what the save writes for it:
     // reading it back is no fault.
-    if (IsNumberType(declared->GetType()) && !value.empty() && !ReadsAsNumber(value, declared->GetType()))
-        LogWarning(where + ": \"" + value + "\" is no number; it reads as 0");
+    if (IsNumberType(declared->GetType()) && !value.empty())
+    {
+        const std::string fault = NumberFault(value, declared->GetType(), IsCountKey(key));
+        if (!fault.empty())
+        {
+            LogWarning(where + ": \"" + value + "\" " + fault + "; it is refused and \"" +
+                       record.GetPropertyValue(key) + "\" is kept");
+            return;
+        }
+    }
     record.SetPropertyValue(key, value);
+}
+
+bool IsCountKey(const std::string& key)
+{
+    auto startsWith = [&key](const char* start) { return key.compare(0, std::strlen(start), start) == 0; };
+    auto endsWith = [&key](const char* end) {
+        const std::size_t length = std::strlen(end);
+        return key.size() >= length && key.compare(key.size() - length, length, end) == 0;
+    };
+    return startsWith("Nr_") || startsWith("Max_nr_") || endsWith("_capacity") || endsWith("_ammount");
+}
+
+void ReportMissingKeys(Core::CBase& record, const std::set<std::string>& given, const std::string& file,
+                       const std::string& section)
+{
+    const int shown = 8;
+    int missing = 0;
+    std::string keys;
+    for (int i = 0; i < record.GetNumProperties(); ++i)
+    {
+        const Core::CCoreProperty* property = record.PeekProperty(i);
+        if (property == nullptr || given.count(property->GetName()) != 0)
+            continue;
+        if (missing++ < shown)
+            keys += std::string(missing > 1 ? ", " : "") + "\"" + property->GetName() + "\" (\"" +
+                    record.GetPropertyValue(i) + "\")";
+    }
+    if (missing == 0)
+        return;
+    if (missing > shown)
+        keys += " and " + std::to_string(missing - shown) + " more";
+    LogWarning(file + ", section " + section + ": no value for the key" + (missing > 1 ? "s " : " ") + keys +
+               "; " + (missing > 1 ? "they keep" : "it keeps") + " the value shown");
 }
 
 CINIWriter::Pairs RecordPairs(Core::CBase& record)

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <Core/INIReader.h>
+#include <Core/os/SuppliedFile.h>
 
 #include "tests/support/TempFolder.h"
 
@@ -208,6 +211,113 @@ TEST_F(IniReaderTest, AFolderIsNoReadableFile)
 
     std::vector<std::string> lines;
     EXPECT_EQ(CINIReader::PARSE_FILE_NOT_FOUND, reader.ParseIniSectionLines("modules", lines));
+}
+
+// What the reader refuses and the damage it names, one row each: the result,
+// the words of lastError or of the one warning, and the pairs it still reads.
+TEST_F(IniReaderTest, RefusedFilesAndDamageAreNamed)
+{
+    struct SRow
+    {
+        const char* name;
+        std::function<std::string(const std::string& folder)> make; ///< makes the file, gives its path
+        int result;
+        const char* error;   ///< in lastError ("" none)
+        const char* warning; ///< in the one warning ("" none)
+        Pairs pairs;
+    };
+    auto text = [](const std::string& contents) {
+        return [contents](const std::string& at) {
+            TestSupport::WriteFile(at + "/Main.ini", contents);
+            return at + "/Main.ini";
+        };
+    };
+    std::string manySections;
+    for (int i = 0; i <= CINIReader::kMostSections; ++i)
+        manySections += "[s" + std::to_string(i) + "]\nk = " + std::to_string(i) + "\n";
+    const std::vector<SRow> rows = {
+        {"a FIFO",
+         [](const std::string& at) {
+             ::mkfifo((at + "/Main.ini").c_str(), 0600);
+             return at + "/Main.ini";
+         },
+         CINIReader::PARSE_FILE_NOT_FOUND, "Main.ini': not a regular file", "", {}},
+        {"a folder",
+         [](const std::string& at) {
+             std::filesystem::create_directory(at + "/Main.ini");
+             return at + "/Main.ini";
+         },
+         CINIReader::PARSE_FILE_NOT_FOUND, "Main.ini': it is a folder", "", {}},
+        {"a link out of the project folder",
+         [](const std::string& at) {
+             std::filesystem::create_symlink("/etc/passwd", at + "/Main.ini");
+             return at + "/Main.ini";
+         },
+         CINIReader::PARSE_FILE_NOT_FOUND, "Main.ini': outside the project folder", "", {}},
+        {"too large", text(std::string(CINIReader::kLargestFile + 1, ';')), CINIReader::PARSE_FILE_NOT_FOUND,
+         "Main.ini': too large", "", {}},
+        {"an unclosed header ends the section before it",
+         text("[engine]\na = 1\n[Weapon\nb = 2\n[Weapon\n[/engine]\n"), 0, "",
+         "line 3 \"[Weapon\": a section header without its \"]\"; it is skipped (1 more such line too)",
+         {{"a", "1"}}},
+        {"a line of no pair", text("[engine]\na = 1\n\x01garbage\n= 2\nc = 3\n"), 0, "",
+         "line 3 \"?garbage\": not a comment, a section header or key = value; it is skipped (1 more such line too)",
+         {{"a", "1"}, {"c", "3"}}},
+        {"too many sections", text(manySections + "[engine]\na = 1\n"), CINIReader::PARSE_SECTION_NOT_FOUND,
+         "No section 'engine'", "holds more than 10000 sections; those from line 20001 on are not read", {}},
+        {"a byte-order mark", text("\xEF\xBB\xBF[engine]\na = 1\n"), 0, "", "", {{"a", "1"}}},
+        {"a good file", text("; options\n[engine]\na = 1\n\n# more\nb = x=y\n[/engine]\n[sound]\nv = 2\n"), 0, "",
+         "", {{"a", "1"}, {"b", "x=y"}}},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const std::string at = folder + "/" + std::to_string(&row - rows.data());
+        std::filesystem::create_directory(at);
+        Os::SetProjectFolder(at);
+        const int result = Parse(row.make(at), "engine");
+        Os::SetProjectFolder("");
+        EXPECT_EQ(row.result, result);
+        if (*row.error == '\0')
+            EXPECT_TRUE(reader.lastError.empty()) << reader.lastError;
+        else
+            EXPECT_NE(std::string::npos, reader.lastError.find(row.error)) << reader.lastError;
+        if (*row.warning == '\0')
+            EXPECT_TRUE(reader.warnings.empty()) << reader.warnings.front();
+        else
+        {
+            ASSERT_EQ(1u, reader.warnings.size());
+            EXPECT_NE(std::string::npos, reader.warnings[0].find(row.warning)) << reader.warnings[0];
+            EXPECT_EQ(0u, reader.warnings[0].find("'" + at + "/Main.ini' ")) << reader.warnings[0];
+        }
+        EXPECT_EQ(row.pairs, reader.iniPairs);
+    }
+}
+
+// All sections in one pass read as the same file read section by section,
+// and a line outside any section is damage there.
+TEST_F(IniReaderTest, AllSectionsInOnePass)
+{
+    reader.fileName = Write("Items.template",
+                            "stray\n"
+                            "[Template0]\nName = Knife\nId = 1\n[/Template0]\n"
+                            "[Template1]\nName = Axe\n[/Template1]\n"
+                            "[Template0]\nName = Again\n");
+    std::vector<CINIReader::SSection> sections;
+    ASSERT_EQ(0, reader.ParseIniFileSections(sections));
+    ASSERT_EQ(3u, sections.size());
+    EXPECT_EQ("Template0", sections[0].name);
+    EXPECT_EQ((Pairs{{"Name", "Knife"}, {"Id", "1"}}), sections[0].pairs);
+    EXPECT_EQ((Pairs{{"Name", "Axe"}}), sections[1].pairs);
+    EXPECT_EQ("Template0", sections[2].name);
+    ASSERT_EQ(1u, reader.warnings.size());
+    EXPECT_NE(std::string::npos, reader.warnings[0].find("line 1 \"stray\": a line outside any section"))
+        << reader.warnings[0];
+
+    reader.fileName = folder + "/absent.template";
+    EXPECT_EQ(CINIReader::PARSE_FILE_NOT_FOUND, reader.ParseIniFileSections(sections));
+    EXPECT_TRUE(sections.empty());
+    EXPECT_NE(std::string::npos, reader.lastError.find("absent.template': no such file")) << reader.lastError;
 }
 
 }
