@@ -71,7 +71,8 @@ bool CResourceLocations::ReadProfiles(const std::string& profilesFile, const std
     // openedPath too: the reader can report a missing file as a missing
     // section, and only a file it opened had its sections searched.
     if (result == Core::CINIReader::PARSE_FILE_NOT_FOUND || profiles.openedPath.empty())
-        return Fail("Cannot read the resource profiles '" + profilesFile + "'");
+        return Fail("Cannot read the resource profiles '" + profilesFile + "'" +
+                    (profiles.lastError.empty() ? std::string() : ": " + profiles.lastError));
     // Without the section there is no profile: only the fixed archives.
 
     for (const auto& profile : profiles.iniPairs)

@@ -73,7 +73,7 @@ TEST_F(GameDamagedFilesTest, EachDamagedFileIsNamedAndSigintEndsTheRunCleanly)
          "Items.template is not read (Cannot open the file '" + bin +
              "/../Common/Templates/Items.template': outside the project folder)",
          true},
-        {"a FIFO as profiles.ini", fifo("Bin/profiles.ini"), "Main.log", "Cannot read the resource profiles", false},
+        {"a FIFO as profiles.ini", fifo("Bin/profiles.ini"), "Main.log", "profiles.ini': not a regular file", false},
         {"a FIFO as Main.ini", fifo("Bin/Main.ini"), "Main.log", "Main.ini': not a regular file", false},
     };
     const std::string pristine = folder + "/pristine";
