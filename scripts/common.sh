@@ -90,7 +90,14 @@ torvane_fuzz_check() {
     { times=$( { time cmake --build "$TORVANE_FUZZ_BUILD_DIR" --target TorvaneFuzzTargets 2>&3 >&3; } 2>&1 ); } 3>&1
     torvane_log "fuzz targets (clang):"
     torvane_report_build "$ninja_log" "$logged" $times
-    ctest --test-dir "$TORVANE_FUZZ_BUILD_DIR" --output-on-failure --no-tests=error -L fuzz -LE heavy -j "$(nproc)"
+    # The targets with a window of their own take a display as the
+    # suite's windowed tests do.
+    local displays=()
+    if [ -n "$TORVANE_DISPLAYS_SPEC" ]; then
+        displays=(--resource-spec-file "$TORVANE_DISPLAYS_SPEC")
+    fi
+    ctest --test-dir "$TORVANE_FUZZ_BUILD_DIR" --output-on-failure --no-tests=error -L fuzz -LE heavy -j "$(nproc)" \
+        "${displays[@]}"
 }
 
 # torvane_report_build <ninja log> <lines it had before> <wall> <user> <system>

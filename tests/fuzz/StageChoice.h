@@ -8,7 +8,7 @@ namespace FuzzSupport
 
 /// The stage family this program fuzzes: a name of StageFuzz.cpp's table
 /// ("Nodes", "Entities", "Lights", "Cameras", "Graphics", "PhysicsMaterials",
-/// "Effects", "PhysicsWorlds", "Resources", "Logic").
+/// "EffectTemplates", "Effects", "PhysicsWorlds", "Resources", "Logic").
 extern const char* const kStageName;
 
 }

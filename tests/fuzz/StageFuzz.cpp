@@ -75,13 +75,17 @@ const std::vector<SStageKind>& StageKinds()
         {"Cameras", {{"cameras.xml", &Serializer::SerializeGraphicsCameraInstances}}, true},
         {"Graphics", {{"graphics.xml", &Serializer::SerializeGraphicsApplication}}, false},
         {"PhysicsMaterials", {{"pmaterials.xml", &Serializer::SerializePhysicsMaterialsResources}}, false},
-        // Templates first, as a load reads the project before its scenes.
-        {"Effects",
+        // The project's effect templates and the scene's effects read files
+        // of one layout, but one input read as both would make only
+        // templates: the instances of the same names clash with them.
+        {"EffectTemplates",
          {{"particles.xml", &Serializer::SerializeGraphicsParticleTemplatesResources},
           {"billboardsets.xml", &Serializer::SerializeGraphicsBillboardSetTemplates},
           {"billboardchains.xml", &Serializer::SerializeGraphicsBillboardChainTemplates},
-          {"ribbontrails.xml", &Serializer::SerializeGraphicsRibbonTrailTemplates},
-          {"particles.xml", &Serializer::SerializeGraphicsParticleInstances},
+          {"ribbontrails.xml", &Serializer::SerializeGraphicsRibbonTrailTemplates}},
+         true},
+        {"Effects",
+         {{"particles.xml", &Serializer::SerializeGraphicsParticleInstances},
           {"billboardsets.xml", &Serializer::SerializeGraphicsBillboardSetInstances},
           {"billboardchains.xml", &Serializer::SerializeGraphicsBillboardChainInstances},
           {"ribbontrails.xml", &Serializer::SerializeGraphicsRibbonTrailInstances}},
