@@ -69,8 +69,10 @@ torvane_build() {
 # tests/fuzz/CMakeLists.txt), and runs each program a few seconds
 # (TORVANE_FUZZ_SECONDS, 3 by default) over a copy of its corpus, so that
 # the fuzz build keeps compiling and a fault a short run finds fails the
-# check. Line tables only and -O1: the build is most of the step's cost, and
-# a fault's stack still names its lines. Set TORVANE_SKIP_FUZZ=1 to leave it out.
+# check. Line tables only and no optimisation: the build is most of the
+# step's cost (-O0 halves the compile of the graphics module's largest
+# batch against -O1), the runs are seconds long, and a fault's stack still
+# names its lines. Set TORVANE_SKIP_FUZZ=1 to leave it out.
 torvane_fuzz_check() {
     if [ "${TORVANE_SKIP_FUZZ:-0}" = 1 ]; then
         torvane_log "fuzz check skipped (TORVANE_SKIP_FUZZ=1)"
@@ -78,8 +80,8 @@ torvane_fuzz_check() {
     fi
     if [ ! -f "$TORVANE_FUZZ_BUILD_DIR/build.ninja" ]; then
         CC=clang CXX=clang++ cmake -S "$TORVANE_ROOT" -B "$TORVANE_FUZZ_BUILD_DIR" -G Ninja \
-            -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
-            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" -DTORVANE_FUZZ=ON -DTORVANE_BUILD_BENCHMARKS=OFF
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -gline-tables-only -DNDEBUG" \
+            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O0 -gline-tables-only -DNDEBUG" -DTORVANE_FUZZ=ON -DTORVANE_BUILD_BENCHMARKS=OFF
     fi
     local ninja_log="$TORVANE_FUZZ_BUILD_DIR/.ninja_log" logged=0
     if [ -f "$ninja_log" ]; then
