@@ -81,17 +81,25 @@ torvane_fuzz_check() {
     if [ ! -f "$TORVANE_FUZZ_BUILD_DIR/build.ninja" ]; then
         CC=clang CXX=clang++ cmake -S "$TORVANE_ROOT" -B "$TORVANE_FUZZ_BUILD_DIR" -G Ninja \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -gline-tables-only -DNDEBUG" \
-            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O0 -gline-tables-only -DNDEBUG" -DTORVANE_FUZZ=ON -DTORVANE_BUILD_BENCHMARKS=OFF
+            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O0 -gline-tables-only -DNDEBUG" -DTORVANE_FUZZ=ON -DTORVANE_BUILD_BENCHMARKS=OFF ||
+            return 1
     fi
     local ninja_log="$TORVANE_FUZZ_BUILD_DIR/.ninja_log" logged=0
     if [ -f "$ninja_log" ]; then
         logged=$(wc -l <"$ninja_log")
     fi
+    # Called where a failure does not end the script (test.sh goes on to
+    # report it), so the build's status is kept by hand.
     local TIMEFORMAT='%R %U %S'
-    local times
-    { times=$( { time cmake --build "$TORVANE_FUZZ_BUILD_DIR" --target TorvaneFuzzTargets 2>&3 >&3; } 2>&1 ); } 3>&1
+    local times built=0
+    { times=$( { time cmake --build "$TORVANE_FUZZ_BUILD_DIR" --target TorvaneFuzzTargets 2>&3 >&3; } 2>&1 ); } 3>&1 ||
+        built=$?
     torvane_log "fuzz targets (clang):"
     torvane_report_build "$ninja_log" "$logged" $times
+    if [ "$built" -ne 0 ]; then
+        torvane_log "the fuzz targets did not build" >&2
+        return 1
+    fi
     # The targets with a window of their own take a display as the
     # suite's windowed tests do.
     local displays=()
