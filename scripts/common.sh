@@ -3,6 +3,9 @@
 
 TORVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TORVANE_BUILD_DIR="${TORVANE_BUILD_DIR:-$TORVANE_ROOT/build}"
+# The clang tree of the fuzz targets (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer), apart from the GCC tree.
+TORVANE_FUZZ_BUILD_DIR="${TORVANE_FUZZ_BUILD_DIR:-$TORVANE_ROOT/build-fuzz}"
 
 # Debian 12 packages the build, the tests and the engine need.
 TORVANE_PACKAGES=(
@@ -13,6 +16,7 @@ TORVANE_PACKAGES=(
     libcegui-mk2-dev libcegui-mk2-data fonts-cegui fonts-dejavu-core
     libois-dev libode-dev liblua5.2-dev libluabind-dev libtinyxml-dev libboost-dev libboost-regex-dev
     xdotool imagemagick locales
+    clang libclang-rt-14-dev
 )
 
 torvane_log() {
@@ -58,6 +62,52 @@ torvane_build() {
     local times
     { times=$( { time cmake --build "$TORVANE_BUILD_DIR" 2>&3 >&3; } 2>&1 ); } 3>&1
     torvane_report_build "$ninja_log" "$logged" $times
+}
+
+# Configures (once) the clang tree of the fuzz targets, builds the fuzz
+# programs and only the libraries they link (not the heavy ones, see
+# tests/fuzz/CMakeLists.txt), and runs each program a few seconds
+# (TORVANE_FUZZ_SECONDS, 3 by default) over a copy of its corpus, so that
+# the fuzz build keeps compiling and a fault a short run finds fails the
+# check. Line tables only and no optimisation: the build is most of the
+# step's cost (-O0 halves the compile of the graphics module's largest
+# batch against -O1), the runs are seconds long, and a fault's stack still
+# names its lines. Set TORVANE_SKIP_FUZZ=1 to leave it out.
+torvane_fuzz_check() {
+    if [ "${TORVANE_SKIP_FUZZ:-0}" = 1 ]; then
+        torvane_log "fuzz check skipped (TORVANE_SKIP_FUZZ=1)"
+        return 0
+    fi
+    if [ ! -f "$TORVANE_FUZZ_BUILD_DIR/build.ninja" ]; then
+        CC=clang CXX=clang++ cmake -S "$TORVANE_ROOT" -B "$TORVANE_FUZZ_BUILD_DIR" -G Ninja \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -gline-tables-only -DNDEBUG" \
+            "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O0 -gline-tables-only -DNDEBUG" -DTORVANE_FUZZ=ON -DTORVANE_BUILD_BENCHMARKS=OFF ||
+            return 1
+    fi
+    local ninja_log="$TORVANE_FUZZ_BUILD_DIR/.ninja_log" logged=0
+    if [ -f "$ninja_log" ]; then
+        logged=$(wc -l <"$ninja_log")
+    fi
+    # Called where a failure does not end the script (test.sh goes on to
+    # report it), so the build's status is kept by hand.
+    local TIMEFORMAT='%R %U %S'
+    local times built=0
+    { times=$( { time cmake --build "$TORVANE_FUZZ_BUILD_DIR" --target TorvaneFuzzTargets 2>&3 >&3; } 2>&1 ); } 3>&1 ||
+        built=$?
+    torvane_log "fuzz targets (clang):"
+    torvane_report_build "$ninja_log" "$logged" $times
+    if [ "$built" -ne 0 ]; then
+        torvane_log "the fuzz targets did not build" >&2
+        return 1
+    fi
+    # The targets with a window of their own take a display as the
+    # suite's windowed tests do.
+    local displays=()
+    if [ -n "$TORVANE_DISPLAYS_SPEC" ]; then
+        displays=(--resource-spec-file "$TORVANE_DISPLAYS_SPEC")
+    fi
+    ctest --test-dir "$TORVANE_FUZZ_BUILD_DIR" --output-on-failure --no-tests=error -L fuzz -LE heavy -j "$(nproc)" \
+        "${displays[@]}"
 }
 
 # torvane_report_build <ninja log> <lines it had before> <wall> <user> <system>

@@ -24,7 +24,7 @@ namespace Ashgrave
 {
 
 class CDoctrine;
-class CDoctrineTriggerEvent;
+struct CDoctrineTriggerEvent;
 class CGameEvent;
 class IRpgUnit;
 

@@ -13,7 +13,7 @@ namespace TorvaneApi
 namespace
 {
 
-const char* const kSourceFile = ".\\ScriptingAPIInterface.cpp";
+constexpr const char* kSourceFile = ".\\ScriptingAPIInterface.cpp";
 constexpr Core::CFailureSite kFailures("TorvaneApi::CScriptingAPIInterface", kSourceFile);
 const char* const kNoFactory = "There is no scripting process factory registered for the supplied type";
 

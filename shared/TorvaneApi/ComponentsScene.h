@@ -19,7 +19,15 @@ class IBillboardChainElement;
 class IBillboardSet;
 class IBone;
 class ICamera;
-class ICameraSurface;
+/// A camera's render surface as a component links it. The graphics module
+/// keeps its surfaces to itself, so no such object reaches a script and a
+/// camera-surface component stays unlinked; the type is complete because
+/// the component's watched link asks whether it reports its destruction.
+class ICameraSurface
+{
+public:
+    virtual ~ICameraSurface() = default;
+};
 class IFresnelSurface;
 class ILight;
 class IManualObject;

@@ -48,9 +48,16 @@ public:
     std::string Write(const std::string& name, const std::uint8_t* data, std::size_t size) const
     {
         const std::string file = path + "/" + name;
+        WriteFile(file, data, size);
+        return file;
+    }
+
+    /// Writes `size` bytes at `data` as the file at `file` (in a subfolder
+    /// of the folder, say), replacing what it held.
+    static void WriteFile(const std::string& file, const std::uint8_t* data, std::size_t size)
+    {
         std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                        static_cast<std::streamsize>(size));
-        return file;
     }
 
     /// The folder's path.

@@ -6,8 +6,9 @@
 namespace FuzzSupport
 {
 
-/// The stage this program fuzzes: a name of StageFuzz.cpp's table
-/// ("Nodes", "Entities", "Lights", "Cameras", "Graphics", "PhysicsMaterials").
+/// The stage family this program fuzzes: a name of StageFuzz.cpp's table
+/// ("Nodes", "Entities", "Lights", "Cameras", "Graphics", "PhysicsMaterials",
+/// "EffectTemplates", "Effects", "PhysicsWorlds", "Resources", "Logic").
 extern const char* const kStageName;
 
 }

@@ -84,7 +84,8 @@ TEST_F(GameModeTest, EachNumberMakesItsClassWithTheFlagsOfItsFamily)
         SCOPED_TRACE(row.number);
         std::unique_ptr<CGameMode> mode = NewGameMode(row.number, &scene);
         ASSERT_NE(nullptr, mode);
-        EXPECT_EQ(row.type, typeid(*mode));
+        const CGameMode& made = *mode;
+        EXPECT_EQ(row.type, typeid(made));
         EXPECT_EQ(row.number, mode->GetNumber());
         EXPECT_EQ(&scene, mode->GetScene());
         EXPECT_EQ(row.defendArea, dynamic_cast<Ashgrave::CGameModeDefendArea*>(mode.get()) != nullptr);

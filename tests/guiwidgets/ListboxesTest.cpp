@@ -192,7 +192,9 @@ TEST_F(ListboxesTest, NewListsHaveTheirSizesAndDropListsNoForcedScrollbars)
 
     auto& raw = *Windows().createWindow("TaharezLook/Listbox", "RawList");
     const CEGUI::USize rawSize = raw.getSize();
-    EXPECT_EQ(typeid(*Wrapped(&raw)), typeid(*list));
+    // The wrapper is looked up before typeid reads its dynamic type.
+    auto& rawWrapped = *Wrapped(&raw);
+    EXPECT_EQ(typeid(rawWrapped), typeid(*list));
     EXPECT_EQ(raw.getSize(), rawSize);
     Windows().destroyWindow(&raw);
     Windows().destroyWindow(&combo);

@@ -64,6 +64,12 @@ protected:
     {
         return dynamic_cast<Core::CChildModule*>(module)->GetNotificationHandler();
     }
+    /// The dynamic type of the module's notification handler.
+    static const std::type_info& HandlerTypeOf(Core::IModule* module)
+    {
+        Core::INotifiable& handler = *HandlerOf(module);
+        return typeid(handler);
+    }
     static int RaiseOn(Core::INotifiable* handler, unsigned int type)
     {
         Core::CEvent event;
@@ -85,11 +91,11 @@ TEST_F(RootModule, EachChildGetsTheNotifiableOfItsExactName)
     Core::IModule* physics2 = Add(new CRecordingModule("PhysicModule", 0.0f, journal));
     ASSERT_EQ(root->CreateInternalHandlers(), 0);
 
-    EXPECT_EQ(typeid(*HandlerOf(graphics)), typeid(CGraphicEngineNotifiable));
-    EXPECT_EQ(typeid(*HandlerOf(logic)), typeid(CAxilaneNotifiable));
-    EXPECT_EQ(typeid(*HandlerOf(extra)), typeid(CMainNotifiable));
+    EXPECT_EQ(HandlerTypeOf(graphics), typeid(CGraphicEngineNotifiable));
+    EXPECT_EQ(HandlerTypeOf(logic), typeid(CAxilaneNotifiable));
+    EXPECT_EQ(HandlerTypeOf(extra), typeid(CMainNotifiable));
     EXPECT_EQ(HandlerOf(lowerCase), HandlerOf(extra)) << "one catch-all notifiable serves every other name";
-    EXPECT_EQ(typeid(*HandlerOf(physics1)), typeid(CKinetarNotifiable));
+    EXPECT_EQ(HandlerTypeOf(physics1), typeid(CKinetarNotifiable));
     EXPECT_EQ(HandlerOf(physics1), HandlerOf(physics2));
     EXPECT_EQ(HandlerOf(extra)->GetParentModule(), root);
 

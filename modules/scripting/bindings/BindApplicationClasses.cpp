@@ -24,6 +24,13 @@
 #include <TorvaneApi/ComponentsSound.h>
 #include <TorvaneApi/ComponentsValues.h>
 #include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIButtons.h>
+#include <TorvaneApi/GUICombobox.h>
+#include <TorvaneApi/GUIContainers.h>
+#include <TorvaneApi/GUIEditboxes.h>
+#include <TorvaneApi/GUIFrameWindow.h>
+#include <TorvaneApi/GUIListboxes.h>
+#include <TorvaneApi/GUIMenus.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/Logic.h>
 #include <TorvaneApi/Physics.h>

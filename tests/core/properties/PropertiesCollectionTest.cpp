@@ -303,8 +303,10 @@ TEST(PropertiesCollection, AssignmentReplacesEntries)
     clone = static_cast<const CPropertiesCollection*>(nullptr);
     EXPECT_EQ(clone.GetNumProperties(), 1);
 
-    // From itself and from one of its own sub-collections.
-    clone = clone;
+    // From itself (through a reference: clang refuses a written-out
+    // self-assignment) and from one of its own sub-collections.
+    const CPropertiesCollection& itself = clone;
+    clone = itself;
     EXPECT_EQ(clone.GetPropertyValue("A"), "1");
     clone = *clone.GetCollection("Sub");
     EXPECT_EQ(clone.GetPropertyValue("B"), "2");
