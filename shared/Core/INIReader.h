@@ -143,8 +143,10 @@ public:
     CINIReader& operator=(const CINIReader& other) = default;
     virtual ~CINIReader();
 
-    /// The largest file read: an ini file is a page of text, a larger one is refused.
-    static const unsigned long long kLargestFile = 4ull * 1024 * 1024;
+    /// The largest file read: an ini file is a page of text, but a value of
+    /// many megabytes must still reach the reader that cuts it with a line
+    /// (a 16 MB window name), so only what no editor makes is refused.
+    static const unsigned long long kLargestFile = 64ull * 1024 * 1024;
     /// The most sections a file is searched through.
     static const int kMostSections = 10000;
 

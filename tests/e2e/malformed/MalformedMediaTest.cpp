@@ -29,6 +29,7 @@ struct SMediaFifoCase
     const char* name;
     const char* file;     ///< below the project folder
     const char* location; ///< the resource location that holds it, as the line names it ("" : the file's folder)
+    bool byStage;         ///< the scene's stage checks the file before Ogre is asked for it
 };
 
 void PrintTo(const SMediaFifoCase& row, std::ostream* out) { *out << row.name; }
@@ -48,9 +49,9 @@ const char* const kTerrainDocument = "<Terrains>\n"
 const char* const kTerrainFolder = "Scenes/Start/Graphics/Terrains";
 
 const SMediaFifoCase kMediaFifoCases[] = {
-    {"FifoForTheGroundMesh", "Media/Meshes/Ground.mesh", "../Media/Meshes"},
-    {"FifoForTheMaterialScript", "Media/Materials/Sample.material", "../Media/Materials"},
-    {"FifoForATerrainHeightMap", "Scenes/Start/Graphics/Terrains/ValleyHeightmap.tga", ""},
+    {"FifoForTheGroundMesh", "Media/Meshes/Ground.mesh", "../Media/Meshes", false},
+    {"FifoForTheMaterialScript", "Media/Materials/Sample.material", "../Media/Materials", false},
+    {"FifoForATerrainHeightMap", "Scenes/Start/Graphics/Terrains/ValleyHeightmap.tga", "", true},
 };
 
 class MalformedMediaEndToEnd : public HostTest, public ::testing::WithParamInterface<SMediaFifoCase>
@@ -63,11 +64,14 @@ protected:
         CopyProject(TestSupport::SampleFolder());
     }
 
-    /// The line the refusal logs: the file as the location joins it.
+    /// The line the refusal logs: the file as the location joins it, or as
+    /// the stage that checked it names it.
     std::string RefusalLine() const
     {
         const SMediaFifoCase& row = GetParam();
         const std::string file = row.file;
+        if (row.byStage)
+            return "Database - The terrain map ' " + game + "/" + file + " ' is not read: not a regular file";
         const std::string location =
             *row.location != '\0' ? std::string(row.location) : game + "/" + file.substr(0, file.rfind('/'));
         return "Graphics - The file " + location + file.substr(file.rfind('/')) +
@@ -112,7 +116,7 @@ TEST_P(MalformedMediaEndToEnd, TheFifoIsRefusedWithItsLineAndSigintEndsTheEngine
     // request for it).
     for (const std::string& logged : Lines(Log()))
     {
-        if (logged.find("is not opened") != std::string::npos)
+        if (logged.find("is not opened") != std::string::npos || logged.find("is not read") != std::string::npos)
         {
             EXPECT_EQ(line, logged) << Diagnostics();
         }
