@@ -45,6 +45,7 @@
 #include <Core/CoreProperty.h>
 #include <Core/NameIndex.h>
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <cstddef>
 #include <functional>
@@ -203,7 +204,8 @@ public:
     }
 
     /// A linked property kept in a bool or integer field of the object:
-    /// "True"/"False" for a bool, decimal text for an integer.
+    /// "True"/"False" for a bool, decimal text for an integer (refused
+    /// unless it is one whole integer the field holds).
     template <class F, class C>
     CPropertyTableBuilder& Field(const std::string& name, COREPROPERTY_TYPE type, unsigned int flags,
                                  const std::string& description, F C::*field)
@@ -211,9 +213,10 @@ public:
         static_assert(std::is_base_of<C, T>::value, "the field must belong to the class or a base");
         static_assert(std::is_integral<F>::value, "fields of other types need a reader and a writer");
         CPropertyTable::CRow& row = DeclareRow(name, type, flags, description, true);
+        const std::string function = std::string(current->GetClassName()) + "::" + name;
         row.read = [field](CPropertiesCollection& owner) { return FieldText(static_cast<T&>(owner).*field); };
-        row.write = [field](CPropertiesCollection& owner, const std::string& text) {
-            ReadField(text, static_cast<T&>(owner).*field);
+        row.write = [field, function](CPropertiesCollection& owner, const std::string& text) {
+            ReadField(text, static_cast<T&>(owner).*field, function);
         };
         return *this;
     }
@@ -315,11 +318,15 @@ private:
     {
         return PropertyText::FromNumber(value);
     }
-    static void ReadField(const std::string& text, bool& field) { field = PropertyText::ToBool(text); }
-    template <class F>
-    static void ReadField(const std::string& text, F& field)
+    static void ReadField(const std::string& text, bool& field, const std::string&)
     {
-        field = PropertyText::ToInteger<F>(text);
+        field = PropertyText::ToBool(text);
+    }
+    template <class F>
+    static void ReadField(const std::string& text, F& field, const std::string& function)
+    {
+        // An unset row's empty text reads 0, as it always has.
+        field = text.empty() ? F(0) : ValueGuard::IntegerText<F>(text, function);
     }
 
     CPropertyTable table;

@@ -33,11 +33,14 @@ std::string FromNumber(T value)
     return std::string(buffer, result.ptr);
 }
 
+/// White space as the C library readers skip it.
+inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 /// Skips leading white space and one sign, as the C library readers do, so
 /// that " 12" and "+12" read as 12. Sets negative for a '-'.
 inline const char* SkipLead(const char* first, const char* last, bool& negative)
 {
-    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r')))
+    while (first != last && IsBlank(*first))
         ++first;
     negative = false;
     if (first != last && (*first == '+' || *first == '-'))
@@ -83,6 +86,72 @@ T ToInteger(const std::string& text)
         if (overflow || magnitude > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
             return negative ? static_cast<T>(0) : std::numeric_limits<T>::max();
         return negative ? static_cast<T>(0 - static_cast<T>(magnitude)) : static_cast<T>(magnitude);
+    }
+}
+
+/// How a text reads as one whole integer (ReadWhole).
+enum class EWholeText
+{
+    Whole,      ///< an integer of the type, the value set
+    NotWhole,   ///< no integer, or more than one ("12abc", "1.5", "1e308", "0x10", "")
+    OutOfRange  ///< an integer the type cannot hold ("99999999999999999999", "-1" unsigned)
+};
+
+/// Reads text as one whole decimal integer: blanks around it, one optional
+/// sign, digits and nothing else (" 12 ", "-3", "+7"). Unlike ToInteger no
+/// prefix is taken and nothing saturates or wraps; `value` is set only when
+/// the answer is Whole. With `zeroFraction` a fraction of zeros is taken too
+/// ("45.000000" reads 45): some integer rows are written as "%f" text.
+template <class T>
+EWholeText ReadWhole(const std::string& text, T& value, bool zeroFraction = false)
+{
+    static_assert(std::is_integral<T>::value, "integer types only");
+    const char* last = text.data() + text.size();
+    bool negative = false;
+    const char* first = SkipLead(text.data(), last, negative);
+    unsigned long long magnitude = 0;
+    const std::from_chars_result result = std::from_chars(first, last, magnitude);
+    if (result.ec == std::errc::invalid_argument)
+        return EWholeText::NotWhole;
+    const char* rest = result.ptr;   // past the digits, even when they overflow
+    if (zeroFraction && rest != last && *rest == '.')
+    {
+        const char* zeros = rest + 1;
+        while (zeros != last && *zeros == '0')
+            ++zeros;
+        if (zeros != rest + 1)
+            rest = zeros;
+    }
+    while (rest != last && IsBlank(*rest))
+        ++rest;
+    if (rest != last)
+        return EWholeText::NotWhole;
+    if (result.ec == std::errc::result_out_of_range)
+        return EWholeText::OutOfRange;
+
+    typedef typename std::make_unsigned<T>::type U;
+    const unsigned long long maxPositive = static_cast<U>(std::numeric_limits<T>::max());
+    if (!negative)
+    {
+        if (magnitude > maxPositive)
+            return EWholeText::OutOfRange;
+        value = static_cast<T>(magnitude);
+        return EWholeText::Whole;
+    }
+    if constexpr (std::is_signed<T>::value)
+    {
+        if (magnitude > maxPositive + 1)   // the minimum is one beyond the maximum
+            return EWholeText::OutOfRange;
+        value = magnitude == maxPositive + 1 ? std::numeric_limits<T>::min()
+                                             : static_cast<T>(-static_cast<T>(magnitude));
+        return EWholeText::Whole;
+    }
+    else
+    {
+        if (magnitude != 0)   // "-0" is zero; any other negative is below an unsigned type
+            return EWholeText::OutOfRange;
+        value = 0;
+        return EWholeText::Whole;
     }
 }
 

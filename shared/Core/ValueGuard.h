@@ -19,14 +19,21 @@
 //   Core::ValueGuard::CheckFinite(scale.x, "TorvaneApi::CNode::SetScale");
 //   const int count = Core::ValueGuard::CheckCount(text, 64, "TorvaneApi::CGraphicsAPIInterface::Texture_count");
 //
-// Text that is no number at all keeps reading as 0, as it always has (old
-// files rely on it); only numbers a library cannot take are refused.
+// Floating-point text that is no number at all keeps reading as 0, as it
+// always has (old files rely on it); only numbers a library cannot take are
+// refused. Integer text must be one whole integer ("12", " -3 "): "12abc",
+// "1.5" or "1e308" are refused rather than read as the digits they start with.
+//
+// A refusal is a CValueRefusal: a CCoreException that also says, in words
+// that follow the refused text, why ("is not a finite number"), so that a
+// reader of a file can name the file, the row and the value beside it.
 
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -87,17 +94,44 @@ std::string FunctionText(const F& makeName)
     return makeName();
 }
 
-/// Throws the guard's refusal: E_INVALID_OPERATION naming `function`.
-[[noreturn]] inline void Refuse(const std::string& description, const std::string& function)
+/// The guard's refusal: E_INVALID_OPERATION naming the function, with the
+/// reason in words that follow the refused text. Caught as CCoreException
+/// like any failure; callers that know where the text came from catch it
+/// as itself for the reason.
+class CValueRefusal : public CCoreException
 {
-    throw CCoreException(E_INVALID_OPERATION, description, function, kValueGuardSource, __LINE__);
+public:
+    /// A refusal of `function` described by `description`; `reason` follows
+    /// the refused text ("is not a whole number"), and when empty says the
+    /// description instead.
+    CValueRefusal(const std::string& theDescription, const std::string& function, std::string theReason, int theLine)
+        : CCoreException(E_INVALID_OPERATION, theDescription, function, kValueGuardSource, theLine),
+          reason(theReason.empty() ? "is refused (" + theDescription + ")" : std::move(theReason))
+    {
+    }
+
+    /// Why the text was refused, as words that follow it:
+    /// "'nan' is not a finite number".
+    const std::string& GetReason() const { return reason; }
+
+private:
+    std::string reason;
+};
+
+/// Throws the guard's refusal: E_INVALID_OPERATION naming `function`;
+/// `reason` as CValueRefusal takes it.
+[[noreturn]] inline void Refuse(const std::string& description, const std::string& function,
+                                const std::string& reason = std::string())
+{
+    throw CValueRefusal(description, function, reason, __LINE__);
 }
 
 /// The same, for a function given any way FunctionText takes.
 template <class F>
-[[noreturn]] void RefuseNamed(const std::string& description, const F& function)
+[[noreturn]] void RefuseNamed(const std::string& description, const F& function,
+                              const std::string& reason = std::string())
 {
-    Refuse(description, FunctionText(function));
+    Refuse(description, FunctionText(function), reason);
 }
 
 /// The text of a range for a refusal ("from 0 to 180, both excluded").
@@ -121,8 +155,9 @@ template <class F>
 [[noreturn, gnu::noinline, gnu::cold]] void RefuseNumber(double value, const SRange& range, const F& function)
 {
     if (!std::isfinite(value))
-        RefuseNamed("Not a finite number: " + NumberText(value), function);
-    RefuseNamed("Out of range: " + NumberText(value) + " (must be " + RangeText(range) + ")", function);
+        RefuseNamed("Not a finite number: " + NumberText(value), function, "is not a finite number");
+    const std::string bounds = "(must be " + RangeText(range) + ")";
+    RefuseNamed("Out of range: " + NumberText(value) + " " + bounds, function, "is out of range " + bounds);
 }
 
 // The check itself stays inline and the refusal out of line: nodes and
@@ -155,8 +190,24 @@ T FiniteText(const std::string& text, const F& function, const SRange& range = S
     bool outOfRange = false;
     const T value = PropertyText::ToFloating<T>(text, outOfRange);
     if (outOfRange && value == 0 && !TooSmall(text))
-        RefuseNamed("Not a finite number: " + text, function);
+        RefuseNamed("Not a finite number: " + text, function, "is not a finite number");
     return CheckFinite(value, function, range);
+}
+
+/// Refuses integer text that is not one whole integer, naming the text.
+template <class F>
+[[noreturn, gnu::noinline, gnu::cold]] void RefuseNotWhole(const std::string& text, const F& function)
+{
+    RefuseNamed("Not a whole number: '" + text + "'", function, "is not a whole number");
+}
+
+/// Refuses the integer `shown` as outside the range from `low` to `high`.
+template <class F>
+[[noreturn, gnu::noinline, gnu::cold]] void RefuseCount(const std::string& shown, const std::string& low,
+                                                         const std::string& high, const F& function)
+{
+    const std::string bounds = "(must be from " + low + " to " + high + ")";
+    RefuseNamed("Out of range: " + shown + " " + bounds, function, "is out of range " + bounds);
 }
 
 /// A count or size in [low, high] from an integer value; otherwise refused,
@@ -169,19 +220,48 @@ T CheckCount(T value, long long high, const F& function, long long low = 0)
     const long long wide = static_cast<long long>(value);
     if ((std::is_unsigned<T>::value && static_cast<unsigned long long>(value) > static_cast<unsigned long long>(high)) ||
         wide < low || wide > high)
-        RefuseNamed("Out of range: " + PropertyText::FromNumber(value) + " (must be from " + std::to_string(low) + " to " +
-                   std::to_string(high) + ")",
-               function);
+        RefuseCount(PropertyText::FromNumber(value), std::to_string(low), std::to_string(high), function);
     return value;
 }
 
-/// The integer text starts with (as PropertyText::ToInteger reads it), when
-/// in [low, high]; otherwise refused, naming `function`. Read wide, so that
-/// "-1" or "99999999999" cannot wrap into the range.
+/// The integer `text` holds as a whole (PropertyText::ReadWhole, a fraction
+/// of zeros taken with `zeroFraction`) when T holds it; otherwise refused,
+/// naming `function`: "12abc", "1.5", "1e308" and "" are no integer,
+/// "99999999999999999999" none of T's.
 template <class T, class F>
-T CountText(const std::string& text, long long high, const F& function, long long low = 0)
+T IntegerText(const std::string& text, const F& function, bool zeroFraction = false)
 {
-    const long long wide = PropertyText::ToInteger<long long>(text);
+    T value = 0;
+    switch (PropertyText::ReadWhole(text, value, zeroFraction))
+    {
+    case PropertyText::EWholeText::Whole:
+        return value;
+    case PropertyText::EWholeText::NotWhole:
+        RefuseNotWhole(text, function);
+    case PropertyText::EWholeText::OutOfRange:
+        break;
+    }
+    RefuseCount(text, PropertyText::FromNumber(std::numeric_limits<T>::min()),
+                PropertyText::FromNumber(std::numeric_limits<T>::max()), function);
+}
+
+/// The integer `text` holds as a whole (a fraction of zeros taken with
+/// `zeroFraction`), when in [low, high]; otherwise refused, naming `function`
+/// and the text. Read wide, so that "-1" or "99999999999" cannot wrap into
+/// the range.
+template <class T, class F>
+T CountText(const std::string& text, long long high, const F& function, long long low = 0, bool zeroFraction = false)
+{
+    long long wide = 0;
+    switch (PropertyText::ReadWhole(text, wide, zeroFraction))
+    {
+    case PropertyText::EWholeText::Whole:
+        break;
+    case PropertyText::EWholeText::NotWhole:
+        RefuseNotWhole(text, function);
+    case PropertyText::EWholeText::OutOfRange:
+        RefuseCount(text, std::to_string(low), std::to_string(high), function);
+    }
     CheckCount(wide, high, function, low);
     return static_cast<T>(wide);
 }
@@ -196,7 +276,7 @@ void CheckQuaternion(double w, double x, double y, double z, const F& function)
     CheckFinite(y, function);
     CheckFinite(z, function);
     if (w == 0 && x == 0 && y == 0 && z == 0)
-        RefuseNamed("A zero quaternion is no rotation", function);
+        RefuseNamed("A zero quaternion is no rotation", function, "is no rotation (all four parts zero)");
 }
 
 }

@@ -244,7 +244,10 @@ TEST_F(BillboardSetStagesTest, DamagedElementsCostThemselvesOnly)
         "<Other Name=\"Last\" Parent_node=\"A\"><Billboards><Any Name=\"x\" /></Billboards></Other>"
         "</BillboardSets>");
     Run(true, Sets, nullptr, Vaultane::SM_MERGE);
-    EXPECT_EQ(SetLine("") + SetLine("Taken") + SetLine("Bad") + BillboardLine("b1"), Errors(log));
+    EXPECT_EQ(SetLine("") + SetLine("Taken") + SetLine("Bad") +
+                  "billboardsets.xml: Bad Nope '1' is refused (Property not found)\n" + BillboardLine("b1") +
+                  "billboardsets.xml: b1 Nope '1' is refused (Property not found)\n",
+              Errors(log));
     EXPECT_EQ(1u, Others(log)) << "the row without a value: " << log.Text();
     IBillboardSet* three = Graphics().BillboardSetGet("Three");
     ASSERT_EQ(3, three->GetBillboardsNumber()) << "the failed billboard was made before its value failed";

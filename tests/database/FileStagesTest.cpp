@@ -283,7 +283,8 @@ TEST_F(FileStagesTest, SoundResourcesRoundTripAndARefusedOneIsLoggedAndSkipped)
     stages.SerializeSoundResources();
     EXPECT_EQ("0.5", sound.b.GetPropertyValue("Volume"));
     EXPECT_EQ("Database - Reading sound resource ' gone.wav ' failed. Some sound buffers may not load correctly\n"
-              "Database - Reading sound resource ' a.wav ' failed. Some sound buffers may not load correctly\n",
+              "Database - Reading sound resource ' a.wav ' failed. Some sound buffers may not load correctly\n"
+              "sounds.xml: a.wav Missing '1' is refused (Property not found)\n",
               log.Text());
 }
 

@@ -165,7 +165,8 @@ TEST_F(PhysicsJointsAndRaysStageTest, JointsFindTheirBodiesByNameAndAFailingOneC
     EXPECT_FALSE(world->HasJoint("Lost"));
     EXPECT_EQ(4u, world->JointGetAll().size());
     EXPECT_TRUE(world->HasForce("After"));
-    EXPECT_EQ(Failed("joint", "Lost") + Failed("joint", "Both") + Failed("joint", "") + Failed("joint", "BadRow"),
+    EXPECT_EQ(Failed("joint", "Lost") + Failed("joint", "Both") + Failed("joint", "") + Failed("joint", "BadRow") +
+                  "pworlds.xml: BadRow No_such_row '1' is refused (Property not found)\n",
               log.Text());
 }
 
@@ -235,8 +236,9 @@ TEST_F(PhysicsJointsAndRaysStageTest, ForcesTriggersAndRaysAreMadeFromTheirAttri
     EXPECT_EQ(5u, world->ForceGetAll().size());
     EXPECT_EQ(4u, world->TriggerGetAll().size());
     EXPECT_EQ(5u, world->RayGetAll().size());
-    EXPECT_EQ(Failed("force", "Push") + Failed("force", "BadRow") + Failed("trigger", "Bare") + Failed("ray", "Stop") +
-                  Failed("ray", "BadRow"),
+    const std::string badRow = "pworlds.xml: BadRow No_such_row '1' is refused (Property not found)\n";
+    EXPECT_EQ(Failed("force", "Push") + Failed("force", "BadRow") + badRow + Failed("trigger", "Bare") +
+                  Failed("ray", "Stop") + Failed("ray", "BadRow") + badRow,
               log.Text());
 }
 

@@ -125,7 +125,9 @@ TEST_F(PhysicsSpacesSectionTest, AGroupWithAnUnknownRowLogsItsLineAndTheNextGrou
     IWorld* world = physics.WorldGet("Main");
     EXPECT_TRUE(world->HasCollisionGroup("Zeta"));
     EXPECT_EQ("Zeta", GroupParentOf(*world, "Alpha"));
-    EXPECT_EQ("Database - Reading physics space ' Zeta ' failed. The scene may not behave correctly\n", log.Text());
+    EXPECT_EQ("Database - Reading physics space ' Zeta ' failed. The scene may not behave correctly\n"
+              "pworlds.xml: Zeta Bogus '1' is refused (Property not found)\n",
+              log.Text());
 }
 
 TEST_F(PhysicsSpacesSectionTest, APrefabSaveWritesMarkedGroupsAndAGeometryPrefabNoValues)

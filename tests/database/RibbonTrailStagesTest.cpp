@@ -312,7 +312,9 @@ TEST_F(RibbonTrailStagesTest, BadInputCostsItsElementOnly)
     EXPECT_EQ((std::vector<std::string>{"A"}), NodeNames(*Graphics().RibbonTrailGet("Counts")));
     EXPECT_EQ("A", Graphics().RibbonTrailGet("Last")->GetParentNode()->GetName());
     EXPECT_EQ(TrailLine("instance", "") + TrailLine("instance", "Taken") + TrailLine("instance", "Lost") +
-                  TrailLine("instance", "Odd") + TrailLine("chain properties failed", "Counts"),
+                  TrailLine("instance", "Odd") +
+                  "ribbontrails.xml: Odd No_such_row '1' is refused (Property not found)\n" +
+                  TrailLine("chain properties failed", "Counts"),
               log.Text().substr(0, log.Text().find("Database - Row")));
     EXPECT_EQ(1, log.Count("Use_vertex_colours")) << log.Text();
 

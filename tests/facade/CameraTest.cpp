@@ -63,7 +63,7 @@ TEST_F(CameraTest, PropertiesByNameReadAndWriteTheOgreCamera)
     };
     const Case cases[] = {
         {"Position", "Y", "2.5", "2.500000"},
-        {nullptr, "FovY", "45.9", "45.000000"},   // whole degrees in
+        {nullptr, "FovY", "45.000000", "45.000000"},   // whole degrees in, as scene files hold them
         {nullptr, "Scene_detail", "Points", "Points"},
         {nullptr, "Scene_detail", "Anything", "Solid"},
         {nullptr, "Near_clip_distance", "3", "3.000000"},
@@ -308,7 +308,9 @@ TEST_F(CameraTest, NumbersTheFrustumCannotTakeAreRefusedAndChangeNothing)
                                    {{nullptr, "FovY", "0"},
                                     {nullptr, "FovY", "180"},
                                     {nullptr, "FovY", "-30"},
-                                    {nullptr, "FovY", "wide"},   // no number reads 0
+                                    {nullptr, "FovY", "wide"},
+                                    {nullptr, "FovY", "45.9"},   // whole degrees only
+                                    {nullptr, "FovY", "1e308"},
                                     {nullptr, "Near_clip_distance", "0"},
                                     {nullptr, "Near_clip_distance", "nan"},
                                     {nullptr, "Far_clip_distance", "-1"},

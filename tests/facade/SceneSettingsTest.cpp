@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -151,11 +152,13 @@ TEST_F(SceneSettingsTest, ChangingOneFogPropertyAppliesAllFiveKeptTexts)
 TEST_F(SceneSettingsTest, OctreeRowsOnAnotherSceneManagerOnlyKeepTheirText)
 {
     Core::CPropertiesCollection* octree = Collection("Octree");
-    for (const char* name : {"Debug", "Cell_size", "Depth"})
+    // The depth is checked all the same: a whole number.
+    for (const auto& row : {std::make_pair("Debug", "True"), std::make_pair("Cell_size", "True"),
+                            std::make_pair("Depth", "3")})
     {
-        facade.SetPropertyValue(name, "True", octree);
-        EXPECT_EQ(facade.GetPropertyValue(name, octree), "") << name;
-        EXPECT_EQ(octree->GetProperty(name)->GetValue(), "True") << name;
+        facade.SetPropertyValue(row.first, row.second, octree);
+        EXPECT_EQ(facade.GetPropertyValue(row.first, octree), "") << row.first;
+        EXPECT_EQ(octree->GetProperty(row.first)->GetValue(), row.second) << row.first;
     }
 }
 

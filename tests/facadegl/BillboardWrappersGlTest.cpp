@@ -97,7 +97,6 @@ TEST_F(BillboardWrappersGlTest, SetRowsReadBackWhatTheyWrite)
                                  {nullptr, "Autoextend", "true", "False"},
                                  {nullptr, "Sorting", "True", "True"},
                                  {nullptr, "Pool_size", "64", "64"},
-                                 {nullptr, "Pool_size", "no number", "64"},
                                  {nullptr, "Default_width", "3", "   3.00000"},
                                  {nullptr, "Default_height", "4.5", "   4.50000"},
                                  {nullptr, "Cull_individually", "True", "True"},
@@ -170,6 +169,8 @@ TEST_F(BillboardWrappersGlTest, SetOperationsMapTheirEnumerationsAndRefuseBadNum
         {"CreateBillboard", [&] { set->CreateBillboard(CVector3(nan, 0, 0), CColourValue()); }},
         {"Pool_size", [&] { set->SetPropertyValue("Pool_size", "100001"); }},
         {"Pool_size", [&] { set->SetPropertyValue("Pool_size", "-1"); }},
+        {"Pool_size", [&] { set->SetPropertyValue("Pool_size", "no number"); }},
+        {"Pool_size", [&] { set->SetPropertyValue("Pool_size", "64.5"); }},
         {"Default_width", [&] { set->SetPropertyValue("Default_width", "nan"); }},
         {"Texture_stacks_and_slices", [&] { set->SetPropertyValue("Texture_stacks_and_slices", "300"); }},
     };

@@ -68,6 +68,8 @@ void CheckCountText(const std::string& text, long long high, long long low)
     {
         const long long count = Guard::CountText<long long>(text, high, "Fuzz::CountText", low);
         Expect(count >= low && count <= high);
+        // Taken only whole: the same number the leading digits read.
+        Expect(count == Text::ToInteger<long long>(text));
     }
     catch (const Core::CCoreException& refused)
     {

@@ -170,6 +170,11 @@ bool Guarded(const SPartFailure& failure, Body body)
         body();
         return true;
     }
+    catch (const CRowRefusal& refusal)
+    {
+        LogDatabaseError(refusal.GetDescription() + failure.afterMessage);
+        LogRowRefusal(refusal);
+    }
     catch (const Core::CCoreException& error)
     {
         LogDatabaseError(error.GetDescription() + failure.afterMessage);

@@ -5,6 +5,8 @@
 // stage, which write their failure lines through it. Without a registered
 // log the lines are dropped.
 
+#include "database/reading/RowRefusal.h"
+
 #include <Core/CoreException.h>
 
 #include <exception>
@@ -34,10 +36,13 @@ void LogFailedWrite(const std::string& path, bool inPlace);
 /// Whether a write failed on this thread since the last call; clears the note.
 bool TakeFailedWrite();
 
+/// Logs the line naming a refused row, after the failure line of its record.
+inline void LogRowRefusal(const CRowRefusal& refusal) { LogDatabaseError(refusal.GetNamedLine()); }
+
 /// Runs `body` for one object a stage loads. A failure, the engine's or the
 /// renderer's, ends that object only: the line `failureLine()` gives is
 /// logged as an Error and false answered, and the stage goes on with the
-/// next object.
+/// next object. A refused row adds its named line after it.
 template <class Body, class Line>
 bool TryObject(Body body, Line failureLine)
 {
@@ -45,6 +50,12 @@ bool TryObject(Body body, Line failureLine)
     {
         body();
         return true;
+    }
+    catch (const CRowRefusal& refusal)
+    {
+        LogDatabaseError(failureLine());
+        LogRowRefusal(refusal);
+        return false;
     }
     catch (const Core::CCoreException&)
     {

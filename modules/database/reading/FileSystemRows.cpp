@@ -3,6 +3,7 @@
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 
 #include "database/module/DatabaseLog.h"
+#include "database/reading/RowRefusal.h"
 #include "database/reading/StageDocument.h"
 
 #include <Core/Base.h>
@@ -78,11 +79,33 @@ void WriteRows(TiXmlElement* element, Core::CBase* object, Core::CPropertiesColl
     }
 }
 
+/// Sets the row's value; a value the object refuses is thrown on as a
+/// CRowRefusal naming the file, the record, `field` and the value.
+void SetRowValue(TiXmlElement& row, Core::CBase& object, Core::CPropertiesCollection* collection,
+                 const std::string& field)
+{
+    const std::string value = AttributeText(row, "Value");
+    try
+    {
+        object.SetPropertyValue(row.ValueStr(), value, collection);
+    }
+    catch (const Core::ValueGuard::CValueRefusal& refusal)
+    {
+        throw CRowRefusal(refusal, RowRefusalLine(row, object.GetName(), field, value, refusal.GetReason()));
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        throw CRowRefusal(failure, RowRefusalLine(row, object.GetName(), field, value,
+                                                  "is refused (" + failure.GetDescription() + ")"));
+    }
+}
+
 /// Applies one row: declares it when custom, then sets its value. A row
 /// without a value is skipped with a Warning: setting "" would replace what
-/// the object holds with a value nobody saved.
+/// the object holds with a value nobody saved. `group` is the name of the
+/// group the row is in, "" for a row of the object itself.
 void ReadRow(TiXmlElement* row, Core::CBase* object, Core::CPropertiesCollection* declareIn,
-             Core::CPropertiesCollection* collection)
+             Core::CPropertiesCollection* collection, const std::string& group = std::string())
 {
     if (row->Attribute("Value") == nullptr)
     {
@@ -92,7 +115,7 @@ void ReadRow(TiXmlElement* row, Core::CBase* object, Core::CPropertiesCollection
     }
     if (declareIn != nullptr)
         CFileSystemDatabaseSerializerInterface::ReadCustomProperty(row, declareIn);
-    object->SetPropertyValue(row->ValueStr(), AttributeText(*row, "Value"), collection);
+    SetRowValue(*row, *object, collection, group.empty() ? row->ValueStr() : group + " " + row->ValueStr());
 }
 
 }
@@ -192,7 +215,7 @@ void CFileSystemDatabaseSerializerInterface::ReadObjectRow(TiXmlElement* element
     // object itself, and descriptions in it are not declared.
     Core::CPropertiesCollection* collection = object->GetCollection(element->ValueStr());
     for (; child != nullptr; child = child->NextSiblingElement())
-        ReadRow(child, object, collection, collection);
+        ReadRow(child, object, collection, collection, element->ValueStr());
 }
 
 }

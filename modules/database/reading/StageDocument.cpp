@@ -15,7 +15,10 @@
 namespace Vaultane
 {
 
-CStageDocument::CStageDocument(std::string thePath) : path(std::move(thePath)), document(new TiXmlDocument()) {}
+CStageDocument::CStageDocument(std::string thePath)
+    : path(std::move(thePath)), document(new TiXmlDocument(path.c_str()))
+{
+}
 
 CStageDocument::~CStageDocument() = default;
 

@@ -67,7 +67,8 @@ public:
     TiXmlDocument& GetDocument() { return *document; }
     /// The document's first top-level element, or null.
     TiXmlElement* FirstElement() const;
-    /// The file this document stands for.
+    /// The file this document stands for (also the document's value, so
+    /// that any element of it tells the file it came from).
     const std::string& GetPath() const { return path; }
 
 private:

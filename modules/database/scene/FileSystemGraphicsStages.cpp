@@ -356,12 +356,11 @@ void ReadMeshInstanceRows(CSceneStageRun& run, TiXmlElement& element, Core::CBas
 {
     IMeshInstance& mesh = As<IMeshInstance>(object);
     // The rows of the mesh instance itself are every child but the
-    // sub-entity lists, in whatever order the file has them.
-    TiXmlElement own(element.Value());
+    // sub-entity lists, in whatever order the file has them; read in place,
+    // so that a refused row names its file and record.
     for (TiXmlElement* child = element.FirstChildElement(); child; child = child->NextSiblingElement())
         if (std::string(child->Value()) != SubEntities)
-            own.InsertEndChild(*child);
-    run.Serializer().ReadObjectRows(own.FirstChildElement(), &mesh);
+            CFileSystemDatabaseSerializerInterface::ReadObjectRow(child, &mesh);
     for (TiXmlElement* list = element.FirstChildElement(SubEntities); list;
          list = list->NextSiblingElement(SubEntities))
         ReadSubEntities(run, *list, mesh, SavedName(element));

@@ -104,6 +104,9 @@ void ApplyFog(CGraphicsAPIInterface& facade)
 /// "65536" cannot wrap to 0 or "70000" to another size.
 Ogre::uint16 ShadowTextureSizeText(const std::string& text)
 {
+    // A scene saved before any size was chosen holds none: 0, the renderer's own.
+    if (text.empty())
+        return 0;
     return Guard::CountText<Ogre::uint16>(text, kMaxTextureSize, RowFunction("Shadows", "Texture_size"));
 }
 
@@ -309,6 +312,9 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                       return Integer(depth);
                   }),
                   onScene([ofType](F& f, Ogre::SceneManager& scene, const std::string& text) {
+                      // A scene without an octree saves no depth.
+                      if (text.empty())
+                          return;
                       const int depth = Guard::CountText<int>(text, Prismane::Limits::kMaxOctreeDepth,
                                                               RowFunction("Octree", "Depth"));
                       if (!ofType(Prismane::SMT_OCTREE, f))

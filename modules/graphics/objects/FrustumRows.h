@@ -108,8 +108,8 @@ void AddFrustumRows(Core::CPropertyTableBuilder<C>& builder, const std::string& 
         .Linked("FovY", Core::CPT_INT, T::WRITABLE, "The FOVy angle of this " + noun,
                 [](C& c) { return FixedText(c.GetOgreObject()->getFOVy().valueDegrees()); },
                 [className](C& c, const std::string& text) {
-                    const int degrees =
-                        Core::ValueGuard::CountText<int>(text, kHighestFovDegrees, className + "::FovY", kLowestFovDegrees);
+                    const int degrees = Core::ValueGuard::CountText<int>(text, kHighestFovDegrees, className + "::FovY",
+                                                                         kLowestFovDegrees, true);
                     c.GetOgreObject()->setFOVy(Ogre::Degree(static_cast<float>(degrees)));
                 })
         .Linked("Near_clip_distance", Core::CPT_FLOAT, T::WRITABLE,

@@ -66,9 +66,13 @@ std::string Packed(const Ogre::ColourValue& colour)
     return Core::PropertyText::FromNumber(static_cast<int>(PackColour(CColourValue(colour.r, colour.g, colour.b))));
 }
 
-CColourValue Unpacked(const std::string& text)
+/// The colour of a packed text, refused unless it is one whole integer
+/// ("abc" or "12abc" is no colour); the empty text is black, as it always was.
+CColourValue Unpacked(const std::string& text, const char* row)
 {
-    return UnpackColour(static_cast<std::uint32_t>(Core::PropertyText::ToInteger<int>(text)));
+    const int packed =
+        text.empty() ? 0 : Core::ValueGuard::IntegerText<int>(text, [row] { return LightFunction(row); });
+    return UnpackColour(static_cast<std::uint32_t>(packed));
 }
 
 /// The light's custom shadow camera setup as S, or null.
@@ -186,7 +190,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                 [](L& light) { return Packed(light.GetOgreObject()->getDiffuseColour()); },
                 [](L& light, const std::string& text) {
                     Ogre::Light& ogre = *light.GetOgreObject();
-                    const CColourValue colour = Unpacked(text);
+                    const CColourValue colour = Unpacked(text, "Diffuse_colour");
                     ogre.setDiffuseColour(Ogre::ColourValue(colour.r, colour.g, colour.b, ogre.getDiffuseColour().a));
                 })
         .Linked("Specular_colour", Core::CPT_COLOUR, T::WRITABLE,
@@ -194,7 +198,7 @@ Core::CPropertyTable CLight::BuildPropertyTable()
                 "function and will only be taken into account when using shaders if the shader uses it",
                 [](L& light) { return Packed(light.GetOgreObject()->getSpecularColour()); },
                 [](L& light, const std::string& text) {
-                    const CColourValue colour = Unpacked(text);
+                    const CColourValue colour = Unpacked(text, "Specular_colour");
                     light.GetOgreObject()->setSpecularColour(Ogre::ColourValue(colour.r, colour.g, colour.b, 1.0f));
                 })
         .Collection("Attenuation")

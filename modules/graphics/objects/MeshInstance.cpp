@@ -155,7 +155,11 @@ Core::CPropertyTable CMeshInstance::BuildPropertyTable()
                 "The light mask set for this mesh instance. This will filter what lights affect this object",
                 [](M& m) { return Int(static_cast<int>(m.GetLightMask())); },
                 [](M& m, const std::string& text) {
-                    m.SetLightMask(static_cast<unsigned int>(Core::PropertyText::ToInteger<int>(text)));
+                    // Whole integers only ("1e308" is no mask); the empty text is 0, as it always was.
+                    const int mask = text.empty() ? 0
+                                                  : Core::ValueGuard::IntegerText<int>(
+                                                        text, [] { return MeshInstanceFunction("LightMask"); });
+                    m.SetLightMask(static_cast<unsigned int>(mask));
                 })
         .Linked("Render_queue_group", Core::CPT_STRING, T::WRITABLE,
                 "The render group of this mesh instance. The render groups are defining ways of rendering groups of "

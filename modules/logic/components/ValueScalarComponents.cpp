@@ -1,6 +1,7 @@
 #include "logic/components/ValueScalarComponents.h"
 
 #include <Core/PropertyText.h>
+#include <Core/ValueGuard.h>
 
 #include <cstdint>
 
@@ -40,7 +41,10 @@ const Core::CPropertyTable& CComponentInteger::ClassProperties()
                 "Object", Core::CPT_INT, CPropertyTable::WRITABLE, std::string(),
                 [](CComponentInteger& c) { return SceneComponents::NumberText(c.value); },
                 [](CComponentInteger& c, const std::string& text) {
-                    c.value = Core::PropertyText::ToInteger<int32_t>(text);
+                    // Whole integers only ("1e308" is no integer); the empty text is 0, as it always was.
+                    c.value = text.empty() ? 0
+                                           : Core::ValueGuard::IntegerText<int32_t>(
+                                                 text, [] { return std::string("CComponentInteger::Object"); });
                 })
             .Build();
     return table;

@@ -142,3 +142,150 @@ TEST(ValueGuard, ARefusedRowChangesNothing)
     EXPECT_THROW(dimmer.SetPropertyValue("Speed", "inf"), Core::CCoreException);
     EXPECT_EQ(dimmer.GetPropertyValue("Speed"), "2");
 }
+
+namespace
+{
+
+/// How an integer text reads: taken as `value`, or refused with `reason`.
+struct SWholeIntegerCase
+{
+    const char* text;
+    bool taken;
+    long long value;
+    const char* reason;
+};
+
+const char* const kNotWhole = "is not a whole number";
+const char* const kOutOfRange = "is out of range (must be from -10 to 99999999999)";
+
+}
+
+TEST(ValueGuard, IntegerTextsMustBeWhole)
+{
+    const SWholeIntegerCase cases[] = {
+        {"12", true, 12, ""},
+        {" 12 ", true, 12, ""},
+        {"\t+7\n", true, 7, ""},
+        {"-3", true, -3, ""},
+        {"-10", true, -10, ""},
+        {"99999999999", true, 99999999999LL, ""},
+        {"1e308", false, 0, kNotWhole},   // read as its leading digits it was 1
+        {"1.5", false, 0, kNotWhole},
+        {"45.000000", false, 0, kNotWhole},   // only where zero fractions are asked for
+        {"12abc", false, 0, kNotWhole},
+        {"12 3", false, 0, kNotWhole},
+        {"abc", false, 0, kNotWhole},
+        {"", false, 0, kNotWhole},
+        {"   ", false, 0, kNotWhole},
+        {"0x10", false, 0, kNotWhole},
+        {"--3", false, 0, kNotWhole},
+        {"- 3", false, 0, kNotWhole},
+        {"-11", false, 0, kOutOfRange},
+        {"100000000000", false, 0, kOutOfRange},
+        {"99999999999999999999", false, 0, kOutOfRange},   // beyond even a long long: no saturation
+        {"-99999999999999999999", false, 0, kOutOfRange},
+    };
+    for (const SWholeIntegerCase& c : cases)
+    {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        if (c.taken)
+        {
+            EXPECT_EQ(VG::CountText<long long>(c.text, 99999999999LL, "F", -10), c.value);
+            continue;
+        }
+        try
+        {
+            VG::CountText<long long>(c.text, 99999999999LL, "TorvaneApi::CCamera::FovY", -10);
+            ADD_FAILURE() << "taken";
+        }
+        catch (const VG::CValueRefusal& e)
+        {
+            EXPECT_EQ(e.GetErrorCode(), Core::E_INVALID_OPERATION);
+            EXPECT_EQ(e.GetSourceFunction(), "TorvaneApi::CCamera::FovY");
+            EXPECT_NE(e.GetDescription().find(c.text), std::string::npos) << e.GetDescription();
+            EXPECT_EQ(e.GetReason(), c.reason);
+        }
+    }
+    // The type's own range bounds a read into it; a fraction of zeros is
+    // taken only when asked for.
+    EXPECT_EQ(VG::IntegerText<int>("-2147483648", "F"), -2147483647 - 1);
+    EXPECT_THROW(VG::IntegerText<int>("2147483648", "F"), VG::CValueRefusal);
+    EXPECT_THROW(VG::IntegerText<unsigned int>("-1", "F"), VG::CValueRefusal);
+    EXPECT_EQ(VG::IntegerText<unsigned int>("-0", "F"), 0u);
+    EXPECT_EQ(VG::IntegerText<int>("45.000000", "F", true), 45);
+    EXPECT_THROW(VG::IntegerText<int>("45.", "F", true), VG::CValueRefusal);
+    EXPECT_THROW(VG::IntegerText<int>("45.5", "F", true), VG::CValueRefusal);
+    EXPECT_EQ(VG::CountText<int>("45.000000", 179, "F", 1, true), 45);
+}
+
+namespace
+{
+
+/// Integer fields behind rows: signed and unsigned.
+class CIntegerRows : public Core::CPropertiesCollection
+{
+public:
+    int steps = 3;
+    unsigned int mask = 1;
+
+    static const Core::CPropertyTable& ClassProperties()
+    {
+        typedef Core::CPropertyTable T;
+        static const Core::CPropertyTable table =
+            Core::CPropertyTableBuilder<CIntegerRows>("CIntegerRows", ".\\IntegerRows")
+                .Field("Steps", Core::CPT_INT, T::WRITABLE, "Steps", &CIntegerRows::steps)
+                .Field("Mask", Core::CPT_UNSINGNEDINT, T::WRITABLE, "A mask", &CIntegerRows::mask)
+                .Build();
+        return table;
+    }
+
+protected:
+    const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
+};
+
+struct SIntegerRowCase
+{
+    const char* row;
+    const char* text;
+    const char* kept;   ///< the row's text afterwards; null: refused, unchanged
+};
+
+}
+
+TEST(ValueGuard, IntegerRowsRefuseAPartialInteger)
+{
+    const SIntegerRowCase cases[] = {
+        {"Steps", "12", "12"},
+        {"Steps", " -4 ", "-4"},
+        {"Steps", "", "0"},   // an unset row's text reads 0, as it always has
+        {"Steps", "12abc", nullptr},
+        {"Steps", "1e308", nullptr},
+        {"Steps", "1.5", nullptr},
+        {"Steps", "abc", nullptr},
+        {"Steps", "99999999999", nullptr},   // beyond an int: not saturated
+        {"Mask", "4294967295", "4294967295"},
+        {"Mask", "-1", nullptr},   // not wrapped
+    };
+    for (const SIntegerRowCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.row) + " '" + c.text + "'");
+        CIntegerRows counter;
+        const std::string before = counter.GetPropertyValue(c.row);
+        if (c.kept != nullptr)
+        {
+            EXPECT_NO_THROW(counter.SetPropertyValue(c.row, c.text));
+            EXPECT_EQ(counter.GetPropertyValue(c.row), c.kept);
+            continue;
+        }
+        try
+        {
+            counter.SetPropertyValue(c.row, c.text);
+            ADD_FAILURE() << "taken";
+        }
+        catch (const VG::CValueRefusal& e)
+        {
+            EXPECT_EQ(e.GetSourceFunction(), std::string("CIntegerRows::") + c.row);
+        }
+        EXPECT_EQ(counter.GetPropertyValue(c.row), before);
+    }
+}

@@ -188,7 +188,9 @@ TEST_F(ParticleSystemsGlTest, AFailingSystemCostsThatSystemOnly)
                       "<System Parent_template=\"Fountain\" />"
                       "</Systems>");
     Run(true);
-    EXPECT_EQ(SystemFailureLine("NoTemplate") + SystemFailureLine("NoNode") + SystemFailureLine("BadPart") + SystemFailureLine("BadRow") +
+    EXPECT_EQ(SystemFailureLine("NoTemplate") + SystemFailureLine("NoNode") + SystemFailureLine("BadPart") +
+                  SystemFailureLine("BadRow") +
+                  "particles.xml: BadRow No_such_row '1' is refused (Property not found)\n" +
                   SystemFailureLine(""),
               databaseLog.Text());
     EXPECT_FALSE(facade->HasParticleSystem("NoTemplate"));

@@ -287,7 +287,11 @@ TEST_F(GuiStageTest, AnUnknownRowEndsItsWindowOnly)
               "</Sheets>");
     Run(true);
 
-    EXPECT_EQ(FailureLine("window", "Odd") + FailureLine("sheet", "Main"), databaseLog.Text());
+    EXPECT_EQ(FailureLine("window", "Odd") +
+                  "gui.xml: Odd No_such_row '1' is refused (Property not found - No_such_row)\n" +
+                  FailureLine("sheet", "Main") +
+                  "gui.xml: Main No_such_row '1' is refused (Property not found - No_such_row)\n",
+              databaseLog.Text());
     EXPECT_EQ("Kept", facade->WindowGet("Odd")->GetPropertyValue("Text"));
     EXPECT_NE("321", facade->WindowGet("Odd")->GetPropertyValue("Width"));
     EXPECT_EQ("Ok", facade->WindowGet("Good")->GetPropertyValue("Text"));

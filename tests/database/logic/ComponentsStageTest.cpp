@@ -560,6 +560,34 @@ TEST_F(ComponentsStageTest, BadRecordsCostTheirOwnLine)
     EXPECT_EQ(nullptr, logic.ComponentGet("Door")->GetBlueprint()->GetEventHandler(141));
 }
 
+// A row the component refuses is named after the component's line: the
+// file, the component, the row (with its group), the value and why.
+TEST_F(ComponentsStageTest, ARefusedRowIsNamedAfterTheComponentsLine)
+{
+    struct SCase
+    {
+        const char* type;
+        std::string rows;
+        const char* named;
+    };
+    const SCase cases[] = {
+        {"String", Row("Colour", "red") + Row("Object", "read"),
+         "components.xml: Door Colour 'red' is refused (Property not found)\n"},
+        {"String", "<Group>" + Row("Shade", "dark") + "</Group>",
+         "components.xml: Door Group Shade 'dark' is refused (Property not found)\n"},
+        {"Integer", Row("Object", "1e308"), "components.xml: Door Object '1e308' is not a whole number\n"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.rows);
+        FreshModules();
+        Load(ComponentRecord("Door", c.type, "", c.rows));
+        EXPECT_EQ("Database - Reading component property' Door ' failed. The scene may not look correctly\n" +
+                      std::string(c.named),
+                  NewLog());
+    }
+}
+
 // Files that hold no component load nothing: empty, cut short, not XML,
 // missing (silently); the root and the components are taken by position,
 // "Handlers" and "Behaviors" by exact name.

@@ -119,7 +119,9 @@ TEST_F(LogicRecordsTest, HandlerRecordsOutsideTheirSlotsAreRefused)
         {"130", true, "System event handler is above specific handler range"},
         {"5", false, "Custom event handler is below handler range"},
         {"2047", false, nullptr},
-        {" 5x", true, nullptr},
+        {" 5 ", true, nullptr},
+        {" 5x", true, "Not a whole number"},   // not the 5 it starts with
+        {"140.5", false, "Not a whole number"},
     };
     for (const SCase& test : cases)
     {

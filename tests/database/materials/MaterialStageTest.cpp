@@ -211,7 +211,9 @@ TEST_F(MaterialStageTest, AFailingPartOfATreeCostsItsMaterialOnly)
     file.insert(file.find('>', pass) + 1, "<No_such_row Custom=\"False\" Value=\"1\" />");
     WriteFile(folder + "/gmaterials.xml", file);
     Run(true);
-    EXPECT_EQ(std::vector<std::string>{MaterialLine("Broken")}, databaseLog.Texts());
+    EXPECT_EQ((std::vector<std::string>{MaterialLine("Broken"),
+                                        "gmaterials.xml: Broken No_such_row '1' is refused (Property not found)\n"}),
+              databaseLog.Texts());
     EXPECT_EQ((Shape{{0, 3}, {0, 3}}), ShapeOf(*facade->MaterialGet("Whole")));
 }
 

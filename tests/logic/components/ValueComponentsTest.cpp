@@ -39,12 +39,10 @@ const TextCase kTexts[] = {
     {"Bool", "Object", "true", "False", "True"},
     {"Bool", "Object", "1", "False", "True"},
     {"Bool", "Object", "", "False", "True"},
-    // Whole numbers: the leading integer, 0 for none.
-    {"Integer", "Object", "42abc", "42"},
-    {"Integer", "Object", "3.9", "3"},
+    // Whole numbers: one whole integer (refused otherwise, below), 0 for none.
     {"Integer", "Object", "-7", "-7"},
+    {"Integer", "Object", " +12 ", "12"},
     {"Integer", "Object", "", "0", "5"},
-    {"Integer", "Object", "99999999999", "2147483647"},
     // Floats: six decimals; the empty text keeps the value.
     {"Float", "Object", "1.5", "1.500000"},
     {"Float", "Object", "1e3", "1000.000000"},
@@ -149,6 +147,16 @@ TEST_F(ValueComponentsTest, EveryKindReadsBackWhatItsRowsTake)
             component.SetPropertyValue(text.row, text.before);
         component.SetPropertyValue(text.row, text.written);
         EXPECT_EQ(component.GetPropertyValue(text.row), text.read);
+    }
+    // An integer is not read from the digits a text starts with, nor
+    // saturated: the text is refused and the value stays.
+    for (const char* written : {"42abc", "3.9", "1e308", "99999999999"})
+    {
+        SCOPED_TRACE(written);
+        IComponent& component = Make("Integer");
+        component.SetPropertyValue("Object", "5");
+        EXPECT_THROW(component.SetPropertyValue("Object", written), Core::CCoreException);
+        EXPECT_EQ(component.GetPropertyValue("Object"), "5");
     }
 }
 
