@@ -10,6 +10,9 @@
 // pairs are skipped, and a Warning says so: the first step over the budget,
 // then one line per kStepsBetweenWarnings steps over it, so that a world
 // stuck over its budget writes about once a second, not every step.
+// The broadphase itself is ODE's and still hands over every pair: a pile of
+// 4096 boxes costs about a second a step in skipped pairs alone, a bounded
+// step that ends, not one a frame carries.
 
 #include <cstdint>
 #include <string>
