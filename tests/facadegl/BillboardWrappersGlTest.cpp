@@ -10,6 +10,8 @@
 #include "graphics/objects/Billboard.h"
 #include "graphics/objects/BillboardSet.h"
 
+#include <TorvaneApi/BillboardSetLimits.h>
+
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
 
@@ -155,10 +157,20 @@ TEST_F(BillboardWrappersGlTest, SetOperationsMapTheirEnumerationsAndRefuseBadNum
     set->SetPoolSize(5);
     EXPECT_EQ(20u, set->GetPoolSize());
 
+    // A set filled to the bound through its growing pool: the pool grew to
+    // the bound and no further.
+    const int most = static_cast<int>(TorvaneApi::Limits::kMaxBillboardsPerSet);
+    CBillboardSet* full = NewSet("full");
+    for (int i = 0; i < most; ++i)
+        full->AddBillboard(0, 0, static_cast<float>(i), CColourValue());
+    EXPECT_EQ(static_cast<unsigned int>(most), full->GetPoolSize());
+
     const float nan = std::nanf("");
     const std::pair<const char*, std::function<void()>> refused[] = {
         {"SetDefaultDimensions", [&] { set->SetDefaultDimensions(-1, 1); }},
-        {"SetPoolSize", [&] { set->SetPoolSize(100001); }},
+        {"SetPoolSize", [&] { set->SetPoolSize(most + 1); }},
+        {"AddBillboard", [&] { full->AddBillboard(0, 0, 0, CColourValue()); }},
+        {"CreateBillboard", [&] { full->CreateBillboard(CVector3(0, 0, 0), CColourValue()); }},
         {"SetTextureStacksAndSlices", [&] { set->SetTextureStacksAndSlices(256, 1); }},
         {"SetTextureStacksAndSlices", [&] { set->SetTextureStacksAndSlices(1, -1); }},
         {"SetTextureCoords", [&] { set->SetTextureCoords(rects, -1); }},
@@ -167,7 +179,7 @@ TEST_F(BillboardWrappersGlTest, SetOperationsMapTheirEnumerationsAndRefuseBadNum
         {"SetCommonUp", [&] { set->SetCommonUp(CVector3(nan, 0, 0)); }},
         {"AddBillboard", [&] { set->AddBillboard(0, INFINITY, 0, CColourValue()); }},
         {"CreateBillboard", [&] { set->CreateBillboard(CVector3(nan, 0, 0), CColourValue()); }},
-        {"Pool_size", [&] { set->SetPropertyValue("Pool_size", "100001"); }},
+        {"Pool_size", [&] { set->SetPropertyValue("Pool_size", std::to_string(most + 1)); }},
         {"Pool_size", [&] { set->SetPropertyValue("Pool_size", "-1"); }},
         {"Pool_size", [&] { set->SetPropertyValue("Pool_size", "no number"); }},
         {"Pool_size", [&] { set->SetPropertyValue("Pool_size", "64.5"); }},
@@ -185,6 +197,8 @@ TEST_F(BillboardWrappersGlTest, SetOperationsMapTheirEnumerationsAndRefuseBadNum
     EXPECT_EQ(0, set->GetBillboardsNumber());
     EXPECT_EQ(20u, set->GetPoolSize());
     EXPECT_EQ(2u, set->GetOgreObject()->getTextureCoords().size());
+    EXPECT_EQ(most, full->GetBillboardsNumber());
+    EXPECT_EQ(static_cast<unsigned int>(most), full->GetPoolSize());
 }
 
 TEST_F(BillboardWrappersGlTest, BillboardRowsReadBackWhatTheyWrite)

@@ -11,6 +11,7 @@
 #include <Core/ApiError.h>
 #include <Core/Base.h>
 #include <Core/CoreException.h>
+#include <TorvaneApi/BillboardSetLimits.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsParticles.h>
@@ -34,11 +35,8 @@ const char* const Billboards = "Billboards";
 const char* const SetStem = "billboardsets";
 const char* const SetStage = "CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances";
 const char* const FailureTail = " ' failed. The scene may not look correctly\n";
-/// The most billboards read into one set. Ogre rebuilds a set's vertices on
-/// the CPU every frame it is seen, four a billboard, and the API keeps an
-/// object for each: 10,000 (40,000 vertices) is what a frame carries beside
-/// the rest of a scene; effects use hundreds.
-const std::size_t MostBillboards = 10000;
+/// The most billboards read into one set: the most the set's API takes.
+const std::size_t MostBillboards = static_cast<std::size_t>(TorvaneApi::Limits::kMaxBillboardsPerSet);
 
 IBillboardSet& AsSet(Core::CBase& object)
 {

@@ -7,6 +7,8 @@
 // refused through Core::ValueGuard, with the row's or operation's failure
 // line. Kept together so that the README's list and the code agree.
 
+#include <TorvaneApi/BillboardSetLimits.h>
+
 namespace Prismane
 {
 namespace Limits
@@ -72,8 +74,9 @@ constexpr long long kMaxManualObjectEstimate = 10000000;
 /// The most particles one particle system may hold.
 constexpr long long kMaxParticleQuota = 100000;
 
-/// The most billboards one billboard set may hold (its pool).
-constexpr long long kMaxBillboardPoolSize = 100000;
+/// The most billboards one billboard set may hold (its pool): the bound a
+/// scene file's sets are read to as well.
+constexpr long long kMaxBillboardPoolSize = TorvaneApi::Limits::kMaxBillboardsPerSet;
 
 /// The most entries of an animation state's blend mask: one per bone, and a
 /// bone's handle is 16 bits wide.

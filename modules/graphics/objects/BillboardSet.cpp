@@ -31,6 +31,14 @@ typedef CBillboardSet S;
 /// The function a refusal of a billboard set operation or row names.
 std::string SetFunction(const char* operation) { return std::string("TorvaneApi::CBillboardSet::") + operation; }
 
+/// Refuses a billboard past the most a set holds; out of line, so that
+/// adding one keeps to a compare.
+[[noreturn, gnu::noinline, gnu::cold]] void RefuseFullSet(const char* operation)
+{
+    const std::string most = std::to_string(Prismane::Limits::kMaxBillboardPoolSize);
+    Core::ValueGuard::Refuse("A billboard set holds at most " + most + " billboards", SetFunction(operation));
+}
+
 /// The set's numbers are shown ten characters wide, five decimals.
 std::string Padded(float value) { return Prismane::FixedText(value, 5, 10); }
 
@@ -291,10 +299,24 @@ Core::CBase* CBillboardSet::Clone(const std::string& name, Core::CBase*)
     return copy;
 }
 
+void CBillboardSet::MakeRoomForOne(const char* operation)
+{
+    Ogre::BillboardSet& ogre = *GetOgreObject();
+    const unsigned int count = static_cast<unsigned int>(ogre.getNumBillboards());
+    const unsigned int most = static_cast<unsigned int>(Prismane::Limits::kMaxBillboardPoolSize);
+    if (count >= most)
+        RefuseFullSet(operation);
+    // A full pool that may grow grows here: Ogre would double it past the
+    // bound (and an empty one not at all).
+    if (count == ogre.getPoolSize() && ogre.getAutoextend())
+        ogre.setPoolSize(std::min(std::max(count * 2, 1u), most));
+}
+
 void CBillboardSet::CreateBillboard(TorvaneMath::CVector3 position, CColourValue colour)
 {
     const auto function = [] { return SetFunction("CreateBillboard"); };
     const Ogre::Vector3 at = Prismane::FiniteVector(position, function);
+    MakeRoomForOne("CreateBillboard");
     Ogre::Billboard* made = GetOgreObject()->createBillboard(at, Prismane::ToOgre(colour));
     // A pooled billboard that had an API object keeps it, at its new place.
     if (CBillboard* kept = made != nullptr ? KeptWrapperOf(made) : nullptr)
@@ -314,6 +336,7 @@ IBillboard* CBillboardSet::AddBillboard(const TorvaneMath::CVector3& position, c
 CBillboard* CBillboardSet::AddChecked(const Ogre::Vector3& position, const CColourValue& colour)
 {
     Ogre::BillboardSet& ogre = *GetOgreObject();
+    MakeRoomForOne("AddBillboard");
     return Prismane::TranslateOgreErrorsNaming(
         Core::E_INVALID_OPERATION, [] { return SetFunction("AddBillboard"); }, [&]() -> CBillboard* {
             Ogre::Billboard* made = ogre.createBillboard(position, Prismane::ToOgre(colour));

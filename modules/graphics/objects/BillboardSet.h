@@ -82,6 +82,9 @@ public:
     void SetPointRenderingEnabled(bool enabled) override { GetOgreObject()->setPointRenderingEnabled(enabled); }
     bool IsAttached() override { return GetOgreObject()->isAttached(); }
     bool IsInScene() override { return GetOgreObject()->isInScene(); }
+    /// A billboard with its API object; past Limits::kMaxBillboardPoolSize
+    /// billboards refused (E_INVALID_OPERATION), a full pool that may not grow
+    /// makes none (null).
     IBillboard* AddBillboard(float x, float y, float z, const CColourValue& colour) override;
     IBillboard* AddBillboard(const TorvaneMath::CVector3& position, const CColourValue& colour) override;
     IBillboard* GetBillboard(unsigned int index) override;
@@ -109,6 +112,9 @@ private:
     static Core::CPropertyTable BuildPropertyTable();
     /// AddBillboard of both overloads, the position already checked.
     CBillboard* AddChecked(const Ogre::Vector3& position, const CColourValue& colour);
+    /// Refuses one more billboard in a full set (E_INVALID_OPERATION naming
+    /// `operation`), and grows a full pool that may grow, within the bound.
+    void MakeRoomForOne(const char* operation);
     /// How far a billboard reaches out from its position in the bounds.
     Ogre::Real BillboardReach() const;
     /// Keeps the bounds current after a billboard was added.

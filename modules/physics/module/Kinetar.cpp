@@ -2,6 +2,7 @@
 
 #include "physics/api/PhysicsAPIInterface.h"
 #include "physics/api/PhysicsApiCommon.h"
+#include "physics/ode/OdeRuntime.h"
 #include "physics/world/PhysicsApplicationManager.h"
 #include "physics/world/RagdollsManager.h"
 
@@ -57,6 +58,12 @@ void CKinetar::WriteLog(const std::string& text)
         log->Write(text + "\n", Core::LMT_INFO);
 }
 
+int CKinetar::RegisterLogHandler(Core::ILog* newLog)
+{
+    Ode::SetRuntimeLog(newLog);
+    return CChildModule::RegisterLogHandler(newLog);
+}
+
 int CKinetar::InitializeData(Core::CIniPairs* values)
 {
     WriteLog("Kinetar - InitializeData");
@@ -93,6 +100,8 @@ int CKinetar::EndModule()
     // Ogre's root keeps a pointer to our factory, which dies with this library.
     CRagdollsManager::UnregisterFactory();
     WriteLog("Kinetar - EndModule - delete this module");
+    // The log belongs to the core and may go after this module.
+    Ode::SetRuntimeLog(nullptr);
     delete this;
     return 0;
 }

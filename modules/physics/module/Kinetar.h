@@ -38,6 +38,9 @@ public:
     CKinetar(const CKinetar&) = delete;
     CKinetar& operator=(const CKinetar&) = delete;
 
+    /// Takes the module log, which ODE's reports and the worlds' collision
+    /// Warnings go to as well.
+    int RegisterLogHandler(Core::ILog* newLog) override;
     /// Logs, then the base's; the "physics" section has no keys of its own.
     int InitializeData(Core::CIniPairs* values) override;
     /// Steps every world by the elapsed time.

@@ -32,8 +32,9 @@ std::string Format(const char* format, va_list arguments)
 
 void Write(const std::string& text, int type)
 {
+    // ODE's texts end without a line break; the log's lines need one.
     if (Core::ILog* log = runtimeLog.load())
-        log->Write("Physics - ODE: " + text, type);
+        log->Write("Physics - ODE: " + text + (!text.empty() && text.back() == '\n' ? "" : "\n"), type);
 }
 
 [[noreturn]] void Fail(int number, const char* format, va_list arguments)
@@ -88,6 +89,12 @@ std::recursive_mutex& CollisionLock()
 }
 
 void SetRuntimeLog(Core::ILog* log) { runtimeLog.store(log); }
+
+void WriteRuntimeLine(const std::string& text, int type)
+{
+    if (Core::ILog* log = runtimeLog.load())
+        log->Write(text, type);
+}
 
 }
 }

@@ -62,6 +62,10 @@ std::recursive_mutex& CollisionLock();
 /// its registration.
 void SetRuntimeLog(Core::ILog* log);
 
+/// Writes a whole line (line break included) of a message type to the
+/// runtime log, when there is one.
+void WriteRuntimeLine(const std::string& text, int type);
+
 }
 }
 

@@ -7,6 +7,8 @@
 #include "physics/ode/HashTableSpace.h"
 #include "physics/ode/OdeMath.h"
 
+#include <Core/Log.h>
+
 #include <algorithm>
 
 namespace Kinetar
@@ -21,6 +23,7 @@ namespace
 struct SPass
 {
     ICollisionListener* listener;
+    CCollisionBudget* budget;
 };
 
 bool CollidesInternally(dSpaceID space)
@@ -31,6 +34,14 @@ bool CollidesInternally(dSpaceID space)
 
 void Near(void* data, dGeomID first, dGeomID second)
 {
+    SPass& pass = *static_cast<SPass*>(data);
+    // Past the budget the broadphase still hands over every pair it finds:
+    // each costs a compare and a count, no test and no joint.
+    if (pass.budget->Spent())
+    {
+        pass.budget->CountSkippedPair();
+        return;
+    }
     // A space met here is tested only against what lies outside it; its
     // inside is handled once, by CollideSpace, when its flag allows.
     if (dGeomIsSpace(first) || dGeomIsSpace(second))
@@ -41,7 +52,10 @@ void Near(void* data, dGeomID first, dGeomID second)
     CGeometry* a = CGeometry::FromId(first);
     CGeometry* b = CGeometry::FromId(second);
     if (a && b)
-        CollideGeometries(*a, *b, static_cast<SPass*>(data)->listener);
+    {
+        pass.budget->CountPairTest();
+        CollideGeometries(*a, *b, pass.listener);
+    }
 }
 
 void CollideSpace(dSpaceID space, SPass& pass)
@@ -86,8 +100,12 @@ void CWorld::Collide()
     EnterThread();
     std::lock_guard<std::recursive_mutex> hold(CollisionLock());
     debugContacts.clear();
-    SPass pass{collisionListener};
+    budget.BeginPass();
+    SPass pass{collisionListener, &budget};
     CollideSpace(defaultSpace->GetId(), pass);
+    const std::string warning = budget.EndPass(name);
+    if (!warning.empty())
+        WriteRuntimeLine(warning, Core::LMT_WARNING);
 }
 
 void CWorld::QuickStep(dReal stepSize)
@@ -108,6 +126,7 @@ void CWorld::AddContactJoint(const CContact& contact)
     const dGeomID second = contact.GetSecondGeometry()->GetId();
     const dJointID joint = dJointCreateContact(id, contacts, &contact.GetOdeContact());
     dJointAttach(joint, dGeomGetBody(first), dGeomGetBody(second));
+    budget.CountContactJoint();
     if (showDebugContacts)
         debugContacts.emplace_back(contact.GetPosition(), contact.GetNormal());
 }

@@ -5,6 +5,7 @@
 // shows its bodies in. Bodies, joints, geometries and spaces made in a world
 // must be destroyed before it.
 
+#include "physics/ode/CollisionBudget.h"
 #include "physics/ode/OdeRuntime.h"
 
 #include <TorvaneApi/BaseApiInterface.h>
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -116,9 +118,23 @@ public:
     /// The listener contacts go to.
     ICollisionListener* GetCollisionListener() const { return collisionListener; }
 
+    /// The name the world's log lines give.
+    void SetName(const std::string& newName) { name = newName; }
+    /// The name the world's log lines give (empty for an unnamed world).
+    const std::string& GetName() const { return name; }
+
     /// Finds the contacts of this step, from the default space down, and
     /// makes joints of those the listener accepts. Holds CollisionLock().
+    /// Within the collision budget: once a pass has tested its pairs or made
+    /// its contact joints, its other pairs are skipped with a Warning in the
+    /// runtime log (see CCollisionBudget for how often).
     void Collide();
+    /// The bounds of one pass's collision work.
+    void SetCollisionLimits(const SCollisionLimits& limits) { budget.SetLimits(limits); }
+    /// The bounds of one pass's collision work.
+    const SCollisionLimits& GetCollisionLimits() const { return budget.GetLimits(); }
+    /// The counts of the last collision pass.
+    const CCollisionBudget& GetCollisionBudget() const { return budget; }
     /// Advances the simulation by `stepSize` seconds (ODE's quick step).
     void QuickStep(dReal stepSize);
     /// Advances the simulation by `stepSize` seconds (ODE's exact step).
@@ -170,6 +186,8 @@ private:
     dJointGroupID contacts;
     std::unique_ptr<CSpace> defaultSpace;
     ICollisionListener* collisionListener = nullptr;
+    std::string name;
+    CCollisionBudget budget;
     std::vector<CBody*> bodies;
     Core::IBaseApiInterface* apiLink = nullptr;
     mutable std::recursive_mutex lock;

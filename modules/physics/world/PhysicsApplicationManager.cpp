@@ -42,6 +42,7 @@ CPhysicsApplication* CPhysicsApplicationManager::CreateWorld(const std::string& 
                                    "CPhysicsApplicationManager::CreateWorld", "PhysicsApplicationManager", __LINE__);
     std::unique_ptr<CPhysicsApplication> application(new CPhysicsApplication);
     Ode::CWorld* world = application->Initialise(sceneManager, worldOwner);
+    world->SetName(name);
     application->GetDebugDisplay().SetGraphics(graphicsInterface);
     world->SetGravity(gravity);
     world->SetCFM(cfm);
