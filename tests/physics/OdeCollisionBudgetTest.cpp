@@ -197,4 +197,43 @@ TEST_F(OdeCollisionBudgetTest, APassOverEitherBoundSkipsTheRestAndWarnsFirstThen
     }
 }
 
+
+TEST_F(OdeCollisionBudgetTest, AFramesCatchUpEndsAtTheFirstStepOverTheBudget)
+{
+    // Each step over the budget costs as much as a step may: a frame of
+    // many steps' time runs one of them and drops the rest, so the world
+    // lock (and the engine's end) is never held for more than one.
+    struct CStepCount : IStepListener
+    {
+        bool PreStep(dReal) override { return true; }
+        bool PostStep(dReal) override
+        {
+            ++steps;
+            return true;
+        }
+        int steps = 0;
+    };
+    struct SCase
+    {
+        const char* name;
+        SCollisionLimits limits;
+        int steps;
+    };
+    const SCase cases[] = {{"within the budget", {65536, 16384}, 5}, {"over it", {10, 16384}, 1}};
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        SPile pile(ogre.Scene(), 16);
+        pile.world.SetCollisionLimits(test.limits);
+        CStepCount count;
+        pile.handler.SetStepListener(&count);
+        EXPECT_TRUE(pile.handler.Step(5 * PILE_STEP));
+        EXPECT_EQ(test.steps, count.steps);
+        // The time dropped is not stepped by the next frame either.
+        count.steps = 0;
+        pile.handler.Step(0);
+        EXPECT_EQ(0, count.steps);
+    }
+}
+
 }

@@ -43,6 +43,15 @@ bool CForwardFixedStepHandler::Step(dReal seconds)
         pending = std::max<dReal>(pending - stepSize, 0);
         RunStep();
         stepped = true;
+        // A step that spent its collision budget took as long as a step may:
+        // catching up with more of them would hold the world lock (and the
+        // engine's end) for seconds, so the rest of this frame's time is
+        // dropped and the world runs slow instead.
+        if (world->GetCollisionBudget().GetSkippedPairs() > 0)
+        {
+            pending = 0;
+            break;
+        }
     }
     return stepped;
 }

@@ -30,8 +30,9 @@ public:
 
     /// Runs the whole steps that `seconds` (scaled) and the time left from
     /// earlier calls make up; each step: pre-step, collisions, middle step,
-    /// simulation, contacts emptied, post-step. Holds the world lock.
-    /// Returns true when at least one step ran.
+    /// simulation, contacts emptied, post-step. Holds the world lock. A
+    /// step that went over the world's collision budget ends the call and
+    /// drops the time left. Returns true when at least one step ran.
     bool Step(dReal seconds);
 
     /// Stops (true) or resumes (false) stepping; paused calls do nothing.
