@@ -3,11 +3,12 @@
 #include "scripting/RunningScript.h"
 #include "scripting/ScriptingLog.h"
 
+#include <Core/os/SuppliedFile.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,11 +19,6 @@ namespace Quillex
 
 namespace
 {
-
-/// Set by the module on the engine's thread, read by scripts on the logic
-/// thread and by tests: a copy is taken under the lock.
-std::mutex folderLock;
-std::string projectFolder;
 
 /// The folder below which require looks for script modules.
 const char kScriptFolder[] = "Common/AIScripting/";
@@ -133,17 +129,11 @@ std::FILE* OpenRegular(const std::string& path, const std::string& resolved, SFi
 
 }
 
-void SetProjectFolder(const std::string& folder)
-{
-    std::lock_guard<std::mutex> lock(folderLock);
-    projectFolder = folder;
-}
+// One project folder for the whole engine: the one every supplied file is
+// read from. Unlike the engine's readers, scripts read nothing without one.
+void SetProjectFolder(const std::string& folder) { Core::Os::SetProjectFolder(folder); }
 
-std::string ProjectFolder()
-{
-    std::lock_guard<std::mutex> lock(folderLock);
-    return projectFolder;
-}
+std::string ProjectFolder() { return Core::Os::ProjectFolder(); }
 
 std::string ProjectFolderOfBin(const std::string& binFolder)
 {
