@@ -84,6 +84,7 @@ private:
 
 }
 
+#if defined(TORVANE_LIBFUZZER)
 // Ogre's image codec frees with delete[] the pixels stb_image took with
 // malloc (the GUI's images and fonts load through it): a mismatch inside
 // that library, which AddressSanitizer would report at the first image.
@@ -94,6 +95,7 @@ extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch
 // loads from memory (a font's glyphs, made on their first use) and never
 // frees it: that one leak is CEGUI's, any other one is reported.
 extern "C" const char* __lsan_default_suppressions() { return "leak:CEGUI::OgreTexture::loadFromMemory\n"; }
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
