@@ -4,19 +4,14 @@
 // Between inputs every window goes and the folder is cleared, so one input
 // never changes what the next does.
 
+#include "tests/fuzz/FuzzGraphicsApplication.h"
 #include "tests/fuzz/FuzzTempFolder.h"
-#include "tests/support/BuildTree.h"
-#include "tests/support/MemoryLog.h"
-#include "tests/support/TempFolder.h"
 
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
-#include "graphics/application/GraphicApplicationManager.h"
 #include "graphics/gui/GUIManager.h"
 #include "graphics/gui/GuiAPIInterface.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -41,26 +36,17 @@ public:
 class CFuzzGui
 {
 public:
-    CFuzzGui() : folder("gui")
+    CFuzzGui() : application("GuiStageFuzz"), folder("gui")
     {
-        TestSupport::CWorkingFolder inBin(TestSupport::SampleFolder() + "/Bin");
-        application = std::make_unique<Prismane::CGraphicApplicationManager>();
-        application->SetLog(&log);
-        application->SetResolution("320 x 240");
-        application->SetDriver("OpenGL Rendering Subsystem");
-        if (!application->Setup())
-        {
-            std::fprintf(stderr, "GuiStageFuzz: the graphics set-up failed:\n%s", log.Text().c_str());
-            std::abort();
-        }
-        gui = std::make_unique<Prismane::CGUIManager>(true, application.get(), "", "TaharezLook.scheme",
+        gui = std::make_unique<Prismane::CGUIManager>(true, &application.Get(), "", "TaharezLook.scheme",
                                                       "DejaVuSans-12.font", "DejaVuSans-12", "MouseArrow",
                                                       "TaharezLook", "TaharezLook.looknfeel");
         gui->Initialize();
         gui->LoadScheme("");
         gui->SetDefaultMouseCursor("", "");
         gui->CreateAndSetDefaultFont("", "");
-        facade = std::make_unique<TorvaneApi::CGUIAPIInterface>(gui.get(), application->GetRenderCriticalSection());
+        facade = std::make_unique<TorvaneApi::CGUIAPIInterface>(gui.get(),
+                                                                application.Get().GetRenderCriticalSection());
         runner = std::make_unique<CFuzzGuiRunner>(folder.Path(), *facade);
     }
 
@@ -74,9 +60,8 @@ public:
     }
 
 private:
-    TestSupport::CMemoryLog log;
+    FuzzSupport::CFuzzGraphicsApplication application;
     FuzzSupport::CFuzzTempFolder folder;
-    std::unique_ptr<Prismane::CGraphicApplicationManager> application;
     std::unique_ptr<Prismane::CGUIManager> gui;
     std::unique_ptr<TorvaneApi::CGUIAPIInterface> facade;
     std::unique_ptr<CFuzzGuiRunner> runner;
