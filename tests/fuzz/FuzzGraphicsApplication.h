@@ -51,4 +51,13 @@ private:
 
 }
 
+#if defined(TORVANE_LIBFUZZER)
+// Ogre's image codec frees with delete[] the pixels stb_image took with
+// malloc (every image, map and font loads through it): a mismatch inside
+// that library, which AddressSanitizer would report at the first image.
+// Every other check stays on. Each windowed fuzz program includes this
+// header from its one source file; a sanitized ordinary build has its own.
+extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
+#endif
+
 #endif

@@ -70,12 +70,6 @@ private:
 }
 
 #if defined(TORVANE_LIBFUZZER)
-// Ogre's image codec frees with delete[] the pixels stb_image took with
-// malloc (the GUI's images and fonts load through it): a mismatch inside
-// that library, which AddressSanitizer would report at the first image.
-// Every other check stays on.
-extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
-
 // CEGUI's Ogre renderer keeps a copy of the pixels of each texture it
 // loads from memory (a font's glyphs, made on their first use) and never
 // frees it: that one leak is CEGUI's, any other one is reported.

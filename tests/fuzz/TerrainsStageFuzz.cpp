@@ -89,12 +89,6 @@ private:
 
 }
 
-// Ogre's image codec frees with delete[] the pixels stb_image took with
-// malloc (the maps and brush images load through it): a mismatch inside
-// that library, which AddressSanitizer would report at the first map.
-// Every other check stays on.
-extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // Made on first use and kept for the process: Ogre's root is one per process.

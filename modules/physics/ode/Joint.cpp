@@ -40,7 +40,10 @@ Ogre::Vector3 ReadVector(SJointKind::VectorGetter get, dJointID id)
 {
     if (!get)
         return Ogre::Vector3::ZERO;
-    dVector3 v;
+    // ODE writes nothing for a joint attached to no body (its axes and
+    // anchors are kept relative to the bodies): such a joint reads zero,
+    // never what the stack held.
+    dVector3 v = {0, 0, 0, 0};
     get(id, v);
     return ToOgre(v);
 }
