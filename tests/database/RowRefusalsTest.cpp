@@ -60,6 +60,18 @@ std::string Cameras(const std::string& rows)
     return "<Cameras><Camera Name=\"Eye\" Parent_node=\"\">" + rows + "</Camera></Cameras>";
 }
 
+std::string Trails(const std::string& attributes, const std::string& rows)
+{
+    return "<RibbonTrails><RibbonTrail Name=\"Trail\" Parent_node=\"\" " + attributes + ">" + rows +
+           "</RibbonTrail></RibbonTrails>";
+}
+
+std::string Billboards(const std::string& rows)
+{
+    return "<BillboardSets><BillboardSet Name=\"Sparks\" Parent_node=\"\"><Billboards><Billboard Name=\"Spark\">" +
+           rows + "</Billboard></Billboards></BillboardSet></BillboardSets>";
+}
+
 std::string Worlds(const std::string& sections)
 {
     return "<Worlds><World Name=\"Arena\" Step=\"0.01\" Instanced=\"False\">" + sections + "</World></Worlds>";
@@ -94,6 +106,8 @@ protected:
         graphics.LightRemoveAll();
         for (TorvaneApi::ICamera* camera : graphics.CameraGetAll())
             graphics.CameraRemove(camera);
+        graphics.RibbonTrailRemoveAll();
+        graphics.BillboardSetRemoveAll();
         graphics.NodeRemoveAll();
         std::vector<std::string> worlds;
         for (TorvaneApi::IWorld* world : physics.WorldGetAll())
@@ -112,6 +126,8 @@ const RowsStage kNodes = &CFileSystemDatabaseSerializerInterface::SerializeGraph
 const RowsStage kEntities = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances;
 const RowsStage kLights = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsLightInstances;
 const RowsStage kCameras = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsCameraInstances;
+const RowsStage kTrails = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsRibbonTrailInstances;
+const RowsStage kBillboards = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances;
 const RowsStage kWorlds = &CFileSystemDatabaseSerializerInterface::SerializePhysicsWorlds;
 
 TEST_F(RowRefusalsTest, ARefusedRowIsNamedAfterItsRecordsLine)
@@ -120,6 +136,9 @@ TEST_F(RowRefusalsTest, ARefusedRowIsNamedAfterItsRecordsLine)
     const std::string entity = "Database - Reading graphics mesh instance ' Crate" + kSceneTail;
     const std::string light = "Database - Reading light instance ' Lamp" + kSceneTail;
     const std::string camera = "Database - Reading camera instance ' Eye" + kSceneTail;
+    const std::string trail = "Database - Reading ribbon trail instance ' Trail" + kSceneTail;
+    const std::string chains = "Database - Reading ribbon trail chain properties failed ' Trail" + kSceneTail;
+    const std::string billboard = "Database - Reading billboard instance ' Spark" + kSceneTail;
     const std::string body = "Database - Reading physics body ' Ball" + kPhysicsTail;
     const std::string geometry = "Database - Reading physics geometry ' Floor" + kPhysicsTail;
     const std::vector<SDamagedRow> cases = {
@@ -140,6 +159,20 @@ TEST_F(RowRefusalsTest, ARefusedRowIsNamedAfterItsRecordsLine)
          "cameras.xml: Eye FovY '1e308' is not a whole number\n"},
         {kCameras, "cameras.xml", Cameras("<FovY Value=\"180.000000\" />"), camera,
          "cameras.xml: Eye FovY '180.000000' is out of range (must be from 1 to 179)\n"},
+        // Attributes of a record are named as its rows are.
+        {kTrails, "ribbontrails.xml", Trails("Number_of_chains=\"abc\"", "<Nodes />"), chains,
+         "ribbontrails.xml: Trail Number_of_chains 'abc' is not a whole number\n"},
+        {kTrails, "ribbontrails.xml", Trails("Max_chain_elements=\"-1\"", "<Nodes />"), chains,
+         "ribbontrails.xml: Trail Max_chain_elements '-1' is out of range"},
+        {kNodes, "nodes.xml", Nodes("<Spin Custom=\"True\" Options=\"5000\" Value=\"1\" />"), node,
+         "nodes.xml: CubeNode Spin Options '5000' is out of range"},
+        // A packed colour is one whole number, whichever object holds it.
+        {kTrails, "ribbontrails.xml", Trails("", "<Initial_colour Value=\"abc\" />"), trail,
+         "ribbontrails.xml: Trail Initial_colour 'abc' is not a whole number\n"},
+        {kBillboards, "billboardsets.xml", Billboards("<Colour Value=\"12abc\" />"), billboard,
+         "billboardsets.xml: Spark Colour '12abc' is not a whole number\n"},
+        {kBillboards, "billboardsets.xml", Billboards("<Colour Value=\"4294967296\" />"), billboard,
+         "billboardsets.xml: Spark Colour '4294967296' is out of range"},
         {kWorlds, "pworlds.xml",
          Worlds("<Bodies><Body Name=\"Ball\" Instanced=\"False\"><Linear_damping Custom=\"False\" Value=\"-inf\" />"
                 "</Body></Bodies>"),

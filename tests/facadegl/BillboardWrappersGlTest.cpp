@@ -10,6 +10,7 @@
 #include "graphics/objects/Billboard.h"
 #include "graphics/objects/BillboardSet.h"
 
+#include <Core/ValueGuard.h>
 #include <TorvaneApi/BillboardSetLimits.h>
 
 #include <OGRE/Ogre.h>
@@ -216,7 +217,6 @@ TEST_F(BillboardWrappersGlTest, BillboardRowsReadBackWhatTheyWrite)
                                        {nullptr, "Rotation", "-31", "-30"},
                                        {nullptr, "Rotation", "turn", "0"},
                                        {nullptr, "Colour", "255", "255"},
-                                       {nullptr, "Colour", "red", "0"},
                                        {"Position", "X", "-4.5", "-4.500000"},
                                        {"Size", "Width", "2", "2.000000"},
                                        {"Size", "Own_size", "False", "True"},
@@ -235,6 +235,9 @@ TEST_F(BillboardWrappersGlTest, BillboardRowsReadBackWhatTheyWrite)
 
     // Pure red with alpha 1; an alpha set through SetColour is left out.
     billboard->SetPropertyValue("Colour", "255");
+    EXPECT_EQ(Ogre::ColourValue(1, 0, 0, 1), ogre.getColour());
+    // A text that is no colour is refused and changes nothing.
+    EXPECT_THROW(billboard->SetPropertyValue("Colour", "red"), Core::ValueGuard::CValueRefusal);
     EXPECT_EQ(Ogre::ColourValue(1, 0, 0, 1), ogre.getColour());
     billboard->SetColour(CColourValue(0, 0, 1, 0.5f));
     EXPECT_EQ("16711680", billboard->GetPropertyValue("Colour"));

@@ -1,9 +1,9 @@
 #include "database/effects/EmitterDirection.h"
 
 #include "database/scene/SceneStage.h"
+#include "database/reading/RowRefusal.h"
 
 #include <Core/Base.h>
-#include <Core/ValueGuard.h>
 #include <TorvaneApi/GraphicsParticles.h>
 
 #include <tinyxml.h>
@@ -48,7 +48,9 @@ void ReadEmitterDirection(const TiXmlElement& element, TorvaneApi::IParticleEmit
     for (int i = 0; i < EmitterDirectionAxes && i < direction->GetNumProperties(); ++i)
     {
         const std::string axis = direction->GetProperty(i)->GetName();
-        axes[i] = Core::ValueGuard::FiniteText<float>(AttributeText(element, axis.c_str()), function);
+        // Named as the direction's axis ("Direction X"), as its rows are.
+        axes[i] = AttributeFinite<float>(element, element.ValueStr() + " " + axis, AttributeText(element, axis.c_str()),
+                                         function);
     }
     emitter.SetDirection(TorvaneMath::CVector3(axes[0], axes[1], axes[2]));
 }

@@ -13,12 +13,12 @@
 
 #include "database/module/DatabaseLog.h"
 #include "database/scene/SceneStage.h"
+#include "database/reading/RowRefusal.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>
 #include <Core/CoreException.h>
 #include <Core/PropertyText.h>
-#include <Core/ValueGuard.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsNodes.h>
@@ -106,8 +106,8 @@ unsigned int ChainNumber(const TiXmlElement& element, const char* name)
     const char* text = element.Attribute(name);
     if (text == nullptr)
         RefuseChainInput(std::string("No \"") + name + "\" attribute");
-    return Core::ValueGuard::CountText<unsigned int>(text, std::numeric_limits<int>::max(),
-                                                     std::string(ChainFunctionName) + "::" + name);
+    return AttributeCount<unsigned int>(element, name, text, std::numeric_limits<int>::max(),
+                                        std::string(ChainFunctionName) + "::" + name);
 }
 
 bool IsChainTemplate(Core::CBase& chain)

@@ -8,11 +8,11 @@
 
 #include "database/module/DatabaseLog.h"
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
+#include "database/reading/RowRefusal.h"
 
 #include <Core/ApiError.h>
 #include <Core/Base.h>
 #include <Core/CoreException.h>
-#include <Core/ValueGuard.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsParticles.h>
@@ -141,8 +141,8 @@ Core::CBase* TrailDirect(CSceneStageRun& run, TiXmlElement& element, const std::
 /// here, a count the trail cannot take by the trail.
 unsigned int TrailCountOf(const TiXmlElement& element, const char* attribute)
 {
-    return Core::ValueGuard::CountText<unsigned int>(AttributeText(element, attribute),
-                                                     std::numeric_limits<int>::max(), TrailStageFunction);
+    return AttributeCount<unsigned int>(element, attribute, AttributeText(element, attribute),
+                                        std::numeric_limits<int>::max(), TrailStageFunction);
 }
 
 /// The counts come before any followed node, since each node takes a chain.

@@ -19,10 +19,10 @@
 #include "database/scene/SceneStage.h"
 #include "database/model/KeptRecords.h"
 #include "database/reading/StageDocument.h"
+#include "database/reading/RowRefusal.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
-#include <Core/ValueGuard.h>
 #include <Core/os/Paths.h>
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/Archetype.h>
@@ -278,8 +278,8 @@ private:
     /// The handler's id, refused outside the blueprint's slots.
     std::int16_t HandlerId(const TiXmlElement& handler, const TorvaneApi::IEventHandlerBlueprint& blueprint) const
     {
-        return Core::ValueGuard::CountText<std::int16_t>(Required(handler, "Handler_ID"), blueprint.GetSlotCount() - 1,
-                                                         std::string(kind.operation) + "::Handler_ID");
+        return AttributeCount<std::int16_t>(handler, "Handler_ID", Required(handler, "Handler_ID"),
+                                            blueprint.GetSlotCount() - 1, std::string(kind.operation) + "::Handler_ID");
     }
 
     /// Adds a handler the factory lacks; a taken slot keeps its handler as it is.

@@ -7,12 +7,12 @@
 #include "database/model/FileSystemDatabaseSerializerInterface.h"
 #include "database/model/KeptRecords.h"
 #include "database/reading/StageDocument.h"
+#include "database/reading/RowRefusal.h"
 
 #include <Core/ApiError.h>
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>
 #include <Core/PropertyText.h>
-#include <Core/ValueGuard.h>
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Editor.h>
 #include <TorvaneApi/EventHandler.h>
@@ -204,8 +204,8 @@ void CLogicRecords::ReadHandler(const TiXmlElement& record, TorvaneApi::ICompone
     // Read wide and bounded by the blueprint's slots: "2048", "-1" or
     // "70000" name no slot, and cut to 16 bits some would name a wrong one.
     const long long lastSlot = std::min<long long>(blueprint->GetSlotCount(), blueprint->GetMaxHandlersNumber()) - 1;
-    const int id = Core::ValueGuard::CountText<int>(Required(record, "Handler_ID"), lastSlot,
-                                                    operation + "::Handler_ID");
+    const int id =
+        AttributeCount<int>(record, "Handler_ID", Required(record, "Handler_ID"), lastSlot, operation + "::Handler_ID");
     const unsigned short convention = CallConvention(record, *this);
     const std::string eventName = Required(record, "Scripting_event");
     TorvaneApi::IEventHandler* handler = nullptr;

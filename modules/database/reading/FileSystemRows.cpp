@@ -158,9 +158,13 @@ Core::CCoreProperty* CFileSystemDatabaseSerializerInterface::ReadCustomProperty(
     // editor shows is refused before anything is declared: each option
     // costs a lookup on load and an attribute on every save, so a few bytes
     // of file could otherwise stall the saves that follow.
-    const short options = static_cast<short>(DecimalOf(AttributeText(*element, "Options")));
-    Core::ValueGuard::CheckCount(options, MaxCustomPropertyOptions, "Vaultane::ReadCustomProperty::Options",
-                                 std::numeric_limits<short>::min());
+    const std::string optionsText = AttributeText(*element, "Options");
+    const short options =
+        AttributeValue(*element, element->ValueStr() + " Options", optionsText, [](const std::string& text) {
+            return Core::ValueGuard::CheckCount(static_cast<short>(DecimalOf(text)), MaxCustomPropertyOptions,
+                                                "Vaultane::ReadCustomProperty::Options",
+                                                std::numeric_limits<short>::min());
+        });
     Core::CCoreProperty* property = collection->AddProperty(element->ValueStr());
     property->SetType(Core::CCoreProperty::GetTypeFromString(AttributeText(*element, "Type")));
     property->SetReadonly(ToBool(AttributeText(*element, "Readonly")));

@@ -24,11 +24,11 @@ std::string FileNameOf(const TiXmlElement& row)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-/// The name of the nearest element holding the row that has one: its
-/// "Name", or the "Filename" resources are known by.
-std::string RecordNameOf(const TiXmlElement& row, const std::string& objectName)
+/// The name of the nearest element, `from` or one above it, that has one:
+/// its "Name", or the "Filename" resources are known by.
+std::string RecordNameOf(const TiXmlNode* from, const std::string& objectName)
 {
-    for (const TiXmlNode* node = row.Parent(); node != nullptr; node = node->Parent())
+    for (const TiXmlNode* node = from; node != nullptr; node = node->Parent())
     {
         const TiXmlElement* element = node->ToElement();
         if (element == nullptr)
@@ -54,14 +54,26 @@ std::string Shown(const std::string& value)
     return shown;
 }
 
+/// "<file>: <record> <field> '<value>' <reason>", without the file when none.
+std::string NamedLine(const std::string& file, const std::string& record, const std::string& field,
+                      const std::string& value, const std::string& reason)
+{
+    return (file.empty() ? std::string() : file + ": ") + record + " " + field + " '" + Shown(value) + "' " + reason +
+           "\n";
+}
+
 }
 
 std::string RowRefusalLine(const TiXmlElement& row, const std::string& objectName, const std::string& field,
                            const std::string& value, const std::string& reason)
 {
-    const std::string file = FileNameOf(row);
-    return (file.empty() ? std::string() : file + ": ") + RecordNameOf(row, objectName) + " " + field + " '" +
-           Shown(value) + "' " + reason + "\n";
+    return NamedLine(FileNameOf(row), RecordNameOf(row.Parent(), objectName), field, value, reason);
+}
+
+std::string AttributeRefusalLine(const TiXmlElement& element, const std::string& attribute, const std::string& value,
+                                 const std::string& reason)
+{
+    return NamedLine(FileNameOf(element), RecordNameOf(&element, element.ValueStr()), attribute, value, reason);
 }
 
 }

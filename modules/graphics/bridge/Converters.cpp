@@ -1,5 +1,6 @@
 #include "graphics/bridge/Converters.h"
 
+#include <Core/ValueGuard.h>
 #include <Core/TextTable.h>
 #include <TorvaneApi/GraphicsTypes.h>
 #include <TorvaneApi/RenderQueueGroups.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 
 namespace TorvaneApi
 {
@@ -296,6 +298,17 @@ std::uint32_t PackColour(const CColourValue& colour)
 CColourValue UnpackColour(std::uint32_t packed)
 {
     return CColourValue(ByteComponent(packed, 0), ByteComponent(packed, 1), ByteComponent(packed, 2), 1.0f);
+}
+
+CColourValue UnpackColourText(const std::string& text, const std::string& function)
+{
+    if (text.empty())
+        return UnpackColour(0);
+    // Rows were written both as signed and as unsigned 32-bit numbers: either
+    // reads as its bits.
+    const long long packed = Core::ValueGuard::CountText<long long>(
+        text, std::numeric_limits<std::uint32_t>::max(), function, std::numeric_limits<std::int32_t>::min());
+    return UnpackColour(static_cast<std::uint32_t>(packed));
 }
 
 namespace

@@ -146,6 +146,11 @@ int ApiPixelFormatOf(int ogreFormat);
 std::uint32_t PackColour(const CColourValue& colour);
 /// The colour of the three low bytes of a packed colour, opaque.
 CColourValue UnpackColour(std::uint32_t packed);
+/// The colour of packed colour text as rows hold it: one whole number
+/// ("16777215"; a signed 32-bit text such as "-1" too), "" being black.
+/// Any other text ("abc", "12abc", "1.5") or a number beyond 32 bits is
+/// refused as a Core::ValueGuard::CValueRefusal naming `function`.
+CColourValue UnpackColourText(const std::string& text, const std::string& function);
 
 /// The renderer's constant type of an API GPU constant type (1-23);
 /// unknown for any other value.

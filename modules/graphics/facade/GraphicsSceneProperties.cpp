@@ -69,7 +69,10 @@ float RowReal(const std::string& text, const char* collection, const char* row,
 const Guard::SRange kProportion = Guard::Between(0.0, 1.0);
 
 /// Colours travel as the decimal text of their packed form.
-CColourValue Colour(const std::string& text) { return UnpackColour(Core::PropertyText::ToInteger<std::uint32_t>(text)); }
+CColourValue Colour(const std::string& text)
+{
+    return UnpackColourText(text, "TorvaneApi::CGraphicsAPIInterface::SetPropertyValue");
+}
 
 std::string Packed(const CColourValue& colour) { return Integer(static_cast<int>(PackColour(colour))); }
 
@@ -121,7 +124,10 @@ void SetUpShadowTextures(CGraphicsAPIInterface& facade, Ogre::SceneManager& scen
     const Ogre::uint16 size = ShadowTextureSizeText(KeptText(facade, "Shadows", "Texture_size"));
     const auto format = static_cast<Ogre::PixelFormat>(
         OgrePixelFormatOf(GetPixelFormatFromString(KeptText(facade, "Shadows", "Texture_pixel_format"))));
-    const CColourValue clear = Colour(KeptText(facade, "Shadows", "Texture_clear_colour"));
+    // Stored without a check of its own: a text that is no colour is black
+    // here rather than a refusal of whichever shadow row is being applied.
+    const CColourValue clear =
+        UnpackColour(Core::PropertyText::ToInteger<std::uint32_t>(KeptText(facade, "Shadows", "Texture_clear_colour")));
     facade.ShadowsSetTextureCount(count);
     // A changed configuration makes the renderer build every shadow texture
     // again: configure them all before touching their viewports. An unset

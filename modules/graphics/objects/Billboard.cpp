@@ -139,8 +139,7 @@ Core::CPropertyTable CBillboard::BuildPropertyTable()
                     return Core::PropertyText::FromNumber(static_cast<int>(PackColour(CColourValue(c.r, c.g, c.b))));
                 },
                 [](B& b, const std::string& text) {
-                    const std::uint32_t packed = static_cast<std::uint32_t>(Core::PropertyText::ToInteger<int>(text));
-                    b.billboard->setColour(Prismane::ToOgre(UnpackColour(packed)));
+                    b.billboard->setColour(Prismane::ToOgre(UnpackColourText(text, BillboardFunction("Colour"))));
                 })
         .Collection("Tex_coord_rect")
         .Linked("Texture_coordinate_index", Core::CPT_INT, T::WRITABLE,

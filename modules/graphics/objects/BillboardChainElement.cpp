@@ -93,7 +93,7 @@ const Core::CPropertyTable& CBillboardChainElement::ClassProperties()
                             static_cast<int>(PackColour(CColourValue(colour.r, colour.g, colour.b))));
                     },
                     [](E& e, const std::string& text) {
-                        e.SetColour(UnpackColour(static_cast<std::uint32_t>(Core::PropertyText::ToInteger<int>(text))));
+                        e.SetColour(UnpackColourText(text, ChainElementFunction("Colour")));
                     })
             .Stored("Component", Core::CPT_BOOL, T::READ_ONLY,
                     "Tells whether or not this object has a component attached. If it does then it can attach to a "

@@ -70,9 +70,7 @@ std::string Packed(const Ogre::ColourValue& colour)
 /// ("abc" or "12abc" is no colour); the empty text is black, as it always was.
 CColourValue Unpacked(const std::string& text, const char* row)
 {
-    const int packed =
-        text.empty() ? 0 : Core::ValueGuard::IntegerText<int>(text, [row] { return LightFunction(row); });
-    return UnpackColour(static_cast<std::uint32_t>(packed));
+    return UnpackColourText(text, LightFunction(row));
 }
 
 /// The light's custom shadow camera setup as S, or null.

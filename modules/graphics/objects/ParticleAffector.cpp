@@ -164,7 +164,7 @@ void CParticleAffector::WriteTypeRow(const std::string& name, const std::string&
         if (parameter->paramType == Ogre::PT_COLOURVALUE)
         {
             const CColourValue colour =
-                UnpackColour(static_cast<std::uint32_t>(Core::PropertyText::ToInteger<int>(value)));
+                UnpackColourText(value, row);
             numbers = {colour.r, colour.g, colour.b, numbers[3]};
             affector->setParameter(parameterName, AfNumbersText(numbers, 4));
         }

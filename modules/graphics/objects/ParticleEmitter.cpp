@@ -70,7 +70,7 @@ std::string EmPacked(const Ogre::ColourValue& colour)
 /// The packed colour of `text` with the alpha of `keep`.
 Ogre::ColourValue EmUnpacked(const std::string& text, const Ogre::ColourValue& keep)
 {
-    const CColourValue colour = UnpackColour(static_cast<std::uint32_t>(Core::PropertyText::ToInteger<int>(text)));
+    const CColourValue colour = UnpackColourText(text, EmFunction("SetPropertyValue"));
     return Ogre::ColourValue(colour.r, colour.g, colour.b, keep.a);
 }
 

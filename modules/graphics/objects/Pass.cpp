@@ -65,10 +65,10 @@ std::string PassPacked(const Ogre::ColourValue& colour)
     return PassInteger(static_cast<int>(PackColour(CColourValue(colour.r, colour.g, colour.b))));
 }
 
-/// The packed colour of a row's text, opaque.
+/// The packed colour of a row's text, opaque; a text that is no colour is refused.
 Ogre::ColourValue PassUnpacked(const std::string& text)
 {
-    return Prismane::ToOgre(UnpackColour(static_cast<std::uint32_t>(Core::PropertyText::ToInteger<int>(text))));
+    return Prismane::ToOgre(UnpackColourText(text, kPassSet));
 }
 
 /// The colour with its alpha replaced.
@@ -306,8 +306,7 @@ void ApplyPassFog(CPass& pass)
     Core::CPropertiesCollection& fog = *pass.GetCollection("Fog");
     const bool overrideScene = fog.GetProperty("Override")->GetValueAsBool();
     const auto mode = static_cast<Ogre::FogMode>(GetFogModeFromString(PassFogText(pass, "Mode")));
-    const Ogre::ColourValue colour =
-        Prismane::ToOgre(UnpackColour(static_cast<std::uint32_t>(fog.GetProperty("Colour")->GetValueAsUnsignedInt())));
+    const Ogre::ColourValue colour = PassUnpacked(PassFogText(pass, "Colour"));
     const float density = PassReal(PassFogText(pass, "Density"), Guard::NotNegative());
     // The linear range is kept in whole units: a fraction is dropped.
     const auto start = static_cast<float>(fog.GetProperty("Linear_start")->GetValueAsInt());

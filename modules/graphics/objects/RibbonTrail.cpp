@@ -76,7 +76,7 @@ std::string PackedText(const Ogre::ColourValue& colour)
 /// The opaque colour of a packed text.
 Ogre::ColourValue Unpacked(const std::string& text)
 {
-    return Prismane::ToOgre(UnpackColour(static_cast<std::uint32_t>(Core::PropertyText::ToInteger<int>(text))));
+    return Prismane::ToOgre(UnpackColourText(text, TrailFunction("SetPropertyValue")));
 }
 
 /// A chain colour with its alpha replaced.

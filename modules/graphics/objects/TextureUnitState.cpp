@@ -250,7 +250,7 @@ void AddCoordinateRows(Core::CPropertyTableBuilder<CUnitApi>& builder)
         },
         [](CUnitApi& u, const std::string& t) {
             UnitOf(u).setTextureBorderColour(
-                Prismane::ToOgre(UnpackColour(static_cast<std::uint32_t>(Core::PropertyText::ToInteger<int>(t)))));
+                Prismane::ToOgre(UnpackColourText(t, UnitFunction("Border_colour"))));
         });
 }
 

@@ -305,30 +305,34 @@ TEST_F(FactoryHandlersStagesTest, WithoutTheEditorArchetypesMakeNoFolderAndStill
               NewLog());
 }
 
-// Bad input: the factory's line; handlers read before the bad element stay,
-// and the next factory element is read.
+// Bad input: the factory's line (and, for a refused id, the line naming it);
+// handlers read before the bad element stay, and the next factory element is
+// read.
 TEST_F(FactoryHandlersStagesTest, BadFactoryElementsCostOnlyThemselves)
 {
     struct SCase
     {
         const char* what;
         std::string factory; ///< the bad factory element, naming "Default"
+        std::string named;   ///< the line naming the refused attribute, if any
     };
     const std::string first = HandlerElement("Kept", "300");
     const SCase cases[] = {
         {"Handler_ID 2048", "<Factory Name=\"Default\"><Handlers>" + first + HandlerElement("Bad", "2048") +
-                                "</Handlers></Factory>"},
+                                "</Handlers></Factory>",
+         "actors.xml: Bad Handler_ID '2048' is out of range (must be from 0 to 2047)\n"},
         {"Handler_ID -1", "<Factory Name=\"Default\"><Handlers>" + first + HandlerElement("Bad", "-1") +
-                              "</Handlers></Factory>"},
+                              "</Handlers></Factory>",
+         "actors.xml: Bad Handler_ID '-1' is out of range (must be from 0 to 2047)\n"},
         {"a handler without a name", "<Factory Name=\"Default\"><Handlers>" + first +
-                                         "<Handler Handler_ID=\"301\" /></Handlers></Factory>"},
+                                         "<Handler Handler_ID=\"301\" /></Handlers></Factory>", ""},
         {"a handler without an id", "<Factory Name=\"Default\"><Handlers>" + first +
-                                        "<Handler Name=\"Bad\" /></Handlers></Factory>"},
+                                        "<Handler Name=\"Bad\" /></Handlers></Factory>", ""},
         {"a handler without a flag", "<Factory Name=\"Default\"><Handlers>" + first +
-                                         "<Handler Name=\"Bad\" Handler_ID=\"301\" /></Handlers></Factory>"},
+                                         "<Handler Name=\"Bad\" Handler_ID=\"301\" /></Handlers></Factory>", ""},
         {"an archetype without an actor name", "<Factory Name=\"Default\"><Handlers>" + first +
                                                    "</Handlers><Archetypes><Archetype Name=\"A\" />"
-                                                   "</Archetypes></Factory>"},
+                                                   "</Archetypes></Factory>", ""},
     };
     for (const SCase& bad : cases)
     {
@@ -341,9 +345,11 @@ TEST_F(FactoryHandlersStagesTest, BadFactoryElementsCostOnlyThemselves)
                                                        "</Handlers></Factory></Actor_factories>");
         Run(Actors, true);
         const std::string line = "' failed. The scene may not behave correctly \n";
-        EXPECT_EQ((std::vector<std::string>{"Database - Reading actor factory '  " + line,
-                                            "Database - Reading actor factory ' Default " + line}),
-                  NewLog());
+        std::vector<std::string> expected = {"Database - Reading actor factory '  " + line,
+                                             "Database - Reading actor factory ' Default " + line};
+        if (!bad.named.empty())
+            expected.push_back(bad.named);
+        EXPECT_EQ(expected, NewLog());
         TorvaneApi::IEventHandlerBlueprint* blueprint = logic.ActorFactoryGet("Default")->GetBlueprint();
         EXPECT_NE(nullptr, blueprint->GetEventHandler(300));
         EXPECT_EQ(nullptr, blueprint->GetEventHandler(301));
