@@ -50,38 +50,27 @@ bool HasParentStep(const std::string& path)
     return false;
 }
 
-/// `path` with every link, "." and ".." resolved; "" (errno set) when it
-/// cannot be resolved.
-std::string RealPath(const std::string& path)
-{
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved != nullptr ? std::string(resolved.get()) : std::string();
-}
-
-/// True when `path` is `root` or below it (both absolute, `root` resolved).
-bool IsBelow(const std::string& root, const std::string& path)
-{
-    if (root == "/")
-        return !path.empty() && path[0] == '/';
-    return path.compare(0, root.size(), root) == 0 && (path.size() == root.size() || path[root.size()] == '/');
-}
+// Links, "." and ".." are resolved as the engine's readers resolve them.
+using Core::Os::IsPathBelow;
+using Core::Os::ResolvePath;
 
 /// Resolves `path` (relative: from the project folder) into `resolved`.
 EWhere Resolve(const std::string& path, std::string& resolved)
 {
     const std::string folder = ProjectFolder();
-    const std::string root = folder.empty() ? std::string() : RealPath(folder);
+    const std::string root = folder.empty() ? std::string() : ResolvePath(folder);
     if (root.empty())
         return EWhere::NO_PROJECT;
     const bool absolute = !path.empty() && path[0] == '/';
-    resolved = RealPath(absolute ? path : folder + "/" + path);
+    resolved = ResolvePath(absolute ? path : folder + "/" + path);
     const int error = errno;
     if (!resolved.empty())
-        return IsBelow(root, resolved) ? EWhere::INSIDE : EWhere::OUTSIDE;
+        return IsPathBelow(root, resolved) ? EWhere::INSIDE : EWhere::OUTSIDE;
     // A missing file is an ordinary failure only where the path could not
     // have led out; otherwise the answer would tell a script what exists
     // outside the project.
-    const bool plainlyInside = !HasParentStep(path) && (!absolute || IsBelow(root, path) || IsBelow(folder, path));
+    const bool plainlyInside =
+        !HasParentStep(path) && (!absolute || IsPathBelow(root, path) || IsPathBelow(folder, path));
     return plainlyInside && (error == ENOENT || error == ENOTDIR) ? EWhere::MISSING : EWhere::OUTSIDE;
 }
 

@@ -28,22 +28,6 @@ namespace
 std::mutex folderLock;
 std::string projectFolder;
 
-/// `path` with every link, "." and ".." resolved; "" when it cannot be.
-std::string RealPath(const std::string& path)
-{
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved != nullptr ? std::string(resolved.get()) : std::string();
-}
-
-/// True when `path` is `root` or below it (both absolute and resolved).
-bool IsBelow(const std::string& root, const std::string& path)
-{
-    if (root == "/")
-        return !path.empty() && path[0] == '/';
-    return !root.empty() && path.compare(0, root.size(), root) == 0 &&
-           (path.size() == root.size() || path[root.size()] == '/');
-}
-
 /// The resolved project folder, "" when none is set; `set` tells whether
 /// one is (a set folder that cannot be resolved holds nothing inside: a
 /// project folder that went away lets nothing through).
@@ -51,7 +35,7 @@ std::string ResolvedRoot(bool& set)
 {
     const std::string folder = ProjectFolder();
     set = !folder.empty();
-    return set ? RealPath(folder) : std::string();
+    return set ? ResolvePath(folder) : std::string();
 }
 
 /// Where the open descriptor leads: the kernel's own name for it, so a
@@ -64,7 +48,7 @@ std::string OpenedPath(int descriptor, const std::string& path)
     const ssize_t length = ::readlink(link, target, PATH_MAX);
     if (length > 0)
         return std::string(target, static_cast<std::size_t>(length));
-    return RealPath(path);
+    return ResolvePath(path);
 }
 
 class CDescriptor
@@ -105,14 +89,28 @@ std::string ProjectFolder()
     return projectFolder;
 }
 
+std::string ResolvePath(const std::string& path)
+{
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved != nullptr ? std::string(resolved.get()) : std::string();
+}
+
+bool IsPathBelow(const std::string& root, const std::string& path)
+{
+    if (root == "/")
+        return !path.empty() && path[0] == '/';
+    return !root.empty() && path.compare(0, root.size(), root) == 0 &&
+           (path.size() == root.size() || path[root.size()] == '/');
+}
+
 bool IsInsideProjectFolder(const std::string& path) { return IsInsideFolder(ProjectFolder(), path); }
 
 bool IsInsideFolder(const std::string& folder, const std::string& path)
 {
     if (folder.empty())
         return true;
-    const std::string root = RealPath(folder);
-    std::string resolved = RealPath(path);
+    const std::string root = ResolvePath(folder);
+    std::string resolved = ResolvePath(path);
     if (resolved.empty())
     {
         // Not there (yet): its folder decides, and the name must not climb.
@@ -120,9 +118,9 @@ bool IsInsideFolder(const std::string& folder, const std::string& path)
         if (name == "." || name == "..")
             return false;
         const std::string parent = GetParentFolder(path);
-        resolved = RealPath(parent.empty() ? std::string(".") : parent);
+        resolved = ResolvePath(parent.empty() ? std::string(".") : parent);
     }
-    return !resolved.empty() && IsBelow(root, resolved);
+    return !resolved.empty() && IsPathBelow(root, resolved);
 }
 
 int OpenSuppliedFile(const std::string& path, ESuppliedFile& result, std::uint64_t* size)
@@ -157,7 +155,7 @@ int OpenSuppliedFile(const std::string& path, ESuppliedFile& result, std::uint64
     }
     bool set = false;
     const std::string root = ResolvedRoot(set);
-    if (set && !IsBelow(root, OpenedPath(file.Get(), path)))
+    if (set && !IsPathBelow(root, OpenedPath(file.Get(), path)))
     {
         result = ESuppliedFile::Outside;
         return -1;

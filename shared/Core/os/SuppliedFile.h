@@ -49,6 +49,14 @@ void SetProjectFolder(const std::string& folder);
 /// The folder set by SetProjectFolder ("" when none is).
 std::string ProjectFolder();
 
+/// `path` with every link, "." and ".." resolved; "" (errno set) when it
+/// cannot be resolved (it does not exist, or a step is no folder).
+std::string ResolvePath(const std::string& path);
+
+/// True when `path` is `root` or lies below it, both absolute and
+/// resolved; false for an empty root.
+bool IsPathBelow(const std::string& root, const std::string& path);
+
 /// Whether `path` stays inside the project folder once resolved; true when
 /// no project folder is set. A path that does not exist is judged by its
 /// folder, so a file about to be made inside the project is inside.
