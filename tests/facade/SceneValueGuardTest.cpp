@@ -54,6 +54,8 @@ TEST_F(SceneValueGuardTest, BadRowTextsAreRefusedAndKeepTheOldText)
         {"Shadows", "Extrusion_distance", "-inf"},
         {"Shadows", "Texture_fade_start", "1.5"},
         {"Shadows", "Texture_fade_end", "-0.1"},
+        {"Shadows", "Texture_clear_colour", "red"},
+        {"Shadows", "Texture_clear_colour", "4294967296"},   // past 32 bits
         {"Shadows", "Light_offset", "nan"},
         {"Shadows", "Optimal_adjust_factor", "-1"},
         {"Shadows", "Buffer_size", "1e12"},
@@ -95,6 +97,8 @@ TEST_F(SceneValueGuardTest, TheSampleAndEdgeTextsAreTaken)
         // The ends of the ranges.
         {"Shadows", "Texture_size", "16384"}, {"Shadows", "Texture_fade_end", "1"}, {"Octree", "Depth", "16"},
         {"Fog", "Linear_start", "-100"},
+        {"Shadows", "Texture_clear_colour", ""}, {"Shadows", "Texture_clear_colour", "4294967295"},
+        {"Shadows", "Texture_clear_colour", "-1"},
     };
     for (const auto& c : cases)
     {

@@ -1,7 +1,7 @@
 // A folder the project supplies as a resource location, on a real GL
 // application: a mesh, a material script or a texture with a FIFO, a link out
 // of the project or a folder in its place is not read (refused with one line
-// naming the file and the reason, where Ogre asks for it), without a hang;
+// naming the file and the reason), without a hang;
 // the good file of the same kind beside it loads and the next frame renders.
 // A location named outside the project folder (only the engine adds one: the
 // facade refuses it to scripts and stages) keeps the regular-file rule
@@ -77,9 +77,10 @@ const SCheckedCase kCheckedCases[] = {
     {"FifoTexture", EMedium::Texture, EInPlace::Fifo, ELocation::Project, false, "not a regular file"},
     {"LinkOutTexture", EMedium::Texture, EInPlace::LinkOut, ELocation::Project, false, "outside the project folder"},
     // Ogre indexes files alone: a folder of a mesh's or a texture's name is
-    // never opened, and its load fails as for a missing file.
-    {"FolderMesh", EMedium::Mesh, EInPlace::Folder, ELocation::Project, false, nullptr},
-    {"FolderTexture", EMedium::Texture, EInPlace::Folder, ELocation::Project, false, nullptr},
+    // named when the location is indexed, and its load fails as for a
+    // missing file.
+    {"FolderMesh", EMedium::Mesh, EInPlace::Folder, ELocation::Project, false, "not a regular file"},
+    {"FolderTexture", EMedium::Texture, EInPlace::Folder, ELocation::Project, false, "not a regular file"},
     // Ogre's media and system fonts lie outside any project: their files
     // are read wherever they lead, but a FIFO still never is.
     {"FifoMeshOfAnOutsideFolder", EMedium::Mesh, EInPlace::Fifo, ELocation::Outside, false, "not a regular file"},

@@ -6,6 +6,8 @@
 #include <Core/os/SuppliedFile.h>
 
 #include <OGRE/OgreArchiveManager.h>
+#include <OGRE/OgreCodec.h>
+#include <OGRE/OgreString.h>
 #include <OGRE/OgreDataStream.h>
 #include <OGRE/OgreException.h>
 
@@ -86,6 +88,20 @@ Core::Os::ESuppliedFile CheckedArchiveRegularFile(const std::string& path)
     return S_ISREG(status.st_mode) ? Core::Os::ESuppliedFile::Read : Core::Os::ESuppliedFile::NotRegular;
 }
 
+/// Whether `name` is named like a file Ogre loads by name from an index
+/// (a mesh, a skeleton, an image of a registered codec). Scripts are not:
+/// the group's set-up finds them by pattern, and their folders get their
+/// line there.
+bool CheckedArchiveNamedLikeMedia(const std::string& name)
+{
+    const std::string::size_type dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot + 1 == name.size() || name.find('/', dot) != std::string::npos)
+        return false;
+    std::string extension = name.substr(dot + 1);
+    Ogre::StringUtil::toLowerCase(extension);
+    return extension == "mesh" || extension == "skeleton" || Ogre::Codec::isCodecRegistered(extension);
+}
+
 }
 
 // ---- the archive
@@ -159,7 +175,22 @@ Ogre::FileInfoListPtr CCheckedFileSystemArchive::listFileInfo(bool recursive, bo
 
 Ogre::StringVectorPtr CCheckedFileSystemArchive::find(const Ogre::String& pattern, bool recursive, bool dirs) const
 {
-    return inner->find(pattern, recursive, dirs);
+    Ogre::StringVectorPtr found = inner->find(pattern, recursive, dirs);
+    if (dirs)
+        return found;
+    // Ogre indexes a location by its files alone: a folder in a mesh's or
+    // an image's place would only fail its load as a missing file, without
+    // a word about the folder. Each gets its line the first time it is seen.
+    if (const Ogre::StringVectorPtr folders = inner->find(pattern, recursive, true))
+        for (const Ogre::String& folder : *folders)
+            if (CheckedArchiveNamedLikeMedia(folder))
+            {
+                const std::string path = CheckedArchivePath(mName, folder);
+                std::lock_guard<std::mutex> lock(reportedFoldersLock);
+                if (reportedFolders.insert(path).second)
+                    Reject(path, Core::Os::SuppliedFileReason(Core::Os::ESuppliedFile::NotRegular));
+            }
+    return found;
 }
 
 bool CCheckedFileSystemArchive::exists(const Ogre::String& filename) const { return inner->exists(filename); }

@@ -24,6 +24,8 @@
 #include <Core/os/SuppliedFile.h>
 
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace Prismane
@@ -62,7 +64,8 @@ public:
     Ogre::StringVectorPtr list(bool recursive = true, bool dirs = false) const override;
     /// The folder's files, each naming this archive as its own.
     Ogre::FileInfoListPtr listFileInfo(bool recursive = true, bool dirs = false) const override;
-    /// The folder's file names that match the pattern.
+    /// The folder's file names that match the pattern; a folder among them
+    /// named like a mesh, a skeleton or an image gets its line, once.
     Ogre::StringVectorPtr find(const Ogre::String& pattern, bool recursive = true, bool dirs = false) const override;
     /// Whether something of that name is in the folder (the open judges what it is).
     bool exists(const Ogre::String& filename) const override;
@@ -89,6 +92,9 @@ private:
     Ogre::ArchiveFactory& innerFactory;
     Ogre::Archive* inner;
     const ArchiveReporter& report;
+    /// The folders named like media already reported (each once).
+    mutable std::mutex reportedFoldersLock;
+    mutable std::set<std::string> reportedFolders;
 };
 
 class CCheckedFileSystemArchiveFactory : public Ogre::ArchiveFactory

@@ -124,10 +124,9 @@ void SetUpShadowTextures(CGraphicsAPIInterface& facade, Ogre::SceneManager& scen
     const Ogre::uint16 size = ShadowTextureSizeText(KeptText(facade, "Shadows", "Texture_size"));
     const auto format = static_cast<Ogre::PixelFormat>(
         OgrePixelFormatOf(GetPixelFormatFromString(KeptText(facade, "Shadows", "Texture_pixel_format"))));
-    // Stored without a check of its own: a text that is no colour is black
-    // here rather than a refusal of whichever shadow row is being applied.
+    // The clear colour's own row refused any text that is no colour.
     const CColourValue clear =
-        UnpackColour(Core::PropertyText::ToInteger<std::uint32_t>(KeptText(facade, "Shadows", "Texture_clear_colour")));
+        UnpackColourText(KeptText(facade, "Shadows", "Texture_clear_colour"), RowFunction("Shadows", "Texture_clear_colour"));
     facade.ShadowsSetTextureCount(count);
     // A changed configuration makes the renderer build every shadow texture
     // again: configure them all before touching their viewports. An unset
@@ -517,8 +516,12 @@ const Core::CPropertyTable& CGraphicsAPIInterface::ClassProperties()
                       "GPF_SHORT_RGB",   "GPF_SHORT_RGBA",   "GPF_SHORT_RGBA",   "GPF_X8B8G8R8",     "GPF_X8R8G8B8"})
             .Stored("Texture_clear_every_frame", Core::CPT_BOOL, T::WRITABLE,
                     "Tells if the shadow textures will be cleared every frame or not")
-            .Stored("Texture_clear_colour", Core::CPT_COLOUR, T::WRITABLE,
-                    "The colour used to initialize the shadow texture content")
+            .Kept("Texture_clear_colour", Core::CPT_COLOUR, T::WRITABLE,
+                  "The colour used to initialize the shadow texture content", nullptr,
+                  // Only checked here: the shadow textures take it when they are set up.
+                  [](F&, const std::string& text) {
+                      UnpackColourText(text, RowFunction("Shadows", "Texture_clear_colour"));
+                  })
             .Kept("Texture_count", Core::CPT_INT, T::WRITABLE,
                   "The number of shadow textures used in the current scene. The shadow textures will be mapped on "
                   "the first n close to camera lights casting shadows where n is this number",
