@@ -486,7 +486,9 @@ std::map<std::string, std::string> IniValues(const std::string& text)
 {
     const auto trimmed = [](const std::string& part) {
         const std::string::size_type first = part.find_first_not_of(" \r");
-        return first == std::string::npos ? std::string() : part.substr(first, part.find_last_not_of(" \r") - first + 1);
+        if (first == std::string::npos)
+            return std::string();
+        return part.substr(first, part.find_last_not_of(" \r") - first + 1);
     };
     std::map<std::string, std::string> values;
     std::istringstream lines(text);
@@ -605,7 +607,8 @@ TEST_F(OptionsScreenTest, EachLabelledControlShowsMainIniAndApplyWithOneChangeWr
             expected[test.key] = test.written;
         EXPECT_EQ(expected, changed) << test.widget;
         // Only a new level of detail makes the graphics preset "Custom".
-        EXPECT_EQ(std::string(test.widget) == "OptLODCombo" ? "Custom" : "High", Settings().GetProfile()) << test.widget;
+        const bool lod = std::string(test.widget) == "OptLODCombo";
+        EXPECT_EQ(lod ? "Custom" : "High", Settings().GetProfile()) << test.widget;
     }
 }
 

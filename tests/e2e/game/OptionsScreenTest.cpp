@@ -90,7 +90,9 @@ std::map<std::string, std::string> IniValues(const std::string& text)
 {
     const auto trimmed = [](const std::string& part) {
         const std::string::size_type first = part.find_first_not_of(" \r");
-        return first == std::string::npos ? std::string() : part.substr(first, part.find_last_not_of(" \r") - first + 1);
+        if (first == std::string::npos)
+            return std::string();
+        return part.substr(first, part.find_last_not_of(" \r") - first + 1);
     };
     std::map<std::string, std::string> values;
     std::istringstream lines(text);
@@ -153,7 +155,8 @@ TEST_F(OptionsScreenWindowTest, EveryControlShowsItsSettingWithItsLabelBesideItA
     for (const SOptionsControlCase& test : kOptionsControls)
     {
         // A closed combo box is its edit box; its drop list may reach below.
-        const SShown* box = test.value == nullptr ? probe.After(test.widget, "__auto_editbox__") : probe.Named(test.widget);
+        const SShown* box =
+            test.value == nullptr ? probe.After(test.widget, "__auto_editbox__") : probe.Named(test.widget);
         ASSERT_NE(nullptr, box) << test.widget;
         const SShown& control = *box;
         EXPECT_TRUE(Inside(control, *frame)) << test.widget;
