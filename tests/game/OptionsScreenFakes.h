@@ -324,6 +324,9 @@ protected:
              {&Ashgrave::CSettingsManager::SetFullscreen, &Ashgrave::CSettingsManager::SetVegetationAnimation,
               &Ashgrave::CSettingsManager::SetAdditionalAnimations, &Ashgrave::CSettingsManager::SetRagdolls})
             (settings.*set)("On");
+        settings.SetBloom("On");
+        settings.SetDistortion("On");
+        settings.SetProfile(std::string());
         settings.SetDifficulty("Normal");
         settings.SetHardcore("Off");
         settings.SetResolution("1600 x 900");

@@ -7,10 +7,16 @@
 
 #include "game/states/screens/OptionsControls.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/BuildTree.h"
 
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,16 +53,22 @@ const SOptionsComboCase kOptionsCombos[] = {
     {"OptSoundCompCombo", {"On", "Off"}, "Off"},
 };
 
-/// One slider and the value the initial settings show.
+/// One slider, the text beside it and what the initial settings show.
 struct SOptionsSliderCase
 {
     const char* widget;
+    const char* valueText;
     float shown;
+    const char* percent;
 };
 
 const SOptionsSliderCase kOptionsSliders[] = {
-    {"OptMouseSensSlider", 0.5f},   {"OptVolumeDialogSlider", 0.7f}, {"OptVolumeOveralSlider", 0.8f},
-    {"OptVolumeMusicSlider", 0.5f}, {"OptVolumeBkgSlider", 0.5f},    {"OptVolumeFxSlider", 0.6f},
+    {"OptMouseSensSlider", "OptMouseSensValue", 0.5f, "50%"},
+    {"OptVolumeDialogSlider", "OptVolumeDialogValue", 0.7f, "70%"},
+    {"OptVolumeOveralSlider", "OptVolumeOveralValue", 0.8f, "80%"},
+    {"OptVolumeMusicSlider", "OptVolumeMusicValue", 0.5f, "50%"},
+    {"OptVolumeBkgSlider", "OptVolumeBkgValue", 0.5f, "50%"},
+    {"OptVolumeFxSlider", "OptVolumeFxValue", 0.6f, "60%"},
 };
 
 /// The options sheet with every control, over video modes of two render systems.
@@ -72,7 +84,10 @@ protected:
         for (const char* name : {"OptResolutionCombo", "OptBloomCombo", "OptDistortionCombo"})
             gui.Add<CCombobox>(name);
         for (const SOptionsSliderCase& slider : kOptionsSliders)
+        {
             gui.Add<CSlider>(slider.widget);
+            gui.Add<OptionsFakes::CWindow>(slider.valueText);
+        }
         graphics.systems.push_back(std::make_unique<OptionsFakes::CRenderSystem>(Texts{
             "1920 x 1080 @ 32-bit colour", "1920 x 1080 @ 16-bit colour", "1024 x 768 @ 32-bit colour",
             "1280 x 720 @ 32-bit colour", "1600 x 900 @ 32-bit colour", "1440 x 900", "2560x1440"}));
@@ -82,6 +97,7 @@ protected:
 
     CCombobox& Combo(const std::string& name) { return *gui.Get<CCombobox>(name); }
     CSlider& Slider(const std::string& name) { return *gui.Get<CSlider>(name); }
+    std::string TextOf(const std::string& name) { return gui.Get<OptionsFakes::CWindow>(name)->GetText(); }
     /// Picks the item of that text as the player would.
     void Pick(const std::string& combo, const std::string& item)
     {
@@ -117,10 +133,17 @@ TEST_F(OptionsScreenTest, EnteringShowsTheSheetPausesTheGameAndFillsEveryControl
         }
     }
     for (const SOptionsSliderCase& test : kOptionsSliders)
+    {
         EXPECT_FLOAT_EQ(test.shown, Slider(test.widget).value) << test.widget;
-    // Bloom and distortion are never filled.
-    EXPECT_EQ(0, Combo("OptBloomCombo").resets);
-    EXPECT_EQ(0, Combo("OptDistortionCombo").resets);
+        EXPECT_EQ(test.percent, TextOf(test.valueText)) << test.widget;
+    }
+    // Bloom and distortion show their settings for reading only.
+    for (const char* name : {"OptBloomCombo", "OptDistortionCombo"})
+    {
+        EXPECT_EQ((Texts{"On", "Off"}), Combo(name).Texts()) << name;
+        EXPECT_EQ("On", Combo(name).Selected()) << name;
+        EXPECT_FALSE(Combo(name).enabled) << name;
+    }
 }
 
 TEST_F(OptionsScreenTest, TheResolutionsAreTheSortedDistinctSizesFrom1280PixelsWide)
@@ -138,21 +161,23 @@ TEST_F(OptionsScreenTest, TheResolutionsAreTheSortedDistinctSizesFrom1280PixelsW
     EXPECT_EQ((std::vector<unsigned int>{1, 2, 0, 3}), ids);   // numbered as found
     EXPECT_EQ("1600 x 900", resolutions.Selected());
 
-    // A size the list lacks shows the first item, which apply then stores.
+    // A configured size no renderer lists joins the list, sorted, with the
+    // next identifier, and shows; untouched, apply keeps it.
     Settings().SetResolution("800 x 600");
     Game().GetGameStates().MoveToState("MainMenu");
     OpenOptions();
-    EXPECT_EQ(4u, resolutions.items.size());   // built afresh, not added to
-    EXPECT_EQ("1280 x 720", resolutions.Selected());
+    EXPECT_EQ((Texts{"1280 x 720", "1600 x 900", "1920 x 1080", "2560x1440", "800 x 600"}), resolutions.Texts());
+    EXPECT_EQ(4u, resolutions.items.back()->id);
+    EXPECT_EQ("800 x 600", resolutions.Selected());
     Click(Ashgrave::COptionsScreen::kApplyButton);
-    EXPECT_EQ("1280 x 720", Settings().GetResolution());
+    EXPECT_EQ("800 x 600", Settings().GetResolution());
 }
 
-TEST_F(OptionsScreenTest, ARendererThatCannotListItsModesLeavesTheListEmptyWithAWarning)
+TEST_F(OptionsScreenTest, ARendererThatCannotListItsModesLeavesOnlyTheConfiguredSizeWithAWarning)
 {
     graphics.renderSystemsFail = true;
     OpenOptions();
-    EXPECT_TRUE(Combo("OptResolutionCombo").items.empty());
+    EXPECT_EQ(Texts{"1600 x 900"}, Combo("OptResolutionCombo").Texts());
     EXPECT_EQ(1, log.Count("video modes could not be listed"));
     EXPECT_EQ("Normal", Combo("OptDifficultyCombo").Selected());
     // Apply keeps the resolution rather than storing the empty box.
@@ -246,21 +271,25 @@ TEST_F(OptionsScreenTest, ApplyStoresEachControlInItsSettingWritesMainIniAndRetu
 
 TEST_F(OptionsScreenTest, StoredTextsShowTheirItemsAndTheShownItemsStoreTheirTexts)
 {
+    // A pick of "" leaves the box as it was filled.
     struct SCase
     {
         const char* fsaa;
         const char* driver;
         const char* fsaaShown;
         const char* driverShown;
+        const char* fsaaPicked;
+        const char* driverPicked;
         const char* fsaaStored;
         const char* driverStored;
     };
     const SCase cases[] = {
-        {"Level 4", "Generic Hardware", "Medium", "On", "Level 4", "Generic Hardware"},
-        {"Level 2", "Generic Software", "Low", "Off", "Level 2", "Generic Software"},
-        {"None", "OpenAL Soft", "None", "Off", "None", "Generic Software"},
-        // A level the list lacks shows (and then stores) the first item.
-        {"Level 16", "", "None", "Off", "None", "Generic Software"},
+        {"Level 4", "Generic Hardware", "Medium", "On", "Low", "Off", "Level 2", "Generic Software"},
+        {"Level 2", "Generic Software", "Low", "Off", "High", "On", "Level 8", "Generic Hardware"},
+        {"None", "OpenAL Soft", "None", "Off", "Medium", "", "Level 4", "OpenAL Soft"},
+        // A level the list lacks shows the first item; untouched, it stays stored as it was.
+        {"Level 16", "", "None", "Off", "", "", "Level 16", ""},
+        {"Level 16", "OpenAL Soft", "None", "Off", "", "On", "Level 16", "Generic Hardware"},
     };
     for (const SCase& test : cases)
     {
@@ -269,6 +298,10 @@ TEST_F(OptionsScreenTest, StoredTextsShowTheirItemsAndTheShownItemsStoreTheirTex
         OpenOptions();
         EXPECT_EQ(test.fsaaShown, Combo("OptFSSACombo").Selected()) << test.fsaa;
         EXPECT_EQ(test.driverShown, Combo("OptSoundCompCombo").Selected()) << test.driver;
+        if (*test.fsaaPicked != '\0')
+            Pick("OptFSSACombo", test.fsaaPicked);
+        if (*test.driverPicked != '\0')
+            Pick("OptSoundCompCombo", test.driverPicked);
         Click(Ashgrave::COptionsScreen::kApplyButton);
         EXPECT_EQ(test.fsaaStored, Settings().GetFSAA()) << test.fsaa;
         EXPECT_EQ(test.driverStored, Settings().GetSoundDriver()) << test.driver;
@@ -292,14 +325,19 @@ TEST_F(OptionsScreenTest, TheVolumeAndSepiaSlidersActAtOnceAndOnlyApplyWritesThe
     slide("OptVolumeBkgSlider", 0.3f, 1051);
     slide("OptVolumeFxSlider", 0.45f, 1052);
     slide("OptVolumeDialogSlider", 0.2f, 1053);
+    EXPECT_EQ((Texts{"10%", "25%", "30%", "45%", "20%"}),
+              (Texts{TextOf("OptVolumeOveralValue"), TextOf("OptVolumeMusicValue"), TextOf("OptVolumeBkgValue"),
+                     TextOf("OptVolumeFxValue"), TextOf("OptVolumeDialogValue")}));
     EXPECT_EQ((std::vector<int>{10, 25, 30, 45, 20, 65}),
               (std::vector<int>{Settings().GetVolumeOverall(), Settings().GetVolumeMusic(),
                                 Settings().GetVolumeBackground(), Settings().GetVolumeFX(),
                                 Settings().GetSepiaPercent(), Settings().GetVolumeDialog()}));
     EXPECT_FLOAT_EQ(0.25f, Settings().GetMusicVolumeFactor());
-    // The mouse slider sends no live event; other ids and kinds do nothing.
+    // The mouse slider's move shows its percent and waits for apply; other
+    // ids and kinds do nothing.
     Slider("OptMouseSensSlider").value = 0.9f;
     Game().GetGameStates().DeliverGUIEvent(Ashgrave::COptionsScreen::kSliderMoved, 1054);
+    EXPECT_EQ("90%", TextOf("OptMouseSensValue"));
     Game().GetGameStates().DeliverGUIEvent(Ashgrave::COptionsScreen::kClicked, 1050);
     Game().GetGameStates().DeliverGUIEvent(46, Ashgrave::COptionsScreen::kBackButton);
     EXPECT_EQ(50, Settings().GetMouseSensitivity());
@@ -415,6 +453,163 @@ TEST_F(OptionsScreenTest, AFailingWindowIsReportedAndTheFlowGoesOn)
     Click(Ashgrave::COptionsScreen::kBackButton);
     EXPECT_EQ("MainMenu", Current());
     EXPECT_EQ(1, log.Count("failed while leaving"));
+}
+
+/// The texts of the layout's windows, by window name.
+std::map<std::string, std::string> LayoutTexts(const std::string& path)
+{
+    std::map<std::string, std::string> texts;
+    TiXmlDocument document(path);
+    if (!document.LoadFile())
+        return texts;
+    std::vector<TiXmlElement*> open = {document.RootElement()};
+    while (!open.empty())
+    {
+        TiXmlElement* element = open.back();
+        open.pop_back();
+        for (TiXmlElement* child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement())
+        {
+            const char* name = child->Attribute("name");
+            const char* value = child->Attribute("value");
+            if (child->ValueStr() == "Property" && name != nullptr && value != nullptr && std::string(name) == "Text")
+                texts[element->Attribute("name")] = value;
+            if (child->ValueStr() == "Window")
+                open.push_back(child);
+        }
+    }
+    return texts;
+}
+
+/// An INI text's values by "section/key", as the settings read them: the
+/// settings write a resolution with its colour depth, which they drop on reading.
+std::map<std::string, std::string> IniValues(const std::string& text)
+{
+    const auto trimmed = [](const std::string& part) {
+        const std::string::size_type first = part.find_first_not_of(" \r");
+        if (first == std::string::npos)
+            return std::string();
+        return part.substr(first, part.find_last_not_of(" \r") - first + 1);
+    };
+    std::map<std::string, std::string> values;
+    std::istringstream lines(text);
+    std::string line, section;
+    while (std::getline(lines, line))
+    {
+        line = trimmed(line);
+        const std::string::size_type equals = line.find('=');
+        if (line.size() > 1 && line.front() == '[')
+            section = line[1] == '/' ? std::string() : line.substr(1, line.size() - 2);
+        else if (equals != std::string::npos && line.front() != ';')
+            values[section + "/" + trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
+    }
+    const auto resolution = values.find("graphics/Resolution");
+    if (resolution != values.end() && resolution->second.find(" @ ") != std::string::npos)
+        resolution->second.erase(resolution->second.find(" @ "));
+    return values;
+}
+
+/// One control as the player meets it: its label in the layout, what it
+/// shows from the sample's main.ini, the change made to it and the one
+/// main.ini key apply then writes ("" for a control that writes none).
+struct SOptionsSettingCase
+{
+    const char* widget;
+    const char* label;
+    const char* shows;   ///< the selected item; for a slider, the percent beside it
+    const char* pick;    ///< the item picked (combo boxes)
+    float value;         ///< the slider's new value (sliders)
+    const char* key;     ///< "section/key"
+    const char* written;
+};
+
+const SOptionsSettingCase kOptionsSettings[] = {
+    {"OptDifficultyCombo", "Difficulty", "Normal", "Hard", 0, "engine/Difficulty", "Hard"},
+    {"OptHardcoreCombo", "Hardcore", "Off", "On", 0, "engine/Hardcore", "On"},
+    {"OptLODCombo", "Level of detail", "High", "Low", 0, "engine/LOD", "Low"},
+    {"OptMouseSensSlider", "Mouse sensitivity", "50%", nullptr, 0.25f, "engine/MouseSensitivity", "25"},
+    {"OptVolumeDialogSlider", "Old-film look", "70%", nullptr, 0.4f, "engine/SepiaPercent", "40"},
+    // No renderer lists the configured 1024 x 768: the box adds it.
+    {"OptResolutionCombo", "Resolution", "1024 x 768", "1920 x 1080", 0, "graphics/Resolution", "1920 x 1080"},
+    {"OptFSSACombo", "Anti-aliasing", "High", "Medium", 0, "graphics/FSAA", "Level 4"},
+    {"OptFullScreenCombo", "Full screen", "Off", "On", 0, "graphics/Fullscreen", "1"},
+    {"OptVegetationCombo", "Vegetation animation", "On", "Off", 0, "graphics/VegetatiomAnimation", "Off"},
+    {"OptDetailedCombo", "Post-process details", "High", "Low", 0, "graphics/PostProcessEffectsDetails", "Low"},
+    {"OptLightingCombo", "Lighting", "High", "Medium", 0, "graphics/LightingDetails", "Medium"},
+    {"OptShadowingCombo", "Shadows", "High", "None", 0, "graphics/ShadowingDetails", "None"},
+    {"OptTextureCombo", "Textures", "High", "Low", 0, "graphics/TextureDetails", "Low"},
+    {"OptFXDetailsCombo", "Effects", "High", "Medium", 0, "graphics/FXDetails", "Medium"},
+    {"OptAddAnimationsCombo", "Extra animations", "On", "Off", 0, "graphics/AdditionalAnimations", "Off"},
+    {"OptRagdollCombo", "Ragdolls", "On", "Off", 0, "physics/Ragdolls", "Off"},
+    {"OptRagdollIntCombo", "Ragdoll interaction", "High", "Low", 0, "physics/RagdollInteraction", "Low"},
+    {"OptSoundCompCombo", "Sound hardware", "Off", "On", 0, "sound/Driver", "Generic Hardware"},
+    {"OptVolumeOveralSlider", "Overall volume", "80%", nullptr, 0.3f, "sound/VolumeOverall", "30"},
+    {"OptVolumeMusicSlider", "Music volume", "50%", nullptr, 0.2f, "sound/VolumeMusic", "20"},
+    {"OptVolumeBkgSlider", "Background volume", "50%", nullptr, 0.1f, "sound/VolumeBackground", "10"},
+    {"OptVolumeFxSlider", "Effects volume", "60%", nullptr, 0.9f, "sound/VolumeFX", "90"},
+    // Read-only: they show main.ini's value and apply stores nothing of theirs.
+    {"OptBloomCombo", "Bloom", "Off", "On", 0, "", ""},
+    {"OptDistortionCombo", "Distortion", "On", "Off", 0, "", ""},
+};
+
+TEST_F(OptionsScreenTest, EachLabelledControlShowsMainIniAndApplyWithOneChangeWritesOnlyItsKey)
+{
+    const std::map<std::string, std::string> labels =
+        LayoutTexts(TestSupport::SampleFolder() + "/Media/GUI/Options.layout");
+    ASSERT_FALSE(labels.empty()) << "Options.layout does not parse";
+    // The sample's main.ini with an anti-aliasing key (it leaves the level
+    // to the engine) and bloom off, so that every control has a key to write.
+    std::string sample = TestSupport::ReadFile(TestSupport::SampleFolder() + "/Bin/Main.ini");
+    ASSERT_NE(std::string::npos, sample.find("\n[graphics]\n"));
+    sample.insert(sample.find("\n[graphics]\n") + 12, "FSAA = Level 8\n");
+    ASSERT_NE(std::string::npos, sample.find("\nBloom = On\n"));
+    sample.replace(sample.find("\nBloom = On\n"), 12, "\nBloom = Off\n");
+    graphics.systems.clear();
+    graphics.systems.push_back(std::make_unique<OptionsFakes::CRenderSystem>(
+        Texts{"1280 x 1024 @ 32-bit colour", "1920 x 1080 @ 32-bit colour"}));
+
+    for (const SOptionsSettingCase& test : kOptionsSettings)
+    {
+        const auto label = labels.find(std::string(test.widget) + "Label");
+        EXPECT_TRUE(label != labels.end() && label->second == test.label)
+            << test.widget << " is not labelled \"" << test.label << "\"";
+        Write("Main.ini", sample);
+        Settings().LoadSettings();
+        Settings().SetProfile("High");
+        const std::map<std::string, std::string> before = IniValues(MainIni());
+        OpenOptions();
+        if (test.pick != nullptr)
+        {
+            EXPECT_EQ(test.shows, Combo(test.widget).Selected()) << test.widget;
+            if (std::string(test.key).empty())
+                Combo(test.widget).SetText(test.pick);   // the box is disabled: no item to pick
+            else
+                Pick(test.widget, test.pick);
+        }
+        else
+        {
+            EXPECT_EQ(test.shows, TextOf(std::string(test.widget).replace(std::strlen(test.widget) - 6, 6, "Value")))
+                << test.widget;
+            Slider(test.widget).value = test.value;
+        }
+        Click(Ashgrave::COptionsScreen::kApplyButton);
+        ASSERT_EQ("MainMenu", Current()) << test.widget;
+
+        std::map<std::string, std::string> changed;
+        const std::map<std::string, std::string> after = IniValues(MainIni());
+        for (const auto& value : after)
+            if (before.count(value.first) == 0 || before.at(value.first) != value.second)
+                changed.insert(value);
+        for (const auto& value : before)
+            if (after.count(value.first) == 0)
+                changed[value.first] = "<gone>";
+        std::map<std::string, std::string> expected;
+        if (*test.key != '\0')
+            expected[test.key] = test.written;
+        EXPECT_EQ(expected, changed) << test.widget;
+        // Only a new level of detail makes the graphics preset "Custom".
+        const bool lod = std::string(test.widget) == "OptLODCombo";
+        EXPECT_EQ(lod ? "Custom" : "High", Settings().GetProfile()) << test.widget;
+    }
 }
 
 }

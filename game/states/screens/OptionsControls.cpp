@@ -19,17 +19,19 @@ const std::vector<const char*> kOptionsNoneToHigh = {"None", "Low", "Medium", "H
 SOptionsControl OptionsCombo(const char* widget, const std::vector<const char*>& items, std::string (OptSettings::*get)() const,
                       void (OptSettings::*set)(std::string), OptText translation = OptText::Same)
 {
-    return SOptionsControl{OptKind::Combo, widget, items, get, set, nullptr, nullptr, translation, 0};
+    return SOptionsControl{OptKind::Combo, widget, items, get, set, nullptr, nullptr, translation, 0, false, nullptr};
 }
 
-SOptionsControl OptionsSlider(const char* widget, int id, int (OptSettings::*get)() const, void (OptSettings::*set)(int))
+SOptionsControl OptionsSlider(const char* widget, const char* value, int id, bool live, int (OptSettings::*get)() const,
+                              void (OptSettings::*set)(int))
 {
-    return SOptionsControl{OptKind::Slider, widget, {}, nullptr, nullptr, get, set, OptText::Same, id};
+    return SOptionsControl{OptKind::Slider, widget, {}, nullptr, nullptr, get, set, OptText::Same, id, live, value};
 }
 
-SOptionsControl OptionsPlain(OptKind kind, const char* widget, std::string (OptSettings::*get)() const, void (OptSettings::*set)(std::string))
+SOptionsControl OptionsPlain(OptKind kind, const char* widget, const std::vector<const char*>& items,
+                             std::string (OptSettings::*get)() const, void (OptSettings::*set)(std::string))
 {
-    return SOptionsControl{kind, widget, {}, get, set, nullptr, nullptr, OptText::Same, 0};
+    return SOptionsControl{kind, widget, items, get, set, nullptr, nullptr, OptText::Same, 0, false, nullptr};
 }
 
 /// Every control, by the names the two orders use.
@@ -39,11 +41,14 @@ struct SOptionsControls
                                        &OptSettings::GetDifficulty, &OptSettings::SetDifficulty);
     SOptionsControl hardcore = OptionsCombo("OptHardcoreCombo", kOptionsOnOff, &OptSettings::GetHardcore, &OptSettings::SetHardcore);
     SOptionsControl lod = OptionsCombo("OptLODCombo", {"Low", "Medium", "High", "Custom"}, &OptSettings::GetLOD, &OptSettings::SetLOD);
-    SOptionsControl mouse = OptionsSlider("OptMouseSensSlider", 0, &OptSettings::GetMouseSensitivity, &OptSettings::SetMouseSensitivity);
+    // The mouse sensitivity waits for apply: its moves only update its percent.
+    SOptionsControl mouse = OptionsSlider("OptMouseSensSlider", "OptMouseSensValue", 1054, false, &OptSettings::GetMouseSensitivity,
+                                          &OptSettings::SetMouseSensitivity);
     // The slider of this name sets the old-film sepia, not the dialog volume.
-    SOptionsControl sepia = OptionsSlider("OptVolumeDialogSlider", 1053, &OptSettings::GetSepiaPercent, &OptSettings::SetSepiaPercent);
+    SOptionsControl sepia = OptionsSlider("OptVolumeDialogSlider", "OptVolumeDialogValue", 1053, true, &OptSettings::GetSepiaPercent,
+                                          &OptSettings::SetSepiaPercent);
     SOptionsControl resolution =
-        OptionsPlain(OptKind::Resolution, "OptResolutionCombo", &OptSettings::GetResolution, &OptSettings::SetResolution);
+        OptionsPlain(OptKind::Resolution, "OptResolutionCombo", {}, &OptSettings::GetResolution, &OptSettings::SetResolution);
     SOptionsControl fsaa = OptionsCombo("OptFSSACombo", kOptionsNoneToHigh, &OptSettings::GetFSAA, &OptSettings::SetFSAA, OptText::Antialiasing);
     SOptionsControl fullscreen = OptionsCombo("OptFullScreenCombo", kOptionsOnOff, &OptSettings::GetFullscreen, &OptSettings::SetFullscreen);
     SOptionsControl vegetation =
@@ -55,19 +60,24 @@ struct SOptionsControls
     SOptionsControl shadowing =
         OptionsCombo("OptShadowingCombo", kOptionsNoneToHigh, &OptSettings::GetShadowingDetails, &OptSettings::SetShadowingDetails);
     SOptionsControl texture = OptionsCombo("OptTextureCombo", kOptionsLowToHigh, &OptSettings::GetTextureDetails, &OptSettings::SetTextureDetails);
-    SOptionsControl bloom = OptionsPlain(OptKind::ReadOnly, "OptBloomCombo", nullptr, nullptr);
-    SOptionsControl distortion = OptionsPlain(OptKind::ReadOnly, "OptDistortionCombo", nullptr, nullptr);
+    // Shown as main.ini holds them, never stored from the screen.
+    SOptionsControl bloom = OptionsPlain(OptKind::ReadOnly, "OptBloomCombo", kOptionsOnOff, &OptSettings::GetBloom, nullptr);
+    SOptionsControl distortion =
+        OptionsPlain(OptKind::ReadOnly, "OptDistortionCombo", kOptionsOnOff, &OptSettings::GetDistortion, nullptr);
     SOptionsControl fx = OptionsCombo("OptFXDetailsCombo", kOptionsLowToHigh, &OptSettings::GetFXDetails, &OptSettings::SetFXDetails);
     SOptionsControl animations =
         OptionsCombo("OptAddAnimationsCombo", kOptionsOnOff, &OptSettings::GetAdditionalAnimations, &OptSettings::SetAdditionalAnimations);
     SOptionsControl ragdolls = OptionsCombo("OptRagdollCombo", kOptionsOnOff, &OptSettings::GetRagdolls, &OptSettings::SetRagdolls);
     SOptionsControl ragdollInteraction =
         OptionsCombo("OptRagdollIntCombo", kOptionsLowToHigh, &OptSettings::GetRagdollInteraction, &OptSettings::SetRagdollInteraction);
-    SOptionsControl overall = OptionsSlider("OptVolumeOveralSlider", 1049, &OptSettings::GetVolumeOverall, &OptSettings::SetVolumeOverall);
-    SOptionsControl music = OptionsSlider("OptVolumeMusicSlider", 1050, &OptSettings::GetVolumeMusic, &OptSettings::SetVolumeMusic);
-    SOptionsControl background =
-        OptionsSlider("OptVolumeBkgSlider", 1051, &OptSettings::GetVolumeBackground, &OptSettings::SetVolumeBackground);
-    SOptionsControl effects = OptionsSlider("OptVolumeFxSlider", 1052, &OptSettings::GetVolumeFX, &OptSettings::SetVolumeFX);
+    SOptionsControl overall = OptionsSlider("OptVolumeOveralSlider", "OptVolumeOveralValue", 1049, true,
+                                            &OptSettings::GetVolumeOverall, &OptSettings::SetVolumeOverall);
+    SOptionsControl music = OptionsSlider("OptVolumeMusicSlider", "OptVolumeMusicValue", 1050, true, &OptSettings::GetVolumeMusic,
+                                          &OptSettings::SetVolumeMusic);
+    SOptionsControl background = OptionsSlider("OptVolumeBkgSlider", "OptVolumeBkgValue", 1051, true,
+                                               &OptSettings::GetVolumeBackground, &OptSettings::SetVolumeBackground);
+    SOptionsControl effects = OptionsSlider("OptVolumeFxSlider", "OptVolumeFxValue", 1052, true, &OptSettings::GetVolumeFX,
+                                            &OptSettings::SetVolumeFX);
     SOptionsControl driver =
         OptionsCombo("OptSoundCompCombo", kOptionsOnOff, &OptSettings::GetSoundDriver, &OptSettings::SetSoundDriver, OptText::SoundDriver);
 };
@@ -95,7 +105,8 @@ const std::vector<const SOptionsControl*>& OptionsFillOrder()
         &c.difficulty, &c.hardcore,  &c.lod,      &c.mouse,      &c.sepia,    &c.resolution,
         &c.fsaa,       &c.fullscreen, &c.vegetation, &c.detailed, &c.lighting, &c.shadowing,
         &c.texture,    &c.fx,        &c.animations, &c.ragdolls, &c.ragdollInteraction, &c.overall,
-        &c.music,      &c.background, &c.effects,  &c.sepia,      &c.driver};
+        &c.music,      &c.background, &c.effects,  &c.sepia,      &c.driver,   &c.bloom,
+        &c.distortion};
     return order;
 }
 
@@ -158,5 +169,7 @@ std::string StoredOptionText(EOptionsTranslation translation, const std::string&
     }
     return shown;
 }
+
+std::string OptionsPercentText(int percent) { return std::to_string(percent) + "%"; }
 
 }

@@ -23,7 +23,7 @@ enum class EOptionsControlKind
     Combo,      ///< a combo box of fixed items showing a text setting
     Slider,     ///< a slider showing a percent setting as value / 100
     Resolution, ///< the combo box of the video modes
-    ReadOnly    ///< a combo box whose text apply reads and stores nowhere
+    ReadOnly    ///< a disabled combo box showing a text setting that apply stores nowhere
 };
 
 /// How a text setting is shown in its combo box and stored back.
@@ -46,19 +46,25 @@ struct SOptionsControl
     void (CSettingsManager::*setPercent)(int);         ///< its setter
     EOptionsTranslation translation;                   ///< how the text is shown
     int sliderId;                                      ///< the slider's widget identifier, 0 when it sends none
+    bool live;                                         ///< a moved slider stores its setting at once
+    const char* valueWidget;                           ///< the text beside a slider showing its percent
 };
 
-/// The controls in the order the screen fills them on entry.
+/// The controls in the order the screen fills them on entry; the two
+/// read-only boxes come last.
 const std::vector<const SOptionsControl*>& OptionsFillOrder();
 /// The controls in the order apply stores them.
 const std::vector<const SOptionsControl*>& OptionsApplyOrder();
-/// The slider whose value-changed events carry `widgetId`, or null.
+/// The slider whose value-changed events carry `widgetId`, or null; only a
+/// live one stores its setting when it moves, every one shows its percent.
 const SOptionsControl* FindOptionsSlider(int widgetId);
 
 /// The item text a stored setting shows.
 std::string ShownOptionText(EOptionsTranslation translation, const std::string& stored);
 /// The setting text a shown item stores.
 std::string StoredOptionText(EOptionsTranslation translation, const std::string& shown);
+/// The text beside a slider for its percent ("70%").
+std::string OptionsPercentText(int percent);
 
 }
 

@@ -139,6 +139,7 @@ void COptionsScreen::HandleGUIEvent(int id, int widgetId)
 
 void COptionsScreen::FillControls(TorvaneApi::IGUIInterface& gui)
 {
+    filled.clear();
     for (const SOptionsControl* control : OptionsFillOrder())
     {
         switch (control->kind)
@@ -153,27 +154,48 @@ void COptionsScreen::FillControls(TorvaneApi::IGUIInterface& gui)
             FillResolutions(gui, *control);
             break;
         case EOptionsControlKind::ReadOnly:
+            // Shown for the player to read; the screen has no say over them.
+            if (TorvaneApi::IGUICombobox* combo = FillCombo(gui, *control))
+                combo->Disable();
             break;
         }
     }
 }
 
-void COptionsScreen::FillCombo(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control)
+TorvaneApi::IGUICombobox* COptionsScreen::FillCombo(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control)
 {
     TorvaneApi::IGUICombobox* combo = windows.FindAs<TorvaneApi::IGUICombobox>(gui, control.widget);
     if (combo == nullptr)
-        return;
+        return nullptr;
     combo->ResetList();
     for (std::size_t index = 0; index < control.items.size(); ++index)
         AddOptionsItem(*combo, control.items[index], static_cast<int>(index));
     const std::string stored = (game.GetSettings().*control.getText)();
     SelectOptionsItem(*combo, ShownOptionText(control.translation, stored));
+    filled[control.widget] = combo->GetText();
+    return combo;
 }
 
 void COptionsScreen::FillSlider(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control)
 {
-    if (TorvaneApi::IGUISlider* slider = windows.FindAs<TorvaneApi::IGUISlider>(gui, control.widget))
-        slider->SetCurrentValue(static_cast<float>((game.GetSettings().*control.getPercent)()) / 100.0f);
+    TorvaneApi::IGUISlider* slider = windows.FindAs<TorvaneApi::IGUISlider>(gui, control.widget);
+    if (slider == nullptr)
+        return;
+    slider->SetCurrentValue(static_cast<float>((game.GetSettings().*control.getPercent)()) / 100.0f);
+    // Read back as apply will read it, so an untouched slider compares equal.
+    int percent = 0;
+    if (!OptionsSliderPercent(*slider, percent))
+        return;
+    filled[control.widget] = std::to_string(percent);
+    ShowPercent(gui, control, percent);
+}
+
+void COptionsScreen::ShowPercent(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control, int percent)
+{
+    if (control.valueWidget == nullptr)
+        return;
+    if (TorvaneApi::IGUIWindow* text = windows.Find(gui, control.valueWidget))
+        text->SetText(OptionsPercentText(percent));
 }
 
 void COptionsScreen::FillResolutions(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control)
@@ -207,7 +229,15 @@ void COptionsScreen::FillResolutions(TorvaneApi::IGUIInterface& gui, const SOpti
             Warn("The video modes could not be listed: " + failure.GetDescription());
         }
     }
-    SelectOptionsItem(*combo, game.GetSettings().GetResolution());
+    // The size in force is offered even when no renderer lists it (a
+    // window narrower than the listed modes), so an untouched box keeps it.
+    const std::string configured = game.GetSettings().GetResolution();
+    TorvaneApi::IGUIListboxItem* first = FirstOptionsItem(*combo);
+    if (!configured.empty() && (first == nullptr || (first->GetText() != configured &&
+                                                     combo->FindItemWithText(configured, first) == nullptr)))
+        AddOptionsItem(*combo, configured, nextId++);
+    SelectOptionsItem(*combo, configured);
+    filled[control.widget] = combo->GetText();
 }
 
 void COptionsScreen::AddResolution(TorvaneApi::IGUICombobox& combo, const std::string& videoMode, int& nextId) const
@@ -250,23 +280,27 @@ bool COptionsScreen::Apply()
 void COptionsScreen::ApplyControl(TorvaneApi::IGUIInterface& gui, const SOptionsControl& control)
 {
     CSettingsManager& settings = game.GetSettings();
+    const auto unchanged = [this, &control](const std::string& shown) {
+        const auto before = filled.find(control.widget);
+        return before != filled.end() && before->second == shown;
+    };
     if (control.kind == EOptionsControlKind::Slider)
     {
         TorvaneApi::IGUISlider* slider = windows.FindAs<TorvaneApi::IGUISlider>(gui, control.widget);
         int percent = 0;
-        if (slider != nullptr && OptionsSliderPercent(*slider, percent))
+        if (slider != nullptr && OptionsSliderPercent(*slider, percent) && !unchanged(std::to_string(percent)))
             (settings.*control.setPercent)(percent);
         return;
     }
     TorvaneApi::IGUIWindow* combo = windows.Find(gui, control.widget);
     if (combo == nullptr)
         return;
-    // Without a single video mode listed (the renderer could not list them)
-    // the box shows no size: the resolution stays as main.ini has it.
-    if (control.kind == EOptionsControlKind::Resolution && IsEmptyOptionsList(*combo))
-        return;
+    // A box without a size (nothing listed, not even the configured one)
+    // stores none: the resolution stays as main.ini has it.
     const std::string shown = combo->GetText();
-    if (control.setText != nullptr)
+    if (control.kind == EOptionsControlKind::Resolution && (IsEmptyOptionsList(*combo) || shown.empty()))
+        return;
+    if (control.setText != nullptr && !unchanged(shown))
         (settings.*control.setText)(StoredOptionText(control.translation, shown));
 }
 
@@ -279,7 +313,10 @@ void COptionsScreen::ApplySlider(int widgetId)
     const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
     TorvaneApi::IGUISlider* slider = windows.FindAs<TorvaneApi::IGUISlider>(*gui, control->widget);
     int percent = 0;
-    if (slider != nullptr && OptionsSliderPercent(*slider, percent))
+    if (slider == nullptr || !OptionsSliderPercent(*slider, percent))
+        return;
+    ShowPercent(*gui, *control, percent);
+    if (control->live)
         (game.GetSettings().*control->setPercent)(percent);
 }
 
