@@ -132,6 +132,42 @@ bool IsPanel(const CEGUI::Window& window)
     return plain && !OwnChildren(window).empty();
 }
 
+/// The screen size a failure was found at.
+std::string At(const CEGUI::Window& screen)
+{
+    const CEGUI::Sizef size = screen.getPixelSize();
+    return "at " + std::to_string(int(size.d_width)) + " x " + std::to_string(int(size.d_height)) + ": ";
+}
+
+/// What breaks the rules in the window's tree on a screen of that size.
+void Check(const CEGUI::Window& window, const CEGUI::Window& screen, std::vector<std::string>& failures,
+           std::set<std::string>& stacked)
+{
+    const CEGUI::Window& parent = *window.getParent();
+    const CEGUI::Rectf rect = Shown(window);
+    const CEGUI::Rectf area = window.isNonClient() ? parent.getUnclippedOuterRect().get()
+                                                   : parent.getUnclippedInnerRect().get();
+    const CEGUI::Rectf screenRect = screen.getUnclippedOuterRect().get();
+    const std::string where = At(screen) + window.getNamePath().c_str() + " " + Text(rect);
+    if (!Within(rect, area))
+        failures.push_back(where + " outside its parent's client area " + Text(area));
+    if (!Within(rect, screenRect))
+        failures.push_back(where + " outside the screen");
+    if (IsStacked(window))
+        stacked.insert(window.getName().c_str());
+
+    const std::vector<CEGUI::Window*> children = OwnChildren(window);
+    for (std::size_t a = 0; a < children.size(); ++a)
+        for (std::size_t b = a + 1; b < children.size(); ++b)
+            if (IsPanel(*children[a]) && IsPanel(*children[b]) && !IsStacked(*children[a]) &&
+                !IsStacked(*children[b]) && Overlap(Shown(*children[a]), Shown(*children[b])))
+                failures.push_back(At(screen) + children[a]->getNamePath().c_str() + " " +
+                                   Text(Shown(*children[a])) + " overlaps " + children[b]->getName().c_str() +
+                                   " " + Text(Shown(*children[b])) + " (neither is stacked)");
+    for (CEGUI::Window* child : children)
+        Check(*child, screen, failures, stacked);
+}
+
 }
 
 using namespace LayoutFit;
@@ -148,41 +184,6 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SampleFolder() + "/Media/GUI"))
             if (entry.path().extension() == ".font")
                 facade->CreateFont(entry.path().filename().string());
-    }
-
-    /// What breaks the rules in the window's tree on a screen of that size.
-    void Check(const CEGUI::Window& window, const CEGUI::Window& screen, std::vector<std::string>& failures,
-               std::set<std::string>& stacked) const
-    {
-        const CEGUI::Window& parent = *window.getParent();
-        const CEGUI::Rectf rect = Shown(window);
-        const CEGUI::Rectf area = window.isNonClient() ? parent.getUnclippedOuterRect().get()
-                                                       : parent.getUnclippedInnerRect().get();
-        const CEGUI::Rectf screenRect = screen.getUnclippedOuterRect().get();
-        const std::string where = At(screen) + window.getNamePath().c_str() + " " + Text(rect);
-        if (!Within(rect, area))
-            failures.push_back(where + " outside its parent's client area " + Text(area));
-        if (!Within(rect, screenRect))
-            failures.push_back(where + " outside the screen");
-        if (IsStacked(window))
-            stacked.insert(window.getName().c_str());
-
-        const std::vector<CEGUI::Window*> children = OwnChildren(window);
-        for (std::size_t a = 0; a < children.size(); ++a)
-            for (std::size_t b = a + 1; b < children.size(); ++b)
-                if (IsPanel(*children[a]) && IsPanel(*children[b]) && !IsStacked(*children[a]) &&
-                    !IsStacked(*children[b]) && Overlap(Shown(*children[a]), Shown(*children[b])))
-                    failures.push_back(At(screen) + children[a]->getNamePath().c_str() + " " +
-                                       Text(Shown(*children[a])) + " overlaps " + children[b]->getName().c_str() +
-                                       " " + Text(Shown(*children[b])) + " (neither is stacked)");
-        for (CEGUI::Window* child : children)
-            Check(*child, screen, failures, stacked);
-    }
-
-    static std::string At(const CEGUI::Window& screen)
-    {
-        const CEGUI::Sizef size = screen.getPixelSize();
-        return "at " + std::to_string(int(size.d_width)) + " x " + std::to_string(int(size.d_height)) + ": ";
     }
 };
 
@@ -230,6 +231,77 @@ TEST(LayoutFitTableTest, HoldsEverySampleLayoutOnce)
         if (entry.path().extension() == ".layout")
             files.insert(entry.path().filename().string());
     EXPECT_EQ(rows, files);
+}
+
+
+// The rules themselves, on small layouts of their own at 1024 x 768: what
+// each one refuses and what it lets pass.
+struct SRuleRow
+{
+    const char* what;
+    const char* windows;   ///< the screen's windows, as layout text
+    std::size_t failures;
+};
+
+const SRuleRow kRules[] = {
+    {"a button cut by its frame's bottom edge",
+     "<Window type='TaharezLook/FrameWindow' name='Frame'><Property name='Size' value='{{0,300},{0,150}}'/>"
+     "<Window type='TaharezLook/Button' name='Cut'><Property name='Position' value='{{0,10},{0,100}}'/>"
+     "<Property name='Size' value='{{0,100},{0,32}}'/></Window></Window>",
+     1},
+    {"a combo box whose drop list reaches below its frame",
+     "<Window type='TaharezLook/FrameWindow' name='Frame'><Property name='Size' value='{{0,300},{0,150}}'/>"
+     "<Window type='TaharezLook/Combobox' name='Combo'><Property name='Position' value='{{0,10},{0,10}}'/>"
+     "<Property name='Size' value='{{0,160},{0,300}}'/></Window></Window>",
+     0},
+    {"a combo box whose edit box is cut by its frame",
+     "<Window type='TaharezLook/FrameWindow' name='Frame'><Property name='Size' value='{{0,300},{0,150}}'/>"
+     "<Window type='TaharezLook/Combobox' name='Combo'><Property name='Position' value='{{0,10},{0,110}}'/>"
+     "<Property name='Size' value='{{0,160},{0,300}}'/></Window></Window>",
+     1},
+    {"a frame off the screen's right edge",
+     "<Window type='TaharezLook/FrameWindow' name='Frame'><Property name='Position' value='{{0,900},{0,0}}'/>"
+     "<Property name='Size' value='{{0,300},{0,150}}'/></Window>",
+     2},
+    {"two frames over each other",
+     "<Window type='TaharezLook/FrameWindow' name='Under'><Property name='Size' value='{{0,300},{0,150}}'/></Window>"
+     "<Window type='TaharezLook/FrameWindow' name='Over'><Property name='Size' value='{{0,200},{0,100}}'/></Window>",
+     1},
+    {"a stacked frame over another",
+     "<Window type='TaharezLook/FrameWindow' name='Under'><Property name='Size' value='{{0,300},{0,150}}'/></Window>"
+     "<Window type='TaharezLook/FrameWindow' name='Over'><UserString name='Stacked' value='True'/>"
+     "<Property name='Size' value='{{0,200},{0,100}}'/></Window>",
+     0},
+    {"a button over a frame (not a panel)",
+     "<Window type='TaharezLook/FrameWindow' name='Under'><Property name='Size' value='{{0,300},{0,150}}'/></Window>"
+     "<Window type='TaharezLook/Button' name='Over'><Property name='Size' value='{{0,100},{0,32}}'/></Window>",
+     0},
+};
+
+class LayoutFitRulesTest : public TestSupport::CGuiSheetTest
+{
+};
+
+TEST_F(LayoutFitRulesTest, RefuseCutAndOffScreenWindowsAndUnstackedPanelOverlapsOnly)
+{
+    System().notifyDisplaySizeChanged(CEGUI::Sizef(1024.0f, 768.0f));
+    CEGUI::Window& screen = Cegui(sheet);
+    screen.setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
+    for (const SRuleRow& row : kRules)
+    {
+        SCOPED_TRACE(row.what);
+        CEGUI::Window* root = Windows().loadLayoutFromString(
+            std::string("<GUILayout version='4'><Window type='DefaultWindow' name='Rule'>"
+                        "<Property name='Area' value='{{0,0},{0,0},{1,0},{1,0}}'/>") +
+            row.windows + "</Window></GUILayout>");
+        ASSERT_NE(root, nullptr);
+        screen.addChild(root);
+        std::vector<std::string> failures;
+        std::set<std::string> stacked;
+        Check(*root, screen, failures, stacked);
+        EXPECT_EQ(failures.size(), row.failures) << ::testing::PrintToString(failures);
+        Windows().destroyWindow(root);
+    }
 }
 
 }
