@@ -133,25 +133,24 @@ bool IsPanel(const CEGUI::Window& window)
 }
 
 /// The screen size a failure was found at.
-std::string At(const CEGUI::Window& screen)
+std::string At(const CEGUI::Rectf& screen)
 {
-    const CEGUI::Sizef size = screen.getPixelSize();
+    const CEGUI::Sizef size = screen.getSize();
     return "at " + std::to_string(int(size.d_width)) + " x " + std::to_string(int(size.d_height)) + ": ";
 }
 
-/// What breaks the rules in the window's tree on a screen of that size.
-void Check(const CEGUI::Window& window, const CEGUI::Window& screen, std::vector<std::string>& failures,
+/// What breaks the rules in the window's tree on that screen.
+void Check(const CEGUI::Window& window, const CEGUI::Rectf& screen, std::vector<std::string>& failures,
            std::set<std::string>& stacked)
 {
     const CEGUI::Window& parent = *window.getParent();
     const CEGUI::Rectf rect = Shown(window);
     const CEGUI::Rectf area = window.isNonClient() ? parent.getUnclippedOuterRect().get()
                                                    : parent.getUnclippedInnerRect().get();
-    const CEGUI::Rectf screenRect = screen.getUnclippedOuterRect().get();
     const std::string where = At(screen) + window.getNamePath().c_str() + " " + Text(rect);
     if (!Within(rect, area))
         failures.push_back(where + " outside its parent's client area " + Text(area));
-    if (!Within(rect, screenRect))
+    if (!Within(rect, screen))
         failures.push_back(where + " outside the screen");
     if (IsStacked(window))
         stacked.insert(window.getName().c_str());
@@ -191,11 +190,10 @@ TEST_P(LayoutFitTest, EveryWindowFitsItsParentAndTheScreenAndPanelsOverlapOnlyWh
 {
     const SLayoutRow& row = GetParam();
     SCOPED_TRACE(std::string(row.file) + " (allows: " + row.allows + ")");
-    // The sheet spans the display, as the game's root sheet does; the
-    // display's size is what the windows' relative sizes, their largest
-    // sizes and the fonts' scaling follow.
-    CEGUI::Window& screen = Cegui(sheet);
-    screen.setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
+    // The sheet spans the display, as the game's root sheet does (as far as
+    // the largest size the engine gives its windows lets it); the display's
+    // size is what the windows' relative sizes and the fonts' scaling follow.
+    Cegui(sheet).setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
     TorvaneApi::IGUIWindow* root = facade->LoadWindowLayout(row.file, false);
     ASSERT_NE(root, nullptr) << log.Text();
     sheet->AddChildWindow(root);
@@ -205,7 +203,7 @@ TEST_P(LayoutFitTest, EveryWindowFitsItsParentAndTheScreenAndPanelsOverlapOnlyWh
         System().notifyDisplaySizeChanged(size);
         std::vector<std::string> failures;
         std::set<std::string> stacked;
-        Check(Cegui(root), screen, failures, stacked);
+        Check(Cegui(root), CEGUI::Rectf(CEGUI::Vector2f(0, 0), size), failures, stacked);
         EXPECT_EQ(failures, std::vector<std::string>());
         EXPECT_EQ(stacked, row.stacked) << "the windows marked stacked";
     }
@@ -285,8 +283,7 @@ class LayoutFitRulesTest : public TestSupport::CGuiSheetTest
 TEST_F(LayoutFitRulesTest, RefuseCutAndOffScreenWindowsAndUnstackedPanelOverlapsOnly)
 {
     System().notifyDisplaySizeChanged(CEGUI::Sizef(1024.0f, 768.0f));
-    CEGUI::Window& screen = Cegui(sheet);
-    screen.setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
+    Cegui(sheet).setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
     for (const SRuleRow& row : kRules)
     {
         SCOPED_TRACE(row.what);
@@ -295,10 +292,10 @@ TEST_F(LayoutFitRulesTest, RefuseCutAndOffScreenWindowsAndUnstackedPanelOverlaps
                         "<Property name='Area' value='{{0,0},{0,0},{1,0},{1,0}}'/>") +
             row.windows + "</Window></GUILayout>");
         ASSERT_NE(root, nullptr);
-        screen.addChild(root);
+        Cegui(sheet).addChild(root);
         std::vector<std::string> failures;
         std::set<std::string> stacked;
-        Check(*root, screen, failures, stacked);
+        Check(*root, CEGUI::Rectf(0, 0, 1024, 768), failures, stacked);
         EXPECT_EQ(failures.size(), row.failures) << ::testing::PrintToString(failures);
         Windows().destroyWindow(root);
     }
