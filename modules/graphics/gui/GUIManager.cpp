@@ -1,6 +1,7 @@
 #include "graphics/gui/GUIManager.h"
 
 #include "graphics/gui/GuiEditboxValidators.h"
+#include "graphics/gui/GuiTooltipPlacement.h"
 
 #include "graphics/gui/DefaultGUILogger.h"
 #include "graphics/gui/GuiGraphicListener.h"
@@ -187,6 +188,7 @@ void CGUIManager::Initialize()
     system->getResourceProvider()->setDefaultResourceGroup(CResourceLocations::DEFAULT_GROUP);
     CEGUI::Logger::getSingleton().setLoggingLevel(CEGUI::Informative);
     editboxValidators = std::make_unique<CGuiEditboxValidators>();
+    tooltipPlacement = std::make_unique<CGuiTooltipPlacement>();
 }
 
 void CGUIManager::RequireStarted(const char* function) const

@@ -49,6 +49,7 @@ namespace Prismane
 
 class CGraphicApplicationManager;
 class CGuiEditboxValidators;
+class CGuiTooltipPlacement;
 class DefaultGUILogger;
 
 class CGUIManager
@@ -225,6 +226,8 @@ private:
     CEGUI::RefCounted<CEGUI::BoundSlot> destructionWatch;
     /// The edit boxes' validators where CEGUI has none; made once CEGUI runs.
     std::unique_ptr<CGuiEditboxValidators> editboxValidators;
+    /// Keeps the tooltips CEGUI makes on the screen; made once CEGUI runs.
+    std::unique_ptr<CGuiTooltipPlacement> tooltipPlacement;
 };
 
 }

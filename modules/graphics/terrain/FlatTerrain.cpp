@@ -24,7 +24,7 @@ Ogre::Vector3 planeNormal(const Ogre::Vector3& a, const Ogre::Vector3& b, const 
 
 /// The side itself when a terrain may have it; refused before anything of
 /// the terrain is built on it.
-unsigned int checkedSide(unsigned int side)
+unsigned int checkedTerrainSide(unsigned int side)
 {
     return Core::ValueGuard::CheckCount(side, Bounds::kMaxTerrainVerticesPerSide, "ET::FlatTerrain::FlatTerrain");
 }
@@ -35,7 +35,7 @@ float clampedHeight(float value) { return value > 0 ? (value < 1 ? value : 1) : 
 }
 
 FlatTerrain::FlatTerrain(const Array2D<float>& theHeights, const Ogre::Vector2& spacing, Ogre::Real heightScale)
-    : TerrainDescription(checkedSide(theHeights.getWidth()), checkedSide(theHeights.getHeight())),
+    : TerrainDescription(checkedTerrainSide(theHeights.getWidth()), checkedTerrainSide(theHeights.getHeight())),
       Editable(spacing, theHeights.getWidth(), theHeights.getHeight()), heights(theHeights),
       vertexScale(spacing.x, heightScale, spacing.y), inverseSpacing(1 / spacing.x, 1 / spacing.y),
       extents(extentsOf(getWidth(), getHeight(), vertexScale))
