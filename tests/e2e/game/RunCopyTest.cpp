@@ -179,7 +179,7 @@ protected:
         folder = fs::canonical(folder).string();
         checkout = folder + "/checkout";
         runCopy = folder + "/run/sample";
-        ASSERT_NO_FATAL_FAILURE(CopyScripts(checkout));
+        CopyScripts(checkout);
         fs::create_directories(checkout + "/sample/Bin");
         WriteFile(checkout + "/sample/Bin/Main.ini", "[engine]\n");
         fs::create_directories(folder + "/build/bin");
@@ -321,10 +321,10 @@ protected:
         if (std::system("command -v git > /dev/null 2>&1") != 0)
             GTEST_SKIP() << "git is not installed";
         checkout = std::filesystem::canonical(folder).string() + "/checkout";
-        ASSERT_NO_FATAL_FAILURE(CopyScripts(checkout));
+        CopyScripts(checkout);
         fs::copy(game, checkout + "/sample", fs::copy_options::recursive);
         ASSERT_EQ(0, std::system(("cd '" + checkout + "' && git init -q && git add -A && git -c user.name=Player "
-                                  "-c user.email=player@localhost commit -q -m checkout")
+                                  "-c user.email=player@localhost -c commit.gpgsign=false commit -q -m checkout")
                                      .c_str()));
         game = std::filesystem::canonical(folder).string() + "/run/sample";
         bin = game + "/Bin";
