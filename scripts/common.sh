@@ -24,7 +24,13 @@ torvane_log() {
 }
 
 # Installs every package of TORVANE_PACKAGES that is not installed yet.
+# TORVANE_SKIP_INSTALL=1 leaves it out (a machine set up by hand, or a test
+# that runs the scripts on the build it already has).
 torvane_install_packages() {
+    if [ "${TORVANE_SKIP_INSTALL:-0}" = 1 ]; then
+        torvane_log "package installation skipped (TORVANE_SKIP_INSTALL=1)"
+        return 0
+    fi
     local missing=() pkg
     for pkg in "${TORVANE_PACKAGES[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
@@ -47,7 +53,12 @@ torvane_install_packages() {
 # Configures (once) and builds everything in TORVANE_BUILD_DIR, then says
 # what the build cost: its wall and CPU time and its ten slowest steps, so
 # that each submission's CI log shows where a growing build's time goes.
+# TORVANE_SKIP_BUILD=1 uses the build tree as it is.
 torvane_build() {
+    if [ "${TORVANE_SKIP_BUILD:-0}" = 1 ]; then
+        torvane_log "build skipped (TORVANE_SKIP_BUILD=1)"
+        return 0
+    fi
     if [ ! -f "$TORVANE_BUILD_DIR/build.ninja" ]; then
         cmake -S "$TORVANE_ROOT" -B "$TORVANE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
     fi
