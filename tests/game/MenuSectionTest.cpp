@@ -401,7 +401,7 @@ TEST_F(MenuSectionTest, ProfileDialogsAreMadeHiddenOnTheMainMenu)
 
     const CWindowRecord& list = W("ProfileList");
     EXPECT_FLOAT_EQ(252.0f, list.width);
-    EXPECT_FLOAT_EQ(273.0f, list.height);
+    EXPECT_FLOAT_EQ(253.0f, list.height);   // ends 10 px above its frame's bottom edge
     EXPECT_FALSE(dynamic_cast<MenuFakes::CMenuListbox&>(*gui.WindowGet("ProfileList")).multiselect);
     EXPECT_EQ(std::vector<std::string>{"select"}, gui.KindsOf("ProfileList"));
     EXPECT_EQ(2225u, W("EditCreateProfileButton").id);

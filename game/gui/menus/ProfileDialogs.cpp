@@ -108,7 +108,10 @@ void AddProfileList(CMenuSteps& steps, IGUIWindow* main, IGUIWindow* mainMenu)
     IGUIWindow* list = steps.Add("TaharezLook/Listbox", "ProfileList", nullptr);
     CMenuSteps::Look(list, "Dedaro/ClearListbox");
     list->SetWidth(frame->GetWidth() - 30.0f);
-    list->SetHeight(frame->GetHeight() - 20.0f);
+    // 30 pixels from the top, and as far from the bottom edge as from the
+    // left one: only 20 shorter than the frame, its last row and bottom
+    // border would be cut off.
+    list->SetHeight(frame->GetHeight() - 40.0f);
     list->SetPosition(10.0f, 30.0f);
     list->SetFont("SkillsAttrs");
     frame->AddChildWindow(list);

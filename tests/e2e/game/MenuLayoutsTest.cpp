@@ -120,7 +120,12 @@ TEST_F(MenuLayoutsTest, TheProfilePanelsLeaveTheVersionLineFreeAndStayOnTheScree
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
     ASSERT_FALSE(grab.pixels.empty());
     const SShown& version = *profiles.Named("VersionNo");
-    // The profile list draws inside its frame, which clips it.
+    // The profile list lies whole inside its frame, which would clip it.
+    const SShown* list = profiles.Named("ProfileList");
+    const SShown* listFrame = profiles.Named("ProfileListWindow");
+    ASSERT_TRUE(list != nullptr && listFrame != nullptr) << profiles.text;
+    EXPECT_TRUE(Within(*list, listFrame->left, listFrame->top, listFrame->right, listFrame->bottom))
+        << Text(*list) << " cut by " << Text(*listFrame);
     for (const char* panel : {"ProfileMainWindow", "ProfileListWindow"})
     {
         const SShown* shown = profiles.Named(panel);
