@@ -36,7 +36,11 @@ bool CGuiTooltipPlacement::HandleCreated(const CEGUI::EventArgs& args)
 
 bool CGuiTooltipPlacement::KeepOnScreen(const CEGUI::EventArgs& args)
 {
-    CEGUI::Window& tooltip = *static_cast<const CEGUI::WindowEventArgs&>(args).window;
+    // Moves and resizes are element events: their arguments name an element.
+    auto* window = dynamic_cast<CEGUI::Window*>(static_cast<const CEGUI::ElementEventArgs&>(args).element);
+    if (window == nullptr)
+        return false;
+    CEGUI::Window& tooltip = *window;
     const CEGUI::Sizef& screen = tooltip.getGUIContext().getSurfaceSize();
     const CEGUI::Rectf rect = tooltip.getUnclippedOuterRect().get();
     // A tooltip wider or taller than the screen keeps its left or top edge on it.
