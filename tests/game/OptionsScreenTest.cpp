@@ -8,6 +8,7 @@
 #include "game/states/screens/OptionsControls.h"
 
 #include "tests/support/BuildTree.h"
+#include "tests/support/IniValues.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -480,33 +481,7 @@ std::map<std::string, std::string> LayoutTexts(const std::string& path)
     return texts;
 }
 
-/// An INI text's values by "section/key", as the settings read them: the
-/// settings write a resolution with its colour depth, which they drop on reading.
-std::map<std::string, std::string> IniValues(const std::string& text)
-{
-    const auto trimmed = [](const std::string& part) {
-        const std::string::size_type first = part.find_first_not_of(" \r");
-        if (first == std::string::npos)
-            return std::string();
-        return part.substr(first, part.find_last_not_of(" \r") - first + 1);
-    };
-    std::map<std::string, std::string> values;
-    std::istringstream lines(text);
-    std::string line, section;
-    while (std::getline(lines, line))
-    {
-        line = trimmed(line);
-        const std::string::size_type equals = line.find('=');
-        if (line.size() > 1 && line.front() == '[')
-            section = line[1] == '/' ? std::string() : line.substr(1, line.size() - 2);
-        else if (equals != std::string::npos && line.front() != ';')
-            values[section + "/" + trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
-    }
-    const auto resolution = values.find("graphics/Resolution");
-    if (resolution != values.end() && resolution->second.find(" @ ") != std::string::npos)
-        resolution->second.erase(resolution->second.find(" @ "));
-    return values;
-}
+using TestSupport::IniValues;
 
 /// One control as the player meets it: its label in the layout, what it
 /// shows from the sample's main.ini, the change made to it and the one

@@ -4,6 +4,7 @@
 // writes that change alone.
 
 #include "tests/e2e/game/GameWindow.h"
+#include "tests/support/IniValues.h"
 
 #include <gtest/gtest.h>
 
@@ -84,33 +85,7 @@ const SShown* LabelOf(const SProbe& probe, const SShown& control, const std::str
     return nullptr;
 }
 
-/// The values of an INI text by "section/key", as the settings read them
-/// back (they write a resolution with its colour depth and drop it on reading).
-std::map<std::string, std::string> IniValues(const std::string& text)
-{
-    const auto trimmed = [](const std::string& part) {
-        const std::string::size_type first = part.find_first_not_of(" \r");
-        if (first == std::string::npos)
-            return std::string();
-        return part.substr(first, part.find_last_not_of(" \r") - first + 1);
-    };
-    std::map<std::string, std::string> values;
-    std::istringstream lines(text);
-    std::string line, section;
-    while (std::getline(lines, line))
-    {
-        line = trimmed(line);
-        const std::string::size_type equals = line.find('=');
-        if (line.size() > 1 && line.front() == '[')
-            section = line[1] == '/' ? std::string() : line.substr(1, line.size() - 2);
-        else if (equals != std::string::npos && line.front() != ';')
-            values[section + "/" + trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
-    }
-    const auto resolution = values.find("graphics/Resolution");
-    if (resolution != values.end() && resolution->second.find(" @ ") != std::string::npos)
-        resolution->second.erase(resolution->second.find(" @ "));
-    return values;
-}
+using TestSupport::IniValues;
 
 class OptionsScreenWindowTest : public CGameWindowTest
 {
