@@ -3,6 +3,7 @@
 #include "graphics/application/GraphicApplicationManager.h"
 #include "graphics/gui/GUIManager.h"
 #include "graphics/gui/widgets/GUIWindowFactory.h"
+#include "graphics/input/WindowPointer.h"
 
 #include <Core/ChildModule.h>
 #include <TorvaneApi/GUI.h>
@@ -85,7 +86,22 @@ CGuiGraphicListener::CGuiGraphicListener(Ogre::RenderWindow* renderWindow, Ogre:
 
 bool CGuiGraphicListener::InitializeInput(Core::IModule* owner)
 {
+    // OIS warps the pointer into the window's corner when it opens the
+    // mouse: where it was before is where the player left it.
+    int pointerX = 0, pointerY = 0;
+    const bool pointerKnown = enabled && PointerInWindow(window, pointerX, pointerY);
     const bool result = CCustomControlGraphicListener::InitializeInput(owner);
+    if (mouse)
+    {
+        PlaceCursorAtPointer();
+        // Inside the window the pointer goes back; the shared pointer goes
+        // back anywhere, as the desktop owns it. OIS reads the warp as a
+        // motion, which carries CEGUI's cursor along.
+        const bool inside = pointerX >= 0 && pointerY >= 0 && pointerX < int(window->getWidth()) &&
+                            pointerY < int(window->getHeight());
+        if (pointerKnown && (inside || !mouseExclusive))
+            WarpPointerInWindow(window, pointerX, pointerY);
+    }
     if (mouse)
         mouse->setEventCallback(this);
     if (keyboard)
@@ -131,6 +147,21 @@ bool CGuiGraphicListener::keyReleased(const OIS::KeyEvent& event)
     if (CEGUI::GUIContext* context = Context())
         context->injectKeyUp(CEGUI::Key::Scan(event.key));
     return CCustomControlGraphicListener::keyReleased(event);
+}
+
+void CGuiGraphicListener::PlaceCursorAtPointer()
+{
+    int x = 0, y = 0;
+    if (mouse == nullptr || !PointerInWindow(window, x, y))
+        return;
+    // OIS counts its absolute position from nought, wherever the pointer
+    // is; from here on it counts from the pointer's real place. The state
+    // is OIS's own, not a constant: only its accessor is const.
+    OIS::MouseState& state = const_cast<OIS::MouseState&>(mouse->getMouseState());
+    state.X.abs = x;
+    state.Y.abs = y;
+    if (CEGUI::GUIContext* context = Context())
+        context->injectMousePosition(float(x), float(y));
 }
 
 void CGuiGraphicListener::InjectMotion(const OIS::MouseState& state) const
