@@ -119,6 +119,8 @@ TEST_F(GUIManager, StartsDrawsCursorAndSheetAndStartsAgainAfterTearDown)
         {
             SCOPED_TRACE("start " + std::to_string(round + 1));
             std::unique_ptr<CGUIManager> gui = MakeManager(application);
+            // All of CEGUI's lines, for the check that they reach the engine log.
+            gui->SetLogLevel(CEGUI::Informative);
             EXPECT_EQ(gui->GetSystem(), nullptr);
             // Before the start nothing reaches CEGUI: no crash, a refusal.
             gui->Show();
@@ -179,6 +181,44 @@ TEST_F(GUIManager, StartsDrawsCursorAndSheetAndStartsAgainAfterTearDown)
         }
         // CEGUI's log lines reached the engine's log.
         EXPECT_NE(log.Text().find("CEGUI: "), std::string::npos);
+    });
+}
+
+TEST_F(GUIManager, CeguisOwnLinesReachTheEngineLogDownToTheSetLevel)
+{
+    OnGraphicsThread([](CGraphicApplicationManager& application, CMemoryLog& log) {
+        struct SCase
+        {
+            int level;          ///< -1: left at its default
+            bool informative;   ///< CEGUI's informative lines (the windows it makes) in the engine log
+            bool standard;      ///< its standard lines (the start's banner)
+        };
+        const SCase cases[] = {
+            {-1, false, false},
+            {CEGUI::Errors, false, false},
+            {CEGUI::Standard, false, true},
+            {CEGUI::Informative, true, true},
+            {CEGUI::Insane, true, true},
+        };
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE("level " + std::to_string(c.level));
+            log.Clear();
+            std::unique_ptr<CGUIManager> gui = MakeManager(application);
+            if (c.level >= 0)
+                gui->SetLogLevel(c.level);
+            gui->Initialize();
+            gui->LoadScheme("");
+            CEGUI::WindowManager::getSingleton().destroyWindow(
+                CEGUI::WindowManager::getSingleton().createWindow("TaharezLook/FrameWindow", "Frame"));
+            const std::string text = log.Text();
+            EXPECT_EQ(c.informative, text.find("CEGUI: Assigning LookNFeel 'TaharezLook/FrameWindow'") != std::string::npos)
+                << text.substr(0, 2000);
+            EXPECT_EQ(c.standard, text.find("CEGUI: ---- Version: ") != std::string::npos) << text.substr(0, 2000);
+            // Whatever the level, CEGUI's errors reach the engine log.
+            EXPECT_THROW(gui->LoadScheme("Missing.scheme"), Core::CCoreException);
+            EXPECT_NE(log.Text().find("Missing.scheme"), std::string::npos);
+        }
     });
 }
 
