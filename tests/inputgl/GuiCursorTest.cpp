@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -63,8 +64,13 @@ TEST_P(GuiCursorTest, StartsAtThePointerAndFollowsItFromTheFirstSmallMove)
 {
     TestSupport::ProcessWatchdog watchdog("GUI cursor test", std::chrono::seconds(240));
     const SCursorCase& c = GetParam();
+    // The connection held from here on keeps the server from resetting,
+    // which would put the pointer back in the screen's middle.
+    TORVANE_REQUIRE_X_DISPLAY();
+    if (std::system("command -v xdotool > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xdotool is not installed";
     int placedX = 0, placedY = 0;
-    if (c.pointerBeforeStart && TestSupport::HasXDisplay())
+    if (c.pointerBeforeStart)
     {
         // The engine's window opens in the screen's middle.
         std::map<std::string, int> screen = XdotoolShell("getdisplaygeometry --shell");

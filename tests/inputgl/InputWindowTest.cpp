@@ -134,6 +134,8 @@ TEST_F(InputWindowTest, ClicksReachTheMouseBindingAsSingleAndDoubleClicks)
     CJournal journal;
     CJournalRecorder mouse(true, journal);
     Listen("Mouse", 1, mouse);
+    // Two moves, so that at least one is a motion wherever the pointer stood.
+    Xdotool("mousemove --window %w 100 100");
     Xdotool("mousemove --window %w 160 120");
     // The move is read first, so that the presses carry no motion.
     ASSERT_TRUE(WaitFor([&] {

@@ -69,7 +69,7 @@ TEST_F(SampleWindowEndToEnd, ShowsTheCursorInTheWindowAndEndsWithZeroWhenTheWind
     ASSERT_NE(window, Window(0)) << "the window never opened" << Diagnostics();
     EXPECT_GT(cursorPixels, 20) << "the cursor did not draw" << Diagnostics();
     EXPECT_TRUE(Logged("Module 'Axilane' loaded")) << Diagnostics();
-    EXPECT_TRUE(Logged("Graphics: rendering stops: the render window was closed")) << Diagnostics();
+    EXPECT_TRUE(Logged("Graphics - rendering stops: the render window was closed")) << Diagnostics();
     ExpectNormalEnd();
 }
 
