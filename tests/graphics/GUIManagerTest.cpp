@@ -24,6 +24,7 @@
 
 
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -219,6 +220,22 @@ TEST_F(GUIManager, CeguisOwnLinesReachTheEngineLogDownToTheSetLevel)
             EXPECT_THROW(gui->LoadScheme("Missing.scheme"), Core::CCoreException);
             EXPECT_NE(log.Text().find("Missing.scheme"), std::string::npos);
         }
+    });
+}
+
+TEST_F(GUIManager, CeguisNoteOnAProcessLocaleOtherThanCReachesTheEngineLogOnce)
+{
+    OnGraphicsThread([](CGraphicApplicationManager& application, CMemoryLog& log) {
+        std::unique_ptr<CGUIManager> gui = MakeManager(application);
+        gui->Initialize();
+        // A library that sets the character type from the environment, as
+        // OIS's keyboard does; CEGUI notes it on each of the scheme's files.
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        ASSERT_NE(nullptr, std::setlocale(LC_CTYPE, "C.UTF-8"));
+        gui->LoadScheme("");
+        gui->CreateAndSetDefaultFont("", "");
+        std::setlocale(LC_ALL, before.c_str());
+        EXPECT_EQ(1, log.Count("The C locale for LC_NUMERIC")) << log.Text().substr(0, 3000);
     });
 }
 

@@ -7,7 +7,10 @@
 namespace Prismane
 {
 
-DefaultGUILogger::DefaultGUILogger(Core::ILog* theEngineLog) : engineLog(theEngineLog), fileNamed(false), localeNoted(false) {}
+DefaultGUILogger::DefaultGUILogger(Core::ILog* theEngineLog)
+    : engineLog(theEngineLog), fileNamed(false), localeNoted(false)
+{
+}
 
 void DefaultGUILogger::setLogFilename(const CEGUI::String& filename, bool append)
 {

@@ -86,22 +86,10 @@ CGuiGraphicListener::CGuiGraphicListener(Ogre::RenderWindow* renderWindow, Ogre:
 
 bool CGuiGraphicListener::InitializeInput(Core::IModule* owner)
 {
-    // OIS warps the pointer into the window's corner when it opens the
-    // mouse: where it was before is where the player left it.
-    int pointerX = 0, pointerY = 0;
-    const bool pointerKnown = enabled && PointerInWindow(window, pointerX, pointerY);
     const bool result = CCustomControlGraphicListener::InitializeInput(owner);
-    if (mouse)
-    {
-        PlaceCursorAtPointer();
-        // Inside the window the pointer goes back; the shared pointer goes
-        // back anywhere, as the desktop owns it. OIS reads the warp as a
-        // motion, which carries CEGUI's cursor along.
-        const bool inside = pointerX >= 0 && pointerY >= 0 && pointerX < int(window->getWidth()) &&
-                            pointerY < int(window->getHeight());
-        if (pointerKnown && (inside || !mouseExclusive))
-            WarpPointerInWindow(window, pointerX, pointerY);
-    }
+    // Wherever OIS has put the pointer on opening the mouse, CEGUI's cursor
+    // starts there and OIS counts from there.
+    PlaceCursorAtPointer();
     if (mouse)
         mouse->setEventCallback(this);
     if (keyboard)

@@ -37,8 +37,8 @@ public:
 
     /// Opens the devices and the default control managers as the base does,
     /// then makes both devices buffered into this listener, with ASCII text
-    /// for the keys. CEGUI's cursor starts where the X pointer is, and the
-    /// pointer goes back where it was before OIS moved it. The base's result.
+    /// for the keys. CEGUI's cursor starts where the X pointer is. The
+    /// base's result.
     bool InitializeInput(Core::IModule* owner) override;
 
     /// CEGUI's display size, and the mouse's area, follow the window; the

@@ -38,14 +38,4 @@ bool PointerInWindow(Ogre::RenderWindow* window, int& x, int& y)
     return XQueryPointer(display, handle, &root, &child, &rootX, &rootY, &x, &y, &buttons) != 0;
 }
 
-void WarpPointerInWindow(Ogre::RenderWindow* window, int x, int y)
-{
-    Display* display = nullptr;
-    ::Window handle = 0;
-    if (!XWindowOf(window, display, handle))
-        return;
-    XWarpPointer(display, None, handle, 0, 0, 0, 0, x, y);
-    XFlush(display);
-}
-
 }
