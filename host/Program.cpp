@@ -6,6 +6,7 @@
 
 #include <Core/Log.h>
 
+#include <clocale>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -20,6 +21,11 @@ const int kExitAfterFatalError = 1;
 
 int main()
 {
+    // The engine reads and writes numbers in the C locale, and CEGUI parses
+    // its files only there: the process keeps it, whatever the environment
+    // says. The libraries that change it put it back (see the input).
+    std::setlocale(LC_ALL, "C");
+
     // A quit signal during start-up must not kill the process halfway
     // through: it is honoured once start-up returns.
     CMain::CatchQuitSignals();

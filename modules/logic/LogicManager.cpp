@@ -225,7 +225,7 @@ void CLogicManager::Admit(Kind& kind, const std::string& function)
         static_cast<std::size_t>(kind.objects.GetSize()),
         [&](const std::string& text) {
             if (axilaneLog != nullptr)
-                axilaneLog->Write(function + " refused: " + text + "\n", Core::LMT_ERROR);
+                axilaneLog->Write("Logic - " + function + " refused: " + text + "\n", Core::LMT_ERROR);
         },
         [&](const std::string& text) { kFailures.Fail(Core::E_NOT_ENOUGH_MEMORY, text, function, __LINE__); });
 }
@@ -236,7 +236,7 @@ void CLogicManager::ReadCeilings(const Core::CIniPairs& values)
     {
         std::string warning;
         if (!ceiling->Read(values, warning) && axilaneLog != nullptr)
-            axilaneLog->Write(warning + "\n", Core::LMT_WARNING);
+            axilaneLog->Write("Logic - " + warning + "\n", Core::LMT_WARNING);
     }
 }
 
@@ -733,7 +733,7 @@ void CLogicManager::Restore(Core::CNamedFamily<V>& objects, CPersistentContainer
         }
         else if (log != nullptr)
         {
-            log->Write(std::string("The ") + kind + " instance '" + name +
+            log->Write(std::string("Logic - The ") + kind + " instance '" + name +
                            "' was declared as persistent but we can't find any definition for it into the new scene\n",
                        Core::LMT_WARNING);
         }

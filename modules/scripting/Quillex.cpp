@@ -72,7 +72,7 @@ CQuillex::~CQuillex() = default;
 void CQuillex::WriteLog(const std::string& text)
 {
     if (log != nullptr)
-        log->Write(text + "\n", Core::LMT_INFO);
+        log->Write("Scripting - " + text + "\n", Core::LMT_INFO);
 }
 
 int CQuillex::InitializeData(Core::CIniPairs* values)
@@ -105,7 +105,7 @@ int CQuillex::RegisterLogHandler(Core::ILog* newLog)
 
 int CQuillex::EndModule()
 {
-    WriteLog("EndModule  - delete this module");
+    WriteLog("EndModule - delete this module");
     // The log belongs to the core library: nothing may write to it once the
     // module has gone.
     SetScriptingLog(nullptr);

@@ -52,7 +52,7 @@ TEST_F(LogicModuleEndToEnd, EachProjectLoadRegistersTheBuiltInFactoriesOnceAndTh
     // The logic module's own lines, in order, and no hook of any module failed.
     const std::string log = Log();
     std::string::size_type at = 0;
-    for (const char* line : { "\nInitializeData\n", "\nEndModule - delete this module\n" })
+    for (const char* line : { "\nLogic - InitializeData\n", "\nLogic - EndModule - delete this module\n" })
     {
         at = log.find(line, at);
         EXPECT_NE(std::string::npos, at) << "no line " << line << " in order" << Diagnostics();

@@ -24,6 +24,7 @@
 
 
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -119,6 +120,8 @@ TEST_F(GUIManager, StartsDrawsCursorAndSheetAndStartsAgainAfterTearDown)
         {
             SCOPED_TRACE("start " + std::to_string(round + 1));
             std::unique_ptr<CGUIManager> gui = MakeManager(application);
+            // All of CEGUI's lines, for the check that they reach the engine log.
+            gui->SetLogLevel(CEGUI::Informative);
             EXPECT_EQ(gui->GetSystem(), nullptr);
             // Before the start nothing reaches CEGUI: no crash, a refusal.
             gui->Show();
@@ -179,6 +182,60 @@ TEST_F(GUIManager, StartsDrawsCursorAndSheetAndStartsAgainAfterTearDown)
         }
         // CEGUI's log lines reached the engine's log.
         EXPECT_NE(log.Text().find("CEGUI: "), std::string::npos);
+    });
+}
+
+TEST_F(GUIManager, CeguisOwnLinesReachTheEngineLogDownToTheSetLevel)
+{
+    OnGraphicsThread([](CGraphicApplicationManager& application, CMemoryLog& log) {
+        struct SCase
+        {
+            int level;          ///< -1: left at its default
+            bool informative;   ///< CEGUI's informative lines (the windows it makes) in the engine log
+            bool standard;      ///< its standard lines (the start's banner)
+        };
+        const SCase cases[] = {
+            {-1, false, false},
+            {CEGUI::Errors, false, false},
+            {CEGUI::Standard, false, true},
+            {CEGUI::Informative, true, true},
+            {CEGUI::Insane, true, true},
+        };
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE("level " + std::to_string(c.level));
+            log.Clear();
+            std::unique_ptr<CGUIManager> gui = MakeManager(application);
+            if (c.level >= 0)
+                gui->SetLogLevel(c.level);
+            gui->Initialize();
+            gui->LoadScheme("");
+            CEGUI::WindowManager::getSingleton().destroyWindow(
+                CEGUI::WindowManager::getSingleton().createWindow("TaharezLook/FrameWindow", "Frame"));
+            const std::string text = log.Text();
+            EXPECT_EQ(c.informative, text.find("CEGUI: Assigning LookNFeel 'TaharezLook/FrameWindow'") != std::string::npos)
+                << text.substr(0, 2000);
+            EXPECT_EQ(c.standard, text.find("CEGUI: ---- Version: ") != std::string::npos) << text.substr(0, 2000);
+            // Whatever the level, CEGUI's errors reach the engine log.
+            EXPECT_THROW(gui->LoadScheme("Missing.scheme"), Core::CCoreException);
+            EXPECT_NE(log.Text().find("Missing.scheme"), std::string::npos);
+        }
+    });
+}
+
+TEST_F(GUIManager, CeguisNoteOnAProcessLocaleOtherThanCReachesTheEngineLogOnce)
+{
+    OnGraphicsThread([](CGraphicApplicationManager& application, CMemoryLog& log) {
+        std::unique_ptr<CGUIManager> gui = MakeManager(application);
+        gui->Initialize();
+        // A library that sets the character type from the environment, as
+        // OIS's keyboard does; CEGUI notes it on each of the scheme's files.
+        const std::string before = std::setlocale(LC_ALL, nullptr);
+        ASSERT_NE(nullptr, std::setlocale(LC_CTYPE, "C.UTF-8"));
+        gui->LoadScheme("");
+        gui->CreateAndSetDefaultFont("", "");
+        std::setlocale(LC_ALL, before.c_str());
+        EXPECT_EQ(1, log.Count("The C locale for LC_NUMERIC")) << log.Text().substr(0, 3000);
     });
 }
 

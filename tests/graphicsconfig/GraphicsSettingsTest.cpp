@@ -60,6 +60,7 @@ const std::vector<SField>& Fields()
         {"GUIFontName", FIELD(guiFontName), "", true},
         {"GUIMouseArrorName", FIELD(guiMouseArrowName), "", true},
         {"GUIMouseArrorImageSet", FIELD(guiMouseArrowImageSet), "", true},
+        {"GUILogLevel", FIELD(guiLogLevel), "1", true},
         {"PostProcessEffects", FIELD(postProcessEffects), "", true},
         {"Driver", FIELD(driver), "", true},
         {"Resolution", FIELD(resolution), "", true},
@@ -184,6 +185,16 @@ TEST(GraphicsSettingsTest, EachKeySetsOnlyItsValueAndLogsAsTheModuleDoes)
         {"SpecialColour", "Yellow", "Yellow"},
         {"ModuleColour", "Pink", "Pink"},
         {"ReadonlyColour", "Wheat", "Wheat"},
+        // CEGUI's logging levels by name, case included; anything else
+        // keeps Warnings.
+        {"GUILogLevel", "Errors", "0"},
+        {"GUILogLevel", "Warnings", "1"},
+        {"GUILogLevel", "Standard", "2"},
+        {"GUILogLevel", "Informative", "3"},
+        {"GUILogLevel", "Insane", "4"},
+        {"GUILogLevel", "informative", "1"},
+        {"GUILogLevel", "3", "1"},
+        {"GUILogLevel", "", "1"},
         // Texts, kept as written.
         {"MiceMapping", "Mouse0;Mouse1", "Mouse0;Mouse1"},
         {"KeyboardMapping", "Keyboard0", "Keyboard0"},
@@ -247,6 +258,20 @@ TEST(GraphicsSettingsTest, DebugInformationSwitchIsRememberedOnlyWhenGiven)
         EXPECT_EQ(test.given, settings.useDebugInformationGiven);
         EXPECT_EQ(test.on, settings.useDebugInformation);
         EXPECT_TRUE(settings.logLines.empty());
+    }
+}
+
+TEST(GraphicsSettingsTest, AnUnknownGuiLogLevelIsNamedInAWarning)
+{
+    for (const char* value : {"Informative", "Verbose", "informative", ""})
+    {
+        SCOPED_TRACE(value);
+        CGraphicsSettings settings;
+        settings.Read({{"GUILogLevel", value}});
+        const std::vector<std::string> warning = {
+            "key GUILogLevel of section [graphics] is \"" + std::string(value) +
+            "\", not Errors, Warnings, Standard, Informative or Insane; Warnings is used"};
+        EXPECT_EQ(std::string(value) == "Informative" ? std::vector<std::string>() : warning, settings.warningLines);
     }
 }
 

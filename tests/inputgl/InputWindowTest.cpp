@@ -1,6 +1,7 @@
 // The engine's window under a real X server: keys and clicks sent with
 // xdotool reach the GUI first and then the engine's bindings, double clicks
 // are told from single ones, and the screenshot key writes numbered files.
+// Opening the input leaves the process in the C locale.
 
 #include <gtest/gtest.h>
 #include "tests/support/EngineWindowTest.h"
@@ -26,6 +27,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -87,6 +89,27 @@ protected:
     }
 };
 
+/// The engine's window opened under an environment that names a locale.
+class InputLocaleTest : public TestSupport::CEngineWindowTest
+{
+protected:
+    void TearDown() override
+    {
+        CEngineWindowTest::TearDown();
+        unsetenv("LC_ALL");
+    }
+};
+
+TEST_F(InputLocaleTest, OpeningTheInputLeavesTheProcessInTheCLocale)
+{
+    // OIS's keyboard sets the character type from the environment.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    StartModule();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    EXPECT_STREQ("C", std::setlocale(LC_ALL, nullptr));
+}
+
 TEST_F(InputWindowTest, AKeyReachesTheGUIFirstThenItsBinding)
 {
     TestSupport::ProcessWatchdog watchdog("input window test", hangLimit);
@@ -134,6 +157,8 @@ TEST_F(InputWindowTest, ClicksReachTheMouseBindingAsSingleAndDoubleClicks)
     CJournal journal;
     CJournalRecorder mouse(true, journal);
     Listen("Mouse", 1, mouse);
+    // Two moves, so that at least one is a motion wherever the pointer stood.
+    Xdotool("mousemove --window %w 100 100");
     Xdotool("mousemove --window %w 160 120");
     // The move is read first, so that the presses carry no motion.
     ASSERT_TRUE(WaitFor([&] {

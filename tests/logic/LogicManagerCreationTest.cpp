@@ -105,7 +105,7 @@ TEST_F(LogicManager, EachKindStopsAtItsCeilingLogsTheCrossingOnceAndMakesAgainBe
             ExpectFailure([&] { maker.make(name); }, Core::E_NOT_ENOUGH_MEMORY, maker.refusal, maker.function);
         EXPECT_EQ(made, Made()) << "nothing is made past the ceiling";
         ASSERT_EQ(linesBefore + 1, log.Lines().size());
-        EXPECT_EQ(std::string(maker.function) + " refused: " + maker.refusal + "\n", log.Lines().back().first);
+        EXPECT_EQ("Logic - " + std::string(maker.function) + " refused: " + maker.refusal + "\n", log.Lines().back().first);
         EXPECT_EQ(Core::LMT_ERROR, log.Lines().back().second);
         // One gone, one more can be made; the next crossing is logged again.
         maker.remove("first");
@@ -144,7 +144,7 @@ TEST_F(LogicManager, TheCeilingsComeFromTheLogicSectionAndABadValueKeepsTheDefau
         ASSERT_EQ(c.warnings, log.Lines().size());
         if (c.warnings != 0)
         {
-            EXPECT_EQ(std::string("Setting logic.") + c.key + " = '" + c.value +
+            EXPECT_EQ(std::string("Logic - Setting logic.") + c.key + " = '" + c.value +
                           "' is not a whole number from 0 to 1000000000; kept 200000\n",
                       log.Lines()[0].first);
         }

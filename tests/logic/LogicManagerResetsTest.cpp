@@ -59,7 +59,7 @@ TEST_F(LogicManager, PersistentStateIsSetAsideOverASceneChangeAndFoundAgainByNam
     EXPECT_EQ(nullptr, bare->GetPersistentContainer());
     const std::vector<TestSupport::CMemoryLog::Line> lines = log.Lines();
     ASSERT_EQ(1u, lines.size());
-    EXPECT_EQ("The actor instance 'Ghost' was declared as persistent but we can't find any definition for it into "
+    EXPECT_EQ("Logic - The actor instance 'Ghost' was declared as persistent but we can't find any definition for it into "
               "the new scene\n",
               lines[0].first);
     EXPECT_EQ(Core::LMT_WARNING, lines[0].second);
@@ -79,8 +79,9 @@ TEST_F(LogicManager, EveryMissingKindIsReportedAndAnEmptyNameDoesNotHideTheOther
 
     const std::vector<std::string> lines = log.Texts();
     const std::string tail = "' was declared as persistent but we can't find any definition for it into the new scene\n";
-    EXPECT_EQ((std::vector<std::string>{"The component instance '" + tail, "The component instance 'Gun" + tail,
-                                        "The behavior instance 'Brain" + tail}),
+    EXPECT_EQ((std::vector<std::string>{"Logic - The component instance '" + tail,
+                                        "Logic - The component instance 'Gun" + tail,
+                                        "Logic - The behavior instance 'Brain" + tail}),
               lines);
 
     manager->GetPersistentActors().AddInstance("Hero", &state);

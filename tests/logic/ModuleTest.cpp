@@ -358,9 +358,9 @@ TEST_F(AxilaneModule, WritesItsLifecycleToTheModuleLogAndBecomesTheParentOfTheLo
     module = nullptr;
 
     const std::vector<std::pair<std::string, int>> expected = {
-        {"InitializeData\n", Core::LMT_INFO},
-        {"StopModule - stop this module\n", Core::LMT_INFO},
-        {"EndModule - delete this module\n", Core::LMT_INFO},
+        {"Logic - InitializeData\n", Core::LMT_INFO},
+        {"Logic - StopModule - stop this module\n", Core::LMT_INFO},
+        {"Logic - EndModule - delete this module\n", Core::LMT_INFO},
     };
     EXPECT_EQ(expected, log.Lines());
     EXPECT_EQ(nullptr, manager->GetLogicNotifiable()->GetParentModule())

@@ -133,7 +133,7 @@ void CGraphicApplicationManager::ConstructDebugInformationOverlay(
         return;
     if (!overlay)
     {
-        Report(std::string("Graphics: no overlay ") + debugOverlayName + ", the debug information is not shown",
+        Report(std::string("Graphics - no overlay ") + debugOverlayName + ", the debug information is not shown",
                Core::LMT_ERROR);
         return;
     }
@@ -174,7 +174,7 @@ void CGraphicApplicationManager::ConstructDebugInformationOverlay(
     {
         // Only a name clash gets here (the counter wrapped after 65536
         // elements): what was built so far stays.
-        Report("Graphics: the debug overlay is incomplete: " + exception.getDescription(), Core::LMT_ERROR);
+        Report("Graphics - the debug overlay is incomplete: " + exception.getDescription(), Core::LMT_ERROR);
     }
 }
 

@@ -305,7 +305,7 @@ bool CGraphicApplication::ApplyRenderSettings(Ogre::RenderSystem& renderSystem, 
     if (!antiAliasing.empty())
     {
         if (!has(aaOption))
-            Report("Graphics: '" + name + "' has no anti-aliasing setting; FSAA '" + antiAliasing + "' ignored",
+            Report("Graphics - '" + name + "' has no anti-aliasing setting; FSAA '" + antiAliasing + "' ignored",
                    Core::LMT_WARNING);
         else
         {

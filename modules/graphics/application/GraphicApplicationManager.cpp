@@ -116,12 +116,12 @@ bool CGraphicApplicationManager::Update(std::uint64_t milliseconds)
         return false;
     if (!setupDone)
     {
-        Report("Graphics: no frame before a successful set-up", Core::LMT_ERROR);
+        Report("Graphics - no frame before a successful set-up", Core::LMT_ERROR);
         return false;
     }
     if (std::this_thread::get_id() != graphicsThread)
     {
-        Report("Graphics: frame refused: only the thread that set up the graphics renders", Core::LMT_ERROR);
+        Report("Graphics - frame refused: only the thread that set up the graphics renders", Core::LMT_ERROR);
         return false;
     }
 
@@ -139,7 +139,7 @@ bool CGraphicApplicationManager::Update(std::uint64_t milliseconds)
     }
     if (!rendered)
     {
-        Report("Graphics: rendering stops: " + cause, level);
+        Report("Graphics - rendering stops: " + cause, level);
         // Only a closed window is a normal way out (logged as Info).
         PostQuit(level != Core::LMT_INFO);
     }
@@ -280,7 +280,7 @@ void CGraphicApplicationManager::ApplyPostProcessEffects()
     std::string remainder;
     const std::vector<std::string> entries = SplitPostProcessEffects(postProcessEffects, remainder);
     if (remainder.find(';') != std::string::npos)
-        Report("Graphics: only the first 32 post-process effects are built; ignored: " + remainder,
+        Report("Graphics - only the first 32 post-process effects are built; ignored: " + remainder,
                Core::LMT_WARNING);
     postProcessEffects = remainder;
     for (const std::string& entry : entries)
@@ -353,7 +353,7 @@ void CGraphicApplicationManager::AddCompositor(const std::string& name)
     Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
     if (compositors.addCompositor(viewport, name) == nullptr)
     {
-        Report("Graphics: no compositor named '" + name + "'", Core::LMT_WARNING);
+        Report("Graphics - no compositor named '" + name + "'", Core::LMT_WARNING);
         return;
     }
     compositors.setCompositorEnabled(viewport, name, true);

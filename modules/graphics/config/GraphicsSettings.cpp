@@ -26,6 +26,24 @@ bool ReadNonZero(const std::string& value)
     return CGraphicsSettings::ParseInteger(value, INT_MIN, INT_MAX) != 0;
 }
 
+/// The names of "GUILogLevel", in CEGUI's order of its logging levels:
+/// each lets through its own messages and those of the names before it.
+const char* const guiLogLevelNames[] = {"Errors", "Warnings", "Standard", "Informative", "Insane"};
+
+/// Sets the GUI's log level from its name; any other text keeps the
+/// default and says so.
+void ReadGuiLogLevel(CGraphicsSettings& settings, const std::string& value)
+{
+    for (int level = 0; level < int(sizeof guiLogLevelNames / sizeof guiLogLevelNames[0]); ++level)
+        if (value == guiLogLevelNames[level])
+        {
+            settings.guiLogLevel = level;
+            return;
+        }
+    settings.warningLines.push_back("key GUILogLevel of section [graphics] is \"" + value +
+                                    "\", not Errors, Warnings, Standard, Informative or Insane; Warnings is used");
+}
+
 /// How one key is applied, and whether the module logs it.
 struct SKeyRule
 {
@@ -65,6 +83,7 @@ const std::map<std::string, SKeyRule>& KeyRules()
         {"GUIFontName", {true, [](S& s, V v) { s.guiFontName = v; }}},
         {"GUIMouseArrorName", {true, [](S& s, V v) { s.guiMouseArrowName = v; }}},
         {"GUIMouseArrorImageSet", {true, [](S& s, V v) { s.guiMouseArrowImageSet = v; }}},
+        {"GUILogLevel", {true, ReadGuiLogLevel}},
         {"PostProcessEffects", {true, [](S& s, V v) { s.postProcessEffects = v; }}},
         {"Driver", {true, [](S& s, V v) { s.driver = v; }}},
         {"Resolution", {true, [](S& s, V v) { s.resolution = v; }}},
@@ -149,6 +168,7 @@ CGraphicsSettings::CGraphicsSettings()
       showMessageBoxes(1),
       showLoadingScreen(0),
       showHUD(0),
+      guiLogLevel(kGuiLogWarnings),
       keyboardExclusive(true),
       mouseExclusive(true),
       fullscreen(false),

@@ -38,6 +38,9 @@ public:
     /// The longest other value kept (names, mappings, the effect list): as
     /// long as a file path may be.
     static constexpr std::size_t kMaxTextBytes = 4096;
+    /// CEGUI's logging level Warnings, the GUI's default log level: errors
+    /// and warnings only.
+    static constexpr int kGuiLogWarnings = 1;
 
     /// Every value at its default; no log line.
     CGraphicsSettings();
@@ -105,6 +108,10 @@ public:
     std::string guiFontName;     ///< "GUIFontName"
     std::string guiMouseArrowName;     ///< "GUIMouseArrorName" (the key is spelt so)
     std::string guiMouseArrowImageSet; ///< "GUIMouseArrorImageSet"
+    /// "GUILogLevel": how much of CEGUI's own log reaches the engine's, as
+    /// CEGUI's logging level (0 Errors, 1 Warnings, 2 Standard, 3
+    /// Informative, 4 Insane); Warnings, so that the log stays the engine's.
+    int guiLogLevel;
     std::string postProcessEffects;    ///< "PostProcessEffects"
     bool keyboardExclusive;      ///< "KeyboardMode" is "Exclusive"; true
     bool mouseExclusive;         ///< "MouseMode" is "Exclusive"; true

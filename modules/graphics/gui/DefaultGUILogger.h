@@ -30,7 +30,8 @@ public:
 
     /// Writes to CEGUI's file as the base does once a file is named, and a
     /// line "CEGUI: <message>" to the engine log (errors as errors, warnings
-    /// as warnings).
+    /// as warnings); CEGUI's note that the process locale is not C, which
+    /// it repeats on every parse, reaches the engine log once.
     void logEvent(const CEGUI::String& message, CEGUI::LoggingLevel level = CEGUI::Standard) override;
     /// Opens CEGUI's log file as the base does.
     void setLogFilename(const CEGUI::String& filename, bool append = false) override;
@@ -38,6 +39,7 @@ public:
 private:
     Core::ILog* engineLog;
     bool fileNamed;
+    bool localeNoted;
 };
 
 }

@@ -74,6 +74,7 @@ void CGUIGraphicApplicationManager::CreateGUIManager()
     guiManager.reset(new CGUIManager(true, this, guiNames.layout, guiNames.schemeName, guiNames.fontFileName,
                                      guiNames.fontName, guiNames.mouseArrowName, guiNames.mouseArrowImageSet,
                                      guiNames.lookNFeel));
+    guiManager->SetLogLevel(guiLogLevel);
     guiManager->Initialize();
 }
 

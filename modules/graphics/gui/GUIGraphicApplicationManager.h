@@ -63,6 +63,10 @@ public:
     /// The names the next CreateScene makes the GUI manager with.
     void SetGUINames(const SGUINames& names) { guiNames = names; }
     const SGUINames& GetGUINames() const { return guiNames; }
+    /// CEGUI's logging level the next CreateScene starts the GUI with (see
+    /// CGUIManager::SetLogLevel); Warnings until set.
+    void SetGUILogLevel(int level) { guiLogLevel = level; }
+    int GetGUILogLevel() const { return guiLogLevel; }
     /// The GUI manager; null before CreateScene and after DestroyScene.
     CGUIManager* GetGUIManager() const { return guiManager.get(); }
 
@@ -78,6 +82,7 @@ private:
     void StartGUI();
 
     SGUINames guiNames;
+    int guiLogLevel = 1;
     std::unique_ptr<CGUIManager> guiManager;
 };
 

@@ -107,7 +107,8 @@ CGUIManager::CGUIManager(bool theOwnedByApplication, CGraphicApplicationManager*
       mouseArrowName(theMouseArrowName),
       mouseArrowImageSet(theMouseArrowImageSet),
       lookNFeel(theLookNFeel),
-      ownedByApplication(theOwnedByApplication)
+      ownedByApplication(theOwnedByApplication),
+      logLevel(CEGUI::Warnings)
 {
     for (int kind = 0; kind < EVENT_KIND_COUNT; ++kind)
         subscriptions[kind].eventId = GuiEventKinds::Kind(kind).initialId;
@@ -173,6 +174,8 @@ void CGUIManager::Initialize()
     // and leave it dangling when either is destroyed.
     if (!CEGUI::Logger::getSingletonPtr())
         guiLogger.reset(new DefaultGUILogger(applicationManager->GetLog()));
+    // Set before the start, which logs its own lines already.
+    CEGUI::Logger::getSingleton().setLoggingLevel(CEGUI::LoggingLevel(logLevel));
 
     // The Linux module name: CEGUI adds the platform's prefix and suffix.
     CEGUI::System::setDefaultXMLParserName("ExpatParser");
@@ -186,7 +189,6 @@ void CGUIManager::Initialize()
     // Empty groups handed to CEGUI go through the Ogre resource provider to
     // this Ogre group, where the project's GUI media are.
     system->getResourceProvider()->setDefaultResourceGroup(CResourceLocations::DEFAULT_GROUP);
-    CEGUI::Logger::getSingleton().setLoggingLevel(CEGUI::Informative);
     editboxValidators = std::make_unique<CGuiEditboxValidators>();
     tooltipPlacement = std::make_unique<CGuiTooltipPlacement>();
 }

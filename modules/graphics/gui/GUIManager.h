@@ -87,6 +87,11 @@ public:
     /// CEGUI's own exceptions pass unchanged; without a render window it
     /// throws E_INVALID_POINTER (E_INVALID_POINTER).
     virtual void Initialize();
+    /// How much of CEGUI's log reaches the engine's: CEGUI's logging level
+    /// (0 Errors, 1 Warnings, 2 Standard, 3 Informative, 4 Insane), taken at
+    /// Initialize; Warnings until set.
+    void SetLogLevel(int level) { logLevel = level; }
+    int GetLogLevel() const { return logLevel; }
     /// Loads a scheme file (empty: the configured one); an already loaded
     /// scheme is kept.
     virtual void LoadScheme(std::string schemeFile);
@@ -219,6 +224,7 @@ private:
     const std::string mouseArrowImageSet;
     const std::string lookNFeel;
     bool ownedByApplication;
+    int logLevel;
     /// The GUI log when this manager made it; null when a CEGUI logger
     /// already existed. Destroyed after the CEGUI system.
     std::unique_ptr<DefaultGUILogger> guiLogger;

@@ -3,6 +3,7 @@
 #include "graphics/application/GraphicApplicationManager.h"
 #include "graphics/gui/GUIManager.h"
 #include "graphics/gui/widgets/GUIWindowFactory.h"
+#include "graphics/input/WindowPointer.h"
 
 #include <Core/ChildModule.h>
 #include <TorvaneApi/GUI.h>
@@ -86,6 +87,9 @@ CGuiGraphicListener::CGuiGraphicListener(Ogre::RenderWindow* renderWindow, Ogre:
 bool CGuiGraphicListener::InitializeInput(Core::IModule* owner)
 {
     const bool result = CCustomControlGraphicListener::InitializeInput(owner);
+    // Wherever OIS has put the pointer on opening the mouse, CEGUI's cursor
+    // starts there and OIS counts from there.
+    PlaceCursorAtPointer();
     if (mouse)
         mouse->setEventCallback(this);
     if (keyboard)
@@ -131,6 +135,21 @@ bool CGuiGraphicListener::keyReleased(const OIS::KeyEvent& event)
     if (CEGUI::GUIContext* context = Context())
         context->injectKeyUp(CEGUI::Key::Scan(event.key));
     return CCustomControlGraphicListener::keyReleased(event);
+}
+
+void CGuiGraphicListener::PlaceCursorAtPointer()
+{
+    int x = 0, y = 0;
+    if (mouse == nullptr || !PointerInWindow(window, x, y))
+        return;
+    // OIS counts its absolute position from nought, wherever the pointer
+    // is; from here on it counts from the pointer's real place. The state
+    // is OIS's own, not a constant: only its accessor is const.
+    OIS::MouseState& state = const_cast<OIS::MouseState&>(mouse->getMouseState());
+    state.X.abs = x;
+    state.Y.abs = y;
+    if (CEGUI::GUIContext* context = Context())
+        context->injectMousePosition(float(x), float(y));
 }
 
 void CGuiGraphicListener::InjectMotion(const OIS::MouseState& state) const

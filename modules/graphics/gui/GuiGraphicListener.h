@@ -37,7 +37,8 @@ public:
 
     /// Opens the devices and the default control managers as the base does,
     /// then makes both devices buffered into this listener, with ASCII text
-    /// for the keys. The base's result.
+    /// for the keys. CEGUI's cursor starts where the X pointer is. The
+    /// base's result.
     bool InitializeInput(Core::IModule* owner) override;
 
     /// CEGUI's display size, and the mouse's area, follow the window; the
@@ -73,6 +74,9 @@ protected:
     bool ProcessUnbufferedMouseInput(const Ogre::FrameEvent& event) override;
 
 private:
+    /// Puts OIS's absolute position and CEGUI's cursor where the X pointer
+    /// is in the window; nothing without a mouse or an answer from X.
+    void PlaceCursorAtPointer();
     /// Hands CEGUI the cursor motion of a mouse state: relative motion while
     /// the mouse is exclusive, else OIS's absolute position in the window;
     /// and the wheel in notches whenever it turned.

@@ -9,6 +9,7 @@
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/Bites/OgreWindowEventUtilities.h>
 
+#include <clocale>
 #include <exception>
 #include <string>
 
@@ -71,8 +72,13 @@ bool CControlGraphicListener::InitializeInput(Core::IModule*)
     windowHandle = handle;
 
     OIS::ParamList parameters = InputParameters();
+    // OIS's keyboard sets the character type from the environment's locale.
+    // The engine runs in the C locale, which CEGUI checks on every file it
+    // parses; the keys' text comes from X, which needs no locale.
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
     inputManager = OIS::InputManager::createInputSystem(parameters);
     keyboard = static_cast<OIS::Keyboard*>(inputManager->createInputObject(OIS::OISKeyboard, keyboardBuffered));
+    std::setlocale(LC_ALL, locale.c_str());
     mouse = static_cast<OIS::Mouse*>(inputManager->createInputObject(OIS::OISMouse, mouseBuffered));
     try
     {

@@ -67,7 +67,7 @@ std::string NextScreenshotFileName(std::int32_t& last)
 void ReportScreenshotFailure(Core::ILog* log, const std::string& fileName, const std::string& cause)
 {
     if (log)
-        log->Write("Graphics: the screenshot " + fileName + " could not be written: " + cause + "\n",
+        log->Write("Graphics - the screenshot " + fileName + " could not be written: " + cause + "\n",
                    Core::LMT_ERROR);
 }
 

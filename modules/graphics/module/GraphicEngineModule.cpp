@@ -169,6 +169,7 @@ void CGraphicEngineModule::ApplySettings()
     static_cast<CGUIGraphicApplicationManager&>(*manager).SetGUINames(
         {settings.guiLayout, settings.guiSchemeName, settings.guiFontFileName, settings.guiFontName,
          settings.guiMouseArrowName, settings.guiMouseArrowImageSet, settings.guiLookNFeel});
+    static_cast<CGUIGraphicApplicationManager&>(*manager).SetGUILogLevel(settings.guiLogLevel);
 }
 
 int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)

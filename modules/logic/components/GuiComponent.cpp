@@ -21,7 +21,7 @@ namespace
 void WarnWithoutGui(TorvaneApi::IComponent& component, const std::string& what)
 {
     if (axilaneLog != nullptr)
-        axilaneLog->Write("The " + component.GetTypeName() + " component '" + component.GetName() + "' " + what +
+        axilaneLog->Write("Logic - The " + component.GetTypeName() + " component '" + component.GetName() + "' " + what +
                               ": no GUI module is loaded\n",
                           Core::LMT_WARNING);
 }

@@ -101,7 +101,7 @@ void CGuiEventHandOver::Stop(Core::IEventable& listener, TorvaneApi::IGUIWindow*
             // Code 7: the GUI module destroyed the window and with it every
             // subscription; anything else is logged, as a release may not throw.
             if (failure.GetErrorCode() != Core::E_INVALID_OPERATION && axilaneLog != nullptr)
-                axilaneLog->Write("A GUI subscription could not be ended: " + failure.GetDescription() + "\n",
+                axilaneLog->Write("Logic - A GUI subscription could not be ended: " + failure.GetDescription() + "\n",
                                   Core::LMT_WARNING);
         }
         catch (...)

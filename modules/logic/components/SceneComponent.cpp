@@ -17,7 +17,7 @@ namespace SceneComponents
 void WarnLinkKept(TorvaneApi::IComponent& component, const char* row, const char* moduleName)
 {
     if (axilaneLog != nullptr)
-        axilaneLog->Write("The " + component.GetTypeName() + " component '" + component.GetName() + "' keeps its \"" +
+        axilaneLog->Write("Logic - The " + component.GetTypeName() + " component '" + component.GetName() + "' keeps its \"" +
                               row + "\" link: no " + moduleName + " module is loaded\n",
                           Core::LMT_WARNING);
 }

@@ -140,7 +140,7 @@ CAxilane::~CAxilane()
 void CAxilane::WriteLog(const std::string& text)
 {
     if (log != nullptr)
-        log->Write(text + "\n", Core::LMT_INFO);
+        log->Write("Logic - " + text + "\n", Core::LMT_INFO);
 }
 
 int CAxilane::InitializeData(Core::CIniPairs* values)

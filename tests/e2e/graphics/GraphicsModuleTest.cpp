@@ -51,7 +51,7 @@ TEST_F(GraphicsModuleEndToEnd, LoadsByNameRendersAndEndsWithTheEngine)
                               "Graphics - read .ini property : Driver with value : OpenGL Rendering Subsystem\n",
                               "Graphics - EndModule\n", "Graphics - delete this module\n" })
         EXPECT_TRUE(Logged(line)) << line << Diagnostics();
-    EXPECT_FALSE(Logged("Graphics: rendering stops")) << Diagnostics();
+    EXPECT_FALSE(Logged("Graphics - rendering stops")) << Diagnostics();
     EXPECT_FALSE(Logged("failed to initialize")) << Diagnostics();
 }
 

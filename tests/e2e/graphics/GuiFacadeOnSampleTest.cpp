@@ -30,7 +30,7 @@ TEST_F(GuiFacadeEndToEnd, TheLogicManagerHoldsTheGraphicsModulesGuiObject)
     ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
     // The logic module writes this line only when its manager holds the
     // object found under "GraphicModule" 1.00001 as the GUI interface.
-    EXPECT_TRUE(Logged("\nRegisterAditionalInterfaces - GUI interface found (GraphicModule 1.00001)\n"))
+    EXPECT_TRUE(Logged("\nLogic - RegisterAditionalInterfaces - GUI interface found (GraphicModule 1.00001)\n"))
         << Diagnostics();
     ExpectNormalEnd();
 }

@@ -45,7 +45,7 @@ TEST_F(LogicOnGraphicsEndToEnd, TheLogicModuleFindsTheGraphicsApiAndWalksItsNode
 {
     ASSERT_EQ("exit code 0", Run().Outcome()) << Diagnostics();
 
-    EXPECT_NE(Log().find("\nRegisterAditionalInterfaces - graphics interface found (GraphicModule 1.0)\n"),
+    EXPECT_NE(Log().find("\nLogic - RegisterAditionalInterfaces - graphics interface found (GraphicModule 1.0)\n"),
               std::string::npos)
         << Diagnostics();
     // ProbeParent carries the actor; ProbeChild hangs below it and carries

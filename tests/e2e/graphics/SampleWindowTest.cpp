@@ -6,6 +6,7 @@
 
 #include "tests/e2e/SampleWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -53,12 +54,13 @@ TEST_F(SampleWindowEndToEnd, ShowsTheCursorInTheWindowAndEndsWithZeroWhenTheWind
         // Frames render for a while before the first grab.
         if (shown < std::chrono::milliseconds(500))
             return false;
-        XWindowAttributes attributes;
-        XGetWindowAttributes(display, window, &attributes);
-        // CEGUI puts the cursor in the middle of the window at the start.
-        // A loaded machine may take a while.
-        const int cx = attributes.width / 2, cy = attributes.height / 2;
-        cursorPixels = Lit(window, cx - 4, cy - 4, cx + 32, cy + 32);
+        // CEGUI's cursor starts where the pointer is (the input's start
+        // puts it near the window's corner). A loaded machine may take a while.
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, cx = 0, cy = 0;
+        unsigned int buttons = 0;
+        XQueryPointer(display, window, &root, &child, &rootX, &rootY, &cx, &cy, &buttons);
+        cursorPixels = Lit(window, std::max(cx - 4, 0), std::max(cy - 4, 0), cx + 32, cy + 32);
         if (cursorPixels <= 20 && shown < ShowTimeLimit)
             return false;
         Close(window);
@@ -69,7 +71,7 @@ TEST_F(SampleWindowEndToEnd, ShowsTheCursorInTheWindowAndEndsWithZeroWhenTheWind
     ASSERT_NE(window, Window(0)) << "the window never opened" << Diagnostics();
     EXPECT_GT(cursorPixels, 20) << "the cursor did not draw" << Diagnostics();
     EXPECT_TRUE(Logged("Module 'Axilane' loaded")) << Diagnostics();
-    EXPECT_TRUE(Logged("Graphics: rendering stops: the render window was closed")) << Diagnostics();
+    EXPECT_TRUE(Logged("Graphics - rendering stops: the render window was closed")) << Diagnostics();
     ExpectNormalEnd();
 }
 

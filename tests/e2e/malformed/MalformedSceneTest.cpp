@@ -208,7 +208,8 @@ protected:
         case EShown::Ground:
             return middle.grass > middle.pixels / 2;
         case EShown::Empty:
-            // CEGUI's cursor sits in the middle of every frame.
+            // CEGUI's cursor, which follows the pointer put in the middle,
+            // draws in every frame.
             return middle.lit > 20;
         }
         return false;
@@ -283,6 +284,14 @@ TEST_P(MalformedSceneEndToEnd, LogsEachBadItemOnceRendersTheRestAndEndsOnSigint)
                 return false;
             loaded = true;
             loadedAt = std::chrono::steady_clock::now();
+            if (GetParam().shown == EShown::Empty)
+            {
+                // Nothing but the cursor shows: it goes where it is seen.
+                XWindowAttributes attributes;
+                XGetWindowAttributes(display, window, &attributes);
+                XWarpPointer(display, 0, window, 0, 0, 0, 0, attributes.width / 2, attributes.height * 3 / 8);
+                XFlush(display);
+            }
         }
         shown = ShowsTheRest(middle = Middle(window), GetParam().shown);
         // The first frames after the load may take a while on a loaded

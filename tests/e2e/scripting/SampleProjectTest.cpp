@@ -2,7 +2,8 @@
 // module library in its module list: the host loads the project and the
 // start-up scene, closes when its window is closed, and the scripting
 // module leaves no Lua state open. The sample's scripts run under the
-// default budgets without running out of one.
+// default budgets without running out of one. Every line of Main.log names
+// the module that wrote it.
 
 #include "tests/e2e/SampleWindow.h"
 
@@ -32,11 +33,25 @@ TEST_F(ScriptingSampleEndToEnd, TheHostLoadsTheSampleWithTheScriptingModuleAndEn
     ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics();
     EXPECT_NE(window, Window(0)) << "the window never opened" << Diagnostics();
     // Only the scripting module writes these two lines.
-    EXPECT_TRUE(Logged("DestroyInterfaces - Lua states left open: 0\n")) << Diagnostics();
-    EXPECT_TRUE(Logged("EndModule  - delete this module\n")) << Diagnostics();
+    EXPECT_TRUE(Logged("Scripting - DestroyInterfaces - Lua states left open: 0\n")) << Diagnostics();
+    EXPECT_TRUE(Logged("Scripting - EndModule - delete this module\n")) << Diagnostics();
     EXPECT_TRUE(Logged("at most 400000000 instructions and 5000 ms per call and 256 MB per state")) << Diagnostics();
     EXPECT_EQ(std::string::npos, Log().find("ran out of its")) << Diagnostics();
     ExpectNormalEnd();
+
+    // A player reads Main.log: every line names the module that wrote it
+    // (CEGUI's own lines, warnings and errors only by default, name CEGUI),
+    // and the host's C locale leaves CEGUI nothing to note about it.
+    const char* const prefixes[] = {"Core - ",    "Graphics - ", "Kinetar - ",  "Physics - ",
+                                    "Logic - ",   "Scripting - ", "Database - ", "CEGUI: "};
+    for (const std::string& line : Lines(Log()))
+    {
+        bool named = line.empty();
+        for (const char* prefix : prefixes)
+            named = named || StartsWith(line, prefix);
+        EXPECT_TRUE(named) << "a line without its module: " << line;
+    }
+    EXPECT_EQ(std::string::npos, Log().find("The C locale for LC_NUMERIC")) << Diagnostics();
 }
 
 }
