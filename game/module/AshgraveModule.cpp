@@ -100,8 +100,9 @@ CAshgraveModule::~CAshgraveModule()
 
 void CAshgraveModule::WriteLog(const std::string& text)
 {
+    // The module's own lines carry its name, as every module's do in Main.log.
     if (log != nullptr)
-        log->Write(text + "\n", Core::LMT_INFO);
+        log->Write("Ashgrave - " + text + "\n", Core::LMT_INFO);
 }
 
 void CAshgraveModule::DeleteGameLog()

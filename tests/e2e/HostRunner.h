@@ -92,6 +92,25 @@ inline bool EndsWith(const std::string& text, const std::string& suffix)
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+/// The lines of a Main.log text that do not name the module that wrote them,
+/// as a player reading it finds every other line ("Graphics - ...", CEGUI's
+/// own "CEGUI: ..."); empty lines name nothing and are not counted.
+inline std::vector<std::string> LinesWithoutTheirModule(const std::string& log)
+{
+    static const char* const prefixes[] = {"Core - ",    "Graphics - ", "Kinetar - ",  "Physics - ", "Logic - ",
+                                           "Scripting - ", "Database - ", "Ashgrave - ", "CEGUI: "};
+    std::vector<std::string> unnamed;
+    for (const std::string& line : Lines(log))
+    {
+        bool named = line.empty();
+        for (const char* prefix : prefixes)
+            named = named || StartsWith(line, prefix);
+        if (!named)
+            unnamed.push_back(line);
+    }
+    return unnamed;
+}
+
 /// How one run of the host ended.
 struct HostRun
 {

@@ -36,8 +36,9 @@ void LogFailedWrite(const std::string& path, bool inPlace);
 /// Whether a write failed on this thread since the last call; clears the note.
 bool TakeFailedWrite();
 
-/// Logs the line naming a refused row, after the failure line of its record.
-inline void LogRowRefusal(const CRowRefusal& refusal) { LogDatabaseError(refusal.GetNamedLine()); }
+/// Logs the line naming a refused row, after the failure line of its record,
+/// under the module's name as every line of the module.
+inline void LogRowRefusal(const CRowRefusal& refusal) { LogDatabaseError("Database - " + refusal.GetNamedLine()); }
 
 /// Runs `body` for one object a stage loads. A failure, the engine's or the
 /// renderer's, ends that object only: the line `failureLine()` gives is

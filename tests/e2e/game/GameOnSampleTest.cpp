@@ -80,6 +80,9 @@ TEST_F(GameOnSampleTest, TheHostLoadsTheGameWhichPublishesItsApiAndEndsOnSigint)
     EXPECT_EQ(std::vector<std::string>{"Ashgrave 1.0 found"}, probe) << Diagnostics();
     EXPECT_TRUE(Logged("Ashgrave")) << Diagnostics();
     EXPECT_EQ(Log().find("Module 'Ashgrave' failed"), std::string::npos) << Diagnostics();
+    // The game's lines name it as every module's name theirs.
+    EXPECT_TRUE(Logged("Ashgrave - Initialize\n")) << Diagnostics();
+    EXPECT_EQ(std::vector<std::string>(), HostRunner::LinesWithoutTheirModule(Log()));
     ExpectStartLines();
     ExpectNormalEnd();
 }

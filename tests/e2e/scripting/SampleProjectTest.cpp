@@ -8,6 +8,7 @@
 #include "tests/e2e/SampleWindow.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -42,15 +43,7 @@ TEST_F(ScriptingSampleEndToEnd, TheHostLoadsTheSampleWithTheScriptingModuleAndEn
     // A player reads Main.log: every line names the module that wrote it
     // (CEGUI's own lines, warnings and errors only by default, name CEGUI),
     // and the host's C locale leaves CEGUI nothing to note about it.
-    const char* const prefixes[] = {"Core - ",    "Graphics - ", "Kinetar - ",  "Physics - ",
-                                    "Logic - ",   "Scripting - ", "Database - ", "CEGUI: "};
-    for (const std::string& line : Lines(Log()))
-    {
-        bool named = line.empty();
-        for (const char* prefix : prefixes)
-            named = named || StartsWith(line, prefix);
-        EXPECT_TRUE(named) << "a line without its module: " << line;
-    }
+    EXPECT_EQ(std::vector<std::string>(), LinesWithoutTheirModule(Log()));
     EXPECT_EQ(std::string::npos, Log().find("The C locale for LC_NUMERIC")) << Diagnostics();
 }
 
