@@ -453,11 +453,11 @@ TEST_F(BillboardChainStagesTest, BadInputCostsTheElementOnly)
         {"unknown element row", "<BillboardChain Name=\"Bad\">" + counts + "<Chain Index=\"0\"><Elements>"
                                     "<Element Name=\"e\"><Nothing Value=\"1\" /></Element></Elements></Chain>"
                                     "</Chains></BillboardChain>",
-         data + "e" + tail + "billboardchains.xml: e Nothing '1' is refused (Property not found)\n"},
+         data + "e" + tail + "Database - billboardchains.xml: e Nothing '1' is refused (Property not found)\n"},
         {"unknown chain row", "<BillboardChain Name=\"Bad\">" + counts + "</Chains><Nothing Value=\"1\" />"
                               "</BillboardChain>",
          "Database - Reading billboard chain instance ' Bad" + tail +
-             "billboardchains.xml: Bad Nothing '1' is refused (Property not found)\n"},
+             "Database - billboardchains.xml: Bad Nothing '1' is refused (Property not found)\n"},
         {"row without a value", "<BillboardChain Name=\"Bad\">" + counts + "</Chains><Visible Custom=\"False\" />"
                                 "</BillboardChain>",
          "Database - Row ' Visible ' of ' Bad ' has no value and is skipped\n"},

@@ -245,8 +245,8 @@ TEST_F(BillboardSetStagesTest, DamagedElementsCostThemselvesOnly)
         "</BillboardSets>");
     Run(true, Sets, nullptr, Vaultane::SM_MERGE);
     EXPECT_EQ(SetLine("") + SetLine("Taken") + SetLine("Bad") +
-                  "billboardsets.xml: Bad Nope '1' is refused (Property not found)\n" + BillboardLine("b1") +
-                  "billboardsets.xml: b1 Nope '1' is refused (Property not found)\n",
+                  "Database - billboardsets.xml: Bad Nope '1' is refused (Property not found)\n" + BillboardLine("b1") +
+                  "Database - billboardsets.xml: b1 Nope '1' is refused (Property not found)\n",
               Errors(log));
     EXPECT_EQ(1u, Others(log)) << "the row without a value: " << log.Text();
     IBillboardSet* three = Graphics().BillboardSetGet("Three");

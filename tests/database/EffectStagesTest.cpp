@@ -240,7 +240,7 @@ TEST_F(EffectStagesTest, ProjectorsRoundTripAndTakeExistingOnes)
                            "<Projector Name=\"Last\" Parent_node=\"Rig\" /></Projectors>");
     Run(ProjectorsStage, true);
     EXPECT_EQ(EffectFailure("projector", "Lost") + EffectFailure("projector", "Odd") +
-                  "projectors.xml: Odd No_such_row '1' is refused (Property not found)\n",
+                  "Database - projectors.xml: Odd No_such_row '1' is refused (Property not found)\n",
               log.Text());
     EXPECT_EQ("", Graphics().ProjectorGet("Free")->GetPropertyValue("Parent_node"));
     EXPECT_EQ("Rig", Graphics().ProjectorGet("Last")->GetPropertyValue("Parent_node"));

@@ -284,7 +284,7 @@ TEST_F(FileStagesTest, SoundResourcesRoundTripAndARefusedOneIsLoggedAndSkipped)
     EXPECT_EQ("0.5", sound.b.GetPropertyValue("Volume"));
     EXPECT_EQ("Database - Reading sound resource ' gone.wav ' failed. Some sound buffers may not load correctly\n"
               "Database - Reading sound resource ' a.wav ' failed. Some sound buffers may not load correctly\n"
-              "sounds.xml: a.wav Missing '1' is refused (Property not found)\n",
+              "Database - sounds.xml: a.wav Missing '1' is refused (Property not found)\n",
               log.Text());
 }
 
@@ -397,7 +397,12 @@ TEST_F(FileStagesTest, ScriptNamesThatLeaveTheFolderAreRefused)
         CFakeScript<CFakeEventText> event(name);
         event.text = "text";
         stages.SerializeScriptFile(folder + "/Scripts/", &event);
-        EXPECT_TRUE(log.Contains(std::string("' ") + name + " '")) << name;
+        // A line break in the name starts a line of the log: that line too
+        // names the module, so the name cannot forge a line of its own.
+        std::string logged = name;
+        if (logged.find('\n') != std::string::npos)
+            logged.replace(logged.find('\n'), 1, "\nDatabase - ");
+        EXPECT_TRUE(log.Contains("' " + logged + " '")) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder + "/Scripts"));
     EXPECT_EQ(1u, std::distance(std::filesystem::directory_iterator(folder), {}));

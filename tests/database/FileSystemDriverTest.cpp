@@ -348,7 +348,7 @@ TEST_F(FileSystemDriverTest, FailingStageEndsALoadPartButNotASave)
     EXPECT_FALSE(format.Request(Scene(), true, 0x42));
     EXPECT_EQ("SerializeGraphicsLightInstances", trace.back());
     ASSERT_EQ(1u, log.Lines().size());
-    EXPECT_EQ("Broken stage. Scene not serialized correctly\n", log.Lines()[0].first);
+    EXPECT_EQ("Database - Broken stage. Scene not serialized correctly\n", log.Lines()[0].first);
     EXPECT_EQ(Core::LMT_ERROR, log.Lines()[0].second);
 
     trace.clear();
@@ -362,7 +362,7 @@ TEST_F(FileSystemDriverTest, FailingStageEndsALoadPartButNotASave)
     format.throwsCoreException = false;
     EXPECT_FALSE(format.Request(folder + "/Proj", true, 0x43));
     EXPECT_EQ(1 + kSceneObjectStages.size() + kSceneLogicStages.size(), trace.size());
-    EXPECT_EQ("Unexpected error\n", log.Lines().back().first);
+    EXPECT_EQ("Database - Unexpected error\n", log.Lines().back().first);
 }
 
 TEST_F(FileSystemDriverTest, UnsafeNamesRunNothingAndAreLogged)

@@ -259,8 +259,8 @@ TEST_F(LayerStageTest, AnObjectNotFoundCostsOneErrorAndTheRestAreAdded)
         EXPECT_EQ(1, line.second);
         EXPECT_EQ('\n', line.first.back());
     }
-    EXPECT_EQ("No world ' Nowhere '\n", lines[1].first);
-    EXPECT_EQ("No object '  ' in the world\n", lines[2].first);
+    EXPECT_EQ("Database - No world ' Nowhere '\n", lines[1].first);
+    EXPECT_EQ("Database - No object '  ' in the world\n", lines[2].first);
 }
 
 TEST_F(LayerStageTest, WithoutTheGraphicsOrPhysicsModuleEachObjectIsOneError)
@@ -272,8 +272,8 @@ TEST_F(LayerStageTest, WithoutTheGraphicsOrPhysicsModuleEachObjectIsOneError)
     TestSupport::CRecordingEditor editor(Graphics());
     Run(true, editor);
     EXPECT_EQ(std::vector<std::string>{"CreateLayer A"}, editor.calls);
-    EXPECT_EQ((std::vector<std::string>{"Layer object ' Node ' not found: there is no graphics module\n",
-                                        "Layer object ' Body ' not found: there is no physics module\n"}),
+    EXPECT_EQ((std::vector<std::string>{"Database - Layer object ' Node ' not found: there is no graphics module\n",
+                                        "Database - Layer object ' Body ' not found: there is no physics module\n"}),
               log.Texts());
 }
 

@@ -131,7 +131,7 @@ TEST_F(ParticleTemplatesStageTest, ARecordThatFailsCostsThatTemplateOnlyWithItsL
                                    "</Anything>");
     Run(true);
     // The refused row ends its template once it exists: it stays, unfinished.
-    EXPECT_EQ(TemplateFailureLine("Bad") + "particles.xml: Bad No_such_row '1' is refused (Property not found)\n",
+    EXPECT_EQ(TemplateFailureLine("Bad") + "Database - particles.xml: Bad No_such_row '1' is refused (Property not found)\n",
               log.Text());
     EXPECT_EQ((std::vector<std::string>{"Bad", "Good"}), TemplateNames());
     EXPECT_EQ(9u, Templates().getTemplate("Good")->getParticleQuota());

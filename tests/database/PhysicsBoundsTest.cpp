@@ -69,7 +69,7 @@ TEST_F(PhysicsBoundsTest, EachValuePastItsBoundIsRefusedWithOneLineAndTheRestLoa
         std::string lines; ///< the whole database log
         std::function<void(TorvaneApi::IPhysicsInterface&)> check;
     };
-    const std::string head = "pworlds.xml: ";
+    const std::string head = "Database - pworlds.xml: ";
     const auto main = [](TorvaneApi::IPhysicsInterface& p) -> IWorld& { return *p.WorldGet("Main"); };
     const std::vector<SCase> cases = {
         {"a step too fine, in the element and its row", StepWorld("1e-30", "1e-30"),
@@ -166,6 +166,6 @@ TEST_F(PhysicsBoundsTest, TheEditorPathMakesTheCorrectedSpace)
                                             "SetParentCollisionGroup RootSpace", "CollisionGroupCreate Self Simple 0 0",
                                             "NotifyObjectLoaded Self"};
     EXPECT_EQ(calls, editor.calls);
-    EXPECT_EQ(2, log.Count("pworlds.xml: space ' Self ' ")) << log.Text();
+    EXPECT_EQ(2, log.Count("Database - pworlds.xml: space ' Self ' ")) << log.Text();
 }
 }

@@ -166,7 +166,7 @@ TEST_F(PhysicsJointsAndRaysStageTest, JointsFindTheirBodiesByNameAndAFailingOneC
     EXPECT_EQ(4u, world->JointGetAll().size());
     EXPECT_TRUE(world->HasForce("After"));
     EXPECT_EQ(Failed("joint", "Lost") + Failed("joint", "Both") + Failed("joint", "") + Failed("joint", "BadRow") +
-                  "pworlds.xml: BadRow No_such_row '1' is refused (Property not found)\n",
+                  "Database - pworlds.xml: BadRow No_such_row '1' is refused (Property not found)\n",
               log.Text());
 }
 
@@ -236,7 +236,7 @@ TEST_F(PhysicsJointsAndRaysStageTest, ForcesTriggersAndRaysAreMadeFromTheirAttri
     EXPECT_EQ(5u, world->ForceGetAll().size());
     EXPECT_EQ(4u, world->TriggerGetAll().size());
     EXPECT_EQ(5u, world->RayGetAll().size());
-    const std::string badRow = "pworlds.xml: BadRow No_such_row '1' is refused (Property not found)\n";
+    const std::string badRow = "Database - pworlds.xml: BadRow No_such_row '1' is refused (Property not found)\n";
     EXPECT_EQ(Failed("force", "Push") + Failed("force", "BadRow") + badRow + Failed("trigger", "Bare") +
                   Failed("ray", "Stop") + Failed("ray", "BadRow") + badRow,
               log.Text());

@@ -230,7 +230,7 @@ TEST_F(PhysicsMaterialsStageTest, ABadMaterialEndsOnlyItselfInAProjectLoad)
                            "</Materials>");
     stages.SerializeProjectOrScene(folder, true, Core::SF_PROJECT);
 
-    EXPECT_EQ(FailureLine("Ice") + "pmaterials.xml: Ice No_such_row '1' is refused (Property not found)\n" +
+    EXPECT_EQ(FailureLine("Ice") + "Database - pmaterials.xml: Ice No_such_row '1' is refused (Property not found)\n" +
                   FailureLine("Mud"),
               log.Text());
     // The rows before the refused one stay applied, the later ones are not read.

@@ -271,8 +271,8 @@ TEST_F(PhysicsShapesSectionsTest, ABadElementCostsThatElementOnly)
     Run(true);
 
     EXPECT_EQ(BodyFailure("Taken") + BodyFailure("Odd") +
-                  "pworlds.xml: Odd No_such_row '1' is refused (Property not found)\n" + GeometryFailure("Loose") +
-                  GeometryFailure("Wheel") + "pworlds.xml: Wheel Unknown_row '1' is refused (Property not found)\n",
+                  "Database - pworlds.xml: Odd No_such_row '1' is refused (Property not found)\n" + GeometryFailure("Loose") +
+                  GeometryFailure("Wheel") + "Database - pworlds.xml: Wheel Unknown_row '1' is refused (Property not found)\n",
               log.Text());
     EXPECT_NE(0.9f, world->GetDynamicShape("Taken")->GetLinearDamping());
     TorvaneApi::IDynamicShape* odd = world->GetDynamicShape("Odd");

@@ -126,7 +126,7 @@ TEST_F(PhysicsSpacesSectionTest, AGroupWithAnUnknownRowLogsItsLineAndTheNextGrou
     EXPECT_TRUE(world->HasCollisionGroup("Zeta"));
     EXPECT_EQ("Zeta", GroupParentOf(*world, "Alpha"));
     EXPECT_EQ("Database - Reading physics space ' Zeta ' failed. The scene may not behave correctly\n"
-              "pworlds.xml: Zeta Bogus '1' is refused (Property not found)\n",
+              "Database - pworlds.xml: Zeta Bogus '1' is refused (Property not found)\n",
               log.Text());
 }
 

@@ -59,7 +59,7 @@ TEST_F(ResourceStageTest, EveryChildOfTheRootIsARecordInOrderAndAFailingOneCosts
         },
         [&](TiXmlElement& record) { return "failed " + CResourceStage::AttributeOf(record, "Name") + "\n"; });
     EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "D"}), read);
-    EXPECT_EQ((std::vector<std::string>{"failed B\n", "failed C\n"}), log.Texts());
+    EXPECT_EQ((std::vector<std::string>{"Database - failed B\n", "Database - failed C\n"}), log.Texts());
     EXPECT_EQ("", CResourceStage::AttributeOf(*stage.GetFile().FirstElement(), "Missing"));
 }
 

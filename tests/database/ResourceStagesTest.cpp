@@ -230,7 +230,7 @@ TEST_F(ResourceStagesTest, AMeshRefusingARowCostsItselfOnly)
               "<Mesh Name=\"Crate\"><Submeshes><Submesh><Material_name Value=\"Red\" /></Submesh></Submeshes></Mesh>"
               "</Meshes>");
     Meshes(true);
-    EXPECT_EQ(MeshLine("Box") + "meshes.xml: Box No_such_row '1' is refused (Property not found)\n", log.Text());
+    EXPECT_EQ(MeshLine("Box") + "Database - meshes.xml: Box No_such_row '1' is refused (Property not found)\n", log.Text());
     EXPECT_EQ("Red", SubmeshMaterial("Crate", 0));
 }
 

@@ -313,9 +313,9 @@ TEST_F(RibbonTrailStagesTest, BadInputCostsItsElementOnly)
     EXPECT_EQ("A", Graphics().RibbonTrailGet("Last")->GetParentNode()->GetName());
     EXPECT_EQ(TrailLine("instance", "") + TrailLine("instance", "Taken") + TrailLine("instance", "Lost") +
                   TrailLine("instance", "Odd") +
-                  "ribbontrails.xml: Odd No_such_row '1' is refused (Property not found)\n" +
+                  "Database - ribbontrails.xml: Odd No_such_row '1' is refused (Property not found)\n" +
                   TrailLine("chain properties failed", "Counts") +
-                  "ribbontrails.xml: Counts Number_of_chains '-1' is out of range (must be from 0 to 2147483647)\n",
+                  "Database - ribbontrails.xml: Counts Number_of_chains '-1' is out of range (must be from 0 to 2147483647)\n",
               log.Text().substr(0, log.Text().find("Database - Row")));
     EXPECT_EQ(1, log.Count("Use_vertex_colours")) << log.Text();
 

@@ -143,44 +143,44 @@ TEST_F(RowRefusalsTest, ARefusedRowIsNamedAfterItsRecordsLine)
     const std::string geometry = "Database - Reading physics geometry ' Floor" + kPhysicsTail;
     const std::vector<SDamagedRow> cases = {
         {kNodes, "nodes.xml", Nodes("<Scale><X Value=\"nan\" /></Scale>"), node,
-         "nodes.xml: CubeNode Scale X 'nan' is not a finite number\n"},
+         "Database - nodes.xml: CubeNode Scale X 'nan' is not a finite number\n"},
         {kNodes, "nodes.xml", Nodes("<Position><Y Value=\"1\" /></Position><Colour Value=\"1\" />"), node,
-         "nodes.xml: CubeNode Colour '1' is refused (Property not found)\n"},
+         "Database - nodes.xml: CubeNode Colour '1' is refused (Property not found)\n"},
         {kEntities, "entities.xml", Entities("<LightMask Value=\"1e308\" />"), entity,
-         "entities.xml: Crate LightMask '1e308' is not a whole number\n"},
+         "Database - entities.xml: Crate LightMask '1e308' is not a whole number\n"},
         {kEntities, "entities.xml", Entities("<LightMask Value=\"99999999999999999999\" />"), entity,
-         "entities.xml: Crate LightMask '99999999999999999999' is out of range (must be from -2147483648 to "
+         "Database - entities.xml: Crate LightMask '99999999999999999999' is out of range (must be from -2147483648 to "
          "2147483647)\n"},
         {kLights, "lights.xml", Lights("<Diffuse_colour Value=\"abc\" />"), light,
-         "lights.xml: Lamp Diffuse_colour 'abc' is not a whole number\n"},
+         "Database - lights.xml: Lamp Diffuse_colour 'abc' is not a whole number\n"},
         {kLights, "lights.xml", Lights("<Attenuation><Range Value=\"inf\" /></Attenuation>"), light,
-         "lights.xml: Lamp Attenuation Range 'inf' is not a finite number\n"},
+         "Database - lights.xml: Lamp Attenuation Range 'inf' is not a finite number\n"},
         {kCameras, "cameras.xml", Cameras("<FovY Value=\"1e308\" />"), camera,
-         "cameras.xml: Eye FovY '1e308' is not a whole number\n"},
+         "Database - cameras.xml: Eye FovY '1e308' is not a whole number\n"},
         {kCameras, "cameras.xml", Cameras("<FovY Value=\"180.000000\" />"), camera,
-         "cameras.xml: Eye FovY '180.000000' is out of range (must be from 1 to 179)\n"},
+         "Database - cameras.xml: Eye FovY '180.000000' is out of range (must be from 1 to 179)\n"},
         // Attributes of a record are named as its rows are.
         {kTrails, "ribbontrails.xml", Trails("Number_of_chains=\"abc\"", "<Nodes />"), chains,
-         "ribbontrails.xml: Trail Number_of_chains 'abc' is not a whole number\n"},
+         "Database - ribbontrails.xml: Trail Number_of_chains 'abc' is not a whole number\n"},
         {kTrails, "ribbontrails.xml", Trails("Max_chain_elements=\"-1\"", "<Nodes />"), chains,
-         "ribbontrails.xml: Trail Max_chain_elements '-1' is out of range"},
+         "Database - ribbontrails.xml: Trail Max_chain_elements '-1' is out of range"},
         {kNodes, "nodes.xml", Nodes("<Spin Custom=\"True\" Options=\"5000\" Value=\"1\" />"), node,
-         "nodes.xml: CubeNode Spin Options '5000' is out of range"},
+         "Database - nodes.xml: CubeNode Spin Options '5000' is out of range"},
         // A packed colour is one whole number, whichever object holds it.
         {kTrails, "ribbontrails.xml", Trails("", "<Initial_colour Value=\"abc\" />"), trail,
-         "ribbontrails.xml: Trail Initial_colour 'abc' is not a whole number\n"},
+         "Database - ribbontrails.xml: Trail Initial_colour 'abc' is not a whole number\n"},
         {kBillboards, "billboardsets.xml", Billboards("<Colour Value=\"12abc\" />"), billboard,
-         "billboardsets.xml: Spark Colour '12abc' is not a whole number\n"},
+         "Database - billboardsets.xml: Spark Colour '12abc' is not a whole number\n"},
         {kBillboards, "billboardsets.xml", Billboards("<Colour Value=\"4294967296\" />"), billboard,
-         "billboardsets.xml: Spark Colour '4294967296' is out of range"},
+         "Database - billboardsets.xml: Spark Colour '4294967296' is out of range"},
         {kWorlds, "pworlds.xml",
          Worlds("<Bodies><Body Name=\"Ball\" Instanced=\"False\"><Linear_damping Custom=\"False\" Value=\"-inf\" />"
                 "</Body></Bodies>"),
-         body, "pworlds.xml: Ball Linear_damping '-inf' is not a finite number\n"},
+         body, "Database - pworlds.xml: Ball Linear_damping '-inf' is not a finite number\n"},
         {kWorlds, "pworlds.xml",
          Worlds("<Geometries><Geometry Name=\"Floor\" Type=\"Sphere\" Instanced=\"False\"><Size>"
                 "<Radius Custom=\"False\" Value=\"-1\" /></Size></Geometry></Geometries>"),
-         geometry, "pworlds.xml: Floor Size Radius '-1' is out of range"},
+         geometry, "Database - pworlds.xml: Floor Size Radius '-1' is out of range"},
     };
     for (const SDamagedRow& c : cases)
     {

@@ -80,16 +80,16 @@ TEST_F(SceneCountBoundsTest, ASizeOrCountPastItsBoundIsRefusedWithOneLine)
     const std::string terrainsFile = "Terrains/terrains.xml";
     const std::vector<SCase> cases = {
         {"a terrain of 4,096 a side", terrains, terrainsFile, Terrain("Huge", "4096.000000", "4096.000000"),
-         "terrains.xml: terrain ' Huge ' Size_X '4096.000000' is above the largest size 2048: the terrain is "
+         "Database - terrains.xml: terrain ' Huge ' Size_X '4096.000000' is above the largest size 2048: the terrain is "
          "refused\n",
          [&] { EXPECT_FALSE(graphics.HasTerrain("Huge")); }},
         {"a terrain long along y", terrains, terrainsFile, Terrain("Long", "32", "2049"),
-         "terrains.xml: terrain ' Long ' Size_Y '2049' is above the largest size 2048: the terrain is refused\n",
+         "Database - terrains.xml: terrain ' Long ' Size_Y '2049' is above the largest size 2048: the terrain is refused\n",
          [&] { EXPECT_FALSE(graphics.HasTerrain("Long")); }},
         {"a terrain of the largest size", terrains, terrainsFile, Terrain("Wide", "2048", "2048", false),
          "Database - Reading terrain instance ' Wide ' failed \n", [] {}},
         {"a set past the most billboards", sets, "billboardsets.xml", Billboards(10001),
-         "billboardsets.xml: billboard set ' Stars ' Billboards '10001' is above the most 10000 billboards of a "
+         "Database - billboardsets.xml: billboard set ' Stars ' Billboards '10001' is above the most 10000 billboards of a "
          "set: the 1 past them are refused\n",
          [&] { EXPECT_EQ(10000, graphics.BillboardSetGet("Stars")->GetBillboardsNumber()); }},
         {"a set of the most billboards", sets, "billboardsets.xml", Billboards(10000), "",

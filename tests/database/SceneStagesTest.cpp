@@ -266,7 +266,7 @@ TEST_F(SceneStagesTest, OneFailingElementCostsThatElementOnly)
                                         "may not look correctly\n",
                                         "Database - Reading node instance ' Broken ' failed. The scene "
                                         "may not look correctly\n",
-                                        "nodes.xml: Broken Nonsense '1' is refused (Property not found)\n",
+                                        "Database - nodes.xml: Broken Nonsense '1' is refused (Property not found)\n",
                                         "Database - Reading graphics submesh instance ' Three ' "
                                         "failed. Some mesh resources could have "
                                         "been updated. The scene may not look correctly\n",
@@ -414,7 +414,7 @@ TEST_F(SceneStagesTest, ADamagedValueCostsItsElementOnly)
         const std::vector<std::string> lines = log.Texts();
         ASSERT_EQ(before + 2, lines.size()) << log.Text();
         EXPECT_EQ(std::string(c.failure) + "Bad ' failed. The scene may not look correctly\n", lines[lines.size() - 2]);
-        EXPECT_EQ(0u, lines.back().rfind(std::string(c.stem) + ".xml: Bad ", 0)) << lines.back();
+        EXPECT_EQ(0u, lines.back().rfind("Database - " + std::string(c.stem) + ".xml: Bad ", 0)) << lines.back();
         const std::string stem = c.stem;
         if (stem == "nodes")
         {
@@ -452,7 +452,7 @@ TEST_F(SceneStagesTest, ADamagedSceneSettingIsRefused)
         EXPECT_EQ(Core::LMT_ERROR, log.Lines().back().second);
         const std::string failure = log.Lines()[log.Lines().size() - 2].first;
         EXPECT_NE(std::string::npos, failure.find("Reading graphics application")) << log.Text();
-        EXPECT_EQ(0u, log.Lines().back().first.rfind("graphics.xml: ", 0)) << log.Text();
+        EXPECT_EQ(0u, log.Lines().back().first.rfind("Database - graphics.xml: ", 0)) << log.Text();
         EXPECT_EQ(count, Graphics().ShadowsGetTextureCount());
     }
 }

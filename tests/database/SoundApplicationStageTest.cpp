@@ -282,7 +282,7 @@ TEST_F(SoundApplicationStageTest, SectionsLoadInDocumentOrderWhateverTheirObject
     // names no property of the module and costs that element only.
     EXPECT_EQ("Database - Reading sound application ' sources ' failed. The application might not sound as "
               "expected\n"
-              "sounds.xml: SoundModule sources Source 'NotASection' is refused (Property not found)\n",
+              "Database - sounds.xml: SoundModule sources Source 'NotASection' is refused (Property not found)\n",
               log.Text());
 }
 
@@ -352,7 +352,7 @@ TEST_F(SoundApplicationStageTest, ARefusedOrMissingObjectCostsItsElementOnly)
                   Line("sound source", "Refused", "sounds may not work") +
                   Line("sound source", "Lost", "sounds may not work") +
                   Line("sound source", "Typo", "sounds may not work") +
-                  "sounds.xml: Typo Gian '1' is refused (Property not found)\n",
+                  "Database - sounds.xml: Typo Gian '1' is refused (Property not found)\n",
               log.Text());
     // A buffer look-up that throws makes the buffer.
     EXPECT_NE(nullptr, sound.BufferGet("new.wav"));
@@ -368,7 +368,7 @@ TEST_F(SoundApplicationStageTest, ARefusedListenerRowCostsThatRowOnly)
     Load("<Application><Listener><Loudness Custom=\"False\" Value=\"1\" />"
          "<Gain Custom=\"False\" Value=\"0.5\" /></Listener></Application>");
     EXPECT_EQ("Database - Reading listener '  ' failed. The application might not sound as expected\n"
-              "sounds.xml: Listener Loudness '1' is refused (Property not found)\n",
+              "Database - sounds.xml: Listener Loudness '1' is refused (Property not found)\n",
               log.Text());
     EXPECT_TRUE(Called(sound, "Listener:SetGain(0.5f)"));
 }

@@ -17,10 +17,33 @@ std::atomic<Core::ILog*> databaseLog{nullptr};
 /// A request runs all its stages on the thread that delivers it.
 thread_local bool failedWrite = false;
 
+const char* const kModulePrefix = "Database - ";
+
+/// Every line of the module names it, as the lines of every module do in
+/// the engine's log: a line that follows a record's own (the refused row,
+/// the error the renderer gave) gets the prefix here, once, for all stages.
+std::string NamedLines(const std::string& text)
+{
+    static const std::string prefix = kModulePrefix;
+    std::string named;
+    named.reserve(text.size() + prefix.size());
+    std::string::size_type start = 0;
+    while (start < text.size())
+    {
+        std::string::size_type end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        if (text.compare(start, prefix.size(), prefix) != 0 && text[start] != '\n')
+            named += prefix;
+        named.append(text, start, end - start);
+        start = end;
+    }
+    return named;
+}
+
 void Write(const std::string& text, int type)
 {
     if (Core::ILog* log = databaseLog.load())
-        log->Write(text, type);
+        log->Write(NamedLines(text), type);
 }
 
 }

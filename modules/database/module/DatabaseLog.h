@@ -24,9 +24,10 @@ namespace Vaultane
 void SetDatabaseLog(Core::ILog* log);
 /// The registered log, or null.
 Core::ILog* GetDatabaseLog();
-/// Writes `text` unchanged with the message type Error.
+/// Writes `text` with the message type Error; each of its lines that does
+/// not start with "Database - " gets it.
 void LogDatabaseError(const std::string& text);
-/// Writes `text` unchanged with the message type Warning.
+/// Writes `text` with the message type Warning, its lines named as above.
 void LogDatabaseWarning(const std::string& text);
 
 /// Logs the Error of a write of `path` that failed: the old contents kept,

@@ -190,7 +190,7 @@ TEST_F(ParticleSystemsGlTest, AFailingSystemCostsThatSystemOnly)
     Run(true);
     EXPECT_EQ(SystemFailureLine("NoTemplate") + SystemFailureLine("NoNode") + SystemFailureLine("BadPart") +
                   SystemFailureLine("BadRow") +
-                  "particles.xml: BadRow No_such_row '1' is refused (Property not found)\n" +
+                  "Database - particles.xml: BadRow No_such_row '1' is refused (Property not found)\n" +
                   SystemFailureLine(""),
               databaseLog.Text());
     EXPECT_FALSE(facade->HasParticleSystem("NoTemplate"));

@@ -151,7 +151,7 @@ TEST_F(ParticleTemplatesGlTest, APartTheEngineCannotMakeCostsItsTemplateOnly)
                       "<System Name=\"Fine\"><Affectors><Affector Type=\"Rotator\"/></Affectors></System>"
                       "</Systems>");
     Run(true);
-    EXPECT_EQ(FailureLine("Broken") + FailureLine("Odd") + "particles.xml: Odd Direction X 'nan' is not a finite number\n",
+    EXPECT_EQ(FailureLine("Broken") + FailureLine("Odd") + "Database - particles.xml: Odd Direction X 'nan' is not a finite number\n",
               databaseLog.Text());
     ASSERT_NE(nullptr, Template("Fine"));
     EXPECT_EQ(1, Template("Fine")->GetNumAffectors());

@@ -288,9 +288,9 @@ TEST_F(GuiStageTest, AnUnknownRowEndsItsWindowOnly)
     Run(true);
 
     EXPECT_EQ(FailureLine("window", "Odd") +
-                  "gui.xml: Odd No_such_row '1' is refused (Property not found - No_such_row)\n" +
+                  "Database - gui.xml: Odd No_such_row '1' is refused (Property not found - No_such_row)\n" +
                   FailureLine("sheet", "Main") +
-                  "gui.xml: Main No_such_row '1' is refused (Property not found - No_such_row)\n",
+                  "Database - gui.xml: Main No_such_row '1' is refused (Property not found - No_such_row)\n",
               databaseLog.Text());
     EXPECT_EQ("Kept", facade->WindowGet("Odd")->GetPropertyValue("Text"));
     EXPECT_NE("321", facade->WindowGet("Odd")->GetPropertyValue("Width"));
@@ -325,7 +325,7 @@ TEST_F(GuiStageTest, WindowsPastTheMostOfAFileAreRefusedWithOneLine)
     const std::vector<SCase> cases = {
         {"the most: a sheet and 1,999 windows", sheet("Main", windows("W", "Main", 1999)), "", {"Main", "W1998"}, {}},
         {"one past the most", sheet("Main", windows("W", "Main", 2000)),
-         "gui.xml: 2001 windows are above the most 2000 read from one file: the 1 past them are refused\n",
+         "Database - gui.xml: 2001 windows are above the most 2000 read from one file: the 1 past them are refused\n",
          {"W1998"}, {"W1999"}},
         // Counted through the tree: past the bound, the rest of a list, the
         // lists above it and the sheets after it go.
@@ -333,7 +333,7 @@ TEST_F(GuiStageTest, WindowsPastTheMostOfAFileAreRefusedWithOneLine)
          sheet("Main", "<Window Name=\"Box\" Type=\"DefaultWindow\" Parent=\"Main\"><Windows>" +
                            windows("N", "Box", 2000) + "</Windows></Window>" + windows("After", "Main", 1)) +
              sheet("Late", ""),
-         "gui.xml: 2004 windows are above the most 2000 read from one file: the 4 past them are refused\n",
+         "Database - gui.xml: 2004 windows are above the most 2000 read from one file: the 4 past them are refused\n",
          {"Box", "N1997"}, {"N1998", "N1999", "After0", "Late"}},
     };
     for (const SCase& c : cases)

@@ -572,10 +572,10 @@ TEST_F(ComponentsStageTest, ARefusedRowIsNamedAfterTheComponentsLine)
     };
     const SCase cases[] = {
         {"String", Row("Colour", "red") + Row("Object", "read"),
-         "components.xml: Door Colour 'red' is refused (Property not found)\n"},
+         "Database - components.xml: Door Colour 'red' is refused (Property not found)\n"},
         {"String", "<Group>" + Row("Shade", "dark") + "</Group>",
-         "components.xml: Door Group Shade 'dark' is refused (Property not found)\n"},
-        {"Integer", Row("Object", "1e308"), "components.xml: Door Object '1e308' is not a whole number\n"},
+         "Database - components.xml: Door Group Shade 'dark' is refused (Property not found)\n"},
+        {"Integer", Row("Object", "1e308"), "Database - components.xml: Door Object '1e308' is not a whole number\n"},
     };
     for (const SCase& c : cases)
     {

@@ -320,10 +320,10 @@ TEST_F(FactoryHandlersStagesTest, BadFactoryElementsCostOnlyThemselves)
     const SCase cases[] = {
         {"Handler_ID 2048", "<Factory Name=\"Default\"><Handlers>" + first + HandlerElement("Bad", "2048") +
                                 "</Handlers></Factory>",
-         "actors.xml: Bad Handler_ID '2048' is out of range (must be from 0 to 2047)\n"},
+         "Database - actors.xml: Bad Handler_ID '2048' is out of range (must be from 0 to 2047)\n"},
         {"Handler_ID -1", "<Factory Name=\"Default\"><Handlers>" + first + HandlerElement("Bad", "-1") +
                               "</Handlers></Factory>",
-         "actors.xml: Bad Handler_ID '-1' is out of range (must be from 0 to 2047)\n"},
+         "Database - actors.xml: Bad Handler_ID '-1' is out of range (must be from 0 to 2047)\n"},
         {"a handler without a name", "<Factory Name=\"Default\"><Handlers>" + first +
                                          "<Handler Handler_ID=\"301\" /></Handlers></Factory>", ""},
         {"a handler without an id", "<Factory Name=\"Default\"><Handlers>" + first +

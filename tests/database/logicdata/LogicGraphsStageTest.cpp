@@ -214,7 +214,7 @@ TEST_F(LogicGraphsStageTest, BadElementsCostOnlyThemselves)
         {"a taken node name", good + "<Node Name=\"Good\" />", "", {"Database - Reading graph ' Good" + made}, false},
         {"a node without a name", "<Node />" + good, "", {"Database - Reading graph ' " + made}, false},
         {"a node row it lacks", "<Node Name=\"Bad\"><Bogus Value=\"1\" /></Node>" + good, "",
-         {"Database - Reading graph ' Bad" + filled, "graphs.xml: Bad Bogus '1' is refused (Property not found)\n"},
+         {"Database - Reading graph ' Bad" + filled, "Database - graphs.xml: Bad Bogus '1' is refused (Property not found)\n"},
          false},
         {"the editor refuses", "<Node Name=\"Refused\" />" + good, "",
          {"Database - Reading graph ' Refused" + made}, true},

@@ -212,7 +212,7 @@ TEST_F(MaterialStageTest, AFailingPartOfATreeCostsItsMaterialOnly)
     WriteFile(folder + "/gmaterials.xml", file);
     Run(true);
     EXPECT_EQ((std::vector<std::string>{MaterialLine("Broken"),
-                                        "gmaterials.xml: Broken No_such_row '1' is refused (Property not found)\n"}),
+                                        "Database - gmaterials.xml: Broken No_such_row '1' is refused (Property not found)\n"}),
               databaseLog.Texts());
     EXPECT_EQ((Shape{{0, 3}, {0, 3}}), ShapeOf(*facade->MaterialGet("Whole")));
 }

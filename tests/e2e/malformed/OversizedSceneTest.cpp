@@ -75,7 +75,7 @@ const SOversizedCase OversizedCases[] = {
          Replace(game, "Physics/pworlds.xml", "<Step Custom=\"False\" Value=\"0.010000\" />",
                  "<Step Custom=\"False\" Value=\"1e-30\" />");
      },
-     "pworlds.xml: world ' StartWorld ' Step '1e-30' is below the smallest step 0.0001"},
+     "Database - pworlds.xml: world ' StartWorld ' Step '1e-30' is below the smallest step 0.0001"},
     {"TerrainOf4096ASide",
      [](const std::string& game) {
          TestSupport::WriteFile(StartFile(game, "Graphics/Terrains/terrains.xml"),
@@ -84,7 +84,7 @@ const SOversizedCase OversizedCases[] = {
                                 "<Colourmap Name=\"HugeColourmap.tga\" /><Lightmap Name=\"HugeLightmap.tga\" />"
                                 "</Terrain></Terrains><Brushes />");
      },
-     "terrains.xml: terrain ' Huge ' Size_X '4096.000000' is above the largest size 2048: the terrain is refused"},
+     "Database - terrains.xml: terrain ' Huge ' Size_X '4096.000000' is above the largest size 2048: the terrain is refused"},
     {"HundredThousandBillboards",
      [](const std::string& game) {
          TestSupport::WriteFile(StartFile(game, "Graphics/billboardsets.xml"),
@@ -93,14 +93,14 @@ const SOversizedCase OversizedCases[] = {
                                     Many(100000, [](int) { return std::string("<Billboard Name=\"\" />"); }) +
                                     "</Billboards></BillboardSet></BillboardSets>");
      },
-     "billboardsets.xml: billboard set ' Stars ' Billboards '100000' is above the most 10000 billboards of a set: "
+     "Database - billboardsets.xml: billboard set ' Stars ' Billboards '100000' is above the most 10000 billboards of a set: "
      "the 90000 past them are refused"},
     // The sample's box and floor lie in the same space, before the crates.
     {"TwentyThousandBoxesInASpace",
      [](const std::string& game) {
          Replace(game, "Physics/pworlds.xml", "        </Geometries>", Many(20000, Crate) + "</Geometries>");
      },
-     "pworlds.xml: space ' RootSpace ' Geometries '20002' is above the most 4096 geometries: the 15906 past them are "
+     "Database - pworlds.xml: space ' RootSpace ' Geometries '20002' is above the most 4096 geometries: the 15906 past them are "
      "refused"},
     {"GuiOfTwentyThousandButtons",
      [](const std::string& game) {
@@ -116,7 +116,7 @@ const SOversizedCase OversizedCases[] = {
                                          }) +
                                     "</Windows></Sheet></Sheets>");
      },
-     "gui.xml: 20001 windows are above the most 2000 read from one file: the 18001 past them are refused",
+     "Database - gui.xml: 20001 windows are above the most 2000 read from one file: the 18001 past them are refused",
      // The sheet is the first of the 2,000.
      {"Window Button1998 present after 120", "Window Button1999 missing after 120"}},
 };
