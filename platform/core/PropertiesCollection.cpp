@@ -300,6 +300,12 @@ void CPropertiesCollection::WriteOwnText(const CSlot& slot, const std::string& v
         }
     }
     own.storedTexts[static_cast<size_t>(row.storedSlot)] = value;
+    // A copy of the row made since `slot` was found (a writer that read its
+    // row back through GetProperty) shows the text too: a refused value put
+    // back must not linger in it.
+    const size_t index = static_cast<size_t>(slot.row);
+    if (index < own.rowCopies.size() && own.rowCopies[index])
+        own.rowCopies[index]->value = value;
 }
 
 bool CPropertiesCollection::TryGetPropertyValue(const std::string& name, std::string& value) const

@@ -457,6 +457,29 @@ TEST_F(SceneStagesTest, ADamagedSceneSettingIsRefused)
     }
 }
 
+// The scene's settings are one record of many rows: a refused row costs
+// itself, and the rows after it, in its group and in the next ones, load.
+TEST_F(SceneStagesTest, ARefusedSceneSettingCostsThatRowOnly)
+{
+    Write("graphics.xml", "<Application><Fog><Density Value=\"nan\" /><Linear_end Value=\"90\" /></Fog>"
+                          "<Shadows><Texture_clear_colour Value=\"grey\" /><Texture_size Value=\"512\" /></Shadows>"
+                          "<Sky_box><Distance Value=\"2500\" /></Sky_box></Application>");
+    Load({&CFileSystemDatabaseSerializerInterface::SerializeGraphicsApplication});
+    // Two refused rows: each its record's line and its own.
+    ASSERT_EQ(4u, log.Lines().size()) << log.Text();
+    EXPECT_EQ(0u, log.Lines()[1].first.rfind("Database - graphics.xml: GraphicModule Fog Density 'nan'", 0))
+        << log.Text();
+    EXPECT_EQ(0u, log.Lines()[3].first.rfind("Database - graphics.xml: GraphicModule Shadows Texture_clear_colour", 0))
+        << log.Text();
+    const auto kept = [&](const char* group, const char* row) {
+        return Graphics().GetCollection(group)->GetProperty(row)->GetValue();
+    };
+    EXPECT_EQ("", kept("Fog", "Density"));   // the refused text is not kept
+    EXPECT_EQ("90", kept("Fog", "Linear_end"));
+    EXPECT_EQ("512", kept("Shadows", "Texture_size"));
+    EXPECT_EQ("2500", kept("Sky_box", "Distance"));
+}
+
 // The renderer draws an unknown material with its default and tells only its
 // own log; a known or empty name is applied without a line.
 TEST_F(SceneStagesTest, AnUnknownSubEntityMaterialIsWarnedAbout)

@@ -201,6 +201,9 @@ public:
     /// Reads the one element `element` into the object by the rule of
     /// ReadObjectRows, for stages whose records mix rows with lists of their own.
     static void ReadObjectRow(TiXmlElement* element, Core::CBase* object);
+    /// Reads the one row `row` of the sub-collection element `group` into the
+    /// object, as ReadObjectRow reads each of them.
+    static void ReadGroupRow(TiXmlElement* group, TiXmlElement* row, Core::CBase* object);
 
     // ---- the stages, in the order the format declares them. Each reads the
     //      run state and reads or writes one file; the driver calls them

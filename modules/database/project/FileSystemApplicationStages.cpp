@@ -24,12 +24,23 @@ void CFileSystemDatabaseSerializerInterface::LoadApplicationRows(const std::stri
     file.Load();
     for (TiXmlElement* element = file.FirstElement(); element != nullptr; element = element->NextSiblingElement())
     {
-        // One bad row costs the rows of its element, not the later scene stages.
-        TryObject([&] { ReadObjectRows(element->FirstChildElement(), object); },
-                  [&] {
-                      return "Database - Reading " + what + " ' " + element->ValueStr() +
-                             " ' failed. The scene may not look correctly\n";
-                  });
+        const auto failureLine = [&] {
+            return "Database - Reading " + what + " ' " + element->ValueStr() +
+                   " ' failed. The scene may not look correctly\n";
+        };
+        // The module's settings are one record: a bad row costs that row
+        // only, not the rows after it nor the later scene stages.
+        for (TiXmlElement* group = element->FirstChildElement(); group != nullptr;
+             group = group->NextSiblingElement())
+        {
+            if (group->FirstChildElement() == nullptr)
+            {
+                TryObject([&] { ReadObjectRow(group, object); }, failureLine);
+                continue;
+            }
+            for (TiXmlElement* row = group->FirstChildElement(); row != nullptr; row = row->NextSiblingElement())
+                TryObject([&] { ReadGroupRow(group, row, object); }, failureLine);
+        }
     }
 }
 

@@ -215,11 +215,16 @@ void CFileSystemDatabaseSerializerInterface::ReadObjectRow(TiXmlElement* element
             ReadRow(element, object, object, nullptr);
         return;
     }
+    for (; child != nullptr; child = child->NextSiblingElement())
+        ReadGroupRow(element, child, object);
+}
+
+void CFileSystemDatabaseSerializerInterface::ReadGroupRow(TiXmlElement* group, TiXmlElement* row, Core::CBase* object)
+{
     // A group the object does not have: its rows are looked up in the
     // object itself, and descriptions in it are not declared.
-    Core::CPropertiesCollection* collection = object->GetCollection(element->ValueStr());
-    for (; child != nullptr; child = child->NextSiblingElement())
-        ReadRow(child, object, collection, collection, element->ValueStr());
+    Core::CPropertiesCollection* collection = object->GetCollection(group->ValueStr());
+    ReadRow(row, object, collection, collection, group->ValueStr());
 }
 
 }

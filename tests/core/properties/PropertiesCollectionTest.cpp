@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -648,6 +649,9 @@ private:
     {
         ++h.writes;
         CPropertiesCollection* setting = h.GetCollection("Setting");
+        // Read back through the property object, as the renderer's writers do.
+        if (setting->GetProperty("Level")->GetValue() == "bad")
+            throw std::invalid_argument("no level");
         h.applied = h.GetPropertyValue("Mode", setting) + "/" + h.GetPropertyValue("Level", setting);
     }
 };
@@ -689,4 +693,12 @@ TEST(PropertyTable, KeptRowsKeepTheirTextsAndReachTheObject)
     a.SetPropertyValue("Mode", "off", setting);
     EXPECT_EQ(setting->GetProperty("Mode")->GetValue(), "off");
     EXPECT_EQ(a.applied, "off/2");
+
+    // A writer that refuses the text leaves the old one, in the kept text
+    // and in the property object the writer made by reading it back.
+    CHeater c;
+    CPropertiesCollection* fresh = c.GetCollection("Setting");
+    EXPECT_THROW(c.SetPropertyValue("Level", "bad", fresh), std::invalid_argument);
+    EXPECT_EQ(c.GetPropertyValue("Level", fresh), "");
+    EXPECT_EQ(fresh->GetProperty("Level")->GetValue(), "");
 }
