@@ -72,6 +72,13 @@ void SelectOptionsItem(TorvaneApi::IGUICombobox& combo, const std::string& text)
     combo.SetItemSelectState(found != nullptr ? found : first, true);
 }
 
+/// Whether an item has exactly that text: the first, or one after it.
+bool HasOptionsItem(TorvaneApi::IGUICombobox& combo, const std::string& text)
+{
+    TorvaneApi::IGUIListboxItem* first = FirstOptionsItem(combo);
+    return first != nullptr && (first->GetText() == text || combo.FindItemWithText(text, first) != nullptr);
+}
+
 /// True for a combo box without items.
 bool IsEmptyOptionsList(TorvaneApi::IGUIWindow& window)
 {
@@ -232,9 +239,7 @@ void COptionsScreen::FillResolutions(TorvaneApi::IGUIInterface& gui, const SOpti
     // The size in force is offered even when no renderer lists it (a
     // window narrower than the listed modes), so an untouched box keeps it.
     const std::string configured = game.GetSettings().GetResolution();
-    TorvaneApi::IGUIListboxItem* first = FirstOptionsItem(*combo);
-    if (!configured.empty() && (first == nullptr || (first->GetText() != configured &&
-                                                     combo->FindItemWithText(configured, first) == nullptr)))
+    if (!configured.empty() && !HasOptionsItem(*combo, configured))
         AddOptionsItem(*combo, configured, nextId++);
     SelectOptionsItem(*combo, configured);
     filled[control.widget] = combo->GetText();
@@ -253,8 +258,7 @@ void COptionsScreen::AddResolution(TorvaneApi::IGUICombobox& combo, const std::s
     const std::string::size_type x = size.find('x');
     if (x == std::string::npos || std::atoi(size.substr(0, x).c_str()) <= 1279)
         return;
-    TorvaneApi::IGUIListboxItem* first = FirstOptionsItem(combo);
-    if (first != nullptr && (first->GetText() == size || combo.FindItemWithText(size, first) != nullptr))
+    if (HasOptionsItem(combo, size))
         return;
     AddOptionsItem(combo, size, nextId++);
 }

@@ -176,11 +176,12 @@ Ogre::FileInfoListPtr CCheckedFileSystemArchive::listFileInfo(bool recursive, bo
 Ogre::StringVectorPtr CCheckedFileSystemArchive::find(const Ogre::String& pattern, bool recursive, bool dirs) const
 {
     Ogre::StringVectorPtr found = inner->find(pattern, recursive, dirs);
-    if (dirs)
+    if (dirs || pattern != "*")
         return found;
-    // Ogre indexes a location by its files alone: a folder in a mesh's or
-    // an image's place would only fail its load as a missing file, without
-    // a word about the folder. Each gets its line the first time it is seen.
+    // Ogre indexes a location by its files alone (this "*" search, when the
+    // location is added): a folder in a mesh's or an image's place would only
+    // fail its load as a missing file, without a word about the folder. Each
+    // gets its line the first time the index is made.
     if (const Ogre::StringVectorPtr folders = inner->find(pattern, recursive, true))
         for (const Ogre::String& folder : *folders)
             if (CheckedArchiveNamedLikeMedia(folder))

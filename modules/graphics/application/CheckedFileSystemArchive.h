@@ -64,8 +64,9 @@ public:
     Ogre::StringVectorPtr list(bool recursive = true, bool dirs = false) const override;
     /// The folder's files, each naming this archive as its own.
     Ogre::FileInfoListPtr listFileInfo(bool recursive = true, bool dirs = false) const override;
-    /// The folder's file names that match the pattern; a folder among them
-    /// named like a mesh, a skeleton or an image gets its line, once.
+    /// The folder's file names that match the pattern; when Ogre indexes the
+    /// folder ("*"), a folder named like a mesh, a skeleton or an image gets
+    /// its line, once.
     Ogre::StringVectorPtr find(const Ogre::String& pattern, bool recursive = true, bool dirs = false) const override;
     /// Whether something of that name is in the folder (the open judges what it is).
     bool exists(const Ogre::String& filename) const override;
