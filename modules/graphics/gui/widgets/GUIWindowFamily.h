@@ -29,6 +29,7 @@
 #include <TorvaneApi/GUIWindow.h>
 
 #include <string>
+#include <vector>
 
 namespace CEGUI
 {
@@ -156,6 +157,41 @@ protected:
     }
     /// The class name failures carry ("CGUIButton").
     virtual const char* ClassName() const = 0;
+
+    // ---- the rows every window shares (GUIWindowFamily.cpp) ----------------------------
+    // Their accessors are compiled once, here, rather than once per family:
+    // a family hands over how its table's owner is reached as each of the
+    // wrapper's two faces, and adds the rows as they come, between its
+    // traits' own.
+
+    /// How the shared rows reach the wrapper that owns the table.
+    struct SWindowFaces
+    {
+        IGUIWindow& (*window)(Core::CPropertiesCollection& owner);       ///< the interface the row calls
+        CGUIWindowCore& (*core)(Core::CPropertiesCollection& owner);     ///< the core's own helpers
+    };
+    /// One shared row, as the family's table declares it (a linked row).
+    struct SSharedRow
+    {
+        const char* name;
+        Core::COREPROPERTY_TYPE type;
+        unsigned int flags;
+        std::string description;
+        Core::CPropertyTable::Reader read;
+        Core::CPropertyTable::Writer write;
+        std::vector<const char*> options;   ///< choices for editors
+    };
+    /// The runs of shared rows, in table order; the traits' rows come between them.
+    enum ESharedRun
+    {
+        SHARED_TO_TYPE,        ///< "Name" to "Type"; then the traits' RowsAfterType
+        SHARED_TO_ID,          ///< "Max_width" to "ID"; then RowsAfterId
+        SHARED_TO_ALIGNMENT,   ///< "Font" to "Horz_alignment"; then the family's "LookNFeel"
+        SHARED_INPUT           ///< "Modal" and "Mouse_pass_trough"; then OwnRows
+    };
+    /// The rows of `run`, reaching their wrapper through `faces`;
+    /// `mousePassTroughNote` describes "Mouse_pass_trough".
+    static std::vector<SSharedRow> SharedRows(ESharedRun run, SWindowFaces faces, const char* mousePassTroughNote);
 
     // ---- the shared bodies of the family's overrides (GUIWindowCore.cpp) ----------------
     // Each does what the IGUIWindow or Core::CBase operation of its name
@@ -479,6 +515,12 @@ private:
     typedef CGUIWindowFamily<Interface, Traits> Self;
 
     static const Core::CPropertyTable& ClassProperties();
+    /// The table's owner as each face of this family's wrapper (SWindowFaces).
+    static IGUIWindow& WindowFace(Core::CPropertiesCollection& owner);
+    static CGUIWindowCore& CoreFace(Core::CPropertiesCollection& owner);
+    /// Adds the shared rows of `run` to this family's table.
+    template <class B>
+    static void AddSharedRows(B& rows, ESharedRun run);
 
     void ApplyLookNFeel(const std::string& look);
 };

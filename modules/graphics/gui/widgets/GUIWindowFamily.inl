@@ -32,15 +32,6 @@
 
 namespace TorvaneApi
 {
-namespace WindowFamilyDetail
-{
-
-// The descriptions of the common rows.
-const char* const kCoordinateNote =
-    "This can get values of 0 to 1 if we use the relative coordinate system or integer values for absolute system";
-
-}
-
 #define PRISMANE_FAMILY template <class Interface, class Traits>
 #define PRISMANE_SELF CGUIWindowFamily<Interface, Traits>
 
@@ -77,124 +68,50 @@ auto PRISMANE_SELF::Guarded(Core::CCoreException::ERROR_CODE code, const char* o
 // ---- the property table ---------------------------------------------------------------
 
 PRISMANE_FAMILY
+IGUIWindow& PRISMANE_SELF::WindowFace(Core::CPropertiesCollection& owner) { return static_cast<Self&>(owner); }
+
+PRISMANE_FAMILY
+CGUIWindowCore& PRISMANE_SELF::CoreFace(Core::CPropertiesCollection& owner) { return static_cast<Self&>(owner); }
+
+PRISMANE_FAMILY
+template <class B>
+void PRISMANE_SELF::AddSharedRows(B& rows, ESharedRun run)
+{
+    const SWindowFaces faces{&WindowFace, &CoreFace};
+    for (SSharedRow& row : SharedRows(run, faces, Traits::kMousePassTroughNote))
+    {
+        // Every shared row has a reader; the read-only ones have no writer,
+        // and a row without one ignores writes.
+        if (row.write)
+            rows.Linked(row.name, row.type, row.flags, row.description, std::move(row.read), std::move(row.write));
+        else
+            rows.Linked(row.name, row.type, row.flags, row.description, std::move(row.read), nullptr);
+        for (const char* option : row.options)
+            rows.Options({option});
+    }
+}
+
+PRISMANE_FAMILY
 const Core::CPropertyTable& PRISMANE_SELF::ClassProperties()
 {
-    using namespace WindowFamilyDetail;
     using Core::CPropertyTable;
     typedef Self W;
     static const CPropertyTable table = [] {
-        const std::string note = kCoordinateNote;
         Core::CPropertyTableBuilder<W> rows(Traits::kClassName, Prismane::GuiText::kApiSourceFile);
         if (!Traits::kCommonRows)
             return rows.Build();
-        rows.Linked("Name", Core::CPT_STRING, CPropertyTable::READ_ONLY, "The name of the window object",
-                    [](W& w) { return w.GetName(); }, nullptr)
-            .Linked("Transparency", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
-                    "The transparency amount of this window. Accepts values between 0 and 1. The final transparency "
-                    "of the window will take into account the parent transparency and the global one also",
-                    [](W& w) { return Prismane::GuiText::FloatText(w.GetAlpha()); },
-                    [](W& w, const std::string& v) { w.SetAlpha(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Transparency")); })
-            .Linked("Absolute", Core::CPT_BOOL, CPropertyTable::WRITABLE,
-                    "Tells whether or not this control uses absolute or relative system coordinates",
-                    [](W& w) { return Prismane::GuiText::BoolText(w.IsAbsolute()); },
-                    [](W& w, const std::string& v) { w.SetAbsolute(Prismane::GuiText::IsTrue(v)); })
-            .Linked("X", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
-                    "The X axis position of the window on the screen. " + note,
-                    [](W& w) { return Prismane::GuiText::FloatText(w.GetXPosition()); },
-                    [](W& w, const std::string& v) { w.SetPosition(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::X"), w.GetYPosition()); })
-            .Linked("Y", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
-                    "The Y axis position of the window on the screen. " + note,
-                    [](W& w) { return Prismane::GuiText::FloatText(w.GetYPosition()); },
-                    [](W& w, const std::string& v) { w.SetPosition(w.GetXPosition(), Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Y")); })
-            .Linked("Text", Core::CPT_STRING, CPropertyTable::WRITABLE,
-                    "The text string which will be shown in the window title bar or content area. For some window "
-                    "types this text will not be visible",
-                    [](W& w) { return w.GetText(); }, [](W& w, const std::string& v) { w.SetText(v); })
-            .Linked("Width", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
-                    "The width of the window on the screen. " + note,
-                    [](W& w) { return Prismane::GuiText::FloatText(w.GetWidth()); },
-                    [](W& w, const std::string& v) { w.SetWidth(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Width")); })
-            .Linked("Height", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
-                    "The height of the window on the screen. " + note,
-                    [](W& w) { return Prismane::GuiText::FloatText(w.GetHeight()); },
-                    [](W& w, const std::string& v) { w.SetHeight(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Height")); })
-            .Linked("Type", Core::CPT_STRING, CPropertyTable::READ_ONLY, "The type of the window this instance is holding",
-                    [](W& w) { return w.GetType(); }, nullptr);
+        AddSharedRows(rows, SHARED_TO_TYPE);
         Traits::RowsAfterType(rows);
-        rows.Linked("Max_width", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
-                    "The max width this window can take on the screen. " + note,
-                    [](W& w) { return Prismane::GuiText::FloatText(FromUDim(w.Live()->getMaxSize().d_width, w.absolute)); },
-                    [](W& w, const std::string& v) { w.SetMaxWidthKeepingHeight(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Max_width"), w.absolute); })
-            .Linked("Max_height", Core::CPT_FLOAT, CPropertyTable::WRITABLE,
-                    "The max height this window can take on the screen. " + note,
-                    [](W& w) { return Prismane::GuiText::FloatText(FromUDim(w.Live()->getMaxSize().d_height, w.absolute)); },
-                    [](W& w, const std::string& v) { w.SetMaxHeightKeepingWidth(Prismane::GuiText::ToFloat(v, "TorvaneApi::CGUIWindow::Max_height"), w.absolute); })
-            .Linked("Always_on_top", Core::CPT_BOOL, CPropertyTable::WRITABLE,
-                    "This tells whether or not this window will always be visible over all other windows",
-                    [](W& w) { return Prismane::GuiText::BoolText(w.IsAlwaysOnTop()); },
-                    [](W& w, const std::string& v) { w.SetAlwaysOnTop(Prismane::GuiText::IsTrue(v)); })
-            .Linked("Disabled", Core::CPT_BOOL, CPropertyTable::WRITABLE,
-                    "This tells whether or not this window will not accept any user input. A disable window has a "
-                    "special visual apparence",
-                    [](W& w) { return w.DisabledText(); },
-                    [](W& w, const std::string& v) { w.SetEnabled(!Prismane::GuiText::IsTrue(v)); })
-            .Linked("Visible", Core::CPT_BOOL, CPropertyTable::WRITABLE,
-                    "This tells whether or not this window will be rendered on screen. If not this window will not be "
-                    "on screen and will not be able to accept any user input",
-                    [](W& w) { return Prismane::GuiText::BoolText(w.IsVisible()); },
-                    [](W& w, const std::string& v) { w.Live()->setVisible(Prismane::GuiText::IsTrue(v)); })
-            .Linked("Clipped_by_parent", Core::CPT_BOOL, CPropertyTable::WRITABLE,
-                    "This tells whether or not this window will be drawn inside the parent window area. If this is "
-                    "false the window will be fully visible even outside parent drawing area",
-                    [](W& w) { return Prismane::GuiText::BoolText(w.IsClippedByParent()); },
-                    [](W& w, const std::string& v) { w.SetClippedByParent(Prismane::GuiText::IsTrue(v)); })
-            .Linked("ID", Core::CPT_INT, CPropertyTable::WRITABLE,
-                    "This is the id of the window which uniquely identifies it wihin the system",
-                    [](W& w) { return Prismane::GuiText::IntText(w.GetID()); },
-                    [](W& w, const std::string& v) { w.SetID(static_cast<unsigned int>(Prismane::GuiText::ToInt(v))); });
+        AddSharedRows(rows, SHARED_TO_ID);
         Traits::RowsAfterId(rows);
-        rows.Linked("Font", Core::CPT_STRING, CPropertyTable::WRITABLE,
-                    "This is the name of the font this window is using to draw text",
-                    [](W& w) { return w.FontName(); },
-                    [](W& w, const std::string& v) {
-                        if (!v.empty())
-                            w.SetFont(v);
-                    })
-            .Linked("Tooltip_text", Core::CPT_STRING, CPropertyTable::WRITABLE,
-                    "This is the text this window will popup when the tolltips are used",
-                    [](W& w) { return w.GetTooltipText(); }, [](W& w, const std::string& v) { w.SetTooltipText(v); })
-            .Linked("Vert_alignment", Core::CPT_STRING, CPropertyTable::WRITABLE,
-                    "This tells the horizontal alignment mode of the window which acts as a reference system for "
-                    "coordinate positioning and sizing",
-                    [](W& w) { return GetStringFromVerticalAlignment(w.GetVerticalAlignement()); },
-                    [](W& w, const std::string& v) {
-                        w.SetVerticalAlignement(static_cast<VERTICAL_ALLIGNEMENT>(GetVerticalAlignmentFromString(v)));
-                    })
-            .Options({"Bottom", "Center", "Top"})
-            .Linked("Horz_alignment", Core::CPT_STRING, CPropertyTable::WRITABLE,
-                    "This tells the horizontal alignment mode of the window which acts as a reference system for "
-                    "coordinate positioning and sizing",
-                    [](W& w) { return GetStringFromHorizontalAlignment(w.GetHorizontalAlignement()); },
-                    [](W& w, const std::string& v) {
-                        w.SetHorizontalAlignement(
-                            static_cast<HORIZONTAL_ALLIGNEMENT>(GetHorizontalAlignmentFromString(v)));
-                    })
-            .Options({"Center", "Left", "Right"});
+        AddSharedRows(rows, SHARED_TO_ALIGNMENT);
         if (Traits::kLookNFeelRow)
             rows.Linked("LookNFeel", Core::CPT_STRING, CPropertyTable::READ_ONLY,
                         "This is the look and feel system this window is using. There can be many look and feel "
                         "systems present on screen at one time used in different windows",
                         [](W& w) { return w.GetLookAndFeel(); },
                         [](W& w, const std::string& v) { w.ApplyLookNFeel(v); });
-        rows.Linked("Modal", Core::CPT_BOOL, CPropertyTable::WRITABLE,
-                    "This tells whether or not this window is being the only window which accepts user input at one "
-                    "time. If true no other window will accept input until this window is closed",
-                    [](W& w) { return Prismane::GuiText::BoolText(w.GetModalState()); },
-                    [](W& w, const std::string& v) { w.SetModalState(Prismane::GuiText::IsTrue(v)); })
-            .Linked("Mouse_pass_trough", Core::CPT_BOOL, CPropertyTable::WRITABLE,
-                    Traits::kMousePassTroughNote,
-                    [](W& w) { return Prismane::GuiText::BoolText(w.IsMousePassTroughEnabled()); },
-                    [](W& w, const std::string& v) { w.SetMousePassTroughEnabled(Prismane::GuiText::IsTrue(v)); });
+        AddSharedRows(rows, SHARED_INPUT);
         Traits::OwnRows(rows);
         rows.Stored("Component", Core::CPT_BOOL, CPropertyTable::READ_ONLY,
                     "Tells whether or not this object has a component attached. If it does then it can be attached to "
