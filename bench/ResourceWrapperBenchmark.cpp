@@ -7,8 +7,8 @@
 // The walk from a material to a texture unit of it (first technique, first
 // pass, first unit), ten thousand times, through the API objects beside
 // Ogre's getters: each step adds the index check and the find of the child's
-// API object (the technique's and pass's user bindings, the pass's unit
-// table).
+// API object (the material's and technique's links kept by place, each
+// checked against Ogre's child there; the pass's unit table).
 //
 // Setting a four-float shader constant by name through a parameter set's API
 // object, beside Ogre's own GpuProgramParameters::setNamedConstant on the
@@ -218,7 +218,7 @@ int main(int argc, char** argv)
     rows.ownTarget = 2.0;
     BenchSupport::Pair walk{ "material-to-unit walk", "ApiMaterialToUnitWalk", ApiMaterialToUnitWalk,
                              "BareMaterialToUnitWalk", BareMaterialToUnitWalk };
-    walk.ownTarget = 3.0;
+    walk.ownTarget = 2.0;
     const int result = BenchSupport::RunPairs(
         argc, argv,
         { { "SetNamedConstant of a float4", "ApiSetNamedConstant", ApiSetNamedConstant, "BareSetNamedConstant",

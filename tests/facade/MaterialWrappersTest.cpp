@@ -1,12 +1,15 @@
 // The API objects of materials and techniques without a display: their
 // property rows, the render states they set on every pass (every enumeration
 // value in and out of range), the lookups and removals of their children
-// (whose API objects must go with them), and their clones.
+// (whose API objects must go with them), the links the parents keep to
+// their children's API objects across every change to the children, and
+// their clones.
 
 #include "tests/support/HeadlessFacade.h"
 #include "tests/support/NullTextureManager.h"
 #include "tests/support/ThrownException.h"
 
+#include "graphics/objects/ChildLinks.h"
 #include "graphics/objects/Material.h"
 #include "graphics/objects/Pass.h"
 #include "graphics/objects/Technique.h"
@@ -19,6 +22,7 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -657,6 +661,184 @@ TEST_F(MaterialWrappersTest, ResourceOperationsAndParametersReachTheMaterial)
     EXPECT_FALSE(material.SetParameter("no_such_parameter", "1"));
     EXPECT_EQ("", material.GetParameter("no_such_parameter"));
     EXPECT_EQ(material.GetOgreObject()->getSize(), material.GetSize());
+}
+
+/// Walks the material by index down to every unit, twice: each step must
+/// give the child's own API object (the one its link gives) standing for the
+/// Ogre child now at that place.
+void ExpectWalkMatchesOgre(CMaterial& material)
+{
+    const FacadeRef& facade = material.GetFacadeRef();
+    Ogre::Material& ogre = *material.GetOgreObject();
+    for (int round = 0; round < 2; ++round)
+        for (unsigned short t = 0; t < ogre.getNumTechniques(); ++t)
+        {
+            Ogre::Technique* technique = ogre.getTechnique(t);
+            auto& techniqueApi = dynamic_cast<CTechnique&>(*material.GetTechnique(t));
+            ASSERT_EQ(technique, techniqueApi.GetOgreObject()) << "technique " << t;
+            ASSERT_EQ(&techniqueApi, CTechnique::Of(technique, facade)) << "technique " << t;
+            for (unsigned short p = 0; p < technique->getNumPasses(); ++p)
+            {
+                Ogre::Pass* pass = technique->getPass(p);
+                auto& passApi = dynamic_cast<CPass&>(*techniqueApi.GetPass(p));
+                ASSERT_EQ(pass, passApi.GetOgreObject()) << "technique " << t << " pass " << p;
+                ASSERT_EQ(&passApi, CPass::Of(pass, facade)) << "technique " << t << " pass " << p;
+                for (unsigned short u = 0; u < pass->getNumTextureUnitStates(); ++u)
+                {
+                    auto& unitApi = dynamic_cast<CTextureUnitState&>(*passApi.GetTextureUnitState(u));
+                    ASSERT_EQ(pass->getTextureUnitState(u), unitApi.GetOgreObject()) << "unit " << u;
+                    ASSERT_EQ(&unitApi, passApi.UnitWrapperOf(pass->getTextureUnitState(u))) << "unit " << u;
+                }
+            }
+        }
+}
+
+TEST_F(MaterialWrappersTest, WalksByIndexFollowEveryChangeToTheChildren)
+{
+    typedef std::function<CMaterial&(MaterialWrappersTest&, CMaterial&)> Change;
+    /// Fills a technique made by Ogre with `passes` passes of one unit each.
+    const auto fill = [](Ogre::Technique& technique, unsigned passes) {
+        for (unsigned p = 0; p < passes; ++p)
+            technique.createPass()->createTextureUnitState();
+    };
+    const struct
+    {
+        const char* what;
+        Change change;   ///< returns the material to walk after it
+    } cases[] = {
+        {"technique 0 removed through the API", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             m.RemoveTechnique(0);
+             return m;
+         }},
+        {"technique 0 removed by Ogre", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             m.GetOgreObject()->removeTechnique(0);
+             return m;
+         }},
+        // The new techniques may well take the removed ones' addresses.
+        {"techniques rebuilt by Ogre", [fill](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             m.GetOgreObject()->removeAllTechniques();
+             fill(*m.GetOgreObject()->createTechnique(), 1);
+             fill(*m.GetOgreObject()->createTechnique(), 3);
+             return m;
+         }},
+        {"techniques removed in reverse order, walked between, then made again",
+         [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             for (unsigned short t = m.GetNumTechniques(); t > 0; --t)
+             {
+                 m.RemoveTechnique(static_cast<unsigned short>(t - 1));
+                 ExpectWalkMatchesOgre(m);
+             }
+             m.CreateTechnique()->CreatePass()->CreateTextureUnitState();
+             return m;
+         }},
+        {"technique removed in the middle of a walk", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             ITechnique* first = m.GetTechnique(static_cast<unsigned short>(0));
+             first->GetPass(static_cast<unsigned short>(1));
+             m.RemoveTechnique(0);
+             m.GetTechnique(static_cast<unsigned short>(0))->GetPass(static_cast<unsigned short>(1));
+             return m;
+         }},
+        {"technique and pass renamed", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             TechniqueOf(m, 0).SetName("Renamed");
+             m.GetOgreObject()->getTechnique(1)->getPass(0)->setName("Renamed");
+             return m;
+         }},
+        {"pass 0 removed through the API", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             TechniqueOf(m, 0).RemovePass(0);
+             return m;
+         }},
+        // Ogre keeps the removed pass (and its API object) until the next frame.
+        {"pass 0 removed by Ogre", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             m.GetOgreObject()->getTechnique(0)->removePass(0);
+             return m;
+         }},
+        {"passes rebuilt by Ogre and the graveyard emptied", [fill](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             Ogre::Technique& technique = *m.GetOgreObject()->getTechnique(1);
+             technique.removeAllPasses();
+             Ogre::Pass::processPendingPassUpdates();
+             fill(technique, 3);
+             return m;
+         }},
+        {"passes moved through the API", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             TechniqueOf(m, 0).MovePass(1, 0);
+             return m;
+         }},
+        // As the splatting materials put a new pass in front.
+        {"pass made and moved to the front by Ogre", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             Ogre::Technique& technique = *m.GetOgreObject()->getTechnique(1);
+             Ogre::Pass* front = technique.createPass();
+             technique.movePass(front->getIndex(), 0);
+             return m;
+         }},
+        {"units removed and made again through the API", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             IPass* pass = TechniqueOf(m, 0).GetPass(static_cast<unsigned short>(0));
+             pass->CreateTextureUnitState();
+             pass->RemoveTextureUnitState(0);
+             pass->RemoveAllTextureUnitStates();
+             pass->CreateTextureUnitState();
+             pass->CreateTextureUnitState();
+             return m;
+         }},
+        {"copy of another material over it", [](MaterialWrappersTest& test, CMaterial& m) -> CMaterial& {
+             test.Filled(3, 1, "sourceprobe").CopyDetailsTo(&m);
+             return m;
+         }},
+        // Without units: Ogre cannot compile them without a render system.
+        {"material loaded and reloaded", [](MaterialWrappersTest&, CMaterial& m) -> CMaterial& {
+             for (unsigned short t = 0; t < m.GetNumTechniques(); ++t)
+                 for (unsigned short p = 0; p < TechniqueOf(m, t).GetNumPasses(); ++p)
+                     TechniqueOf(m, t).GetPass(p)->RemoveAllTextureUnitStates();
+             m.Load();
+             m.Reload();
+             return m;
+         }},
+        {"material removed and made again", [](MaterialWrappersTest& test, CMaterial&) -> CMaterial& {
+             test.headless.facade.MaterialRemove("chainprobe");
+             return test.Filled(1, 2);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CMaterial& material = Filled(2, 2);
+        ExpectWalkMatchesOgre(material);
+        ExpectWalkMatchesOgre(c.change(*this, material));
+        TearDown();
+        made.clear();
+    }
+}
+
+/// A child API object as the kept links see it: its token only.
+struct SLinkedChild
+{
+    const CChildToken& ChildToken() const { return token; }
+    CChildToken token;
+};
+
+TEST_F(MaterialWrappersTest, KeptLinksAnswerOnlyForTheirChildWhileItsApiObjectLives)
+{
+    const int children[3] = {};
+    CChildLinks<int, SLinkedChild> links;
+    auto first = std::make_unique<SLinkedChild>();
+    SLinkedChild second;
+    EXPECT_EQ(nullptr, links.Find(0, &children[0]));
+    links.Keep(0, &children[0], first.get());
+    links.Keep(2, &children[2], &second);
+    EXPECT_EQ(first.get(), links.Find(0, &children[0]));
+    EXPECT_EQ(&second, links.Find(2, &children[2]));
+    // Another child at the place, a place never kept, one past the end.
+    EXPECT_EQ(nullptr, links.Find(0, &children[1]));
+    EXPECT_EQ(nullptr, links.Find(1, &children[1]));
+    EXPECT_EQ(nullptr, links.Find(3, &children[2]));
+    // The API object gone (or going), the same child at the same place
+    // finds nothing: its address may be a new child's by then.
+    second.token.End();
+    EXPECT_EQ(nullptr, links.Find(2, &children[2]));
+    first.reset();
+    EXPECT_EQ(nullptr, links.Find(0, &children[0]));
+    SLinkedChild replacement;
+    links.Keep(0, &children[0], &replacement);
+    EXPECT_EQ(&replacement, links.Find(0, &children[0]));
 }
 
 }

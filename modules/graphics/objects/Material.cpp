@@ -34,8 +34,10 @@ std::string MaterialFunction(const char* operation)
     return Core::ApiFunction(SMaterialSetters::kClassName, operation);
 }
 
-/// E_ITEM_NOT_FOUND "The technique doesnt exist" from the operation.
-[[noreturn]] void ThrowNoTechnique(const char* operation, int line)
+/// E_ITEM_NOT_FOUND "The technique doesnt exist" from the operation. Out
+/// of line: the lookup by index that checks is a step of every walk down to
+/// the units.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNoTechnique(const char* operation, int line)
 {
     Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, kNoTechnique, MaterialFunction(operation), Core::kGraphicsApiSource,
                         line);
@@ -178,7 +180,15 @@ ITechnique* CMaterial::GetTechnique(unsigned short index)
     const Ogre::Material::Techniques& techniques = GetOgreObject()->getTechniques();
     if (index >= techniques.size())
         ThrowNoTechnique("GetTechnique", __LINE__);
-    return TechniqueWrapper(techniques[index]);
+    Ogre::Technique* technique = techniques[index];
+    CTechnique* wrapper = techniqueLinks.Find(index, technique);
+    if (wrapper == nullptr)
+    {
+        wrapper = CTechnique::Of(technique, GetFacadeRef());
+        techniqueLinks.Keep(index, technique, wrapper);
+    }
+    wrapper->AdoptFacade(GetFacadeRef());
+    return wrapper;
 }
 
 unsigned short CMaterial::GetNumTechniques()

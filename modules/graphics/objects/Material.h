@@ -5,8 +5,10 @@
 // their link back lives in the facade's side table (ApiSideLinks.h), which
 // releases the API object once the material is gone. Its techniques' API
 // objects live in the techniques' own bindings (CTechnique::Of), so they go
-// with the techniques, however those go.
+// with the techniques, however those go. The material keeps them by place
+// too (ChildLinks.h), for walks down to the units.
 
+#include "graphics/objects/ChildLinks.h"
 #include "graphics/objects/PassSettersWrapper.h"
 
 #include <Core/PropertyTable.h>
@@ -137,6 +139,9 @@ private:
     CTechnique* TechniqueWrapper(Ogre::Technique* technique) const;
     /// Hands Ogre the LOD values after the guard.
     void ApplyLodLevels(const Ogre::Material::LodValueList& values, const char* operation);
+
+    /// The API objects of the techniques asked for by index, by place.
+    CChildLinks<Ogre::Technique, CTechnique> techniqueLinks;
 };
 
 }

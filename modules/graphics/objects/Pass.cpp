@@ -316,11 +316,36 @@ void ApplyPassFog(CPass& pass)
 
 const auto kApplyPassFog = [](CPass& pass, const std::string&) { ApplyPassFog(pass); };
 
+/// Code 5 for a unit index past the pass's `count` units. Out of line: the
+/// lookup that checks is a step of every walk down to the units.
+[[noreturn, gnu::noinline, gnu::cold]] void RefuseUnitIndex(unsigned short index, std::size_t count,
+                                                            const char* function)
+{
+    Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
+                        "Texture unit " + std::to_string(index) + " is past the " + std::to_string(count) +
+                            " units of the pass",
+                        PassFunction(function), Core::kGraphicsApiSource, __LINE__);
+}
+
+/// The pass's unit at `index`; code 5 naming `function` past the last. Not
+/// a member, so that it is inlined into the lookups of this file.
+Ogre::TextureUnitState* UnitAt(const Ogre::Pass& pass, unsigned short index, const char* function)
+{
+    const Ogre::Pass::TextureUnitStates& all = pass.getTextureUnitStates();
+    if (index >= all.size())
+        RefuseUnitIndex(index, all.size(), function);
+    return all[index];
+}
+
 }
 
 CPass::CPass(Ogre::Pass* pass, const FacadeRef& theFacade) : CWrapper(pass, theFacade) {}
 
-CPass::~CPass() { ReleaseUnitWrappers(); }
+CPass::~CPass()
+{
+    childToken.End();
+    ReleaseUnitWrappers();
+}
 
 
 CTextureUnitState* CPass::UnitWrapperOf(Ogre::TextureUnitState* unit)
@@ -862,20 +887,14 @@ ITextureUnitState* CPass::GetTextureUnitState(const std::string& name)
     return UnitWrapperOf(unit);
 }
 
-Ogre::TextureUnitState* CPass::UnitAt(unsigned short index, const char* function) const
-{
-    const Ogre::Pass::TextureUnitStates& all = GetOgreObject()->getTextureUnitStates();
-    if (index >= all.size())
-        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND,
-                            "Texture unit " + std::to_string(index) + " is past the " + std::to_string(all.size()) +
-                                " units of the pass",
-                            PassFunction(function), Core::kGraphicsApiSource, __LINE__);
-    return all[index];
-}
-
 ITextureUnitState* CPass::GetTextureUnitState(unsigned short index)
 {
-    return UnitWrapperOf(UnitAt(index, "GetTextureUnitState"));
+    Ogre::TextureUnitState* unit = UnitAt(*GetOgreObject(), index, "GetTextureUnitState");
+    // Units are mostly asked for in their order, so the one kept at the
+    // unit's own place is looked at before the list is.
+    if (index < units.size() && units[index].first == unit)
+        return units[index].second;
+    return UnitWrapperOf(unit);
 }
 
 unsigned short CPass::GetTextureUnitStateIndex(const ITextureUnitState*)
@@ -886,7 +905,7 @@ unsigned short CPass::GetTextureUnitStateIndex(const ITextureUnitState*)
 
 void CPass::RemoveTextureUnitState(unsigned short index)
 {
-    ReleaseUnitWrapper(UnitAt(index, "RemoveTextureUnitState"));
+    ReleaseUnitWrapper(UnitAt(*GetOgreObject(), index, "RemoveTextureUnitState"));
     GetOgreObject()->removeTextureUnitState(index);
 }
 

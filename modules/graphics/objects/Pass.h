@@ -5,13 +5,15 @@
 // the link, so the API object goes with the pass. Texture units have no user
 // bindings: the pass's API object keeps theirs and releases them when it
 // goes, so no unit's API object outlives its pass. It keeps no pointer to
-// its technique's API object (found again from the pass when asked for).
+// its technique's API object (found again from the pass when asked for);
+// that one keeps this one by place (ChildLinks.h) and watches its token.
 //
 // Its rows and operations read and write the Ogre pass itself; the only
 // texts it keeps are those of the "Fog" rows, which are applied together.
 
 #include "graphics/bridge/ApiLink.h"
 #include "graphics/bridge/Wrapper.h"
+#include "graphics/objects/ChildLinks.h"
 
 #include <OGRE/OgrePass.h>
 
@@ -51,6 +53,9 @@ public:
 
     /// The class's property table.
     static const Core::CPropertyTable& ClassProperties();
+
+    /// What its technique's kept link to it watches.
+    const CChildToken& ChildToken() const { return childToken; }
 
     /// Renames the Ogre pass.
     void SetName(const std::string& name) override;
@@ -285,8 +290,6 @@ private:
     IGPUProgramParameters* ParametersWrapper(std::unique_ptr<CGPUProgramParameters>& kept,
                                              const Ogre::GpuProgramParametersSharedPtr& parameters,
                                              IGPUProgram* program);
-    /// The unit at `index`; code 5 naming `function` past the last.
-    Ogre::TextureUnitState* UnitAt(unsigned short index, const char* function) const;
 
     /// The units' API objects made so far, in the order they were asked for:
     /// a pass has a handful of units, so a look along the list beats hashing.
@@ -295,6 +298,8 @@ private:
     std::unique_ptr<CGPUProgramParameters> vertexParameters;
     std::unique_ptr<CGPUProgramParameters> fragmentParameters;
     std::vector<std::unique_ptr<CGPUProgramParameters>> replacedParameters;
+    /// Watched by its technique's kept link.
+    CChildToken childToken;
 };
 
 inline CPass* CPass::Of(Ogre::Pass* pass, const FacadeRef& theFacade)

@@ -28,6 +28,25 @@ std::string TechniqueFunction(const char* operation)
     return Core::ApiFunction(STechniqueSetters::kClassName, operation);
 }
 
+/// E_ITEM_NOT_FOUND for a pass index past the count. Out of line: the
+/// lookup that checks is a step of every walk down to the units.
+[[noreturn, gnu::noinline, gnu::cold]] void RefusePassIndex(const char* operation)
+{
+    Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The pass doesnt exist", TechniqueFunction(operation),
+                        Core::kGraphicsApiSource, __LINE__);
+}
+
+/// The technique's pass at that index; E_ITEM_NOT_FOUND naming `operation`
+/// past the count. Not a member, so that it is inlined into the lookups of
+/// this file.
+Ogre::Pass* PassAt(const Ogre::Technique& technique, unsigned short index, const char* operation)
+{
+    const Ogre::Technique::Passes& passes = technique.getPasses();
+    if (index >= passes.size())
+        RefusePassIndex(operation);
+    return passes[index];
+}
+
 /// Releases the pass's API object (and through it its units') now, leaving
 /// the pass unlinked.
 void ReleasePassLink(Ogre::Pass& pass) { Prismane::ReleaseApiLink(pass.getUserObjectBindings()); }
@@ -41,6 +60,7 @@ CTechnique::CTechnique(Ogre::Technique* technique, const FacadeRef& theFacade)
 
 CTechnique::~CTechnique()
 {
+    childToken.End();
     // Only the pointer is compared: the technique is being destroyed.
     const Ogre::Technique* technique = GetOgreObject();
     for (Ogre::Pass* pass : Ogre::Pass::getPassGraveyard())
@@ -148,23 +168,20 @@ IPass* CTechnique::GetPass(const std::string& name)
 
 IPass* CTechnique::GetPass(unsigned short index)
 {
-    CPass* wrapper = CPass::Of(PassAt(index, "GetPass"), GetFacadeRef());
+    Ogre::Pass* pass = PassAt(*GetOgreObject(), index, "GetPass");
+    CPass* wrapper = passLinks.Find(index, pass);
+    if (wrapper == nullptr)
+    {
+        wrapper = CPass::Of(pass, GetFacadeRef());
+        passLinks.Keep(index, pass, wrapper);
+    }
     wrapper->AdoptFacade(GetFacadeRef());
     return wrapper;
 }
 
-Ogre::Pass* CTechnique::PassAt(unsigned short index, const char* operation) const
-{
-    const Ogre::Technique::Passes& passes = GetOgreObject()->getPasses();
-    if (index >= passes.size())
-        Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "The pass doesnt exist", TechniqueFunction(operation),
-                            Core::kGraphicsApiSource, __LINE__);
-    return passes[index];
-}
-
 void CTechnique::RemovePass(unsigned short index)
 {
-    ReleasePassLink(*PassAt(index, "RemovePass"));
+    ReleasePassLink(*PassAt(*GetOgreObject(), index, "RemovePass"));
     GetOgreObject()->removePass(index);
 }
 

@@ -12,8 +12,12 @@
 // graveyard until the next frame. Their API objects must not wait with them
 // (their technique may be gone, and their callers must not reach it), so
 // every road that drops passes releases their API objects first.
+//
+// The technique keeps its passes' API objects by place (ChildLinks.h), and
+// its material keeps the technique's, for walks down to the units.
 
 #include "graphics/bridge/ApiLink.h"
+#include "graphics/objects/ChildLinks.h"
 #include "graphics/objects/PassSettersWrapper.h"
 
 #include <Core/PropertyTable.h>
@@ -24,6 +28,8 @@
 
 namespace TorvaneApi
 {
+
+class CPass;
 
 /// What differs in the every-pass setters of a technique.
 struct STechniqueSetters
@@ -54,6 +60,9 @@ public:
 
     /// The technique's property table (every technique shares it).
     static const Core::CPropertyTable& ClassProperties();
+
+    /// What its material's kept link to it watches.
+    const CChildToken& ChildToken() const { return childToken; }
 
     /// Renames the technique.
     void SetName(const std::string& name) override;
@@ -108,8 +117,10 @@ protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
 
 private:
-    /// The pass at that index; E_ITEM_NOT_FOUND naming `operation` past the count.
-    Ogre::Pass* PassAt(unsigned short index, const char* operation) const;
+    /// The API objects of the passes asked for by index, by place.
+    CChildLinks<Ogre::Pass, CPass> passLinks;
+    /// Watched by its material's kept link.
+    CChildToken childToken;
 };
 
 inline CTechnique* CTechnique::Of(Ogre::Technique* technique, const FacadeRef& theFacade)
