@@ -4,6 +4,9 @@
 
 #include "graphics/scene/SurfaceCameraEffectManager.h"
 
+#include "graphics/bridge/ApiLink.h"
+#include "graphics/objects/Pass.h"
+
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreException.h>
@@ -264,6 +267,13 @@ void CSurfaceCamera::RemoveTextureUnit()
     for (unsigned short index = 0; index < pass->getNumTextureUnitStates(); ++index)
         if (pass->getTextureUnitState(index) == textureUnit)
         {
+            // The unit's API object, if a script was handed one, is kept by
+            // the pass's and would outlive the unit.
+            Core::IBaseApiInterface* linked = FindApiLink(
+                pass->getUserObjectBindings(),
+                [](Core::IBaseApiInterface* api) { return dynamic_cast<TorvaneApi::CPass*>(api) != nullptr; });
+            if (linked != nullptr)
+                dynamic_cast<TorvaneApi::CPass*>(linked)->ReleaseUnitWrapper(textureUnit);
             pass->removeTextureUnitState(index);
             break;
         }
