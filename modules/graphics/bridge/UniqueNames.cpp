@@ -139,11 +139,17 @@ std::string IncrementNameSuffix(const std::string& name)
 
 void IncrementNameSuffixInPlace(std::string& next)
 {
-    // npos + 1 is 0: a name of digits only is all number.
-    const std::size_t numberStart = next.find_last_not_of("0123456789") + 1;
+    // The walk counts up once per name it passes: plain scans, where a
+    // search for any of ten digits compares each character with all ten.
+    std::size_t numberStart = next.size();
+    while (numberStart > 0 && next[numberStart - 1] >= '0' && next[numberStart - 1] <= '9')
+        --numberStart;
     // Without its leading zeros (all of them for 000, leaving nothing: 0).
-    const std::size_t firstNonZero = next.find_first_not_of('0', numberStart);
-    next.erase(numberStart, (firstNonZero == std::string::npos ? next.size() : firstNonZero) - numberStart);
+    std::size_t firstNonZero = numberStart;
+    while (firstNonZero < next.size() && next[firstNonZero] == '0')
+        ++firstNonZero;
+    if (firstNonZero != numberStart)
+        next.erase(numberStart, firstNonZero - numberStart);
     // Add one on the text: nines turn to zeros and carry to the left.
     std::size_t digit = next.size();
     while (digit > numberStart && next[digit - 1] == '9')
