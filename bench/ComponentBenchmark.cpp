@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     const int result = BenchSupport::RunPairs(
         argc, argv,
         {{"1,000 node components moved per frame", "ThroughComponents", ThroughComponents, "BareOgre", BareOgre}},
-        "engine/plain", 2.00);
+        "engine/plain", 1.30);
     shared.reset();
     return result;
 }

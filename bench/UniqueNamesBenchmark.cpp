@@ -2,7 +2,8 @@
 // name of "Node", then add the node under it) beside naming them by a
 // counter, for 1,000 and 10,000 nodes, both adding through the facade's
 // NodeAdd: the plain walk would make the first way quadratic, the
-// remembered walks keep it within twice the counter.
+// remembered walks, whose objects are watched through their API links, keep
+// it within 1.6 times the counter.
 //
 // And the facade's NodeGet beside Ogre's bare getSceneNode over 10,000
 // nodes.
@@ -26,6 +27,8 @@ namespace
 {
 
 const BenchSupport::Sized<int> kLookupNodes(10000, 200);
+/// NodeGet's own target; the naming pairs share RunPairs' target.
+constexpr double kNodeGetTarget = 2.00;
 
 std::unique_ptr<TestSupport::CHeadlessFacade> shared;
 
@@ -138,8 +141,9 @@ int main(int argc, char** argv)
         argc, argv,
         { { "1,000 nodes named from \"Node\"", "UniqueNames1000", UniqueNames1000, "Counter1000", Counter1000 },
           { "10,000 nodes named from \"Node\"", "UniqueNames10000", UniqueNames10000, "Counter10000", Counter10000 },
-          { "NodeGet over 10,000 nodes", "FacadeNodeGet", FacadeNodeGet, "BareGetSceneNode", BareGetSceneNode } },
-        "engine/plain", 2.00);
+          { "NodeGet over 10,000 nodes", "FacadeNodeGet", FacadeNodeGet, "BareGetSceneNode", BareGetSceneNode,
+            kNodeGetTarget } },
+        "engine/plain", 1.60);
     lookup.reset();
     shared.reset();
     return result;

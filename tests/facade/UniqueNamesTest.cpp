@@ -4,7 +4,10 @@
 
 #include "graphics/bridge/UniqueNames.h"
 
+#include "graphics/bridge/ApiLink.h"
+
 #include "tests/support/HeadlessOgre.h"
+#include "tests/support/ReleaseProbe.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
@@ -29,6 +32,8 @@ struct Family
     std::function<void(Ogre::SceneManager&, const std::string&)> create;
     std::function<void(Ogre::SceneManager&, const std::string&)> destroy;
     std::function<bool(const Ogre::SceneManager&, const std::string&)> has;
+    /// The bindings an API object of the named object is linked through.
+    std::function<Ogre::UserObjectBindings&(Ogre::SceneManager&, const std::string&)> bindings;
 };
 
 const char* const kMesh = "UniqueNamesCube";
@@ -37,23 +42,32 @@ const std::vector<Family>& Families()
 {
     using S = Ogre::SceneManager;
     using N = const std::string&;
+    using B = Ogre::UserObjectBindings&;
     static const std::vector<Family> families = {
         { "scene node", CUniqueNames::NODE, [](S& s, N n) { s.createSceneNode(n); },
-          [](S& s, N n) { s.destroySceneNode(n); }, [](const S& s, N n) { return s.hasSceneNode(n); } },
+          [](S& s, N n) { s.destroySceneNode(n); }, [](const S& s, N n) { return s.hasSceneNode(n); },
+          [](S& s, N n) -> B { return Prismane::LinkBindingsOf(s.getSceneNode(n)); } },
         { "entity", CUniqueNames::ENTITY, [](S& s, N n) { s.createEntity(n, kMesh); },
-          [](S& s, N n) { s.destroyEntity(n); }, [](const S& s, N n) { return s.hasEntity(n); } },
+          [](S& s, N n) { s.destroyEntity(n); }, [](const S& s, N n) { return s.hasEntity(n); },
+          [](S& s, N n) -> B { return Prismane::LinkBindingsOf(s.getEntity(n)); } },
         { "light", CUniqueNames::LIGHT, [](S& s, N n) { s.createLight(n); }, [](S& s, N n) { s.destroyLight(n); },
-          [](const S& s, N n) { return s.hasLight(n); } },
+          [](const S& s, N n) { return s.hasLight(n); },
+          [](S& s, N n) -> B { return Prismane::LinkBindingsOf(s.getLight(n)); } },
         { "particle system", CUniqueNames::PARTICLE_SYSTEM, [](S& s, N n) { s.createParticleSystem(n, 10); },
-          [](S& s, N n) { s.destroyParticleSystem(n); }, [](const S& s, N n) { return s.hasParticleSystem(n); } },
+          [](S& s, N n) { s.destroyParticleSystem(n); }, [](const S& s, N n) { return s.hasParticleSystem(n); },
+          [](S& s, N n) -> B { return Prismane::LinkBindingsOf(s.getParticleSystem(n)); } },
         { "billboard set", CUniqueNames::BILLBOARD_SET, [](S& s, N n) { s.createBillboardSet(n); },
-          [](S& s, N n) { s.destroyBillboardSet(n); }, [](const S& s, N n) { return s.hasBillboardSet(n); } },
+          [](S& s, N n) { s.destroyBillboardSet(n); }, [](const S& s, N n) { return s.hasBillboardSet(n); },
+          [](S& s, N n) -> B { return Prismane::LinkBindingsOf(s.getBillboardSet(n)); } },
         { "billboard chain", CUniqueNames::BILLBOARD_CHAIN, [](S& s, N n) { s.createBillboardChain(n); },
-          [](S& s, N n) { s.destroyBillboardChain(n); }, [](const S& s, N n) { return s.hasBillboardChain(n); } },
+          [](S& s, N n) { s.destroyBillboardChain(n); }, [](const S& s, N n) { return s.hasBillboardChain(n); },
+          [](S& s, N n) -> B { return Prismane::LinkBindingsOf(s.getBillboardChain(n)); } },
         { "ribbon trail", CUniqueNames::RIBBON_TRAIL, [](S& s, N n) { s.createRibbonTrail(n); },
-          [](S& s, N n) { s.destroyRibbonTrail(n); }, [](const S& s, N n) { return s.hasRibbonTrail(n); } },
+          [](S& s, N n) { s.destroyRibbonTrail(n); }, [](const S& s, N n) { return s.hasRibbonTrail(n); },
+          [](S& s, N n) -> B { return Prismane::LinkBindingsOf(s.getRibbonTrail(n)); } },
         { "camera", CUniqueNames::CAMERA, [](S& s, N n) { s.createCamera(n); }, [](S& s, N n) { s.destroyCamera(n); },
-          [](const S& s, N n) { return s.hasCamera(n); } },
+          [](const S& s, N n) { return s.hasCamera(n); },
+          [](S& s, N n) -> B { return Prismane::LinkBindingsOf(s.getCamera(n)); } },
     };
     return families;
 }
@@ -85,6 +99,57 @@ protected:
         return name;
     }
 
+    /// Answers from random starts must match the plain walk while objects
+    /// of random families come and go; `withLinks`: they also gain and lose
+    /// API links, as the facade's objects do.
+    void CheckRandomChanges(bool withLinks)
+    {
+        const std::vector<std::string> starts = { "N", "N1", "N07", "N9", "M" };
+        std::map<const Family*, std::vector<std::string>> made;
+        std::mt19937 random(17);
+        for (int step = 0; step < 3000; ++step)
+        {
+            const Family& family = Families()[random() % Families().size()];
+            const std::string& start = starts[random() % starts.size()];
+            const std::string answer = names.Next(Scene(), family.family, start);
+            ASSERT_EQ(PlainWalk(family, Scene(), start), answer)
+                << family.name << " from " << start << ", step " << step;
+
+            if (step % 500 == 499)
+            {
+                Scene().clearScene();
+                made.clear();
+                continue;
+            }
+            std::vector<std::string>& mine = made[&family];
+            if (random() % 5 < 3)
+            {
+                family.create(Scene(), answer);
+                mine.push_back(answer);
+                if (withLinks && random() % 2 == 0)
+                    Prismane::SetApiLink(family.bindings(Scene(), answer), &probe);
+            }
+            else if (!mine.empty())
+            {
+                const std::size_t index = random() % mine.size();
+                // With links, two times in three the object stays and its links change.
+                const unsigned change = withLinks ? random() % 3 : 0;
+                if (change == 1)
+                    Prismane::ReleaseApiLink(family.bindings(Scene(), mine[index]));
+                else if (change == 2)
+                    Prismane::SetApiLink(family.bindings(Scene(), mine[index]), &probe);
+                else
+                {
+                    family.destroy(Scene(), mine[index]);
+                    mine.erase(mine.begin() + index);
+                }
+            }
+        }
+    }
+
+    /// The API object every linking test links to (a release only counts);
+    /// made first, as the scene releases its links when it goes.
+    TestSupport::CReleaseProbe probe;
     TestSupport::CHeadlessOgre ogre;
     CUniqueNames names;
 };
@@ -193,35 +258,70 @@ TEST_F(UniqueNamesTest, ObjectsMayOutliveTheNames)
 
 TEST_F(UniqueNamesTest, RememberedAnswersMatchThePlainWalkThroughRandomChanges)
 {
-    const std::vector<std::string> starts = { "N", "N1", "N07", "N9", "M" };
-    std::map<const Family*, std::vector<std::string>> made;
-    std::mt19937 random(17);
-    for (int step = 0; step < 3000; ++step)
-    {
-        const Family& family = Families()[random() % Families().size()];
-        const std::string& start = starts[random() % starts.size()];
-        const std::string answer = names.Next(Scene(), family.family, start);
-        ASSERT_EQ(PlainWalk(family, Scene(), start), answer) << family.name << " from " << start << ", step " << step;
+    CheckRandomChanges(false);
+}
 
-        if (step % 500 == 499)
+TEST_F(UniqueNamesTest, RememberedAnswersMatchThePlainWalkWhileLinksComeAndGo)
+{
+    CheckRandomChanges(true);
+}
+
+// Objects the facade made or handed out are watched through their API
+// links, the others through a watch of their own: however the object is
+// linked when the walk passes it, and whatever happens to its links after,
+// its going frees its name.
+TEST_F(UniqueNamesTest, AFreedNameComesBackHoweverTheObjectIsLinked)
+{
+    typedef void (*Change)(Ogre::UserObjectBindings&, TestSupport::CReleaseProbe&);
+    const Change none = [](Ogre::UserObjectBindings&, TestSupport::CReleaseProbe&) {};
+    const Change link = [](Ogre::UserObjectBindings& b, TestSupport::CReleaseProbe& p) { Prismane::SetApiLink(b, &p); };
+    const Change release = [](Ogre::UserObjectBindings& b, TestSupport::CReleaseProbe&) { Prismane::ReleaseApiLink(b); };
+    const struct
+    {
+        const char* holding;
+        Change beforeWalk;
+        Change afterWalk;
+    } cases[] = {
+        { "never linked", none, none },
+        { "linked", link, none },
+        { "linked after the walk passed", none, link },
+        { "linked again after the walk passed", link, link },
+        { "its link released after the walk passed", link, release },
+    };
+    for (const Family& family : Families())
+        for (const auto& c : cases)
         {
-            Scene().clearScene();
-            made.clear();
-            continue;
+            SCOPED_TRACE(std::string(family.name) + ", " + c.holding);
+            family.create(Scene(), "Thing");
+            family.create(Scene(), "Thing1");
+            c.beforeWalk(family.bindings(Scene(), "Thing1"), probe);
+            EXPECT_EQ("Thing2", names.Next(Scene(), family.family, "Thing"));
+            c.afterWalk(family.bindings(Scene(), "Thing1"), probe);
+            EXPECT_EQ("Thing2", names.Next(Scene(), family.family, "Thing")) << "nothing went yet";
+
+            family.destroy(Scene(), "Thing1");
+            EXPECT_EQ("Thing1", names.Next(Scene(), family.family, "Thing"));
+            family.destroy(Scene(), "Thing");
+            EXPECT_EQ("Thing", names.Next(Scene(), family.family, "Thing"));
         }
-        std::vector<std::string>& mine = made[&family];
-        if (random() % 5 < 3)
+}
+
+TEST_F(UniqueNamesTest, LinkedObjectsMayOutliveTheNames)
+{
+    {
+        CUniqueNames shortLived;
+        for (int i = 0; i < 3; ++i)
         {
-            family.create(Scene(), answer);
-            mine.push_back(answer);
+            const std::string name = shortLived.Next(Scene(), CUniqueNames::NODE, "Node");
+            Prismane::SetApiLink(Scene().createSceneNode(name)->getUserObjectBindings(), &probe);
         }
-        else if (!mine.empty())
-        {
-            const std::size_t index = random() % mine.size();
-            family.destroy(Scene(), mine[index]);
-            mine.erase(mine.begin() + index);
-        }
+        shortLived.Next(Scene(), CUniqueNames::NODE, "Node");
     }
+    // Their links still watch for the gone answers, and must let them be.
+    Scene().destroySceneNode("Node1");
+    Scene().clearScene();
+    EXPECT_EQ(3, probe.releases);
+    EXPECT_EQ("Node", names.Next(Scene(), CUniqueNames::NODE, "Node"));
 }
 
 }

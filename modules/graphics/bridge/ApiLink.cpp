@@ -13,7 +13,8 @@ namespace
 {
 
 /// Held (shared) in the Ogre object's user bindings; the last copy going
-/// releases the API object, then any API object linked before it.
+/// tells its watch, then releases the API object, then any API object
+/// linked before it.
 struct CLink
 {
     CLink(Core::IBaseApiInterface* theApi, std::shared_ptr<CLink> thePrevious)
@@ -23,6 +24,8 @@ struct CLink
     }
     ~CLink()
     {
+        if (std::shared_ptr<ILinkEndWatch> watching = endWatch.lock())
+            watching->LinkEnded();
         if (api != nullptr)
             api->ReleaseApiObject();
     }
@@ -31,6 +34,8 @@ struct CLink
 
     Core::IBaseApiInterface* api;
     std::shared_ptr<CLink> previous;
+    /// Who hears the link end (WatchLinkEnd); none by default.
+    std::weak_ptr<ILinkEndWatch> endWatch;
 };
 
 /// What the bindings' keyless slot holds: the newest API object and its own
@@ -83,6 +88,19 @@ void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api
     CLinkSlot slot{ api, api != nullptr ? &typeid(*api) : nullptr,
                     std::make_shared<CLink>(api, newest != nullptr ? newest->link : nullptr) };
     bindings.setUserAny(Ogre::Any(std::move(slot)));
+}
+
+bool WatchLinkEnd(const Ogre::UserObjectBindings& bindings, const std::shared_ptr<ILinkEndWatch>& watch)
+{
+    const CLinkSlot* slot = SlotOf(bindings);
+    if (slot == nullptr || slot->link == nullptr)
+        return false;
+    std::weak_ptr<ILinkEndWatch>& current = slot->link->endWatch;
+    // Watched already: the walks pass the same objects again and again.
+    if (!current.owner_before(watch) && !watch.owner_before(current))
+        return true;
+    current = watch;
+    return true;
 }
 
 void ReleaseApiLink(Ogre::UserObjectBindings& bindings)

@@ -20,11 +20,25 @@
 #include <OGRE/OgreNode.h>
 #include <OGRE/OgreUserObjectBindings.h>
 
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 
 namespace Prismane
 {
+
+/// Hears that the link of an Ogre object ended: the object went, by any
+/// road, or its API objects were released (ReleaseApiLink). The unique
+/// names watch the objects their walks pass this way.
+class ILinkEndWatch
+{
+public:
+    /// The watched link ended.
+    virtual void LinkEnded() = 0;
+
+protected:
+    ~ILinkEndWatch() = default;
+};
 
 /// The API object the bindings link to; null when there is none.
 Core::IBaseApiInterface* GetApiLink(const Ogre::UserObjectBindings& bindings);
@@ -49,6 +63,13 @@ void SetApiLink(Ogre::UserObjectBindings& bindings, Core::IBaseApiInterface* api
 /// objects whose end comes later than their removal (Ogre keeps removed
 /// passes until the next frame): their API objects go with the removal.
 void ReleaseApiLink(Ogre::UserObjectBindings& bindings);
+
+/// Lets `watch` hear when the link of the bindings ends, in place of the
+/// link's earlier watch; the link holds it weakly, so a watch gone by then
+/// hears nothing. A link made later (SetApiLink) keeps this one alive, so
+/// the watch still hears the object go. False, and nothing watched, for
+/// bindings without a link.
+bool WatchLinkEnd(const Ogre::UserObjectBindings& bindings, const std::shared_ptr<ILinkEndWatch>& watch);
 
 /// The bindings that carry an Ogre object's link. Some movable objects
 /// (cameras) are renderables too, each part with bindings of its own: the

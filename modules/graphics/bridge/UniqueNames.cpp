@@ -1,5 +1,7 @@
 #include "graphics/bridge/UniqueNames.h"
 
+#include "graphics/bridge/ApiLink.h"
+
 #include <OGRE/OgreAny.h>
 #include <OGRE/OgreBillboardChain.h>
 #include <OGRE/OgreBillboardSet.h>
@@ -20,8 +22,11 @@ namespace Prismane
 /// to (not including) the answer belonged to a watched object when the walk
 /// passed it, and none of those objects has gone since: otherwise their
 /// watch would have emptied this.
-struct CUniqueNames::CFamilyCache
+struct CUniqueNames::CFamilyCache final : public ILinkEndWatch
 {
+    /// A watched object's link ended: the object may have gone.
+    void LinkEnded() override { answers.clear(); }
+
     std::unordered_map<std::string, std::string> answers;
 };
 
@@ -36,9 +41,9 @@ const Ogre::String& WatchKey()
     return key;
 }
 
-/// Held (shared) in a watched object's user bindings, which go with the
-/// object: the last copy going empties the family's answers, if they still
-/// exist.
+/// Held (shared) in the user bindings of a watched object that has no API
+/// link, which go with the object: the last copy going empties the family's
+/// answers, if they still exist.
 class CWatch
 {
 public:
@@ -64,8 +69,14 @@ private:
 /// Watches the object of these bindings for `cache`, once per object. A
 /// watch for other answers (an earlier scene's) is replaced; its going only
 /// empties those answers, which is always safe.
+///
+/// An object with an API link (every one the facade made or handed out) is
+/// watched through its link, which ends when the object goes: no keyed
+/// entry of its own to make, which cost the walk more than its look-ups.
 void Watch(Ogre::UserObjectBindings& bindings, const std::shared_ptr<CUniqueNames::CFamilyCache>& cache)
 {
+    if (WatchLinkEnd(bindings, cache))
+        return;
     const Ogre::Any& held = bindings.getUserAny(WatchKey());
     const auto* watch = Ogre::any_cast<std::shared_ptr<CWatch>>(&held);
     if (watch != nullptr && (*watch)->Watches(cache))
@@ -122,11 +133,23 @@ Ogre::UserObjectBindings* FindTaken(Ogre::SceneManager& scene, CUniqueNames::FAM
 std::string IncrementNameSuffix(const std::string& name)
 {
     std::string next = name;
-    // npos + 1 is 0: a name of digits only is all number.
-    const std::size_t numberStart = next.find_last_not_of("0123456789") + 1;
+    IncrementNameSuffixInPlace(next);
+    return next;
+}
+
+void IncrementNameSuffixInPlace(std::string& next)
+{
+    // The walk counts up once per name it passes: plain scans, where a
+    // search for any of ten digits compares each character with all ten.
+    std::size_t numberStart = next.size();
+    while (numberStart > 0 && next[numberStart - 1] >= '0' && next[numberStart - 1] <= '9')
+        --numberStart;
     // Without its leading zeros (all of them for 000, leaving nothing: 0).
-    const std::size_t firstNonZero = next.find_first_not_of('0', numberStart);
-    next.erase(numberStart, (firstNonZero == std::string::npos ? next.size() : firstNonZero) - numberStart);
+    std::size_t firstNonZero = numberStart;
+    while (firstNonZero < next.size() && next[firstNonZero] == '0')
+        ++firstNonZero;
+    if (firstNonZero != numberStart)
+        next.erase(numberStart, firstNonZero - numberStart);
     // Add one on the text: nines turn to zeros and carry to the left.
     std::size_t digit = next.size();
     while (digit > numberStart && next[digit - 1] == '9')
@@ -135,7 +158,6 @@ std::string IncrementNameSuffix(const std::string& name)
         next.insert(next.begin() + numberStart, '1');
     else
         ++next[digit - 1];
-    return next;
 }
 
 CUniqueNames::CUniqueNames() : scene(nullptr)
@@ -162,14 +184,14 @@ std::string CUniqueNames::Next(Ogre::SceneManager& sceneManager, FAMILY family, 
         this->scene = &sceneManager;
     }
     const std::shared_ptr<CFamilyCache>& cache = caches[family];
-    // The walk goes on from the last answer, and leaves its own in its place.
-    // Watching never empties these answers (only other ones), so the
-    // reference stays good.
+    // The walk goes on from the last answer, and leaves its own in its place,
+    // counting up in that very string. Watching never empties these answers
+    // (only other ones), so the reference stays good.
     std::string& name = cache->answers.try_emplace(start, start).first->second;
     while (Ogre::UserObjectBindings* taken = FindTaken(sceneManager, family, name))
     {
         Watch(*taken, cache);
-        name = IncrementNameSuffix(name);
+        IncrementNameSuffixInPlace(name);
     }
     return name;
 }

@@ -21,14 +21,16 @@ namespace Prismane
 /// written without leading zeros: Node gives Node1, Node09 Node10, 007 8.
 /// Counts on the text, so a run of any length works.
 std::string IncrementNameSuffix(const std::string& name);
+/// IncrementNameSuffix on the name itself, in its own buffer.
+void IncrementNameSuffixInPlace(std::string& name);
 
 /// Answers the first free name of a family as the plain walk does, in
 /// constant time for the usual pattern (ask for "Node", create the answer,
 /// ask again): per family and start name it remembers the last answer and
-/// resumes the walk there. Every object the walk passes is watched through
-/// its user bindings; when one of them goes (a removal, a scene reset, or
-/// any direct Ogre call) the family forgets its answers, so a freed name
-/// comes back.
+/// resumes the walk there. Every object the walk passes is watched, through
+/// its API link when it has one, else through its user bindings; when one
+/// of them goes (a removal, a scene reset, or any direct Ogre call) the
+/// family forgets its answers, so a freed name comes back.
 ///
 /// Threads: callers hold the render critical section, under which Ogre's
 /// scene objects are also destroyed (so the watches fire under it too).

@@ -25,13 +25,26 @@ namespace Prismane
 // making it (see Core::ValueGuard::FunctionText): per-frame operations pass a
 // callable, so that a call that is taken builds no name.
 
+/// True when x, y and z are all finite, in one test: x - x is 0 for a
+/// finite x and NaN for an infinite or NaN one, and a NaN stays NaN through
+/// the sum, so the sum is 0 exactly when all three are finite. Nodes move
+/// through here every frame; a test per component costs them three.
+inline bool AllFinite(float x, float y, float z)
+{
+    return (x - x) + (y - y) + (z - z) == 0.0f;
+}
+
 /// A vector with every component finite.
 template <class F>
 Ogre::Vector3 FiniteVector(float x, float y, float z, const F& function)
 {
-    Core::ValueGuard::CheckFinite(x, function);
-    Core::ValueGuard::CheckFinite(y, function);
-    Core::ValueGuard::CheckFinite(z, function);
+    if (__builtin_expect(!AllFinite(x, y, z), 0))
+    {
+        // The refusal names the first component that is not finite.
+        Core::ValueGuard::CheckFinite(x, function);
+        Core::ValueGuard::CheckFinite(y, function);
+        Core::ValueGuard::CheckFinite(z, function);
+    }
     return Ogre::Vector3(x, y, z);
 }
 
