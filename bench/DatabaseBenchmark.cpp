@@ -474,9 +474,10 @@ void BareLoad10k(benchmark::State& state) { BareLoad(state, BenchSupport::BySize
 /// This file's scene pairs: mesh instances on nodes, loaded and saved.
 std::vector<BenchSupport::Pair> MeshInstancePairs()
 {
-    return { BenchSupport::OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k", BareLoad1k }),
+    return { BenchSupport::OneRun({ "Scene load of 1,000 mesh instances", "StagesLoad1k", StagesLoad1k, "BareLoad1k",
+                                    BareLoad1k, 1.30 }),
              BenchSupport::OneRun({ "Scene load of 10,000 mesh instances", "StagesLoad10k", StagesLoad10k, "BareLoad10k",
-                      BareLoad10k }),
+                                    BareLoad10k, 1.30 }),
              { "Scene save of 1,000 mesh instances through the commit", "CommitSave1k", CommitSave1k,
                "FileByFileSave1k", FileByFileSave1k, 1.30 },
              { "Scene save of 10,000 mesh instances through the commit", "CommitSave10k", CommitSave10k,

@@ -97,6 +97,50 @@ TEST_F(MalformedFilesTest, FilesThatParseOrHoldNothingAreNotCopied)
     EXPECT_TRUE(log.Contains("blank.xml")) << log.Text();
 }
 
+// A stage file is parsed from the bytes it was read as; what TinyXML's own
+// file reading makes of the same file is what the stage must see: line
+// ends as "\n", nothing after a zero byte, and a file that does not parse
+// kept as it was on disk, its "\r"s too.
+TEST_F(MalformedFilesTest, AFileReadsAsTinyXmlReadsItFromDisk)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        const char* what;
+        std::string file;
+        bool parses;
+    } cases[] = {
+        {"plain line ends", "<A Value=\"one\ntwo\" />\n<B />", true},
+        {"CR LF", "<A Value=\"one\r\ntwo\" />\r\n<B />", true},
+        {"a lone CR", "<A Value=\"one\rtwo\" />\r<B />", true},
+        {"CR CR LF", "<A Value=\"one\r\r\ntwo\" />", true},
+        {"a zero byte ends the text", "<A Value=\"one\" />\0<Broken"s, true},
+        {"a zero byte after a CR", "<A Value=\"one\rtwo\" />\0\r<Broken"s, true},
+        {"broken after a CR LF", "<A Value=\"one\" />\r\n<Broken", false},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        const std::string path = Write("case.xml", test.file);
+        TiXmlDocument disk;
+        ASSERT_EQ(test.parses, disk.LoadFile(path.c_str()));
+
+        Vaultane::CStageDocument stage(path);
+        EXPECT_EQ(test.parses, stage.Load());
+        TiXmlPrinter onDisk, read;
+        disk.Accept(&onDisk);
+        stage.GetDocument().Accept(&read);
+        EXPECT_EQ(test.parses ? onDisk.Str() : "", read.Str());
+        if (!test.parses)
+        {
+            EXPECT_EQ(test.file, TestSupport::ReadFile(path + ".malformed"));
+            EXPECT_TRUE(log.Contains("row 2 of ' " + path + " '")) << log.Text();
+        }
+        EXPECT_EQ(test.file, TestSupport::ReadFile(path));
+        std::filesystem::remove(path + ".malformed");
+    }
+}
+
 /// `levels` nested "<a>" elements around `inner`.
 std::string Nested(unsigned int levels, const std::string& inner = "")
 {

@@ -161,12 +161,47 @@ void FinishJournal(const std::string& journalFolder)
     Core::Os::SyncFolder(journalFolder);
 }
 
+/// What one walk below a recovered folder found: the folders holding a
+/// journal, and the temporaries with the process that wrote each.
+struct SFoundBelow
+{
+    std::vector<std::string> journalFolders;                ///< each folder a journal stands in
+    std::vector<std::pair<std::string, long>> temporaries;  ///< each temporary's path and writer
+};
+
+/// Walks below `folder` once, noting every journal (its folder below the
+/// normalized `folder`, as the folders above are named) and every
+/// temporary (below `folder` as given, as the Warning names it).
+SFoundBelow WalkBelow(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    SFoundBelow found;
+    const fs::path start = fs::path(folder).lexically_normal();
+    std::error_code error;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+    for (; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        if (name == CSaveCommit::kJournalName)
+        {
+            found.journalFolders.push_back((start / it->path().lexically_relative(folder)).parent_path().string());
+            continue;
+        }
+        long pid = 0;
+        std::error_code ignored;
+        if (Core::Os::IsTemporaryFileName(name, pid) && it->is_regular_file(ignored))
+            found.temporaries.emplace_back(it->path().string(), pid);
+    }
+    return found;
+}
+
 /// The folders whose journal may name temporaries below `folder`: the
 /// folder itself, every folder above it (a request that named a parent,
-/// such as a project save that took its scene along) and every folder
-/// below it (a scene request's journal lies in the scenes folder, below the
-/// project folder that the project load at start-up recovers first).
-std::vector<std::string> JournalFoldersAround(const std::string& folder)
+/// such as a project save that took its scene along) and the folders below
+/// it that hold one (`below`: a scene request's journal lies in the scenes
+/// folder, below the project folder that the project load at start-up
+/// recovers first).
+std::vector<std::string> JournalFoldersAround(const std::string& folder, const std::vector<std::string>& below)
 {
     namespace fs = std::filesystem;
     std::vector<std::string> folders;
@@ -177,11 +212,7 @@ std::vector<std::string> JournalFoldersAround(const std::string& folder)
         if (above == above.parent_path())
             break;
     }
-    std::error_code error;
-    fs::recursive_directory_iterator it(start, fs::directory_options::skip_permission_denied, error), end;
-    for (; !error && it != end; it.increment(error))
-        if (it->path().filename() == CSaveCommit::kJournalName)
-            folders.push_back(it->path().parent_path().string());
+    folders.insert(folders.end(), below.begin(), below.end());
     return folders;
 }
 
@@ -193,22 +224,18 @@ bool WriterRuns(long pid)
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-/// Removes the temporaries below `folder` whose writer is gone; their names.
-std::vector<std::string> RemoveStrayTemporaries(const std::string& folder)
+/// Removes the `temporaries` whose writer is gone; their names. A
+/// temporary a finished journal put in place is gone by now and is passed.
+std::vector<std::string> RemoveStrayTemporaries(const std::vector<std::pair<std::string, long>>& temporaries)
 {
-    namespace fs = std::filesystem;
     std::vector<std::string> removed;
-    std::error_code error;
-    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
-    for (; !error && it != end; it.increment(error))
+    for (const auto& temporary : temporaries)
     {
-        long pid = 0;
-        if (!it->is_regular_file(error) ||
-            !Core::Os::IsTemporaryFileName(it->path().filename().string(), pid) || WriterRuns(pid))
+        if (WriterRuns(temporary.second))
             continue;
         std::error_code ignored;
-        if (fs::remove(it->path(), ignored))
-            removed.push_back(it->path().string());
+        if (std::filesystem::remove(temporary.first, ignored))
+            removed.push_back(temporary.first);
     }
     return removed;
 }
@@ -335,9 +362,12 @@ void CSaveCommit::Recover(const std::string& folder)
     // strays go: a complete journal's temporaries are the committed save,
     // whose loss would leave half of it. A torn journal was still being
     // written: none of its renames ran, so its temporaries are strays.
-    for (const std::string& journalFolder : JournalFoldersAround(folder))
+    // One walk finds both the journals below and the temporaries: what the
+    // journals put in place is no longer where the walk saw it.
+    const SFoundBelow found = WalkBelow(folder);
+    for (const std::string& journalFolder : JournalFoldersAround(folder, found.journalFolders))
         FinishJournal(journalFolder);
-    const std::vector<std::string> removed = RemoveStrayTemporaries(folder);
+    const std::vector<std::string> removed = RemoveStrayTemporaries(found.temporaries);
     if (removed.empty())
         return;
     std::string line = "Database - Removed temporary files an interrupted save left:";

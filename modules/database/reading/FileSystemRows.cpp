@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -79,35 +80,52 @@ void WriteRows(TiXmlElement* element, Core::CBase* object, Core::CPropertiesColl
     }
 }
 
-/// Sets the row's value; a value the object refuses is thrown on as a
-/// CRowRefusal naming the file, the record, `field` and the value.
-void SetRowValue(TiXmlElement& row, Core::CBase& object, Core::CPropertiesCollection* collection,
-                 const std::string& field)
+/// The attribute every row keeps its value in, as TinyXML finds it without
+/// a copy of the value.
+const std::string& ValueAttribute()
 {
-    const std::string value = AttributeText(row, "Value");
+    static const std::string name = "Value";
+    return name;
+}
+
+/// The row as a refusal names it: "<group> <row>" for a row in a group,
+/// the row's own name for a row of the object itself. Built only for a
+/// refusal: every other row is read without it.
+std::string FieldOf(const TiXmlElement& row, const TiXmlElement* group)
+{
+    return group != nullptr ? group->ValueStr() + " " + row.ValueStr() : row.ValueStr();
+}
+
+/// Sets the row's `value`; a value the object refuses is thrown on as a
+/// CRowRefusal naming the file, the record, the row (FieldOf) and the value.
+void SetRowValue(const TiXmlElement& row, const std::string& value, Core::CBase& object,
+                 Core::CPropertiesCollection* collection, const TiXmlElement* group)
+{
     try
     {
         object.SetPropertyValue(row.ValueStr(), value, collection);
     }
     catch (const Core::ValueGuard::CValueRefusal& refusal)
     {
-        throw CRowRefusal(refusal, RowRefusalLine(row, object.GetName(), field, value, refusal.GetReason()));
+        throw CRowRefusal(refusal,
+                          RowRefusalLine(row, object.GetName(), FieldOf(row, group), value, refusal.GetReason()));
     }
     catch (const Core::CCoreException& failure)
     {
-        throw CRowRefusal(failure, RowRefusalLine(row, object.GetName(), field, value,
+        throw CRowRefusal(failure, RowRefusalLine(row, object.GetName(), FieldOf(row, group), value,
                                                   "is refused (" + failure.GetDescription() + ")"));
     }
 }
 
 /// Applies one row: declares it when custom, then sets its value. A row
 /// without a value is skipped with a Warning: setting "" would replace what
-/// the object holds with a value nobody saved. `group` is the name of the
-/// group the row is in, "" for a row of the object itself.
+/// the object holds with a value nobody saved. `group` is the group element
+/// the row is in, null for a row of the object itself.
 void ReadRow(TiXmlElement* row, Core::CBase* object, Core::CPropertiesCollection* declareIn,
-             Core::CPropertiesCollection* collection, const std::string& group = std::string())
+             Core::CPropertiesCollection* collection, const TiXmlElement* group = nullptr)
 {
-    if (row->Attribute("Value") == nullptr)
+    const std::string* value = row->Attribute(ValueAttribute());
+    if (value == nullptr)
     {
         LogDatabaseWarning("Database - Row ' " + row->ValueStr() + " ' of ' " + object->GetName() +
                            " ' has no value and is skipped\n");
@@ -115,7 +133,7 @@ void ReadRow(TiXmlElement* row, Core::CBase* object, Core::CPropertiesCollection
     }
     if (declareIn != nullptr)
         CFileSystemDatabaseSerializerInterface::ReadCustomProperty(row, declareIn);
-    SetRowValue(*row, *object, collection, group.empty() ? row->ValueStr() : group + " " + row->ValueStr());
+    SetRowValue(*row, *value, *object, collection, group);
 }
 
 }
@@ -151,7 +169,8 @@ Core::CCoreProperty* CFileSystemDatabaseSerializerInterface::ReadCustomProperty(
                                                                                Core::CPropertiesCollection* collection)
 {
     using Core::PropertyText::ToBool;
-    if (AttributeText(*element, "Custom") != "True")
+    const char* custom = element->Attribute("Custom");
+    if (custom == nullptr || std::strcmp(custom, "True") != 0)
         return nullptr;
     // The count is a 16-bit signed number: its low bits only, and a count
     // that is negative there declares no option. A list longer than any
@@ -224,7 +243,7 @@ void CFileSystemDatabaseSerializerInterface::ReadGroupRow(TiXmlElement* group, T
     // A group the object does not have: its rows are looked up in the
     // object itself, and descriptions in it are not declared.
     Core::CPropertiesCollection* collection = object->GetCollection(group->ValueStr());
-    ReadRow(row, object, collection, collection, group->ValueStr());
+    ReadRow(row, object, collection, collection, group);
 }
 
 }

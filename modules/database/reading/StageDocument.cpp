@@ -9,11 +9,35 @@
 
 #include <tinyxml.h>
 
-#include <cstdio>
 #include <utility>
 
 namespace Vaultane
 {
+
+namespace
+{
+
+/// `bytes` up to the first NUL, with "\r\n" and a lone "\r" as "\n", as
+/// TinyXML's file reading hands them to its parser.
+std::string WithNewlinesOfTinyXml(const std::string& bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::string::size_type at = 0; at < bytes.size() && bytes[at] != '\0'; ++at)
+    {
+        if (bytes[at] != '\r')
+            text += bytes[at];
+        else
+        {
+            text += '\n';
+            if (at + 1 < bytes.size() && bytes[at + 1] == '\n')
+                ++at;
+        }
+    }
+    return text;
+}
+
+}
 
 CStageDocument::CStageDocument(std::string thePath)
     : path(std::move(thePath)), document(new TiXmlDocument(path.c_str()))
@@ -42,7 +66,7 @@ bool CStageDocument::Load(EEmptyStage empty)
     return FirstElement() != nullptr;
 }
 
-bool CStageDocument::ParseOrKeep(std::string& bytes)
+bool CStageDocument::ParseOrKeep(const std::string& bytes)
 {
     // A file of blanks only parses to nothing, as an empty one does.
     const bool malformed = !bytes.empty() && !Parse(bytes) && document->Error() &&
@@ -86,19 +110,18 @@ bool CStageDocument::ReadBytes(std::string& bytes) const
     return false;
 }
 
-bool CStageDocument::Parse(std::string& bytes)
+bool CStageDocument::Parse(const std::string& bytes)
 {
-    // TinyXML's own file reading turns "\r\n" and "\r" into "\n" before it
-    // parses; reading the bytes through a stream keeps exactly that.
-    std::FILE* stream = ::fmemopen(&bytes[0], bytes.size(), "rb");
-    if (stream == nullptr)
-    {
-        LogDatabaseError("Database - ' " + path + " ' cannot be parsed: no memory. It is read as empty\n");
-        return false;
-    }
-    const bool parsed = document->LoadFile(stream);
-    std::fclose(stream);
-    return parsed;
+    // TinyXML's own file reading copies the bytes up to the first NUL,
+    // turning "\r\n" and "\r" into "\n", then parses the copy. The parse of
+    // the text itself ends at a NUL too, so a file without a '\r' parses
+    // from its own bytes; only one with a '\r' needs the copy, made here the
+    // same way. `bytes` stays as read: a malformed file is kept from it.
+    if (bytes.find('\r') == std::string::npos)
+        document->Parse(bytes.c_str());
+    else
+        document->Parse(WithNewlinesOfTinyXml(bytes).c_str());
+    return !document->Error();
 }
 
 void CStageDocument::KeepMalformed(const std::string& bytes, const std::string& where) const

@@ -75,9 +75,9 @@ private:
     /// The file's bytes; false (logged unless missing) when there are none to parse.
     bool ReadBytes(std::string& bytes) const;
     /// Parses `bytes` into the document as TinyXML parses a file.
-    bool Parse(std::string& bytes);
+    bool Parse(const std::string& bytes);
     /// Parses `bytes`, keeping and logging a file that does not parse; true when it did not.
-    bool ParseOrKeep(std::string& bytes);
+    bool ParseOrKeep(const std::string& bytes);
     /// Copies a refused file beside it and logs `where` (why, and the file) with the copy's name.
     void KeepMalformed(const std::string& bytes, const std::string& where) const;
 

@@ -28,17 +28,25 @@ public:
 
 private:
     /// Reads the markup at `at` up to its end; true when it opens an element.
+    /// The byte after the '<' tells the kinds apart, so a tag (nearly every
+    /// markup of a stage file) is told after one look.
     bool Markup()
     {
-        // TinyXML looks for the end of a comment or CDATA section only after
-        // its opening, so "<!-->" opens a comment and does not close it.
-        if (StartsWith("<!--"))
-            SkipPast(std::strlen("<!--"), "-->");
-        else if (StartsWith("<![CDATA["))
-            SkipPast(std::strlen("<![CDATA["), "]]>");
-        else if (StartsWithNoCase("<?xml"))
+        const char next = at + 1 < bytes.size() ? bytes[at + 1] : '\0';
+        if (next == '!')
+        {
+            // TinyXML looks for the end of a comment or CDATA section only
+            // after its opening, so "<!-->" opens a comment and does not close it.
+            if (StartsWith("<!--"))
+                SkipPast(std::strlen("<!--"), "-->");
+            else if (StartsWith("<![CDATA["))
+                SkipPast(std::strlen("<![CDATA["), "]]>");
+            else
+                SkipPast(1, ">"); // "<!DOCTYPE" and the like: TinyXML reads them to the first '>'
+        }
+        else if (next == '?' && StartsWithNoCase("<?xml"))
             SkipDeclaration();
-        else if (StartsWith("</"))
+        else if (next == '/')
         {
             // A closing tag TinyXML does not match stops its parse, so
             // trusting every one costs nothing.
@@ -46,21 +54,19 @@ private:
                 --depth;
             SkipPast(1, ">");
         }
-        else if (StartsElement())
+        else if (StartsElement(next))
             return OpenTag();
         else
-            SkipPast(1, ">"); // "<!DOCTYPE", "<?pi" and stray '<': TinyXML reads them to the first '>'
+            SkipPast(1, ">"); // "<?pi" and stray '<': TinyXML reads them to the first '>'
         return false;
     }
 
     /// TinyXML takes a '<' before a letter, '_' or any byte from 127 up for
     /// an element.
-    bool StartsElement() const
+    static bool StartsElement(char next)
     {
-        if (at + 1 >= bytes.size())
-            return false;
-        const unsigned char next = static_cast<unsigned char>(bytes[at + 1]);
-        return next >= 127 || next == '_' || std::isalpha(next) != 0;
+        const unsigned char c = static_cast<unsigned char>(next);
+        return c >= 127 || c == '_' || std::isalpha(c) != 0;
     }
 
     /// Reads a start tag to its '>'; true unless it closes itself ("/>").
@@ -68,7 +74,8 @@ private:
     /// a quote anywhere else is an error that ends TinyXML's parse.
     bool OpenTag()
     {
-        for (++at; at < bytes.size(); ++at)
+        const std::string::size_type size = bytes.size();
+        for (++at; at < size; ++at)
         {
             const char c = bytes[at];
             if (c == '"' || c == '\'')

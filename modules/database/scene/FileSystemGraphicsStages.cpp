@@ -359,7 +359,7 @@ void ReadMeshInstanceRows(CSceneStageRun& run, TiXmlElement& element, Core::CBas
     // sub-entity lists, in whatever order the file has them; read in place,
     // so that a refused row names its file and record.
     for (TiXmlElement* child = element.FirstChildElement(); child; child = child->NextSiblingElement())
-        if (std::string(child->Value()) != SubEntities)
+        if (child->ValueStr() != SubEntities)
             CFileSystemDatabaseSerializerInterface::ReadObjectRow(child, &mesh);
     for (TiXmlElement* list = element.FirstChildElement(SubEntities); list;
          list = list->NextSiblingElement(SubEntities))
