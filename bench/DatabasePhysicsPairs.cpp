@@ -1,4 +1,4 @@
-// A physics world of 5,000 bodies, each with a box geometry, and 1,000 ball
+// A physics world of 4,000 bodies, each with a box geometry, and 1,000 ball
 // joints between pairs of them, saved and loaded through the physics
 // worlds stage (run alone on the physics module's own API object, headless)
 // beside the plain way doing the same work:
@@ -45,8 +45,10 @@ namespace
 
 namespace fs = std::filesystem;
 
-/// This family's world.
-const BenchSupport::Sized<SPhysicsCounts> kFamilyWorld({5000, 1000}, {50, 10});
+/// This family's world: as large as a world may be, 4,096 bodies and as
+/// many geometries in one space (modules/physics/api/PhysicsLimits.h), with
+/// room to spare.
+const BenchSupport::Sized<SPhysicsCounts> kFamilyWorld({4000, 1000}, {50, 10});
 const char* const kWorld = "BenchWorld";
 const char* const kWorldsFile = "pworlds.xml";
 const char* const kMaterial = "Default_physics_material";
@@ -618,9 +620,9 @@ void BarePhysicsSave(benchmark::State& state)
 
 std::vector<BenchSupport::Pair> PhysicsPairs()
 {
-    return { BenchSupport::OneRun({ "Scene save of a world of 5,000 boxed bodies and 1,000 joints",
+    return { BenchSupport::OneRun({ "Scene save of a world of 4,000 boxed bodies and 1,000 joints",
                                     "StagePhysicsSave", StagePhysicsSave, "BarePhysicsSave", BarePhysicsSave }),
-             BenchSupport::OneRun({ "Scene load of a world of 5,000 boxed bodies and 1,000 joints",
+             BenchSupport::OneRun({ "Scene load of a world of 4,000 boxed bodies and 1,000 joints",
                                     "StagePhysicsLoad", StagePhysicsLoad, "BarePhysicsLoad", BarePhysicsLoad }) };
 }
 
