@@ -43,6 +43,7 @@
 
 #include <Core/Event.h>
 #include <Core/os/SafeFile.h>
+#include <Core/os/SuppliedFile.h>
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Logic.h>
 #include <TorvaneApi/Physics.h>
@@ -354,8 +355,12 @@ void StagesProjectLoad(benchmark::State& state)
 {
     WriteProject();
     auto project = FreshProject();
+    // A project load confines what is read to the loaded project's folder;
+    // the other families' files lie beside it, so the rule goes back after.
+    const std::string confinedTo = Core::Os::ProjectFolder();
     for (auto _ : state)
         project->Serialize("Load", true);
+    Core::Os::SetProjectFolder(confinedTo);
     CheckProject(state, WholeProject(*project));
 }
 
