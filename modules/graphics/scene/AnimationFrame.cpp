@@ -7,10 +7,19 @@
 #include <OGRE/OgreEntity.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 namespace Prismane
 {
+
+namespace
+{
+
+/// How many places ahead the walk asks for an Ogre state.
+constexpr std::ptrdiff_t kPrefetchAhead = 4;
+
+}
 
 CAnimationFrame::CWalk::CWalk(CAnimationFrame& walked) : frame(&walked), next(0), outer(walked.walks)
 {
@@ -144,25 +153,45 @@ void CAnimationFrame::Update(float seconds)
     CWalk walk(*this);
     unsigned group = 0;
     bool live = false;
-    while (const CStep* step = walk.Next())
+    // Between two frame tags only Ogre and the fades run, which join and
+    // leave nothing: the walk goes on from locals, and hands its place to
+    // the walk object (which joins move, and a destroyed frame ends) for
+    // each send.
+    while (walk.frame != nullptr)
     {
-        if (step->group != group)
+        const std::vector<CStep>& walked = walk.frame->steps;
+        const CStep* const first = walked.data();
+        const CStep* const end = first + walked.size();
+        const CStep* step = first + walk.next;
+        for (; step < end; ++step)
         {
-            group = step->group;
-            live = !step->held && (walk.next - 1 < askedAhead ? step->visible : step->entity->isVisible());
-            // Fades reweight and stop states, which joins and leaves
-            // nothing: the step stays where it is.
-            if (live && step->fading)
-                walk.Place().collection->StepFades(seconds);
-        }
-        if (!live || !step->advances)
-            continue;
-        if (!step->sendsTags)
+            // The Ogre states lie apart on the heap: asking for the one a
+            // few places ahead overlaps its fetch with the steps between. A
+            // prefetch never faults, so an empty place costs nothing.
+            if (end - step > kPrefetchAhead)
+                __builtin_prefetch(step[kPrefetchAhead].ogreState);
+            if (step->ogreState == nullptr)
+                continue;
+            if (step->group != group)
+            {
+                group = step->group;
+                live = !step->held &&
+                       (static_cast<size_t>(step - first) < askedAhead ? step->visible : step->entity->isVisible());
+                if (live && step->fading)
+                    walk.frame->places[static_cast<size_t>(step - first)].collection->StepFades(seconds);
+            }
+            if (!live || !step->advances)
+                continue;
+            if (step->sendsTags)
+                break;
             step->ogreState->addTime(step->speed * seconds);
-        else
-            // Frame-tag receivers may change anything, destroy this frame
-            // included: after the call, only the walk is touched.
-            walk.Place().state->AddTime(seconds);
+        }
+        if (step >= end)
+            return;
+        walk.next = static_cast<size_t>(step - first) + 1;
+        // Frame-tag receivers may change anything, destroy this frame
+        // included: after the call, only the walk is touched.
+        walk.frame->places[walk.next - 1].state->AddTime(seconds);
     }
 }
 

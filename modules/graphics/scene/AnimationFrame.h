@@ -102,7 +102,8 @@ private:
         CAnimationState* state;            ///< the record, for frame tags; null: a place left during a walk
     };
 
-    /// One walk in order; lives on the stack of Update.
+    /// Where a walk stands, for what runs during a frame-tag send: joins
+    /// move its place, and a destroyed frame ends it. Lives on the stack of Update.
     class CWalk
     {
     public:
@@ -111,27 +112,8 @@ private:
         CWalk& operator=(const CWalk&) = delete;
         ~CWalk();
 
-        /// The next step, or null at the end (also once the frame is
-        /// destroyed). It stays valid until something joins or leaves.
-        const CStep* Next()
-        {
-            if (frame == nullptr)
-                return nullptr;
-            const std::vector<CStep>& steps = frame->steps;
-            while (next < steps.size())
-            {
-                const CStep& step = steps[next++];
-                if (step.ogreState != nullptr)
-                    return &step;
-            }
-            return nullptr;
-        }
-
-        /// The place of the step Next answered last.
-        const CPlace& Place() const { return frame->places[next - 1]; }
-
         CAnimationFrame* frame; ///< null once the frame is gone
-        size_t next;            ///< index of the next place to visit
+        size_t next;            ///< index of the next place to visit, as of the last send
         CWalk* outer;
     };
 
