@@ -8,11 +8,11 @@
 // without DISPLAY both sides skip). Nothing is rendered: only the time
 // stepping is measured.
 //
-// The manager does more than the bare loop by design: it walks two levels of
-// separately allocated wrappers (in dense arrays, safe against frame-tag
-// receivers that remove what is walked), asks each entity whether it is
-// visible, looks at its fades and visits the states it is not playing. The
-// budget for that is twice the bare loop.
+// The manager does more than the bare loop by design: it walks its copy of
+// every registered state (one dense array, safe against frame-tag receivers
+// that remove what is walked), asks each entity whether it is visible,
+// looks at its fades and visits the states it is not playing. The budget
+// for that is one and a half times the bare loop.
 
 #include "graphics/application/GraphicApplicationManager.h"
 #include "graphics/scene/AnimationManager.h"
@@ -160,7 +160,7 @@ int main(int argc, char** argv)
         argc, argv,
         {{"Animation frame of 500 entities", "AnimationManagerUpdate", ManagerUpdate, "OgreAddTimeLoop",
           OgreAddTimeLoop}},
-        "manager/Ogre addTime loop", 2.00);
+        "manager/Ogre addTime loop", 1.50);
     scene.reset();
     return result;
 }

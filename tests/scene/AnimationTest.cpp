@@ -545,6 +545,153 @@ TEST_F(AnimationTest, FrameTagReceiversMayRemoveWhatTheFrameWalks)
     }
 }
 
+// The frame steps a copy of each state's speed and flags, of each
+// collection's paused and fading flags, and asks the entities whether they
+// are visible ahead of the steps where no receiver can run. A receiver that
+// changes a state or entity the frame has yet to reach is seen on that very
+// frame, as the collections and states themselves would show it.
+TEST_F(AnimationTest, ChangesMadeMidFrameReachTheStatesTheFrameHasYetToReach)
+{
+    Ogre::Entity* second = Scene()->createEntity("Second", "Anim.mesh");
+    Scene()->getRootSceneNode()->attachObject(second);
+    CAnimationsCollection* other = animations.RegisterEntity(second);
+    // The frame walks the entities by address: the sender's entity comes first.
+    const bool entityFirst = std::less<Ogre::Entity*>()(entity, second);
+    CAnimationsCollection* first = entityFirst ? collection : other;
+    CAnimationsCollection* later = entityFirst ? other : collection;
+    Ogre::Entity* laterEntity = entityFirst ? second : entity;
+    CAnimationState* sender = first->GetAnimationState("Walk");
+    CAnimationState* target = later->GetAnimationState("Walk");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> receiverDoes;
+        float targetTime;   // after one frame of 0.25 s
+        float targetWeight;
+        size_t targetTags;  // tags the target sent
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0.25f, 1.0f, 0},
+        {"a new speed", [&] { target->SetSpeed(2.0f); }, 0.5f, 1.0f, 0},
+        {"a pause", [&] { target->SetPaused(true); }, 0.0f, 1.0f, 0},
+        {"left to its caller", [&] { target->SetAutoUpdate(false); }, 0.0f, 1.0f, 0},
+        {"a frame tag", [&] { target->InsertFrameTag(0); }, 0.25f, 1.0f, 1},
+        {"its collection paused", [&] { later->Pause(); }, 0.0f, 1.0f, 0},
+        {"its entity hidden", [&] { laterEntity->setVisible(false); }, 0.0f, 1.0f, 0},
+        {"a fade-in started", [&] { later->StartFadeIn(target, 1.0f, 0.0f); }, 0.25f, 0.25f, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (CAnimationState* state : {sender, target})
+        {
+            state->ReleaseFrameTags();
+            state->SetSpeed(1.0f);
+            state->SetAutoUpdate(true);
+            state->Start();
+        }
+        later->Resume();
+        laterEntity->setVisible(true);
+        CTagRecorder senderTags;
+        CTagRecorder targetTags;
+        senderTags.onEvent = c.receiverDoes;
+        sender->InsertFrameTag(0);
+        sender->SetEventTarget(&senderTags);
+        target->SetEventTarget(&targetTags);
+
+        Frames(1, 0.25f);
+        EXPECT_EQ(1u, senderTags.received.size());
+        EXPECT_FLOAT_EQ(0.25f, Time(sender));
+        EXPECT_FLOAT_EQ(c.targetTime, Time(target));
+        EXPECT_FLOAT_EQ(c.targetWeight, Weight(target));
+        EXPECT_EQ(c.targetTags, targetTags.received.size());
+        target->SetEventTarget(nullptr);
+        sender->SetEventTarget(nullptr);
+        while (!later->GetFadingInStates().empty())
+            Frames(1, 0.25f);
+    }
+}
+
+// Collections and states leave the frame in any order and by every way out,
+// and come back, while the frame goes on with what is registered.
+TEST_F(AnimationTest, TheFrameFollowsEveryWayInAndOut)
+{
+    const char* const names[] = {"One", "Two", "Three"};
+    std::vector<Ogre::Entity*> entities;
+    for (const char* name : names)
+    {
+        entities.push_back(Scene()->createEntity(name, "Anim.mesh"));
+        Scene()->getRootSceneNode()->attachObject(entities.back());
+    }
+    auto walkOf = [&](Ogre::Entity* animated) {
+        return animations.GetAnimationsCollection(animated)->GetAnimationState("Walk");
+    };
+    const std::vector<int> orders[] = {{0, 1, 2}, {2, 1, 0}, {1, 0, 2}};
+    for (const std::vector<int>& order : orders)
+    {
+        for (Ogre::Entity* animated : entities)
+            animations.RegisterEntity(animated)->GetAnimationState("Walk")->Start();
+        std::vector<bool> gone(entities.size(), false);
+        for (int removed : order)
+        {
+            animations.UnregisterEntity(entities[removed]);
+            gone[removed] = true;
+            Frames(1, 0.25f);
+            const float frames = static_cast<float>(std::count(gone.begin(), gone.end(), true));
+            for (size_t i = 0; i < entities.size(); ++i)
+            {
+                if (!gone[i])
+                {
+                    EXPECT_FLOAT_EQ(0.25f * frames, Time(walkOf(entities[i])))
+                        << "order " << order[0] << order[1] << order[2] << ", entity " << i;
+                }
+            }
+        }
+        EXPECT_EQ(1, animations.GetSize()) << "the fixture's own entity";
+    }
+
+    // A collection taken out without deletion is stepped no more, and can
+    // come back with what changed meanwhile.
+    walk->Start();
+    ASSERT_TRUE(animations.ClearInstance(entity));
+    std::unique_ptr<CAnimationsCollection> kept(collection);
+    walk->SetSpeed(2.0f);
+    Frames(1, 0.1f);
+    EXPECT_EQ(0.0f, Time(walk));
+    ASSERT_TRUE(animations.AddInstance(entity, kept.release()));
+    Frames(1, 0.1f);
+    EXPECT_NEAR(0.2f, Time(walk), 1e-5f);
+
+    // A state taken out and kept is stepped no more; one deleted by hand
+    // leaves its collection and the frame.
+    ASSERT_TRUE(collection->ClearInstance(walk->GetOgreAnimationState()));
+    std::unique_ptr<CAnimationState> keptState(walk);
+    wave->Start();
+    Frames(1, 0.1f);
+    EXPECT_NEAR(0.2f, Time(walk), 1e-5f);
+    EXPECT_NEAR(0.1f, Time(wave), 1e-5f);
+    ASSERT_TRUE(collection->AddInstance(walk->GetOgreAnimationState(), keptState.release()));
+    Frames(1, 0.1f);
+    EXPECT_NEAR(0.4f, Time(walk), 1e-5f);
+    delete wave;
+    wave = nullptr;
+    EXPECT_EQ(nullptr, collection->GetAnimationState("Wave"));
+    EXPECT_EQ(1, collection->GetSize());
+    Frames(1, 0.1f);
+    EXPECT_NEAR(0.6f, Time(walk), 1e-5f);
+
+    // A manager emptied without deletion steps nothing; the collection
+    // registers again.
+    animations.Clear();
+    kept.reset(collection);
+    Frames(1, 0.1f);
+    EXPECT_NEAR(0.6f, Time(walk), 1e-5f);
+    ASSERT_TRUE(animations.AddInstance(entity, kept.release()));
+    Frames(1, 0.1f);
+    EXPECT_NEAR(0.8f, Time(walk), 1e-5f);
+}
+
 TEST_F(AnimationTest, UnregisteringAndReleaseDeleteEverything)
 {
     int releases = 0;

@@ -1,5 +1,7 @@
 #include "graphics/scene/AnimationManager.h"
 
+#include "graphics/scene/AnimationFrame.h"
+
 #include <Core/CoreException.h>
 
 #include <OGRE/OgreAnimationState.h>
@@ -8,7 +10,7 @@
 namespace Prismane
 {
 
-CAnimationManager::CAnimationManager() : sceneManager(nullptr), paused(false)
+CAnimationManager::CAnimationManager() : sceneManager(nullptr), paused(false), frame(new CAnimationFrame())
 {
 }
 
@@ -87,41 +89,42 @@ void CAnimationManager::Update(float seconds)
 {
     if (paused)
         return;
-    // A collection deleted by a frame-tag receiver has left the walk before
-    // the walk's next step.
-    Core::CUpdateList<CAnimationsCollection, Ogre::Entity*>::CWalk walk(walked);
-    while (CAnimationsCollection* collection = walk.Next())
-        collection->Update(seconds);
+    // Frame-tag receivers may delete this manager: nothing of it is touched after.
+    frame->Update(seconds);
 }
 
 bool CAnimationManager::AddInstance(Ogre::Entity* entity, CAnimationsCollection* collection)
 {
     if (collection != nullptr && GetInstance(entity) == nullptr)
-        walked.Join(entity, collection);
+        frame->Join(*collection, entity);
     return Base::AddInstance(entity, collection);
 }
 
 bool CAnimationManager::RemoveInstance(Ogre::Entity* entity)
 {
-    walked.Leave(GetInstance(entity));
+    if (CAnimationsCollection* collection = GetInstance(entity))
+        frame->Leave(*collection);
     return Base::RemoveInstance(entity);
 }
 
 bool CAnimationManager::ClearInstance(Ogre::Entity* entity)
 {
-    walked.Leave(GetInstance(entity));
+    if (CAnimationsCollection* collection = GetInstance(entity))
+        frame->Leave(*collection);
     return Base::ClearInstance(entity);
 }
 
 void CAnimationManager::Release()
 {
-    walked.Clear();
+    for (auto& entry : entries)
+        frame->Leave(*entry.second);
     Base::Release();
 }
 
 void CAnimationManager::Clear()
 {
-    walked.Clear();
+    for (auto& entry : entries)
+        frame->Leave(*entry.second);
     Base::Clear();
 }
 

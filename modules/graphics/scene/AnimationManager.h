@@ -2,9 +2,10 @@
 #define PRISMANE_ANIMATIONMANAGER_H
 
 #include <Core/Collection.h>
-#include <Core/UpdateList.h>
 
 #include "graphics/scene/AnimationsCollection.h"
+
+#include <memory>
 
 namespace Ogre
 {
@@ -14,6 +15,8 @@ class SceneManager;
 
 namespace Prismane
 {
+
+class CAnimationFrame;
 
 /// The graphics module's animation player: one animations collection per
 /// registered entity (the manager owns them), all advanced once per frame.
@@ -78,9 +81,9 @@ private:
 
     Ogre::SceneManager* sceneManager;
     bool paused;
-    /// The registry's collections as the frame walks them: a dense array,
-    /// safe against what frame-tag receivers do to the registry.
-    Core::CUpdateList<CAnimationsCollection, Ogre::Entity*> walked;
+    /// What the frame steps of the registry's collections and their states,
+    /// in one dense array, safe against what frame-tag receivers do.
+    std::unique_ptr<CAnimationFrame> frame;
 };
 
 }

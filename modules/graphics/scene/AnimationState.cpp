@@ -1,5 +1,7 @@
 #include "graphics/scene/AnimationState.h"
 
+#include "graphics/scene/AnimationsCollection.h"
+
 #include <Core/Event.h>
 #include <Core/Eventable.h>
 
@@ -60,7 +62,8 @@ CAnimationState::CAnimationState(Ogre::AnimationState* theOgreState, bool theAut
       lengthInTagUnits(0),
       fadeStep(0.05f),
       fadeTime(1.0f),
-      destroyedWhileSending(nullptr)
+      destroyedWhileSending(nullptr),
+      owner(nullptr)
 {
     theOgreState->setEnabled(false);
 }
@@ -69,6 +72,9 @@ CAnimationState::~CAnimationState()
 {
     if (destroyedWhileSending != nullptr)
         *destroyedWhileSending = true;
+    // A state deleted while held must not stay in its collection or the frame.
+    if (owner != nullptr)
+        owner->StateDestroyed(*this);
     ReleaseTorvaneAPIInterface();
 }
 
@@ -79,6 +85,31 @@ void CAnimationState::Start()
     lengthInTagUnits = AnimationLengthInTagUnits();
     ogreState->setEnabled(true);
     ogreState->setTimePosition(0);
+    Changed();
+}
+
+void CAnimationState::SetSpeed(float value)
+{
+    speed = value;
+    Changed();
+}
+
+void CAnimationState::SetAutoUpdate(bool value)
+{
+    autoUpdate = value;
+    Changed();
+}
+
+void CAnimationState::SetPaused(bool value)
+{
+    paused = value;
+    Changed();
+}
+
+void CAnimationState::Changed()
+{
+    if (owner != nullptr)
+        owner->StateChanged(*this);
 }
 
 void CAnimationState::Stop()
@@ -119,6 +150,7 @@ bool CAnimationState::InsertFrameTag(int tag)
     // the next one now; otherwise it waits for the next lap.
     if (beforeCursor && tag >= ToTagUnits(ogreState->getTimePosition()))
         tagCursor = inserted;
+    Changed();
     return true;
 }
 
@@ -137,6 +169,7 @@ void CAnimationState::RemoveFrameTag(int tag)
         if (atCursor)
             tagCursor = it;
     }
+    Changed();
 }
 
 void CAnimationState::ReleaseFrameTags()
@@ -144,6 +177,7 @@ void CAnimationState::ReleaseFrameTags()
     frameTags.clear();
     tagCursor = frameTags.begin();
     lengthInTagUnits = 0;
+    Changed();
 }
 
 void CAnimationState::SetFade(float time, float step)

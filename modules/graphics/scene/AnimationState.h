@@ -16,6 +16,8 @@ class IEventable;
 namespace Prismane
 {
 
+class CAnimationsCollection;
+
 /// One of an entity's Ogre animation states as the engine plays it: a speed
 /// factor, the fade parameters its collection uses, and numbered frame tags
 /// that send an event to a target when the animation reaches them.
@@ -32,6 +34,10 @@ namespace Prismane
 /// A receiver may destroy the sending state (unregistering it, or its whole
 /// entity, on a death animation's last tag): the step then ends at once,
 /// touching nothing of the state.
+///
+/// While a collection holds the state, every change of what the animation
+/// frame's step reads (speed, automatic and paused flags, whether it has
+/// tags) reaches the collection, which keeps the frame's copy right.
 class CAnimationState : public CTorvaneAPIInterface
 {
 public:
@@ -40,7 +46,7 @@ public:
 
     /// Wraps the Ogre state (which it disables); paused until Start.
     CAnimationState(Ogre::AnimationState* theOgreState, bool theAutoUpdate);
-    /// Releases the link to the API object.
+    /// Leaves the collection holding it, then releases the link to the API object.
     ~CAnimationState();
     CAnimationState(const CAnimationState&) = delete;
     CAnimationState& operator=(const CAnimationState&) = delete;
@@ -79,15 +85,15 @@ public:
     float GetFadeStep() const { return fadeStep; }
 
     /// Multiplier of the time the state advances by.
-    void SetSpeed(float value) { speed = value; }
+    void SetSpeed(float value);
     /// Multiplier of the time the state advances by.
     float GetSpeed() const { return speed; }
     /// Whether its collection advances it every frame.
-    void SetAutoUpdate(bool value) { autoUpdate = value; }
+    void SetAutoUpdate(bool value);
     /// Whether its collection advances it every frame.
     bool GetAutoUpdate() const { return autoUpdate; }
     /// Holds or releases the state; a paused state is not advanced.
-    void SetPaused(bool value) { paused = value; }
+    void SetPaused(bool value);
     /// Whether the state is held.
     bool IsPaused() const { return paused; }
     /// A free name for the state's callers.
@@ -112,6 +118,10 @@ public:
     Ogre::AnimationState* GetOgreAnimationState() const { return ogreState; }
 
 private:
+    friend class CAnimationsCollection;
+
+    /// Tells the holding collection that what the frame's step reads has changed.
+    void Changed();
     /// Advances the Ogre state and sends the tags reached.
     void AddTimeSendingTags(float advance);
     /// Seconds expressed in tag units.
@@ -124,7 +134,6 @@ private:
     /// cursor or destroyed the state.
     bool SendTagsUpTo(float units);
 
-    // What the frame's step reads comes first, within one cache line.
     float speed;
     bool autoUpdate;
     bool paused;
@@ -141,6 +150,9 @@ private:
     /// While a frame tag is being sent: the sender's flag that the
     /// destructor raises, so the send learns that the state is gone.
     bool* destroyedWhileSending;
+    /// The collection holding the state, which the collection sets and
+    /// clears; null while none does.
+    CAnimationsCollection* owner;
 };
 
 }

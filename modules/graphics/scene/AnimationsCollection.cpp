@@ -1,5 +1,7 @@
 #include "graphics/scene/AnimationsCollection.h"
 
+#include "graphics/scene/AnimationFrame.h"
+
 #include <Core/CoreException.h>
 
 #include <OGRE/OgreAnimationState.h>
@@ -37,12 +39,14 @@ bool Take(CAnimationsCollection::AnimationStateList& list, CAnimationState* stat
 }
 
 CAnimationsCollection::CAnimationsCollection(Ogre::Entity* theEntity, Ogre::AnimationStateSet* theStateSet)
-    : entity(theEntity), paused(0), stateSet(theStateSet)
+    : entity(theEntity), paused(0), stateSet(theStateSet), frame(nullptr), frameKey(nullptr), frameGroup(0)
 {
 }
 
 CAnimationsCollection::~CAnimationsCollection()
 {
+    if (frame != nullptr)
+        frame->Leave(*this);
     Release();
     ReleaseTorvaneAPIInterface();
 }
@@ -81,6 +85,18 @@ CAnimationState* CAnimationsCollection::GetAnimationState(const std::string& ani
     return GetInstance(entity->getAnimationState(animationName));
 }
 
+void CAnimationsCollection::Pause()
+{
+    paused = 1;
+    SyncFrame();
+}
+
+void CAnimationsCollection::Resume()
+{
+    paused = 0;
+    SyncFrame();
+}
+
 void CAnimationsCollection::StartAnimationStates(const AnimationStateList& states)
 {
     for (CAnimationState* state : states)
@@ -102,6 +118,7 @@ void CAnimationsCollection::StartFadeIn(CAnimationState* state, float fadeTime, 
     state->Start();
     state->GetOgreAnimationState()->setWeight(weight);
     fadingIn.push_back(state);
+    SyncFrame();
 }
 
 void CAnimationsCollection::StartFadeOut(CAnimationState* state, float fadeTime, float step)
@@ -112,6 +129,7 @@ void CAnimationsCollection::StartFadeOut(CAnimationState* state, float fadeTime,
     state->SetFade(fadeTime, step);
     state->GetOgreAnimationState()->setWeight(weight);
     fadingOut.push_back(state);
+    SyncFrame();
 }
 
 void CAnimationsCollection::StatesStartFadeIn(const AnimationStateList& fadeIn, const AnimationStateList& fadeOut,
@@ -153,34 +171,27 @@ void CAnimationsCollection::StartFadeInFadeOut(CAnimationState*, float, float, f
 {
 }
 
-void CAnimationsCollection::Update(float seconds)
+void CAnimationsCollection::StepFades(float seconds)
 {
-    if (paused != 0)
-        return;
-    // The states are fetched while the entity answers whether it is visible.
-    walked.Prefetch();
-    if (!entity->isVisible())
-        return;
     if (!fadingOut.empty())
         StepFadesOut(seconds);
     if (!fadingIn.empty())
         StepFadesIn(seconds);
-    // The walk skips the states that frame-tag receivers remove and ends
-    // when they have the collection deleted: after a state's AddTime, only
-    // the walk, which lives here on the stack, is touched.
-    StateWalk::CWalk walk(walked);
-    while (CAnimationState* state = walk.Next())
-    {
-        if (!state->IsPaused() && state->GetAutoUpdate())
-            state->AddTime(seconds);
-    }
+    if (!IsFading())
+        SyncFrame();
 }
 
 bool CAnimationsCollection::AddInstance(Ogre::AnimationState* key, CAnimationState* state)
 {
-    if (state != nullptr && GetInstance(key) == nullptr)
-        walked.Join(key, state);
-    return Base::AddInstance(key, state);
+    const bool joins = state != nullptr && GetInstance(key) == nullptr && state->owner == nullptr;
+    const bool added = Base::AddInstance(key, state);
+    if (joins)
+    {
+        state->owner = this;
+        if (frame != nullptr)
+            frame->JoinState(*this, key, *state);
+    }
+    return added;
 }
 
 bool CAnimationsCollection::RemoveInstance(Ogre::AnimationState* key)
@@ -188,7 +199,7 @@ bool CAnimationsCollection::RemoveInstance(Ogre::AnimationState* key)
     CAnimationState* state = GetInstance(key);
     if (state == nullptr)
         return false;
-    ForgetState(state);
+    ForgetState(*state);
     return Base::RemoveInstance(key);
 }
 
@@ -197,7 +208,7 @@ bool CAnimationsCollection::ClearInstance(Ogre::AnimationState* key)
     CAnimationState* state = GetInstance(key);
     if (state == nullptr)
         return false;
-    ForgetState(state);
+    ForgetState(*state);
     return Base::ClearInstance(key);
 }
 
@@ -205,7 +216,9 @@ void CAnimationsCollection::Release()
 {
     fadingIn.clear();
     fadingOut.clear();
-    walked.Clear();
+    for (auto& entry : entries)
+        ForgetState(*entry.second);
+    SyncFrame();
     Base::Release();
 }
 
@@ -213,16 +226,47 @@ void CAnimationsCollection::Clear()
 {
     fadingIn.clear();
     fadingOut.clear();
-    walked.Clear();
+    for (auto& entry : entries)
+        ForgetState(*entry.second);
+    SyncFrame();
     Base::Clear();
 }
 
-void CAnimationsCollection::ForgetState(CAnimationState* state)
+void CAnimationsCollection::ForgetState(CAnimationState& state)
 {
-    // The fade lists and the walk only point at the state: they must not outlive it.
-    Take(fadingIn, state);
-    Take(fadingOut, state);
-    walked.Leave(state);
+    // The fade lists and the frame only point at the state: they must not outlive it.
+    const bool wasFading = IsFading();
+    Take(fadingIn, &state);
+    Take(fadingOut, &state);
+    if (Holds(state))
+    {
+        if (frame != nullptr)
+            frame->LeaveState(*this, state);
+        state.owner = nullptr;
+    }
+    if (wasFading && !IsFading())
+        SyncFrame();
+}
+
+void CAnimationsCollection::StateChanged(const CAnimationState& state)
+{
+    if (frame != nullptr)
+        frame->RefreshState(*this, state);
+}
+
+void CAnimationsCollection::StateDestroyed(CAnimationState& state)
+{
+    // Deleted by hand while held: found by its key no more, stepped no more.
+    Ogre::AnimationState* const key = GetKey(&state);
+    if (GetInstance(key) == &state)
+        Base::ClearInstance(key);
+    ForgetState(state);
+}
+
+void CAnimationsCollection::SyncFrame()
+{
+    if (frame != nullptr)
+        frame->RefreshCollection(*this);
 }
 
 void CAnimationsCollection::StepFadesOut(float seconds)

@@ -2,7 +2,6 @@
 #define PRISMANE_ANIMATIONSCOLLECTION_H
 
 #include <Core/Collection.h>
-#include <Core/UpdateList.h>
 #include <TorvaneApi/TorvaneAPIInterface.h>
 
 #include <list>
@@ -20,6 +19,8 @@ class Entity;
 namespace Prismane
 {
 
+class CAnimationFrame;
+
 /// The animation states of one entity, keyed by their Ogre states (the
 /// collection owns them), and the cross-fades running between them.
 ///
@@ -28,10 +29,13 @@ namespace Prismane
 /// its fade step when the fade time is 0. A fade-out that reaches 0 stops
 /// the state and puts its weight back to 1 for its next start.
 ///
-/// Frame-tag receivers run inside Update and may change anything: start,
-/// stop and retag states, register and unregister any of them (the sending
-/// one included), or have the whole collection deleted; the frame's walk
-/// skips what left and ends with a deleted collection.
+/// The animation manager's frame steps the collection: its fades, then every
+/// running auto-updated state, nothing while it is paused or its entity is
+/// hidden. The frame keeps a copy of what it reads of the collection and its
+/// states, which the collection keeps right on every change, registration
+/// and removal. Frame-tag receivers run inside the frame and may change
+/// anything: start, stop and retag states, register and unregister any of
+/// them (the sending one included), or have the whole collection deleted.
 class CAnimationsCollection : public Core::CCollection<Ogre::AnimationState*, CAnimationState>,
                               public CTorvaneAPIInterface
 {
@@ -41,7 +45,7 @@ public:
 
     /// A collection for the entity and its animation states, none registered yet.
     CAnimationsCollection(Ogre::Entity* theEntity, Ogre::AnimationStateSet* theStateSet);
-    /// Deletes the states, then releases the link to the API object.
+    /// Leaves the manager's frame, deletes the states, then releases the link to the API object.
     ~CAnimationsCollection() override;
 
     /// Wraps and registers an Ogre state (auto-updated); E_ALREADY_EXISTS when it is registered already.
@@ -54,10 +58,10 @@ public:
     /// none is registered (Ogre throws for a name the entity lacks).
     CAnimationState* GetAnimationState(const std::string& animationName);
 
-    /// Holds the whole collection: Update does nothing until Resume.
-    void Pause() { paused = 1; }
-    /// Lets Update run again.
-    void Resume() { paused = 0; }
+    /// Holds the whole collection: the frame skips it until Resume.
+    void Pause();
+    /// Lets the frame step it again.
+    void Resume();
     /// Whether the collection is held.
     bool IsPaused() const { return paused != 0; }
 
@@ -87,10 +91,6 @@ public:
     void StartFadeInFadeOut(CAnimationState* state, float fadeTimeOut, float stepOut, float fadeTimeIn,
                             float stepIn);
 
-    /// The per-frame step: fades, then every running auto-updated state
-    /// advances by seconds; nothing while paused or while the entity is hidden.
-    void Update(float seconds);
-
     /// States whose weight is rising, in the order they started.
     const AnimationStateList& GetFadingInStates() const { return fadingIn; }
     /// States whose weight is falling, in the order they started.
@@ -113,10 +113,24 @@ public:
 
 private:
     typedef Core::CCollection<Ogre::AnimationState*, CAnimationState> Base;
-    typedef Core::CUpdateList<CAnimationState, Ogre::AnimationState*> StateWalk;
 
-    /// Takes the state out of the fades and the frame's walk.
-    void ForgetState(CAnimationState* state);
+    friend class CAnimationFrame;
+    friend class CAnimationState;
+
+    /// Whether the state is this collection's (a state is held by one collection at a time).
+    bool Holds(const CAnimationState& state) const { return state.owner == this; }
+    /// Whether a fade is running.
+    bool IsFading() const { return !fadingIn.empty() || !fadingOut.empty(); }
+    /// Takes the state out of the fades and the frame, and lets go of it.
+    void ForgetState(CAnimationState& state);
+    /// The state tells that what the frame reads of it has changed.
+    void StateChanged(const CAnimationState& state);
+    /// The state is being deleted while held: the registry and the frame forget it.
+    void StateDestroyed(CAnimationState& state);
+    /// Copies the paused and fading flags to the frame again.
+    void SyncFrame();
+    /// One frame of the fades, which the frame runs when it reaches the collection.
+    void StepFades(float seconds);
     /// Moves the fading-out states' weights down; stops those reaching 0.
     void StepFadesOut(float seconds);
     /// Moves the fading-in states' weights up; drops those reaching 1.
@@ -127,9 +141,13 @@ private:
     Ogre::AnimationStateSet* stateSet;
     AnimationStateList fadingOut;
     AnimationStateList fadingIn;
-    /// The registry's states as the frame walks them: a dense array, safe
-    /// against what frame-tag receivers do to the registry.
-    StateWalk walked;
+    /// The manager's frame that steps the collection, which links and
+    /// unlinks it; null while in none.
+    CAnimationFrame* frame;
+    /// The manager's key of the collection, while in a frame.
+    Ogre::Entity* frameKey;
+    /// The collection's join number in the frame, while in one.
+    unsigned frameGroup;
 };
 
 }
