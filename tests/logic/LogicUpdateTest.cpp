@@ -435,6 +435,38 @@ TEST_F(LogicUpdate, WhatAnUpdateRemovesAheadOfTheWalkIsNotReached)
     }
 }
 
+// A component's update that empties the whole scene mid-tick (its own
+// actor and those the tick has looked ahead into with it) ends the tick;
+// the next one walks only what was made since.
+TEST_F(LogicUpdate, AnUpdateThatEmptiesTheSceneEndsTheTick)
+{
+    const std::vector<std::pair<const char*, std::function<void(CLogicManager&)>>> emptyings = {
+        {"a scene reset", [](CLogicManager& m) { m.ResetScene(); }},
+        {"every actor removed", [](CLogicManager& m) { m.ActorRemoveAll(); }},
+    };
+    for (const auto& emptying : emptyings)
+    {
+        SCOPED_TRACE(emptying.first);
+        std::vector<std::unique_ptr<CProbe<CComponent>>> components;
+        for (int a = 0; a < 16; ++a)
+        {
+            IActor* actor = Actor("A" + std::to_string(10 + a));
+            components.push_back(
+                std::make_unique<CProbe<CComponent>>(actor->GetName() + "K", nullptr, "Probe", nullptr));
+            actor->ComponentAdd(components.back().get());
+        }
+        onUpdateOf["A11K"] = [&] { emptying.second(*manager); };
+
+        EXPECT_EQ((Trace{"update A10 1", "update A10K 1", "update A11 1", "update A11K 1"}), Tick(1));
+        onUpdateOf.clear();
+        for (const auto& component : components)
+            EXPECT_EQ(nullptr, component->GetParentActor()) << component->GetName();
+        Actor("B");
+        EXPECT_EQ((Trace{"update B 1"}), Tick(1));
+        manager->ActorRemove("B");
+    }
+}
+
 /// An actor of the interface alone, not the logic module's CActor: the tick
 /// cannot look into it ahead of time, and must update it all the same.
 class CBareActor : public IActor
