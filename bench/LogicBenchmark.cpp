@@ -206,7 +206,7 @@ int main(int argc, char** argv)
           "ObjectSizedVirtualLoop", ObjectSizedVirtualLoop},
          {"Update tick against small objects", "LogicManagerTick", LogicManagerTick, "PlainVirtualLoop",
           PlainVirtualLoop, 0.0}},
-        "logic manager/plain loop", 3.0);
+        "logic manager/plain loop", 2.5);
     RemoveEverything();
     PrintMemoryPerObject();
     return result;

@@ -3,10 +3,11 @@
 
 #include <Core/Event.h>
 #include <TorvaneApi/Actor.h>
+#include <TorvaneApi/EventHandler.h>
 
 #include "logic/EventDispatch.h"
 #include "logic/LogicManager.h"
-#include <Core/UpdateList.h>
+#include "logic/TickList.h"
 
 #include <list>
 #include <string>
@@ -116,11 +117,31 @@ public:
     /// the scripting links its FetchScriptingObject.
     static const Core::CPropertyTable& ClassProperties();
 
+    // --- looking ahead in the logic tick ----------------------------------
+    // The tick calls these on the actors some places ahead of the one it
+    // updates, PrefetchTickParts farther ahead than PrefetchTickComponents:
+    // each reads only memory asked for before it, so neither waits long,
+    // and the actor's update finds its components at hand. They only ask
+    // for memory: nothing changes, and nothing is read that a removal could
+    // have freed.
+
+    /// Asks for what the actor's fields point to and its step of the tick
+    /// reads: the blueprint's handler slots and the array of updated
+    /// components.
+    void PrefetchTickParts() const
+    {
+        if (blueprint != nullptr)
+            __builtin_prefetch(&blueprint->GetOccupiedSlots());
+        updatedComponents.PrefetchPlaces();
+    }
+    /// Asks for the updated components themselves.
+    void PrefetchTickComponents() const { updatedComponents.PrefetchObjects(); }
+
 protected:
     CComponents components;
     /// The same components as a dense array, which Update walks: the tick
     /// reaches every component of every actor.
-    Core::CUpdateList<TorvaneApi::IComponent> updatedComponents;
+    CTickList<TorvaneApi::IComponent> updatedComponents;
     /// The attach order the next added component receives.
     int attachCounter;
 

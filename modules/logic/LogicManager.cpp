@@ -1,5 +1,6 @@
 #include "logic/LogicManager.h"
 
+#include "logic/Actor.h"
 #include "logic/module/Axilane.h"
 
 #include <Core/CoreException.h>

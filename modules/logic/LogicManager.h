@@ -17,6 +17,7 @@
 
 #include "logic/ArchetypesManager.h"
 #include "logic/LogicNotifiable.h"
+#include "logic/TickList.h"
 #include <Core/UpdateList.h>
 
 #include <cstdint>
@@ -47,6 +48,8 @@ class IInputInterface;
 
 namespace Axilane
 {
+
+class CActor;
 
 /// The logic module's named families (an actor's components are one).
 template <class V>
@@ -332,8 +335,8 @@ private:
     };
 
     /// A kind whose objects the update walk visits: each new object joins
-    /// the walk, and an object may leave and join it again.
-    template <class V, class F>
+    /// the walk (a list of type L), and an object may leave and join it again.
+    template <class V, class F, class L = Core::CUpdateList<V>>
     struct CUpdatedKind : CKind<V, F>
     {
         using CKind<V, F>::CKind;
@@ -380,7 +383,7 @@ private:
         /// The objects the tick walks, in the order of the names they were
         /// registered under (the registry's order, which a later rename
         /// does not change).
-        Core::CUpdateList<V> walked;
+        L walked;
         /// Changes whenever an object is registered or removed, so that what
         /// is derived from the family (the picking index) knows when to
         /// derive it again.
@@ -471,7 +474,11 @@ private:
     /// callbacks, window and input handlers) may take this one.
     Core::Os::CCriticalSection criticalSection;
 
-    CUpdatedKind<TorvaneApi::IActor, TorvaneApi::IActorFactory> actors;
+    /// The actors' walk holds each logic-module actor as a CActor too, so
+    /// that the tick can ask for its memory ahead (LogicManagerUpdate.cpp).
+    typedef CTickList<TorvaneApi::IActor, CActor> CActorWalk;
+
+    CUpdatedKind<TorvaneApi::IActor, TorvaneApi::IActorFactory, CActorWalk> actors;
     CUpdatedKind<TorvaneApi::IBehavior, TorvaneApi::IBehaviorFactory> behaviors;
     CKind<TorvaneApi::IComponent, TorvaneApi::IComponentFactory> components;
     CKind<TorvaneApi::IGraph, TorvaneApi::IGraphFactory> graphs;

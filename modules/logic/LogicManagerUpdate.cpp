@@ -2,6 +2,7 @@
 
 #include "logic/LogicManager.h"
 
+#include "logic/Actor.h"
 #include "logic/components/GuiEventHandOver.h"
 
 #include <Core/Event.h>
@@ -32,6 +33,13 @@ Core::CEvent& ActorOnUpdateEvent()
 }
 
 const int16_t kOnUpdateEventID = 0;
+
+/// How many actors ahead of the one updated the tick asks for the memory
+/// of the next one's components; it asks for what leads to them (see
+/// CActor::PrefetchTickParts) twice as far ahead. A few updates' time
+/// covers a trip to memory, and the look-ahead must not outrun what the
+/// cache keeps.
+const size_t kLookAhead = 4;
 
 /// Takes the oldest queued event out once it has been delivered, also when
 /// the delivery throws: an event that keeps failing must not stay at the
@@ -151,9 +159,20 @@ void CLogicManager::Update(int32_t elapsedMilliseconds)
     }
     {
         Core::CEvent& onUpdate = ActorOnUpdateEvent();
-        Core::CUpdateList<TorvaneApi::IActor>::CWalk walk(actors.walked);
+        CActorWalk::CWalk walk(actors.walked);
         while (TorvaneApi::IActor* actor = walk.Next())
+        {
+            // The actors lie apart on the heap and so do their components,
+            // reached through the actor's array of them: asked for only
+            // when reached, each would cost a trip to memory after the one
+            // before. The actor's own fields are read together, which
+            // overlaps their trips already.
+            if (const CActor* far = walk.Ahead(2 * kLookAhead))
+                far->PrefetchTickParts();
+            if (const CActor* next = walk.Ahead(kLookAhead))
+                next->PrefetchTickComponents();
             UpdateObject(actor, elapsedMilliseconds, onUpdate);
+        }
     }
 }
 

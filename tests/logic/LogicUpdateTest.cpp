@@ -18,9 +18,11 @@
 
 #include "tests/support/LogicFakes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -348,6 +350,191 @@ TEST_F(LogicUpdate, AnActorRemovedByOneOfItsComponentsEndsItsOwnUpdate)
 
     EXPECT_EQ((Trace{"update A 5", "update K1 5", "update B 5"}), Tick(5));
     EXPECT_EQ(nullptr, second.GetParentActor());
+}
+
+// The tick asks for the memory of actors some places ahead of the one it
+// updates, through its own list of them and through each one's list of
+// components. Whatever a component's update takes out ahead of the walk
+// (actors, in any order, or an actor's components) must then be neither
+// updated nor reached, in this tick or the next. The scene is larger than
+// how far the tick looks ahead, so every removal lands inside its window.
+TEST_F(LogicUpdate, WhatAnUpdateRemovesAheadOfTheWalkIsNotReached)
+{
+    const int kActors = 24;
+    const int kTrigger = 3;   // the actor whose first component removes
+    struct Case
+    {
+        const char* name;
+        std::vector<int> actorsRemoved;       // in this order
+        std::vector<int> componentsRemoved;   // every component of these actors
+    };
+    const std::vector<Case> cases = {
+        {"the next actor", {4}, {}},
+        {"every actor ahead, nearest first", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {}},
+        {"every actor ahead, farthest first", {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4}, {}},
+        {"scattered, then the trigger itself", {11, 5, 19, 8, 3}, {}},
+        {"components of actors ahead, one actor removed too", {9}, {4, 7, 8, 12}},
+    };
+
+    auto name = [](int index) { return "A" + std::to_string(100 + index); };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<CProbe<CComponent>>> components;
+        std::vector<IActor*> actors;
+        for (int a = 0; a < kActors; ++a)
+        {
+            actors.push_back(Actor(name(a)));
+            for (int k = 0; k < 2; ++k)
+            {
+                components.push_back(
+                    std::make_unique<CProbe<CComponent>>(name(a) + "K" + std::to_string(k), nullptr, "Probe", nullptr));
+                actors.back()->ComponentAdd(components.back().get());
+            }
+        }
+        onUpdateOf[name(kTrigger) + "K0"] = [&] {
+            for (int a : c.componentsRemoved)
+                actors[static_cast<size_t>(a)]->ComponentRemoveAll();
+            for (int a : c.actorsRemoved)
+                manager->ActorRemove(name(a));
+        };
+
+        auto removed = [](const std::vector<int>& list, int a) {
+            return std::find(list.begin(), list.end(), a) != list.end();
+        };
+        // What the first tick reaches: the trigger's own update goes on to
+        // its second component unless the trigger removed itself.
+        Trace expected, after;
+        for (int a = 0; a < kActors; ++a)
+        {
+            const bool gone = removed(c.actorsRemoved, a);
+            const bool stripped = removed(c.componentsRemoved, a);
+            const bool walkedBefore = a <= kTrigger;
+            if (walkedBefore || !gone)
+            {
+                expected.push_back("update " + name(a) + " 1");
+                for (int k = 0; k < 2; ++k)
+                {
+                    const bool reached = a < kTrigger || (a == kTrigger ? k == 0 || !gone : !stripped);
+                    if (reached)
+                        expected.push_back("update " + name(a) + "K" + std::to_string(k) + " 1");
+                }
+            }
+            if (!gone)
+            {
+                after.push_back("update " + name(a) + " 1");
+                for (int k = 0; !stripped && k < 2; ++k)
+                    after.push_back("update " + name(a) + "K" + std::to_string(k) + " 1");
+            }
+        }
+        EXPECT_EQ(expected, Tick(1));
+        onUpdateOf.clear();
+        EXPECT_EQ(after, Tick(1)) << "the next tick walks what is left, in name order";
+        manager->ActorRemoveAll();
+        EXPECT_EQ(Trace{}, Tick(1));
+    }
+}
+
+// A component's update that empties the whole scene mid-tick (its own
+// actor and those the tick has looked ahead into with it) ends the tick;
+// the next one walks only what was made since.
+TEST_F(LogicUpdate, AnUpdateThatEmptiesTheSceneEndsTheTick)
+{
+    const std::vector<std::pair<const char*, std::function<void(CLogicManager&)>>> emptyings = {
+        {"a scene reset", [](CLogicManager& m) { m.ResetScene(); }},
+        {"every actor removed", [](CLogicManager& m) { m.ActorRemoveAll(); }},
+    };
+    for (const auto& emptying : emptyings)
+    {
+        SCOPED_TRACE(emptying.first);
+        std::vector<std::unique_ptr<CProbe<CComponent>>> components;
+        for (int a = 0; a < 16; ++a)
+        {
+            IActor* actor = Actor("A" + std::to_string(10 + a));
+            components.push_back(
+                std::make_unique<CProbe<CComponent>>(actor->GetName() + "K", nullptr, "Probe", nullptr));
+            actor->ComponentAdd(components.back().get());
+        }
+        onUpdateOf["A11K"] = [&] { emptying.second(*manager); };
+
+        EXPECT_EQ((Trace{"update A10 1", "update A10K 1", "update A11 1", "update A11K 1"}), Tick(1));
+        onUpdateOf.clear();
+        for (const auto& component : components)
+            EXPECT_EQ(nullptr, component->GetParentActor()) << component->GetName();
+        Actor("B");
+        EXPECT_EQ((Trace{"update B 1"}), Tick(1));
+        manager->ActorRemove("B");
+    }
+}
+
+/// An actor of the interface alone, not the logic module's CActor: the tick
+/// cannot look into it ahead of time, and must update it all the same.
+class CBareActor : public IActor
+{
+public:
+    CBareActor(const std::string& name, TorvaneApi::IScriptingObject* object, const std::string& type,
+               TorvaneApi::IComponentFactory* theFactory)
+        : IActor(name, object, type, theFactory)
+    {
+    }
+
+    void Update(int elapsedMilliseconds) override
+    {
+        updateTrace.push_back("update " + GetName() + " " + std::to_string(elapsedMilliseconds));
+        const auto hook = onUpdateOf.find(GetName());
+        if (hook != onUpdateOf.end())
+            hook->second();
+    }
+    int ComponentAdd(IComponent*) override { return 0; }
+    IComponent* ComponentGet(const std::string&) override { return nullptr; }
+    void ComponentRemove(const std::string&) override {}
+    void ComponentRemove(IComponent*) override {}
+    void ComponentRemoveAll() override {}
+    std::list<IComponent*> ComponentGetAll() override { return {}; }
+    IComponent* GetFirstComponent() override { return nullptr; }
+    IComponent* GetNextComponent() override { return nullptr; }
+    void AddPlaceableComponent(IComponent*) override {}
+    void RemovePlaceableComponent(IComponent*) override {}
+    void ForwardToParents(TorvaneApi::IContact*, IComponent*, IComponent*) override {}
+    int PreSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
+    int Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
+    int PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
+};
+
+class CBareActorFactory : public LogicFakes::SimpleActorFactory<CBareActor>
+{
+public:
+    CBareActorFactory() : SimpleActorFactory("Bare") {}
+};
+
+// Actors the tick cannot look into stand among those it can: all are
+// updated in name order, one removed by another's update is not reached,
+// and the walk of the next tick has them in order after joins and leaves.
+TEST_F(LogicUpdate, ActorsOfOtherClassesAreWalkedAmongTheLogicModulesOwn)
+{
+    manager->ActorFactoryRegister(new CBareActorFactory());
+    for (int a = 0; a < 16; ++a)
+        manager->ActorAdd("A" + std::to_string(10 + a), a % 3 == 0 ? "Bare" : "Probe", nullptr);
+    onUpdateOf["A11"] = [this] {
+        manager->ActorRemove("A12");   // bare, next
+        manager->ActorRemove("A19");   // bare, inside the look-ahead
+        manager->ActorRemove("A14");   // a probe
+        manager->ActorGet("A22")->SetAutomaticUpdate(false);
+    };
+    Trace expected, after;
+    for (int a = 0; a < 16; ++a)
+    {
+        const std::string name = "A" + std::to_string(10 + a);
+        if (name == "A12" || name == "A19" || name == "A14" || name == "A22")
+            continue;
+        expected.push_back("update " + name + " 2");
+        after.push_back("update " + name + " 2");
+    }
+    EXPECT_EQ(expected, Tick(2));
+    onUpdateOf.clear();
+    manager->ActorGet("A22")->SetAutomaticUpdate(true);
+    after.insert(std::find(after.begin(), after.end(), "update A23 2"), "update A22 2");
+    EXPECT_EQ(after, Tick(2));
 }
 
 // --- event delivery ---------------------------------------------------------------------
