@@ -40,10 +40,9 @@ void CBillboardWrappers::Rebuild(std::size_t places)
 {
     std::vector<SEntry> old(places);
     old.swap(table);
-    unsigned int bits = 0;
-    while ((std::size_t(1) << bits) < places)
-        ++bits;
-    homeShift = 64 - bits;
+    homeBits = 0;
+    while ((std::size_t(1) << homeBits) < places)
+        ++homeBits;
     for (const SEntry& entry : old)
         if (entry.billboard != nullptr)
         {

@@ -94,13 +94,16 @@ private:
     /// The table's least number of places.
     static constexpr std::size_t kLeastPlaces = 16;
 
-    /// The place where the billboard's probe starts: the address scattered
-    /// by Fibonacci hashing (billboards come from the heap, in steps the
-    /// table's size could share), its top bits.
+    /// The place where the billboard's probe starts: its address in steps
+    /// of 16 bytes (the heap's), folded with its address in steps of the
+    /// table's span. A pool's billboards come from the heap one after the
+    /// other, so a set being filled walks the table forward, which the cache
+    /// follows, instead of jumping about it; the fold spreads addresses
+    /// that lie whole spans apart.
     std::size_t Home(const Ogre::Billboard* billboard) const
     {
-        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(billboard) * 0x9E3779B97F4A7C15ull) >>
-                                        homeShift);
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(billboard) >> 4;
+        return static_cast<std::size_t>(address ^ (address >> homeBits)) & Mask();
     }
     std::size_t Mask() const { return table.size() - 1; }
     /// The billboard's entry, or null.
@@ -139,8 +142,8 @@ private:
 
     /// A power of two places (or none before the first object).
     std::vector<SEntry> table;
-    /// 64 less the table's number of bits.
-    unsigned int homeShift = 64;
+    /// The table's number of bits: it has 2 to that power places.
+    unsigned int homeBits = 0;
     std::size_t count = 0;
     /// The slots, kSlotsPerBlock a block, in the order they are taken.
     std::vector<std::unique_ptr<SSlot[]>> blocks;
