@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         argc, argv,
         { { "AddBillboard of 10,000 billboards", "ApiAddBillboard", ApiAddBillboard, "BareCreateBillboard",
             BareCreateBillboard } },
-        "engine/plain", 2.00);
+        "engine/plain", 1.60);
     shared.reset();
     return result;
 }

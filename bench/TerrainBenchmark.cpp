@@ -339,7 +339,7 @@ int main(int argc, char** argv)
         { { "getHeightAt at 100,000 points", "KitGetHeightAt", KitGetHeightAt, "PlainBilinearSample",
             PlainBilinearSample },
           flight },
-        "kit/plain", 1.5);
+        "kit/plain", 1.30);
     frameScene.reset();
     return result;
 }

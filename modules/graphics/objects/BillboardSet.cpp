@@ -16,6 +16,7 @@
 #include <OGRE/OgreSceneNode.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -323,39 +324,11 @@ void CBillboardSet::CreateBillboard(TorvaneMath::CVector3 position, CColourValue
         kept->Reuse(GetOgreObject()->getNumBillboards() - 1);
 }
 
-IBillboard* CBillboardSet::AddBillboard(float x, float y, float z, const CColourValue& colour)
-{
-    return AddChecked(Prismane::FiniteVector(x, y, z, [] { return SetFunction("AddBillboard"); }), colour);
-}
+// Filling a set calls AddBillboard by thousands every few frames: its steps
+// are inline, below, and each check is a compare, with the refusal out of
+// line.
 
-IBillboard* CBillboardSet::AddBillboard(const TorvaneMath::CVector3& position, const CColourValue& colour)
-{
-    return AddChecked(Prismane::FiniteVector(position, [] { return SetFunction("AddBillboard"); }), colour);
-}
-
-CBillboard* CBillboardSet::AddChecked(const Ogre::Vector3& position, const CColourValue& colour)
-{
-    Ogre::BillboardSet& ogre = *GetOgreObject();
-    MakeRoomForOne("AddBillboard");
-    return Prismane::TranslateOgreErrorsNaming(
-        Core::E_INVALID_OPERATION, [] { return SetFunction("AddBillboard"); }, [&]() -> CBillboard* {
-            Ogre::Billboard* made = ogre.createBillboard(position, Prismane::ToOgre(colour));
-            // A full pool that may not grow makes none.
-            if (made == nullptr)
-                return nullptr;
-            const int index = ogre.getNumBillboards() - 1;
-            // Room for the whole pool at once: a set is mostly filled in one go.
-            if (billboards.bucket_count() < ogre.getPoolSize())
-                billboards.reserve(ogre.getPoolSize());
-            CBillboard& kept = WrapperOf(made, index);
-            // A pooled billboard taken again keeps its API object, at its new place.
-            kept.Reuse(index);
-            TakeIntoBounds();
-            return &kept;
-        });
-}
-
-Ogre::Real CBillboardSet::BillboardReach() const
+inline Ogre::Real CBillboardSet::BillboardReach() const
 {
     // As Ogre's recount has it: each billboard reaches the larger side of the
     // default size out from its position.
@@ -368,7 +341,7 @@ void CBillboardSet::UpdateBounds()
     boundsReach = BillboardReach();
 }
 
-void CBillboardSet::TakeIntoBounds()
+inline void CBillboardSet::TakeIntoBounds()
 {
     Ogre::BillboardSet& ogre = *GetOgreObject();
     // Ogre's createBillboard already grows the bounds by the new billboard;
@@ -382,6 +355,48 @@ void CBillboardSet::TakeIntoBounds()
         UpdateBounds();
 }
 
+inline CBillboard& CBillboardSet::WrapperOf(Ogre::Billboard* billboard, int index)
+{
+    return billboards.FindOrMake(billboard, this, index);
+}
+
+inline CBillboard* CBillboardSet::AddChecked(const Ogre::Vector3& position, const CColourValue& colour)
+{
+    Ogre::BillboardSet& ogre = *GetOgreObject();
+    // Only a set at the bound or a full pool has anything to do there.
+    const unsigned int count = static_cast<unsigned int>(ogre.getNumBillboards());
+    if (count >= ogre.getPoolSize() || count >= static_cast<unsigned int>(Prismane::Limits::kMaxBillboardPoolSize))
+        MakeRoomForOne("AddBillboard");
+    return Prismane::TranslateOgreErrorsNaming(
+        Core::E_INVALID_OPERATION, [] { return SetFunction("AddBillboard"); }, [&]() -> CBillboard* {
+            Ogre::Billboard* made = ogre.createBillboard(position, Prismane::ToOgre(colour));
+            // A full pool that may not grow makes none.
+            if (made == nullptr)
+                return nullptr;
+            const int index = ogre.getNumBillboards() - 1;
+            // Room for the whole pool at once: a set is mostly filled in one go.
+            billboards.Reserve(ogre.getPoolSize());
+            CBillboard& kept = WrapperOf(made, index);
+            // A pooled billboard taken again keeps its API object, at its new place.
+            kept.Reuse(index);
+            TakeIntoBounds();
+            return &kept;
+        });
+}
+
+IBillboard* CBillboardSet::AddBillboard(float x, float y, float z, const CColourValue& colour)
+{
+    // A refused position is refused (and logged) by the shared check.
+    if (__builtin_expect(!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z), 0))
+        Prismane::FiniteVector(x, y, z, [] { return SetFunction("AddBillboard"); });
+    return AddChecked(Ogre::Vector3(x, y, z), colour);
+}
+
+IBillboard* CBillboardSet::AddBillboard(const TorvaneMath::CVector3& position, const CColourValue& colour)
+{
+    return CBillboardSet::AddBillboard(position.x, position.y, position.z, colour);
+}
+
 Ogre::Billboard* CBillboardSet::ActiveAt(unsigned int index, const char* operation) const
 {
     // Ogre reads past its active billboards for a larger index.
@@ -391,15 +406,9 @@ Ogre::Billboard* CBillboardSet::ActiveAt(unsigned int index, const char* operati
     return GetOgreObject()->getBillboard(index);
 }
 
-CBillboard& CBillboardSet::WrapperOf(Ogre::Billboard* billboard, int index)
-{
-    return billboards.try_emplace(billboard, billboard, this, index).first->second;
-}
-
 CBillboard* CBillboardSet::KeptWrapperOf(const Ogre::Billboard* billboard)
 {
-    const auto found = billboards.find(billboard);
-    return found != billboards.end() ? &found->second : nullptr;
+    return billboards.Find(billboard);
 }
 
 IBillboard* CBillboardSet::GetBillboard(unsigned int index)
@@ -444,8 +453,8 @@ void CBillboardSet::Clear()
 
 void CBillboardSet::ReleaseBillboardWrappers()
 {
-    // The emptied map keeps its buckets for the set's next filling.
-    billboards.clear();
+    // The slots and the table keep their room for the set's next filling.
+    billboards.ReleaseAll();
 }
 
 void CBillboardSet::SetDefaultDimensions(float width, float height)

@@ -9,13 +9,12 @@
 // AddBillboard reusing that pooled billboard takes over.
 
 #include "graphics/objects/Billboard.h"
+#include "graphics/objects/BillboardWrappers.h"
 #include "graphics/objects/MovableWrapper.h"
 
 #include <TorvaneApi/Graphics.h>
 
 #include <OGRE/OgreBillboardSet.h>
-
-#include <unordered_map>
 
 namespace TorvaneApi
 {
@@ -100,9 +99,9 @@ public:
     void UpdateBounds() override;
 
     /// Releases the API object of the billboard, if it has one.
-    void ReleaseBillboardWrapper(const Ogre::Billboard* billboard) { billboards.erase(billboard); }
+    void ReleaseBillboardWrapper(const Ogre::Billboard* billboard) { billboards.Release(billboard); }
     /// The number of billboard API objects the set keeps.
-    std::size_t GetBillboardWrapperCount() const { return billboards.size(); }
+    std::size_t GetBillboardWrapperCount() const { return billboards.Size(); }
 
 protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
@@ -128,9 +127,8 @@ private:
     /// Releases the API objects of all the set's billboards.
     void ReleaseBillboardWrappers();
 
-    /// The API objects of the set's billboards, by billboard. Each lives in
-    /// its entry: one allocation per API object, as a set fills by thousands.
-    std::unordered_map<const Ogre::Billboard*, CBillboard> billboards;
+    /// The API objects of the set's billboards, by billboard.
+    CBillboardWrappers billboards;
     /// The reach the bounds were last counted with (none yet: negative).
     Ogre::Real boundsReach = -1;
     /// What GetName answers.

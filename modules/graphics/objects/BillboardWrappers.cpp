@@ -1,0 +1,88 @@
+#include "graphics/objects/BillboardWrappers.h"
+
+namespace TorvaneApi
+{
+
+void CBillboardWrappers::Release(const Ogre::Billboard* billboard)
+{
+    const SEntry* entry = EntryOf(billboard);
+    if (entry == nullptr)
+        return;
+    SSlot* slot = entry->slot;
+    // Out of the table before the object goes, and its slot free only after.
+    Erase(static_cast<std::size_t>(entry - table.data()));
+    slot->reset();
+    freedSlots.push_back(slot);
+}
+
+void CBillboardWrappers::ReleaseAll()
+{
+    // The table is emptied first: while the objects go it finds none of them.
+    std::fill(table.begin(), table.end(), SEntry());
+    count = 0;
+    // Last taken, first destroyed: the slots a refilling takes first are the
+    // ones still in the cache.
+    for (std::size_t taken = usedSlots; taken-- > 0;)
+        blocks[taken / kSlotsPerBlock][taken % kSlotsPerBlock].reset();
+    usedSlots = 0;
+    freedSlots.clear();
+}
+
+void CBillboardWrappers::Grow(std::size_t objects)
+{
+    std::size_t places = std::max(kLeastPlaces, table.size());
+    while (2 * places < 3 * objects)
+        places *= 2;
+    Rebuild(places);
+}
+
+void CBillboardWrappers::Rebuild(std::size_t places)
+{
+    std::vector<SEntry> old(places);
+    old.swap(table);
+    homeBits = 0;
+    while ((std::size_t(1) << homeBits) < places)
+        ++homeBits;
+    for (const SEntry& entry : old)
+        if (entry.billboard != nullptr)
+        {
+            std::size_t place = Home(entry.billboard);
+            while (table[place].billboard != nullptr)
+                place = (place + 1) & Mask();
+            table[place] = entry;
+        }
+}
+
+void CBillboardWrappers::Erase(std::size_t place)
+{
+    // Linear probing leaves no marks: each later entry of the run moves into
+    // the hole when the hole lies between its home and its place, that is
+    // when its probe passes the hole.
+    std::size_t hole = place;
+    for (std::size_t next = (hole + 1) & Mask(); table[next].billboard != nullptr; next = (next + 1) & Mask())
+    {
+        const std::size_t home = Home(table[next].billboard);
+        if (((next - home) & Mask()) >= ((next - hole) & Mask()))
+        {
+            table[hole] = table[next];
+            hole = next;
+        }
+    }
+    table[hole] = SEntry();
+    --count;
+}
+
+CBillboardWrappers::SSlot& CBillboardWrappers::TakeSlotElsewhere()
+{
+    if (!freedSlots.empty())
+    {
+        SSlot* freed = freedSlots.back();
+        freedSlots.pop_back();
+        return *freed;
+    }
+    blocks.push_back(std::make_unique<SSlot[]>(kSlotsPerBlock));
+    const std::size_t taken = usedSlots++;
+    return blocks[taken / kSlotsPerBlock][taken % kSlotsPerBlock];
+}
+
+}

@@ -1,0 +1,159 @@
+#ifndef PRISMANE_BILLBOARDWRAPPERS_H
+#define PRISMANE_BILLBOARDWRAPPERS_H
+
+// The API objects of one billboard set's billboards, by billboard. A set is
+// emptied and filled again by thousands every few frames, and each billboard
+// added gets an API object: this keeps what that refilling would otherwise
+// pay for every time. Each API object lives in a slot of fixed blocks (its
+// holders keep its address, so a slot never moves), and a slot outlives the
+// object in it, to hold the next one: the room stays until the set goes, as
+// Ogre's pool of billboards does (a set is bounded, and so is its room). The objects are found through one
+// table of (billboard, slot) entries, open-addressed and probed linearly,
+// kept at most two thirds full.
+//
+// Releasing an API object destroys it at once, as deleting it would: only
+// its memory stays behind. Nothing an API object's destruction runs reaches
+// back into this store.
+
+#include "graphics/objects/Billboard.h"
+
+#include <OGRE/OgreBillboard.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace TorvaneApi
+{
+
+class CBillboardSet;
+
+/// Owns the API objects of a set's billboards, one at most per billboard.
+class CBillboardWrappers
+{
+public:
+    CBillboardWrappers() = default;
+    CBillboardWrappers(const CBillboardWrappers&) = delete;
+    CBillboardWrappers& operator=(const CBillboardWrappers&) = delete;
+    /// Destroys every API object.
+    ~CBillboardWrappers() { ReleaseAll(); }
+
+    /// The billboard's API object, or null.
+    CBillboard* Find(const Ogre::Billboard* billboard) const
+    {
+        const SEntry* entry = EntryOf(billboard);
+        return entry != nullptr ? &**entry->slot : nullptr;
+    }
+    /// The billboard's API object; one made for `set` at `index` when it has
+    /// none. Inline: a set being filled asks this for every billboard.
+    CBillboard& FindOrMake(Ogre::Billboard* billboard, CBillboardSet* set, int index)
+    {
+        // At most two thirds full, so that a probe ends within a few places:
+        // the room is made first, and the probe's end is where a new entry goes.
+        if (3 * (count + 1) > 2 * table.size())
+            Rebuild(std::max(kLeastPlaces, 2 * table.size()));
+        std::size_t place = Home(billboard);
+        for (; table[place].billboard != nullptr; place = (place + 1) & Mask())
+            if (table[place].billboard == billboard)
+                return **table[place].slot;
+        SSlot& slot = TakeSlot();
+        slot.emplace(billboard, set, index);
+        table[place] = SEntry{billboard, &slot};
+        ++count;
+        return *slot;
+    }
+    /// Destroys the billboard's API object, if it has one.
+    void Release(const Ogre::Billboard* billboard);
+    /// Destroys every API object; the slots and the table keep their room.
+    void ReleaseAll();
+    /// Room for `objects` API objects in the table, so that filling a set to
+    /// its pool size never grows it.
+    void Reserve(std::size_t objects)
+    {
+        if (3 * objects > 2 * table.size())
+            Grow(objects);
+    }
+    /// The number of API objects.
+    std::size_t Size() const { return count; }
+
+private:
+    typedef std::optional<CBillboard> SSlot;
+
+    /// One place of the table; an empty one has a null billboard.
+    struct SEntry
+    {
+        const Ogre::Billboard* billboard = nullptr;
+        SSlot* slot = nullptr;
+    };
+
+    /// Slots a block holds (about 64 KiB of API objects).
+    static constexpr std::size_t kSlotsPerBlock = 256;
+    /// The table's least number of places.
+    static constexpr std::size_t kLeastPlaces = 16;
+
+    /// The place where the billboard's probe starts: its address in steps
+    /// of 16 bytes (the heap's), folded with its address in steps of the
+    /// table's span. A pool's billboards come from the heap one after the
+    /// other, so a set being filled walks the table forward, which the cache
+    /// follows, instead of jumping about it; the fold spreads addresses
+    /// that lie whole spans apart.
+    std::size_t Home(const Ogre::Billboard* billboard) const
+    {
+        const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(billboard) >> 4;
+        return static_cast<std::size_t>(address ^ (address >> homeBits)) & Mask();
+    }
+    std::size_t Mask() const { return table.size() - 1; }
+    /// The billboard's entry, or null.
+    const SEntry* EntryOf(const Ogre::Billboard* billboard) const
+    {
+        if (table.empty())
+            return nullptr;
+        for (std::size_t place = Home(billboard);; place = (place + 1) & Mask())
+        {
+            const SEntry& entry = table[place];
+            if (entry.billboard == billboard)
+                return &entry;
+            if (entry.billboard == nullptr)
+                return nullptr;
+        }
+    }
+    /// Makes the table `places` places (a power of two) and enters every
+    /// entry again.
+    void Rebuild(std::size_t places);
+    /// Makes the table large enough for `objects`.
+    void Grow(std::size_t objects);
+    /// Takes the entry at `place` out, moving later entries of its probe run
+    /// back so that every probe still reaches its entry.
+    void Erase(std::size_t place);
+    /// An empty slot: a freed one, else the next never used since the last
+    /// ReleaseAll, else one of a new block.
+    SSlot& TakeSlot()
+    {
+        if (!freedSlots.empty() || usedSlots == blocks.size() * kSlotsPerBlock)
+            return TakeSlotElsewhere();
+        const std::size_t taken = usedSlots++;
+        return blocks[taken / kSlotsPerBlock][taken % kSlotsPerBlock];
+    }
+    /// TakeSlot when no slot is free at the end of the used ones.
+    SSlot& TakeSlotElsewhere();
+
+    /// A power of two places (or none before the first object).
+    std::vector<SEntry> table;
+    /// The table's number of bits: it has 2 to that power places.
+    unsigned int homeBits = 0;
+    std::size_t count = 0;
+    /// The slots, kSlotsPerBlock a block, in the order they are taken.
+    std::vector<std::unique_ptr<SSlot[]>> blocks;
+    /// Slots [0, usedSlots) hold an API object or are in freedSlots; the
+    /// rest are empty and were never taken since the last ReleaseAll.
+    std::size_t usedSlots = 0;
+    /// Slots below usedSlots whose API object was released.
+    std::vector<SSlot*> freedSlots;
+};
+
+}
+
+#endif
