@@ -1,5 +1,7 @@
 #include "scripting/bindings/DirectEntries.h"
 
+#include "scripting/bindings/DirectLookups.h"
+
 #include <luabind/detail/call.hpp>
 #include <luabind/detail/class_registry.hpp>
 #include <luabind/detail/class_rep.hpp>
@@ -18,7 +20,7 @@ namespace
 // its first binding (the others hang off it) and luabind's mark of its
 // functions.
 constexpr int kBindingUpvalue = 1;
-constexpr int kUpvalueCount = 2;
+constexpr int kLuabindUpvalues = 2;
 
 /// The first binding of the luabind function at `index`.
 const luabind::detail::function_object* BindingOf(lua_State* state, int index)
@@ -71,9 +73,12 @@ void UseDirectEntry(lua_State* state, const char* className, const char* name, l
         if (binding != nullptr && binding->next == nullptr)
         {
             lua_pushstring(state, name);
-            for (int upvalue = 1; upvalue <= kUpvalueCount; ++upvalue)
+            for (int upvalue = 1; upvalue <= kLuabindUpvalues; ++upvalue)
                 lua_getupvalue(state, function, upvalue);
-            lua_pushcclosure(state, entry, kUpvalueCount);
+            lua_rawgeti(state, LUA_REGISTRYINDEX,
+                        luabind::detail::class_registry::get_registry(state)->cpp_instance());
+            PushDirectLookupMetatable(state, bound);
+            lua_pushcclosure(state, entry, kClassMetatableUpvalue);
             lua_rawset(state, members);
         }
     }

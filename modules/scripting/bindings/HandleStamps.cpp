@@ -83,7 +83,11 @@ void Stamp(lua_State* state, int index, const Push& push)
 
 bool IsCurrentHandle(lua_State* state, int index, const Core::CLifetimeReport* object)
 {
-    const void* value = lua_touserdata(state, index);
+    return IsCurrentHandle(state, index, lua_touserdata(state, index), object);
+}
+
+bool IsCurrentHandle(lua_State* state, int index, const void* value, const Core::CLifetimeReport* object)
+{
     const std::uint64_t epoch = recordEpoch.load(std::memory_order_acquire);
     // The slot's address is taken once: each access of the thread's slots
     // from this library is a call to find them.

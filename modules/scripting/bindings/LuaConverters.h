@@ -39,6 +39,7 @@ class CVector4;
 namespace TorvaneApi
 {
 class CColourValue;
+class IActor;
 class INode;
 struct CTreeLoaderTreeInstance;
 }
@@ -56,6 +57,11 @@ struct HasDirectLookups : std::false_type
 
 template <>
 struct HasDirectLookups<TorvaneApi::INode> : std::true_type
+{
+};
+
+template <>
+struct HasDirectLookups<TorvaneApi::IActor> : std::true_type
 {
 };
 
