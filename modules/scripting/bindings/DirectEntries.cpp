@@ -1,7 +1,5 @@
 #include "scripting/bindings/DirectEntries.h"
 
-#include "scripting/bindings/DirectLookups.h"
-
 #include <luabind/detail/call.hpp>
 #include <luabind/detail/class_registry.hpp>
 #include <luabind/detail/class_rep.hpp>
@@ -75,10 +73,7 @@ void UseDirectEntry(lua_State* state, const char* className, const char* name, l
             lua_pushstring(state, name);
             for (int upvalue = 1; upvalue <= kLuabindUpvalues; ++upvalue)
                 lua_getupvalue(state, function, upvalue);
-            lua_rawgeti(state, LUA_REGISTRYINDEX,
-                        luabind::detail::class_registry::get_registry(state)->cpp_instance());
-            PushDirectLookupMetatable(state, bound);
-            lua_pushcclosure(state, entry, kClassMetatableUpvalue);
+            lua_pushcclosure(state, entry, kLuabindUpvalues);
             lua_rawset(state, members);
         }
     }

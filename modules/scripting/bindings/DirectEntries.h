@@ -23,26 +23,6 @@
 namespace Quillex
 {
 
-/// The upvalues of a direct entry after the two of the luabind function it
-/// stands in for: luabind's metatable shared by its objects, and the direct-
-/// lookup metatable of the entry's class (see DirectLookups.h) or nil.
-constexpr int kSharedMetatableUpvalue = 3;
-constexpr int kClassMetatableUpvalue = 4;
-
-/// The bound object or value at `index`, as luabind's get_instance finds
-/// it; a value whose metatable is the running direct entry's upvalue
-/// `metatable` (kSharedMetatableUpvalue or kClassMetatableUpvalue) is known
-/// to be one by that alone.
-inline const luabind::detail::object_rep* InstanceAt(lua_State* state, int index, int metatable)
-{
-    void* data = lua_touserdata(state, index);
-    if (data == nullptr || lua_getmetatable(state, index) == 0)
-        return nullptr;
-    const bool known = lua_rawequal(state, -1, lua_upvalueindex(metatable)) != 0;
-    lua_pop(state, 1);
-    return known ? static_cast<const luabind::detail::object_rep*>(data) : luabind::detail::get_instance(state, index);
-}
-
 /// The object of the bound class T at `index` as a parameter `T&` (the
 /// object operated on) takes it: a bound object that is not const, of T or
 /// of a class cast to it, and current (see LiveObjects.h); null where that
@@ -50,7 +30,7 @@ inline const luabind::detail::object_rep* InstanceAt(lua_State* state, int index
 template <class T>
 T* MutableObjectAt(lua_State* state, int index)
 {
-    const luabind::detail::object_rep* instance = InstanceAt(state, index, kClassMetatableUpvalue);
+    const luabind::detail::object_rep* instance = luabind::detail::get_instance(state, index);
     if (instance == nullptr || instance->is_const())
         return nullptr;
     const std::pair<void*, int> found = instance->get_instance(luabind::detail::registered_class<T>::id);
@@ -68,7 +48,7 @@ T* MutableObjectAt(lua_State* state, int index)
 template <class T>
 const T* ValueAt(lua_State* state, int index)
 {
-    const luabind::detail::object_rep* instance = InstanceAt(state, index, kSharedMetatableUpvalue);
+    const luabind::detail::object_rep* instance = luabind::detail::get_instance(state, index);
     if (instance == nullptr)
         return nullptr;
     const std::pair<void*, int> found = instance->get_instance(luabind::detail::registered_class<T>::id);
@@ -110,9 +90,7 @@ int RunDirect(lua_State* state, const Call& call)
 /// Puts the C function `entry` in the place of the member `name` of the
 /// bound class `className` when that member is a luabind function of one
 /// binding (otherwise nothing changes): `entry` takes that function's
-/// upvalues, then the two metatables (see kSharedMetatableUpvalue), and
-/// hands the calls it does not take to CallBoundFunction. A class with
-/// direct lookups enables them first.
+/// upvalues and hands the calls it does not take to CallBoundFunction.
 void UseDirectEntry(lua_State* state, const char* className, const char* name, lua_CFunction entry);
 
 }

@@ -179,17 +179,6 @@ void EnableDirectLookups(lua_State* state, const char* className)
     lua_settop(state, top);
 }
 
-void PushDirectLookupMetatable(lua_State* state, const void* bound)
-{
-    if (!PushDirectMetatables(state, false))
-    {
-        lua_pushnil(state);
-        return;
-    }
-    lua_rawgetp(state, -1, bound);
-    lua_remove(state, -2);
-}
-
 void UseDirectLookups(lua_State* state)
 {
     const luabind::detail::object_rep* instance = luabind::detail::get_instance(state, -1);

@@ -29,10 +29,6 @@ namespace Quillex
 /// luabind's look-up.
 void EnableDirectLookups(lua_State* state, const char* className);
 
-/// Pushes the direct-lookup metatable of the bound class `bound` (a
-/// luabind class_rep), or nil when it has none.
-void PushDirectLookupMetatable(lua_State* state, const void* bound);
-
 /// Gives the object on top of the stack its class's direct-lookup metatable
 /// when its class has one and the object still has the shared metatable and
 /// its class's member table as its own; leaves every other value as it is.
