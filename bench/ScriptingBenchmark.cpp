@@ -575,6 +575,15 @@ BenchSupport::Pair NoTarget(BenchSupport::Pair pair)
     return pair;
 }
 
+/// The node calls' target: their member look-ups and plain calls are direct.
+constexpr double kNodeCallsTarget = 1.60;
+
+BenchSupport::Pair WithTarget(BenchSupport::Pair pair, double target)
+{
+    pair.ownTarget = target;
+    return pair;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -598,7 +607,9 @@ int main(int argc, char** argv)
                             "BarePcall", BarePcall })),
           BenchSupport::OneRun({ "IActor:GetPropertyValue from Lua (100,000 reads)", "BoundGetPropertyValue", BoundGetPropertyValue,
                    "HandWrittenGetPropertyValue", HandWrittenGetPropertyValue }),
-          BenchSupport::OneRun({ "INode:SetPosition and GetName from Lua (100,000 of each)", "BoundNodeCalls",
-                   BoundNodeCalls, "HandWrittenNodeCalls", HandWrittenNodeCalls }) },
+          WithTarget(BenchSupport::OneRun({ "INode:SetPosition and GetName from Lua (100,000 of each)",
+                                            "BoundNodeCalls", BoundNodeCalls, "HandWrittenNodeCalls",
+                                            HandWrittenNodeCalls }),
+                     kNodeCallsTarget) },
         "engine/bare", 2.0);
 }

@@ -151,6 +151,31 @@ TEST_F(LogicBindingsTest, AnActorPublishedAsAGlobalIsThatActor)
     EXPECT_EQ(77, hero->GetUpdateTimeout());
 }
 
+// Actor values find their members straight in the class's member table: a
+// field of a value's own still shadows a member on that value alone, a
+// member the class gains later reaches values made before, and a class's
+// finaliser runs once for each value collected.
+TEST_F(LogicBindingsTest, ActorValuesFindTheirMembersAsLuabindDoes)
+{
+    Global("same", hero);
+    const CLuaCase cases[] = {
+        {"hero:GetPropertyValue('Name', nil)", "hero"},
+        {"hero.Fly", "nil"},
+        {"(function() IActor.Greet = function(self) return 'hi ' .. self:GetPropertyValue('Name', nil) end; "
+         "return same:Greet() end)()",
+         "hi hero"},
+        {"(function() hero.GetPropertyValue = function() return 'mine' end; "
+         "return hero:GetPropertyValue('Name', nil) end)()",
+         "mine"},
+        {"same:GetPropertyValue('Name', nil)", "hero"},
+        {"(function() collectgarbage(); n = 0; IActor.__finalize = function() n = n + 1 end; lapi:ActorGet('hero'); "
+         "lapi:ActorGet('hero'); collectgarbage(); collectgarbage(); IActor.__finalize = nil; return n end)()",
+         "2"},
+        {"same:GetPropertyValue('Name', nil)", "hero"},
+    };
+    ExpectCases(cases);
+}
+
 // A script that removed an object and still holds it gets an error from
 // every later use, not a call into freed memory (run under the sanitizer).
 TEST_F(LogicBindingsTest, AnObjectRemovedWhileAScriptHoldsItIsRefusedCleanly)

@@ -12,6 +12,7 @@
 #include "scripting/bindings/BindingCasts.h"
 #include "scripting/bindings/BindingSteps.h"
 #include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/DirectLookups.h"
 #include "scripting/bindings/BindingSupport.h"
 
 #include <Core/Event.h>
@@ -408,6 +409,8 @@ void BindLogicClasses(lua_State* state)
     luabind::module(state)[ComponentClass()];
     luabind::module(state)[BehaviorClass()];
     luabind::module(state)[ActorClass()];
+    // Scripts read and write actors' properties every frame (HasDirectLookups lists the class).
+    EnableDirectLookups(state, "IActor");
     luabind::module(state)[GraphNodeClass()];
     luabind::module(state)[GraphClass()];
     luabind::module(state)[GraphSegmentClass()];

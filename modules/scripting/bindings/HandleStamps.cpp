@@ -83,15 +83,22 @@ void Stamp(lua_State* state, int index, const Push& push)
 
 bool IsCurrentHandle(lua_State* state, int index, const Core::CLifetimeReport* object)
 {
-    const void* value = lua_touserdata(state, index);
+    return IsCurrentHandle(state, index, lua_touserdata(state, index), object);
+}
+
+bool IsCurrentHandle(lua_State* state, int index, const void* value, const Core::CLifetimeReport* object)
+{
     const std::uint64_t epoch = recordEpoch.load(std::memory_order_acquire);
-    CCheckedValue& slot = checked[(reinterpret_cast<std::uintptr_t>(value) >> 4) % kCheckedSlots];
-    if (slot.value == value && slot.object == object && slot.epoch == epoch)
+    // The slot's address is taken once: each access of the thread's slots
+    // from this library is a call to find them.
+    CCheckedValue* const slot = &checked[(reinterpret_cast<std::uintptr_t>(value) >> 4) % kCheckedSlots];
+    const CCheckedValue seen = *slot;
+    if (seen.value == value && seen.object == object && seen.epoch == epoch)
         return true;
     const std::uint64_t generation = RecordedGeneration(object);
     if (generation != 0 && generation != StampedGeneration(state, index))
         return false;
-    slot = CCheckedValue{value, object, epoch};
+    *slot = CCheckedValue{value, object, epoch};
     return true;
 }
 

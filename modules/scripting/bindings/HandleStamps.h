@@ -36,6 +36,10 @@ std::uint64_t StampedGeneration(lua_State* state, int index);
 /// again and again looks each up once.
 bool IsCurrentHandle(lua_State* state, int index, const Core::CLifetimeReport* object);
 
+/// IsCurrentHandle for a caller that has the userdata at `index` already
+/// (`value`, lua_touserdata's answer).
+bool IsCurrentHandle(lua_State* state, int index, const void* value, const Core::CLifetimeReport* object);
+
 /// Records that the value at `index` is a live view of the value at `address`.
 void StampView(lua_State* state, int index, const void* address);
 

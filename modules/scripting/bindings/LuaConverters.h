@@ -15,6 +15,7 @@
 
 #include <Core/LifetimeReport.h>
 
+#include "scripting/bindings/DirectLookups.h"
 #include "scripting/bindings/HandleStamps.h"
 #include "scripting/bindings/LiveObjects.h"
 
@@ -38,11 +39,31 @@ class CVector4;
 namespace TorvaneApi
 {
 class CColourValue;
+class IActor;
+class INode;
 struct CTreeLoaderTreeInstance;
 }
 
 namespace Quillex
 {
+
+/// True for the engine object classes whose objects scripts call in loops:
+/// their objects are pushed with their class's direct-lookup metatable (see
+/// DirectLookups.h). Each has its EnableDirectLookups where it is bound.
+template <class T>
+struct HasDirectLookups : std::false_type
+{
+};
+
+template <>
+struct HasDirectLookups<TorvaneApi::INode> : std::true_type
+{
+};
+
+template <>
+struct HasDirectLookups<TorvaneApi::IActor> : std::true_type
+{
+};
 
 /// Lists cross as 1-based Lua arrays, element by element with the element
 /// type's own conversion (objects keep their class, null pointers become nil).
@@ -202,6 +223,8 @@ struct CLiveObjectConverter : Base
         Base::apply(state, object);
         if (generation != 0)
             StampGeneration(state, -1, generation);
+        if (HasDirectLookups<typename std::remove_cv<T>::type>::value && object != nullptr)
+            UseDirectLookups(state);
     }
 
     /// Pushes a view of the object after marking it.
@@ -212,6 +235,8 @@ struct CLiveObjectConverter : Base
         Base::apply(state, object);
         if (generation != 0)
             StampGeneration(state, -1, generation);
+        if (HasDirectLookups<typename std::remove_cv<T>::type>::value)
+            UseDirectLookups(state);
     }
 
     /// luabind's score, or no match for an object that is gone.

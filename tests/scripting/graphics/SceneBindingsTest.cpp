@@ -14,6 +14,7 @@
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/GraphicsShadows.h>
+#include <TorvaneMath/Vector3.h>
 
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreSceneManager.h>
@@ -323,6 +324,68 @@ TEST_F(SceneBindingsTest, ValuesOfRemovedObjectsFailAsScriptErrors)
         {"fresh:ShareSkeletonInstanceWith(old)", "error: No matching overload"},
     };
     ExpectCases(cases);
+}
+
+// Node values find their members straight in the class's member table, and
+// the node's hot entries take their plain calls themselves: what a script
+// sees must stay luabind's, for argument lists they do not take, fields of a
+// value's own, members the class gains later, finalisers and values of
+// removed nodes.
+TEST_F(SceneBindingsTest, NodeValuesFindTheirMembersAsLuabindDoes)
+{
+    TorvaneApi::INode* node = headless.facade.NodeAdd("Walker");
+    Global("walker", node);
+    Global("again", node);
+    const CLuaCase cases[] = {
+        {"walker:GetName()", "Walker"},
+        {"walker.Fly", "nil"},
+        // the plain calls, and luabind's refusal of every other argument list
+        {"(function() walker:SetPosition(Vector3(1, 2, 3)); return v3(walker:GetPosition()) end)()", "1 2 3"},
+        {"walker:SetPosition(1, 2, 3)", "error: No matching overload"},
+        {"walker:SetPosition()", "error: No matching overload"},
+        {"walker:SetPosition(Vector3(1, 2, 3), 4)", "error: No matching overload"},
+        {"walker.SetPosition(gapi, Vector3(1, 2, 3))", "error: No matching overload"},
+        {"walker.GetName(walker, 1)", "error: No matching overload"},
+        {"walker.GetName(Vector3(1, 2, 3))", "error: No matching overload"},
+        {"walker.GetName()", "error: No matching overload"},
+        // a field of the value's own shadows the member, on that value alone
+        {"(function() walker.GetName = function() return 'mine' end; return walker:GetName() end)()", "mine"},
+        {"again:GetName()", "Walker"},
+        {"(function() again.tag = 'kept'; return again.tag .. ' ' .. again:GetName() end)()", "kept Walker"},
+        // a member the class gains later reaches every value
+        {"(function() INode.Describe = function(self) return 'node ' .. self:GetName() end; "
+         "local fresh = gapi:NodeGet('Walker'); return fresh:Describe() end)()",
+         "node Walker"},
+    };
+    ExpectCases(cases);
+
+    // A class's finaliser runs once for each value collected, the node stays.
+    const CLuaCase finalised[] = {
+        {"(function() collectgarbage(); finalised = 0; INode.__finalize = function() finalised = finalised + 1 end; "
+         "gapi:NodeGet('Walker'); gapi:NodeGet('Walker'); collectgarbage(); collectgarbage(); "
+         "INode.__finalize = nil; return finalised end)()",
+         "2"},
+        {"(function() collectgarbage(); return finalised .. ' ' .. gapi:NodeGet('Walker'):GetName() end)()",
+         "2 Walker"},
+    };
+    ExpectCases(finalised);
+
+    // A view the engine published is taken while it lasts, refused once ended.
+    const TorvaneMath::CVector3 spot(4.0f, 5.0f, 6.0f);
+    interpretor.SetGlobal("spot", spot);
+    ExpectCases({{"(function() kept = spot; walker:SetPosition(kept); return v3(walker:GetPosition()) end)()",
+                  "4 5 6"}});
+    interpretor.SetGlobal("spot", TorvaneMath::CVector3(0.0f, 0.0f, 0.0f));
+    ExpectCases({{"again:SetPosition(kept)", "error: No matching overload"}});
+
+    Global("doomed", node);
+    headless.facade.NodeRemove(node);
+    const CLuaCase removed[] = {
+        {"doomed:SetPosition(Vector3(1, 2, 3))", "error: No matching overload"},
+        {"again:GetName()", "error: No matching overload"},
+        {"doomed.Describe(doomed)", "error: No matching overload"},
+    };
+    ExpectCases(removed);
 }
 
 // ---- engine objects ----------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include "scripting/bindings/BindingSupport.h"
 #include "scripting/bindings/CoreEntries.h"
+#include "scripting/bindings/DirectEntries.h"
+#include "scripting/bindings/DirectLookups.h"
 #include "scripting/bindings/graphics/SceneBindingParts.h"
 
 #include <TorvaneApi/Graphics.h>
@@ -235,6 +237,32 @@ void DefNodeTransformEntries(class_<INode>& bound)
         .def("HasObjectAttached", &INode::HasObjectAttached);
 }
 
+/// INode:SetPosition(vector) taken directly (see DirectEntries.h).
+int SetNodePosition(lua_State* state)
+{
+    INode* node = lua_gettop(state) == 2 ? MutableObjectAt<INode>(state, 1) : nullptr;
+    const CVector3* position = node != nullptr ? ValueAt<CVector3>(state, 2) : nullptr;
+    if (position == nullptr)
+        return CallBoundFunction(state);
+    return RunDirect(state, [node, position] {
+        node->SetPosition(*position);
+        return 0;
+    });
+}
+
+/// INode:GetName() taken directly (see DirectEntries.h).
+int GetNodeName(lua_State* state)
+{
+    INode* node = lua_gettop(state) == 1 ? MutableObjectAt<INode>(state, 1) : nullptr;
+    if (node == nullptr)
+        return CallBoundFunction(state);
+    return RunDirect(state, [state, node] {
+        const std::string& name = node->GetName();
+        lua_pushlstring(state, name.data(), name.size());
+        return 1;
+    });
+}
+
 class_<INode> NodeClass()
 {
     class_<INode> bound("INode");
@@ -252,6 +280,10 @@ void BindSceneLightAndNodeClasses(lua_State* state)
     InstallBindingExceptionHandler();
     luabind::module(state)[LightClass()];
     luabind::module(state)[NodeClass()];
+    // Scripts move and name nodes every frame (HasDirectLookups lists the class).
+    EnableDirectLookups(state, "INode");
+    UseDirectEntry(state, "INode", "SetPosition", &SetNodePosition);
+    UseDirectEntry(state, "INode", "GetName", &GetNodeName);
 }
 
 }
