@@ -1,5 +1,7 @@
 #include "scripting/bindings/DirectLookups.h"
 
+#include "scripting/bindings/RegistryTables.h"
+
 #include <luabind/detail/class_registry.hpp>
 #include <luabind/detail/class_rep.hpp>
 #include <luabind/detail/object_rep.hpp>
@@ -24,18 +26,10 @@ constexpr int kSharedSlot = 1;
 /// `make`; answers false, with nothing pushed, when there is none.
 bool PushDirectMetatables(lua_State* state, bool make)
 {
-    lua_rawgetp(state, LUA_REGISTRYINDEX, &kDirectMetatables);
-    if (lua_istable(state, -1))
-        return true;
-    lua_pop(state, 1);
-    if (!make)
-        return false;
-    lua_newtable(state);
-    lua_rawgeti(state, LUA_REGISTRYINDEX, luabind::detail::class_registry::get_registry(state)->cpp_instance());
-    lua_rawseti(state, -2, kSharedSlot);
-    lua_pushvalue(state, -1);
-    lua_rawsetp(state, LUA_REGISTRYINDEX, &kDirectMetatables);
-    return true;
+    return PushRegistryTable(state, &kDirectMetatables, make, [](lua_State* made) {
+        lua_rawgeti(made, LUA_REGISTRYINDEX, luabind::detail::class_registry::get_registry(made)->cpp_instance());
+        lua_rawseti(made, -2, kSharedSlot);
+    });
 }
 
 /// Gives the object at index 1 the shared metatable (upvalue 1) back, then

@@ -1,6 +1,7 @@
 #include "scripting/bindings/HandleStamps.h"
 
 #include "scripting/bindings/LiveObjects.h"
+#include "scripting/bindings/RegistryTables.h"
 
 #include <lua.hpp>
 
@@ -37,20 +38,12 @@ thread_local CCheckedValue checked[kCheckedSlots];
 /// answers false, with nothing pushed, when there is none.
 bool PushStamps(lua_State* state, bool make)
 {
-    lua_rawgetp(state, LUA_REGISTRYINDEX, &kStamps);
-    if (lua_istable(state, -1))
-        return true;
-    lua_pop(state, 1);
-    if (!make)
-        return false;
-    lua_newtable(state);
-    lua_createtable(state, 0, 1);
-    lua_pushliteral(state, "k");
-    lua_setfield(state, -2, "__mode");
-    lua_setmetatable(state, -2);
-    lua_pushvalue(state, -1);
-    lua_rawsetp(state, LUA_REGISTRYINDEX, &kStamps);
-    return true;
+    return PushRegistryTable(state, &kStamps, make, [](lua_State* made) {
+        lua_createtable(made, 0, 1);
+        lua_pushliteral(made, "k");
+        lua_setfield(made, -2, "__mode");
+        lua_setmetatable(made, -2);
+    });
 }
 
 /// Pushes the stamp of the value at `index` (nil when it has none).
