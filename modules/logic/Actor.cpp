@@ -399,7 +399,7 @@ void CActor::SetDirection(const TorvaneMath::CVector3& value)
 
 void CActor::Update(int elapsedMilliseconds)
 {
-    CTickList<IComponent>::CWalk walk(updatedComponents);
+    Core::CUpdateList<IComponent>::CWalk walk(updatedComponents);
     while (IComponent* component = walk.Next())
         component->Update(elapsedMilliseconds);
 }

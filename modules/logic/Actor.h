@@ -2,12 +2,12 @@
 #define AXILANE_ACTOR_H
 
 #include <Core/Event.h>
+#include <Core/UpdateList.h>
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/EventHandler.h>
 
 #include "logic/EventDispatch.h"
 #include "logic/LogicManager.h"
-#include "logic/TickList.h"
 
 #include <list>
 #include <string>
@@ -135,13 +135,13 @@ public:
         updatedComponents.PrefetchPlaces();
     }
     /// Asks for the updated components themselves.
-    void PrefetchTickComponents() const { updatedComponents.PrefetchObjects(); }
+    void PrefetchTickComponents() const { updatedComponents.Prefetch(); }
 
 protected:
     CComponents components;
     /// The same components as a dense array, which Update walks: the tick
     /// reaches every component of every actor.
-    CTickList<TorvaneApi::IComponent> updatedComponents;
+    Core::CUpdateList<TorvaneApi::IComponent> updatedComponents;
     /// The attach order the next added component receives.
     int attachCounter;
 

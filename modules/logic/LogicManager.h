@@ -8,6 +8,7 @@
 
 #include <Core/ObjectCeiling.h>
 #include <Core/Registry.h>
+#include <Core/UpdateList.h>
 #include <Core/os/CriticalSection.h>
 
 #include <TorvaneApi/Actor.h>
@@ -17,8 +18,6 @@
 
 #include "logic/ArchetypesManager.h"
 #include "logic/LogicNotifiable.h"
-#include "logic/TickList.h"
-#include <Core/UpdateList.h>
 
 #include <cstdint>
 #include <list>
@@ -476,7 +475,7 @@ private:
 
     /// The actors' walk holds each logic-module actor as a CActor too, so
     /// that the tick can ask for its memory ahead (LogicManagerUpdate.cpp).
-    typedef CTickList<TorvaneApi::IActor, CActor> CActorWalk;
+    typedef Core::CUpdateList<TorvaneApi::IActor, std::string, CActor> CActorWalk;
 
     CUpdatedKind<TorvaneApi::IActor, TorvaneApi::IActorFactory, CActorWalk> actors;
     CUpdatedKind<TorvaneApi::IBehavior, TorvaneApi::IBehaviorFactory> behaviors;

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Core
@@ -25,7 +26,11 @@ namespace Core
 /// skip, until no walk runs, so that the walks' positions stay valid; a
 /// joining object after a walk's position is reached by that walk, one
 /// before it is not.
-template <class V, class K = std::string>
+///
+/// With a class `P`, each place also holds its object as a `P` (found once,
+/// when it joins; null when it is none), through which a walk looks ahead
+/// into the objects it will reach (CWalk::Ahead); `P` void keeps none.
+template <class V, class K = std::string, class P = void>
 class CUpdateList
 {
 public:
@@ -77,6 +82,19 @@ public:
             return nullptr;
         }
 
+        /// The prepared form of the place `distance` places after the
+        /// object Next gave last, or null (none given yet, an empty place,
+        /// none prepared, past the end). What it gives is listed, so alive,
+        /// until an update runs; it is only for asking for memory at once,
+        /// and may leave the list before the walk gets there.
+        P* Ahead(size_t distance) const
+        {
+            if (list == nullptr || next == 0)
+                return nullptr;
+            const size_t place = next - 1 + distance;
+            return place < list->prepared.size() ? list->prepared[place] : nullptr;
+        }
+
     private:
         friend class CUpdateList;
         static constexpr size_t kPrefetchAhead = 4;
@@ -108,6 +126,8 @@ public:
         const size_t place = std::upper_bound(keys.begin(), keys.end(), key, std::less<K>()) - keys.begin();
         keys.insert(keys.begin() + place, key);
         objects.insert(objects.begin() + place, object);
+        if constexpr (kPrepared)
+            prepared.insert(prepared.begin() + place, dynamic_cast<P*>(object));
         for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
             if (place < walk->next)
                 ++walk->next;
@@ -126,7 +146,10 @@ public:
         // Emptied, not erased: a walk may stand behind the place, and
         // objects often leave one after another (a scene being emptied),
         // which would move the whole array each time.
-        *found = nullptr;
+        const size_t place = static_cast<size_t>(found - objects.begin());
+        objects[place] = nullptr;
+        if constexpr (kPrepared)
+            prepared[place] = nullptr;
         ++emptyPlaces;
         if (walks == nullptr && emptyPlaces * 2 > objects.size())
             Compact();
@@ -136,8 +159,8 @@ public:
     /// Takes every object out.
     void Clear()
     {
-        for (V*& object : objects)
-            object = nullptr;
+        std::fill(objects.begin(), objects.end(), nullptr);
+        std::fill(prepared.begin(), prepared.end(), nullptr);
         emptyPlaces = objects.size();
         if (walks == nullptr)
             Compact();
@@ -153,6 +176,15 @@ public:
             __builtin_prefetch(object);
     }
 
+    /// Asks for the memory of the array of places, whose address the list's
+    /// own memory holds: the first stage of looking ahead into its objects,
+    /// before Prefetch reads the places.
+    void PrefetchPlaces() const
+    {
+        if (!objects.empty())
+            __builtin_prefetch(objects.data());
+    }
+
     /// Whether the object is listed.
     bool Holds(const V* object) const
     {
@@ -160,6 +192,8 @@ public:
     }
 
 private:
+    static constexpr bool kPrepared = !std::is_void<P>::value;
+
     /// Drops the empty places once no walk stands on them.
     void Compact()
     {
@@ -171,18 +205,25 @@ private:
             if (objects[place] == nullptr)
                 continue;
             objects[kept] = objects[place];
+            if constexpr (kPrepared)
+                prepared[kept] = prepared[place];
             std::swap(keys[kept], keys[place]);
             ++kept;
         }
         objects.resize(kept);
+        if constexpr (kPrepared)
+            prepared.resize(kept);
         keys.resize(kept);
         emptyPlaces = 0;
     }
 
+    // What a walk reads and writes comes first, so that it shares one
+    // cache line: an actor's list is reached once per actor every tick.
     std::vector<V*> objects;         ///< what the tick walks; null marks a place left during a walk
-    std::vector<K> keys;             ///< the key of each place, ascending
     CWalk* walks;                    ///< innermost first
     size_t emptyPlaces;
+    std::vector<P*> prepared;        ///< each place's object as a P, or null (none when P is void)
+    std::vector<K> keys;             ///< the key of each place, ascending
 };
 
 }
