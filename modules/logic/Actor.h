@@ -119,11 +119,24 @@ public:
 
     // --- looking ahead in the logic tick ----------------------------------
     // The tick calls these on the actors some places ahead of the one it
-    // updates, PrefetchTickParts farther ahead than PrefetchTickComponents:
-    // each reads only memory asked for before it, so neither waits long,
-    // and the actor's update finds its components at hand. They only ask
-    // for memory: nothing changes, and nothing is read that a removal could
-    // have freed.
+    // updates: PrefetchTickFields farthest, then PrefetchTickParts, then
+    // PrefetchTickComponents. Each reads only memory asked for before it,
+    // so none waits long, and the actor's update finds its fields and
+    // components at hand. They only ask for memory: nothing changes, and
+    // nothing is read that a removal could have freed.
+
+    /// Asks for the actor's own cache lines that its step of the tick reads
+    /// (the flags and timeouts, the blueprint pointer, the list of updated
+    /// components), which lie apart in the object. Reads nothing: the
+    /// addresses follow from the actor's own.
+    void PrefetchTickFields() const
+    {
+        __builtin_prefetch(&parentActor);
+        __builtin_prefetch(&exactExecutionTimeout);
+        __builtin_prefetch(&automaticUpdate);
+        __builtin_prefetch(&blueprint);
+        __builtin_prefetch(&updatedComponents);
+    }
 
     /// Asks for what the actor's fields point to and its step of the tick
     /// reads: the blueprint's handler slots and the array of updated

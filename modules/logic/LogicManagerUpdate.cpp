@@ -36,9 +36,9 @@ const int16_t kOnUpdateEventID = 0;
 
 /// How many actors ahead of the one updated the tick asks for the memory
 /// of the next one's components; it asks for what leads to them (see
-/// CActor::PrefetchTickParts) twice as far ahead. A few updates' time
-/// covers a trip to memory, and the look-ahead must not outrun what the
-/// cache keeps.
+/// CActor::PrefetchTickParts) twice as far ahead, and for the actor's own
+/// fields that lead there three times as far. A few updates' time covers a
+/// trip to memory, and the look-ahead must not outrun what the cache keeps.
 const size_t kLookAhead = 4;
 
 /// Takes the oldest queued event out once it has been delivered, also when
@@ -165,8 +165,11 @@ void CLogicManager::Update(int32_t elapsedMilliseconds)
             // The actors lie apart on the heap and so do their components,
             // reached through the actor's array of them: asked for only
             // when reached, each would cost a trip to memory after the one
-            // before. The actor's own fields are read together, which
-            // overlaps their trips already.
+            // before. The actor's own fields that lead there lie on lines
+            // of their own, and are asked for first, so reading them later
+            // does not wait.
+            if (const CActor* farthest = walk.Ahead(3 * kLookAhead))
+                farthest->PrefetchTickFields();
             if (const CActor* far = walk.Ahead(2 * kLookAhead))
                 far->PrefetchTickParts();
             if (const CActor* next = walk.Ahead(kLookAhead))
