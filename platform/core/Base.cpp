@@ -3,8 +3,6 @@
 namespace Core
 {
 
-CBase::CBase() : userData(nullptr), ownerFlags(0), accessLevelFlags(0), objectType(BOT_NONE) {}
-
 CBase::CBase(const CBase& other)
     : CPropertiesCollection(other),
       CStreamable(other),
@@ -31,8 +29,6 @@ CBase& CBase::operator=(const CBase& other)
     objectType = other.objectType;
     return *this;
 }
-
-CBase::~CBase() {}
 
 void CBase::SetName(const std::string& name) { objectName = name; }
 

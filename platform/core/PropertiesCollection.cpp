@@ -63,16 +63,6 @@ struct CPropertiesCollection::CStore
     bool collectionsMade = false;
 };
 
-CPropertiesCollection::CPropertiesCollection()
-    : parentCollection(nullptr), destroyable(false), ownedByParent(false)
-{
-}
-
-CPropertiesCollection::CPropertiesCollection(const std::string& name)
-    : parentCollection(nullptr), collectionName(name), destroyable(false), ownedByParent(false)
-{
-}
-
 CPropertiesCollection::CPropertiesCollection(const CPropertiesCollection& other)
     : CSerializableObject(other),
       parentCollection(other.parentCollection),
@@ -108,13 +98,13 @@ CPropertiesCollection& CPropertiesCollection::operator=(const CPropertiesCollect
     return *this;
 }
 
-CPropertiesCollection::~CPropertiesCollection() { DeleteEntries(); }
+void CPropertiesCollection::CStoreDeleter::operator()(CStore* store) const { delete store; }
 
 void CPropertiesCollection::DeleteEntries()
 {
     // Out of the member first, so that nothing deleted below can reach a
     // half-destroyed store through this collection.
-    std::unique_ptr<CStore> old = std::move(store);
+    CStorePtr old = std::move(store);
 }
 
 // ---- the class table ----------------------------------------------------------
@@ -137,7 +127,7 @@ const CPropertyTable* CPropertiesCollection::ResolveClassTable() const
 CPropertiesCollection::CStore& CPropertiesCollection::EnsureStore() const
 {
     if (!store)
-        store = std::make_unique<CStore>();
+        store.reset(new CStore());
     return *store;
 }
 
@@ -745,11 +735,11 @@ void CPropertiesCollection::CopySameTable(const CPropertiesCollection& other)
     // Built beside the current entries and swapped in at the end: other
     // may be one of our own sub-collections, and a failed allocation must
     // leave nothing half done.
-    std::unique_ptr<CStore> fresh;
+    CStorePtr fresh;
     if (other.store)
     {
         const CStore& model = *other.store;
-        fresh = std::make_unique<CStore>();
+        fresh.reset(new CStore());
         
         fresh->collectionsMade = model.collectionsMade;
         fresh->storedTexts = model.storedTexts;
@@ -806,7 +796,7 @@ void CPropertiesCollection::CopyPlain(const CPropertiesCollection& other)
     // the other shows. Making the other's declared sub-collections changes
     // nothing it shows.
     CPropertiesCollection& source = const_cast<CPropertiesCollection&>(other);
-    auto fresh = std::make_unique<CStore>();
+    CStorePtr fresh(new CStore());
     fresh->collectionsMade = true;
     const int count = source.GetNumProperties();
     for (int i = 0; i < count; ++i)

@@ -3,8 +3,6 @@
 namespace Core
 {
 
-ISerializableObject::ISerializableObject() : serializableData(nullptr), serializable(true) {}
-
 ISerializableObject::ISerializableObject(const ISerializableObject& other)
     : serializableType(other.serializableType),
       serializableData(other.serializableData),
@@ -20,10 +18,6 @@ ISerializableObject& ISerializableObject::operator=(const ISerializableObject& o
     return *this;
 }
 
-ISerializableObject::~ISerializableObject() {}
-
-CSerializableObject::CSerializableObject() {}
-
 CSerializableObject::CSerializableObject(const CSerializableObject& other) : ISerializableObject(other) {}
 
 CSerializableObject& CSerializableObject::operator=(const CSerializableObject& other)
@@ -31,8 +25,6 @@ CSerializableObject& CSerializableObject::operator=(const CSerializableObject& o
     ISerializableObject::operator=(other);
     return *this;
 }
-
-CSerializableObject::~CSerializableObject() {}
 
 void CSerializableObject::SetSerializableType(const std::string& type) { serializableType = type; }
 

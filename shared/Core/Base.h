@@ -50,8 +50,9 @@ public:
     };
 
     /// An empty object: no properties, empty name, null user data, flags 0,
-    /// type BOT_NONE.
-    CBase();
+    /// type BOT_NONE. Inline, as the destructor: API objects of billboards
+    /// and the like are made and destroyed by thousands a frame.
+    CBase() : userData(nullptr), ownerFlags(0), accessLevelFlags(0), objectType(BOT_NONE) {}
     /// Copies the properties collection (its entries duplicated), the
     /// streaming part, the name, the user data, both flag words and the type.
     CBase(const CBase& other);
@@ -59,7 +60,7 @@ public:
     /// Assignment from a collection pointer replaces the properties and
     /// sub-collections with copies of the other's (what Clone needs).
     using CPropertiesCollection::operator=;
-    ~CBase() override;
+    ~CBase() override {}
 
     virtual void SetName(const std::string& name);
     /// The name itself, by reference.

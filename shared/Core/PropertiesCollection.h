@@ -41,8 +41,14 @@ namespace Core
 class CPropertiesCollection : public CSerializableObject
 {
 public:
-    CPropertiesCollection();
-    explicit CPropertiesCollection(const std::string& name);
+    // Making and destroying an object nobody inspected costs a few stores
+    // and a check: inline, since API objects of billboards and the like are
+    // made and destroyed by thousands a frame.
+    CPropertiesCollection() : parentCollection(nullptr), destroyable(false), ownedByParent(false) {}
+    explicit CPropertiesCollection(const std::string& name)
+        : parentCollection(nullptr), collectionName(name), destroyable(false), ownedByParent(false)
+    {
+    }
 
     /// Copies the parent pointer, the name, the destroyable flag and the
     /// serializable part, and holds plain copies of every property and
@@ -57,7 +63,11 @@ public:
     CPropertiesCollection& operator=(const CPropertiesCollection* other);
 
     /// Deletes every property and sub-collection.
-    ~CPropertiesCollection() override;
+    ~CPropertiesCollection() override
+    {
+        if (store)
+            DeleteEntries();
+    }
 
     // Value access. The collection argument names the collection to search
     // instead of this one; null means this one. A missing property throws
@@ -163,6 +173,12 @@ protected:
 private:
     friend class CCoreProperty;
     struct CStore;
+    /// Deletes a store where CStore is known (the inline destructor is not).
+    struct CStoreDeleter
+    {
+        void operator()(CStore* store) const;
+    };
+    typedef std::unique_ptr<CStore, CStoreDeleter> CStorePtr;
 
     /// Where a found property lives: a declared row not copied out yet
     /// (property null), or a property object.
@@ -214,7 +230,7 @@ private:
     mutable const CPropertyTable* table = nullptr;
     /// Everything this object holds beyond the shared table; made on the
     /// first need, so an object nobody inspects carries none.
-    mutable std::unique_ptr<CStore> store;
+    mutable CStorePtr store;
     bool destroyable;
     bool ownedByParent;                        ///< true while the parent holds (and will delete) this one
     bool declaredByParent = false;             ///< a sub-collection of the parent's class table

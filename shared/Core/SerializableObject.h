@@ -12,10 +12,12 @@ namespace Core
 class ISerializableObject
 {
 public:
-    ISerializableObject();
+    // Construction and destruction are inline: every engine object runs
+    // them, and objects such as billboards' are made by thousands a frame.
+    ISerializableObject() : serializableData(nullptr), serializable(true) {}
     ISerializableObject(const ISerializableObject& other);
     ISerializableObject& operator=(const ISerializableObject& other);
-    virtual ~ISerializableObject();
+    virtual ~ISerializableObject() {}
 
     virtual void SetSerializableType(const std::string& type) = 0;
     virtual std::string GetSerializableType() const = 0;
@@ -34,10 +36,10 @@ protected:
 class CSerializableObject : public ISerializableObject
 {
 public:
-    CSerializableObject();
+    CSerializableObject() {}
     CSerializableObject(const CSerializableObject& other);
     CSerializableObject& operator=(const CSerializableObject& other);
-    ~CSerializableObject() override;
+    ~CSerializableObject() override {}
 
     void SetSerializableType(const std::string& type) override;
     std::string GetSerializableType() const override;

@@ -56,11 +56,6 @@ void SetPositionPart(Ogre::Billboard& billboard, int axis, float value)
 
 }
 
-CBillboard::CBillboard(Ogre::Billboard* theBillboard, CBillboardSet* theSet, int theIndex)
-    : billboard(theBillboard), set(theSet), index(theIndex)
-{
-}
-
 const Core::CPropertyTable& CBillboard::ClassProperties()
 {
     static const Core::CPropertyTable table = BuildPropertyTable();

@@ -18,8 +18,12 @@ class CBillboardSet;
 class CBillboard : public IBillboard
 {
 public:
-    /// The API object of `billboard` of `set`, made at `index`.
-    CBillboard(Ogre::Billboard* billboard, CBillboardSet* set, int index);
+    /// The API object of `billboard` of `set`, made at `index`. Inline: a
+    /// set being filled makes one for every billboard.
+    CBillboard(Ogre::Billboard* theBillboard, CBillboardSet* theSet, int theIndex)
+        : billboard(theBillboard), set(theSet), index(theIndex)
+    {
+    }
     CBillboard(const CBillboard&) = delete;
     CBillboard& operator=(const CBillboard&) = delete;
 

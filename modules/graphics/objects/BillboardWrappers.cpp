@@ -23,7 +23,7 @@ void CBillboardWrappers::ReleaseAll()
     // Last taken, first destroyed: the slots a refilling takes first are the
     // ones still in the cache.
     for (std::size_t taken = usedSlots; taken-- > 0;)
-        blocks[taken / kSlotsPerBlock][taken % kSlotsPerBlock].reset();
+        SlotAt(taken).reset();
     usedSlots = 0;
     freedSlots.clear();
 }
@@ -80,9 +80,8 @@ CBillboardWrappers::SSlot& CBillboardWrappers::TakeSlotElsewhere()
         freedSlots.pop_back();
         return *freed;
     }
-    blocks.push_back(std::make_unique<SSlot[]>(kSlotsPerBlock));
-    const std::size_t taken = usedSlots++;
-    return blocks[taken / kSlotsPerBlock][taken % kSlotsPerBlock];
+    blocks.push_back(std::make_unique<SPlace[]>(kSlotsPerBlock));
+    return SlotAt(usedSlots++);
 }
 
 }

@@ -93,6 +93,17 @@ private:
     static constexpr std::size_t kSlotsPerBlock = 256;
     /// The table's least number of places.
     static constexpr std::size_t kLeastPlaces = 16;
+    /// The cache's line, in bytes.
+    static constexpr std::size_t kCacheLine = 64;
+
+    /// One slot where it lies in its block: starting on a line of the cache,
+    /// so that an object covers the fewest lines (a set's objects are too
+    /// many for the cache, and making or destroying one waits for each of
+    /// its lines).
+    struct alignas(kCacheLine) SPlace
+    {
+        SSlot slot;
+    };
 
     /// The place where the billboard's probe starts: its address in steps
     /// of 16 bytes (the heap's), folded with its address in steps of the
@@ -134,9 +145,10 @@ private:
     {
         if (!freedSlots.empty() || usedSlots == blocks.size() * kSlotsPerBlock)
             return TakeSlotElsewhere();
-        const std::size_t taken = usedSlots++;
-        return blocks[taken / kSlotsPerBlock][taken % kSlotsPerBlock];
+        return SlotAt(usedSlots++);
     }
+    /// The slot at `taken` in taking order (below the blocks' room).
+    SSlot& SlotAt(std::size_t taken) const { return blocks[taken / kSlotsPerBlock][taken % kSlotsPerBlock].slot; }
     /// TakeSlot when no slot is free at the end of the used ones.
     SSlot& TakeSlotElsewhere();
 
@@ -146,7 +158,7 @@ private:
     unsigned int homeBits = 0;
     std::size_t count = 0;
     /// The slots, kSlotsPerBlock a block, in the order they are taken.
-    std::vector<std::unique_ptr<SSlot[]>> blocks;
+    std::vector<std::unique_ptr<SPlace[]>> blocks;
     /// Slots [0, usedSlots) hold an API object or are in freedSlots; the
     /// rest are empty and were never taken since the last ReleaseAll.
     std::size_t usedSlots = 0;
