@@ -66,10 +66,10 @@ private:
 /// An actor type that offers no name-order snapshot (as an actor class from
 /// another library might). It logs and dispatches what it receives, and
 /// counts uses of its shared cursor, which the dispatch must leave alone.
-class CursorActor : public TorvaneApi::IActor
+class CursorActor : public LogicFakes::CStubActor
 {
 public:
-    CursorActor(const std::string& name, Log& theLog) : IActor(name, nullptr, "Default", nullptr), log(theLog)
+    CursorActor(const std::string& name, Log& theLog) : CStubActor(name, nullptr, "Default", nullptr), log(theLog)
     {
         blueprint = std::make_unique<CEventHandlerBlueprint>(this);
     }
@@ -89,10 +89,6 @@ public:
         components.push_back(component);
         return 0;
     }
-    IComponent* ComponentGet(const std::string&) override { return nullptr; }
-    void ComponentRemove(const std::string&) override {}
-    void ComponentRemove(IComponent*) override {}
-    void ComponentRemoveAll() override {}
     std::list<IComponent*> ComponentGetAll() override { return components; }
     IComponent* GetFirstComponent() override
     {
@@ -104,12 +100,6 @@ public:
         ++cursorUses;
         return nullptr;
     }
-    void AddPlaceableComponent(IComponent*) override {}
-    void RemovePlaceableComponent(IComponent*) override {}
-    void ForwardToParents(TorvaneApi::IContact*, IComponent*, IComponent*) override {}
-    int PreSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-    int Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-    int PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
 
     int cursorUses = 0;
 

@@ -469,14 +469,10 @@ TEST_F(LogicUpdate, AnUpdateThatEmptiesTheSceneEndsTheTick)
 
 /// An actor of the interface alone, not the logic module's CActor: the tick
 /// cannot look into it ahead of time, and must update it all the same.
-class CBareActor : public IActor
+class CBareActor : public LogicFakes::CStubActor
 {
 public:
-    CBareActor(const std::string& name, TorvaneApi::IScriptingObject* object, const std::string& type,
-               TorvaneApi::IComponentFactory* theFactory)
-        : IActor(name, object, type, theFactory)
-    {
-    }
+    using CStubActor::CStubActor;
 
     void Update(int elapsedMilliseconds) override
     {
@@ -485,20 +481,6 @@ public:
         if (hook != onUpdateOf.end())
             hook->second();
     }
-    int ComponentAdd(IComponent*) override { return 0; }
-    IComponent* ComponentGet(const std::string&) override { return nullptr; }
-    void ComponentRemove(const std::string&) override {}
-    void ComponentRemove(IComponent*) override {}
-    void ComponentRemoveAll() override {}
-    std::list<IComponent*> ComponentGetAll() override { return {}; }
-    IComponent* GetFirstComponent() override { return nullptr; }
-    IComponent* GetNextComponent() override { return nullptr; }
-    void AddPlaceableComponent(IComponent*) override {}
-    void RemovePlaceableComponent(IComponent*) override {}
-    void ForwardToParents(TorvaneApi::IContact*, IComponent*, IComponent*) override {}
-    int PreSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-    int Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
-    int PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
 };
 
 class CBareActorFactory : public LogicFakes::SimpleActorFactory<CBareActor>

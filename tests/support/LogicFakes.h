@@ -30,6 +30,7 @@
 #include <functional>
 #include <locale>
 #include <sstream>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,29 @@ public:
 
     std::vector<Core::IEvent*> posted;   ///< owned
     std::vector<int> raisedIDs;
+};
+
+/// An actor of the interface alone, with every operation doing nothing:
+/// test actors from "another library" override what they show.
+class CStubActor : public TorvaneApi::IActor
+{
+public:
+    using IActor::IActor;
+
+    int ComponentAdd(TorvaneApi::IComponent*) override { return 0; }
+    TorvaneApi::IComponent* ComponentGet(const std::string&) override { return nullptr; }
+    void ComponentRemove(const std::string&) override {}
+    void ComponentRemove(TorvaneApi::IComponent*) override {}
+    void ComponentRemoveAll() override {}
+    std::list<TorvaneApi::IComponent*> ComponentGetAll() override { return {}; }
+    TorvaneApi::IComponent* GetFirstComponent() override { return nullptr; }
+    TorvaneApi::IComponent* GetNextComponent() override { return nullptr; }
+    void AddPlaceableComponent(TorvaneApi::IComponent*) override {}
+    void RemovePlaceableComponent(TorvaneApi::IComponent*) override {}
+    void ForwardToParents(TorvaneApi::IContact*, TorvaneApi::IComponent*, TorvaneApi::IComponent*) override {}
+    int PreSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
+    int Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
+    int PostSerialize(void*, bool, void*, Core::ISerializableAdditionalData*) override { return 0; }
 };
 
 /// An actor factory of one type making `Actor` objects (CActor or a test
