@@ -86,7 +86,7 @@ CPropertiesCollection& CPropertiesCollection::operator=(const CPropertiesCollect
     if (!ownedByParent)
         parentCollection = other.parentCollection;
     destroyable = other.destroyable;
-    SetCollectionName(other.collectionName);
+    SetCollectionName(other.collectionName.Get());
     CopyEntriesOf(other);
     return *this;
 }
@@ -452,16 +452,16 @@ double CPropertiesCollection::GetPropertyValueAsDouble(const std::string& name)
 
 // ---- name and sub-collections -------------------------------------------------
 
-const std::string& CPropertiesCollection::GetCollectionName() const { return collectionName; }
+const std::string& CPropertiesCollection::GetCollectionName() const { return collectionName.Get(); }
 
 void CPropertiesCollection::SetCollectionName(const std::string& name)
 {
-    if (name == collectionName)
+    if (name == collectionName.Get())
         return;
     if (ownedByParent && parentCollection != nullptr && parentCollection->store)
     {
         CStore& siblings = *parentCollection->store;
-        auto mine = siblings.Place(collectionName);
+        auto mine = siblings.Place(collectionName.Get());
         if (mine != siblings.collections.end() && mine->get() == this && siblings.FindCollection(name) == nullptr)
         {
             std::unique_ptr<CPropertiesCollection> self = std::move(*mine);

@@ -28,7 +28,7 @@ CSerializableObject& CSerializableObject::operator=(const CSerializableObject& o
 
 void CSerializableObject::SetSerializableType(const std::string& type) { serializableType = type; }
 
-std::string CSerializableObject::GetSerializableType() const { return serializableType; }
+std::string CSerializableObject::GetSerializableType() const { return serializableType.Get(); }
 
 void CSerializableObject::SetSerializableData(void* data) { serializableData = data; }
 

@@ -25,6 +25,13 @@ public:
     static void SetDestructionHook(DestructionHook hook);
     /// Asks for this object's destruction to be reported to the hook.
     void ReportDestruction() const { reportDestruction.store(true, std::memory_order_relaxed); }
+    /// Whether destroying this object now would tell anyone: a pointer
+    /// watches it, or its destruction is to be reported. An object for which
+    /// this is false may be destroyed at any later moment with the same effect.
+    bool IsWatchedOrReported() const
+    {
+        return watches.load(std::memory_order_acquire) != nullptr || reportDestruction.load(std::memory_order_relaxed);
+    }
 
 protected:
     CLifetimeReport() = default;

@@ -9,6 +9,7 @@
 #include <Core/CoreProperty.h>
 #include <Core/PropertyTable.h>
 #include <Core/SerializableObject.h>
+#include <Core/SideString.h>
 
 namespace Core
 {
@@ -226,7 +227,7 @@ private:
     void RenumberOwned();
 
     CPropertiesCollection* parentCollection;   ///< not owned
-    std::string collectionName;
+    CSideString collectionName;                ///< empty on most objects
     mutable const CPropertyTable* table = nullptr;
     /// Everything this object holds beyond the shared table; made on the
     /// first need, so an object nobody inspects carries none.

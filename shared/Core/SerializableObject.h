@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <Core/SideString.h>
+
 namespace Core
 {
 
@@ -27,7 +29,7 @@ public:
     virtual void SetSerializable(bool serializable) = 0;
 
 protected:
-    std::string serializableType;
+    CSideString serializableType;   ///< empty on nearly every object
     void* serializableData;   ///< not owned
     bool serializable;        ///< true from construction: objects are saved unless switched off
 };

@@ -11,6 +11,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/LifetimeReport.h>
+#include <Core/WatchedPointer.h>
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>
@@ -163,6 +164,40 @@ TEST(BillboardWrappersTest, ReleasingAllDestroysEveryObjectAndARefillReusesTheir
     billboardObjectsGone.clear();
     wrappers.ReleaseAll();
     EXPECT_TRUE(billboardObjectsGone.empty());
+}
+
+TEST(BillboardWrappersTest, EmptyingDetachesWatchersAtOnceAndEveryReleasedObjectIsDestroyedInTheEnd)
+{
+    std::vector<Ogre::Billboard> billboards(kBillboards);
+    Core::CWatchedPointer<CBillboard> watched;
+    {
+        CBillboardWrappers wrappers;
+        // Names too long to live inside the object: an object never destroyed
+        // leaves its name on the heap, which the sanitizer build reports.
+        const auto fill = [&](int objects) {
+            for (int i = 0; i < objects; ++i)
+                wrappers.FindOrMake(&billboards[i], nullptr, i)
+                    .SetName("a billboard named well past the short-text room " + std::to_string(i));
+        };
+        fill(kBillboards);
+        watched = wrappers.Find(&billboards[3]);
+        wrappers.ReleaseAll();
+        // A pointer watching an object hears of its end when the set empties.
+        EXPECT_EQ(nullptr, watched.Get());
+        ExpectFinds(wrappers, billboards, std::vector<CBillboard*>(kBillboards, nullptr));
+
+        // Refilled in part, and emptied again: some released objects wait in
+        // slots no refill took, until the store goes.
+        fill(kBillboards / 3);
+        EXPECT_EQ(static_cast<std::size_t>(kBillboards / 3), wrappers.Size());
+        wrappers.Release(&billboards[1]);
+        wrappers.ReleaseAll();
+        fill(kBillboards / 5);
+        std::vector<CBillboard*> kept(kBillboards, nullptr);
+        for (int i = 0; i < kBillboards / 5; ++i)
+            kept[i] = wrappers.Find(&billboards[i]);
+        ExpectFinds(wrappers, billboards, kept);
+    }
 }
 
 class BillboardSetWrappersTest : public ::testing::Test

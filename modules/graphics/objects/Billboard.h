@@ -15,13 +15,13 @@ namespace TorvaneApi
 class CBillboardSet;
 
 /// Borrows the billboard: it lives in its set's pool.
-class CBillboard : public IBillboard
+class CBillboard final : public IBillboard
 {
 public:
     /// The API object of `billboard` of `set`, made at `index`. Inline: a
     /// set being filled makes one for every billboard.
     CBillboard(Ogre::Billboard* theBillboard, CBillboardSet* theSet, int theIndex)
-        : billboard(theBillboard), set(theSet), index(theIndex)
+        : index(theIndex), billboard(theBillboard), set(theSet)
     {
     }
     CBillboard(const CBillboard&) = delete;
@@ -88,9 +88,12 @@ private:
     /// The rows of ClassProperties, built once.
     static Core::CPropertyTable BuildPropertyTable();
 
+    // The index first: it fits in the padding at the end of the base, and a
+    // set's API objects are many, so each one's size counts in lines of the
+    // cache (three, with the base's rarely used texts kept aside).
+    int index;
     Ogre::Billboard* billboard;
     CBillboardSet* set;
-    int index;
 };
 
 }

@@ -8,24 +8,47 @@ void CBillboardWrappers::Release(const Ogre::Billboard* billboard)
     const SEntry* entry = EntryOf(billboard);
     if (entry == nullptr)
         return;
-    SSlot* slot = entry->slot;
+    const std::size_t taken = entry->taken;
     // Out of the table before the object goes, and its slot free only after.
     Erase(static_cast<std::size_t>(entry - table.data()));
-    slot->reset();
-    freedSlots.push_back(slot);
+    SlotAt(taken).Object().~CBillboard();
+    slotStates[taken] = kEmpty;
+    freedSlots.push_back(taken);
 }
 
 void CBillboardWrappers::ReleaseAll()
 {
-    // The table is emptied first: while the objects go it finds none of them.
+    // The table is emptied first: while objects go it finds none of them.
     std::fill(table.begin(), table.end(), SEntry());
     count = 0;
-    // Last taken, first destroyed: the slots a refilling takes first are the
-    // ones still in the cache.
+    // Last taken, first: the slots a refilling takes first are the ones
+    // still in the cache.
     for (std::size_t taken = usedSlots; taken-- > 0;)
-        SlotAt(taken).reset();
+    {
+        if (slotStates[taken] != kLive)
+            continue;
+        CBillboard& object = SlotAt(taken).Object();
+        if (object.IsWatchedOrReported())
+        {
+            object.~CBillboard();
+            slotStates[taken] = kEmpty;
+        }
+        else
+            slotStates[taken] = kReleased;
+    }
     usedSlots = 0;
     freedSlots.clear();
+}
+
+void CBillboardWrappers::DestroyAll()
+{
+    ReleaseAll();
+    for (std::size_t taken = 0; taken < slotStates.size(); ++taken)
+        if (slotStates[taken] == kReleased)
+        {
+            SlotAt(taken).Object().~CBillboard();
+            slotStates[taken] = kEmpty;
+        }
 }
 
 void CBillboardWrappers::Grow(std::size_t objects)
@@ -72,16 +95,17 @@ void CBillboardWrappers::Erase(std::size_t place)
     --count;
 }
 
-CBillboardWrappers::SSlot& CBillboardWrappers::TakeSlotElsewhere()
+std::size_t CBillboardWrappers::TakeSlotElsewhere()
 {
     if (!freedSlots.empty())
     {
-        SSlot* freed = freedSlots.back();
+        const std::size_t freed = freedSlots.back();
         freedSlots.pop_back();
-        return *freed;
+        return freed;
     }
-    blocks.push_back(std::make_unique<SPlace[]>(kSlotsPerBlock));
-    return SlotAt(usedSlots++);
+    blocks.push_back(std::make_unique<SSlot[]>(kSlotsPerBlock));
+    slotStates.resize(blocks.size() * kSlotsPerBlock, kEmpty);
+    return usedSlots++;
 }
 
 }
