@@ -266,10 +266,12 @@ void CBaseUnit::StartSprinting()
 {
     if (SprintState == nullptr || !CanSprint() || SprintState->IsActive())
         return;
-    if (!IsWalking() || !WalkState->Direction || Armed(StrafeState))
+    // A run gives way to a sprint: moving forward is enough.
+    if (!IsMovingForward() || Armed(StrafeState))
         return;
     SprintState->SetActive(true);
-    WalkState->SetActive(false);
+    if (Armed(WalkState))
+        WalkState->SetActive(false);
     if (Armed(RunState))
         RunState->SetActive(false);
     SwitchToUnlessCurrent(MovementState);
@@ -460,9 +462,11 @@ void CBaseUnit::StopThrowing(CBaseUnitState* state, bool askIdle)
         return;
     if (GetCurrentState() == state)
     {
+        // Disarmed first: a throw that is still armed would keep the unit
+        // from going idle, leaving it in a throw that has ended.
+        state->SetActive(false);
         if (!askIdle || CanGoIdle())
             SwitchTo(IdleState);
-        state->SetActive(false);
     }
     else if (MovementState != nullptr && GetCurrentState() == MovementState)
         state->SetActive(false);
