@@ -34,7 +34,7 @@ public:
     {
         heard.push_back(name + " update " + std::to_string(ms));
         if (releaseOnUpdate)
-            planner->Release();
+            Release();
     }
     void OnItemTaken(TorvaneApi::IActor*) override { heard.push_back(name + " item"); }
     void OnUnitDied(TorvaneApi::IActor*) override { heard.push_back(name + " died"); }
@@ -43,7 +43,13 @@ public:
     {
         heard.push_back(name + " event " + std::to_string(value));
         if (releaseOnEvent)
-            planner->Release();
+            Release();
+    }
+    /// Releases the planner and goes on: the sensory must still be there.
+    void Release()
+    {
+        planner->Release();
+        heard.push_back(name + " went on");
     }
 
     Heard& heard;
@@ -173,13 +179,14 @@ TEST(AIPlannerTest, AReleaseFromInsideAWalkEndsTheWalkAndThenDropsEveryPart)
         {
             planner.eyes->releaseOnEvent = true;
             planner.OnAIEvent(1);
-            EXPECT_EQ((Heard{"eyes event 1", "idle gone", "hunt gone", "eyes gone", "ears gone"}), heard);
+            EXPECT_EQ((Heard{"eyes event 1", "eyes went on", "idle gone", "hunt gone", "eyes gone", "ears gone"}), heard);
         }
         else
         {
             planner.eyes->releaseOnUpdate = true;
             planner.Update(10);
-            EXPECT_EQ((Heard{"eyes update 10", "idle gone", "hunt gone", "eyes gone", "ears gone"}), heard);
+            EXPECT_EQ((Heard{"eyes update 10", "eyes went on", "idle gone", "hunt gone", "eyes gone", "ears gone"}),
+                      heard);
         }
         EXPECT_EQ(0u, planner.GetSensoryCount());
         EXPECT_EQ(nullptr, planner.GetCurrentState());
