@@ -387,6 +387,41 @@ TEST(BaseUnitActionsTest, DroppingAWeaponLeavesFistsInTheRightHandAndDestroyingR
     EXPECT_FALSE(unit.CurrentWeapon);
 }
 
+TEST(BaseUnitActionsTest, AnItemIsEquippedByTheSubtypeOfItsTemplateOrNotAtAll)
+{
+    UnitPartsFakes::CWeaponKinds kinds;
+    Ashgrave::CAbsentRpgWorld world;
+    RpgFakes::CHandedRpgGame game(world);
+    game.templates.GetOrCreateItemsTemplate("Shotgun")->SetPropertyValue("Subtype", "8");
+    game.templates.GetOrCreateItemsTemplate("Bandage")->SetPropertyValue("Subtype", "0");
+    struct SRow
+    {
+        const char* what;
+        const char* templateName;   ///< the item's "Template", null: none
+        int held;                   ///< the weapon type held after
+    };
+    const SRow rows[] = {{"a weapon item", "Shotgun", 8},
+                         {"an item of subtype 0", "Bandage", 1},
+                         {"an unknown template", "Nothing", 1},
+                         {"no template", nullptr, 1}};
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        ActionUnit unit;
+        unit.CreateWeapon(nullptr, 1, "Pistol", false, "");
+        Axilane::CActor item("Item", nullptr, "PickableItem", nullptr);
+        if (row.templateName != nullptr)
+            item.AddProperty("Template")->SetValue(row.templateName);
+        unit.EquipWeaponItem(&item);
+        ASSERT_TRUE(unit.CurrentWeapon);
+        EXPECT_EQ(row.held, unit.CurrentWeapon->weaponType);
+        if (row.held == 8)
+        {
+            EXPECT_EQ("Shotgun", unit.CurrentWeapon->templateName);
+        }
+    }
+}
+
 TEST(BaseUnitActionsTest, CarryingHidesTheWeaponAndPuttingDownShowsItAgain)
 {
     UnitPartsFakes::CWeaponKinds kinds;
