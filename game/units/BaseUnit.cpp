@@ -157,6 +157,9 @@ void CBaseUnit::OnComponentDetached(TorvaneApi::IComponent* component, CComponen
 void CBaseUnit::Update(int elapsedMilliseconds)
 {
     CActor::Update(elapsedMilliseconds);
+    // The states move the unit: a walk armed by a controller or a planner
+    // takes its step here, once per update.
+    UpdateStates(elapsedMilliseconds);
     UpdateWeapons(elapsedMilliseconds);
     UpdateInvisibility(elapsedMilliseconds);
     UpdateCarriedActor(elapsedMilliseconds);

@@ -59,8 +59,7 @@ class CWeaponMinePlanter;
 class IUnitScene;
 
 /// A part the unit owns whose class the unit base knows only by name:
-/// whoever makes one hands over how to delete it. Nothing in the game
-/// makes one, so these parts stay empty.
+/// whoever makes one hands over how to delete it.
 template <class T>
 using TOwnedPart = std::unique_ptr<T, std::function<void(T*)>>;
 
@@ -128,6 +127,30 @@ public:
     /// then does without it.
     static void NoteAbsent(const std::string& partner);
 
+    // --- moving (BaseUnitActions.cpp): what the moving states do each update --------
+
+    /// Moves the unit along its facing by speed x elapsed time (a negative speed backs it).
+    void StepForward(float speed, int elapsedMilliseconds);
+    /// Moves the unit to its right by speed x elapsed time (a negative speed: left).
+    void StepSideways(float speed, int elapsedMilliseconds);
+    /// Turns the unit about the vertical, to its left for a positive rate (radians per second).
+    void Turn(float radiansPerSecond, int elapsedMilliseconds);
+    /// Adds run and sprint states to the base states, for the unit kinds of
+    /// the full movement set (only they stop walking by StopWalking).
+    void AddRunAndSprintStates();
+
+    // --- the lantern switches (BaseUnitParts.cpp) ----------------------------------
+
+    /// Shows the lantern's light; nothing without a lantern.
+    void SwitchLanternOn();
+    /// Hides the lantern's light; nothing without a lantern.
+    void SwitchLanternOff();
+    /// Whether the lantern's light is on; false without a lantern.
+    bool IsLanternOn() const;
+
+    /// The type of the game event a picked-up pickable unit dispatches ("Pickup teammate").
+    static constexpr int kPickupTeammateEvent = 33;
+
     // --- looks and markers (BaseUnitParts.cpp) ----------------------------------
 
     /// The name of the mesh skeleton's last bone, or "".
@@ -190,7 +213,8 @@ public:
     void OnComponentAttached(TorvaneApi::IComponent* component, CComponentsCollection* components) override;
     /// Lets go of the kept node or mesh component.
     void OnComponentDetached(TorvaneApi::IComponent* component, CComponentsCollection* components) override;
-    /// The actor's update, the weapons', invisibility and the carried actor.
+    /// The actor's update, the states' (they move the unit), the weapons',
+    /// invisibility and the carried actor.
     void Update(int elapsedMilliseconds) override;
     /// An Error message when no node component is attached.
     void GetDiagnostics(std::list<TorvaneApi::CComponentMessage>& messages) override;
@@ -505,6 +529,19 @@ private:
     std::string SubMeshMaterial(unsigned short index) const;
     /// Forgets the state pointers once the state machine released them.
     void ForgetStates();
+    /// One step to a position through MoveTo, the body node following.
+    void StepTo(const TorvaneMath::CVector3& target);
+    /// Switches to the state when it exists and is not current.
+    void SwitchToUnlessCurrent(CBaseUnitState* state);
+    /// Tells the carry state that the carrier moves (true) or stopped.
+    void NotifyCarrier(bool moving);
+    /// The start of a throw or a plant with its state.
+    void StartThrowing(CBaseUnitState* state);
+    /// The end of a throw or a plant with its state; `askIdle`: idle only when nothing else runs.
+    void StopThrowing(CBaseUnitState* state, bool askIdle);
+    /// Makes one marker billboard set on the unit's node (BaseUnitParts.cpp).
+    TorvaneApi::IBillboardSet* AddBillboard(const std::string& name, const std::string& material, float size,
+                                            float height);
 };
 
 }

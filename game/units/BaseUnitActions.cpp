@@ -1,21 +1,21 @@
-// The unit base's actions: what arms, disarms and switches its states. The
-// moves themselves (walking, turning, throwing, vehicles, weapons, the
-// lantern and invisibility) belong to the movement rules of each unit kind;
-// the base says once that they are not in the game yet and does nothing.
+// The unit base's actions: what arms, disarms and switches its states for
+// moving, throwing and planting, carrying, containers and vehicles, and the
+// steps the moving states take. Partners the game does not have yet (the
+// vehicles' seats, the path grid's free cells, the containers, the carried
+// units' hold) are noted once and done without.
 
 #include "game/units/BaseUnit.h"
 
+#include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgGame.h"
 #include "game/units/BaseUnitState.h"
+#include "game/units/TemplateRole.h"
+
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Quaternion.h>
 
 namespace Ashgrave
 {
-
-namespace
-{
-
-const char* const kMovementRules = "the units' movement rules";
-
-}
 
 bool CBaseUnit::Armed(const CBaseUnitState* state) { return state != nullptr && state->IsActive(); }
 
@@ -125,11 +125,11 @@ void CBaseUnit::EnterVehicle(CBaseUnit* vehicle)
 
 void CBaseUnit::LeaveVehicle()
 {
-    // The free spot beside the vehicle comes from the path grid, which the
-    // movement rules reach; without it there is nowhere to step out to.
+    // The free spot beside the vehicle comes from the scene's path grid;
+    // without a free cell there is nowhere to step out to.
     if (LeaveVehicleState == nullptr || Vehicle == nullptr)
         return;
-    NoteAbsent(kMovementRules);
+    NoteAbsent("the path grid's free cells");
 }
 
 void CBaseUnit::StartCarrying()
@@ -198,42 +198,334 @@ void CBaseUnit::SetTargetActor(TorvaneApi::IActor* actor)
             state->TargetActor = actor;
 }
 
-// --- the movement rules' actions --------------------------------------------------------
+// --- movement ------------------------------------------------------------------------------
 
-void CBaseUnit::StartRotating(bool, float) { NoteAbsent(kMovementRules); }
-void CBaseUnit::StartWalking(bool) { NoteAbsent(kMovementRules); }
-void CBaseUnit::StartRunning() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StartSprinting() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StartStrafing(bool) { NoteAbsent(kMovementRules); }
-void CBaseUnit::StopRotating() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StopStrafing() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StopWalking() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StartThrowingGrenade() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StopThrowingGrenade() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StartThrowingFlare() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StopThrowingFlare() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StartPlantingMine() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StopPlantingMine() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StartRadioTalk() { NoteAbsent(kMovementRules); }
-void CBaseUnit::StopRadioTalk() { NoteAbsent(kMovementRules); }
-void CBaseUnit::GetOutOfVehicle() { NoteAbsent(kMovementRules); }
-void CBaseUnit::EquipWeaponItem(TorvaneApi::IActor*) { NoteAbsent(kMovementRules); }
-void CBaseUnit::CreateWeapon(TorvaneApi::IActor*, int, const std::string&, bool, const std::string&)
+void CBaseUnit::NotifyCarrier(bool moving)
 {
-    NoteAbsent(kMovementRules);
+    if (!IsCarrying() || CarryTeammateState == nullptr)
+        return;
+    if (moving)
+        CarryTeammateState->OnCarrierMoving();
+    else
+        CarryTeammateState->OnCarrierStopped();
 }
-void CBaseUnit::DropWeapon(bool) { NoteAbsent(kMovementRules); }
-void CBaseUnit::DestroyWeapons() { NoteAbsent(kMovementRules); }
-void CBaseUnit::CarryActor(TorvaneApi::IActor*) { NoteAbsent(kMovementRules); }
-void CBaseUnit::DropCarriedActor() { NoteAbsent(kMovementRules); }
-void CBaseUnit::PairWithContainer(CBaseUnit*, TorvaneApi::IActor*) { NoteAbsent(kMovementRules); }
-void CBaseUnit::CreateLantern() { NoteAbsent(kMovementRules); }
-void CBaseUnit::DestroyLantern() { NoteAbsent(kMovementRules); }
-void CBaseUnit::SetInvisible(bool) { NoteAbsent(kMovementRules); }
-void CBaseUnit::UpdateInvisibility(int) {}
-void CBaseUnit::StopAtObstacle() { NoteAbsent(kMovementRules); }
-void CBaseUnit::ResumeAfterObstacle() { NoteAbsent(kMovementRules); }
-void CBaseUnit::CreateMarkerBillboards() { NoteAbsent(kMovementRules); }
-void CBaseUnit::DestroyMarkerBillboards() { NoteAbsent(kMovementRules); }
+
+void CBaseUnit::SwitchToUnlessCurrent(CBaseUnitState* state)
+{
+    if (state != nullptr && GetCurrentState() != state)
+        SwitchTo(state);
+}
+
+void CBaseUnit::StartWalking(bool forward)
+{
+    // Every unit kind that walks builds a walk state; one without it stands.
+    if (WalkState == nullptr || WalkState->IsActive())
+        return;
+    WalkState->Direction = forward;
+    WalkState->SetActive(true);
+    if (IsCarrying())
+        NotifyCarrier(true);
+    SwitchToUnlessCurrent(MovementState);
+}
+
+void CBaseUnit::StartStrafing(bool side)
+{
+    if (StrafeState == nullptr || StrafeState->IsActive())
+        return;
+    StrafeState->Direction = side;
+    StrafeState->SetActive(true);
+    if (IsCarrying())
+        NotifyCarrier(true);
+    SwitchToUnlessCurrent(MovementState);
+}
+
+void CBaseUnit::StartRotating(bool turnLeft, float amount)
+{
+    if (RotateState == nullptr)
+        return;
+    RotateState->Direction = turnLeft;
+    RotateState->Amount = amount;
+    RotateState->SetActive(true);
+    if (HitObstacleState != nullptr && GetCurrentState() == HitObstacleState)
+        return;
+    SwitchToUnlessCurrent(MovementState);
+}
+
+void CBaseUnit::StartRunning()
+{
+    if (RunState == nullptr || !CanRun() || RunState->IsActive())
+        return;
+    if (!IsWalking() || !WalkState->Direction || Armed(StrafeState))
+        return;
+    RunState->SetActive(true);
+    WalkState->SetActive(false);
+    SwitchToUnlessCurrent(MovementState);
+}
+
+void CBaseUnit::StartSprinting()
+{
+    if (SprintState == nullptr || !CanSprint() || SprintState->IsActive())
+        return;
+    // A run gives way to a sprint: moving forward is enough.
+    if (!IsMovingForward() || Armed(StrafeState))
+        return;
+    SprintState->SetActive(true);
+    if (Armed(WalkState))
+        WalkState->SetActive(false);
+    if (Armed(RunState))
+        RunState->SetActive(false);
+    SwitchToUnlessCurrent(MovementState);
+}
+
+void CBaseUnit::StopRotating()
+{
+    if (RotateState == nullptr)
+        return;
+    RotateState->SetActive(false);
+    if (GetCurrentState() != IdleState && CanGoIdle() && !Down)
+        SwitchTo(IdleState);
+}
+
+void CBaseUnit::StopStrafing()
+{
+    if (StrafeState == nullptr)
+        return;
+    StrafeState->SetActive(false);
+    if (IsCarrying() && IsWalking())
+        NotifyCarrier(true);
+    if (CanGoIdle())
+        SwitchToUnlessCurrent(IdleState);
+}
+
+void CBaseUnit::StopWalking()
+{
+    // Only units of the full movement set stop this way; the others keep
+    // walking until their own kind stops them.
+    if (SprintState == nullptr)
+        return;
+    if (SprintState->IsActive())
+        SprintState->SetActive(false);
+    else if (Armed(RunState))
+        RunState->SetActive(false);
+    else if (HitObstacleState != nullptr)
+        HitObstacleState->ResumeMode = -1;
+    if (WalkState != nullptr)
+        WalkState->SetActive(false);
+    if (IsCarrying() && !IsWalking())
+        NotifyCarrier(false);
+    if (CanGoIdle())
+        SwitchToUnlessCurrent(IdleState);
+}
+
+void CBaseUnit::StopAtObstacle()
+{
+    if (HitObstacleState == nullptr)
+        return;
+    const bool wasRunning = Armed(RunState);
+    const bool wasSprinting = Armed(SprintState);
+    if (wasRunning || wasSprinting)
+    {
+        HitObstacleState->ResumeDirection = true;
+        if (wasRunning)
+            RunState->SetActive(false);
+        if (wasSprinting)
+            SprintState->SetActive(false);
+    }
+    else
+        HitObstacleState->ResumeDirection = WalkState != nullptr && WalkState->Direction;
+    if (WalkState != nullptr)
+        WalkState->SetActive(false);
+    HitObstacleState->SetActive(true);
+    HitObstacleState->ResumeMode = wasSprinting ? 2 : (wasRunning ? 1 : 0);
+    SwitchTo(HitObstacleState);
+}
+
+void CBaseUnit::ResumeAfterObstacle()
+{
+    if (HitObstacleState == nullptr)
+        return;
+    HitObstacleState->SetActive(false);
+    const bool forward = HitObstacleState->ResumeDirection;
+    switch (HitObstacleState->ResumeMode)
+    {
+    case 0:
+        StartWalking(forward);
+        break;
+    case 1:
+        StartWalking(forward);
+        StartRunning();
+        break;
+    case 2:
+        StartWalking(forward);
+        StartSprinting();
+        break;
+    default:
+        if (CanGoIdle())
+            SwitchTo(IdleState);
+        break;
+    }
+    HitObstacleState->ResumeMode = -1;
+}
+
+void CBaseUnit::StepForward(float speed, int elapsedMilliseconds)
+{
+    if (elapsedMilliseconds <= 0 || speed == 0.0f)
+        return;
+    const float distance = speed * static_cast<float>(elapsedMilliseconds) * 0.001f;
+    const TorvaneMath::CVector3 facing = GetDirection();
+    StepTo(GetPosition() + facing * distance);
+}
+
+void CBaseUnit::StepSideways(float speed, int elapsedMilliseconds)
+{
+    if (elapsedMilliseconds <= 0 || speed == 0.0f)
+        return;
+    const float distance = speed * static_cast<float>(elapsedMilliseconds) * 0.001f;
+    TorvaneMath::CVector3 right = GetDirection().CrossProduct(TorvaneMath::CVector3(0.0f, 1.0f, 0.0f));
+    right.Normalise();
+    StepTo(GetPosition() + right * distance);
+}
+
+void CBaseUnit::StepTo(const TorvaneMath::CVector3& target)
+{
+    MoveTo(target);
+    // A body node that the scene did not make placeable does not follow the
+    // actor by itself; a step the unit took (MoveTo may refuse one) moves it.
+    if (NodeComponent != nullptr && !NodeComponent->GetPlaceable() && position == target)
+        NodeComponent->SetPosition(target);
+}
+
+void CBaseUnit::Turn(float radiansPerSecond, int elapsedMilliseconds)
+{
+    if (elapsedMilliseconds <= 0 || radiansPerSecond == 0.0f)
+        return;
+    const float angle = radiansPerSecond * static_cast<float>(elapsedMilliseconds) * 0.001f;
+    const TorvaneMath::CQuaternion turn(TorvaneMath::CRadian(angle), TorvaneMath::CVector3(0.0f, 1.0f, 0.0f));
+    if (NodeComponent == nullptr)
+    {
+        // Without a body the facing is the actor's own direction.
+        SetOrientation(turn * orientation);
+        TorvaneMath::CVector3 facing = turn * direction;
+        facing.Normalise();
+        CActor::SetDirection(facing);
+        return;
+    }
+    const TorvaneMath::CQuaternion turned = turn * NodeComponent->GetOrientation();
+    SetOrientation(turned);
+    if (!NodeComponent->GetPlaceable())
+        NodeComponent->SetOrientation(turned);
+}
+
+void CBaseUnit::AddRunAndSprintStates()
+{
+    if (MovementState == nullptr)
+        return;
+    if (RunState == nullptr)
+    {
+        auto* run = new CBaseUnitRunState(this);
+        if (AddState(run))
+            RunState = run;
+        else
+            delete run;
+    }
+    if (SprintState == nullptr)
+    {
+        auto* sprint = new CBaseUnitSprintState(this);
+        if (AddState(sprint))
+            SprintState = sprint;
+        else
+            delete sprint;
+    }
+}
+
+// --- throwing and planting --------------------------------------------------------------------
+
+void CBaseUnit::StartThrowing(CBaseUnitState* state)
+{
+    if (state == nullptr || IsCarrying() || GetCurrentState() == state)
+        return;
+    state->SetActive(true);
+    if (MovementState != nullptr && GetCurrentState() == MovementState)
+        return;
+    SwitchTo(state);
+}
+
+void CBaseUnit::StartThrowingGrenade() { StartThrowing(ThrowGrenadeState); }
+
+void CBaseUnit::StartThrowingFlare() { StartThrowing(ThrowFlareState); }
+
+void CBaseUnit::StartPlantingMine() { StartThrowing(PlantMineState); }
+
+void CBaseUnit::StopThrowing(CBaseUnitState* state, bool askIdle)
+{
+    if (state == nullptr)
+        return;
+    if (GetCurrentState() == state)
+    {
+        // Disarmed first: a throw that is still armed would keep the unit
+        // from going idle, leaving it in a throw that has ended.
+        state->SetActive(false);
+        if (!askIdle || CanGoIdle())
+            SwitchTo(IdleState);
+    }
+    else if (MovementState != nullptr && GetCurrentState() == MovementState)
+        state->SetActive(false);
+}
+
+void CBaseUnit::StopThrowingGrenade() { StopThrowing(ThrowGrenadeState, true); }
+
+void CBaseUnit::StopThrowingFlare() { StopThrowing(ThrowFlareState, false); }
+
+void CBaseUnit::StopPlantingMine() { StopThrowing(PlantMineState, false); }
+
+// --- carrying and containers ---------------------------------------------------------------------
+
+void CBaseUnit::CarryActor(TorvaneApi::IActor* actor)
+{
+    if (actor == nullptr || IsCarrying() || !CanStartCarrying())
+        return;
+    CarriedActor = actor;
+    // Hanging the carried body on the "_Spine" bone is the carried kind's
+    // doing (teammates and pickable units), which the game does not have.
+    NoteAbsent("the carried units' hold on the carrier");
+    StartCarrying();
+    ShowWeapon(false);
+    if (actor->GetTypeName() == "PickableUnit")
+    {
+        const CGameEvent pickup = CGameEvent::TwoTexts(kPickupTeammateEvent, std::string(), actor->GetName());
+        RpgGame().DispatchGameEvent(&pickup);
+    }
+}
+
+void CBaseUnit::DropCarriedActor()
+{
+    if (!IsCarrying())
+        return;
+    ShowWeapon(true);
+    CarriedActor = nullptr;
+    StopCarrying();
+}
+
+void CBaseUnit::PairWithContainer(CBaseUnit* unit, TorvaneApi::IActor* container)
+{
+    if (unit == nullptr || container == nullptr)
+        return;
+    if (GetTemplateRole(*unit) != GetTemplateRole(*container))
+        return;
+    // The container's carried unit and the unit's answer are the pickable
+    // containers' business.
+    NoteAbsent("the containers");
+}
+
+// --- vehicles ----------------------------------------------------------------------------------
+
+void CBaseUnit::GetOutOfVehicle()
+{
+    if (Vehicle == nullptr)
+        return;
+    // The spot beside the vehicle comes from the scene's path grid; without
+    // a free cell the unit stays seated.
+    NoteAbsent("the path grid's free cells");
+}
 
 }

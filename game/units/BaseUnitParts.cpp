@@ -1,15 +1,24 @@
 // What the unit base reaches of its body and of the parts it owns: the
-// mesh (materials, bones, shader parameters), the marker billboards, the
-// weapons and the lantern. Graphics objects are touched under the graphics
-// interface's render section. A weapon kind or a lantern is only ever made
-// by the movement rules, which the game does not have: the unit holds
-// none, and these calls find nothing to do.
+// mesh (materials, bones, shader parameters), the marker and radio
+// billboards, the invisibility look, the weapons and the lantern. Graphics
+// objects are touched under the graphics interface's render section. The
+// weapon kinds come from the weapon maker (Weapon.h), which has none yet:
+// until it does, a unit is given no weapon.
 
 #include "game/units/BaseUnit.h"
 
 #include "game/EngineApis.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/SettingsManager.h"
+#include "game/units/BaseUnitState.h"
+#include "game/units/Lantern.h"
 #include "game/units/Weapon.h"
+
+#include <Core/CoreException.h>
+#include <Core/PropertiesCollection.h>
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsMeshes.h>
@@ -17,14 +26,46 @@
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/HeldContext.h>
 
+#include <cstdlib>
+
 namespace Ashgrave
 {
 
 namespace
 {
 
-const char* const kWeaponKinds = "the weapon kinds";
-const char* const kLanternRules = "the lantern";
+constexpr float kInvisibilitySpeed = 0.04f;
+const char* const kHandBone = "_R_Hand";
+const char* const kLanternBone = "_L_Hand";
+
+/// Deletes a part the unit owns.
+template <class T>
+TOwnedPart<T> Owned(T* part)
+{
+    return TOwnedPart<T>(part, [](T* gone) { delete gone; });
+}
+
+/// A property's text, or "" when there is no such property.
+std::string PropertyOrEmpty(Core::CPropertiesCollection& properties, const std::string& name)
+{
+    try
+    {
+        return properties.GetPropertyValue(name);
+    }
+    catch (const Core::CCoreException&)
+    {
+        return std::string();
+    }
+}
+
+/// Lets go of a thrower or planter and deletes it.
+template <class T>
+void ReleasePart(TOwnedPart<T>& part)
+{
+    if (part)
+        part->Release();
+    part.reset();
+}
 
 /// Holds the render section while the unit touches graphics objects.
 class CGraphicsHold
@@ -106,28 +147,113 @@ void CBaseUnit::ShowQuestRewardMarker(bool show) { ShowMarker(QuestRewardMarker,
 
 // --- weapons ---------------------------------------------------------------------------
 
-void CBaseUnit::UpdateWeapons(int)
-{
-    if (CurrentWeapon || GrenadeThrower || FlareThrower || MinePlanter)
-        NoteAbsent(kWeaponKinds);
-}
-
-void CBaseUnit::ShowWeapon(bool)
+void CBaseUnit::UpdateWeapons(int elapsedMilliseconds)
 {
     if (CurrentWeapon)
-        NoteAbsent(kWeaponKinds);
+        CurrentWeapon->Update(elapsedMilliseconds);
+    if (GrenadeThrower)
+        GrenadeThrower->Update(elapsedMilliseconds);
+    if (FlareThrower)
+        FlareThrower->Update(elapsedMilliseconds);
+    if (MinePlanter)
+        MinePlanter->Update(elapsedMilliseconds);
 }
 
-void CBaseUnit::TellWeaponUnitDied(TorvaneApi::IActor*)
+void CBaseUnit::ShowWeapon(bool show)
 {
     if (CurrentWeapon)
-        NoteAbsent(kWeaponKinds);
+        CurrentWeapon->SetVisible(show);
 }
 
-void CBaseUnit::TellWeaponUnitFainted(TorvaneApi::IActor*)
+void CBaseUnit::TellWeaponUnitDied(TorvaneApi::IActor* actor)
 {
     if (CurrentWeapon)
-        NoteAbsent(kWeaponKinds);
+        CurrentWeapon->OnUnitDied(actor);
+}
+
+void CBaseUnit::TellWeaponUnitFainted(TorvaneApi::IActor* actor)
+{
+    if (CurrentWeapon)
+        CurrentWeapon->OnUnitFainted(actor);
+}
+
+void CBaseUnit::CreateWeapon(TorvaneApi::IActor* item, int weaponType, const std::string& templateName, bool,
+                             const std::string&)
+{
+    std::unique_ptr<CWeapon> made =
+        IsWeaponKind(weaponType) ? CFaceLookup<IWeaponKinds>::Get().MakeWeapon(weaponType) : nullptr;
+    auto fitThrower = [&](auto& slot, auto* thrower) {
+        if (thrower == nullptr)
+            return;
+        made.release();
+        ReleasePart(slot);
+        slot = Owned(thrower);
+        slot->SetTemplate(templateName);
+        slot->SetOwner(this);
+    };
+    switch (weaponType)
+    {
+    case 5:
+        fitThrower(GrenadeThrower, dynamic_cast<CWeaponGrenadeThrower*>(made.get()));
+        return;
+    case 9:
+        fitThrower(FlareThrower, dynamic_cast<CWeaponFlareThrower*>(made.get()));
+        return;
+    case 11:
+        fitThrower(MinePlanter, dynamic_cast<CWeaponMinePlanter*>(made.get()));
+        return;
+    default:
+        break;
+    }
+    // Callers drop the weapon in hand first; one still held is let go here
+    // rather than lost.
+    if (CurrentWeapon)
+        CurrentWeapon->Release();
+    CurrentWeapon = std::move(made);
+    if (!CurrentWeapon)
+        return;
+    if (item != nullptr)
+        NoteAbsent("the items' effect records");
+    CurrentWeapon->SetTemplate(templateName);
+    CurrentWeapon->SetOwner(this);
+}
+
+void CBaseUnit::DropWeapon(bool fists)
+{
+    if (CurrentWeapon)
+    {
+        CurrentWeapon->Release();
+        CurrentWeapon.reset();
+    }
+    if (!fists)
+        return;
+    CreateWeapon(nullptr, 21, "Fists", false, std::string());
+    if (CurrentWeapon)
+        CurrentWeapon->AttachToBone(Mesh(), kHandBone, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f),
+                                    TorvaneMath::CQuaternion());
+}
+
+void CBaseUnit::DestroyWeapons()
+{
+    DropWeapon(false);
+    ReleasePart(GrenadeThrower);
+    ReleasePart(FlareThrower);
+    ReleasePart(MinePlanter);
+}
+
+void CBaseUnit::EquipWeaponItem(TorvaneApi::IActor* item)
+{
+    if (item == nullptr)
+        return;
+    const std::string templateName = PropertyOrEmpty(*item, "Template");
+    CRPGItemsTemplate* itemTemplate = RpgGame().GetTemplates().FindItemsTemplate(templateName);
+    if (itemTemplate == nullptr)
+        return;
+    const int subtype = std::atoi(PropertyOrEmpty(*itemTemplate, "Subtype").c_str());
+    if (subtype == 0)
+        return;
+    DropWeapon(false);
+    CreateWeapon(item, subtype, templateName, false, std::string());
 }
 
 SHeldWeapon CBaseUnit::GetHeldWeapon() const
@@ -147,10 +273,153 @@ int CBaseUnit::GetInfectionLevel() const { return 0; }
 
 // --- the lantern -------------------------------------------------------------------------
 
-void CBaseUnit::SwitchLantern(bool)
+void CBaseUnit::SwitchLantern(bool on)
 {
     if (Lantern)
-        NoteAbsent(kLanternRules);
+        Lantern->SetVisible(on);
+}
+
+void CBaseUnit::SwitchLanternOn() { SwitchLantern(true); }
+
+void CBaseUnit::SwitchLanternOff() { SwitchLantern(false); }
+
+bool CBaseUnit::IsLanternOn() const { return Lantern && Lantern->IsVisible(); }
+
+void CBaseUnit::CreateLantern()
+{
+    if (Lantern)
+        return;
+    TOwnedPart<CLantern> lantern = Owned(new CLantern());
+    TorvaneApi::IMeshInstance* mesh = Mesh();
+    TorvaneApi::IBone* bone = nullptr;
+    if (mesh != nullptr)
+    {
+        const CGraphicsHold hold;
+        if (TorvaneApi::ISkeletonInstance* skeleton = mesh->GetSkeleton())
+            bone = skeleton->GetBone(std::string(kLanternBone));
+    }
+    if (!lantern->Create(bone, mesh, GetName(), this))
+        return;
+    Lantern = std::move(lantern);
+    Lantern->SetCastShadows(false);
+    Lantern->SetVisible(false);
+}
+
+void CBaseUnit::DestroyLantern()
+{
+    if (!Lantern)
+        return;
+    Lantern->Destroy();
+    Lantern.reset();
+}
+
+// --- the invisibility look ------------------------------------------------------------------
+
+void CBaseUnit::SetInvisible(bool normalLook)
+{
+    Invisible = !normalLook;
+    InvisibilityTimer.start = 0.0f;
+    TorvaneApi::IMeshInstance* mesh = Mesh();
+    if (normalLook)
+    {
+        InvisibilityTimer.done = true;
+        InvisibilityTimer.end = 0.0f;
+        InvisibilityTimer.speed = 1.0f;
+        SetMeshMaterial(OwnMaterial);
+        if (mesh != nullptr)
+        {
+            const CGraphicsHold hold;
+            mesh->SetCastShadows(true);
+        }
+        return;
+    }
+    InvisibilityTimer.Start(0.0f, 1.0f, kInvisibilitySpeed, 0.0f, 0.0f, false);
+    SetMeshMaterial(GameSettings().GetPostProcessDistortion() ? "InvisibleUnit" : "InvisibleUnitNoShimmering");
+    if (mesh != nullptr)
+    {
+        const CGraphicsHold hold;
+        mesh->SetCastShadows(false);
+    }
+}
+
+void CBaseUnit::UpdateInvisibility(int elapsedMilliseconds)
+{
+    if (!Invisible)
+        return;
+    if (InvisibilityTimer.done)
+        SetInvisible(true);
+    else
+        InvisibilityTimer.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
+}
+
+// --- markers and radio ----------------------------------------------------------------------
+
+TorvaneApi::IBillboardSet* CBaseUnit::AddBillboard(const std::string& name, const std::string& material, float size,
+                                                   float height)
+{
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
+    if (graphics == nullptr)
+        return nullptr;
+    const CGraphicsHold hold;
+    TorvaneApi::IBillboardSet* set = graphics->BillboardSetAdd(name);
+    if (set == nullptr)
+        return nullptr;
+    set->SetMaterialName(material);
+    set->SetCastShadows(false);
+    set->SetVisible(true);
+    set->SetDefaultDimensions(size, size);
+    set->AddBillboard(TorvaneMath::CVector3(0.0f, height, 0.0f), TorvaneApi::CColourValue(1.0f, 1.0f, 1.0f, 1.0f));
+    if (NodeComponent != nullptr)
+        if (auto* node = dynamic_cast<TorvaneApi::INode*>(NodeComponent->GetWrappedObject()))
+            node->AttachBillboardSet(set);
+    return set;
+}
+
+void CBaseUnit::CreateMarkerBillboards()
+{
+    // A unit placed again keeps one set of each.
+    DestroyMarkerBillboards();
+    AttentionMarker = AddBillboard(GetName() + "AttentionImage", "Dedaro/AttentionImage", 0.6f, 2.6f);
+    NewQuestMarker = AddBillboard(GetName() + "NewQuestImage", "Dedaro/NewQuestImage", 0.6f, 2.6f);
+    QuestRewardMarker = AddBillboard(GetName() + "QuestRewardImage", "Dedaro/QuestRewardImage", 0.6f, 2.6f);
+    ShowAttentionMarker(false);
+    ShowNewQuestMarker(false);
+    ShowQuestRewardMarker(false);
+}
+
+void CBaseUnit::DestroyMarkerBillboards()
+{
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
+    if (graphics != nullptr && (AttentionMarker != nullptr || NewQuestMarker != nullptr || QuestRewardMarker != nullptr))
+    {
+        const CGraphicsHold hold;
+        for (TorvaneApi::IBillboardSet* marker : {AttentionMarker, NewQuestMarker, QuestRewardMarker})
+            if (marker != nullptr)
+                graphics->BillboardSetRemove(marker);
+    }
+    AttentionMarker = nullptr;
+    NewQuestMarker = nullptr;
+    QuestRewardMarker = nullptr;
+}
+
+void CBaseUnit::StartRadioTalk()
+{
+    RadioTalking = true;
+    if (RadioBillboard == nullptr)
+        RadioBillboard = AddBillboard(GetName() + "TalkToRadio", "TalkToRadio", 0.35f, 3.0f);
+}
+
+void CBaseUnit::StopRadioTalk()
+{
+    RadioTalking = false;
+    if (RadioBillboard == nullptr)
+        return;
+    if (TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics())
+    {
+        const CGraphicsHold hold;
+        graphics->BillboardSetRemove(RadioBillboard);
+    }
+    RadioBillboard = nullptr;
 }
 
 }

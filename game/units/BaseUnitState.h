@@ -5,9 +5,11 @@
 // armed or disarmed, and keeps the few values the unit's operations set on
 // it (a walk's direction, a rotation's amount, the actor aimed at, where an
 // interrupted movement resumes, the vehicle to enter, the item to pick up).
-// What a state does while current (moving the unit, playing animations)
-// belongs to the state classes of each unit kind; the base states here keep
-// their values and do nothing else.
+// The base moving states move their unit while they are armed and updated:
+// walk, run and sprint along the unit's facing at its walking, running or
+// sprinting speed, strafe across it at its sideways speed, rotate about the
+// vertical at its rotation speed. The movement state updates them under it.
+// Animations and the rest belong to the state classes of each unit kind.
 
 #include <Core/LogicState.h>
 
@@ -33,6 +35,8 @@ public:
 
     /// Arms or disarms the state.
     virtual void SetActive(bool active);
+    /// The state's run data, then its linked states.
+    void Update(int elapsedMilliseconds) override;
     /// Whether the state is armed (for walk, strafe and rotate: moving).
     bool IsActive() const { return Active; }
     /// The carried actor started moving; nothing here.
@@ -67,28 +71,57 @@ public:
     explicit CBaseUnitFaintState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "Faint") {}
 };
 
-/// The walk state.
+/// The walk state: while moving, the unit walks forward at its forward
+/// speed, or backward at its backward speed.
 class CBaseUnitWalkState : public CBaseUnitState
 {
 public:
     /// The walk state of the unit.
     explicit CBaseUnitWalkState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "Walk") {}
+    /// One step of the walk while moving.
+    void Update(int elapsedMilliseconds) override;
 };
 
-/// The strafe state.
+/// The run state: while armed, the unit runs forward at its running speed.
+class CBaseUnitRunState : public CBaseUnitState
+{
+public:
+    /// The run state of the unit.
+    explicit CBaseUnitRunState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "Run") {}
+    /// One step of the run while armed.
+    void Update(int elapsedMilliseconds) override;
+};
+
+/// The sprint state: while armed, the unit sprints forward at its sprinting speed.
+class CBaseUnitSprintState : public CBaseUnitState
+{
+public:
+    /// The sprint state of the unit.
+    explicit CBaseUnitSprintState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "Sprint") {}
+    /// One step of the sprint while armed.
+    void Update(int elapsedMilliseconds) override;
+};
+
+/// The strafe state: while moving, the unit steps to its right (side set)
+/// or its left at its sideways speed.
 class CBaseUnitStrafeState : public CBaseUnitState
 {
 public:
     /// The strafe state of the unit.
     explicit CBaseUnitStrafeState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "Strafe") {}
+    /// One step aside while moving.
+    void Update(int elapsedMilliseconds) override;
 };
 
-/// The rotate state.
+/// The rotate state: while moving, the unit turns left (direction set) or
+/// right by its rotation speed times the amount, in radians per second.
 class CBaseUnitRotateState : public CBaseUnitState
 {
 public:
     /// The rotate state of the unit.
     explicit CBaseUnitRotateState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "Rotate") {}
+    /// One turn while moving.
+    void Update(int elapsedMilliseconds) override;
 };
 
 /// The attack state.
@@ -121,6 +154,18 @@ class CBaseUnitMovementState : public CBaseUnitState
 public:
     /// The movement state of the unit.
     explicit CBaseUnitMovementState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "Movement") {}
+    /// The linked states, then the unit's run and sprint states when they
+    /// are not linked under it (they move the unit only while armed).
+    void Update(int elapsedMilliseconds) override;
+};
+
+/// A state that only keeps its flag and values (throwing, planting,
+/// carrying, vehicles...): the unit kinds give it its doings.
+class CBaseUnitPlainState : public CBaseUnitState
+{
+public:
+    /// A plain state of that name for the unit.
+    CBaseUnitPlainState(CBaseUnit* theOwner, const std::string& theName) : CBaseUnitState(theOwner, theName) {}
 };
 
 }
