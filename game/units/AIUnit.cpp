@@ -74,17 +74,20 @@ CAStarPathFinder* CAIUnit::Finder()
 
 // --- footprint ------------------------------------------------------------------
 
-void CAIUnit::MarkFootprint()
+void CAIUnit::MarkFootprint() { MarkFootprintOn(Grid()); }
+
+void CAIUnit::MarkFootprintOn(CPathFindingDataSource* grid)
 {
-    CPathFindingDataSource* grid = Grid();
     if (grid == nullptr)
         return;
     if (footprintMarked)
-        grid->ClearOccupant(markedX, markedZ, FootprintWidth, FootprintDepth, this);
+        grid->ClearOccupant(markedX, markedZ, markedWidth, markedDepth, this);
     const TorvaneMath::CVector3& at = GetPosition();
     grid->MarkOccupied(at.x, at.z, FootprintWidth, FootprintDepth, this);
     markedX = at.x;
     markedZ = at.z;
+    markedWidth = FootprintWidth;
+    markedDepth = FootprintDepth;
     footprintMarked = true;
 }
 
@@ -93,24 +96,16 @@ void CAIUnit::ClearFootprint()
     if (!footprintMarked)
         return;
     footprintMarked = false;
+    // The rectangle as it was marked: a footprint resized since leaves no cell behind.
     if (CPathFindingDataSource* grid = Grid())
-    {
-        grid->ClearOccupant(markedX, markedZ, FootprintWidth, FootprintDepth, this);
-        // A footprint resized while marked would leave cells behind.
-        grid->ForgetOccupant(this);
-    }
+        grid->ClearOccupant(markedX, markedZ, markedWidth, markedDepth, this);
 }
 
 void CAIUnit::ReleaseGridCells() { ClearFootprint(); }
 
 void CAIUnit::OccupyGridCells() { MarkFootprint(); }
 
-void CAIUnit::SetPosition(const TorvaneMath::CVector3& where)
-{
-    CBaseUnit::SetPosition(where);
-    if (footprintMarked)
-        MarkFootprint();
-}
+void CAIUnit::SetPosition(const TorvaneMath::CVector3& where) { MoveOn(Grid(), where); }
 
 // --- life in the world -----------------------------------------------------------
 
@@ -225,26 +220,36 @@ void CAIUnit::DestroyPathFinder()
 
 // --- moving ---------------------------------------------------------------------------
 
-bool CAIUnit::IsCellPathClear(const TorvaneMath::CVector3& where)
+bool CAIUnit::IsCellPathClear(const TorvaneMath::CVector3& where) { return IsCellPathClearOn(Grid(), where); }
+
+bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
 {
-    CPathFindingDataSource* grid = Grid();
     if (grid == nullptr || !grid->IsCreated())
         return true;
-    const SPathCell* target = grid->CellAtPoint(where.x, where.z);
+    int ti, tk, oi, ok;
     const TorvaneMath::CVector3& at = GetPosition();
-    const SPathCell* own = grid->CellAtPoint(at.x, at.z);
-    if (target == nullptr || own == nullptr)
+    if (!grid->GetCellCoordinates(where.x, where.z, ti, tk) || !grid->GetCellCoordinates(at.x, at.z, oi, ok))
         return false;
-    return grid->IsLineWalkable(TorvaneMath::CVector3(own->centreX, 0.0f, own->centreZ),
-                                TorvaneMath::CVector3(target->centreX, 0.0f, target->centreZ), this, PathCheckStep);
+    // The centres follow from the cells' places; the line test reads the cells.
+    return grid->IsLineWalkable(TorvaneMath::CVector3(grid->CentreX(oi), 0.0f, grid->CentreZ(ok)),
+                                TorvaneMath::CVector3(grid->CentreX(ti), 0.0f, grid->CentreZ(tk)), this,
+                                PathCheckStep);
 }
 
 void CAIUnit::MoveTo(const TorvaneMath::CVector3& where)
 {
-    if (IsCellPathClear(where))
-        SetPosition(where);
+    CPathFindingDataSource* grid = Grid();
+    if (IsCellPathClearOn(grid, where))
+        MoveOn(grid, where);
     else
         StopAtObstacle();
+}
+
+void CAIUnit::MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
+{
+    CBaseUnit::SetPosition(where);
+    if (footprintMarked)
+        MarkFootprintOn(grid);
 }
 
 void CAIUnit::MoveToActor(TorvaneApi::IActor* actor)

@@ -151,6 +151,12 @@ private:
     CAStarPathFinder* Finder();
     /// Marks the footprint at the unit's position.
     void MarkFootprint();
+    /// The same on that grid (null: nothing).
+    void MarkFootprintOn(CPathFindingDataSource* grid);
+    /// IsCellPathClear on that grid (null: clear).
+    bool IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where);
+    /// Moves the unit, the marked footprint with it on that grid.
+    void MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where);
     /// Frees the cells the footprint holds.
     void ClearFootprint();
     /// Sets HasPath and FirstStep from the current command, clearing the
@@ -160,6 +166,8 @@ private:
     bool footprintMarked = false;
     float markedX = 0.0f;
     float markedZ = 0.0f;
+    float markedWidth = 0.0f;
+    float markedDepth = 0.0f;
 };
 
 }

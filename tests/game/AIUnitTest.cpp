@@ -111,6 +111,14 @@ TEST_F(AIUnitTest, TheFootprintFollowsTheUnitAndEveryWayOutFreesIt)
         EXPECT_EQ(0, Held(&unit));
         unit.OccupyGridCells();
         EXPECT_EQ(1, Held(&unit));
+        // Grown while marked, it still frees every cell it took.
+        unit.FootprintWidth = 2.0f;
+        unit.OccupyGridCells();
+        EXPECT_EQ(3, Held(&unit));
+        unit.FootprintWidth = 0.5f;
+        unit.ReleaseGridCells();
+        EXPECT_EQ(0, Held(&unit));
+        unit.OccupyGridCells();
 
         unit.OnLeaveWorld();
         EXPECT_EQ(0, Held(&unit));
