@@ -188,11 +188,13 @@ void CActorScene::Populate()
     // The rest of the set-up after loading (the lists, the services, the
     // player's start) joins here; the game mode comes from the scene's setting.
     QuestFlag = false;
+    BuildPathGrid();
     CreateGameMode(GameModeFromName(GetPropertyValue("Game_mode")), GetPropertyValueAsBool("Game_mode_initial_activate"),
                    GetPropertyValueAsBool("Game_mode_pause_after_each_game_stage"));
     // The effects are made up front and filed in the pool here once the
     // effect factories exist.
     EffectPoolFilling.Reach();
+    SortUnitsAndCoverAreas();
     UseBirdsEyeController();
     if (GameMode != nullptr)
         GameMode->Start();

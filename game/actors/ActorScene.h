@@ -20,6 +20,7 @@
 // graphics interface's section around their calls.
 
 #include "game/actors/SceneList.h"
+#include "game/ai/ScenePathGrid.h"
 #include "game/actors/SceneService.h"
 #include "game/console/CommandExecutor.h"
 #include "game/effects/EffectPool.h"
@@ -242,6 +243,23 @@ public:
     /// Hands a decal to the scene's decals; the scene keeps none: noted once, nothing drawn.
     void AddDecal(const std::string& texture, const TorvaneMath::CVector3& position, float width, float height,
                   float rotation, int first, int second) override;
+    /// The scene's path grid, or null before it is built and after the release.
+    CPathFindingDataSource* GetPathGrid() override;
+    /// Whether the scene has a human player.
+    bool HasHumanPlayer() override { return HumanPlayer != nullptr; }
+
+    // --- path grid (ActorScenePathGrid.cpp) ----------------------------------------
+
+    /// Builds the path grid from the scene's "World_width_units",
+    /// "World_length_units", "World_cell_size", "Ground_height" and
+    /// "Intersection_means_cell_occupied"; a value out of bounds gives one
+    /// log line and no grid.
+    void BuildPathGrid();
+    /// Sorts the scene's units (they enter the world) and cover areas
+    /// (told they joined) into their lists, in the logic module's order.
+    void SortUnitsAndCoverAreas();
+    /// The scene's path grid.
+    CScenePathGrid& GetScenePathGrid() { return PathGrid; }
 
     // --- reading -----------------------------------------------------------------
 
@@ -398,7 +416,7 @@ protected:
     CEffectPool EffectPool;
     CSceneService MusicManager{"the music manager"};
     CSceneService VegetationManager{"the vegetation"};
-    CSceneService PathGrid{"the path grid"};
+    CScenePathGrid PathGrid;
     CDayNightCycleManager DayNightCycle;
     CSceneService PickupItemUI{"the pickup hints"};
     TSceneList<Axilane::CActor> PlayerActors;

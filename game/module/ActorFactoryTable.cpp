@@ -2,6 +2,7 @@
 
 #include "game/actors/factories/ActorFactoryScene.h"
 #include "game/actors/factories/PlainActorFactories.h"
+#include "game/units/AIUnitFactory.h"
 
 namespace Ashgrave
 {
@@ -37,7 +38,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {19, "DedaroHoundUnit", EFactoryFamily::Plain, nullptr},
     {20, "DedaroTallUnit", EFactoryFamily::Plain, nullptr},
     {21, "DedaroNazziUnit", EFactoryFamily::Plain, nullptr},
-    {22, "AIUnit", EFactoryFamily::Plain, nullptr},
+    {22, "AIUnit", EFactoryFamily::Plain, &MakeFactory<CAIUnitFactory>},
     {23, "MainCharacterUnit", EFactoryFamily::Plain, nullptr},
     {24, "Building", EFactoryFamily::Plain, nullptr},
     {25, "EnemySpawner", EFactoryFamily::Plain, nullptr},

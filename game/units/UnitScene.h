@@ -16,6 +16,7 @@ namespace Ashgrave
 {
 
 class CBaseUnit;
+class CPathFindingDataSource;
 
 /// The running scene as the units see it.
 class IUnitScene
@@ -34,6 +35,10 @@ public:
     /// Adds a decal of a texture at a position, size and rotation (degrees).
     virtual void AddDecal(const std::string& texture, const TorvaneMath::CVector3& position, float width, float height,
                           float rotation, int first, int second) = 0;
+    /// The scene's path grid, or null when the scene has none.
+    virtual CPathFindingDataSource* GetPathGrid() { return nullptr; }
+    /// Whether the scene has a human player (the AI runs only then).
+    virtual bool HasHumanPlayer() { return false; }
 };
 
 }

@@ -10,6 +10,8 @@
 #include "game/actors/ActorScene.h"
 #include "game/actors/factories/ActorFactoryScene.h"
 #include "game/actors/factories/PlainActorFactories.h"
+#include "game/units/AIUnit.h"
+#include "game/units/AIUnitFactory.h"
 #include "game/units/BaseUnit.h"
 
 #include "logic/Component.h"
@@ -73,6 +75,7 @@ const std::vector<SFactoryCase>& FactoryCases()
           {"OnNewGame", 119, 0},
           {"OnEndGame", 216, TorvaneApi::EHCC_PROPAGATE_TO_CHILDREN, false}}},
         {"BaseUnit", [] { return new CBaseUnitFactory(); }, &Is<CBaseUnit>, {}},
+        {"AIUnit", [] { return new Ashgrave::CAIUnitFactory(); }, &Is<Ashgrave::CAIUnit>, {}},
         {"AICoverArea", [] { return new CAICoverAreaFactory(); }, &Is<CAICoverArea>, {}},
     };
     return cases;

@@ -12,6 +12,8 @@
 #include "game/actors/factories/PlainActorFactories.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/module/AshgraveModule.h"
+#include "game/units/AIUnit.h"
+#include "game/units/AIUnitFactory.h"
 #include "game/units/BaseUnit.h"
 
 #include "logic/ActorFactory.h"
@@ -111,6 +113,7 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
     static const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>> rows = {
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
+        {22, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAIUnitFactory*>(f) != nullptr; }},
         {209, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAICoverAreaFactory*>(f) != nullptr; }},
     };
     return rows;
@@ -228,7 +231,7 @@ protected:
     CAshgraveModule* game = nullptr;
 };
 
-const std::vector<std::string> kBuiltTypes = {"Scene", "BaseUnit", "AICoverArea"};
+const std::vector<std::string> kBuiltTypes = {"Scene", "BaseUnit", "AIUnit", "AICoverArea"};
 
 TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogicModulesDefault)
 {
@@ -237,7 +240,7 @@ TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogic
         SCOPED_TRACE("load " + std::to_string(load));
         ASSERT_NO_THROW(LoadProject());
         EXPECT_EQ(kBuiltTypes, ListedTypes());
-        EXPECT_EQ((std::list<std::string>{"AICoverArea", "BaseUnit", "Default", "Scene"}),
+        EXPECT_EQ((std::list<std::string>{"AICoverArea", "AIUnit", "BaseUnit", "Default", "Scene"}),
                   logic->ActorGetRegisteredTypes());
         for (const auto& registered : game->GetRegisteredFactories())
             EXPECT_EQ(registered.factory, logic->ActorFactoryGet(registered.typeName));
@@ -247,6 +250,7 @@ TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogic
         // Every type makes its actors; the scene file's actors stay until the next load.
         EXPECT_NE(nullptr, dynamic_cast<CActorScene*>(logic->ActorAdd("Scene", "Scene", nullptr)));
         EXPECT_NE(nullptr, dynamic_cast<CBaseUnit*>(logic->ActorAdd("Grunt", "BaseUnit", nullptr)));
+        EXPECT_NE(nullptr, dynamic_cast<CAIUnit*>(logic->ActorAdd("Mover", "AIUnit", nullptr)));
         EXPECT_NE(nullptr, dynamic_cast<CAICoverArea*>(logic->ActorAdd("Cover", "AICoverArea", nullptr)));
         EXPECT_EQ(nullptr, dynamic_cast<CGameActorFactory*>(logic->ActorAdd("Crate", "Default", nullptr)->GetFactory()));
     }

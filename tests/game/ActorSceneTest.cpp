@@ -537,10 +537,12 @@ TEST(ActorSceneTest, ServicesTheGameLacksSaySoOnceAcrossFramesAndReleases)
             scene.Update(100);
         scene.Release();
     }
-    for (const char* service : {"the music manager", "the day and night", "the path grid", "the decals"})
+    for (const char* service : {"the music manager", "the day and night", "the decals"})
         EXPECT_EQ(1, log.Count(service)) << service << "\n" << log.Text();
-    // The effect pool is the game's own: its frames and release say nothing.
+    // The effect pool and the path grid are the game's own: their frames and
+    // release say nothing.
     EXPECT_EQ(0, log.Count("the effect pool")) << log.Text();
+    EXPECT_EQ(0, log.Count("the path grid")) << log.Text();
 }
 
 // ---------------------------------------------------------------------------
