@@ -1,6 +1,6 @@
 #include "game/units/AIUnit.h"
 
-#include "game/ai/AIPlannerCalls.h"
+#include "game/ai/AIPlanner.h"
 #include "game/ai/PathFindingDataSource.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/UnitRpgManager.h"
@@ -154,7 +154,7 @@ void CAIUnit::Die(bool quiet)
 void CAIUnit::OnUnitDied(TorvaneApi::IActor* actor)
 {
     if (Planner)
-        TellPlannerUnitDied(*Planner, actor);
+        Planner->OnUnitDied(actor);
     // A command aimed at the dead unit must not read it later.
     for (CAIUnitCommand* command : Commands)
         if (auto* attack = dynamic_cast<CAIUnitCommandAttack*>(command); attack != nullptr && attack->GetTarget() == actor)
@@ -165,14 +165,14 @@ void CAIUnit::OnUnitDied(TorvaneApi::IActor* actor)
 void CAIUnit::OnUnitFainted(TorvaneApi::IActor* actor)
 {
     if (Planner)
-        TellPlannerUnitFainted(*Planner, actor);
+        Planner->OnUnitFainted(actor);
     CBaseUnit::OnUnitFainted(actor);
 }
 
 void CAIUnit::OnAIEvent(int value)
 {
     if (Planner)
-        TellPlannerAIEvent(*Planner, value);
+        Planner->OnAIEvent(value);
     CBaseUnit::OnAIEvent(value);
 }
 
@@ -180,7 +180,7 @@ void CAIUnit::ForgetPickupTarget(TorvaneApi::IActor* item)
 {
     CBaseUnit::ForgetPickupTarget(item);
     if (Planner)
-        TellPlannerItemTaken(*Planner, item);
+        Planner->OnItemTaken(item);
 }
 
 void CAIUnit::BindRpgRecord() {}
@@ -191,14 +191,14 @@ void CAIUnit::CreatePlanner()
 {
     DestroyPlanner();
     Planner = std::make_unique<CAIPlanner>();
-    InitPlanner(*Planner, this);
+    Planner->Init(this);
 }
 
 void CAIUnit::DestroyPlanner()
 {
     if (!Planner)
         return;
-    ReleasePlanner(*Planner);
+    Planner->Release();
     Planner.reset();
 }
 
@@ -272,7 +272,7 @@ void CAIUnit::UpdateAI(int elapsedMilliseconds)
     if (Down)
         return;
     if (Planner)
-        UpdatePlanner(*Planner, elapsedMilliseconds);
+        Planner->Update(elapsedMilliseconds);
     if (!NoiseTimer.done)
         NoiseLevel = NoiseTimer.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
     if (BurningLevel == 0)
