@@ -193,7 +193,14 @@ void CActorScene::Populate()
     // The effects are made up front and filed in the pool here once the
     // effect factories exist.
     EffectPoolFilling.Reach();
+    // The player starts where the scene file put its player actor (its
+    // unit's place); a respawn brings the unit back there.
+    if (HumanPlayer != nullptr)
+        PlayerStartPosition = HumanPlayer->GetPosition();
+    FreeController.PrepareScene();
+    BirdsEyeController.PrepareScene();
     UseBirdsEyeController();
+    AddPathfindingObstacleProperties();
     if (GameMode != nullptr)
         GameMode->Start();
 }
@@ -248,7 +255,16 @@ bool CActorScene::GetGameModeSkipsHardcoreSave() { return GameMode != nullptr &&
 
 void CActorScene::ApplyTimeOfDay() { DayNightCycle.ApplyTimeOfDay(); }
 
-void CActorScene::SetCameraDistances(float, float, float) { BirdsEyeController.Reach(); }
+void CActorScene::SetCameraDistances(float horizontal, float behind, float height)
+{
+    BirdsEyeController.SetCameraDistances(horizontal, behind, height);
+}
+
+void CActorScene::UpdatePlayerFrame(int elapsedMilliseconds)
+{
+    if (HumanPlayer != nullptr && IsEnabled() && !Released)
+        HumanPlayer->Update(elapsedMilliseconds);
+}
 
 int CActorScene::CurrentTimeOfDay()
 {

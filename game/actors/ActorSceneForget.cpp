@@ -6,6 +6,7 @@
 // removals during their walks.
 
 #include "game/actors/ActorScene.h"
+#include "game/actors/ScenePlayer.h"
 
 #include "game/actors/AICoverArea.h"
 #include "game/units/BaseUnit.h"
@@ -39,6 +40,11 @@ void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
     if (actor == nullptr || actor == this)
         return;
     ForgetNearbyActor(actor);
+    // A player steering the leaving unit lets go of it.
+    PlayerActors.ForEach([actor](Axilane::CActor* player) {
+        if (auto* side = dynamic_cast<IScenePlayer*>(player))
+            side->ForgetActor(actor);
+    });
     if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
     {
         // The party panel hears of a party member leaving.

@@ -86,8 +86,8 @@ void CActorScene::Release()
     if (IScenePlayer* player = HumanPlayerSide())
         if (player->HasCurrentController())
             player->ReleaseCurrentController();
-    FreeController.Release();
-    BirdsEyeController.Release();
+    FreeController.ReleaseScene();
+    BirdsEyeController.ReleaseScene();
     EffectPool.Release();
     DecalManager.Release();
     MusicManager.Release();

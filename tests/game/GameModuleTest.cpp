@@ -109,7 +109,7 @@ TEST_F(GameModuleTest, EachLoadCommandRunsItsStepsBeforeAndAfterTheLoad)
     const SCase cases[] = {
         // A project load: factories anew (none registered before) and fonts
         // before, Initialize after (the compositors on the main camera's viewport).
-        {0x41, true, {"Parts.PrepareSceneLoad", "register Scene", "register BaseUnit", "register AICoverArea",
+        {0x41, true, {"Parts.PrepareSceneLoad", "register Player", "register Scene", "register BaseUnit", "register AICoverArea",
                       "LoadGUIFonts"},
          {"SetupGUI", "CompositorAdd Bloom", "CompositorEnable Bloom", "CompositorAdd OldMovie",
           "CompositorEnable OldMovie", "CompositorAdd Distortion", "CompositorEnable Distortion",
@@ -331,7 +331,7 @@ TEST_F(GameModuleTest, AFontTheGuiRefusesIsLoggedAndTheLoadGoesOnWithItsCode)
     // A project load with its scene: the scene still leaves after the failed fonts.
     ASSERT_NO_THROW(result = module->PreSerialize(&archive, true, Flags(0x43), nullptr));
     EXPECT_EQ(Core::E_ITEM_NOT_FOUND, result);
-    EXPECT_EQ((std::vector<std::string>{"Parts.PrepareSceneLoad", "register Scene", "register BaseUnit",
+    EXPECT_EQ((std::vector<std::string>{"Parts.PrepareSceneLoad", "register Player", "register Scene", "register BaseUnit",
                                         "register AICoverArea", "LoadGUIFonts", "Parts.OnSceneUnloaded"}),
               calls);
     bool logged = false;
