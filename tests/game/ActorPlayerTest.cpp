@@ -259,6 +259,58 @@ TEST_F(ActorPlayerTest, ARespawnPutsTheUnitAtTheRespawnPointAndTheHealthyPartyBe
     scene.ComponentRemove(&player);
 }
 
+/// The main camera: where it was put.
+class CSceneCamera : public CStubCamera
+{
+public:
+    void SetPosition(const CVector3& at) override { position = at; }
+    CVector3 GetPosition() override { return position; }
+    void LookAt(const CVector3&) override {}
+    CVector3 position;
+};
+
+TEST_F(ActorPlayerTest, TheSceneStartsThePlayerUnderTheBirdsEyeCameraSwitchesAndLetsGoOnRelease)
+{
+    Ashgrave::CActorScene scene("Scene", nullptr, "Scene", nullptr);
+    CSceneCamera camera;
+    CBaseUnit hero("Hero", nullptr, "BaseUnit", nullptr);
+    hero.SetPosition(CVector3(3, 0, 4));
+    hero.SetDirection(CVector3(0, 0, -1));
+    ASSERT_EQ(0, scene.ComponentAdd(&player));
+    player.SetCamera(&camera);
+    player.SetControlledUnit(&hero);
+
+    scene.Populate();
+    Ashgrave::CPlayerBirdsEyeController& birdsEye = scene.GetBirdsEyeController();
+    EXPECT_EQ(&birdsEye, player.GetController());
+    EXPECT_EQ(&player, birdsEye.GetPlayer());
+    EXPECT_EQ(CVector3(3, 0, 4), scene.GetPlayerStartPosition());
+    EXPECT_EQ(CVector3(3, 15, 9), camera.position);   // the unit's own distances: 15 up, 5 behind
+
+    scene.UseFreeController();
+    EXPECT_EQ(&scene.GetFreeController(), player.GetController());
+    EXPECT_EQ(nullptr, birdsEye.GetPlayer());
+    scene.SetCameraDistances(1, 2, 3);   // the bird's-eye camera steers nothing now
+    EXPECT_FLOAT_EQ(15.0f, hero.CameraHeight);
+
+    scene.UseBirdsEyeController();
+    EXPECT_EQ(nullptr, scene.GetFreeController().GetPlayer());
+    scene.SetCameraDistances(1, 2, 3);
+    EXPECT_FLOAT_EQ(1.0f, hero.CameraHorizontalDistance);
+    EXPECT_FLOAT_EQ(2.0f, hero.CameraBehindDistance);
+    EXPECT_FLOAT_EQ(3.0f, hero.CameraHeight);
+    scene.UpdatePlayerFrame(40);   // a frame's start places the camera anew
+    EXPECT_EQ(CVector3(3, 3, 6), camera.position);
+
+    scene.Release();
+    EXPECT_EQ(nullptr, player.GetController());
+    EXPECT_EQ(nullptr, birdsEye.GetPlayer());
+    camera.position = CVector3();
+    scene.UpdatePlayerFrame(40);   // a released scene updates no player
+    EXPECT_EQ(CVector3(), camera.position);
+    scene.ComponentRemove(&player);
+}
+
 TEST_F(ActorPlayerTest, PlayerControllerSceneAndUnitForgetEachOtherInAnyOrder)
 {
     CBaseUnit unit("Hero", nullptr, "BaseUnit", nullptr);

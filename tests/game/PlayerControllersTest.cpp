@@ -15,6 +15,8 @@
 #include "game/units/Weapon.h"
 #include "tests/support/graphics/StubCamera.h"
 
+#include <TorvaneMath/Angle.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -104,7 +106,12 @@ public:
     CVector3 GetPosition() override { return position; }
     void LookAt(const CVector3& target) override { lookedAt = target; }
     CVector3 GetDirection() override { return direction; }
+    void MoveRelative(const CVector3& offset) override { moves.push_back(offset); }
+    void Yaw(const TorvaneMath::CRadian& angle) override { turns.push_back(angle.valueRadians()); }
+    void Pitch(const TorvaneMath::CRadian& angle) override { turns.push_back(angle.valueRadians()); }
 
+    std::vector<CVector3> moves;   ///< relative moves, in order
+    std::vector<float> turns;      ///< yaw then pitch of each turn, radians
     CVector3 position;
     CVector3 lookedAt;
     CVector3 direction{0.0f, 0.0f, -1.0f};
@@ -410,6 +417,37 @@ TEST_F(PlayerControllersTest, RunModeTogglesOnceWithinHalfASecond)
     hero.RunAllowed = false;
     controller.OnKeyboardInput(Key(kCaps, 2, 5000));
     EXPECT_TRUE(controller.IsRunToggled());
+}
+
+TEST_F(PlayerControllersTest, TheFreeCameraFliesWithTheKeysAndTurnsWithTheMouse)
+{
+    Ashgrave::CPlayerFreeController free;
+    player.SetController(&free);
+    free.Attach(&player);
+    free.Update(500);   // half a second: each step moves half a unit
+    const std::pair<int, CVector3> keys[] = {
+        {kW, CVector3(0, 0, -0.5f)}, {200, CVector3(0, 0, -0.5f)}, {kS, CVector3(0, 0, 0.5f)},
+        {208, CVector3(0, 0, 0.5f)}, {kA, CVector3(-0.5f, 0, 0)}, {203, CVector3(-0.5f, 0, 0)},
+        {kD, CVector3(0.5f, 0, 0)},  {205, CVector3(0.5f, 0, 0)},
+    };
+    for (const auto& key : keys)
+    {
+        camera.moves.clear();
+        free.OnKeyboardInput(Key(key.first, 1));
+        EXPECT_EQ(std::vector<CVector3>{key.second}, camera.moves) << "key " << key.first;
+    }
+    camera.moves.clear();
+    free.OnKeyboardInput(Key(kShift, 2));
+    EXPECT_TRUE(camera.moves.empty());
+
+    // 3 degrees per unit of movement per second: x 10 for half a second yaws by -15 degrees.
+    free.OnMouseInput(Mouse(7, 1, 10, -2));
+    ASSERT_EQ(2u, camera.turns.size());
+    EXPECT_NEAR(-15.0f * 3.14159265f / 180.0f, camera.turns[0], 1e-5f);
+    EXPECT_NEAR(3.0f * 3.14159265f / 180.0f, camera.turns[1], 1e-5f);
+    free.OnMouseInput(Mouse(1, 2, 10, 10));   // a button: no turn
+    EXPECT_EQ(2u, camera.turns.size());
+    player.SetController(&controller);
 }
 
 }
