@@ -23,6 +23,7 @@
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsResources.h>
+#include <TorvaneApi/HeldContext.h>
 
 #include <algorithm>
 #include <limits>
@@ -262,6 +263,9 @@ void CActorScene::SetCameraDistances(float horizontal, float behind, float heigh
 
 void CActorScene::UpdatePlayerFrame(int elapsedMilliseconds)
 {
+    // The game's thread switches, releases and forgets the player inside
+    // the same section, so the player it reaches here stays whole.
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
     if (HumanPlayer != nullptr && IsEnabled() && !Released)
         HumanPlayer->Update(elapsedMilliseconds);
 }

@@ -117,7 +117,8 @@ public:
 
     // --- the scene's own operations ----------------------------------------
 
-    /// Sets the scene up after loading; here only the game mode from "Game_mode".
+    /// Sets the scene up after loading: the game mode from "Game_mode", the
+    /// player's start and its bird's-eye camera controller.
     void Populate() override;
     /// Takes every actor out of the world and empties every list; once per scene.
     void Release() override;

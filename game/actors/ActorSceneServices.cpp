@@ -339,6 +339,8 @@ void SwitchController(Axilane::CActor* humanPlayer, CPlayerBaseController& next)
     auto* player = dynamic_cast<CActorPlayer*>(humanPlayer);
     if (player == nullptr)
         return;
+    // Not while a frame's start updates the player.
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
     // A player without its camera or unit takes the controller but moves nothing.
     if (player->GetCamera() == nullptr || player->GetControlledUnit() == nullptr)
         WriteServicesLog("The human player \"" + player->GetName() + "\" has " +

@@ -326,6 +326,11 @@ TEST_F(PlayerControllersTest, TheCameraStandsAboveAndBehindTheUnitAndZoomsWithin
     controller.Attach(&player);
     EXPECT_FLOAT_EQ(1.0f, controller.GetZoom());
     EXPECT_EQ(CVector3(1, 10, 7), camera.position);
+    // A unit without a camera height gives the wheel no scale: the zoom stays.
+    hero.CameraHeight = 0.0f;
+    controller.OnMouseInput(Mouse(7, 1, 0, 0, 120));
+    controller.Zoom(500.0f);
+    EXPECT_FLOAT_EQ(1.0f, controller.GetZoom());
 }
 
 TEST_F(PlayerControllersTest, AShakeStartsByItsCauseAndFadesOutOnTheElapsedTime)
