@@ -3,6 +3,7 @@
 // which every holder lets go in any order.
 
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/GameGraphicsFakes.h"
 #include "tests/game/RpgFakes.h"
 
 #include "game/actors/ActorScene.h"
@@ -16,9 +17,11 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
+#include <Core/Event.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -257,6 +260,52 @@ TEST_F(ActorPlayerTest, ARespawnPutsTheUnitAtTheRespawnPointAndTheHealthyPartyBe
     EXPECT_FLOAT_EQ(80.0f, health->base);
     EXPECT_FLOAT_EQ(40.0f, stamina->current);
     scene.ComponentRemove(&player);
+}
+
+/// A sub-actor of the player that hears the events passed on to it.
+class CPlayerEar : public Axilane::CActor
+{
+public:
+    CPlayerEar() : CActor("Ear", nullptr, "Ear", nullptr) {}
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        heard.push_back(event->GetID());
+        return 0;
+    }
+    std::vector<int> heard;
+};
+
+TEST_F(ActorPlayerTest, ASceneLoadGivesThePlayerTheMainCameraAndEventsOneHundredToOneHundredAndFiveStayAway)
+{
+    GameGraphicsFakes::CGraphics graphics;
+    apis.graphics = &graphics;
+    const auto flags = [](std::uintptr_t bits) { return reinterpret_cast<void*>(bits); };
+    player.PostSerialize(nullptr, true, flags(Core::SF_PROJECT | Core::SF_BY_PATH), nullptr);
+    player.PostSerialize(nullptr, true, flags(Core::SF_SCENE), nullptr);
+    player.PostSerialize(nullptr, false, flags(Core::SF_SCENE | Core::SF_BY_PATH), nullptr);
+    EXPECT_EQ(nullptr, player.GetCamera());
+    EXPECT_TRUE(player.GetAutomaticUpdate());
+    player.PostSerialize(nullptr, true, flags(Core::SF_SCENE | Core::SF_BY_PATH), nullptr);
+    EXPECT_EQ(graphics.CameraGet("MainCamera"), player.GetCamera());
+    EXPECT_FALSE(player.GetAutomaticUpdate());
+    graphics.hasCamera = false;   // a scene without one leaves the player without a camera
+    player.PostSerialize(nullptr, true, flags(Core::SF_SCENE | Core::SF_BY_PATH), nullptr);
+    EXPECT_EQ(nullptr, player.GetCamera());
+
+    CPlayerEar ear;
+    ASSERT_EQ(0, player.ComponentAdd(&ear));
+    const std::vector<int> ids = {99, 100, 103, 105, 106};
+    for (int id : ids)
+        player.GetBlueprint()->AddEventHandler("On" + std::to_string(id), TorvaneApi::EHCC_PROPAGATE_TO_CHILDREN,
+                                               nullptr, static_cast<std::int16_t>(id), true);
+    for (int id : ids)
+    {
+        Core::CEvent event;
+        event.SetID(id);
+        EXPECT_EQ(0, player.RaiseEvent(&event));
+    }
+    player.ComponentRemove(&ear);
+    EXPECT_EQ((std::vector<int>{99, 106}), ear.heard);
 }
 
 /// The main camera: where it was put.
