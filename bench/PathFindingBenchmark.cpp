@@ -387,7 +387,7 @@ void PlainNodesFollowPaths(benchmark::State& state)
 int main(int argc, char** argv)
 {
     BenchSupport::SettleMode(argc, argv);
-    if (!std::getenv("PFSKIP")) CheckEqualCosts();
+    CheckEqualCosts();
     const int result = BenchSupport::RunPairs(
         argc, argv,
         {{"100 A* searches on 256 x 256 cells, 25 % blocked", "FinderSearches", FinderSearches, "PlainSearches",

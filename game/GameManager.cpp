@@ -8,6 +8,7 @@
 #include "game/module/ModuleValues.h"
 #include "game/module/MouseInputCallback.h"
 #include "game/module/RPGParts.h"
+#include "game/player/PlayerStateScene.h"
 #include "game/rpg/GameEventDispatch.h"
 #include "game/settings/SettingsScene.h"
 #include "game/states/GameStates.h"
@@ -221,6 +222,8 @@ void CGameManager::Initialize(bool editor)
         PlugGameScreens(*gameStates);
         gameStates->SetScreen("Options", std::make_unique<COptionsScreen>(*this));
         gameStates->SetScreen("KeyConfig", std::make_unique<CConfigKeysScreen>(*this));
+        // The states hand the player's keys and mouse to the scene's player.
+        gameStates->SetScene(std::make_unique<CPlayerStateScene>());
     }
     settings.ApplyCameraSettings();
     SwitchQueueShadowsOff();

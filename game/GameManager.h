@@ -35,6 +35,7 @@
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
 #include "game/rpg/RpgWorld.h"
+#include "game/rpg/SceneRpgWorld.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/save/LoadSaveManager.h"
 #include "game/settings/GameDifficulty.h"
@@ -383,8 +384,8 @@ public:
     CRPGTemplateManager& GetTemplates() override { return templates; }
     /// The game around the role-playing records (the scene, the HUD, effects).
     IRpgWorld& GetRpgWorld() override { return *rpgWorld; }
-    /// Sets the game around the role-playing records (null: the absent one).
-    void SetRpgWorld(IRpgWorld* world) { rpgWorld = world != nullptr ? world : &absentRpgWorld; }
+    /// Sets the game around the role-playing records (null: the world over the current scene).
+    void SetRpgWorld(IRpgWorld* world) { rpgWorld = world != nullptr ? world : &sceneRpgWorld; }
     /// The one random source of the role-playing rules.
     CRpgRandom& GetRandom() override { return random; }
     /// Hands a game event to every listener in a fixed order; nothing while events are blocked.
@@ -397,8 +398,8 @@ protected:
 
 private:
     CRPGTemplateManager templates;
-    CAbsentRpgWorld absentRpgWorld;
-    IRpgWorld* rpgWorld = &absentRpgWorld;
+    CSceneRpgWorld sceneRpgWorld;
+    IRpgWorld* rpgWorld = &sceneRpgWorld;
     CRpgRandom random;
     std::unique_ptr<CLoadSaveManager> gameSaveManager;
     /// A second, empty save manager: built with the game and released after the

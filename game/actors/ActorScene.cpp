@@ -23,6 +23,7 @@
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsResources.h>
+#include <TorvaneApi/HeldContext.h>
 
 #include <algorithm>
 #include <limits>
@@ -195,7 +196,14 @@ void CActorScene::Populate()
     // effect factories exist.
     EffectPoolFilling.Reach();
     SortUnitsAndCoverAreas();
+    // The player starts where the scene file put its player actor (its
+    // unit's place); a respawn brings the unit back there.
+    if (HumanPlayer != nullptr)
+        PlayerStartPosition = HumanPlayer->GetPosition();
+    FreeController.PrepareScene();
+    BirdsEyeController.PrepareScene();
     UseBirdsEyeController();
+    AddPathfindingObstacleProperties();
     if (GameMode != nullptr)
         GameMode->Start();
 }
@@ -250,7 +258,19 @@ bool CActorScene::GetGameModeSkipsHardcoreSave() { return GameMode != nullptr &&
 
 void CActorScene::ApplyTimeOfDay() { DayNightCycle.ApplyTimeOfDay(); }
 
-void CActorScene::SetCameraDistances(float, float, float) { BirdsEyeController.Reach(); }
+void CActorScene::SetCameraDistances(float horizontal, float behind, float height)
+{
+    BirdsEyeController.SetCameraDistances(horizontal, behind, height);
+}
+
+void CActorScene::UpdatePlayerFrame(int elapsedMilliseconds)
+{
+    // The game's thread switches, releases and forgets the player inside
+    // the same section, so the player it reaches here stays whole.
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
+    if (HumanPlayer != nullptr && IsEnabled() && !Released)
+        HumanPlayer->Update(elapsedMilliseconds);
+}
 
 int CActorScene::CurrentTimeOfDay()
 {

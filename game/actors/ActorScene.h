@@ -27,6 +27,7 @@
 #include "game/modes/GameMode.h"
 #include "game/modes/GameModeScene.h"
 #include "game/module/GameScene.h"
+#include "game/player/PlayerControllers.h"
 #include "game/ramps/EaseRamp.h"
 #include "game/settings/SettingsScene.h"
 #include "game/units/BaseUnit.h"
@@ -117,7 +118,8 @@ public:
 
     // --- the scene's own operations ----------------------------------------
 
-    /// Sets the scene up after loading; here only the game mode from "Game_mode".
+    /// Sets the scene up after loading: the game mode from "Game_mode", the
+    /// player's start and its bird's-eye camera controller.
     void Populate() override;
     /// Takes every actor out of the world and empties every list; once per scene.
     void Release() override;
@@ -221,6 +223,8 @@ public:
     void ApplyTimeOfDay() override;
     /// Passes the distances to the bird's-eye controller.
     void SetCameraDistances(float horizontal, float behind, float height) override;
+    /// At a frame's start: the human player's update (its controller places the camera).
+    void UpdatePlayerFrame(int elapsedMilliseconds) override;
 
     // --- IGameModeScene and IScavengeScene -------------------------------------
 
@@ -275,6 +279,14 @@ public:
     CGameMode* GetGameMode() const { return GameMode.get(); }
     /// The human player's actor, or null.
     TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
+    /// Where the human player stood when the scene was set up (the respawn point).
+    const TorvaneMath::CVector3& GetPlayerStartPosition() const { return PlayerStartPosition; }
+    /// The scene's units in order (a copy: callers may change the list).
+    std::vector<CBaseUnit*> GetUnits() const { return Units.Snapshot(); }
+    /// The bird's-eye camera controller.
+    CPlayerBirdsEyeController& GetBirdsEyeController() { return BirdsEyeController; }
+    /// The free camera controller.
+    CPlayerFreeController& GetFreeController() { return FreeController; }
     /// The attack priority switch "Use_attack_priority" (its property object,
     /// looked up once).
     Core::CCoreProperty* GetAttackPriorityProperty();
@@ -441,8 +453,8 @@ protected:
     TSceneList<Axilane::CActor> Buildings;
     TSceneList<Axilane::CActor> Pickables;
     TSceneList<Axilane::CActor> PickableContainers;
-    CSceneService FreeController{"the free camera controller"};
-    CSceneService BirdsEyeController{"the bird's-eye camera controller"};
+    CPlayerFreeController FreeController;
+    CPlayerBirdsEyeController BirdsEyeController{this};
     TSceneList<Axilane::CActor> LoadMapTriggers;
     /// Read by the RPG rules and the quest manager; nothing changes them.
     const bool FixedSwitchOff = false;

@@ -7,8 +7,13 @@
 
 #include "game/actors/ActorScene.h"
 
+#include "game/EngineApis.h"
 #include "game/actors/AICoverArea.h"
+#include "game/actors/ScenePlayer.h"
 #include "game/units/BaseUnit.h"
+
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/HeldContext.h>
 
 namespace Ashgrave
 {
@@ -39,6 +44,14 @@ void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
     if (actor == nullptr || actor == this)
         return;
     ForgetNearbyActor(actor);
+    // The human player is updated at the frame's start on the graphics
+    // thread: it lets go of the actor between two frames.
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
+    // A player steering the leaving unit lets go of it.
+    PlayerActors.ForEach([actor](Axilane::CActor* player) {
+        if (auto* side = dynamic_cast<IScenePlayer*>(player))
+            side->ForgetActor(actor);
+    });
     if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
     {
         // The party panel hears of a party member leaving.

@@ -10,6 +10,7 @@
 
 #include "game/actors/ActorScene.h"
 
+#include "game/EngineApis.h"
 #include "game/ProjectPlace.h"
 #include "game/actors/AICoverArea.h"
 #include "game/actors/ScenePlayer.h"
@@ -20,6 +21,9 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
 #include "game/units/BaseUnit.h"
+
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/HeldContext.h>
 
 #include <algorithm>
 
@@ -83,11 +87,15 @@ void CActorScene::Release()
     SoundEffectVolumes.Clear();
     DayNightCycle.Release();
     VegetationManager.Release();
-    if (IScenePlayer* player = HumanPlayerSide())
-        if (player->HasCurrentController())
-            player->ReleaseCurrentController();
-    FreeController.Release();
-    BirdsEyeController.Release();
+    {
+        // Not while a frame's start updates the player.
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
+        if (IScenePlayer* player = HumanPlayerSide())
+            if (player->HasCurrentController())
+                player->ReleaseCurrentController();
+    }
+    FreeController.ReleaseScene();
+    BirdsEyeController.ReleaseScene();
     EffectPool.Release();
     DecalManager.Release();
     MusicManager.Release();

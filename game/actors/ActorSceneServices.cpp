@@ -18,6 +18,7 @@
 #include "game/actors/SceneTeammate.h"
 #include "game/ai/AITeammateCommands.h"
 #include "game/effects/Effect.h"
+#include "game/player/ActorPlayer.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/settings/GameSettings.h"
@@ -329,14 +330,34 @@ void CActorScene::ApplyDecalShadowSetting() { DecalManager.Reach(); }
 // ---------------------------------------------------------------------------
 // controllers, weather, post-process look
 
-void CActorScene::UseFreeController()
+namespace
 {
-    // Deactivating the current controller and activating this one for the
-    // player actor join with the camera controllers.
-    FreeController.Reach();
+
+/// The human player lets its current controller go and takes `next`.
+void SwitchController(Axilane::CActor* humanPlayer, CPlayerBaseController& next)
+{
+    auto* player = dynamic_cast<CActorPlayer*>(humanPlayer);
+    if (player == nullptr)
+        return;
+    // Not while a frame's start updates the player.
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
+    // A player without its camera or unit takes the controller but moves nothing.
+    if (player->GetCamera() == nullptr || player->GetControlledUnit() == nullptr)
+        WriteServicesLog("The human player \"" + player->GetName() + "\" has " +
+                             (player->GetCamera() == nullptr ? "no camera" : "no unit to steer") +
+                             ": its camera controller moves nothing",
+                         Core::LMT_WARNING);
+    if (CPlayerBaseController* current = player->GetController())
+        current->Detach();
+    player->SetController(&next);
+    next.Attach(player);
 }
 
-void CActorScene::UseBirdsEyeController() { BirdsEyeController.Reach(); }
+}
+
+void CActorScene::UseFreeController() { SwitchController(HumanPlayer, FreeController); }
+
+void CActorScene::UseBirdsEyeController() { SwitchController(HumanPlayer, BirdsEyeController); }
 
 void CActorScene::SetWeatherPreset(const std::string& name) { DayNightCycle.SetWeatherPreset(name); }
 

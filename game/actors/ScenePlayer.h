@@ -6,6 +6,11 @@
 // carries this side; the scene finds it on the actor by cast, and an actor
 // without it controls no unit.
 
+namespace TorvaneApi
+{
+class IActor;
+}
+
 namespace Ashgrave
 {
 
@@ -25,6 +30,8 @@ public:
     virtual bool HasCurrentController() = 0;
     /// The current controller lets go of its actor.
     virtual void ReleaseCurrentController() = 0;
+    /// The actor leaves the scene: the player forgets it wherever it holds it.
+    virtual void ForgetActor(TorvaneApi::IActor* actor) { (void)actor; }
 };
 
 }

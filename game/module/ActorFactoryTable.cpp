@@ -1,5 +1,6 @@
 #include "game/module/ActorFactoryTable.h"
 
+#include "game/actors/factories/ActorFactoryPlayer.h"
 #include "game/actors/factories/ActorFactoryScene.h"
 #include "game/actors/factories/PlainActorFactories.h"
 #include "game/units/AIUnitFactory.h"
@@ -17,7 +18,7 @@ TorvaneApi::IActorFactory* MakeFactory()
 }
 
 const std::vector<SActorFactoryRow> kFactoryRows = {
-    {1, "Player", EFactoryFamily::Plain, nullptr},
+    {1, "Player", EFactoryFamily::Plain, &MakeFactory<CActorFactoryPlayer>},
     {2, "Scene", EFactoryFamily::Plain, &MakeFactory<CActorFactoryScene>},
     {3, "IntroScene", EFactoryFamily::Plain, nullptr},
     {4, "BaseUnit", EFactoryFamily::Plain, &MakeFactory<CBaseUnitFactory>},

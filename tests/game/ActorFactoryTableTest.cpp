@@ -8,12 +8,14 @@
 #include "game/GameManager.h"
 #include "game/actors/AICoverArea.h"
 #include "game/actors/ActorScene.h"
+#include "game/actors/factories/ActorFactoryPlayer.h"
 #include "game/actors/factories/ActorFactoryScene.h"
 #include "game/actors/factories/PlainActorFactories.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/module/AshgraveModule.h"
 #include "game/units/AIUnit.h"
 #include "game/units/AIUnitFactory.h"
+#include "game/player/ActorPlayer.h"
 #include "game/units/BaseUnit.h"
 
 #include "logic/ActorFactory.h"
@@ -111,6 +113,7 @@ std::uint64_t NameHash(const std::string& text)
 const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows()
 {
     static const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>> rows = {
+        {1, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryPlayer*>(f) != nullptr; }},
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
         {22, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAIUnitFactory*>(f) != nullptr; }},
@@ -231,7 +234,7 @@ protected:
     CAshgraveModule* game = nullptr;
 };
 
-const std::vector<std::string> kBuiltTypes = {"Scene", "BaseUnit", "AIUnit", "AICoverArea"};
+const std::vector<std::string> kBuiltTypes = {"Player", "Scene", "BaseUnit", "AIUnit", "AICoverArea"};
 
 TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogicModulesDefault)
 {
@@ -240,7 +243,7 @@ TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogic
         SCOPED_TRACE("load " + std::to_string(load));
         ASSERT_NO_THROW(LoadProject());
         EXPECT_EQ(kBuiltTypes, ListedTypes());
-        EXPECT_EQ((std::list<std::string>{"AICoverArea", "AIUnit", "BaseUnit", "Default", "Scene"}),
+        EXPECT_EQ((std::list<std::string>{"AICoverArea", "AIUnit", "BaseUnit", "Default", "Player", "Scene"}),
                   logic->ActorGetRegisteredTypes());
         for (const auto& registered : game->GetRegisteredFactories())
             EXPECT_EQ(registered.factory, logic->ActorFactoryGet(registered.typeName));
@@ -249,6 +252,7 @@ TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogic
         EXPECT_EQ(nullptr, dynamic_cast<CGameActorFactory*>(plain));
         // Every type makes its actors; the scene file's actors stay until the next load.
         EXPECT_NE(nullptr, dynamic_cast<CActorScene*>(logic->ActorAdd("Scene", "Scene", nullptr)));
+        EXPECT_NE(nullptr, dynamic_cast<CActorPlayer*>(logic->ActorAdd("Player", "Player", nullptr)));
         EXPECT_NE(nullptr, dynamic_cast<CBaseUnit*>(logic->ActorAdd("Grunt", "BaseUnit", nullptr)));
         EXPECT_NE(nullptr, dynamic_cast<CAIUnit*>(logic->ActorAdd("Mover", "AIUnit", nullptr)));
         EXPECT_NE(nullptr, dynamic_cast<CAICoverArea*>(logic->ActorAdd("Cover", "AICoverArea", nullptr)));
@@ -286,7 +290,7 @@ TEST_F(FactoryRegistrationTest, ARefusedRegistrationLeavesTheLoadAndTheRowsAfter
         EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, refusal.GetErrorCode());
         EXPECT_EQ("There is already an actor factory registered with the specified type", refusal.GetDescription());
     }
-    EXPECT_EQ(std::vector<std::string>{"Scene"}, ListedTypes());
+    EXPECT_EQ((std::vector<std::string>{"Player", "Scene"}), ListedTypes());
     EXPECT_NE(nullptr, dynamic_cast<CActorFactoryScene*>(logic->ActorFactoryGet("Scene")));
     EXPECT_EQ(nullptr, dynamic_cast<CGameActorFactory*>(logic->ActorFactoryGet("BaseUnit")));
     EXPECT_EQ(nullptr, logic->ActorFactoryGet("AICoverArea"));

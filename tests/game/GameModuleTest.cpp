@@ -109,8 +109,8 @@ TEST_F(GameModuleTest, EachLoadCommandRunsItsStepsBeforeAndAfterTheLoad)
     const SCase cases[] = {
         // A project load: factories anew (none registered before) and fonts
         // before, Initialize after (the compositors on the main camera's viewport).
-        {0x41, true, {"Parts.PrepareSceneLoad", "register Scene", "register BaseUnit", "register AIUnit",
-                      "register AICoverArea", "LoadGUIFonts"},
+        {0x41, true, {"Parts.PrepareSceneLoad", "register Player", "register Scene", "register BaseUnit", "register AIUnit", "register AICoverArea",
+                      "LoadGUIFonts"},
          {"SetupGUI", "CompositorAdd Bloom", "CompositorEnable Bloom", "CompositorAdd OldMovie",
           "CompositorEnable OldMovie", "CompositorAdd Distortion", "CompositorEnable Distortion",
           "Parts.Initialize"}},
@@ -331,9 +331,8 @@ TEST_F(GameModuleTest, AFontTheGuiRefusesIsLoggedAndTheLoadGoesOnWithItsCode)
     // A project load with its scene: the scene still leaves after the failed fonts.
     ASSERT_NO_THROW(result = module->PreSerialize(&archive, true, Flags(0x43), nullptr));
     EXPECT_EQ(Core::E_ITEM_NOT_FOUND, result);
-    EXPECT_EQ((std::vector<std::string>{"Parts.PrepareSceneLoad", "register Scene", "register BaseUnit",
-                                        "register AIUnit", "register AICoverArea", "LoadGUIFonts",
-                                        "Parts.OnSceneUnloaded"}),
+    EXPECT_EQ((std::vector<std::string>{"Parts.PrepareSceneLoad", "register Player", "register Scene", "register BaseUnit",
+                                        "register AIUnit", "register AICoverArea", "LoadGUIFonts", "Parts.OnSceneUnloaded"}),
               calls);
     bool logged = false;
     for (const auto& line : moduleLog.Lines())

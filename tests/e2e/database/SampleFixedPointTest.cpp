@@ -82,6 +82,22 @@ const std::vector<SExemption> kGameCamera = {
      "the game's camera settings, applied outside the editor"},
 };
 
+/// The story scene's player steers its unit under the bird's-eye camera.
+const std::vector<SExemption> kGamePlayerCamera = {
+    {"Graphics/cameras.xml", "Camera[MainCamera]/Orientation", EMask::Values,
+     "the player's bird's-eye camera looks at the unit it follows"},
+    {"Graphics/cameras.xml", "Camera[MainCamera]/Right", EMask::Values,
+     "the player's bird's-eye camera looks at the unit it follows"},
+    {"Graphics/cameras.xml", "Camera[MainCamera]/Up", EMask::Values,
+     "the player's bird's-eye camera looks at the unit it follows"},
+    {"AIScripting/actors.xml", "Actor[BaseUnit1]/CameraHeight", EMask::Values,
+     "the game's camera mode gives the player's unit its camera distances"},
+    {"AIScripting/actors.xml", "Actor[BaseUnit1]/CameraBehindDistance", EMask::Values,
+     "the game's camera mode gives the player's unit its camera distances"},
+    {"AIScripting/actors.xml", "Actor[BaseUnit1]/CameraHorizontalDistance", EMask::Values,
+     "the game's camera mode gives the player's unit its camera distances"},
+};
+
 const std::vector<SExemption> kGameShadows = {
     {"Graphics/graphics.xml", "Shadows/Technique", EMask::Values,
      "the game applies the player's shadow option (Main.ini) to the scene"},
@@ -116,7 +132,7 @@ const SFixedPointRow kRows[] = {
     {"intro2", false, {}},
     {"intro2", true, Joined({&kGameCamera, &kGameShadows})},
     {"dovo_1", false, {}},
-    {"dovo_1", true, Joined({&kGameCamera, &kGameShadows})},
+    {"dovo_1", true, Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera})},
 };
 
 /// The elements a path names below `root`.

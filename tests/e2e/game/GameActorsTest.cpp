@@ -1,7 +1,7 @@
 // The game's actors in the real program, on a copy of the sample project
 // that keeps the game and starts in the story's first scene (dovo_1: the
-// actor "Scene" and two "BaseUnit" actors, each with a "Node" and a
-// "MeshInstance" component). The actor probe module writes down the logic
+// actor "Scene", its "Player" and two "BaseUnit" actors, each with a "Node"
+// and a "MeshInstance" component). The actor probe module writes down the logic
 // module's actors and actor factories whenever they change; the recorder
 // module loads the project a second time, then the scene again, and quits.
 // Run in the sanitizer build too: the host must end without a report.
@@ -107,7 +107,8 @@ protected:
 const CActorsSeen kStoryActors = {
     {"BaseUnit1", {"BaseUnit", "MeshInstance,Node"}},
     {"BaseUnit2", {"BaseUnit", "MeshInstance,Node"}},
-    {"Scene", {"Scene", ""}},
+    {"Player", {"Player", ""}},
+    {"Scene", {"Scene", "Player"}},
 };
 
 TEST_F(GameActorsTest, TheStorySceneMakesItsActorsThroughTheGameFactoriesRegisteredOncePerProjectLoad)
@@ -148,7 +149,7 @@ TEST_F(GameActorsTest, TheStorySceneMakesItsActorsThroughTheGameFactoriesRegiste
     const std::vector<std::string> factories = Probed("factories");
     ASSERT_FALSE(factories.empty()) << GameDiagnostics();
     const std::vector<std::string> last = Split(factories.back(), "\t");
-    for (const char* type : {"Scene", "BaseUnit", "AICoverArea"})
+    for (const char* type : {"Player", "Scene", "BaseUnit", "AICoverArea"})
         EXPECT_EQ(1, std::count(last.begin(), last.end(), type)) << type << "\n" << factories.back();
 
     // The logs name no failure: no refused registration, no actor the database could not make.

@@ -1,0 +1,636 @@
+#include "game/player/PlayerControllers.h"
+
+#include "game/EngineApis.h"
+#include "game/GameLog.h"
+#include "game/ProjectPlace.h"
+#include "game/actors/ActorScene.h"
+#include "game/input/GameKeyBindings.h"
+#include "game/input/KeyBindings.h"
+#include "game/module/ModuleValues.h"
+#include "game/player/ActorPlayer.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/Weapon.h"
+
+#include <Core/CoreException.h>
+#include <Core/Log.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsCameras.h>
+#include <TorvaneApi/HeldContext.h>
+#include <TorvaneApi/Input.h>
+#include <TorvaneMath/Angle.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+const int kControllerKeyPressed = 2;
+const int kControllerKeyReleased = 0;
+
+/// A ramp that has finished: the controllers' ramps start so.
+CEaseRamp FinishedControllerRamp()
+{
+    CEaseRamp ramp;
+    ramp.done = true;
+    ramp.progress = 1.0f;
+    return ramp;
+}
+
+/// Restarts the ramp from 0 to 1 at a constant speed (1/speed seconds).
+void RestartControllerRamp(CEaseRamp& ramp, float speed) { ramp.Start(0.0f, 1.0f, speed, 0.0f, 0.0f, false); }
+
+/// The shake a cause starts: its ramp speed and strength; `raise` adds the
+/// strength to the current one instead of setting it.
+struct SCameraShakeRow
+{
+    std::int32_t cause;
+    float speed;
+    float strength;
+    bool raise;
+};
+
+/// The player's own shots by weapon type: pistols, rifles, miniguns and
+/// spitters add up quick small shakes, heavy weapons set a strong one.
+const SCameraShakeRow kShotShakes[] = {
+    {1, 3.0f, 0.2f, true},   {2, 3.0f, 0.2f, true},   {3, 3.0f, 0.2f, true},   {18, 3.0f, 0.2f, true},
+    {19, 3.0f, 0.2f, true},  {20, 3.0f, 0.2f, true},  {4, 2.0f, 0.3f, false},  {5, 4.0f, 0.3f, false},
+    {6, 2.0f, 0.5f, false},  {7, 2.0f, 0.75f, false}, {8, 2.0f, 0.05f, true},  {13, 2.0f, 0.05f, true},
+    {9, 2.0f, 0.08f, true},  {12, 5.0f, 1.0f, false},
+};
+const SCameraShakeRow kOtherShotShake = {0, 2.0f, 0.5f, false};
+
+/// Hits on the main character by the attacking weapon's type.
+const SCameraShakeRow kHitShakes[] = {
+    {10, 2.0f, 0.5f, false},
+    {15, 2.0f, 0.5f, false},
+    {14, 1.0f, 1.0f, false},
+};
+const SCameraShakeRow kOtherHitShake = {0, 3.0f, 0.3f, false};
+
+template <std::size_t N>
+const SCameraShakeRow& FindCameraShake(const SCameraShakeRow (&rows)[N], std::int32_t cause, const SCameraShakeRow& other)
+{
+    for (const SCameraShakeRow& row : rows)
+        if (row.cause == cause)
+            return row;
+    return other;
+}
+
+/// Switches the keyboard and mouse to buffered input (or back), outside the editor.
+void SetControllerInputBuffered(bool buffered)
+{
+    if (ProjectPlace().IsEditorMode())
+        return;
+    if (TorvaneApi::IInputInterface* input = EngineApis().GetInput())
+    {
+        input->SetKeyboardBuffered(buffered);
+        input->SetMouseBuffered(buffered);
+    }
+}
+
+/// One Info line the first time a partner the game lacks is reached.
+void NoteControllerAbsent(bool& noted, const std::string& partner)
+{
+    if (noted)
+        return;
+    noted = true;
+    if (Core::ILog* log = GameLog())
+        log->Write("Not in the game yet, so the player's controller does nothing with it: " + partner + "\n",
+                   Core::LMT_INFO);
+}
+
+bool gHintNoted = false;
+bool gLanternNoted = false;
+bool gPickupNoted = false;
+
+}
+
+SPlayerDebounce& PlayerDebounce()
+{
+    static SPlayerDebounce stamps;
+    return stamps;
+}
+
+CPlayerBaseController::~CPlayerBaseController()
+{
+    if (player != nullptr && player->GetController() == this)
+        player->SetController(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// the bird's-eye controller
+
+CPlayerBirdsEyeController::CPlayerBirdsEyeController(CActorScene* theScene)
+    : scene(theScene), turnSettle(FinishedControllerRamp()), shakeRamp(FinishedControllerRamp()), clickRamp(FinishedControllerRamp()),
+      windowRamp(FinishedControllerRamp()), random([] { return std::rand(); })
+{
+}
+
+void CPlayerBirdsEyeController::Attach(CActorPlayer* thePlayer)
+{
+    SetControllerInputBuffered(true);
+    zoom = 1.0f;
+    player = thePlayer;
+    if (player != nullptr && player->GetControlledUnit() != nullptr)
+        PlaceCamera();
+}
+
+CBaseUnit* CPlayerBirdsEyeController::Steered() const
+{
+    CBaseUnit* unit = player != nullptr ? player->GetControlledUnit() : nullptr;
+    if (unit == nullptr)
+        return nullptr;
+    return unit->Vehicle != nullptr ? unit->Vehicle : unit;
+}
+
+void CPlayerBirdsEyeController::Update(std::int64_t elapsedMilliseconds)
+{
+    if (player == nullptr)
+        return;
+    const float seconds = float(elapsedMilliseconds) * 0.001f;
+    windowRamp.Update(seconds);
+    if (windowRamp.done)
+    {
+        RestartControllerRamp(windowRamp, 2.0f);
+        RestartControllerRamp(clickRamp, 2.0f);
+    }
+    stepSeconds = seconds;
+    CBaseUnit* unit = player->GetControlledUnit();
+    if (autoTurn && unit != nullptr)
+    {
+        unit->StartRotating(autoTurnSpeed < 0.0f, -autoTurnSpeed * CModuleValues::GetMouseRotationFactor() * stepSeconds);
+        RestartControllerRamp(turnSettle, 5.0f);
+    }
+    PlaceCamera();
+    // Buildings hiding the unit are cut away here once the scene has buildings.
+    if (unit != nullptr)
+    {
+        if (turnSettle.done)
+            unit->StopRotating();
+        else
+            turnSettle.Update(stepSeconds);
+    }
+    UpdateCameraShake(static_cast<std::int32_t>(elapsedMilliseconds));
+}
+
+void CPlayerBirdsEyeController::PlaceCamera()
+{
+    CBaseUnit* unit = Steered();
+    TorvaneApi::ICamera* camera = player != nullptr ? player->GetCamera() : nullptr;
+    if (unit == nullptr || camera == nullptr)
+        return;
+    const TorvaneMath::CVector3 position = unit->GetPosition();
+    TorvaneMath::CVector3 direction = unit->GetDirection();
+    direction.Normalise();
+    const float height = unit->CameraHeight;
+    const float behind = unit->CameraBehindDistance;
+    const float ahead = unit->CameraHorizontalDistance;
+    // The camera stays behind the unit in the horizontal plane and rises with the zoom.
+    cameraPosition = TorvaneMath::CVector3(position.x - zoom * behind * direction.x, position.y + zoom * height,
+                                           position.z - zoom * behind * direction.z);
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+    camera->SetPosition(cameraPosition);
+    const TorvaneMath::CVector3 again = unit->GetPosition();
+    camera->LookAt(TorvaneMath::CVector3(again.x + ahead * direction.x, again.y, again.z + ahead * direction.z));
+}
+
+void CPlayerBirdsEyeController::ZoomBy(float step, const CBaseUnit& unit)
+{
+    // A unit without a camera height keeps the zoom: the step has no scale.
+    if (!(unit.CameraHeight != 0.0f))
+        return;
+    zoom -= step / unit.CameraHeight;
+    if (zoom < minZoom)
+        zoom = minZoom;
+    if (zoom > 1.0f)
+        zoom = 1.0f;
+}
+
+void CPlayerBirdsEyeController::Zoom(float delta)
+{
+    if (delta == 0.0f)
+        return;
+    CBaseUnit* unit = Steered();
+    if (unit == nullptr)
+        return;
+    ZoomBy(delta * CModuleValues::GetMouseWheelFactor(), *unit);
+    PlaceCamera();
+}
+
+void CPlayerBirdsEyeController::StartAutoTurn(float speed)
+{
+    autoTurn = true;
+    autoTurnSpeed = speed;
+}
+
+void CPlayerBirdsEyeController::StopAutoTurn()
+{
+    autoTurn = false;
+    autoTurnSpeed = 0.0f;
+}
+
+CBaseUnit* CPlayerBirdsEyeController::SetCameraDistances(float horizontal, float behind, float height)
+{
+    CBaseUnit* unit = player != nullptr ? player->GetControlledUnit() : nullptr;
+    if (unit == nullptr)
+        return nullptr;
+    if (unit->Vehicle == nullptr)
+    {
+        unit->CameraHorizontalDistance = horizontal;
+        unit->CameraBehindDistance = behind;
+        unit->CameraHeight = height;
+    }
+    return unit;
+}
+
+void CPlayerBirdsEyeController::ShowPressAndHoldHint() { NoteControllerAbsent(gHintNoted, "the HUD's press-and-hold hint"); }
+
+void CPlayerBirdsEyeController::OnMouseInput(const SMouseEvent& event)
+{
+    CBaseUnit* unit = player != nullptr ? player->GetControlledUnit() : nullptr;
+    if (unit == nullptr || !player->AreControlsEnabled())
+        return;
+    CBaseUnit* steered = unit->Vehicle != nullptr ? unit->Vehicle : unit;
+    const bool driving = unit->Vehicle != nullptr;
+    switch (GameKeyBindings().GetActionForMouseButton(event.type))
+    {
+    case PlayerAction::RotateCharacter:
+    {
+        const float x = event.values[0];
+        const float y = event.values[1];
+        const float wheel = event.values[2];
+        if (x != 0.0f || y != 0.0f)
+        {
+            if (driving)
+                steered->StartRotating(x < 0.0f, (x + y) * CModuleValues::GetMouseVehicleRotationFactor());
+            else
+            {
+                steered->StartRotating(x < 0.0f, -x * CModuleValues::GetMouseRotationFactor() * 2.0f);
+                RestartControllerRamp(turnSettle, 5.0f);
+            }
+        }
+        if (wheel != 0.0f)
+            ZoomBy(CModuleValues::GetMouseWheelFactor() * wheel, *steered);
+        break;
+    }
+    case PlayerAction::FirePrimary:
+        if (steered->GetCurrentWeapon() == nullptr)
+            break;
+        if (event.state == kControllerKeyReleased)
+            steered->StopAttack();
+        else if (event.state == kControllerKeyPressed)
+        {
+            steered->StartAttack();
+            if (clickRamp.done)
+            {
+                ShowPressAndHoldHint();
+                RestartControllerRamp(windowRamp, 2.0f);
+            }
+            else
+                clickRamp.Update(0.35f);
+        }
+        break;
+    case PlayerAction::PickupItem:
+        if (driving || unit->IsCarrying())
+            break;
+        if (event.time - PlayerDebounce().mousePickup > 200u)
+        {
+            // The pickup display that names the item in reach joins with the HUD.
+            NoteControllerAbsent(gPickupNoted, "the pickup display");
+            PlayerDebounce().mousePickup = event.time;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool CPlayerBirdsEyeController::IsActionKeyDown(int action) const
+{
+    TorvaneApi::IInputInterface* input = EngineApis().GetInput();
+    if (input == nullptr)
+        return false;
+    try
+    {
+        TorvaneApi::IKeyboardControlManager* keyboard = input->KeyboardControlManagerGet("Keyboard");
+        return keyboard != nullptr && keyboard->IsKeyDown(GameKeyBindings().GetKeyForAction(action));
+    }
+    catch (const Core::CCoreException&)
+    {
+        return false;
+    }
+}
+
+void CPlayerBirdsEyeController::ResumeForward(CBaseUnit& unit)
+{
+    unit.StartWalking(true);
+    if (runHeld || runToggled)
+        unit.StartRunning();
+}
+
+void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
+{
+    CBaseUnit* unit = player != nullptr ? player->GetControlledUnit() : nullptr;
+    if (unit == nullptr || !player->AreControlsEnabled())
+        return;
+    const bool driving = unit->Vehicle != nullptr;
+    CBaseUnit& u = driving ? *unit->Vehicle : *unit;
+    const bool pressed = event.state == kControllerKeyPressed;
+    const bool released = event.state == kControllerKeyReleased;
+    const bool throwsBlocked = driving || unit->IsCarrying();
+    switch (GameKeyBindings().GetActionForKey(event.code))
+    {
+    case PlayerAction::WalkForward:
+        if (pressed)
+            ResumeForward(u);
+        else if (released)
+        {
+            u.StopWalking();
+            if (IsActionKeyDown(PlayerAction::WalkBackward))
+            {
+                u.StartWalking(false);
+                if (runHeld)
+                    u.StartRunning();
+            }
+        }
+        break;
+    case PlayerAction::WalkBackward:
+        if (pressed)
+            u.StartWalking(false);
+        else if (released)
+        {
+            u.StopWalking();
+            if (IsActionKeyDown(PlayerAction::WalkForward))
+                ResumeForward(u);
+        }
+        break;
+    case PlayerAction::StrafeLeft:
+    case PlayerAction::StrafeRight:
+    {
+        const bool left = GameKeyBindings().GetActionForKey(event.code) == PlayerAction::StrafeLeft;
+        if (pressed)
+            u.StartStrafing(left);
+        else if (released)
+        {
+            u.StopStrafing();
+            if (IsActionKeyDown(left ? PlayerAction::StrafeRight : PlayerAction::StrafeLeft))
+                u.StartStrafing(!left);
+            u.StopWalking();
+            if (IsActionKeyDown(PlayerAction::WalkForward))
+                ResumeForward(u);
+            else if (IsActionKeyDown(PlayerAction::WalkBackward))
+                u.StartWalking(false);
+        }
+        break;
+    }
+    case PlayerAction::Run:
+        if (pressed)
+        {
+            u.StartRunning();
+            runHeld = true;
+            runToggled = false;
+        }
+        else if (released)
+        {
+            u.StopRunning();
+            runHeld = false;
+        }
+        break;
+    case PlayerAction::ToggleRun:
+        if (u.CanRun() && event.time - PlayerDebounce().runToggle > 500u)
+        {
+            runToggled = !runToggled;
+            if (runToggled)
+            {
+                if (u.IsWalking())
+                    u.StartRunning();
+            }
+            else if (u.IsInRunState())
+            {
+                u.StopRunning();
+                u.StartWalking(u.IsMovingForward());
+            }
+            PlayerDebounce().runToggle = event.time;
+        }
+        break;
+    case PlayerAction::Action:
+        if (pressed)
+            OnActionPressed(*unit);
+        break;
+    case PlayerAction::PickupItem:
+        if (!throwsBlocked && event.time - PlayerDebounce().keyboardPickup > 200u)
+        {
+            NoteControllerAbsent(gPickupNoted, "the pickup display");
+            PlayerDebounce().keyboardPickup = event.time;
+        }
+        break;
+    case PlayerAction::ToggleFlashlight:
+        if (!driving && event.time - PlayerDebounce().flashlight > 500u)
+        {
+            // The lantern's switch joins with the units' lanterns.
+            NoteControllerAbsent(gLanternNoted, "the lantern switch");
+            PlayerDebounce().flashlight = event.time;
+        }
+        break;
+    case PlayerAction::ThrowGrenade:
+        if (throwsBlocked)
+            break;
+        if (pressed)
+            u.StartThrowingGrenade();
+        else if (released)
+            u.StopThrowingGrenade();
+        break;
+    case PlayerAction::ThrowFlare:
+        if (throwsBlocked)
+            break;
+        if (pressed)
+            u.StartThrowingFlare();
+        else if (released)
+            u.StopThrowingFlare();
+        break;
+    case PlayerAction::PlantMine:
+        if (throwsBlocked)
+            break;
+        if (pressed)
+            u.StartPlantingMine();
+        else if (released)
+            u.StopPlantingMine();
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
+{
+    if (unit.Vehicle != nullptr)
+    {
+        unit.LeaveVehicle();
+        return;
+    }
+    // The subway exits and the scavengeable map objects join with the map
+    // triggers and the scavenging; the cases below are what the scene finds.
+    if (unit.IsCarrying())
+    {
+        unit.DropCarriedActor();
+        return;
+    }
+    if (scene == nullptr)
+        return;
+    CActorScene::CPairList found;
+    scene->FindVehiclesInRange({"Tank", "Bugatti", "Jeep"}, 5.0f, &unit, found);
+    if (!found.empty())
+    {
+        for (const auto& entry : found)
+            if (auto* vehicle = dynamic_cast<CBaseUnit*>(entry.second))
+            {
+                unit.EnterVehicle(vehicle);
+                unit.StopAllActions(true);
+            }
+        return;
+    }
+    found.clear();
+    scene->FindPickablesOfTypesInRange({"PickableUnit", "PickableMapObject", "ExplosiveObject"}, 1.0f, &unit, true,
+                                       found);
+    if (!found.empty())
+    {
+        unit.CarryActor(found.front().second);
+        return;
+    }
+    CBaseUnit* playerUnit = scene->GetPlayerBaseUnit();
+    if (playerUnit == nullptr)
+        return;
+    CActorScene::CActorList near;
+    scene->FindUnitsNearActor("NPCUnit", 2.0f, playerUnit, false, false, near);
+    if (!near.empty())
+    {
+        scene->TalkToNPC(dynamic_cast<CBaseUnit*>(near.front()));
+        unit.StopAllActions(true);
+        return;
+    }
+    near.clear();
+    scene->FindUnitsNearActor("TeammateUnit", 1.4f, playerUnit, true, false, near);
+    // Reviving a downed teammate joins with the medical kits.
+    if (!near.empty())
+        if (auto* teammate = dynamic_cast<CBaseUnit*>(near.front()))
+            if (!teammate->IsDown())
+            {
+                scene->TalkToTeammate(teammate);
+                unit.StopAllActions(true);
+            }
+}
+
+void CPlayerBirdsEyeController::StartCameraShake(std::int32_t cause)
+{
+    if (player == nullptr)
+        return;
+    SCameraShakeRow row;
+    if (cause == 0)
+    {
+        CBaseUnit* unit = player->GetControlledUnit();
+        CWeapon* weapon = unit != nullptr ? unit->GetCurrentWeapon() : nullptr;
+        cause = weapon != nullptr ? weapon->weaponType : 0;
+        row = FindCameraShake(kShotShakes, cause, kOtherShotShake);
+    }
+    else
+        row = FindCameraShake(kHitShakes, cause, kOtherHitShake);
+    RestartControllerRamp(shakeRamp, row.speed);
+    shakeStrength = row.raise ? shakeStrength + row.strength : row.strength;
+    shakeCause = cause;
+    if (shakeStrength > 1.0f)
+        shakeStrength = 1.0f;
+}
+
+void CPlayerBirdsEyeController::UpdateCameraShake(std::int32_t elapsedMilliseconds)
+{
+    if (player == nullptr || shakeCause == 0)
+        return;
+    if (shakeRamp.done)
+    {
+        shakeCause = 0;
+        shakeStrength = 0.0f;
+        return;
+    }
+    const float progress = shakeRamp.Update(float(elapsedMilliseconds) * 0.001f);
+    const float amplitude = (1.0f - progress) * shakeStrength;
+    TorvaneApi::ICamera* camera = player->GetCamera();
+    if (amplitude <= 0.0f || camera == nullptr)
+        return;
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+    TorvaneMath::CVector3 direction = camera->GetDirection();
+    direction.Normalise();
+    int spread = int(amplitude * 100.0f);
+    if (spread <= 0)
+        spread = 1;
+    const float offsetX = float(random() % spread) * 0.01f - amplitude / 2.0f;
+    const float offsetZ = float(random() % spread) * 0.01f - amplitude / 2.0f;
+    camera->SetPosition(camera->GetPosition() +
+                        TorvaneMath::CVector3(direction.x * offsetX, 0.0f, direction.z * offsetZ));
+}
+
+// ---------------------------------------------------------------------------
+// the free controller
+
+void CPlayerFreeController::Attach(CActorPlayer* thePlayer)
+{
+    SetControllerInputBuffered(false);
+    player = thePlayer;
+}
+
+void CPlayerFreeController::Update(std::int64_t elapsedMilliseconds)
+{
+    if (player != nullptr)
+        stepSeconds = float(elapsedMilliseconds) * 0.001f;
+}
+
+void CPlayerFreeController::OnKeyboardInput(const SKeyEvent& event)
+{
+    TorvaneApi::ICamera* camera = player != nullptr ? player->GetCamera() : nullptr;
+    if (camera == nullptr)
+        return;
+    const float step = moveSpeed * stepSeconds;
+    TorvaneMath::CVector3 offset;
+    switch (event.code)
+    {
+    case 17:    // W
+    case 200:   // Up
+        offset.z = -step;
+        break;
+    case 31:    // S
+    case 208:   // Down
+        offset.z = step;
+        break;
+    case 30:    // A
+    case 203:   // Left
+        offset.x = -step;
+        break;
+    case 32:    // D
+    case 205:   // Right
+        offset.x = step;
+        break;
+    default:
+        return;
+    }
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+    camera->MoveRelative(offset);
+}
+
+void CPlayerFreeController::OnMouseInput(const SMouseEvent& event)
+{
+    TorvaneApi::ICamera* camera = player != nullptr ? player->GetCamera() : nullptr;
+    const float x = event.values[0];
+    const float y = event.values[1];
+    if (camera == nullptr || event.type != 7 || (x == 0.0f && y == 0.0f))
+        return;
+    const float toRadians = 3.14159265358979f / 180.0f;
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+    camera->Yaw(TorvaneMath::CRadian(-x * stepSeconds * turnSpeed * toRadians));
+    camera->Pitch(TorvaneMath::CRadian(-y * stepSeconds * turnSpeed * toRadians));
+}
+
+}

@@ -1,0 +1,42 @@
+#include "game/player/PlayerStateScene.h"
+
+#include "game/CurrentScene.h"
+#include "game/actors/ActorScene.h"
+#include "game/player/ActorPlayer.h"
+
+namespace Ashgrave
+{
+
+CActorScene* CPlayerStateScene::Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
+
+CActorPlayer* CPlayerStateScene::Player()
+{
+    CActorScene* scene = Scene();
+    return scene != nullptr && !scene->IsReleased() ? dynamic_cast<CActorPlayer*>(scene->GetHumanPlayer()) : nullptr;
+}
+
+bool CPlayerStateScene::HasPlayer() const
+{
+    CActorPlayer* player = Player();
+    return player != nullptr && player->GetControlledUnit() != nullptr;
+}
+
+void CPlayerStateScene::PlayerMouseEvent(const SMouseEvent& event)
+{
+    if (CActorPlayer* player = Player())
+        player->OnMouseInput(event);
+}
+
+void CPlayerStateScene::PlayerKeyEvent(const SKeyEvent& event)
+{
+    if (CActorPlayer* player = Player())
+        player->OnKeyboardInput(event);
+}
+
+void CPlayerStateScene::PausedUpdate(int elapsedMilliseconds)
+{
+    if (CActorScene* scene = Scene())
+        scene->PausedUpdate(elapsedMilliseconds);
+}
+
+}

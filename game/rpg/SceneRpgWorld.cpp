@@ -1,0 +1,35 @@
+#include "game/rpg/SceneRpgWorld.h"
+
+#include "game/CurrentScene.h"
+#include "game/actors/ActorScene.h"
+#include "game/units/BaseUnit.h"
+
+#include <vector>
+
+namespace Ashgrave
+{
+
+CActorScene* CSceneRpgWorld::Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
+
+IRpgUnit* CSceneRpgWorld::GetPlayerUnit()
+{
+    CActorScene* scene = Scene();
+    return scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+}
+
+int CSceneRpgWorld::GetUnitCount()
+{
+    CActorScene* scene = Scene();
+    return scene != nullptr ? static_cast<int>(scene->GetUnits().size()) : 0;
+}
+
+IRpgUnit* CSceneRpgWorld::GetUnitAt(int index)
+{
+    CActorScene* scene = Scene();
+    if (scene == nullptr || index < 0)
+        return nullptr;
+    const std::vector<CBaseUnit*> units = scene->GetUnits();
+    return static_cast<std::size_t>(index) < units.size() ? units[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}

@@ -1,0 +1,35 @@
+#ifndef ASHGRAVE_RPG_SCENERPGWORLD_H
+#define ASHGRAVE_RPG_SCENERPGWORLD_H
+
+// The role-playing rules' world over the scene the game plays now: the
+// player's unit and the scene's unit list come from the current scene
+// actor, asked afresh at every call, so a scene that has gone is never
+// reached. The partners the game does not have yet (HUD, effects, quests)
+// answer as in the absent world.
+
+#include "game/rpg/RpgWorld.h"
+
+namespace Ashgrave
+{
+
+class CActorScene;
+
+/// The world of the current scene.
+class CSceneRpgWorld : public CAbsentRpgWorld
+{
+public:
+    /// The current scene's player unit; null without a scene or a player unit.
+    IRpgUnit* GetPlayerUnit() override;
+    /// How many units the current scene lists; 0 without a scene.
+    int GetUnitCount() override;
+    /// The current scene's unit at `index`; null out of range or without a scene.
+    IRpgUnit* GetUnitAt(int index) override;
+
+private:
+    /// The current scene actor, or null.
+    static CActorScene* Scene();
+};
+
+}
+
+#endif

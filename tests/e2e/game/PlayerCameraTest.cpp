@@ -1,0 +1,139 @@
+// The player's camera in the running game, used as a player would (see
+// GameWindow.h): a new story, past its pages, plays the story's first scene
+// (dovo_1), whose "Player" steers the cube "BaseUnit1" under the bird's-eye
+// camera. The camera stands above and behind the cube, so the cube shows in
+// the middle of the window; the mouse wheel zooms in and the cube grows.
+
+#include "tests/e2e/game/GameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+using namespace GameWindow;
+
+/// The pixels of the cube's stone (brown: red above green above blue)
+/// within the band of the window's middle eighth of its width: the player's
+/// cube once the camera stands behind it. The ground (olive), the black
+/// beyond it and the story's white text are not counted.
+int CubePixelsInTheMiddle(const SGrab& grab)
+{
+    int cube = 0;
+    for (int y = 0; y < grab.height; ++y)
+        for (int x = grab.width * 7 / 16; x < grab.width * 9 / 16; ++x)
+        {
+            const std::uint32_t pixel = grab.At(x, y);
+            const int red = int(pixel >> 16 & 0xff), green = int(pixel >> 8 & 0xff), blue = int(pixel & 0xff);
+            cube += red - green > 20 && green > blue;
+        }
+    return cube;
+}
+
+/// The least of the cube's pixels that shows it stands there.
+const int kCubeShown = 400;
+
+class PlayerCameraTest : public CGameWindowTest
+{
+protected:
+    /// From the title screen through a new story's two pages into its first
+    /// scene (the story's sheet stays over it: the game shows no HUD yet).
+    void StartNewStory()
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickId(kPlayMenuId, "the \"Play\" button"));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kNewStoryId, "the play menu's \"New story\" button"));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kYesId, "the question's \"Yes\" button"));
+        SProbe first;
+        ASSERT_NO_FATAL_FAILURE(Await([](const SProbe& p) { return p.TextOf("StoryTextTitle") == "Awakening"; },
+                                      "the story's title \"Awakening\"", &first));
+        PressKey("space");
+        const std::string text = first.TextOf("StoryTextText");
+        ASSERT_NO_FATAL_FAILURE(
+            Await([&](const SProbe& p) { return p.TextOf("StoryTextText") != text; }, "the next story page"));
+        PressKey("space");
+    }
+
+    /// Waits until the window shows the cube in its middle (the camera
+    /// placed behind the player's unit); the grab that showed it.
+    SGrab AwaitCubeInView()
+    {
+        SGrab grab;
+        const bool shown = TestSupport::WaitFor(
+            [&] {
+                grab = GrabAll(window);
+                return CubePixelsInTheMiddle(grab) >= kCubeShown;
+            },
+            HostRunner::ShowTimeLimit);
+        EXPECT_TRUE(shown) << "the cube never stood in the middle of the window" << GameDiagnostics();
+        return grab;
+    }
+};
+
+TEST_F(PlayerCameraTest, ANewStoryShowsThePlayersCubeAndTheWheelZoomsTheCameraIn)
+{
+    SGrab far, near;
+    int farPixels = 0, nearPixels = 0;
+    const HostRunner::HostRun run = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(StartNewStory());
+        ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+        far = Snap("far");
+        farPixels = CubePixelsInTheMiddle(far);
+        // The pointer rests over the window's middle; each wheel step up zooms in.
+        MovePointer(far.width / 2, far.height / 2);
+        for (int step = 0; step < 6; ++step)
+            Xdotool("click --delay 150 4");
+        // The zoom eases in by the wheel's steps: the cube grows until they are all taken.
+        TestSupport::WaitFor(
+            [&] {
+                near = GrabAll(window);
+                return CubePixelsInTheMiddle(near) > farPixels * 5 / 4;
+            },
+            HostRunner::ShowTimeLimit);
+        near = Snap("near");
+        nearPixels = CubePixelsInTheMiddle(near);
+    });
+    ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+    EXPECT_GE(farPixels, kCubeShown) << "the player's cube is not in the middle of the window";
+    EXPECT_GT(nearPixels, farPixels * 5 / 4) << "the wheel did not bring the camera nearer to the cube";
+    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+}
+
+TEST_F(PlayerCameraTest, HoldingWalkForwardMovesTheCubeAndReleasingItStopsIt)
+{
+    // The unit's walk moves it once the units' movement states exist; until
+    // then the order is given and the cube stays where the scene put it.
+    GTEST_SKIP() << "the units' walk does not move a unit yet";
+    SGrab before, walking, stopped, later;
+    const HostRunner::HostRun run = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(StartNewStory());
+        ASSERT_NO_FATAL_FAILURE(before = AwaitCubeInView());
+        Xdotool("keydown w");
+        TestSupport::WaitFor(
+            [&] {
+                walking = GrabAll(window);
+                return walking.Differences(before) > 0;
+            },
+            HostRunner::ShowTimeLimit);
+        Xdotool("keyup w");
+        // Once stopped, two grabs a while apart show the same picture.
+        TestSupport::WaitFor(
+            [&] {
+                stopped = GrabAll(window);
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                later = GrabAll(window);
+                return later.Differences(stopped) == 0;
+            },
+            HostRunner::ShowTimeLimit);
+    });
+    ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+    EXPECT_GT(walking.Differences(before), 0) << "the cube did not move while \"WalkForward\" was held";
+    EXPECT_EQ(0, later.Differences(stopped)) << "the cube went on moving after \"WalkForward\" was released";
+    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+}
+
+}
