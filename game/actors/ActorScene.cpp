@@ -200,6 +200,14 @@ void CActorScene::Populate()
     // unit's place); a respawn brings the unit back there.
     if (HumanPlayer != nullptr)
         PlayerStartPosition = HumanPlayer->GetPosition();
+    // The player's unit carries the whole movement set and a lantern, as the
+    // party's characters do: a plain unit the player steers stops when its
+    // keys are let go, and can light its way.
+    if (CBaseUnit* unit = GetPlayerBaseUnit())
+    {
+        unit->AddRunAndSprintStates();
+        unit->CreateLantern();
+    }
     FreeController.PrepareScene();
     BirdsEyeController.PrepareScene();
     UseBirdsEyeController();

@@ -11,6 +11,7 @@
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgWorld.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/Lantern.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -176,6 +177,9 @@ void CActorPlayer::Update(int elapsedMilliseconds)
         controller->Update(static_cast<std::int64_t>(elapsedMilliseconds));
     if (controlledUnit == nullptr)
         return;
+    // The player's own lantern drains while it is lit.
+    if (controlledUnit->Lantern)
+        controlledUnit->Lantern->Update(elapsedMilliseconds);
     const TorvaneMath::CVector3 place = controlledUnit->GetPosition();
     const TorvaneMath::CVector3 heading = controlledUnit->GetDirection();
     if (TorvaneApi::ISoundInterface* sound = EngineApis().GetSound())

@@ -9,6 +9,7 @@
 #include "game/module/ModuleValues.h"
 #include "game/player/ActorPlayer.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/Lantern.h"
 #include "game/units/Weapon.h"
 
 #include <Core/CoreException.h>
@@ -105,7 +106,6 @@ void NoteControllerAbsent(bool& noted, const std::string& partner)
 }
 
 bool gHintNoted = false;
-bool gLanternNoted = false;
 bool gPickupNoted = false;
 
 }
@@ -430,12 +430,8 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
         }
         break;
     case PlayerAction::ToggleFlashlight:
-        if (!driving && event.time - PlayerDebounce().flashlight > 500u)
-        {
-            // The lantern's switch joins with the units' lanterns.
-            NoteControllerAbsent(gLanternNoted, "the lantern switch");
-            PlayerDebounce().flashlight = event.time;
-        }
+        if (!driving)
+            ToggleLantern(u, event.time, PlayerDebounce().flashlight);
         break;
     case PlayerAction::ThrowGrenade:
         if (throwsBlocked)

@@ -8,6 +8,7 @@
 #include "game/units/BaseUnit.h"
 
 #include "game/EngineApis.h"
+#include "game/GameLog.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
@@ -18,6 +19,7 @@
 #include "game/units/Weapon.h"
 
 #include <Core/CoreException.h>
+#include <Core/Log.h>
 #include <Core/PropertiesCollection.h>
 
 #include <TorvaneApi/Graphics.h>
@@ -27,6 +29,7 @@
 #include <TorvaneApi/HeldContext.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace Ashgrave
 {
@@ -111,7 +114,8 @@ std::string CBaseUnit::GetLastBoneName()
     if (mesh == nullptr)
         return std::string();
     const CGraphicsHold hold;
-    TorvaneApi::ISkeletonInstance* skeleton = mesh->GetSkeleton();
+    // A mesh without a skeleton refuses to give one.
+    TorvaneApi::ISkeletonInstance* skeleton = mesh->HasSkeleton() ? mesh->GetSkeleton() : nullptr;
     if (skeleton == nullptr || skeleton->GetNumBones() == 0)
         return std::string();
     TorvaneApi::IBone* bone = skeleton->GetBone(static_cast<unsigned short>(skeleton->GetNumBones() - 1));
@@ -295,7 +299,7 @@ void CBaseUnit::CreateLantern()
     if (mesh != nullptr)
     {
         const CGraphicsHold hold;
-        if (TorvaneApi::ISkeletonInstance* skeleton = mesh->GetSkeleton())
+        if (TorvaneApi::ISkeletonInstance* skeleton = mesh->HasSkeleton() ? mesh->GetSkeleton() : nullptr)
             bone = skeleton->GetBone(std::string(kLanternBone));
     }
     if (!lantern->Create(bone, mesh, GetName(), this))
@@ -354,6 +358,22 @@ void CBaseUnit::UpdateInvisibility(int elapsedMilliseconds)
 
 // --- markers and radio ----------------------------------------------------------------------
 
+namespace
+{
+
+/// Says once per material that the project lacks it.
+void NoteMissingBillboardMaterial(const std::string& material)
+{
+    static std::set<std::string> noted;
+    if (!noted.insert(material).second)
+        return;
+    if (Core::ILog* log = GameLog())
+        log->Write("The units show no billboard of the material \"" + material + "\": the project has none of that name\n",
+                   Core::LMT_WARNING);
+}
+
+}
+
 TorvaneApi::IBillboardSet* CBaseUnit::AddBillboard(const std::string& name, const std::string& material, float size,
                                                    float height)
 {
@@ -364,7 +384,18 @@ TorvaneApi::IBillboardSet* CBaseUnit::AddBillboard(const std::string& name, cons
     TorvaneApi::IBillboardSet* set = graphics->BillboardSetAdd(name);
     if (set == nullptr)
         return nullptr;
-    set->SetMaterialName(material);
+    try
+    {
+        set->SetMaterialName(material);
+    }
+    catch (const Core::CCoreException&)
+    {
+        // A project without the billboard's material shows no billboard:
+        // the set goes again, and the unit goes on without it.
+        graphics->BillboardSetRemove(set);
+        NoteMissingBillboardMaterial(material);
+        return nullptr;
+    }
     set->SetCastShadows(false);
     set->SetVisible(true);
     set->SetDefaultDimensions(size, size);

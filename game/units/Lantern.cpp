@@ -2,12 +2,10 @@
 
 #include "game/CurrentScene.h"
 #include "game/EngineApis.h"
-#include "game/GameClock.h"
 #include "game/actors/ActorScene.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/UnitScene.h"
 
-#include <Core/os/Clock.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>
@@ -43,20 +41,6 @@ CBaseUnit* PlayerUnit()
     return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
 }
 
-/// The game's own clock: the process's tick counter.
-class CTickClock : public IGameClock
-{
-public:
-    std::int64_t GetMilliseconds() const override { return Core::Os::GetTickCount(); }
-};
-
-}
-
-template <>
-IGameClock& CFaceLookup<IGameClock>::Own()
-{
-    static CTickClock clock;
-    return clock;
 }
 
 CLantern::CLantern() { FlickerTimer.done = true; }
@@ -205,19 +189,15 @@ void CLantern::Update(int elapsedMilliseconds)
         FlickerTimer.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
 }
 
-bool CLanternToggle::Toggle(CBaseUnit* unit)
+bool ToggleLantern(CBaseUnit& unit, unsigned int time, unsigned int& lastToggle)
 {
-    if (unit == nullptr)
+    if (time - lastToggle <= kLanternToggleGuardMilliseconds)
         return false;
-    const std::int64_t now = GameClock().GetMilliseconds();
-    if (switched && now - lastSwitch < kGuardMilliseconds)
-        return false;
-    switched = true;
-    lastSwitch = now;
-    if (unit->IsLanternOn())
-        unit->SwitchLanternOff();
+    lastToggle = time;
+    if (unit.IsLanternOn())
+        unit.SwitchLanternOff();
     else
-        unit->SwitchLanternOn();
+        unit.SwitchLanternOn();
     return true;
 }
 

@@ -90,23 +90,16 @@ private:
     void RestartFlicker();
 };
 
-/// Switches a unit's lantern on when it is off and off when it is on, at
-/// most once per kGuardMilliseconds of the game's clock (the player's
-/// "ToggleFlashlight" action).
-class CLanternToggle
-{
-public:
-    /// The shortest time between two switches, milliseconds.
-    static constexpr std::int64_t kGuardMilliseconds = 500;
+/// The shortest time between two accepted lantern toggles, milliseconds.
+constexpr unsigned int kLanternToggleGuardMilliseconds = 500;
 
-    /// Switches the unit's lantern unless the last switch was too recent;
-    /// whether it switched. Nothing for a null unit.
-    bool Toggle(CBaseUnit* unit);
-
-private:
-    bool switched = false;        ///< a switch happened before
-    std::int64_t lastSwitch = 0;  ///< the clock at the last switch
-};
+/// The player's "ToggleFlashlight" action: switches the unit's lantern off
+/// when it is on and on when it is off, when more than
+/// kLanternToggleGuardMilliseconds have passed from `lastToggle` to `time`
+/// (event times, milliseconds); an accepted toggle stores `time` in
+/// `lastToggle`. Whether it was accepted; a unit without a lantern ignores
+/// the switch, but the toggle is still accepted.
+bool ToggleLantern(CBaseUnit& unit, unsigned int time, unsigned int& lastToggle);
 
 }
 

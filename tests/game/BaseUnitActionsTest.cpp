@@ -532,6 +532,16 @@ TEST(BaseUnitActionsTest, MarkersAndTheRadioBillboardAreMadeNamedForTheUnitAndRe
     EXPECT_FALSE(unit.RadioTalking);
     EXPECT_EQ("UnitTalkToRadio", graphics.removed.back());
     EXPECT_EQ(nullptr, unit.RadioBillboard);
+
+    // A project without the billboard's material: no billboard, the set it
+    // made goes again, and the unit goes on.
+    graphics.missingMaterial = "TalkToRadio";
+    graphics.removed.clear();
+    EXPECT_NO_THROW(unit.StartRadioTalk());
+    EXPECT_TRUE(unit.RadioTalking);
+    EXPECT_EQ(nullptr, unit.RadioBillboard);
+    EXPECT_EQ(std::vector<std::string>{"UnitTalkToRadio"}, graphics.removed);
+    EXPECT_NO_THROW(unit.StopRadioTalk());
 }
 
 }

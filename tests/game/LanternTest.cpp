@@ -106,28 +106,31 @@ TEST_F(LanternTest, TheSwitchesShowAndHideTheLightAndAUnitWithoutALanternIgnores
     }
 }
 
-TEST_F(LanternTest, TheToggleSwitchesAtMostOncePerHalfSecondOfTheClock)
+TEST_F(LanternTest, TheToggleSwitchesAtMostOncePerHalfSecondOfEventTime)
 {
-    UnitPartsFakes::CClock clock;
     LanternUnit unit;
     unit.CreateLantern();
-    Ashgrave::CLanternToggle toggle;
+    // The stamp starts at 0, as the game's does.
+    unsigned int lastToggle = 0;
     struct SPress
     {
-        std::int64_t at;
+        unsigned int at;
         bool switched;
         bool on;
     };
-    const SPress presses[] = {{1000, true, true},  {1001, false, true}, {1499, false, true},
-                              {1500, true, false}, {1700, false, false}, {2100, true, true}};
+    const SPress presses[] = {{400, false, false},  {1000, true, true},  {1001, false, true}, {1500, false, true},
+                              {1501, true, false}, {1700, false, false}, {2100, true, true}};
     for (const SPress& press : presses)
     {
         SCOPED_TRACE(press.at);
-        clock.now = press.at;
-        EXPECT_EQ(press.switched, toggle.Toggle(&unit));
+        EXPECT_EQ(press.switched, Ashgrave::ToggleLantern(unit, press.at, lastToggle));
         EXPECT_EQ(press.on, unit.IsLanternOn());
     }
-    EXPECT_FALSE(toggle.Toggle(nullptr));
+    // A unit without a lantern stays off; the toggle still counts.
+    LanternUnit bare;
+    EXPECT_TRUE(Ashgrave::ToggleLantern(bare, 5000, lastToggle));
+    EXPECT_FALSE(bare.IsLanternOn());
+    EXPECT_EQ(5000u, lastToggle);
 }
 
 TEST_F(LanternTest, TheChargeStaysBetweenEmptyAndFullAndThePowerDimsBelowAFifth)

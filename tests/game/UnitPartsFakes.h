@@ -13,13 +13,13 @@
 #include "tests/support/graphics/StubBillboardSet.h"
 #include "tests/support/graphics/StubLight.h"
 
-#include "game/GameClock.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/UnitScene.h"
 #include "game/units/Weapon.h"
 
 #include "logic/Actor.h"
 
+#include <Core/CoreException.h>
 #include <TorvaneMath/Angle.h>
 
 #include <memory>
@@ -73,8 +73,18 @@ public:
 class CBillboardSet : public CStubBillboardSet
 {
 public:
-    explicit CBillboardSet(std::string theName) : name(std::move(theName)) {}
-    void SetMaterialName(std::string theMaterial) override { material = theMaterial; }
+    CBillboardSet(std::string theName, std::string theMissingMaterial)
+        : name(std::move(theName)), missingMaterial(std::move(theMissingMaterial))
+    {
+    }
+    /// Refuses the missing material as the graphics module does.
+    void SetMaterialName(std::string theMaterial) override
+    {
+        if (theMaterial == missingMaterial)
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "Could not find material " + theMaterial,
+                                       "CBillboardSet::SetMaterialName", "UnitPartsFakes", __LINE__);
+        material = theMaterial;
+    }
     void SetCastShadows(bool cast) override { castShadows = cast; }
     void SetVisible(bool show) override { visible = show; }
     bool IsVisible() override { return visible; }
@@ -90,6 +100,7 @@ public:
     }
 
     std::string name;
+    std::string missingMaterial;
     std::string material;
     bool castShadows = true;
     bool visible = false;
@@ -114,7 +125,7 @@ public:
     void LightRemove(TorvaneApi::ILight* gone) override { lightsRemoved += gone == &light ? 1 : 0; }
     TorvaneApi::IBillboardSet* BillboardSetAdd(std::string name) override
     {
-        sets.push_back(std::make_unique<CBillboardSet>(name));
+        sets.push_back(std::make_unique<CBillboardSet>(name, missingMaterial));
         return sets.back().get();
     }
     using CStubGraphicsInterface::BillboardSetRemove;
@@ -135,6 +146,7 @@ public:
 
     CLight light;
     bool noLight = false;
+    std::string missingMaterial;   ///< a material the project lacks
     std::vector<std::string> lightNames;
     int lightsRemoved = 0;
     std::vector<std::unique_ptr<CBillboardSet>> sets;
@@ -159,17 +171,6 @@ public:
 
 private:
     GameFaceFakes::CHandedScene current;
-};
-
-/// A clock the test moves.
-class CClock : public Ashgrave::IGameClock
-{
-public:
-    std::int64_t GetMilliseconds() const override { return now; }
-    std::int64_t now = 1000;
-
-private:
-    Ashgrave::CHandedFace<Ashgrave::IGameClock> handed{*this};
 };
 
 /// A weapon that tells when it was released.

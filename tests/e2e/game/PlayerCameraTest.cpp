@@ -105,9 +105,10 @@ TEST_F(PlayerCameraTest, ANewStoryShowsThePlayersCubeAndTheWheelZoomsTheCameraIn
 
 TEST_F(PlayerCameraTest, HoldingWalkForwardMovesTheCubeAndReleasingItStopsIt)
 {
-    // The unit's walk moves it once the units' movement states exist; until
-    // then the order is given and the cube stays where the scene put it.
-    GTEST_SKIP() << "the units' walk does not move a unit yet";
+    // The running game's state passes the keys to the player and updates the
+    // scene (and so its units) through its in-game screen, which the game
+    // does not have yet: until then the order is never given.
+    GTEST_SKIP() << "the running game has no in-game screen to pass the keys on and update the scene";
     SGrab before, walking, stopped, later;
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
@@ -131,7 +132,7 @@ TEST_F(PlayerCameraTest, HoldingWalkForwardMovesTheCubeAndReleasingItStopsIt)
             HostRunner::ShowTimeLimit);
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
-    EXPECT_GT(walking.Differences(before), 0) << "the cube did not move while \"WalkForward\" was held";
+    EXPECT_GT(walking.Differences(before), 0) << "the cube did not move while \"WalkForward\" was held" << GameDiagnostics();
     EXPECT_EQ(0, later.Differences(stopped)) << "the cube went on moving after \"WalkForward\" was released";
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
 }
