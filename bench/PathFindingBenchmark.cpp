@@ -220,7 +220,7 @@ public:
 class CFollowCurrentScene : public Ashgrave::ICurrentScene
 {
 public:
-    explicit CFollowCurrentScene(TorvaneApi::IActor* theScene) : scene(theScene)
+    explicit CFollowCurrentScene(CFollowScene* theScene) : scene(theScene), unitScene(theScene)
     {
         previous = Ashgrave::CFaceLookup<Ashgrave::ICurrentScene>::Hand(this);
     }
@@ -230,9 +230,11 @@ public:
     const std::string& GetCurrentSceneName() const override { return name; }
     const std::string& GetIntroScene() const override { return name; }
     void ForgetScene(const TorvaneApi::IActor*) override {}
+    Ashgrave::IUnitScene* GetUnitScene() const override { return unitScene; }
 
 private:
     TorvaneApi::IActor* scene;
+    Ashgrave::IUnitScene* unitScene;
     Ashgrave::ICurrentScene* previous = nullptr;
     std::string name;
 };
