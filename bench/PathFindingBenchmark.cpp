@@ -7,8 +7,9 @@
 // And one frame of 300 AI units following their paths: each unit's update,
 // then its step to the next point of its path (the line check on the grid,
 // the footprint carried along, the node moved through its node component),
-// beside a plain loop setting the same Ogre nodes to the same points. The
-// graphics facade runs over the headless Ogre's scene manager, as in
+// beside a plain loop setting the same Ogre nodes to the same points (and
+// putting them back where the units stand when it is done). The graphics
+// facade runs over the headless Ogre's scene manager, as in
 // ComponentBenchmark.
 
 #include "bench/BenchmarkPairs.h"
@@ -219,7 +220,7 @@ public:
 class CFollowCurrentScene : public Ashgrave::ICurrentScene
 {
 public:
-    explicit CFollowCurrentScene(TorvaneApi::IActor* theScene) : scene(theScene)
+    explicit CFollowCurrentScene(CFollowScene* theScene) : scene(theScene), unitScene(theScene)
     {
         previous = Ashgrave::CFaceLookup<Ashgrave::ICurrentScene>::Hand(this);
     }
@@ -229,9 +230,11 @@ public:
     const std::string& GetCurrentSceneName() const override { return name; }
     const std::string& GetIntroScene() const override { return name; }
     void ForgetScene(const TorvaneApi::IActor*) override {}
+    Ashgrave::IUnitScene* GetUnitScene() const override { return unitScene; }
 
 private:
     TorvaneApi::IActor* scene;
+    Ashgrave::IUnitScene* unitScene;
     Ashgrave::ICurrentScene* previous = nullptr;
     std::string name;
 };
@@ -251,6 +254,29 @@ struct SWalk
         const TorvaneMath::CVector3& point = points[next];
         Advance();
         return point;
+    }
+};
+
+/// A unit's walk, which turns back where another unit stands in its way,
+/// so that two units meeting head on, or a unit behind one that is held up,
+/// walk on instead of waiting for each other for ever.
+struct SUnitWalk : SWalk
+{
+    bool back = false; ///< walking the points in reverse
+    /// On to the next point in the direction walked.
+    void Onward()
+    {
+        if (!back)
+            Advance();
+        else
+            next = next == 0 ? points.size() - 1 : next - 1;
+    }
+    /// The way back: the point before the one the unit stands on.
+    void TurnBack()
+    {
+        back = !back;
+        Onward();
+        Onward();
     }
 };
 
@@ -302,7 +328,7 @@ struct CFollowWorld
             for (std::size_t back = walk.points.size() - 1; back-- > 1;)
                 walk.points.push_back(walk.points[back]);
             walk.next = 1;
-            unitWalks.push_back(walk);
+            unitWalks.push_back({walk});
             plainWalks.push_back(walk);
             components.push_back(component);
             ogreNodes.push_back(static_cast<TorvaneApi::CNode*>(node)->GetOgreObject());
@@ -331,7 +357,7 @@ struct CFollowWorld
     std::unique_ptr<Axilane::CBuiltInComponentFactory> factory;
     std::vector<TorvaneApi::IComponent*> components;
     std::vector<std::unique_ptr<Ashgrave::CAIUnit>> units;
-    std::vector<SWalk> unitWalks;
+    std::vector<SUnitWalk> unitWalks;
     std::vector<Ogre::SceneNode*> ogreNodes;
     std::vector<SWalk> plainWalks;
     std::int64_t blockedSteps = 0; ///< unit steps another unit stood in the way of
@@ -353,15 +379,18 @@ void UnitsFollowPaths(benchmark::State& state)
         for (std::size_t index = 0; index < world.units.size(); ++index)
         {
             Ashgrave::CAIUnit& unit = *world.units[index];
-            // A unit that another unit stands in the way of tries the same
-            // point again next frame.
-            SWalk& walk = world.unitWalks[index];
+            // A unit that another unit stands in the way of turns back and
+            // steps the other way next frame.
+            SUnitWalk& walk = world.unitWalks[index];
             unit.Update(kFrameMilliseconds);
             unit.MoveTo(walk.Current());
             if (unit.GetPosition().x == walk.Current().x && unit.GetPosition().z == walk.Current().z)
-                walk.Advance();
+                walk.Onward();
             else
+            {
+                walk.TurnBack();
                 ++world.blockedSteps;
+            }
         }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(world.units.size()));
     state.counters["blocked"] = static_cast<double>(world.blockedSteps);
@@ -370,6 +399,12 @@ void UnitsFollowPaths(benchmark::State& state)
 void PlainNodesFollowPaths(benchmark::State& state)
 {
     CFollowWorld& world = Follow();
+    // The nodes are the units' own: each goes back to where its unit stands
+    // once the plain loop is done with it.
+    std::vector<Ogre::Vector3> kept;
+    kept.reserve(world.ogreNodes.size());
+    for (Ogre::SceneNode* node : world.ogreNodes)
+        kept.push_back(node->getPosition());
     for (auto _ : state)
     {
         for (std::size_t index = 0; index < world.ogreNodes.size(); ++index)
@@ -379,6 +414,8 @@ void PlainNodesFollowPaths(benchmark::State& state)
         }
         benchmark::ClobberMemory();
     }
+    for (std::size_t index = 0; index < world.ogreNodes.size(); ++index)
+        world.ogreNodes[index]->setPosition(kept[index]);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(world.ogreNodes.size()));
 }
 

@@ -15,6 +15,7 @@
 #include "game/states/screens/GameScreens.h"
 #include "game/states/screens/KeyConfigScreen.h"
 #include "game/states/screens/OptionsScreen.h"
+#include "game/units/UnitScene.h"
 
 #include "logic/components/GuiEventHandOver.h"
 
@@ -154,6 +155,7 @@ IGameScene* CGameManager::GetGameScene() const { return dynamic_cast<IGameScene*
 void CGameManager::SetCurrentScene(TorvaneApi::IActor* scene)
 {
     currentScene = scene;
+    unitScene = dynamic_cast<IUnitScene*>(scene);
     sceneCurrent.store(scene != nullptr, std::memory_order_release);
     // The options re-apply themselves to the running scene, and to none
     // once it has gone.

@@ -240,6 +240,8 @@ public:
     IGameScene* GetGameScene() const override;
     /// Forgets the current scene when it is `scene` (its factory is taking it down).
     void ForgetScene(const TorvaneApi::IActor* scene) override;
+    /// The current scene actor's unit face, found when the scene was set.
+    IUnitScene* GetUnitScene() const override { return unitScene; }
     /// The scene start mode (0-9) the next OnSceneLoaded reads.
     int GetSceneStartMode() const { return sceneStartMode; }
     /// Sets the scene start mode before a scene load request.
@@ -333,6 +335,7 @@ private:
     bool editorMode = false;
     TorvaneApi::IActor* currentScene = nullptr;
     std::atomic<bool> sceneCurrent{false};   ///< currentScene != nullptr, for other threads
+    IUnitScene* unitScene = nullptr;         ///< currentScene's unit face, set with it
     std::string projectDirectory;
     bool running = false;
     std::string profileName = "Default";

@@ -324,7 +324,7 @@ public:
 IUnitScene& CBaseUnit::Scene()
 {
     static CAbsentUnitScene absent;
-    IUnitScene* scene = dynamic_cast<IUnitScene*>(CurrentScene().GetCurrentScene());
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     return scene != nullptr ? *scene : absent;
 }
 

@@ -4,9 +4,10 @@
 // What a unit asks of the running scene: the player's unit (whom states
 // fall back on when their target goes), whether goons count as enemies,
 // the teammates' last order, how many party members still stand, and the
-// decals a death leaves. The scene actor answers it; a unit finds that
-// actor as the current scene (CurrentScene.h), and without one a stand-in
-// answers "none" and says so once.
+// decals a death leaves. The scene actor answers it; a unit finds it
+// through the current scene (CurrentScene.h), which looks the actor's face
+// up once when the scene changes, and without one a stand-in answers
+// "none" and says so once.
 
 #include <TorvaneMath/Vector3.h>
 

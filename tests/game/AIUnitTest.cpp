@@ -224,6 +224,39 @@ TEST_F(AIUnitTest, MovesStopAtObstaclesAndCorridorsMayIgnoreThePlayer)
     scene.player = nullptr;
 }
 
+TEST_F(AIUnitTest, AUnitSeesTheSceneOfNowAfterTheSceneGoesOrChanges)
+{
+    PlacedAIUnit unit(CVector3(0.0f, 0.0f, 0.0f));
+    scene.grid.MarkObstacle(1.0f, 0.0f, 0.1f, false);
+    unit.MoveTo(CVector3(1.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(0.0f, unit.GetPosition().x) << "the loaded scene's obstacle stops it";
+
+    // The scene gone, no grid holds the unit back and no AI runs.
+    manager.ForgetScene(&scene);
+    EXPECT_EQ(nullptr, manager.GetUnitScene());
+    unit.MakeNoise(5.0f);
+    unit.Update(1000);
+    EXPECT_FLOAT_EQ(5.0f, unit.NoiseLevel);
+    unit.MoveTo(CVector3(1.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(1.0f, unit.GetPosition().x);
+
+    // Another scene loaded: its grid and its player rule count, not the first's.
+    GridScene next;
+    next.grid.MarkObstacle(1.0f, 1.0f, 0.1f, false);
+    logic.scene = &next;
+    manager.OnSceneLoaded(false, "next.scs");
+    ASSERT_EQ(&next, manager.GetCurrentScene());
+    EXPECT_EQ(static_cast<Ashgrave::IUnitScene*>(&next), manager.GetUnitScene());
+    unit.MoveTo(CVector3(1.0f, 0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(0.0f, unit.GetPosition().z);
+    unit.MoveTo(CVector3(2.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(2.0f, unit.GetPosition().x);
+    unit.Update(1000);
+    EXPECT_NEAR(4.0f, unit.NoiseLevel, 1e-4);
+    manager.ForgetScene(&next);
+    unit.OnLeaveWorld();
+}
+
 TEST_F(AIUnitTest, NoiseFallsBackOverItsDecayOnlyWhileAHumanPlays)
 {
     PlacedAIUnit unit{CVector3()};

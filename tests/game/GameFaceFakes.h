@@ -16,6 +16,9 @@
 #include "game/settings/GameDifficulty.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
+#include "game/units/UnitScene.h"
+
+#include <TorvaneApi/Actor.h>
 
 #include <string>
 #include <utility>
@@ -95,6 +98,8 @@ public:
             gameScene = nullptr;
         }
     }
+    /// Looked up on every call: the test sets `scene` as it likes.
+    Ashgrave::IUnitScene* GetUnitScene() const override { return dynamic_cast<Ashgrave::IUnitScene*>(scene); }
 
     TorvaneApi::IActor* scene = nullptr;         ///< the scene actor
     Ashgrave::IGameScene* gameScene = nullptr;   ///< its game side
