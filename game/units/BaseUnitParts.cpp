@@ -396,6 +396,8 @@ TorvaneApi::IBillboardSet* CBaseUnit::AddBillboard(const std::string& name, cons
         NoteMissingBillboardMaterial(material);
         return nullptr;
     }
+    // Made at run time: the scene's saves leave it out.
+    set->SetSerializable(false);
     set->SetCastShadows(false);
     set->SetVisible(true);
     set->SetDefaultDimensions(size, size);

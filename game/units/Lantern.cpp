@@ -37,7 +37,7 @@ float SceneTimeFactor()
 /// The player's unit of the running scene, or null.
 CBaseUnit* PlayerUnit()
 {
-    auto* scene = dynamic_cast<IUnitScene*>(CurrentScene().GetCurrentScene());
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
 }
 
@@ -62,6 +62,8 @@ bool CLantern::Create(TorvaneApi::IBone* bone, TorvaneApi::IMeshInstance* mesh, 
     Light = graphics->LightAdd(name + "Lantern");
     if (Light == nullptr)
         return false;
+    // Made at run time: the scene's saves leave it out.
+    Light->SetSerializable(false);
     if (mesh != nullptr && bone != nullptr)
         if (TorvaneApi::ITagPoint* tag = mesh->AttachLightToBone(bone->GetName(), Light, TorvaneMath::CQuaternion(),
                                                                  TorvaneMath::CVector3(0.0f, 0.0f, 0.0f)))

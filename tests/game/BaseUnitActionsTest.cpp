@@ -509,6 +509,7 @@ TEST(BaseUnitActionsTest, MarkersAndTheRadioBillboardAreMadeNamedForTheUnitAndRe
         ASSERT_NE(nullptr, set);
         EXPECT_EQ(row.material, set->material);
         EXPECT_FALSE(set->castShadows);
+        EXPECT_FALSE(set->IsSerializable()) << "made at run time: no part of the scene's files";
         EXPECT_FALSE(set->visible) << "made shown, then hidden";
         EXPECT_FLOAT_EQ(0.6f, set->width);
         ASSERT_EQ(1u, set->billboards.size());

@@ -62,6 +62,7 @@ TEST_F(LanternTest, TheUnitsLanternIsAWarmSpotlightInItsHandSwitchedOffAndWithou
     EXPECT_NEAR(40.0f * kDegree, light.innerRadians, 1e-5f);
     EXPECT_FALSE(light.castShadows);
     EXPECT_FALSE(light.visible);
+    EXPECT_FALSE(light.IsSerializable()) << "a light made at run time is no part of the scene's files";
     EXPECT_FALSE(unit.IsLanternOn());
     EXPECT_FLOAT_EQ(CLantern::kFullBattery, unit.Lantern->Battery);
 
