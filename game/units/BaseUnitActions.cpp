@@ -1,7 +1,7 @@
 // The unit base's actions: what arms, disarms and switches its states for
 // moving, throwing and planting, carrying, containers and vehicles, and the
 // steps the moving states take. Partners the game does not have yet (the
-// vehicles' seats, the path grid's free cells, the containers, the carried
+// vehicles' seats, the containers, the carried
 // units' hold) are noted once and done without.
 
 #include "game/units/BaseUnit.h"
@@ -125,11 +125,11 @@ void CBaseUnit::EnterVehicle(CBaseUnit* vehicle)
 
 void CBaseUnit::LeaveVehicle()
 {
-    // The free spot beside the vehicle comes from the scene's path grid;
-    // without a free cell there is nowhere to step out to.
+    // Stepping out frees the vehicle's seat, which the vehicle kinds keep;
+    // until they exist the unit stays seated.
     if (LeaveVehicleState == nullptr || Vehicle == nullptr)
         return;
-    NoteAbsent("the path grid's free cells");
+    NoteAbsent("the vehicles' seats");
 }
 
 void CBaseUnit::StartCarrying()
@@ -523,9 +523,9 @@ void CBaseUnit::GetOutOfVehicle()
 {
     if (Vehicle == nullptr)
         return;
-    // The spot beside the vehicle comes from the scene's path grid; without
-    // a free cell the unit stays seated.
-    NoteAbsent("the path grid's free cells");
+    // Getting out frees the vehicle's seat, which the vehicle kinds keep;
+    // until they exist the unit stays seated.
+    NoteAbsent("the vehicles' seats");
 }
 
 }
