@@ -6,10 +6,9 @@
 
 #include "game/FaceLookup.h"
 
-namespace Core
-{
-class ILog;
-}
+#include <Core/Log.h>
+
+#include <string>
 
 namespace Ashgrave
 {
@@ -28,6 +27,12 @@ IGameLog& CFaceLookup<IGameLog>::Own();
 
 /// The game's log to write to now; null when there is none.
 inline Core::ILog* GameLog() { return CFaceLookup<IGameLog>::Get().GetGameLog(); }
+
+/// Writes `line` (its end of line added) to the game's log the first time
+/// it is asked for, and never again in the process: the note of a partner
+/// the game does not have yet, which every frame would repeat. Safe from any
+/// thread.
+void WriteGameLogOnce(const std::string& line, Core::LOG_MESSAGE_TYPE type);
 
 }
 

@@ -95,18 +95,11 @@ void SetControllerInputBuffered(bool buffered)
 }
 
 /// One Info line the first time a partner the game lacks is reached.
-void NoteControllerAbsent(bool& noted, const std::string& partner)
+void NoteControllerAbsent(const std::string& partner)
 {
-    if (noted)
-        return;
-    noted = true;
-    if (Core::ILog* log = GameLog())
-        log->Write("Not in the game yet, so the player's controller does nothing with it: " + partner + "\n",
-                   Core::LMT_INFO);
+    WriteGameLogOnce("Not in the game yet, so the player's controller does nothing with it: " + partner,
+                     Core::LMT_INFO);
 }
-
-bool gHintNoted = false;
-bool gPickupNoted = false;
 
 }
 
@@ -248,7 +241,7 @@ CBaseUnit* CPlayerBirdsEyeController::SetCameraDistances(float horizontal, float
     return unit;
 }
 
-void CPlayerBirdsEyeController::ShowPressAndHoldHint() { NoteControllerAbsent(gHintNoted, "the HUD's press-and-hold hint"); }
+void CPlayerBirdsEyeController::ShowPressAndHoldHint() { NoteControllerAbsent("the HUD's press-and-hold hint"); }
 
 void CPlayerBirdsEyeController::OnMouseInput(const SMouseEvent& event)
 {
@@ -301,7 +294,7 @@ void CPlayerBirdsEyeController::OnMouseInput(const SMouseEvent& event)
         if (event.time - PlayerDebounce().mousePickup > 200u)
         {
             // The pickup display that names the item in reach joins with the HUD.
-            NoteControllerAbsent(gPickupNoted, "the pickup display");
+            NoteControllerAbsent("the pickup display");
             PlayerDebounce().mousePickup = event.time;
         }
         break;
@@ -425,7 +418,7 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
     case PlayerAction::PickupItem:
         if (!throwsBlocked && event.time - PlayerDebounce().keyboardPickup > 200u)
         {
-            NoteControllerAbsent(gPickupNoted, "the pickup display");
+            NoteControllerAbsent("the pickup display");
             PlayerDebounce().keyboardPickup = event.time;
         }
         break;

@@ -11,7 +11,6 @@
 #include <Core/PropertyTable.h>
 #include <TorvaneMath/Quaternion.h>
 
-#include <set>
 
 namespace Ashgrave
 {
@@ -330,11 +329,7 @@ IUnitScene& CBaseUnit::Scene()
 
 void CBaseUnit::NoteAbsent(const std::string& partner)
 {
-    static std::set<std::string> noted;
-    if (!noted.insert(partner).second)
-        return;
-    if (Core::ILog* log = GameLog())
-        log->Write("Not in the game yet, so units skip it: " + partner + "\n", Core::LMT_INFO);
+    WriteGameLogOnce("Not in the game yet, so units skip it: " + partner, Core::LMT_INFO);
 }
 
 }

@@ -29,7 +29,6 @@
 #include <TorvaneApi/HeldContext.h>
 
 #include <cstdlib>
-#include <set>
 
 namespace Ashgrave
 {
@@ -364,12 +363,9 @@ namespace
 /// Says once per material that the project lacks it.
 void NoteMissingBillboardMaterial(const std::string& material)
 {
-    static std::set<std::string> noted;
-    if (!noted.insert(material).second)
-        return;
-    if (Core::ILog* log = GameLog())
-        log->Write("The units show no billboard of the material \"" + material + "\": the project has none of that name\n",
-                   Core::LMT_WARNING);
+    WriteGameLogOnce("The units show no billboard of the material \"" + material +
+                         "\": the project has none of that name",
+                     Core::LMT_WARNING);
 }
 
 }
