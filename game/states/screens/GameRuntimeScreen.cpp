@@ -1,0 +1,62 @@
+#include "game/states/screens/GameRuntimeScreen.h"
+
+#include "game/CurrentScene.h"
+#include "game/GameLog.h"
+#include "game/GameManager.h"
+#include "game/states/GameStateScene.h"
+#include "game/states/GameStates.h"
+#include "game/states/screens/ScreenFlow.h"
+#include "game/units/BaseUnit.h"
+#include "game/units/UnitScene.h"
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// The key code of Return.
+constexpr int kReturnKey = 28;
+/// The HUD's sheet, the running game's root sheet once the HUD is in the game.
+const char* const kHudSheet = "PlayerDefaultHUD";
+
+/// Says once that the running game does not have `part` yet.
+void NoteRuntimeAbsent(const std::string& part)
+{
+    WriteGameLogOnce("Not in the game yet, so the running game's steps of it do nothing: " + part, Core::LMT_INFO);
+}
+
+}
+
+void CGameRuntimeScreen::Enter(Core::CLogicState*)
+{
+    windows.ShowMouseCursor(false);
+    GetRPGGameManager().PauseGame(false);
+    windows.ReleaseRootSheet(kHudSheet);
+    NoteRuntimeAbsent("the HUD, the minimap and the world map");
+}
+
+void CGameRuntimeScreen::Leave(Core::CLogicState*)
+{
+    if (IUnitScene* scene = CurrentScene().GetUnitScene())
+        if (CBaseUnit* unit = scene->GetPlayerUnit())
+            unit->StopAllActions(false);
+}
+
+void CGameRuntimeScreen::Update(int elapsedMilliseconds)
+{
+    if (IGameStateScene* scene = GetRPGGameManager().GetGameStates().GetLinks().GetScene())
+        scene->Update(elapsedMilliseconds);
+}
+
+void CGameRuntimeScreen::OnKeyEvent(const SKeyEvent& event)
+{
+    if (event.code == kReturnKey)
+    {
+        NoteRuntimeAbsent("the quest reward window");
+        return;
+    }
+    PassKeyToPlayer(event);
+}
+
+}
