@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace Ashgrave
 {
@@ -230,6 +231,16 @@ bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath:
     const TorvaneMath::CVector3& at = GetPosition();
     if (!grid->GetCellCoordinates(where.x, where.z, ti, tk) || !grid->GetCellCoordinates(at.x, at.z, oi, ok))
         return false;
+    // A step within a cell or onto a neighbouring one, a unit's usual step:
+    // every sample of the line test between the two centres lies on one of
+    // the two cells, so the test is theirs, read without sampling. (Only a
+    // sample falling exactly on a diagonal's shared corner could read a
+    // third cell, and which one is a matter of rounding, not a rule.)
+    if (PathCheckStep != 0.0f && std::isfinite(PathCheckStep) && std::abs(ti - oi) <= 1 && std::abs(tk - ok) <= 1)
+    {
+        const int row = grid->GetCellsZ();
+        return grid->CellAt(oi * row + ok).IsFreeFor(this, nullptr) && grid->CellAt(ti * row + tk).IsFreeFor(this, nullptr);
+    }
     // The centres follow from the cells' places; the line test reads the cells.
     return grid->IsLineWalkable(TorvaneMath::CVector3(grid->CentreX(oi), 0.0f, grid->CentreZ(ok)),
                                 TorvaneMath::CVector3(grid->CentreX(ti), 0.0f, grid->CentreZ(tk)), this,

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -222,6 +224,43 @@ TEST_F(AIUnitTest, MovesStopAtObstaclesAndCorridorsMayIgnoreThePlayer)
     EXPECT_FALSE(unit.IsCorridorClear(CVector3(8.0f, 0.0f, 0.0f), false, 0.25f));
     EXPECT_TRUE(unit.IsCorridorClear(CVector3(8.0f, 0.0f, 0.0f), true, 0.25f));
     scene.player = nullptr;
+}
+
+TEST_F(AIUnitTest, AStepOntoANeighbouringCellIsClearExactlyWhenTheSampledLineBetweenTheCentresIs)
+{
+    // Blocked cells, an obstacle's and another unit's, at random (fixed seed).
+    std::mt19937 random(7);
+    std::bernoulli_distribution pick(0.25);
+    for (int index = 0; index < scene.grid.GetCellCount(); ++index)
+        if (pick(random))
+            scene.grid.CellAt(index).flags &= static_cast<std::uint8_t>(~Ashgrave::SPathCell::kWalkable);
+    PlacedAIUnit other(CVector3(3.0f, 0.0f, 3.0f), "Other");
+    other.FootprintWidth = other.FootprintDepth = 2.5f;
+    other.OccupyGridCells();
+    PlacedAIUnit unit(CVector3(0.0f, 0.0f, 0.0f));
+    const Ashgrave::CPathFindingDataSource& grid = scene.grid;
+    int blocked = 0, clear = 0;
+    for (const float step : {1.0f, 0.3f, 0.25f, 2.0f})
+    {
+        unit.PathCheckStep = step;
+        for (int i = 1; i + 1 < grid.GetCellsX(); ++i)
+            for (int k = 1; k + 1 < grid.GetCellsZ(); ++k)
+            {
+                const CVector3 from(grid.CentreX(i), 0.0f, grid.CentreZ(k));
+                unit.SetPosition(from);
+                for (int di = -1; di <= 1; ++di)
+                    for (int dk = -1; dk <= 1; ++dk)
+                    {
+                        const CVector3 to(grid.CentreX(i + di), 0.0f, grid.CentreZ(k + dk));
+                        const bool sampled = grid.IsLineWalkable(from, to, &unit, step);
+                        ASSERT_EQ(sampled, unit.IsCellPathClear(to))
+                            << "step " << step << " from cell " << i << "," << k << " by " << di << "," << dk;
+                        (sampled ? clear : blocked) += 1;
+                    }
+            }
+    }
+    EXPECT_GT(blocked, 1000);
+    EXPECT_GT(clear, 1000);
 }
 
 TEST_F(AIUnitTest, AUnitSeesTheSceneOfNowAfterTheSceneGoesOrChanges)
