@@ -108,7 +108,8 @@ TEST_F(PlayerCameraTest, HoldingWalkForwardMovesTheCubeAndReleasingItStopsIt)
     SGrab before, walking, stopped, later;
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
-        ASSERT_NO_FATAL_FAILURE(before = AwaitCubeInView());
+        ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+        before = Snap("before");
         Xdotool("keydown w");
         TestSupport::WaitFor(
             [&] {
@@ -126,6 +127,7 @@ TEST_F(PlayerCameraTest, HoldingWalkForwardMovesTheCubeAndReleasingItStopsIt)
                 return later.Differences(stopped) == 0;
             },
             HostRunner::ShowTimeLimit);
+        Snap("stopped");
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
     EXPECT_GT(walking.Differences(before), 0) << "the cube did not move while \"WalkForward\" was held" << GameDiagnostics();
