@@ -394,7 +394,7 @@ public:
     /// Hands a game event to every listener in a fixed order; nothing while events are blocked.
     void DispatchGameEvent(const CGameEvent* event) override;
     /// The achievements of the current game.
-    CAchievements& GetAchievements() { return achievements; }
+    CAchievements& GetAchievements() override { return achievements; }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }

@@ -359,6 +359,48 @@ public:
     /// name a folder).
     std::string GetSceneStatePath() const;
 
+    // --- attack rules (ActorSceneAttacks.cpp) ------------------------------------
+    // Weapons, projectiles, explosives and the dedaros' attacks never change
+    // health themselves: the scene decides hits, damage and experience. A
+    // null weapon is the attacker's current one (the area attack's stays
+    // null: an explosion without a weapon); a null attacker or target does
+    // nothing (no hit, chance 0).
+
+    /// What the main character last attacked, as the character window shows it.
+    struct CTargetInfo
+    {
+        char name[128] = {};            ///< the target's display name, cut to 127 characters
+        char icon[128] = {};            ///< its template's "Icon"; empty for explosive objects
+        std::int32_t level = 0;         ///< its level
+        std::int32_t hitChance = 0;     ///< the player's chance to hit it, truncated
+        std::int32_t unarmedChance = 0; ///< its chance to hit the player unarmed (5 .. 95)
+        std::int32_t meleeChance = 0;   ///< its chance to hit the player in melee (5 .. 95)
+    };
+
+    /// Whether a shot hits: the doctrines hear of the attack and of being
+    /// attacked, then one roll of a hundred below the hit chance.
+    bool RollHit(CBaseUnit* attacker, CBaseUnit* target, CWeapon* weapon);
+    /// Resolves one attack: melee, unarmed and the spitter roll the hit
+    /// themselves, other weapons take the caller's `hit`; a hit deals the
+    /// damage to a target still standing; party members and goons earn the
+    /// experience; the HUD's target panel follows the player's target.
+    void ApplyAttack(CBaseUnit* attacker, CBaseUnit* target, bool hit, CWeapon* weapon);
+    /// Applies an explosion at `centre` to one unit within the splash radius:
+    /// a dodge roll, the damage (a quarter less in the outer half), armour.
+    void ApplyAreaAttack(CBaseUnit* attacker, CBaseUnit* target, const TorvaneMath::CVector3& centre, CWeapon* weapon);
+    /// The attacker's chance to hit the target, in percent (5 .. 95);
+    /// recorded for the character window when the attacker is the main character.
+    float ComputeHitChance(CBaseUnit* attacker, CBaseUnit* target, CWeapon* weapon);
+    /// The damage of one hit (rolled in its band, then critical hits,
+    /// instant kills, range, armour, resistances); `critical` tells a critical hit.
+    float ComputeDamage(CBaseUnit* attacker, CBaseUnit* target, bool& critical, CWeapon* weapon);
+    /// Fills the target record when the attacker is the main character.
+    void RecordTargetInfo(CBaseUnit* attacker, CBaseUnit* target, float chance);
+    /// What the main character last attacked.
+    const CTargetInfo& GetTargetInfo() const { return LastTargetInfo; }
+    /// The unit the main character last attacked, or null.
+    CBaseUnit* GetPlayerTarget() const { return LastPlayerTarget; }
+
     // --- hooks: live property links, events, input, collision, readers ------
 
     using Axilane::CActor::SetPropertyValue;
@@ -472,12 +514,7 @@ protected:
     TSceneList<Axilane::CActor> SoundEffectVolumes;
     Core::CCoreProperty* AttackPriorityProperty = nullptr;
     /// What the main character last attacked, for the character window.
-    struct SLastTargetInfo
-    {
-        char name[128] = {};
-        char icon[128] = {};
-        std::int32_t figures[4] = {};
-    } LastTargetInfo;
+    CTargetInfo LastTargetInfo;
     CBaseUnit* LastPlayerTarget = nullptr;
     bool ShowGameGUI = true;
     std::int32_t TeammateOrder = 0;

@@ -10,6 +10,7 @@
 namespace Ashgrave
 {
 
+class CAchievements;
 class CGameEvent;
 class CRPGTemplateManager;
 class CRpgRandom;
@@ -28,6 +29,8 @@ public:
     virtual IRpgWorld& GetRpgWorld() = 0;
     /// Hands a game event to every listener in a fixed order; nothing while events are blocked.
     virtual void DispatchGameEvent(const CGameEvent* event) = 0;
+    /// The achievements of the current game (the attack rules read their bonuses).
+    virtual CAchievements& GetAchievements() = 0;
 };
 
 template <>

@@ -15,6 +15,7 @@ const char* const kEventsQuestManager = "the quest manager";
 const char* const kEventsDialogWindow = "the dialog window";
 const char* const kEventsGameMode = "the game mode";
 const char* const kEventsHud = "the HUD messages of game events";
+const char* const kEventsTargetPanel = "the HUD's target panel";
 const char* const kEventsEffects = "the effects of game events";
 const char* const kEventsMinimap = "the minimap";
 const char* const kEventsSpawners = "the scene's enemy spawners";
@@ -145,6 +146,11 @@ void CAbsentRpgWorld::PassEventToGameMode(const CGameEvent&) { Note(kEventsGameM
 void CAbsentRpgWorld::ShowEventMessage(int, const std::string&) { Note(kEventsHud); }
 
 void CAbsentRpgWorld::StartEventEffect(int) { Note(kEventsEffects); }
+
+void CAbsentRpgWorld::ShowTargetInfo(const std::string&, const std::string&, int, float, float, int, bool)
+{
+    Note(kEventsTargetPanel);
+}
 
 void CAbsentRpgWorld::SetMinimapKindVisible(int, bool) { Note(kEventsMinimap); }
 

@@ -92,6 +92,12 @@ public:
     virtual void ShowEventMessage(int kind, const std::string& text) = 0;
     /// Starts the pooled effect of that type at the origin, without a target.
     virtual void StartEventEffect(int effectType) = 0;
+    /// Shows the HUD's target panel: the unit's name, icon image, level,
+    /// current and maximum health, its flags (1 elite kind 1, 2 speed, 4
+    /// defence, 8 health, 16 hand mutation, 32 elite kind 2, 64 elite kind 3)
+    /// and whether it lives.
+    virtual void ShowTargetInfo(const std::string& name, const std::string& icon, int level, float current,
+                                float maximum, int flags, bool alive) = 0;
     /// Shows or hides the markers of one kind on the minimap and on the map.
     virtual void SetMinimapKindVisible(int kind, bool visible) = 0;
     /// Has the scene apply an enemy-spawner template to its enemy spawners.
@@ -146,6 +152,8 @@ public:
     void PassEventToGameMode(const CGameEvent& event) override;
     void ShowEventMessage(int kind, const std::string& text) override;
     void StartEventEffect(int effectType) override;
+    void ShowTargetInfo(const std::string& name, const std::string& icon, int level, float current, float maximum,
+                        int flags, bool alive) override;
     void SetMinimapKindVisible(int kind, bool visible) override;
     void ApplyEnemySpawnerTemplate(const std::string& templateName) override;
     int GetPartyBestSkillLevel(int skillKind) override;

@@ -182,6 +182,8 @@ public:
     static void AddEnemyTypeNames(std::list<std::string>& names);
     /// Appends the friendly type names, and "GoonUnit" unless goons are enemies.
     static void AddFriendlyTypeNames(std::list<std::string>& names);
+    /// Whether the type name is one of the enemy units' (the dedaros'; goons not).
+    static bool IsEnemyTypeName(const std::string& typeName);
 
     // --- role-playing checks and weapon figures (BaseUnitChecks.cpp) ------------
 

@@ -11,6 +11,7 @@
 #include "game/units/BaseUnitState.h"
 #include "game/units/UnitScene.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace Ashgrave
@@ -164,6 +165,11 @@ void CBaseUnit::AddEnemyTypeNames(std::list<std::string>& names)
     names.insert(names.end(), std::begin(kEnemyTypeNames), std::end(kEnemyTypeNames));
     if (Scene().GetGoonsAreEnemies())
         names.push_back(kGoonTypeName);
+}
+
+bool CBaseUnit::IsEnemyTypeName(const std::string& typeName)
+{
+    return std::find(std::begin(kEnemyTypeNames), std::end(kEnemyTypeNames), typeName) != std::end(kEnemyTypeNames);
 }
 
 void CBaseUnit::AddFriendlyTypeNames(std::list<std::string>& names)

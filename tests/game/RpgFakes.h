@@ -53,6 +53,12 @@ public:
         calls.push_back("message " + std::to_string(kind) + " " + text);
     }
     void StartEventEffect(int effectType) override { calls.push_back("effect " + std::to_string(effectType)); }
+    void ShowTargetInfo(const std::string& name, const std::string& icon, int level, float current, float maximum,
+                        int flags, bool alive) override
+    {
+        calls.push_back("target " + name + " | " + icon + " | " + std::to_string(level) + " " +
+                        Pair(current, maximum) + " flags " + std::to_string(flags) + (alive ? " alive" : " down"));
+    }
     void SetMinimapKindVisible(int kind, bool visible) override
     {
         calls.push_back("minimap " + std::to_string(kind) + (visible ? " shown" : " hidden"));
@@ -195,6 +201,7 @@ public:
         if (event != nullptr)
             Ashgrave::DispatchToListeners(*event, world, achievements, noPlayerNoted);
     }
+    Ashgrave::CAchievements& GetAchievements() override { return achievements; }
 
     Ashgrave::CRPGTemplateManager templates;   ///< the rule records
     Ashgrave::CRpgRandom random;               ///< the rules' random source
