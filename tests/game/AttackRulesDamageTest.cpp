@@ -1,9 +1,15 @@
 // The damage of one hit: its band from the weapon, the skills, the item and
 // unit bonuses; what range, walking, infection, armour, vehicles and the
 // dedaros' resistances take off; critical hits against each weapon kind's
-// divisor; instant kills; and an invulnerable target.
+// divisor; instant kills; an invulnerable target; and the main character's
+// doctrines hearing of its attacks.
 
 #include "tests/game/AttackRulesFixture.h"
+
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/rpg/data/RpgGameSettings.h"
+
+#include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +334,52 @@ TEST_F(AttackRulesDamageTest, APartyMemberKillsOutrightWithinItsInstantKillChanc
         EXPECT_FLOAT_EQ(row.damage, Damage(critical)) << row.what;
         EXPECT_FALSE(critical) << row.what;
         EXPECT_EQ(row.messages, world.calls) << row.what;
+    }
+}
+
+TEST_F(AttackRulesDamageTest, TheMainCharactersDoctrinesHearItAttackDealDamageAndBeAttacked)
+{
+    struct SDoctrineRow
+    {
+        const char* what;
+        const char* fighterType;
+        int condition;   // the event kind the doctrine triggers on
+        bool onTarget;   // the doctrine is the target's
+        float damage;
+        std::size_t icons;   // a timed doctrine's icons shown by RollHit
+    };
+    const SDoctrineRow rows[] = {
+        {"dealing damage adds the doctrine's damage", "MainCharacterUnit", 2, false, 19.2f, 0},
+        {"a teammate's doctrines do not hear it", "TeammateUnit", 2, false, 16.0f, 0},
+        {"attacking", "MainCharacterUnit", 1, false, 16.0f, 1},
+        {"being attacked", "MainCharacterUnit", 3, true, 16.0f, 1},
+        {"a teammate being attacked", "TeammateUnit", 3, true, 16.0f, 0},
+    };
+    const std::string name = "Attack rules doctrine";
+    for (const SDoctrineRow& row : rows)
+    {
+        TorvaneApi::IRpgSettingsDoctrine* setting =
+            game.GetTemplates().GetGameSettings().GetOrCreateDoctrine(name);
+        setting->SetPropertyValue("Doctrine_type", "2");
+        setting->SetPropertyValue("Trigger_condition", std::to_string(row.condition));
+        setting->SetPropertyValue("Trigger_chance", "100");
+        // Instant on dealing damage, timed (its icon shown) on the others.
+        setting->SetPropertyValue("Trigger_type", row.condition == 2 ? "1" : "2");
+        setting->SetPropertyValue("Trigger_duration", "5");
+        setting->ClearEffects();
+        setting->AddEffect("Trigger increase damage(%),,20");
+        Meet(row.onTarget ? "NPCUnit" : row.fighterType, row.onTarget ? row.fighterType : "NPCUnit");
+        attacker->SetSecondary(Ashgrave::RPG_CRITICAL_HIT, -1.0f);
+        ArmWith(kFists);
+        ASSERT_NE(nullptr, (row.onTarget ? *target : *attacker).RpgRecord.AddDoctrine(name)) << row.what;
+        world.doctrineIcons.clear();
+        bool critical = true;
+        EXPECT_NEAR(row.damage, Damage(critical), 1e-4) << row.what;
+        scene.RollHit(attacker.get(), target.get(), nullptr);
+        EXPECT_EQ(row.icons, world.doctrineIcons.size()) << row.what;
+        attacker.reset();
+        target.reset();
+        game.GetTemplates().GetGameSettings().RemoveDoctrine(name);
     }
 }
 
