@@ -369,7 +369,10 @@ float CActorScene::ComputeHitChance(CBaseUnit* attacker, CBaseUnit* target, CWea
     // An infected party member defends worse.
     const float infection = Infection(t);
     if (IsParty(t) && infection > 50.0f)
-        defence = static_cast<int>(std::trunc(static_cast<float>(defence) - static_cast<float>(defence) * infection / 100.0f));
+    {
+        const float weakened = static_cast<float>(defence) - static_cast<float>(defence) * infection / 100.0f;
+        defence = static_cast<int>(std::trunc(weakened));
+    }
 
     float chance = static_cast<float>(RatedChance(rating, defence, Level(a), Level(t))) + flat;
     if (w.attackType == 2)
@@ -461,7 +464,8 @@ float CActorScene::ComputeDamage(CBaseUnit* attacker, CBaseUnit* target, bool& c
     if (IsParty(a) && enemy != nullptr)
         kindBonus = RpgGame().GetAchievements().GetDamageBonus(
             static_cast<unsigned int>(AttackTemplateInt(enemy, "Type", 0)));
-    const float doctrinePercent = IsMainCharacter(a) ? TriggerDoctrines(a, kAttackTriggerDealsDamage).damageBonus : 0.0f;
+    const float doctrinePercent =
+        IsMainCharacter(a) ? TriggerDoctrines(a, kAttackTriggerDealsDamage).damageBonus : 0.0f;
 
     float bonus = static_cast<float>(SkillLevel(a, w.relatedSkill)) / 3.0f;
     if (IsMelee(w.relatedSkill))
