@@ -10,6 +10,7 @@
 #include "game/actors/ActorScene.h"
 #include "game/actors/factories/ActorFactoryPlayer.h"
 #include "game/actors/factories/ActorFactoryScene.h"
+#include "game/actors/factories/EffectSoundFactory.h"
 #include "game/actors/factories/PlainActorFactories.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/module/AshgraveModule.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -168,6 +170,12 @@ TEST(ActorFactoryTableTest, OnlyTheBuiltRowsHaveMakersAndEachMakesItsClassOfItsT
     for (const SActorFactoryRow& row : CActorFactoryTable::Rows())
     {
         SCOPED_TRACE(row.typeName);
+        // Every sound row makes its sound-effect factory (SoundEffectFactoryTest).
+        if (row.family == EFactoryFamily::Sound)
+        {
+            EXPECT_NE(nullptr, row.maker);
+            continue;
+        }
         const auto built = BuiltRows().find(row.position);
         if (built == BuiltRows().end())
         {
@@ -234,7 +242,30 @@ protected:
     CAshgraveModule* game = nullptr;
 };
 
-const std::vector<std::string> kBuiltTypes = {"Player", "Scene", "BaseUnit", "AIUnit", "AICoverArea"};
+/// The plain types built so far.
+const std::vector<std::string> kBuiltPlainTypes = {"Player", "Scene", "BaseUnit", "AIUnit", "AICoverArea"};
+
+/// The built types in registration order: the plain ones and every sound kind.
+std::vector<std::string> BuiltTypes()
+{
+    std::vector<std::string> types;
+    for (const SActorFactoryRow& row : CActorFactoryTable::Rows())
+        if (row.family == EFactoryFamily::Sound ||
+            std::find(kBuiltPlainTypes.begin(), kBuiltPlainTypes.end(), row.typeName) != kBuiltPlainTypes.end())
+            types.push_back(row.typeName);
+    return types;
+}
+
+/// The types the logic module files after a load, in its (name) order.
+std::list<std::string> RegisteredTypes()
+{
+    const std::vector<std::string> built = BuiltTypes();
+    std::set<std::string> sorted(built.begin(), built.end());
+    sorted.insert("Default");
+    return std::list<std::string>(sorted.begin(), sorted.end());
+}
+
+const std::vector<std::string> kBuiltTypes = BuiltTypes();
 
 TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogicModulesDefault)
 {
@@ -243,8 +274,7 @@ TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogic
         SCOPED_TRACE("load " + std::to_string(load));
         ASSERT_NO_THROW(LoadProject());
         EXPECT_EQ(kBuiltTypes, ListedTypes());
-        EXPECT_EQ((std::list<std::string>{"AICoverArea", "AIUnit", "BaseUnit", "Default", "Player", "Scene"}),
-                  logic->ActorGetRegisteredTypes());
+        EXPECT_EQ(RegisteredTypes(), logic->ActorGetRegisteredTypes());
         for (const auto& registered : game->GetRegisteredFactories())
             EXPECT_EQ(registered.factory, logic->ActorFactoryGet(registered.typeName));
         TorvaneApi::IActorFactory* plain = logic->ActorFactoryGet("Default");

@@ -5,6 +5,7 @@
 #include "tests/game/GameShellFakes.h"
 
 #include "game/GameManager.h"
+#include "game/module/ActorFactoryTable.h"
 #include "game/module/AshgraveModule.h"
 #include "game/module/DedaroGameAPIInterface.h"
 #include "game/module/ModuleValues.h"
@@ -97,6 +98,16 @@ protected:
     Ashgrave::CAshgraveModule* module = nullptr;
 };
 
+/// The steps before, a registration of every built row of the factory table in its order, the steps after.
+std::vector<std::string> WithRegistrations(std::vector<std::string> before, const std::vector<std::string>& after)
+{
+    for (const Ashgrave::SActorFactoryRow& row : Ashgrave::CActorFactoryTable::Rows())
+        if (row.maker != nullptr)
+            before.push_back(std::string("register ") + row.typeName);
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
 TEST_F(GameModuleTest, EachLoadCommandRunsItsStepsBeforeAndAfterTheLoad)
 {
     FindModules();
@@ -109,8 +120,7 @@ TEST_F(GameModuleTest, EachLoadCommandRunsItsStepsBeforeAndAfterTheLoad)
     const SCase cases[] = {
         // A project load: factories anew (none registered before) and fonts
         // before, Initialize after (the compositors on the main camera's viewport).
-        {0x41, true, {"Parts.PrepareSceneLoad", "register Player", "register Scene", "register BaseUnit", "register AIUnit", "register AICoverArea",
-                      "LoadGUIFonts"},
+        {0x41, true, WithRegistrations({"Parts.PrepareSceneLoad"}, {"LoadGUIFonts"}),
          {"SetupGUI", "CompositorAdd Bloom", "CompositorEnable Bloom", "CompositorAdd OldMovie",
           "CompositorEnable OldMovie", "CompositorAdd Distortion", "CompositorEnable Distortion",
           "Parts.Initialize"}},
@@ -331,9 +341,7 @@ TEST_F(GameModuleTest, AFontTheGuiRefusesIsLoggedAndTheLoadGoesOnWithItsCode)
     // A project load with its scene: the scene still leaves after the failed fonts.
     ASSERT_NO_THROW(result = module->PreSerialize(&archive, true, Flags(0x43), nullptr));
     EXPECT_EQ(Core::E_ITEM_NOT_FOUND, result);
-    EXPECT_EQ((std::vector<std::string>{"Parts.PrepareSceneLoad", "register Player", "register Scene", "register BaseUnit",
-                                        "register AIUnit", "register AICoverArea", "LoadGUIFonts", "Parts.OnSceneUnloaded"}),
-              calls);
+    EXPECT_EQ(WithRegistrations({"Parts.PrepareSceneLoad"}, {"LoadGUIFonts", "Parts.OnSceneUnloaded"}), calls);
     bool logged = false;
     for (const auto& line : moduleLog.Lines())
         logged = logged || (line.second == Core::LMT_ERROR && line.first.find("no font file") != std::string::npos);

@@ -18,7 +18,7 @@ namespace
 /// The key code of Return.
 constexpr int kReturnKey = 28;
 /// The HUD's sheet, the running game's root sheet once the HUD is in the game.
-const char* const kHudSheet = "PlayerDefaultHUD";
+const char* const kRuntimeHudSheet = "PlayerDefaultHUD";
 
 /// Says once that the running game does not have `part` yet.
 void NoteRuntimeAbsent(const std::string& part)
@@ -32,7 +32,7 @@ void CGameRuntimeScreen::Enter(Core::CLogicState*)
 {
     windows.ShowMouseCursor(false);
     GetRPGGameManager().PauseGame(false);
-    windows.ReleaseRootSheet(kHudSheet);
+    windows.ReleaseRootSheet(kRuntimeHudSheet);
     NoteRuntimeAbsent("the HUD, the minimap and the world map");
 }
 
