@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "game/states/GameStateScene.h"
 #include "game/states/GameStates.h"
+#include "game/states/screens/ScreenCodes.h"
 #include "game/states/screens/ScreenFlow.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/UnitScene.h"
@@ -17,8 +18,6 @@ namespace
 
 /// The key code of Return.
 constexpr int kReturnKey = 28;
-/// The HUD's sheet, the running game's root sheet once the HUD is in the game.
-const char* const kRuntimeHudSheet = "PlayerDefaultHUD";
 
 /// Says once that the running game does not have `part` yet.
 void NoteRuntimeAbsent(const std::string& part)
@@ -32,7 +31,7 @@ void CGameRuntimeScreen::Enter(Core::CLogicState*)
 {
     windows.ShowMouseCursor(false);
     GetRPGGameManager().PauseGame(false);
-    windows.ReleaseRootSheet(kRuntimeHudSheet);
+    windows.ReleaseRootSheet(ScreenCodes::kHudSheet);
     NoteRuntimeAbsent("the HUD, the minimap and the world map");
 }
 

@@ -30,6 +30,9 @@ constexpr int kNo = 1081;
 constexpr const char* kMainMenuSheet = "MainMenu";
 /// The play menu's window.
 constexpr const char* kPlayMenuWindow = "PlayMenuMainWindow";
+/// The HUD's sheet: the running game's root sheet once the HUD is in the
+/// game, and the sheet the confirmation window opens over.
+constexpr const char* kHudSheet = "PlayerDefaultHUD";
 /// The confirmation window shared by the menus and the game.
 constexpr const char* kConfirmWindow = "ConfirmAction";
 

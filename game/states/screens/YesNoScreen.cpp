@@ -11,21 +11,14 @@
 namespace Ashgrave
 {
 
-namespace
-{
-
-const char* const kYesNoHudSheet = "PlayerDefaultHUD";
-
-}
-
 void CYesNoScreen::Enter(Core::CLogicState*)
 {
-    OpenOverPausedGame(GetRPGGameManager(), windows, kYesNoHudSheet);
+    OpenOverPausedGame(GetRPGGameManager(), windows, ScreenCodes::kHudSheet);
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(CScreenWindows::GUI());
     TorvaneApi::IGUIWindow* confirm = windows.Find(ScreenCodes::kConfirmWindow);
     if (confirm == nullptr)
         return;
-    if (TorvaneApi::IGUIWindow* hud = windows.Find(kYesNoHudSheet))
+    if (TorvaneApi::IGUIWindow* hud = windows.Find(ScreenCodes::kHudSheet))
         hud->AddChildWindow(confirm);
     confirm->Show();
     confirm->Activate();
@@ -34,7 +27,7 @@ void CYesNoScreen::Enter(Core::CLogicState*)
 
 void CYesNoScreen::Leave(Core::CLogicState*)
 {
-    windows.ReleaseRootSheet(kYesNoHudSheet);
+    windows.ReleaseRootSheet(ScreenCodes::kHudSheet);
     windows.Hide(ScreenCodes::kConfirmWindow);
     windows.SetModal(ScreenCodes::kConfirmWindow, false);
 }
