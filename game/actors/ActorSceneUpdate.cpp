@@ -5,6 +5,7 @@
 
 #include "game/actors/ActorScene.h"
 
+#include "game/EngineApis.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
 #include "game/units/BaseUnit.h"
@@ -13,6 +14,8 @@
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>
+#include <TorvaneApi/HeldContext.h>
+#include <TorvaneApi/Logic.h>
 
 namespace Ashgrave
 {
@@ -38,6 +41,12 @@ void CActorScene::Update(int elapsedMilliseconds)
 {
     if (!IsEnabled())
         return;
+    // The slices move the units' nodes and reach the scene's lights, effects
+    // and meshes, on the game's thread while the graphics thread renders:
+    // the update holds the logic section, then the render section (the
+    // engine's lock order), so no frame reads a node half written.
+    TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> logicHeld(EngineApis().GetLogic());
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> graphicsHeld(EngineApis().GetGraphics());
     // The step is never below 1 (the setter refuses it), so the loop ends.
     const int step = UpdateStep > 0 ? UpdateStep : kDefaultUpdateStep;
     gSliceAccumulator += elapsedMilliseconds;
