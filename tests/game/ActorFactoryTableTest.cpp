@@ -11,6 +11,7 @@
 #include "game/actors/factories/ActorFactoryPlayer.h"
 #include "game/actors/factories/ActorFactoryScene.h"
 #include "game/actors/factories/PlainActorFactories.h"
+#include "game/effects/EffectTypes.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/module/AshgraveModule.h"
 #include "game/units/AIUnit.h"
@@ -168,6 +169,9 @@ TEST(ActorFactoryTableTest, OnlyTheBuiltRowsHaveMakersAndEachMakesItsClassOfItsT
     for (const SActorFactoryRow& row : CActorFactoryTable::Rows())
     {
         SCOPED_TRACE(row.typeName);
+        // The visual effect rows are checked with the effect types (EffectTypesTest).
+        if (row.family != EFactoryFamily::Sound && EffectTypeNumber(row.typeName) != kNoEffectTypeNumber)
+            continue;
         const auto built = BuiltRows().find(row.position);
         if (built == BuiltRows().end())
         {
@@ -234,7 +238,26 @@ protected:
     CAshgraveModule* game = nullptr;
 };
 
-const std::vector<std::string> kBuiltTypes = {"Player", "Scene", "BaseUnit", "AIUnit", "AICoverArea"};
+/// The type names of the rows with a maker, in table order (which rows have one is checked above).
+std::vector<std::string> BuiltTypes()
+{
+    std::vector<std::string> types;
+    for (const SActorFactoryRow& row : CActorFactoryTable::Rows())
+        if (row.maker != nullptr)
+            types.push_back(row.typeName);
+    return types;
+}
+
+const std::vector<std::string> kBuiltTypes = BuiltTypes();
+
+/// The logic module's registered types after a load: the built ones and its own "Default", sorted.
+std::list<std::string> RegisteredTypes()
+{
+    std::list<std::string> types(kBuiltTypes.begin(), kBuiltTypes.end());
+    types.push_back("Default");
+    types.sort();
+    return types;
+}
 
 TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogicModulesDefault)
 {
@@ -243,8 +266,7 @@ TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogic
         SCOPED_TRACE("load " + std::to_string(load));
         ASSERT_NO_THROW(LoadProject());
         EXPECT_EQ(kBuiltTypes, ListedTypes());
-        EXPECT_EQ((std::list<std::string>{"AICoverArea", "AIUnit", "BaseUnit", "Default", "Player", "Scene"}),
-                  logic->ActorGetRegisteredTypes());
+        EXPECT_EQ(RegisteredTypes(), logic->ActorGetRegisteredTypes());
         for (const auto& registered : game->GetRegisteredFactories())
             EXPECT_EQ(registered.factory, logic->ActorFactoryGet(registered.typeName));
         TorvaneApi::IActorFactory* plain = logic->ActorFactoryGet("Default");

@@ -5,6 +5,7 @@
 #include "tests/game/GameShellFakes.h"
 
 #include "game/GameManager.h"
+#include "game/module/ActorFactoryTable.h"
 #include "game/module/AshgraveModule.h"
 #include "game/module/DedaroGameAPIInterface.h"
 #include "game/module/ModuleValues.h"
@@ -106,11 +107,16 @@ TEST_F(GameModuleTest, EachLoadCommandRunsItsStepsBeforeAndAfterTheLoad)
         bool load;
         std::vector<std::string> before, after;
     };
+    // A project load registers every factory the table makes, in its order.
+    std::vector<std::string> projectLoad = {"Parts.PrepareSceneLoad"};
+    for (const Ashgrave::SActorFactoryRow& row : Ashgrave::CActorFactoryTable::Rows())
+        if (row.maker != nullptr)
+            projectLoad.push_back(std::string("register ") + row.typeName);
+    projectLoad.push_back("LoadGUIFonts");
     const SCase cases[] = {
         // A project load: factories anew (none registered before) and fonts
         // before, Initialize after (the compositors on the main camera's viewport).
-        {0x41, true, {"Parts.PrepareSceneLoad", "register Player", "register Scene", "register BaseUnit", "register AIUnit", "register AICoverArea",
-                      "LoadGUIFonts"},
+        {0x41, true, projectLoad,
          {"SetupGUI", "CompositorAdd Bloom", "CompositorEnable Bloom", "CompositorAdd OldMovie",
           "CompositorEnable OldMovie", "CompositorAdd Distortion", "CompositorEnable Distortion",
           "Parts.Initialize"}},
@@ -331,9 +337,13 @@ TEST_F(GameModuleTest, AFontTheGuiRefusesIsLoggedAndTheLoadGoesOnWithItsCode)
     // A project load with its scene: the scene still leaves after the failed fonts.
     ASSERT_NO_THROW(result = module->PreSerialize(&archive, true, Flags(0x43), nullptr));
     EXPECT_EQ(Core::E_ITEM_NOT_FOUND, result);
-    EXPECT_EQ((std::vector<std::string>{"Parts.PrepareSceneLoad", "register Player", "register Scene", "register BaseUnit",
-                                        "register AIUnit", "register AICoverArea", "LoadGUIFonts", "Parts.OnSceneUnloaded"}),
-              calls);
+    std::vector<std::string> expected = {"Parts.PrepareSceneLoad"};
+    for (const Ashgrave::SActorFactoryRow& row : Ashgrave::CActorFactoryTable::Rows())
+        if (row.maker != nullptr)
+            expected.push_back(std::string("register ") + row.typeName);
+    expected.push_back("LoadGUIFonts");
+    expected.push_back("Parts.OnSceneUnloaded");
+    EXPECT_EQ(expected, calls);
     bool logged = false;
     for (const auto& line : moduleLog.Lines())
         logged = logged || (line.second == Core::LMT_ERROR && line.first.find("no font file") != std::string::npos);
