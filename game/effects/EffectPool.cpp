@@ -134,12 +134,30 @@ void CEffectPool::Configure(int configuration)
 
 void CEffectPool::PreCreate()
 {
+    // The types whose making fails here share one line: a game without the
+    // sound factories would otherwise write one per sound.
+    std::vector<std::string> missing;
+    std::string firstReason;
     for (int type = 0; type < kEffectTypeCount; ++type)
         for (int count = 0; count < counts[type].initial && !counts[type].unavailable; ++count)
-            MakeEffect(type);
+        {
+            std::string reason;
+            if (!MakeEffect(type, &reason))
+            {
+                missing.push_back("\"" + EffectTypeName(type) + "\"");
+                if (firstReason.empty())
+                    firstReason = reason;
+            }
+        }
+    if (missing.empty())
+        return;
+    std::string names;
+    for (const std::string& name : missing)
+        names += (names.empty() ? "" : ", ") + name;
+    WritePoolWarning("The effect pool makes no " + names + " effects: " + firstReason);
 }
 
-bool CEffectPool::MakeEffect(int type)
+bool CEffectPool::MakeEffect(int type, std::string* failure)
 {
     if (counts[type].unavailable || !maker)
         return false;
@@ -150,15 +168,18 @@ bool CEffectPool::MakeEffect(int type)
     {
         effect = maker(name, type);
     }
-    catch (const Core::CCoreException& failure)
+    catch (const Core::CCoreException& refusal)
     {
-        reason = failure.GetDescription();
+        reason = refusal.GetDescription();
     }
     if (effect == nullptr)
     {
-        // One line per type: the game goes on without these effects.
+        // One line per type (or per PreCreate): the game goes on without these effects.
         counts[type].unavailable = true;
-        WritePoolWarning("The effect pool makes no \"" + EffectTypeName(type) + "\" effects: " + reason);
+        if (failure != nullptr)
+            *failure = reason;
+        else
+            WritePoolWarning("The effect pool makes no \"" + EffectTypeName(type) + "\" effects: " + reason);
         return false;
     }
     effect->SetEffectType(type);

@@ -68,8 +68,8 @@ public:
     /// The quality configuration of a profile name ("Lowest" 0 .. "Highest" 4); -1 for another name.
     static int ConfigurationOfProfile(const std::string& profile);
     /// Makes the up-front effects of every type, whatever the maximum says.
-    /// A type whose effects cannot be made is noted with one Warning and
-    /// gives no effects until the next Configure or Release.
+    /// The types whose effects cannot be made are named in one Warning and
+    /// give no effects until the next Configure or Release.
     void PreCreate();
 
     /// Files a made effect at the end of its type's free queue; an effect
@@ -118,8 +118,9 @@ private:
 
     /// Whether the number is an effect type.
     static bool IsType(int type) { return type >= 0 && type < kEffectTypeCount; }
-    /// Makes one effect of the type and files it as free; false when its making fails.
-    bool MakeEffect(int type);
+    /// Makes one effect of the type and files it as free; false when its
+    /// making fails, which is warned here unless `failure` takes the reason.
+    bool MakeEffect(int type, std::string* failure = nullptr);
     /// Makes an effect through the logic module the game found.
     static CEffect* MakeThroughLogic(const std::string& name, int type);
     /// Removes an effect through the logic module the game found.

@@ -305,13 +305,21 @@ TEST(EffectPoolTest, ATypeWithoutItsFactoryIsWarnedOnceAndGivesNoEffects)
     TestSupport::CMemoryLog log;
     const GameFaceFakes::CHandedLog handedLog(&log);
     SMakingPool making;
-    making.refused = {9};
+    making.refused = {9, 15, 20};
     making.pool.Configure(3);
+    // The up-front making names every type it could not make in one line.
+    EXPECT_EQ(1, log.Count("makes no \"EffectMuzzleFlash\", \"EffectRagdoll\", \"EffectRifleShoot\" effects: no factory"));
     EXPECT_EQ(nullptr, making.pool.Acquire(9));
     EXPECT_EQ(nullptr, making.pool.Acquire(9));
     EXPECT_EQ(1, making.tries[9]);
-    EXPECT_EQ(1, log.Count("makes no \"EffectMuzzleFlash\" effects: no factory"));
     EXPECT_NE(nullptr, making.pool.Acquire(8));   // the others go on
+    // On demand, a type's failure has its own line, once.
+    SMakingPool onDemand;
+    onDemand.refused = {16};
+    EXPECT_EQ(nullptr, onDemand.pool.Acquire(16));
+    EXPECT_EQ(nullptr, onDemand.pool.Acquire(16));
+    EXPECT_EQ(1, onDemand.tries[16]);
+    EXPECT_EQ(1, log.Count("makes no \"EffectDie\" effects: no factory"));
     // A new configuration tries again.
     making.refused.clear();
     making.pool.Configure(3);
