@@ -96,8 +96,19 @@ CEffectPool::CEffectPool() : maker(&CEffectPool::MakeThroughLogic), remover(&CEf
 CEffectPool::~CEffectPool()
 {
     // The effects outlive the pool in the logic module: they must not call it when they go.
+    LetGoOfFiled();
     for (CEffect* effect : made)
         effect->SetPool(nullptr);
+}
+
+void CEffectPool::LetGoOfFiled()
+{
+    for (std::deque<CEffect*>& free : freeEffects)
+        for (CEffect* effect : free)
+            effect->SetPool(nullptr);
+    for (std::vector<CEffect*>& active : activeEffects)
+        for (CEffect* effect : active)
+            effect->SetPool(nullptr);
 }
 
 void CEffectPool::SetMaker(EffectMaker theMaker, EffectRemover theRemover)
@@ -230,6 +241,8 @@ void CEffectPool::Add(CEffect* effect)
     if (PoolListHolds(freeEffects[type], effect) || PoolListHolds(activeEffects[type], effect))
         return;
     freeEffects[type].push_back(effect);
+    // Told when the effect goes, wherever it is removed.
+    effect->SetPool(this);
 }
 
 CEffect* CEffectPool::Acquire(int type)
@@ -309,6 +322,7 @@ void CEffectPool::ForgetActor(TorvaneApi::IActor* actor)
 
 void CEffectPool::Release()
 {
+    LetGoOfFiled();
     for (std::deque<CEffect*>& free : freeEffects)
         free.clear();
     for (std::vector<CEffect*>& active : activeEffects)

@@ -72,8 +72,9 @@ public:
     /// give no effects until the next Configure or Release.
     void PreCreate();
 
-    /// Files a made effect at the end of its type's free queue; an effect
-    /// without a valid type is refused with a Warning.
+    /// Files a made effect at the end of its type's free queue; the effect
+    /// leaves the pool by itself when it goes. An effect without a valid
+    /// type is refused with a Warning.
     void Add(CEffect* effect);
     /// The first free effect of the type, now handed out; when none is free,
     /// one is made while the type is under its maximum; null otherwise.
@@ -125,6 +126,8 @@ private:
     static CEffect* MakeThroughLogic(const std::string& name, int type);
     /// Removes an effect through the logic module the game found.
     static void RemoveThroughLogic(CEffect* effect);
+    /// The effects in the queues no longer tell the pool when they go.
+    void LetGoOfFiled();
 
     std::array<SCounts, kEffectTypeCount> counts;
     /// The effects the pool made and has not removed.

@@ -294,6 +294,11 @@ TEST(EffectPoolTest, AnEffectRemovedElsewhereLeavesThePool)
     making.pool.Recycle(free);
     making.Drop(free);
     EXPECT_EQ(0u, making.pool.CountFree(15));
+    const std::size_t madeFree = making.pool.CountFree(3);
+    auto filed = std::make_unique<CTestEffect>(3, "Filed");
+    making.pool.Add(filed.get());
+    filed.reset();                          // an effect filed from outside, gone as well
+    EXPECT_EQ(madeFree, making.pool.CountFree(3));
     making.pool.UpdateActive(10);           // nothing dead is reached
     const std::size_t before = making.made.size();
     making.pool.Release();
