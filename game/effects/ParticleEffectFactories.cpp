@@ -18,6 +18,9 @@ namespace
 {
 
 
+/// Seconds a system out of sight goes on updating.
+const float kHiddenSystemTimeout = 1.0f;
+
 /// A new particle system under that name, set up as every effect's system is.
 TorvaneApi::IParticleSystem* AddEffectSystem(TorvaneApi::IGraphicsInterface& graphics, const std::string& name,
                                             const std::string& templateName, TorvaneApi::INode& node)
@@ -27,6 +30,9 @@ TorvaneApi::IParticleSystem* AddEffectSystem(TorvaneApi::IGraphicsInterface& gra
     system->SetSerializable(false);
     system->SetCastShadows(false);
     system->SetRenderQueueGroup(kEffectRenderQueueGroup);
+    // A pooled effect waits hidden for most of its life: its system stops
+    // working a moment after it is out of sight.
+    system->SetNonVisibleUpdateTimeout(kHiddenSystemTimeout);
     node.AttachParticleSystem(system);
     return system;
 }
