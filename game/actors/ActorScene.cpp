@@ -192,9 +192,12 @@ void CActorScene::Populate()
     BuildPathGrid();
     CreateGameMode(GameModeFromName(GetPropertyValue("Game_mode")), GetPropertyValueAsBool("Game_mode_initial_activate"),
                    GetPropertyValueAsBool("Game_mode_pause_after_each_game_stage"));
-    // The effects are made up front and filed in the pool here once the
-    // effect factories exist.
-    EffectPoolFilling.Reach();
+    // The effects are made up front as many as the game's quality profile
+    // asks for; another profile name keeps the pool's own counts, which make
+    // effects on demand only.
+    const int effectQuality = CEffectPool::ConfigurationOfProfile(GameSettings().GetPropertyValue("Profile"));
+    if (effectQuality >= 0)
+        EffectPool.Configure(effectQuality);
     SortUnitsAndCoverAreas();
     // The player starts where the scene file put its player actor (its
     // unit's place); a respawn brings the unit back there.

@@ -530,8 +530,6 @@ protected:
     // --- services: stand-ins of the partners the services reach -------------------
     /// The HUD's picture of the dialog partner.
     CSceneService PartnerPicture{"the HUD's dialog partner picture"};
-    /// Filling the effect pool with made effects when the scene is set up.
-    CSceneService EffectPoolFilling{"the effect pool's filling"};
     /// A made teammate spawner's own steps (keep mark, initialise, spawn, let go).
     CSceneService TeammateSpawnerSteps{"the teammate spawner"};
 

@@ -3,6 +3,7 @@
 #include "game/CurrentScene.h"
 #include "game/EngineApis.h"
 #include "game/actors/ActorScene.h"
+#include "game/effects/EffectPool.h"
 
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Graphics.h>
@@ -29,7 +30,11 @@ CEffect::CEffect(const std::string& name, TorvaneApi::IScriptingObject* theScrip
 {
 }
 
-CEffect::~CEffect() = default;
+CEffect::~CEffect()
+{
+    if (Pool != nullptr)
+        Pool->Forget(this);
+}
 
 void CEffect::SetPosition(const TorvaneMath::CVector3& place)
 {

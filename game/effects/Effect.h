@@ -24,6 +24,8 @@ class IComponent;
 namespace Ashgrave
 {
 
+class CEffectPool;
+
 /// A pooled effect actor.
 class CEffect : public Axilane::CActor
 {
@@ -34,7 +36,7 @@ public:
     /// An inactive effect of that name, scripting object, type name and factory.
     CEffect(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
             const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory);
-    /// Only ends the actor: the factory took its objects down.
+    /// Leaves the pool that made it; the factory took its objects down.
     ~CEffect() override;
 
     /// Places the effect (its node component with it).
@@ -72,6 +74,10 @@ public:
     bool IsActive() const { return Active; }
     /// The actor followed, or null.
     TorvaneApi::IActor* GetFollowTarget() const { return FollowTarget; }
+    /// The pool that made the effect and is told when it goes (null: none).
+    CEffectPool* GetPool() const { return Pool; }
+    /// Sets the pool that made the effect (null: none).
+    void SetPool(CEffectPool* pool) { Pool = pool; }
 
 protected:
     std::int32_t EffectType = kNoEffectType;
@@ -83,6 +89,7 @@ protected:
     bool Active = false;
     int ActiveMilliseconds = 0;
     TorvaneApi::IActor* FollowTarget = nullptr;
+    CEffectPool* Pool = nullptr;
 
 private:
     /// Shows or hides the node the node component wraps, under the graphics

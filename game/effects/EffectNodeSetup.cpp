@@ -48,7 +48,9 @@ void CEffectNodeSetup::SetUp(CEffect& effect, const SEffectNodeParts& parts) con
     RequireInterfaces("CEffectNodeSetup::SetUp");
     MarkInstanced(effect);
     effect.SetSerializable(false);
-    TorvaneApi::INode* node = AddNode(effect.GetName(), parts);
+    if (parts.effectType != CEffect::kNoEffectType)
+        effect.SetEffectType(parts.effectType);
+    TorvaneApi::INode* node = AddNode(effect, parts);
     try
     {
         AddNodeComponent(effect, *node, parts);
@@ -62,11 +64,13 @@ void CEffectNodeSetup::SetUp(CEffect& effect, const SEffectNodeParts& parts) con
         throw;
     }
     effect.SetAutomaticUpdate(false);
-    effect.SetTimed(parts.timed, parts.duration);
+    if (parts.setsDuration)
+        effect.SetTimed(parts.timed, parts.duration);
 }
 
-TorvaneApi::INode* CEffectNodeSetup::AddNode(const std::string& effectName, const SEffectNodeParts& parts) const
+TorvaneApi::INode* CEffectNodeSetup::AddNode(CEffect& effect, const SEffectNodeParts& parts) const
 {
+    const std::string& effectName = effect.GetName();
     // The render thread walks the scene graph while it draws a frame.
     CCriticalSectionLock held(graphics->GetCriticalSection());
     TorvaneApi::INode* node = graphics->NodeAdd(graphics->NodeGetUniqueName(effectName + "Node"));
@@ -75,10 +79,10 @@ TorvaneApi::INode* CEffectNodeSetup::AddNode(const std::string& effectName, cons
         MarkInstanced(*node);
         node->SetSerializable(false);
         if (parts.beforeSceneRoot)
-            parts.beforeSceneRoot(effectName, *node);
+            parts.beforeSceneRoot(effect, *node);
         graphics->NodeGet("SceneRoot")->AddChildNode(node);
         if (parts.afterSceneRoot)
-            parts.afterSceneRoot(effectName, *node);
+            parts.afterSceneRoot(effect, *node);
     }
     catch (...)
     {

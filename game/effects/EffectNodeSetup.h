@@ -26,20 +26,28 @@ namespace Ashgrave
 
 class CEffect;
 
+/// The render queue group of the effects' graphics objects: drawn after the scene's surfaces.
+constexpr unsigned short kEffectRenderQueueGroup = 70;
+
 /// What one effect factory adds to the shared node set-up.
 struct SEffectNodeParts
 {
     /// Makes, sets up and attaches the factory's graphics objects before the
     /// node joins the scene root (the particle systems); may be empty.
-    std::function<void(const std::string& effectName, TorvaneApi::INode& node)> beforeSceneRoot;
+    std::function<void(CEffect& effect, TorvaneApi::INode& node)> beforeSceneRoot;
     /// The same after the node joined the scene root (the bullet trail's billboard set); may be empty.
-    std::function<void(const std::string& effectName, TorvaneApi::INode& node)> afterSceneRoot;
+    std::function<void(CEffect& effect, TorvaneApi::INode& node)> afterSceneRoot;
     /// The particle effects wait out of sight: their node component stands at (0, 1000, 0).
     bool placeAside = false;
     /// The effect ends by itself after `duration` milliseconds.
     bool timed = false;
     /// The running time of a timed effect (milliseconds).
     std::int16_t duration = 0;
+    /// Whether the set-up gives the effect its duration and timed flag (the
+    /// muzzle flash keeps those of its own constructor).
+    bool setsDuration = true;
+    /// The effect type number the set-up gives the effect (187: keep its own).
+    std::int32_t effectType = 187;
 };
 
 /// The node set-up and node removal of effects, over the graphics and logic interfaces.
@@ -64,7 +72,7 @@ public:
 
 private:
     /// The node "<name>Node" (made unique), instanced, not saved, with the graphics objects, under "SceneRoot".
-    TorvaneApi::INode* AddNode(const std::string& effectName, const SEffectNodeParts& parts) const;
+    TorvaneApi::INode* AddNode(CEffect& effect, const SEffectNodeParts& parts) const;
     /// The component "<name>NodeComp" (made unique) standing for the node, added to the effect.
     void AddNodeComponent(CEffect& effect, TorvaneApi::INode& node, const SEffectNodeParts& parts) const;
     /// Removes the node through the graphics interface; nothing for null.

@@ -12,6 +12,7 @@
 #include "game/actors/factories/ActorFactoryScene.h"
 #include "game/actors/factories/EffectSoundFactory.h"
 #include "game/actors/factories/PlainActorFactories.h"
+#include "game/effects/EffectTypes.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/module/AshgraveModule.h"
 #include "game/units/AIUnit.h"
@@ -176,6 +177,9 @@ TEST(ActorFactoryTableTest, OnlyTheBuiltRowsHaveMakersAndEachMakesItsClassOfItsT
             EXPECT_NE(nullptr, row.maker);
             continue;
         }
+        // The visual effect rows are checked with the effect types (EffectTypesTest).
+        if (EffectTypeNumber(row.typeName) != kNoEffectTypeNumber)
+            continue;
         const auto built = BuiltRows().find(row.position);
         if (built == BuiltRows().end())
         {
@@ -242,30 +246,26 @@ protected:
     CAshgraveModule* game = nullptr;
 };
 
-/// The plain types built so far.
-const std::vector<std::string> kBuiltPlainTypes = {"Player", "Scene", "BaseUnit", "AIUnit", "AICoverArea"};
-
-/// The built types in registration order: the plain ones and every sound kind.
+/// The type names of the rows with a maker, in table order (which rows have one is checked above).
 std::vector<std::string> BuiltTypes()
 {
     std::vector<std::string> types;
     for (const SActorFactoryRow& row : CActorFactoryTable::Rows())
-        if (row.family == EFactoryFamily::Sound ||
-            std::find(kBuiltPlainTypes.begin(), kBuiltPlainTypes.end(), row.typeName) != kBuiltPlainTypes.end())
+        if (row.maker != nullptr)
             types.push_back(row.typeName);
     return types;
 }
 
-/// The types the logic module files after a load, in its (name) order.
+const std::vector<std::string> kBuiltTypes = BuiltTypes();
+
+/// The logic module's registered types after a load: the built ones and its own "Default", sorted.
 std::list<std::string> RegisteredTypes()
 {
-    const std::vector<std::string> built = BuiltTypes();
-    std::set<std::string> sorted(built.begin(), built.end());
-    sorted.insert("Default");
-    return std::list<std::string>(sorted.begin(), sorted.end());
+    std::list<std::string> types(kBuiltTypes.begin(), kBuiltTypes.end());
+    types.push_back("Default");
+    types.sort();
+    return types;
 }
-
-const std::vector<std::string> kBuiltTypes = BuiltTypes();
 
 TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogicModulesDefault)
 {

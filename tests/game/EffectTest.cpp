@@ -1,16 +1,30 @@
 // The effect actor: starting shows its node, stopping hides it; a timed
 // effect stops itself after its duration; an effect follows its target;
 // an effect with a follow-up starts the follow-up at its place through the
-// scene's pool when it stops.
+// scene's pool when it stops. The kinds: each with its own type and timing,
+// the trail and the flash showing their billboard (and the flash its light)
+// only while they run, the particle effects clearing their systems at each
+// start, the ragdoll handing the unit's body to physics while it runs and
+// the death effect starting at the unit.
 
 #include "game/effects/Effect.h"
 
 #include "tests/game/EffectTestFakes.h"
 #include "tests/game/GameShellFakes.h"
 #include "game/actors/ActorScene.h"
+#include "game/effects/BulletTrailEffect.h"
+#include "game/effects/DieEffect.h"
+#include "game/effects/MuzzleFlashEffect.h"
+#include "game/effects/ParticleEffect.h"
+#include "game/effects/RagdollEffect.h"
+#include "game/units/BaseUnit.h"
+#include "tests/game/GameFaceFakes.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -144,4 +158,171 @@ TEST_F(EffectSceneTest, AFollowUpWithNoFreeEffectStartsNothing)
     EXPECT_FALSE(burst.HasFollowUp());
 }
 
+// The game's quality profile sets the pool's counts when the scene is
+// populated; another profile name keeps the pool's own (five of each type).
+TEST(EffectSceneProfileTest, ThePopulatedScenesPoolTakesTheProfilesCounts)
+{
+    const std::pair<const char*, int> rows[] = {{"Lowest", 0}, {"Low", 1}, {"Medium", 3}, {"Sample", 5}, {"", 5}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.first);
+        GameFaceFakes::CHandedSettings settings;
+        settings.settings.SetProfile(row.first);
+        CEffectScene scene;
+        scene.Populate();
+        // Flames: none in the lowest quality, one in the low, three in the middle; none made up front.
+        EXPECT_EQ(row.second, scene.EffectPool.GetMaximum(5));
+        EXPECT_EQ(0u, scene.EffectPool.CountFree(5));
+        scene.Release();
+    }
+}
+
+// ---- the effect kinds -----------------------------------------------------------
+
+TEST(EffectKindsTest, EachKindStartsWithItsOwnTypeAndTiming)
+{
+    struct SRow
+    {
+        const char* kind;
+        std::function<std::unique_ptr<CEffect>()> make;
+        int type;
+        bool timed;
+        int duration;
+    };
+    const std::vector<SRow> rows = {
+        {"muzzle flash", [] { return std::make_unique<Ashgrave::CMuzzleFlashEffect>("E", nullptr, "EffectMuzzleFlash", nullptr); }, 9, true, 50},
+        {"ragdoll", [] { return std::make_unique<Ashgrave::CRagdollEffect>("E", nullptr, "EffectRagdoll", nullptr); }, 15, false, 0},
+        {"death", [] { return std::make_unique<Ashgrave::CDieEffect>("E", nullptr, "EffectDie", nullptr); }, CEffect::kNoEffectType, false, 0},
+        {"trail", [] { return std::make_unique<Ashgrave::CBulletTrailEffect>("E", nullptr, "EffectBulletTrail", nullptr); }, CEffect::kNoEffectType, false, 0},
+        {"particle", [] { return std::make_unique<Ashgrave::CParticleEffect>("E", nullptr, "EffectFlames", nullptr); }, CEffect::kNoEffectType, false, 0},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.kind);
+        std::unique_ptr<CEffect> effect = row.make();
+        EXPECT_EQ(row.type, effect->GetEffectType());
+        EXPECT_EQ(row.timed, effect->IsTimed());
+        EXPECT_EQ(row.duration, effect->GetDuration());
+    }
+}
+
+TEST(EffectKindsTest, TrailsAndFlashesShowOneBillboardAndTheFlashItsLightOnlyWhileTheyRun)
+{
+    EffectTestFakes::CRecordingBillboardSet trailSet;
+    Ashgrave::CBulletTrailEffect trail("Trail", nullptr, "EffectBulletTrail", nullptr);
+    trail.SetBillboardSet(&trailSet);
+    EffectTestFakes::CRecordingBillboardSet flashSet;
+    EffectTestFakes::CRecordingLight light;
+    Ashgrave::CMuzzleFlashEffect flash("Flash", nullptr, "EffectMuzzleFlash", nullptr);
+    flash.SetBillboardSet(&flashSet);
+    flash.SetLight(&light);
+    const std::vector<std::pair<CEffect*, EffectTestFakes::CRecordingBillboardSet*>> rows = {{&trail, &trailSet},
+                                                                                          {&flash, &flashSet}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.first->GetName());
+        row.first->Activate();
+        row.first->Activate();   // started again while it runs: still one
+        EXPECT_EQ(1u, row.second->billboards.size());
+        row.first->Deactivate();
+        EXPECT_TRUE(row.second->billboards.empty());
+        row.first->Deactivate();   // stopped twice: nothing more to remove
+    }
+    flash.Activate();
+    EXPECT_TRUE(light.shown);
+    flash.Update(49);
+    EXPECT_TRUE(flash.IsActive());
+    flash.Update(1);
+    EXPECT_FALSE(flash.IsActive());
+    EXPECT_FALSE(light.shown);
+    EXPECT_TRUE(flashSet.billboards.empty());
+}
+
+TEST(EffectKindsTest, ParticleEffectsClearTheirSystemsAtEachStart)
+{
+    EffectTestFakes::CRecordingParticleSystem one, two, three;
+    Ashgrave::CParticleEffect single("Single", nullptr, "EffectFlames", nullptr);
+    single.SetParticleSystem(&one);
+    Ashgrave::CMultiParticleEffect multi("Multi", nullptr, "ExplosionMultiParticle", nullptr);
+    multi.AddParticleSystem(&two);
+    multi.AddParticleSystem(&three);
+    for (CEffect* effect : {static_cast<CEffect*>(&single), static_cast<CEffect*>(&multi)})
+    {
+        effect->Activate();
+        effect->Deactivate();
+        effect->Activate();
+    }
+    EXPECT_EQ(2, one.clears);
+    EXPECT_EQ(2, two.clears);
+    EXPECT_EQ(2, three.clears);
+}
+
+/// A unit whose body falls as a ragdoll of that mesh ("" none).
+class CFallingUnit : public Ashgrave::CBaseUnit
+{
+public:
+    explicit CFallingUnit(std::string mesh) : CBaseUnit("Fallen", nullptr, "BaseUnit", nullptr), ragdollMesh(std::move(mesh)) {}
+    std::string GetRagdollMeshName() override { return ragdollMesh; }
+    std::string ragdollMesh;
+};
+
+TEST(EffectKindsTest, ARagdollHoldsTheUnitsBodyInTheWorldWhileItRuns)
+{
+    EffectTestFakes::COneWorldPhysics physics;
+    GameFaceFakes::CHandedApis apis;
+    apis.physics = &physics;
+    EffectTestFakes::CNodeComponent component;
+    Ashgrave::CRagdollEffect ragdoll("Effect4", nullptr, "EffectRagdoll", nullptr);
+    ragdoll.SetNodeComponent(&component);
+    ragdoll.StartForUnit(nullptr);
+    EXPECT_FALSE(ragdoll.IsActive());
+
+    CFallingUnit unit("Body.mesh");
+    unit.SetPosition(CVector3(3.0f, 0.0f, 4.0f));
+    ragdoll.StartForUnit(&unit);
+    EXPECT_TRUE(ragdoll.IsActive());
+    EXPECT_EQ(CVector3(3.0f, 0.0f, 4.0f), ragdoll.GetPosition());
+    ASSERT_EQ(1u, physics.world.made.size());
+    EXPECT_EQ(0u, physics.world.made[0].rfind("Effect4Ragdoll Body.mesh ", 0));
+    ASSERT_NE(nullptr, ragdoll.GetRagdoll());
+    EXPECT_TRUE(physics.world.ragdolls["Effect4Ragdoll"]->physical);
+    // Started again for the next death: the earlier body leaves first.
+    ragdoll.StartForUnit(&unit);
+    EXPECT_EQ(1u, physics.world.ragdolls.size());
+    ragdoll.Deactivate();
+    EXPECT_TRUE(physics.world.ragdolls.empty());
+    EXPECT_EQ(nullptr, ragdoll.GetRagdoll());
+
+    // A unit without a ragdoll mesh only places the effect.
+    CFallingUnit plain("");
+    ragdoll.StartForUnit(&plain);
+    EXPECT_TRUE(ragdoll.IsActive());
+    EXPECT_TRUE(physics.world.ragdolls.empty());
+    // An effect that goes while its ragdoll lies in the world takes it out.
+    {
+        Ashgrave::CRagdollEffect going("Effect5", nullptr, "EffectRagdoll", nullptr);
+        going.SetNodeComponent(&component);
+        going.StartForUnit(&unit);
+        EXPECT_EQ(1u, physics.world.ragdolls.size());
+    }
+    EXPECT_TRUE(physics.world.ragdolls.empty());
+}
+
+TEST(EffectKindsTest, ADeathStartsWhereTheUnitStandsAndFollowsItWhenAsked)
+{
+    CFallingUnit unit("");
+    unit.SetPosition(CVector3(1.0f, 0.0f, 2.0f));
+    for (bool follow : {false, true})
+    {
+        SCOPED_TRACE(follow ? "following" : "staying");
+        Ashgrave::CDieEffect death("Death", nullptr, "EffectDie", nullptr);
+        death.StartForUnit(&unit, follow);
+        EXPECT_TRUE(death.IsActive());
+        EXPECT_EQ(CVector3(1.0f, 0.0f, 2.0f), death.GetPosition());
+        EXPECT_EQ(follow ? &unit : nullptr, death.GetFollowTarget());
+    }
+    Ashgrave::CDieEffect none("None", nullptr, "EffectDie", nullptr);
+    none.StartForUnit(nullptr, true);
+    EXPECT_FALSE(none.IsActive());
+}
 }

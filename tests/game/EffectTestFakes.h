@@ -2,15 +2,26 @@
 #define TESTS_GAME_EFFECTTESTFAKES_H
 
 // An effect actor whose "Node" component wraps a node that records what it
-// is shown and hidden, for the effect, pool and scene service tests.
+// is shown and hidden, for the effect, pool and scene service tests; and
+// graphics and physics objects the effect kinds start and stop, recording it.
 
 #include "game/effects/Effect.h"
 
 #include "logic/Component.h"
+#include "tests/support/graphics/StubBillboard.h"
+#include "tests/support/graphics/StubBillboardSet.h"
+#include "tests/support/graphics/StubLight.h"
 #include "tests/support/graphics/StubNode.h"
+#include "tests/support/graphics/StubParticleSystem.h"
+#include "tests/support/physics/StubPhysicsInterface.h"
+#include "tests/support/physics/StubRagdoll.h"
+#include "tests/support/physics/StubWorld.h"
 
 #include <TorvaneMath/Vector3.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +72,80 @@ public:
 
     CNodeComponent component;
     std::vector<int> updates;
+};
+
+/// A billboard set that keeps the billboards added and not removed.
+class CRecordingBillboardSet : public CStubBillboardSet
+{
+public:
+    TorvaneApi::IBillboard* AddBillboard(const TorvaneMath::CVector3&, const TorvaneApi::CColourValue&) override
+    {
+        billboards.push_back(std::make_unique<CStubBillboard>());
+        return billboards.back().get();
+    }
+    void RemoveBillboard(TorvaneApi::IBillboard* billboard) override
+    {
+        billboards.erase(std::remove_if(billboards.begin(), billboards.end(),
+                                        [billboard](const std::unique_ptr<CStubBillboard>& one) {
+                                            return one.get() == billboard;
+                                        }),
+                         billboards.end());
+    }
+
+    std::vector<std::unique_ptr<CStubBillboard>> billboards;
+};
+
+/// A light that records whether it shows.
+class CRecordingLight : public CStubLight
+{
+public:
+    void SetVisible(bool visible) override { shown = visible; }
+    bool shown = false;
+};
+
+/// A particle system that counts its clearings.
+class CRecordingParticleSystem : public CStubParticleSystem
+{
+public:
+    void Clear() override { ++clears; }
+    int clears = 0;
+};
+
+/// A ragdoll that notes when physics takes it over.
+class CRecordingRagdoll : public CStubRagdoll
+{
+public:
+    void TakePhysicalControl(TorvaneApi::IWorld*, TorvaneApi::ICollisionGroup*, bool, TorvaneApi::IPhysicsMaterial*) override
+    {
+        physical = true;
+    }
+    bool physical = false;
+};
+
+/// A physics world keeping its ragdolls by name (mesh and node noted).
+class CRagdollWorld : public CStubWorld
+{
+public:
+    TorvaneApi::IRagdoll* RagdollAdd(const std::string& name, const std::string& meshName,
+                                     const std::string& nodeName) override
+    {
+        made.push_back(name + " " + meshName + " " + nodeName);
+        ragdolls[name] = std::make_unique<CRecordingRagdoll>();
+        return ragdolls[name].get();
+    }
+    bool HasRagdoll(const std::string& name) override { return ragdolls.count(name) != 0; }
+    void RagdollRemove(const std::string& name) override { ragdolls.erase(name); }
+
+    std::vector<std::string> made;
+    std::map<std::string, std::unique_ptr<CRecordingRagdoll>> ragdolls;
+};
+
+/// The physics module with one world.
+class COneWorldPhysics : public CStubPhysicsInterface
+{
+public:
+    std::vector<TorvaneApi::IWorld*> WorldGetAll() override { return {&world}; }
+    CRagdollWorld world;
 };
 
 /// An actor at a place, for effects to follow.

@@ -16,7 +16,9 @@ CEffectNodeFactory::CEffectNodeFactory(const SFactoryRow& theRow, SEffectNodePar
 TorvaneApi::IActor* CEffectNodeFactory::CreateInstance(TorvaneApi::IScriptingObject* scriptingObject,
                                                        const std::string& name, bool persistent)
 {
-    TorvaneApi::IActor* actor = Create(scriptingObject, name, persistent);
+    TorvaneApi::IActor* actor = BuildInstanceActor(scriptingObject, name, persistent);
+    if (actor == nullptr)
+        return nullptr;
     auto* effect = dynamic_cast<CEffect*>(actor);
     bool complete = false;
     try
@@ -66,6 +68,12 @@ void CEffectNodeFactory::Destroy(TorvaneApi::IComponent* object)
     CommonRemoval(actor);
     if (failure)
         std::rethrow_exception(failure);
+}
+
+TorvaneApi::IActor* CEffectNodeFactory::BuildInstanceActor(TorvaneApi::IScriptingObject* scriptingObject,
+                                                           const std::string& name, bool persistent)
+{
+    return Create(scriptingObject, name, persistent);
 }
 
 void CEffectNodeFactory::TakeDownNodeObjects(CEffect& effect) { CEffectNodeSetup().TakeDownNode(effect); }

@@ -35,6 +35,12 @@ protected:
     /// The effect's node taken down when the effect holds one; factories with
     /// more graphics objects take theirs down first, then call this.
     virtual void TakeDownNodeObjects(CEffect& effect);
+    /// The effect CreateInstance completes: Create's bare actor here; the
+    /// particle factories build their concrete effect class instead.
+    virtual TorvaneApi::IActor* BuildInstanceActor(TorvaneApi::IScriptingObject* scriptingObject,
+                                                   const std::string& name, bool persistent);
+    /// The node parts, for a factory whose graphics objects depend on the factory itself.
+    SEffectNodeParts& EditParts() { return parts; }
 
 private:
     SEffectNodeParts parts;

@@ -213,13 +213,13 @@ TEST_F(EffectNodeSetupTest, AFailingStepLeavesNoEffectNodeNorComponent)
     const SCase cases[] = {
         {"a core failure before the scene root",
          [](SEffectNodeParts& parts) {
-             parts.beforeSceneRoot = [](const std::string&, TorvaneApi::INode&) {
+             parts.beforeSceneRoot = [](CEffect&, TorvaneApi::INode&) {
                  throw Core::CCoreException(7, "No particle template", "Test", "Test", __LINE__);
              };
          }},
         {"another failure after the scene root",
          [](SEffectNodeParts& parts) {
-             parts.afterSceneRoot = [](const std::string&, TorvaneApi::INode&) { throw std::runtime_error("lost"); };
+             parts.afterSceneRoot = [](CEffect&, TorvaneApi::INode&) { throw std::runtime_error("lost"); };
          }},
     };
     for (const SCase& one : cases)
@@ -249,11 +249,11 @@ TEST_F(EffectNodeSetupTest, AParticleEffectWaitsAsideAndTheGraphicsObjectsHookSe
     std::vector<std::string> seen;
     SEffectNodeParts parts;
     parts.placeAside = true;
-    parts.beforeSceneRoot = [&](const std::string& name, TorvaneApi::INode& node) {
-        seen.push_back(name + " " + node.GetName() + (node.GetParentNode() == nullptr ? " alone" : " attached"));
+    parts.beforeSceneRoot = [&](CEffect& built, TorvaneApi::INode& node) {
+        seen.push_back(built.GetName() + " " + node.GetName() + (node.GetParentNode() == nullptr ? " alone" : " attached"));
     };
-    parts.afterSceneRoot = [&](const std::string& name, TorvaneApi::INode& node) {
-        seen.push_back(name + " " + node.GetName() + (node.GetParentNode() == nullptr ? " alone" : " attached"));
+    parts.afterSceneRoot = [&](CEffect& built, TorvaneApi::INode& node) {
+        seen.push_back(built.GetName() + " " + node.GetName() + (node.GetParentNode() == nullptr ? " alone" : " attached"));
     };
     RegisterFactory(parts);
     CEffect* effect = MakeEffect("Effect5");
