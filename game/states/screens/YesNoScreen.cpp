@@ -14,18 +14,18 @@ namespace Ashgrave
 namespace
 {
 
-const char* const kHudSheet = "PlayerDefaultHUD";
+const char* const kYesNoHudSheet = "PlayerDefaultHUD";
 
 }
 
 void CYesNoScreen::Enter(Core::CLogicState*)
 {
-    OpenOverPausedGame(GetRPGGameManager(), windows, kHudSheet);
+    OpenOverPausedGame(GetRPGGameManager(), windows, kYesNoHudSheet);
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(CScreenWindows::GUI());
     TorvaneApi::IGUIWindow* confirm = windows.Find(ScreenCodes::kConfirmWindow);
     if (confirm == nullptr)
         return;
-    if (TorvaneApi::IGUIWindow* hud = windows.Find(kHudSheet))
+    if (TorvaneApi::IGUIWindow* hud = windows.Find(kYesNoHudSheet))
         hud->AddChildWindow(confirm);
     confirm->Show();
     confirm->Activate();
@@ -34,7 +34,7 @@ void CYesNoScreen::Enter(Core::CLogicState*)
 
 void CYesNoScreen::Leave(Core::CLogicState*)
 {
-    windows.ReleaseRootSheet(kHudSheet);
+    windows.ReleaseRootSheet(kYesNoHudSheet);
     windows.Hide(ScreenCodes::kConfirmWindow);
     windows.SetModal(ScreenCodes::kConfirmWindow, false);
 }

@@ -1,0 +1,128 @@
+// The weapon kinds the game's maker makes: their type and kind numbers, and
+// how each kind's magazine loads from its holder's stores.
+
+#include "game/units/WeaponKinds.h"
+
+#include "game/units/BaseUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <typeinfo>
+
+namespace
+{
+
+using Ashgrave::CMagazineWeapon;
+using Ashgrave::CUnitAmmunition;
+using Ashgrave::CWeapon;
+
+/// What a weapon kind holds and where it loads from.
+struct SKindRow
+{
+    int type;                  ///< weapon type number asked of the maker
+    const std::type_info& made; ///< the class made
+    int kind;                  ///< the kind number it sets
+    int store;                 ///< the holder's store it loads from; kEndless, or kMelee
+    int capacity;              ///< the magazine
+};
+
+const int kMelee = -2;
+
+const SKindRow kWeaponKindRows[] = {
+    {1, typeid(Ashgrave::CWeaponPistol), 5, 0, 8},
+    {2, typeid(Ashgrave::CWeaponRifle), 4, 1, 5},
+    {3, typeid(Ashgrave::CWeaponMinigun), 8, 2, 30},
+    {4, typeid(Ashgrave::CWeaponHeavyMachineGun), 9, 2, 100},
+    {5, typeid(Ashgrave::CWeaponGrenadeThrower), 10, 6, 1},
+    {6, typeid(Ashgrave::CWeaponKnife), 3, kMelee, 0},
+    {7, typeid(Ashgrave::CWeaponBaseballbat), 2, kMelee, 0},
+    {8, typeid(Ashgrave::CWeaponShotgun), 7, 3, 6},
+    {9, typeid(Ashgrave::CWeaponFlareThrower), 11, 8, 1},
+    {10, typeid(Ashgrave::CWeaponFlameThrower), 13, 4, 50},
+    {11, typeid(Ashgrave::CWeaponMinePlanter), 14, 7, 1},
+    {12, typeid(Ashgrave::CWeaponBazooka), 12, 5, 1},
+    {13, typeid(Ashgrave::CWeaponSnipeRifle), 6, 1, 5},
+    {20, typeid(Ashgrave::CWeaponSpitter), 15, CMagazineWeapon::kEndless, 1},
+    {21, typeid(Ashgrave::CWeaponHand), 1, kMelee, 0},
+    {22, typeid(Ashgrave::CWeaponTankCannon), 16, CMagazineWeapon::kEndless, 1},
+    {24, typeid(Ashgrave::CWeaponAxe), 18, kMelee, 0},
+    {25, typeid(Ashgrave::CWeaponPlank), 20, kMelee, 0},
+    {26, typeid(Ashgrave::CWeaponPipe), 19, kMelee, 0},
+    {27, typeid(Ashgrave::CWeaponMarauder), 21, kMelee, 0},
+};
+
+/// Every store's count of the unit.
+std::vector<std::int32_t> StoreCounts(CUnitAmmunition& ammunition)
+{
+    std::vector<std::int32_t> counts;
+    for (int store = 0; store < CUnitAmmunition::kStores; ++store)
+        counts.push_back(ammunition.GetStore(store)->count);
+    return counts;
+}
+
+std::unique_ptr<CWeapon> MakeKind(int type)
+{
+    return Ashgrave::CFaceLookup<Ashgrave::IWeaponKinds>::Get().MakeWeapon(type);
+}
+
+TEST(WeaponKindsTest, EachKindLoadsItsMagazineFromItsOwnStoreAndOnlyWhatFits)
+{
+    for (const SKindRow& row : kWeaponKindRows)
+    {
+        SCOPED_TRACE(row.type);
+        std::unique_ptr<CWeapon> weapon = MakeKind(row.type);
+        ASSERT_TRUE(weapon);
+        EXPECT_EQ(row.made, typeid(*weapon));
+        EXPECT_EQ(row.type, weapon->weaponType);
+        EXPECT_EQ(row.kind, weapon->kind);
+        EXPECT_EQ(row.capacity, weapon->magazineCapacity);
+        EXPECT_EQ(row.store == kMelee, weapon->HasAmmo()) << "only melee kinds are ready unloaded";
+
+        // Without a holder nothing loads.
+        weapon->Reload();
+        EXPECT_EQ(0, weapon->ammoCount);
+
+        Ashgrave::CBaseUnit holder("Holder", nullptr, "BaseUnit", nullptr);
+        weapon->SetOwner(&holder);
+        for (int store = 0; store < CUnitAmmunition::kStores; ++store)
+            holder.Ammunition.GetStore(store)->count = 1000;
+        std::vector<std::int32_t> expected = StoreCounts(holder.Ammunition);
+        weapon->Reload();
+        if (row.store >= 0)
+            expected[static_cast<std::size_t>(row.store)] -= row.capacity;
+        EXPECT_EQ(expected, StoreCounts(holder.Ammunition)) << "one store, by the room in the magazine";
+        EXPECT_EQ(row.capacity, weapon->ammoCount);
+        EXPECT_TRUE(weapon->HasAmmo());
+        weapon->Reload();   // full: nothing taken
+        EXPECT_EQ(expected, StoreCounts(holder.Ammunition));
+
+        if (row.store < 0)
+            continue;
+        // Only the room left is taken.
+        weapon->ammoCount = static_cast<std::int16_t>(row.capacity - 1);
+        weapon->Reload();
+        expected[static_cast<std::size_t>(row.store)] -= 1;
+        EXPECT_EQ(expected, StoreCounts(holder.Ammunition));
+        EXPECT_EQ(row.capacity, weapon->ammoCount);
+        // A store holding less than the room gives what it has, then runs dry.
+        weapon->ammoCount = 0;
+        holder.Ammunition.GetStore(row.store)->count = row.capacity > 1 ? row.capacity - 1 : 0;
+        weapon->Reload();
+        EXPECT_EQ(row.capacity > 1 ? row.capacity - 1 : 0, weapon->ammoCount);
+        EXPECT_EQ(0, holder.Ammunition.GetStore(row.store)->count);
+        weapon->ammoCount = 0;
+        weapon->Reload();
+        EXPECT_FALSE(weapon->HasAmmo());
+    }
+}
+
+TEST(WeaponKindsTest, TypesWithoutAClassMakeNothing)
+{
+    for (int type : {0, 14, 19, 23, 28, 29, 31, -1})
+        EXPECT_FALSE(MakeKind(type)) << type;
+    // The tank's machine gun is the tank's own, not the maker's.
+    EXPECT_EQ(17, Ashgrave::CWeaponTankMachineGun().kind);
+}
+
+}
