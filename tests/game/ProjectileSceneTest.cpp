@@ -16,6 +16,8 @@
 #include <Core/CoreException.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -108,6 +110,23 @@ class ProjectileSceneTest : public GameShellFakes::TLoadedSceneTest<CProjectileS
 protected:
     ProjectileSceneTest() : TLoadedSceneTest("projectiles.scs") {}
 
+    // The release saves the scene's state: into a folder of the test's own.
+    void SetUp() override
+    {
+        TLoadedSceneTest::SetUp();
+        char pattern[] = "/tmp/torvane-projectiles-XXXXXX";
+        ASSERT_NE(nullptr, ::mkdtemp(pattern));
+        folder = pattern;
+        manager.SetProjectDirectory(folder + "/Project/Bin");
+    }
+    void TearDown() override
+    {
+        manager.SetProjectDirectory(std::string());
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        TLoadedSceneTest::TearDown();
+    }
+
     /// A unit listed in the scene, kept for the test.
     template <class Unit, class... Args>
     Unit* Listed(Args&&... args)
@@ -135,6 +154,7 @@ protected:
 
     CRecordedRules rules;
     std::vector<std::unique_ptr<CBaseUnit>> units;
+    std::string folder;
 };
 
 TEST_F(ProjectileSceneTest, EachKindMakesItsClassAndOtherKindsMakeNothing)
