@@ -1,12 +1,20 @@
 #include "game/units/WeaponKinds.h"
 
 #include "game/CurrentScene.h"
+#include "game/GameLog.h"
 #include "game/actors/ActorScene.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Projectile.h"
 #include "game/units/WeaponRules.h"
 
+#include <Core/CoreException.h>
+#include <Core/CoreProperty.h>
+#include <Core/Log.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace Ashgrave
 {
@@ -136,6 +144,40 @@ CWeaponBazooka::CWeaponBazooka(int type) : CMagazineWeapon(type, 12, 5, 1, CProj
 CWeaponSpitter::CWeaponSpitter(int type) : CMagazineWeapon(type, 15, kEndless, 1, CProjectile::kFireball) {}
 CWeaponTankCannon::CWeaponTankCannon(int type) : CMagazineWeapon(type, 16, kEndless, 1, CProjectile::kTankRocket) {}
 CWeaponTankMachineGun::CWeaponTankMachineGun(int type) : CMagazineWeapon(type, 17, kEndless, 100, CProjectile::kBullet) {}
+
+// --- arming from the scene ---------------------------------------------------------
+
+void ArmFromWeaponTemplate(CBaseUnit& unit)
+{
+    Core::CCoreProperty* row = unit.GetProperty("Weapon_template");
+    if (row == nullptr || row->GetValue().empty() || unit.GetCurrentWeapon() != nullptr)
+        return;
+    const std::string name = row->GetValue();
+    CRPGItemsTemplate* itemTemplate = RpgGame().GetTemplates().FindItemsTemplate(name);
+    int subtype = 0;
+    if (itemTemplate != nullptr)
+    {
+        try
+        {
+            subtype = std::atoi(itemTemplate->GetPropertyValue("Subtype").c_str());
+        }
+        catch (const Core::CCoreException&)
+        {
+            subtype = 0;
+        }
+    }
+    if (!IsWeaponKind(subtype))
+    {
+        if (Core::ILog* log = GameLog())
+            log->Write("The unit \"" + unit.GetName() + "\" holds no weapon: \"" + name +
+                           "\" is not the item template of a weapon\n",
+                       Core::LMT_WARNING);
+        return;
+    }
+    unit.CreateWeapon(nullptr, subtype, name, false, std::string());
+    if (CWeapon* weapon = unit.GetCurrentWeapon())
+        weapon->Reload();
+}
 
 // --- the maker -------------------------------------------------------------------
 

@@ -171,6 +171,15 @@ public:
     explicit CWeaponTankMachineGun(int type = 23);
 };
 
+class CBaseUnit;
+
+/// Arms a unit entering the world with the weapon its scene row
+/// "Weapon_template" names (an item template whose "Subtype" is a weapon
+/// type), loaded from the unit's stores. Nothing without the row or while
+/// the unit holds a weapon; a name that is no weapon template gives one
+/// Warning and leaves the unit unarmed.
+void ArmFromWeaponTemplate(CBaseUnit& unit);
+
 }
 
 #endif

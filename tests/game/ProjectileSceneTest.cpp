@@ -10,10 +10,12 @@
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Projectile.h"
+#include "game/units/ScenePickupItem.h"
 #include "game/units/WeaponKinds.h"
 #include "game/units/WeaponRules.h"
 
 #include <Core/CoreException.h>
+#include <Core/PropertiesCollection.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -102,7 +104,29 @@ class CProjectileScene : public Ashgrave::CActorScene
 public:
     CProjectileScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
     using CActorScene::DialogPartner;
+    using CActorScene::Lootables;
     using CActorScene::NearbyNPCs;
+};
+
+/// A pickup item of a type and template; it fills the unit or finds it full.
+class CPickup : public Axilane::CActor, public Ashgrave::IScenePickupItem
+{
+public:
+    CPickup(int type, bool theFits) : Axilane::CActor("Pickup", nullptr, "PickupItem", nullptr), fits(theFits)
+    {
+        record.AddProperty("Type")->SetValue(std::to_string(type));
+        AddProperty("Template")->SetValue("Drill Pistol");
+    }
+    Core::CPropertiesCollection* GetItemRecord() override { return &record; }
+    bool ApplyToUnit(CBaseUnit*) override
+    {
+        ++applied;
+        return fits;
+    }
+
+    Core::CPropertiesCollection record;
+    bool fits;
+    int applied = 0;
 };
 
 class ProjectileSceneTest : public GameShellFakes::TLoadedSceneTest<CProjectileScene>
@@ -302,6 +326,48 @@ TEST_F(ProjectileSceneTest, PickupItemsAreMadeOnlyForItemTemplatesWithRunningNum
     ASSERT_NE(std::string::npos, at) << first;
     const int number = std::atoi(first.c_str() + at + 10);
     EXPECT_NE(std::string::npos, second.find("Scene_Item" + std::to_string(number + 1) + "\"")) << second;
+}
+
+TEST_F(ProjectileSceneTest, ACollectedPickupLeavesTheWorldUnlessItFindsTheUnitFullButWeaponPartsAlwaysGo)
+{
+    manager.GetTemplates().GetOrCreateItemsTemplate("Drill Pistol")->SetPropertyValue("Subtype", "1");
+    struct SRow
+    {
+        int type;
+        bool fits;
+        bool armedBefore;
+        bool collected;     ///< out of the lootables
+        int weaponAfter;    ///< weapon type in hand afterwards; 0: none
+    };
+    const SRow rows[] = {
+        {1, true, false, true, 1},    // a weapon into empty hands is equipped
+        {1, true, true, true, 6},     // with a weapon in hand it goes to the inventory
+        {4, false, false, false, 0},  // a full unit leaves it in the world
+        {6, false, false, true, 0},   // weapon parts go all the same
+        {3, true, false, true, 0},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.type);
+        CStandingUnit* unit = Listed<CStandingUnit>("Collector", CVector3(0.0f, 0.0f, 0.0f));
+        if (row.armedBefore)
+            unit->CreateWeapon(nullptr, 6, "Knife", false, "");
+        CPickup pickup(row.type, row.fits);
+        scene.AddLootable(&pickup);
+        scene.CollectPickup(unit, &pickup, 1);
+        EXPECT_EQ(1, pickup.applied);
+        EXPECT_EQ(!row.collected, scene.Lootables.Contains(&pickup));
+        Ashgrave::CWeapon* held = unit->GetCurrentWeapon();
+        EXPECT_EQ(row.weaponAfter, held != nullptr ? held->weaponType : 0);
+        scene.ForgetActor(&pickup);
+        scene.ForgetActor(unit);
+    }
+    // Nothing without a unit or an item record.
+    Axilane::CActor plain("Plain", nullptr, "PickupItem", nullptr);
+    scene.AddLootable(&plain);
+    scene.CollectPickup(units.front().get(), &plain, 1);
+    EXPECT_TRUE(scene.Lootables.Contains(&plain));
+    scene.ForgetActor(&plain);
 }
 
 // --- nearby NPCs -------------------------------------------------------------------------

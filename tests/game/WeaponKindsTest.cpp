@@ -3,6 +3,10 @@
 
 #include "game/units/WeaponKinds.h"
 
+#include "tests/game/GameFaceFakes.h"
+#include "tests/support/MemoryLog.h"
+#include "game/GameManager.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/BaseUnit.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +127,42 @@ TEST(WeaponKindsTest, TypesWithoutAClassMakeNothing)
         EXPECT_FALSE(MakeKind(type)) << type;
     // The tank's machine gun is the tank's own, not the maker's.
     EXPECT_EQ(17, Ashgrave::CWeaponTankMachineGun().kind);
+}
+
+TEST(WeaponKindsTest, AUnitEnteringTheWorldTakesTheWeaponItsRowNamesLoaded)
+{
+    Ashgrave::CRPGTemplateManager& templates = Ashgrave::GetRPGGameManager().GetTemplates();
+    templates.GetOrCreateItemsTemplate("Drill Pistol")->SetPropertyValue("Subtype", "1");
+    templates.GetOrCreateItemsTemplate("Drill Flask")->SetPropertyValue("Subtype", "0");
+    TestSupport::CMemoryLog log;
+    const GameFaceFakes::CHandedLog handedLog(&log);
+    struct SRow
+    {
+        const char* named;   ///< the row's value; null: no row
+        int weaponType;      ///< 0: unarmed
+        int warnings;
+    };
+    const SRow rows[] = {{nullptr, 0, 0}, {"", 0, 0}, {"Drill Pistol", 1, 0}, {"Drill Flask", 0, 1}, {"Nothing", 0, 1}};
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.named != nullptr ? row.named : "(no row)");
+        log.Clear();
+        Ashgrave::CBaseUnit unit("Holder", nullptr, "BaseUnit", nullptr);
+        if (row.named != nullptr)
+            unit.AddProperty("Weapon_template")->SetValue(row.named);
+        Ashgrave::ArmFromWeaponTemplate(unit);
+        CWeapon* weapon = unit.GetCurrentWeapon();
+        EXPECT_EQ(row.weaponType, weapon != nullptr ? weapon->weaponType : 0);
+        EXPECT_EQ(row.warnings, static_cast<int>(log.Lines().size()));
+        if (weapon == nullptr)
+            continue;
+        EXPECT_EQ(row.named, weapon->templateName);
+        EXPECT_EQ(8, weapon->ammoCount) << "loaded from the pistol store";
+        // A unit that holds a weapon keeps it.
+        unit.GetProperty("Weapon_template")->SetValue("Drill Flask");
+        Ashgrave::ArmFromWeaponTemplate(unit);
+        EXPECT_EQ(weapon, unit.GetCurrentWeapon());
+    }
 }
 
 }
