@@ -409,7 +409,7 @@ public:
     /// Gives the bloom tint of the four stored components to "Glow/Transfer".
     void ApplyBloomTint();
 
-    // --- pickups, projectiles, nearby NPCs (ActorSceneProjectiles.cpp) ----------
+    // --- pickups, projectiles, arrival, nearby NPCs (ActorSceneProjectiles.cpp) ---
 
     /// The unit collects the pickup actor (its reach reported with `extra`):
     /// the item goes to the unit as its type asks, the pickup leaves the world.
@@ -429,6 +429,10 @@ public:
     {
         return index < Projectiles.size() ? Projectiles[index].get() : nullptr;
     }
+    /// Puts the player's unit on a free cell next to the entrance the party
+    /// came through (a load-map trigger of that entrance, else a safe-haven
+    /// trigger of that name); whether it was placed.
+    bool PlacePlayerAtEntrance();
     /// Every 0.5 s: the interactive NPCs next to the player's unit stop
     /// walking and the first of them becomes the dialog partner.
     void UpdateNearbyNPCs(int milliseconds);

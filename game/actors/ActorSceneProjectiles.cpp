@@ -1,7 +1,8 @@
 // The scene's jobs between the units and the world: a unit collecting a
 // pickup, pickup items made at run time, the projectiles the weapons fire
-// (owned, flown and deleted here) and the interactive NPCs next to the
-// player's unit, who stop walking and become the dialog partner.
+// (owned, flown and deleted here), the player's unit put at the entrance
+// the party came through, and the interactive NPCs next to the player's
+// unit, who stop walking and become the dialog partner.
 //
 // The projectiles are the scene's: a weapon keeps pointers to its own for
 // reuse, so every deletion here goes through the projectile's destructor,
@@ -14,6 +15,9 @@
 #include "game/GameLog.h"
 #include "game/ProjectPlace.h"
 #include "game/actors/SceneNPC.h"
+#include "game/ai/PathFindingDataSource.h"
+#include "game/profiles/GameProfiles.h"
+#include "game/profiles/ProfilesManager.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/BaseUnit.h"
@@ -214,6 +218,50 @@ void CActorScene::ForgetInProjectiles(TorvaneApi::IActor* actor)
 {
     for (std::unique_ptr<CProjectile>& projectile : Projectiles)
         projectile->ForgetActor(actor);
+}
+
+// ---------------------------------------------------------------------------
+// arrival
+
+bool CActorScene::PlacePlayerAtEntrance()
+{
+    std::vector<TorvaneApi::IActor*> havens;
+    if (TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic())
+    {
+        try
+        {
+            for (TorvaneApi::IActor* actor : logic->ActorGetAll())
+                if (actor != nullptr && actor->GetTypeName() == "SafeHeavenTrigger")
+                    havens.push_back(actor);
+        }
+        catch (const Core::CCoreException& failure)
+        {
+            WriteProjectilesLog("The safe havens are not found: " + failure.GetDescription(), Core::LMT_WARNING);
+        }
+    }
+    CBaseUnit* unit = GetPlayerBaseUnit();
+    CPathFindingDataSource* grid = GetPathGrid();
+    const std::string entrance = GameProfiles().GetArrivalEntrance();
+    if (unit == nullptr || grid == nullptr || entrance.empty())
+        return false;
+    auto placeNear = [unit, grid](const TorvaneMath::CVector3& goal) {
+        TorvaneMath::CVector3 cell;
+        if (!grid->FindFreeCellNear(goal, 10.0f, 0.5f, 0.5f, cell))
+            return false;
+        unit->Teleport(cell);
+        return true;
+    };
+    const bool placed = LoadMapTriggers.ForEachUntil([&](Axilane::CActor* trigger) {
+        std::string name;
+        return ReadPropertyText(*trigger, "SubwayEntranceName", name) && name == entrance &&
+               placeNear(trigger->GetPosition() + PlayerPositionOffset(*trigger));
+    });
+    if (placed)
+        return true;
+    for (TorvaneApi::IActor* haven : havens)
+        if (haven->GetName() == entrance && placeNear(haven->GetPosition()))
+            return true;
+    return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -104,6 +105,7 @@ class CProjectileScene : public Ashgrave::CActorScene
 public:
     CProjectileScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
     using CActorScene::DialogPartner;
+    using CActorScene::LoadMapTriggers;
     using CActorScene::Lootables;
     using CActorScene::NearbyNPCs;
 };
@@ -368,6 +370,89 @@ TEST_F(ProjectileSceneTest, ACollectedPickupLeavesTheWorldUnlessItFindsTheUnitFu
     scene.CollectPickup(units.front().get(), &plain, 1);
     EXPECT_TRUE(scene.Lootables.Contains(&plain));
     scene.ForgetActor(&plain);
+}
+
+// --- arrival -----------------------------------------------------------------------------
+
+/// The logic module listing the scene's safe havens.
+class CHavenLogic : public GameShellFakes::FakeLogic
+{
+public:
+    CHavenLogic(std::vector<std::string>& theCalls, TorvaneApi::IActor* theScene) : FakeLogic(theCalls)
+    {
+        scene = theScene;
+    }
+    std::list<TorvaneApi::IActor*> ActorGetAll() override { return all; }
+
+    std::list<TorvaneApi::IActor*> all;
+};
+
+/// A trigger actor of a type at a place with the entrance rows.
+class CEntrance : public Axilane::CActor
+{
+public:
+    CEntrance(const std::string& name, const std::string& type, const CVector3& place, const std::string& entrance)
+        : Axilane::CActor(name, nullptr, type, nullptr)
+    {
+        SetPosition(place);
+        AddProperty("SubwayEntranceName")->SetValue(entrance);
+        AddProperty("PlayerPos_X")->SetValue("2");
+        AddProperty("PlayerPos_Z")->SetValue("0");
+    }
+};
+
+TEST_F(ProjectileSceneTest, TheArrivingPlayerStandsByItsEntranceOrElseByTheSafeHavenOfThatName)
+{
+    CHavenLogic havenLogic(calls, &scene);
+    Ashgrave::SModuleInterfaces found;
+    found.logic = &havenLogic;
+    manager.SetInterfaces(found);
+    scene.SetPropertyValue("World_width_units", "40");
+    scene.SetPropertyValue("World_length_units", "40");
+    scene.SetPropertyValue("World_cell_size", "1");
+    scene.BuildPathGrid();
+    ASSERT_NE(nullptr, scene.GetPathGrid());
+    CProjectilePlayer player;
+    player.unit = Listed<CStandingUnit>("Hero", CVector3(0.0f, 0.0f, 0.0f));
+    scene.ComponentAdd(&player);
+    CEntrance other("Other", "LoadMapTrigger", CVector3(10.0f, 0.0f, 10.0f), "North");
+    CEntrance outside("Outside", "LoadMapTrigger", CVector3(500.0f, 0.0f, 500.0f), "Gate");
+    CEntrance gate("Gate", "LoadMapTrigger", CVector3(5.0f, 0.0f, 5.0f), "Gate");
+    CEntrance haven("Gate", "SafeHeavenTrigger", CVector3(-10.0f, 0.0f, -10.0f), "");
+    CEntrance wrongHaven("North", "SafeHeavenTrigger", CVector3(-5.0f, 0.0f, 12.0f), "");
+    havenLogic.all = {&wrongHaven, &haven, &player};
+
+    struct SRow
+    {
+        const char* entrance;
+        std::vector<Axilane::CActor*> triggers;
+        bool placed;
+        CVector3 at;
+    };
+    const SRow rows[] = {
+        {"", {&other, &gate}, false, CVector3()},
+        // The first trigger of the entrance with a free cell, plus its offset.
+        {"Gate", {&other, &outside, &gate}, true, CVector3(7.0f, 0.0f, 5.0f)},
+        // No trigger of the entrance has room: the safe haven of that name.
+        {"Gate", {&other, &outside}, true, CVector3(-10.0f, 0.0f, -10.0f)},
+        {"South", {&other, &gate}, false, CVector3()},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.entrance) + " " + std::to_string(row.triggers.size()));
+        manager.GetProfiles().SetArrivalEntrance(row.entrance);
+        scene.LoadMapTriggers.Clear();
+        for (Axilane::CActor* trigger : row.triggers)
+            scene.LoadMapTriggers.Append(trigger);
+        player.unit->SetPosition(CVector3(1.0f, 0.0f, 1.0f));
+        EXPECT_EQ(row.placed, scene.PlacePlayerAtEntrance());
+        const CVector3 at = row.placed ? row.at : CVector3(1.0f, 0.0f, 1.0f);
+        EXPECT_FLOAT_EQ(at.x, player.unit->GetPosition().x);
+        EXPECT_FLOAT_EQ(at.z, player.unit->GetPosition().z);
+    }
+    manager.GetProfiles().SetArrivalEntrance("");
+    scene.LoadMapTriggers.Clear();
+    scene.ComponentRemoveAll();
 }
 
 // --- nearby NPCs -------------------------------------------------------------------------
