@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/WeaponRules.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,43 @@ TEST(WeaponKindsTest, AUnitEnteringTheWorldTakesTheWeaponItsRowNamesLoaded)
         Ashgrave::ArmFromWeaponTemplate(unit);
         EXPECT_EQ(weapon, unit.GetCurrentWeapon());
     }
+}
+
+/// The attack rules: counts the attacks and their verdicts.
+class CStrikeRules : public Ashgrave::IWeaponRules
+{
+public:
+    bool RollHit(Ashgrave::CBaseUnit*, Ashgrave::CBaseUnit*, CWeapon*) override { return false; }
+    void ApplyAttack(Ashgrave::CBaseUnit*, Ashgrave::CBaseUnit*, bool hit, CWeapon*) override
+    {
+        hits.push_back(hit);
+    }
+    void ApplyAreaAttack(Ashgrave::CBaseUnit*, Ashgrave::CBaseUnit*, const TorvaneMath::CVector3&, CWeapon*) override
+    {
+    }
+
+    std::vector<bool> hits;
+
+private:
+    Ashgrave::CHandedFace<Ashgrave::IWeaponRules> handed{*this};
+};
+
+TEST(WeaponKindsTest, AMeleeStrikeIsAHitForTheRulesOncePerInterval)
+{
+    CStrikeRules rules;
+    Ashgrave::CBaseUnit holder("Holder", nullptr, "BaseUnit", nullptr);
+    Ashgrave::CBaseUnit target("Target", nullptr, "BaseUnit", nullptr);
+    Ashgrave::CWeaponKnife knife;
+    EXPECT_FALSE(knife.Fire(&target)) << "nobody holds it";
+    knife.SetOwner(&holder);
+    EXPECT_FALSE(knife.Fire(nullptr));
+    EXPECT_TRUE(knife.Fire(&target));
+    EXPECT_FALSE(knife.Fire(&target)) << "the interval runs";
+    knife.Update(knife.fireInterval - 1);
+    EXPECT_FALSE(knife.Fire(&target));
+    knife.Update(1);
+    EXPECT_TRUE(knife.Fire(&target));
+    EXPECT_EQ((std::vector<bool>{true, true}), rules.hits);
 }
 
 }
