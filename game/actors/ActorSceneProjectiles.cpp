@@ -102,8 +102,9 @@ void CActorScene::CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int
         unit->EquipWeaponItem(pickup);
     if (!item->ApplyToUnit(unit))
     {
-        // A full unit leaves the pickup in the world, but for weapon parts,
-        // which a later share of the inventory turns into parts.
+        // A full unit leaves the pickup in the world, but for weapon parts:
+        // they go all the same, now and then as a "WeaponParts" item once
+        // the inventory takes items.
         if (type != 6)
             return;
         if (std::rand() % 101 + 1 < 25)
