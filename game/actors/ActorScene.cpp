@@ -68,7 +68,9 @@ CActorScene::CActorScene(const std::string& name, TorvaneApi::IScriptingObject* 
     WindPropsTimer.Start(0.0f, 1.0f, 2.0f, 0.0f, 0.0f, true);
 }
 
-CActorScene::~CActorScene() = default;
+// A scene taken down without its release still lets its weapons forget
+// the projectiles it deletes.
+CActorScene::~CActorScene() { ReleaseProjectiles(); }
 
 // Looked up on first use, not in the constructor: the object's property
 // table is fixed by its first look-up, which a derived scene's constructor

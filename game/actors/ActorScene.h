@@ -31,6 +31,7 @@
 #include "game/ramps/EaseRamp.h"
 #include "game/settings/SettingsScene.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/Projectile.h"
 #include "game/units/ScavengeScene.h"
 #include "game/units/UnitScene.h"
 #include "game/world/DayNightCycleManager.h"
@@ -450,6 +451,36 @@ public:
     /// Gives the bloom tint of the four stored components to "Glow/Transfer".
     void ApplyBloomTint();
 
+    // --- pickups, projectiles, arrival, nearby NPCs (ActorSceneProjectiles.cpp) ---
+
+    /// The unit collects the pickup actor (its reach reported with `extra`):
+    /// the item goes to the unit as its type asks, the pickup leaves the world.
+    virtual void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra);
+    /// A "PickupItem" actor of the items template, listed among the
+    /// lootables and kept out of scene saves; null when there is no such
+    /// template or the actor cannot be made.
+    TorvaneApi::IActor* CreatePickupItem(std::string templateName);
+    /// A new projectile of the kind (0 .. 7), owned by the scene; null for another kind.
+    CProjectile* CreateProjectile(int kind);
+    /// Deletes the projectiles that landed and lost their owner, then flies the others.
+    void UpdateProjectiles(int milliseconds);
+    /// The projectiles the scene owns, in order.
+    std::size_t CountProjectiles() const { return Projectiles.size(); }
+    /// The projectile at that place of the list, or null.
+    CProjectile* GetProjectile(std::size_t index) const
+    {
+        return index < Projectiles.size() ? Projectiles[index].get() : nullptr;
+    }
+    /// Puts the player's unit on a free cell next to the entrance the party
+    /// came through (a load-map trigger of that entrance, else a safe-haven
+    /// trigger of that name); whether it was placed.
+    bool PlacePlayerAtEntrance();
+    /// Every 0.5 s: the interactive NPCs next to the player's unit stop
+    /// walking and the first of them becomes the dialog partner.
+    void UpdateNearbyNPCs(int milliseconds);
+    /// Forgets the dialog partner and its picture.
+    void ClearDialogPartner();
+
     // --- factories: the scene lets go of actors the logic module takes down
     /// Takes every occurrence of the actor out of every list and link of the
     /// scene; its factory calls this before the actor is deleted.
@@ -589,6 +620,13 @@ private:
     void TakeOutUnit(CBaseUnit* unit);
     /// Release's steps for the units and the other actor lists.
     void ReleaseActorLists();
+    /// Every projectile is stopped, taken out of its weapon's list and deleted.
+    void ReleaseProjectiles();
+    /// Every projectile forgets the actor as target and owner.
+    void ForgetInProjectiles(TorvaneApi::IActor* actor);
+
+    /// The projectiles the weapons fired, owned here.
+    std::vector<std::unique_ptr<CProjectile>> Projectiles;
 };
 
 }

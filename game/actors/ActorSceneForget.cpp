@@ -44,6 +44,7 @@ void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
     if (actor == nullptr || actor == this)
         return;
     ForgetNearbyActor(actor);
+    ForgetInProjectiles(actor);
     // The human player is updated at the frame's start on the graphics
     // thread: it lets go of the actor between two frames.
     TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());

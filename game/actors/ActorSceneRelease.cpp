@@ -83,6 +83,7 @@ void CActorScene::Release()
     if (SaveManager != nullptr)
         SaveManager->UnregisterSelf();
     ReleaseActorLists();
+    ReleaseProjectiles();
     MusicManager.Reach();   // the reverb preset back to the default
     SoundEffectVolumes.Clear();
     DayNightCycle.Release();

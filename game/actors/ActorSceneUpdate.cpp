@@ -72,7 +72,7 @@ void CActorScene::Update(int elapsedMilliseconds)
     SpotsPlaced = false;
     PathGrid.Update(slice);
     DecalManager.Update(slice);
-    // The nearby NPCs join with the NPC units.
+    UpdateNearbyNPCs(slice);
 }
 
 void CActorScene::UpdateSlice(int slice)
@@ -92,7 +92,7 @@ void CActorScene::UpdateSlice(int slice)
     for (TSceneList<Axilane::CActor>* actors :
          {&ItemContainers, &Locations, &Buildings, &Pickables, &LoadMapTriggers, &PickableContainers})
         UpdateEach(*actors, slice);
-    // The projectiles join with the weapons that fire them.
+    UpdateProjectiles(slice);
     MusicManager.Update(slice);
     DayNightCycle.Update(slice);
     RemoveDeadUnits();

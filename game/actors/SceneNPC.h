@@ -29,6 +29,12 @@ public:
     virtual void ClearQuestMarkers() = 0;
     /// Starts the NPC's dialog from its template.
     virtual void StartDialog() = 0;
+    /// Whether the player may talk to the NPC ("Interactive").
+    virtual bool IsInteractive() const { return false; }
+    /// The NPC walks its path again.
+    virtual void StartPathMove() {}
+    /// The NPC stops on its path.
+    virtual void StopPathMove() {}
 };
 
 }

@@ -6,6 +6,7 @@
 #include "game/units/BaseUnitState.h"
 #include "game/units/UnitScene.h"
 #include "game/units/Weapon.h"
+#include "game/units/WeaponKinds.h"
 
 #include <Core/Log.h>
 #include <Core/PropertyTable.h>
@@ -264,6 +265,7 @@ void CBaseUnit::OnEnterWorld()
     InitilizeStates(nullptr);
     CreateMarkerBillboards();
     OwnMaterial = SubMeshMaterial(0);
+    ArmFromWeaponTemplate(*this);
 }
 
 void CBaseUnit::OnLeaveWorld()

@@ -2,8 +2,7 @@
 // mesh (materials, bones, shader parameters), the marker and radio
 // billboards, the invisibility look, the weapons and the lantern. Graphics
 // objects are touched under the graphics interface's render section. The
-// weapon kinds come from the weapon maker (Weapon.h), which has none yet:
-// until it does, a unit is given no weapon.
+// weapon kinds come from the weapon maker (IWeaponKinds, WeaponKinds.cpp).
 
 #include "game/units/BaseUnit.h"
 
