@@ -11,9 +11,11 @@
 // particle plug-in, so the template has no emitters: both sides make and
 // start the same empty systems.
 //
-// More pairs of the game's fighting join the list of GameEffectsPairs.
+// And 2,000 bullets in flight updated for one slice by the scene's
+// projectile step beside a plain vector of structs (GameBulletsPair.h).
 
 #include "bench/BenchmarkPairs.h"
+#include "bench/GameBulletsPair.h"
 
 #include "game/EngineApis.h"
 #include "game/FaceLookup.h"
@@ -179,6 +181,7 @@ std::vector<BenchSupport::Pair> GameEffectsPairs()
     return {
         {"1,000 particle effects spawned and recycled through the pool", "ThroughThePool", ThroughThePool,
          "BareOgre", BareOgre},
+        BenchBullets::BulletsPair(),
     };
 }
 
@@ -189,5 +192,6 @@ int main(int argc, char** argv)
     BenchSupport::SettleMode(argc, argv);
     const int result = BenchSupport::RunPairs(argc, argv, GameEffectsPairs(), "engine/plain", 1.0);
     shared.reset();
+    BenchBullets::ReleaseBulletsWorld();
     return result;
 }

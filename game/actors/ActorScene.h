@@ -34,6 +34,7 @@
 #include "game/units/Projectile.h"
 #include "game/units/ScavengeScene.h"
 #include "game/units/UnitScene.h"
+#include "game/units/WeaponRules.h"
 #include "game/world/DayNightCycleManager.h"
 
 #include "logic/Actor.h"
@@ -81,7 +82,8 @@ class CActorScene : public Axilane::CActor,
                     public IGameModeScene,
                     public IScavengeScene,
                     public IUnitScene,
-                    public ISettingsScene
+                    public ISettingsScene,
+                    public IWeaponRules
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -380,15 +382,16 @@ public:
 
     /// Whether a shot hits: the doctrines hear of the attack and of being
     /// attacked, then one roll of a hundred below the hit chance.
-    bool RollHit(CBaseUnit* attacker, CBaseUnit* target, CWeapon* weapon);
+    bool RollHit(CBaseUnit* attacker, CBaseUnit* target, CWeapon* weapon) override;
     /// Resolves one attack: melee, unarmed and the spitter roll the hit
     /// themselves, other weapons take the caller's `hit`; a hit deals the
     /// damage to a target still standing; party members and goons earn the
     /// experience; the HUD's target panel follows the player's target.
-    void ApplyAttack(CBaseUnit* attacker, CBaseUnit* target, bool hit, CWeapon* weapon);
+    void ApplyAttack(CBaseUnit* attacker, CBaseUnit* target, bool hit, CWeapon* weapon) override;
     /// Applies an explosion at `centre` to one unit within the splash radius:
     /// a dodge roll, the damage (a quarter less in the outer half), armour.
-    void ApplyAreaAttack(CBaseUnit* attacker, CBaseUnit* target, const TorvaneMath::CVector3& centre, CWeapon* weapon);
+    void ApplyAreaAttack(CBaseUnit* attacker, CBaseUnit* target, const TorvaneMath::CVector3& centre,
+                         CWeapon* weapon) override;
     /// The attacker's chance to hit the target, in percent (5 .. 95);
     /// recorded for the character window when the attacker is the main character.
     float ComputeHitChance(CBaseUnit* attacker, CBaseUnit* target, CWeapon* weapon);
