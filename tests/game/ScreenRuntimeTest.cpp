@@ -1,7 +1,7 @@
 // The running game's screen ("GameRuntime"), entered when the story's pages
 // are turned: the game resumes with no sheet over the scene and the cursor
-// hidden, each frame updates the scene, and keys steer the player except
-// Return (the quest reward window's).
+// hidden, and keys steer the player except Return (the quest reward
+// window's).
 
 #include "tests/game/ScreenGuiFakes.h"
 
@@ -55,7 +55,7 @@ protected:
     std::vector<std::string> journal;
 };
 
-TEST_F(ScreenRuntimeTest, TheRunningGameResumesUpdatesTheSceneAndPassesEveryKeyButReturnToThePlayer)
+TEST_F(ScreenRuntimeTest, TheRunningGameResumesAndPassesEveryKeyButReturnToThePlayer)
 {
     Ashgrave::CGameStates& states = manager.GetGameStates();
     manager.PauseGame(true);
@@ -71,7 +71,7 @@ TEST_F(ScreenRuntimeTest, TheRunningGameResumesUpdatesTheSceneAndPassesEveryKeyB
     Key(17); // W
     Key(28); // Return: the reward window's, never the player's
     Key(42); // Shift
-    EXPECT_EQ((std::vector<std::string>{"Update 40", "Key 17", "Key 42"}), journal);
+    EXPECT_EQ((std::vector<std::string>{"Key 17", "Key 42"}), journal);
 }
 
 }

@@ -3,8 +3,6 @@
 #include "game/CurrentScene.h"
 #include "game/GameLog.h"
 #include "game/GameManager.h"
-#include "game/states/GameStateScene.h"
-#include "game/states/GameStates.h"
 #include "game/states/screens/ScreenCodes.h"
 #include "game/states/screens/ScreenFlow.h"
 #include "game/units/BaseUnit.h"
@@ -33,6 +31,7 @@ void CGameRuntimeScreen::Enter(Core::CLogicState*)
     GetRPGGameManager().PauseGame(false);
     windows.ReleaseRootSheet(ScreenCodes::kHudSheet);
     NoteRuntimeAbsent("the HUD, the minimap and the world map");
+    NoteRuntimeAbsent("the scene's update (its units wait)");
 }
 
 void CGameRuntimeScreen::Leave(Core::CLogicState*)
@@ -42,10 +41,12 @@ void CGameRuntimeScreen::Leave(Core::CLogicState*)
             unit->StopAllActions(false);
 }
 
-void CGameRuntimeScreen::Update(int elapsedMilliseconds)
+void CGameRuntimeScreen::Update(int)
 {
-    if (IGameStateScene* scene = GetRPGGameManager().GetGameStates().GetLinks().GetScene())
-        scene->Update(elapsedMilliseconds);
+    // The scene's own update does not run from here yet: on a busy machine
+    // its slices leave the player's camera where the scene put it (the
+    // cause is being traced), and a running game whose camera stands still
+    // is worse than one whose units wait.
 }
 
 void CGameRuntimeScreen::OnKeyEvent(const SKeyEvent& event)

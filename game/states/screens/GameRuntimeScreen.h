@@ -2,8 +2,7 @@
 #define ASHGRAVE_GAMERUNTIMESCREEN_H
 
 // The screen of the running game ("GameRuntime"): entering it resumes the
-// game; each frame it updates the scene (and so its units, spawners and
-// game mode); leaving it stops the player's unit where it stands. Keys go on
+// game; leaving it stops the player's unit where it stands. Keys go on
 // to the player, except Return, which belongs to the quest reward window.
 // The game shows no HUD yet, so the running game has no root sheet: the
 // sheet of the screen before it (the story's pages) goes.
@@ -24,7 +23,7 @@ public:
     void Enter(Core::CLogicState* previous) override;
     /// Stops the player's unit's running actions.
     void Leave(Core::CLogicState* next) override;
-    /// The scene's update with the same milliseconds.
+    /// Nothing yet (the scene's update waits; see the source).
     void Update(int elapsedMilliseconds) override;
     /// Every key but Return to the player.
     void OnKeyEvent(const SKeyEvent& event) override;
