@@ -9,6 +9,7 @@
 #include "game/units/BaseUnit.h"
 
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/GameShellFakes.h"
 #include "tests/support/StubGraphicsInterface.h"
 #include "tests/support/graphics/StubLight.h"
 #include "tests/support/graphics/ResourceStubs.h"
@@ -115,21 +116,6 @@ struct SLightingGraphics
     GameFaceFakes::CHandedSettings options;
 };
 
-class CLightingPlayer : public Axilane::CActor, public Ashgrave::IScenePlayer
-{
-public:
-    explicit CLightingPlayer(Ashgrave::CBaseUnit* theUnit) : CActor("Me", nullptr, "Player", nullptr), unit(theUnit)
-    {
-        AddProperty("PlayerType")->SetValue("Human");
-    }
-    Ashgrave::CBaseUnit* GetControlledUnit() override { return unit; }
-    void OnControlledUnitDown() override {}
-    bool HasCurrentController() override { return false; }
-    void ReleaseCurrentController() override {}
-
-    Ashgrave::CBaseUnit* unit;
-};
-
 class CLightingScene : public CActorScene
 {
 public:
@@ -220,7 +206,7 @@ TEST(ActorSceneGraphicsTest, ManagedLightsHideByDayAndOtherwiseShineNearThePlaye
         CLightingScene scene;
         Ashgrave::CBaseUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
         hero.SetPosition(CVector3(2.0f, 0.0f, 3.0f));
-        CLightingPlayer player(&hero);
+        GameShellFakes::FakeHumanPlayer player(&hero);
         scene.ComponentAdd(&player);
         scene.GetCollection("DayNight_Cycle")->SetPropertyValue("Current_time", std::to_string(each.time));
         CTestLight light("Lamp", CVector3(2.0f, 0.0f, 3.0f + each.distance), each.managed);

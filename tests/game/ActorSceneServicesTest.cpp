@@ -122,19 +122,6 @@ public:
     int refreshes = 0;
 };
 
-/// The human player controlling a unit.
-class CPlayer : public Axilane::CActor, public Ashgrave::IScenePlayer
-{
-public:
-    CPlayer() : Axilane::CActor("Me", nullptr, "Player", nullptr) { AddProperty("PlayerType")->SetValue("Human"); }
-    CBaseUnit* GetControlledUnit() override { return unit; }
-    void OnControlledUnitDown() override {}
-    bool HasCurrentController() override { return false; }
-    void ReleaseCurrentController() override {}
-
-    CBaseUnit* unit = nullptr;
-};
-
 /// The main camera: it sees the points with x >= 0.
 class CHalfCamera : public CStubCamera
 {
@@ -459,7 +446,7 @@ TEST_F(ActorSceneServicesTest, TeammateSpawnersAreNumberedFromZeroAndOnlyForAlly
     found.logic = &spawnerLogic;
     manager.SetInterfaces(found);
     manager.GetTemplates().GetOrCreateSpawnAlliesTemplate("Militia");
-    CPlayer player;
+    GameShellFakes::FakeHumanPlayer player;
     CPartyUnit hero("Hero", "MainCharacterUnit", CPartyUnit::kNoRow);
     hero.SetPosition(CVector3(10.0f, 0.0f, -4.0f));
     player.unit = &hero;

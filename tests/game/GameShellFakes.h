@@ -7,6 +7,7 @@
 // the game makes, and the game singleton put back between tests.
 
 #include "game/GameManager.h"
+#include "game/actors/ScenePlayer.h"
 #include "game/module/GameScene.h"
 #include "game/module/RPGParts.h"
 #include "game/states/GameStates.h"
@@ -49,6 +50,24 @@ public:
     void Update(std::uint64_t ms) override { calls.push_back("Parts.Update " + std::to_string(ms)); }
 
     std::vector<std::string>& calls;
+};
+
+/// A human player actor controlling `unit` (null: none), as the scene
+/// finds its player.
+class FakeHumanPlayer : public Axilane::CActor, public Ashgrave::IScenePlayer
+{
+public:
+    explicit FakeHumanPlayer(Ashgrave::CBaseUnit* theUnit = nullptr)
+        : Axilane::CActor("Me", nullptr, "Player", nullptr), unit(theUnit)
+    {
+        AddProperty("PlayerType")->SetValue("Human");
+    }
+    Ashgrave::CBaseUnit* GetControlledUnit() override { return unit; }
+    void OnControlledUnitDown() override {}
+    bool HasCurrentController() override { return false; }
+    void ReleaseCurrentController() override {}
+
+    Ashgrave::CBaseUnit* unit = nullptr;
 };
 
 /// The scene actor "Scene" with a game mode of a chosen type.

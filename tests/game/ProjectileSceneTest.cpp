@@ -86,19 +86,6 @@ public:
     std::vector<std::string> walks;
 };
 
-/// The human player controlling a unit.
-class CProjectilePlayer : public Axilane::CActor, public Ashgrave::IScenePlayer
-{
-public:
-    CProjectilePlayer() : Axilane::CActor("Me", nullptr, "Player", nullptr) { AddProperty("PlayerType")->SetValue("Human"); }
-    CBaseUnit* GetControlledUnit() override { return unit; }
-    void OnControlledUnitDown() override {}
-    bool HasCurrentController() override { return false; }
-    void ReleaseCurrentController() override {}
-
-    CBaseUnit* unit = nullptr;
-};
-
 /// The scene with its members in reach.
 class CProjectileScene : public Ashgrave::CActorScene
 {
@@ -412,7 +399,7 @@ TEST_F(ProjectileSceneTest, TheArrivingPlayerStandsByItsEntranceOrElseByTheSafeH
     scene.SetPropertyValue("World_cell_size", "1");
     scene.BuildPathGrid();
     ASSERT_NE(nullptr, scene.GetPathGrid());
-    CProjectilePlayer player;
+    GameShellFakes::FakeHumanPlayer player;
     player.unit = Listed<CStandingUnit>("Hero", CVector3(0.0f, 0.0f, 0.0f));
     scene.ComponentAdd(&player);
     CEntrance other("Other", "LoadMapTrigger", CVector3(10.0f, 0.0f, 10.0f), "North");
@@ -459,7 +446,7 @@ TEST_F(ProjectileSceneTest, TheArrivingPlayerStandsByItsEntranceOrElseByTheSafeH
 
 TEST_F(ProjectileSceneTest, InteractiveNPCsNextToThePlayerStopAndTheFirstListedBecomesThePartner)
 {
-    CProjectilePlayer player;
+    GameShellFakes::FakeHumanPlayer player;
     player.unit = Listed<CStandingUnit>("Hero", CVector3(0.0f, 0.0f, 0.0f));
     scene.ComponentAdd(&player);
     CWalkingNPC* farther = Listed<CWalkingNPC>("Farther", CVector3(1.8f, 0.0f, 0.0f), true);
