@@ -33,6 +33,12 @@ void CPlayerStateScene::PlayerKeyEvent(const SKeyEvent& event)
         player->OnKeyboardInput(event);
 }
 
+void CPlayerStateScene::Update(int elapsedMilliseconds)
+{
+    if (CActorScene* scene = Scene())
+        scene->Update(elapsedMilliseconds);
+}
+
 void CPlayerStateScene::PausedUpdate(int elapsedMilliseconds)
 {
     if (CActorScene* scene = Scene())

@@ -29,6 +29,8 @@ public:
     int GetWeaponSlot() const override { return slot; }
     /// Keeps the slot; the units carry no weapon slots yet.
     void SetWeaponSlot(int theSlot) override { slot = theSlot; }
+    /// The scene's update of the running game.
+    void Update(int elapsedMilliseconds) override;
     /// The scene's paused update (music and game mode).
     void PausedUpdate(int elapsedMilliseconds) override;
 

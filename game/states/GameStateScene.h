@@ -3,9 +3,10 @@
 
 // What the game states reach of the loaded scene: its player (steered by the
 // raw key and mouse events in every state that does not take them itself,
-// and switching weapons on the middle mouse button) and the scene's paused
-// update (music and game mode keep going while the game is paused). The
-// machine holds one while a scene is loaded and none otherwise.
+// and switching weapons on the middle mouse button) and the scene's updates
+// (the running game's, and the paused one: music and game mode keep going
+// while the game is paused). The machine holds one while a scene is loaded
+// and none otherwise.
 
 #include "game/input/InputEventCopy.h"
 
@@ -28,6 +29,8 @@ public:
     virtual int GetWeaponSlot() const = 0;
     /// Makes `slot` the player unit's weapon slot.
     virtual void SetWeaponSlot(int slot) = 0;
+    /// The scene's update while the game runs: its units, spawners and mode.
+    virtual void Update(int elapsedMilliseconds) = 0;
     /// The scene's update while the game is paused.
     virtual void PausedUpdate(int elapsedMilliseconds) = 0;
 };

@@ -81,6 +81,7 @@ public:
     }
     int GetWeaponSlot() const override { return slot; }
     void SetWeaponSlot(int value) override { slot = value; }
+    void Update(int elapsed) override { journal.push_back("Scene.Update(" + std::to_string(elapsed) + ")"); }
     void PausedUpdate(int elapsed) override { journal.push_back("Scene.Paused(" + std::to_string(elapsed) + ")"); }
 
     bool hasPlayer = true;

@@ -4,6 +4,7 @@
 #include "game/states/screens/CreditsScreen.h"
 #include "game/states/screens/CutSceneScreen.h"
 #include "game/states/screens/FadeScreen.h"
+#include "game/states/screens/GameRuntimeScreen.h"
 #include "game/states/screens/LeaderboardsScreen.h"
 #include "game/states/screens/MainMenuScreen.h"
 #include "game/states/screens/PlayMenuScreen.h"
@@ -31,6 +32,7 @@ void PlugGameScreens(CGameStates& states)
     states.SetScreen("Leaderboards", std::make_unique<CLeaderboardsScreen>());
     states.SetScreen("YesNoState", std::make_unique<CYesNoScreen>());
     states.SetScreen("Credits", std::make_unique<CCreditsScreen>());
+    states.SetScreen("GameRuntime", std::make_unique<CGameRuntimeScreen>());
 }
 
 }

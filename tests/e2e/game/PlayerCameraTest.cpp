@@ -42,7 +42,7 @@ class PlayerCameraTest : public CGameWindowTest
 {
 protected:
     /// From the title screen through a new story's two pages into its first
-    /// scene (the story's sheet stays over it: the game shows no HUD yet).
+    /// scene (the game shows no HUD yet: nothing stands over the scene).
     void StartNewStory()
     {
         ASSERT_NO_FATAL_FAILURE(ClickId(kPlayMenuId, "the \"Play\" button"));
@@ -83,9 +83,8 @@ TEST_F(PlayerCameraTest, ANewStoryShowsThePlayersCubeAndTheWheelZoomsTheCameraIn
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
         far = Snap("far");
         farPixels = CubePixelsInTheMiddle(far);
-        // The pointer rests over the window where the last click left it: in
-        // the running game, moving it turns the player's unit. Each wheel
-        // step up zooms in.
+        // The pointer rests over the window where the last click left it:
+        // moving it would turn the player's unit. Each wheel step up zooms in.
         for (int step = 0; step < 6; ++step)
             Xdotool("click --delay 150 4");
         // The zoom eases in by the wheel's steps: the cube grows until they are all taken.
@@ -106,10 +105,6 @@ TEST_F(PlayerCameraTest, ANewStoryShowsThePlayersCubeAndTheWheelZoomsTheCameraIn
 
 TEST_F(PlayerCameraTest, HoldingWalkForwardMovesTheCubeAndReleasingItStopsIt)
 {
-    // The running game's state passes the keys to the player and updates the
-    // scene (and so its units) through its in-game screen, which the game
-    // does not have yet: until then the order is never given.
-    GTEST_SKIP() << "the running game has no in-game screen to pass the keys on and update the scene";
     SGrab before, walking, stopped, later;
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
