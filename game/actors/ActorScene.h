@@ -254,6 +254,8 @@ public:
     CPathFindingDataSource* GetPathGrid() override;
     /// Whether the scene has a human player.
     bool HasHumanPlayer() override { return HumanPlayer != nullptr; }
+    /// Adds the scene's units within range of the point that are not down.
+    void FindUnitsNear(const TorvaneMath::CVector3& point, float range, std::vector<CBaseUnit*>& units) override;
 
     // --- path grid (ActorScenePathGrid.cpp) ----------------------------------------
 

@@ -430,6 +430,15 @@ void CActorScene::FindUnitsInRange(const std::string& type, float range, const T
     CollectUnits(nullptr, type, range, &point, nullptr, includeDown, includePickables, result);
 }
 
+void CActorScene::FindUnitsNear(const TorvaneMath::CVector3& point, float range, std::vector<CBaseUnit*>& units)
+{
+    CActorList found;
+    CollectUnits(nullptr, std::string(), range, &point, nullptr, false, false, found);
+    for (TorvaneApi::IActor* actor : found)
+        if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
+            units.push_back(unit);
+}
+
 void CActorScene::FindUnitsNearActor(const std::string& type, float range, TorvaneApi::IActor* actor,
                                      bool includeDown, bool includePickables, CActorList& result)
 {

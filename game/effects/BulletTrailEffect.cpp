@@ -1,9 +1,32 @@
 #include "game/effects/BulletTrailEffect.h"
 
+#include "game/EngineApis.h"
 #include "game/effects/EffectBillboard.h"
+
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsParticles.h>
+#include <TorvaneApi/HeldContext.h>
+
+#include <cmath>
 
 namespace Ashgrave
 {
+
+namespace
+{
+
+/// The trail's width, and the shortest shot it is laid along (metres).
+const float kTrailWidth = 0.06f;
+const float kShortestTrail = 0.001f;
+
+}
+
+CBulletTrailEffect::CBulletTrailEffect(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
+                                       const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory)
+    : CEffect(name, theScriptingObject, theTypeName, theFactory)
+{
+    SetTimed(true, kDuration);
+}
 
 void CBulletTrailEffect::Activate()
 {
@@ -15,6 +38,22 @@ void CBulletTrailEffect::Deactivate()
 {
     Billboard = RemoveEffectBillboard(BillboardSet, Billboard);
     CEffect::Deactivate();
+}
+
+void CBulletTrailEffect::Stretch(const TorvaneMath::CVector3& from, const TorvaneMath::CVector3& to)
+{
+    TorvaneMath::CVector3 way = to - from;
+    const float length = way.Length();
+    if (!(length > kShortestTrail) || !std::isfinite(length))
+        return;
+    way /= length;
+    SetPosition(from + way * (length * 0.5f));
+    if (BillboardSet == nullptr)
+        return;
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> section(EngineApis().GetGraphics());
+    BillboardSet->SetCommonDirection(way);
+    if (Billboard != nullptr)
+        Billboard->SetDimensions(kTrailWidth, length);
 }
 
 void CBulletTrailEffect::SetBillboardSet(TorvaneApi::IBillboardSet* set)

@@ -2,7 +2,9 @@
 #define ASHGRAVE_BULLETTRAILEFFECT_H
 
 // The streak a bullet draws through the air: one oriented billboard on the
-// effect's node, there while the effect runs.
+// effect's node, there while the effect runs, laid along the shot. A trail
+// ends by itself a moment after the shot, as the muzzle flash does, so the
+// pool's trails come back for the next shots.
 
 #include "game/effects/Effect.h"
 
@@ -19,12 +21,21 @@ namespace Ashgrave
 class CBulletTrailEffect : public CEffect
 {
 public:
-    using CEffect::CEffect;
+    /// How long a trail shows (milliseconds): about a bullet's flight across a scene.
+    static constexpr std::int16_t kDuration = 80;
+
+    /// A bullet-trail effect that ends by itself after kDuration.
+    CBulletTrailEffect(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
+                       const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory);
 
     /// Adds the trail's billboard, then starts as every effect does.
     void Activate() override;
     /// Removes the trail's billboard, then stops as every effect does.
     void Deactivate() override;
+    /// Lays the trail along a shot from `from` to `to`: the effect stands
+    /// halfway and its billboard, thin, spans the way, turned along it. A
+    /// shot of no length leaves the trail where and how it was.
+    void Stretch(const TorvaneMath::CVector3& from, const TorvaneMath::CVector3& to);
 
     /// The effect's billboard set, or null (a bare effect).
     TorvaneApi::IBillboardSet* GetBillboardSet() const { return BillboardSet; }

@@ -276,6 +276,10 @@ public:
     virtual void StartAttack();
     /// 14. Disarms the attack; idle when nothing else runs.
     virtual void StopAttack();
+    /// The unit an attack without a chosen target goes at: the nearest
+    /// other unit standing within `reach` metres ahead (within the aiming
+    /// cone about the unit's facing), or null.
+    CBaseUnit* FindTargetAhead(float reach);
     /// 15. A vehicle with a gun starts firing; nothing here.
     virtual void StartVehicleFire();
     /// 16. A vehicle with a gun stops firing; nothing here.

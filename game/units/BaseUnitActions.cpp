@@ -10,12 +10,25 @@
 #include "game/rpg/RpgGame.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/TemplateRole.h"
+#include "game/units/UnitScene.h"
 
 #include <TorvaneMath/Angle.h>
 #include <TorvaneMath/Quaternion.h>
 
+#include <vector>
+
 namespace Ashgrave
 {
+
+namespace
+{
+
+/// Half the aiming cone of an attack without a chosen target: cos 30°.
+const float kAimCosine = 0.866f;
+/// Closer than this (metres), a unit counts as ahead whichever way one faces.
+const float kAimCloseRange = 0.1f;
+
+}
 
 bool CBaseUnit::Armed(const CBaseUnitState* state) { return state != nullptr && state->IsActive(); }
 
@@ -110,6 +123,37 @@ void CBaseUnit::StopAttack()
     AttackState->SetActive(false);
     if (CanGoIdle() && IdleState != nullptr && GetCurrentState() != IdleState)
         SwitchTo(IdleState);
+}
+
+CBaseUnit* CBaseUnit::FindTargetAhead(float reach)
+{
+    if (!(reach > 0.0f))
+        return nullptr;
+    std::vector<CBaseUnit*> near;
+    const TorvaneMath::CVector3 from = GetPosition();
+    Scene().FindUnitsNear(from, reach, near);
+    TorvaneMath::CVector3 facing = GetDirection();
+    facing.y = 0.0f;
+    if (facing.Normalise() <= 0.0f)
+        return nullptr;
+    CBaseUnit* nearest = nullptr;
+    float nearestDistance = reach;
+    for (CBaseUnit* unit : near)
+    {
+        if (unit == this || unit == nullptr || unit->IsDown() || unit->IsDead())
+            continue;
+        TorvaneMath::CVector3 way = unit->GetPosition() - from;
+        way.y = 0.0f;
+        const float distance = way.Length();
+        // A unit standing where this one stands is ahead whichever way it faces.
+        const bool ahead = distance < kAimCloseRange || facing.DotProduct(way) >= kAimCosine * distance;
+        if (ahead && distance <= nearestDistance)
+        {
+            nearest = unit;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void CBaseUnit::EnterVehicle(CBaseUnit* vehicle)

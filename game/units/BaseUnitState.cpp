@@ -1,6 +1,7 @@
 #include "game/units/BaseUnitState.h"
 
 #include "game/units/BaseUnit.h"
+#include "game/units/Weapon.h"
 
 #include <algorithm>
 
@@ -59,14 +60,36 @@ void CBaseUnitRotateState::Update(int elapsedMilliseconds)
         Owner->Turn((Direction ? 1.0f : -1.0f) * Owner->RotationSpeed * Amount, elapsedMilliseconds);
 }
 
+void CBaseUnitAttackState::Update(int elapsedMilliseconds)
+{
+    CBaseUnitState::Update(elapsedMilliseconds);
+    CWeapon* weapon = Active && Owner != nullptr ? Owner->GetCurrentWeapon() : nullptr;
+    if (weapon == nullptr || weapon->cooldown > 0)
+        return;
+    if (!weapon->HasAmmo())
+    {
+        weapon->Reload();
+        if (weapon->HasAmmo())
+            weapon->cooldown = std::max(weapon->cooldown, weapon->reloadTime);
+        return;
+    }
+    TorvaneApi::IActor* target = TargetActor;
+    if (const auto* unit = dynamic_cast<const CBaseUnit*>(target); unit != nullptr && unit->IsDown())
+        target = nullptr;
+    if (target == nullptr)
+        target = Owner->FindTargetAhead(weapon->range);
+    if (target != nullptr)
+        weapon->Fire(target);
+}
+
 void CBaseUnitMovementState::Update(int elapsedMilliseconds)
 {
     CBaseUnitState::Update(elapsedMilliseconds);
     if (Owner == nullptr)
         return;
-    // Units of the full movement set run and sprint under this state; a
-    // unit kind that links them here has them updated above already.
-    for (CBaseUnitState* state : {Owner->RunState, Owner->SprintState})
+    // Units of the full movement set run, sprint and attack under this
+    // state; a unit kind that links them here has them updated above already.
+    for (CBaseUnitState* state : {Owner->RunState, Owner->SprintState, Owner->AttackState})
         if (state != nullptr && state->IsActive() &&
             std::find(linkedStates.begin(), linkedStates.end(), state) == linkedStates.end())
             state->Update(elapsedMilliseconds);

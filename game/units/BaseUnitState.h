@@ -124,12 +124,18 @@ public:
     void Update(int elapsedMilliseconds) override;
 };
 
-/// The attack state.
+/// The attack state: while armed, the unit uses its current weapon each
+/// time the weapon is ready. An empty weapon reloads from the unit's stores
+/// and is ready again after its reload time; a loaded one fires (a melee
+/// weapon strikes) at the target actor, or, without one, at the nearest
+/// unit standing ahead within the weapon's range.
 class CBaseUnitAttackState : public CBaseUnitState
 {
 public:
     /// The attack state of the unit.
     explicit CBaseUnitAttackState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "Attack") {}
+    /// One step of the attack while armed.
+    void Update(int elapsedMilliseconds) override;
 };
 
 /// The hit-obstacle state.
@@ -154,8 +160,8 @@ class CBaseUnitMovementState : public CBaseUnitState
 public:
     /// The movement state of the unit.
     explicit CBaseUnitMovementState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "Movement") {}
-    /// The linked states, then the unit's run and sprint states when they
-    /// are not linked under it (they move the unit only while armed).
+    /// The linked states, then the unit's run, sprint and attack states
+    /// when they are armed and not linked under it: a unit fires on the move.
     void Update(int elapsedMilliseconds) override;
 };
 

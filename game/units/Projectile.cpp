@@ -21,6 +21,7 @@ namespace
 
 /// Effect type number of the scene's effect pool.
 const int kExplosionEffect = 145;   // "ExplosionMultiParticle"
+const int kSparksEffect = 13;       // "EffectScatteredSparks"
 
 /// A blast's radius without a weapon template, and the widest a template may ask.
 const float kDefaultSplash = 4.0f;
@@ -144,6 +145,13 @@ void CProjectile::Burst()
 }
 
 CProjectileBullet::CProjectileBullet() : CProjectile(kBullet, 80.0f) {}
+
+void CProjectileBullet::Arrive()
+{
+    if (CActorScene* scene = ProjectileScene())
+        scene->SpawnEffect(kSparksEffect, position, nullptr, false, 0);
+    HitTarget();
+}
 
 CProjectileGrenade::CProjectileGrenade() : CProjectile(kGrenade, 12.0f) {}
 

@@ -105,7 +105,8 @@ protected:
     TorvaneMath::CVector3 destination;
 };
 
-/// A bullet: a direct hit, fast.
+/// A bullet: a direct hit, fast; it strikes sparks where it lands, hit or
+/// miss (a unit kind that bleeds shows its own hit on top).
 class CProjectileBullet : public CProjectile
 {
 public:
@@ -113,7 +114,7 @@ public:
     CProjectileBullet();
 
 protected:
-    void Arrive() override { HitTarget(); }
+    void Arrive() override;
 };
 
 /// A thrown grenade: bursts where it lands.

@@ -3,8 +3,8 @@
 
 // What a unit asks of the running scene: the player's unit (whom states
 // fall back on when their target goes), whether goons count as enemies,
-// the teammates' last order, how many party members still stand, and the
-// decals a death leaves. The scene actor answers it; a unit finds it
+// the teammates' last order, how many party members still stand, the
+// decals a death leaves, and the units near a point (whom an attack may go at). The scene actor answers it; a unit finds it
 // through the current scene (CurrentScene.h), which looks the actor's face
 // up once when the scene changes, and without one a stand-in answers
 // "none" and says so once.
@@ -12,6 +12,7 @@
 #include <TorvaneMath/Vector3.h>
 
 #include <string>
+#include <vector>
 
 namespace Ashgrave
 {
@@ -40,6 +41,13 @@ public:
     virtual CPathFindingDataSource* GetPathGrid() { return nullptr; }
     /// Whether the scene has a human player (the AI runs only then).
     virtual bool HasHumanPlayer() { return false; }
+    /// Adds the units within `range` of `point` that are not down (none here).
+    virtual void FindUnitsNear(const TorvaneMath::CVector3& point, float range, std::vector<CBaseUnit*>& units)
+    {
+        (void)point;
+        (void)range;
+        (void)units;
+    }
 };
 
 }

@@ -21,6 +21,9 @@ namespace Ashgrave
 namespace
 {
 
+/// The farthest a template may make a weapon reach (metres).
+const double kLongestRange = 1000.0;
+
 /// The template's value of `name` as text, "" when it has none.
 std::string WeaponTemplateText(Core::CPropertiesCollection& record, const std::string& name)
 {
@@ -76,6 +79,13 @@ void CWeapon::SetTemplate(const std::string& name)
     const double seconds = std::atof(WeaponTemplateText(*found, "Attack_speed").c_str());
     if (seconds > 0.0 && seconds < 60.0)
         fireInterval = std::max(1, static_cast<int>(seconds * 1000.0));
+    const double reloadSeconds = std::atof(WeaponTemplateText(*found, "Reload_time").c_str());
+    if (reloadSeconds >= 0.0 && reloadSeconds < 60.0)
+        reloadTime = static_cast<int>(reloadSeconds * 1000.0);
+    // A range of 0 (or none) leaves the kind's own reach; no shot flies past a scene.
+    const double metres = std::atof(WeaponTemplateText(*found, "Range").c_str());
+    if (metres > 0.0 && metres <= kLongestRange)
+        range = static_cast<float>(metres);
 }
 
 void CWeapon::SetOwner(CBaseUnit* unit) { owner = unit; }

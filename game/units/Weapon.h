@@ -54,7 +54,7 @@ public:
     virtual bool Fire(TorvaneApi::IActor* target);
     /// Names the weapon's template; when the item templates know the name,
     /// the weapon also takes the template and its accuracy, attack type,
-    /// magazine capacity and interval between shots from it.
+    /// magazine capacity, interval between shots, reload time and range from it.
     virtual void SetTemplate(const std::string& name);
     /// The unit holding the weapon (null: none), not owned.
     virtual void SetOwner(CBaseUnit* unit);
@@ -87,6 +87,8 @@ public:
     float accuracy = 0.5f;                   ///< the accuracy fraction (0 .. 1)
     int rank = 0;                            ///< the weapon's rank, shown by the HUD
     int fireInterval = 1000;                 ///< milliseconds between two shots or strikes
+    int reloadTime = 0;                      ///< milliseconds a reload in a fight takes
+    float range = 2.0f;                      ///< metres it reaches (a melee kind's arm, a gun's shot)
     int cooldown = 0;                        ///< milliseconds until it may fire again
     std::int16_t ammoCount = 0;              ///< rounds left
     std::int16_t magazineCapacity = 0;       ///< rounds the magazine holds

@@ -3,6 +3,7 @@
 #include "game/CurrentScene.h"
 #include "game/GameLog.h"
 #include "game/actors/ActorScene.h"
+#include "game/effects/BulletTrailEffect.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/BaseUnit.h"
@@ -30,6 +31,10 @@ const int kBulletTrailEffect = 8;   // "EffectBulletTrail"
 const float kMuzzleHeight = 1.2f;
 const float kAimHeight = 1.0f;
 
+/// How far a weapon reaches without a template that says (metres).
+const float kMeleeReach = 2.0f;
+const float kShotReach = 30.0f;
+
 CActorScene* WeaponScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 }
@@ -41,6 +46,7 @@ CMeleeWeapon::CMeleeWeapon(int type, int kindNumber)
     weaponType = type;
     kind = kindNumber;
     attackType = 1;
+    range = kMeleeReach;
 }
 
 bool CMeleeWeapon::Fire(TorvaneApi::IActor* aimed)
@@ -62,6 +68,7 @@ CMagazineWeapon::CMagazineWeapon(int type, int kindNumber, int store, std::int16
     kind = kindNumber;
     attackType = 2;
     magazineCapacity = capacity;
+    range = kShotReach;
 }
 
 void CMagazineWeapon::Reload()
@@ -95,7 +102,9 @@ bool CMagazineWeapon::Fire(TorvaneApi::IActor* target)
     {
         scene->SpawnEffect(kMuzzleFlashEffect, muzzle, nullptr, false, 0);
         if (projectileKind == CProjectile::kBullet)
-            scene->SpawnEffect(kBulletTrailEffect, muzzle, nullptr, false, 0);
+            if (auto* trail = dynamic_cast<CBulletTrailEffect*>(
+                    scene->SpawnEffect(kBulletTrailEffect, muzzle, nullptr, false, 0)))
+                trail->Stretch(muzzle, aim);
         if (owner == scene->GetPlayerBaseUnit())
             scene->GetBirdsEyeController().StartCameraShake(0);
     }

@@ -11,6 +11,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/Weapon.h"
+#include "game/units/WeaponRules.h"
 
 #include "logic/Component.h"
 
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -470,6 +473,121 @@ TEST(BaseUnitActionsTest, SetAmmunitionLoadsAtMostTheMagazineAndFillsTheOwnersSt
 }
 
 // --- looks and billboards ---------------------------------------------------------------------
+
+/// The attack rules: notes whom each attack went at.
+class CStruckRules : public Ashgrave::IWeaponRules
+{
+public:
+    bool RollHit(CBaseUnit*, CBaseUnit*, Ashgrave::CWeapon*) override { return true; }
+    void ApplyAttack(CBaseUnit*, CBaseUnit* target, bool, Ashgrave::CWeapon*) override { struck.push_back(target); }
+    void ApplyAreaAttack(CBaseUnit*, CBaseUnit*, const CVector3&, Ashgrave::CWeapon*) override {}
+
+    std::vector<CBaseUnit*> struck;
+
+private:
+    Ashgrave::CHandedFace<Ashgrave::IWeaponRules> handed{*this};
+};
+
+/// An armed unit facing -Z from the origin, holding the weapon of the type
+/// the game's maker makes, among the scene's other units.
+class AttackFixture
+{
+public:
+    explicit AttackFixture(int weaponType)
+    {
+        attacker.ComponentAdd(&body);
+        attacker.CreateWeapon(nullptr, weaponType, "", false, "");
+        scene.units.push_back(&attacker);
+    }
+    ~AttackFixture() { attacker.ComponentRemoveAll(); }
+
+    /// A unit standing at `place`, listed in the scene.
+    CBaseUnit& Place(const CVector3& place)
+    {
+        others.push_back(std::make_unique<CBaseUnit>("Other" + std::to_string(others.size()), nullptr, "BaseUnit",
+                                                     nullptr));
+        others.back()->SetPosition(place);
+        scene.units.push_back(others.back().get());
+        return *others.back();
+    }
+
+    UnitPartsFakes::CScene scene;
+    CStruckRules rules;
+    ActionUnit attacker;
+    Axilane::CComponent body{"Body", nullptr, "Node", nullptr};
+    std::vector<std::unique_ptr<CBaseUnit>> others;
+};
+
+TEST(BaseUnitActionsTest, AnArmedAttackGoesAtItsTargetOrTheNearestUnitStandingAheadWithinTheWeaponsReach)
+{
+    // A knife reaches 2 m; the aiming cone is 30 degrees either side of the facing.
+    const float aside20 = TorvaneMath::CDegree(20.0f).valueRadians();
+    struct SRow
+    {
+        const char* name;
+        CVector3 place;
+        bool down;
+        bool chosen;   ///< the attack state's target actor
+        bool struck;
+    };
+    const SRow rows[] = {
+        {"ahead within reach", {0.0f, 0.0f, -1.5f}, false, false, true},
+        {"ahead out of reach", {0.0f, 0.0f, -2.5f}, false, false, false},
+        {"behind", {0.0f, 0.0f, 1.0f}, false, false, false},
+        {"20 degrees aside", {1.5f * std::sin(aside20), 0.0f, -1.5f * std::cos(aside20)}, false, false, true},
+        {"45 degrees aside", {1.0f, 0.0f, -1.0f}, false, false, false},
+        {"down ahead", {0.0f, 0.0f, -1.0f}, true, false, false},
+        {"chosen behind", {0.0f, 0.0f, 1.0f}, false, true, true},
+        {"chosen but down", {0.0f, 0.0f, -1.0f}, true, true, false},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        AttackFixture fight(6);
+        CBaseUnit& other = fight.Place(row.place);
+        other.Down = row.down;
+        if (row.chosen)
+            fight.attacker.AttackState->TargetActor = &other;
+        fight.attacker.StartAttack();
+        fight.attacker.Update(16);
+        EXPECT_EQ(row.struck ? std::vector<CBaseUnit*>{&other} : std::vector<CBaseUnit*>{}, fight.rules.struck);
+    }
+
+    AttackFixture fight(6);
+    fight.Place({0.0f, 0.0f, -1.8f});
+    CBaseUnit& nearer = fight.Place({0.3f, 0.0f, -1.0f});
+    fight.attacker.Update(16);
+    EXPECT_TRUE(fight.rules.struck.empty()) << "not armed";
+    fight.attacker.StartAttack();
+    fight.attacker.Update(16);
+    EXPECT_EQ(std::vector<CBaseUnit*>{&nearer}, fight.rules.struck);
+}
+
+TEST(BaseUnitActionsTest, AnArmedAttackFiresOncePerIntervalReloadsAnEmptyMagazineAndWaitsOutTheReload)
+{
+    AttackFixture fight(1);
+    Ashgrave::CWeapon& pistol = *fight.attacker.GetCurrentWeapon();
+    fight.attacker.Ammunition.GetStore(0)->count = 10;
+    pistol.Reload();
+    pistol.fireInterval = 100;
+    pistol.reloadTime = 500;
+    fight.Place({0.0f, 0.0f, -5.0f});
+    fight.attacker.StartAttack();
+    std::vector<int> loaded;
+    for (int frame = 0; frame < 17; ++frame)
+    {
+        fight.attacker.Update(100);
+        loaded.push_back(pistol.ammoCount);
+    }
+    // Eight shots, the last two rounds of the store loaded, half a second's
+    // reload, two shots, then nothing left to load.
+    EXPECT_EQ((std::vector<int>{7, 6, 5, 4, 3, 2, 1, 0, 2, 2, 2, 2, 2, 1, 0, 0, 0}), loaded);
+    EXPECT_EQ(0, fight.attacker.Ammunition.GetStore(0)->count);
+    fight.attacker.StopAttack();
+    fight.attacker.Ammunition.GetStore(0)->count = 10;
+    fight.attacker.Update(100);
+    EXPECT_EQ(0, pistol.ammoCount) << "a disarmed attack does not reload";
+}
 
 TEST(BaseUnitActionsTest, InvisibilityLastsTwentyFiveSecondsAndTheOwnMaterialReturns)
 {

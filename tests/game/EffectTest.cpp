@@ -193,7 +193,7 @@ TEST(EffectKindsTest, EachKindStartsWithItsOwnTypeAndTiming)
         {"muzzle flash", [] { return std::make_unique<Ashgrave::CMuzzleFlashEffect>("E", nullptr, "EffectMuzzleFlash", nullptr); }, 9, true, 50},
         {"ragdoll", [] { return std::make_unique<Ashgrave::CRagdollEffect>("E", nullptr, "EffectRagdoll", nullptr); }, 15, false, 0},
         {"death", [] { return std::make_unique<Ashgrave::CDieEffect>("E", nullptr, "EffectDie", nullptr); }, CEffect::kNoEffectType, false, 0},
-        {"trail", [] { return std::make_unique<Ashgrave::CBulletTrailEffect>("E", nullptr, "EffectBulletTrail", nullptr); }, CEffect::kNoEffectType, false, 0},
+        {"trail", [] { return std::make_unique<Ashgrave::CBulletTrailEffect>("E", nullptr, "EffectBulletTrail", nullptr); }, CEffect::kNoEffectType, true, 80},
         {"particle", [] { return std::make_unique<Ashgrave::CParticleEffect>("E", nullptr, "EffectFlames", nullptr); }, CEffect::kNoEffectType, false, 0},
     };
     for (const SRow& row : rows)
@@ -236,6 +236,28 @@ TEST(EffectKindsTest, TrailsAndFlashesShowOneBillboardAndTheFlashItsLightOnlyWhi
     EXPECT_FALSE(flash.IsActive());
     EXPECT_FALSE(light.shown);
     EXPECT_TRUE(flashSet.billboards.empty());
+}
+
+TEST(EffectKindsTest, ATrailLiesAlongItsShotHalfwayAndAShotOfNoLengthLeavesIt)
+{
+    EffectTestFakes::CRecordingBillboardSet set;
+    Ashgrave::CBulletTrailEffect trail("Trail", nullptr, "EffectBulletTrail", nullptr);
+    trail.SetBillboardSet(&set);
+    trail.Activate();
+    const TorvaneMath::CVector3 muzzle(1.0f, 1.2f, 0.0f);
+    trail.Stretch(muzzle, TorvaneMath::CVector3(1.0f, 1.2f, -10.0f));
+    ASSERT_EQ(1u, set.billboards.size());
+    EXPECT_EQ(TorvaneMath::CVector3(1.0f, 1.2f, -5.0f), trail.GetPosition());
+    EXPECT_EQ(TorvaneMath::CVector3(0.0f, 0.0f, -1.0f), set.commonDirection);
+    EXPECT_FLOAT_EQ(10.0f, set.billboards.front()->height);
+    EXPECT_GT(set.billboards.front()->width, 0.0f);
+    EXPECT_LT(set.billboards.front()->width, 0.5f) << "a streak, not a sheet";
+    trail.Stretch(muzzle, muzzle);
+    EXPECT_EQ(TorvaneMath::CVector3(1.0f, 1.2f, -5.0f), trail.GetPosition());
+    EXPECT_FLOAT_EQ(10.0f, set.billboards.front()->height);
+    trail.Update(Ashgrave::CBulletTrailEffect::kDuration);
+    EXPECT_FALSE(trail.IsActive()) << "a trail ends by itself";
+    EXPECT_TRUE(set.billboards.empty());
 }
 
 TEST(EffectKindsTest, ParticleEffectsClearTheirSystemsAtEachStart)

@@ -78,21 +78,35 @@ public:
 class CRecordingBillboardSet : public CStubBillboardSet
 {
 public:
+    /// A billboard that records its size.
+    class CBillboard : public CStubBillboard
+    {
+    public:
+        void SetDimensions(float theWidth, float theHeight) override
+        {
+            width = theWidth;
+            height = theHeight;
+        }
+        float width = 0.0f, height = 0.0f;
+    };
+
     TorvaneApi::IBillboard* AddBillboard(const TorvaneMath::CVector3&, const TorvaneApi::CColourValue&) override
     {
-        billboards.push_back(std::make_unique<CStubBillboard>());
+        billboards.push_back(std::make_unique<CBillboard>());
         return billboards.back().get();
     }
     void RemoveBillboard(TorvaneApi::IBillboard* billboard) override
     {
         billboards.erase(std::remove_if(billboards.begin(), billboards.end(),
-                                        [billboard](const std::unique_ptr<CStubBillboard>& one) {
+                                        [billboard](const std::unique_ptr<CBillboard>& one) {
                                             return one.get() == billboard;
                                         }),
                          billboards.end());
     }
+    void SetCommonDirection(TorvaneMath::CVector3 direction) override { commonDirection = direction; }
 
-    std::vector<std::unique_ptr<CStubBillboard>> billboards;
+    std::vector<std::unique_ptr<CBillboard>> billboards;
+    TorvaneMath::CVector3 commonDirection{0.0f, 0.0f, 1.0f};
 };
 
 /// A light that records whether it shows.

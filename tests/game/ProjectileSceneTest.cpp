@@ -7,6 +7,7 @@
 #include "tests/game/GameShellFakes.h"
 #include "game/actors/SceneNPC.h"
 #include "game/actors/ScenePlayer.h"
+#include "game/effects/BulletTrailEffect.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Projectile.h"
@@ -92,6 +93,7 @@ class CProjectileScene : public Ashgrave::CActorScene
 public:
     CProjectileScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
     using CActorScene::DialogPartner;
+    using CActorScene::EffectPool;
     using CActorScene::LoadMapTriggers;
     using CActorScene::Lootables;
     using CActorScene::NearbyNPCs;
@@ -222,6 +224,35 @@ TEST_F(ProjectileSceneTest, ABulletCarriesTheRolledHitToItsArrivalAndIsReusedFor
     for (int slice = 0; slice < 10 && bullet->IsFlying(); ++slice)
         scene.UpdateProjectiles(40);
     EXPECT_EQ("Shooter misses Target", rules.landed.back());
+}
+
+TEST_F(ProjectileSceneTest, AShotShowsItsFlashAndATrailAlongItAndTheBulletStrikesSparksWhereItLands)
+{
+    // One pooled effect of each of the three types a shot shows.
+    Ashgrave::CEffect flash("Flash", nullptr, "EffectMuzzleFlash", nullptr);
+    Ashgrave::CBulletTrailEffect trail("Trail", nullptr, "EffectBulletTrail", nullptr);
+    Ashgrave::CEffect sparks("Sparks", nullptr, "EffectScatteredSparks", nullptr);
+    const std::pair<Ashgrave::CEffect*, int> pooled[] = {{&flash, 9}, {&trail, 8}, {&sparks, 13}};
+    for (const auto& row : pooled)
+    {
+        row.first->SetEffectType(row.second);
+        scene.EffectPool.Add(row.first);
+    }
+    CStandingUnit* shooter = Listed<CStandingUnit>("Shooter", CVector3(0.0f, 0.0f, 0.0f));
+    CStandingUnit* target = Listed<CStandingUnit>("Target", CVector3(8.0f, 0.0f, 0.0f));
+    Ashgrave::CWeapon* pistol = Armed(shooter, 1);
+    ASSERT_TRUE(pistol->Fire(target));
+    EXPECT_TRUE(flash.IsActive());
+    EXPECT_EQ(CVector3(0.0f, 1.2f, 0.0f), flash.GetPosition()) << "at the muzzle";
+    EXPECT_TRUE(trail.IsActive());
+    EXPECT_NEAR(4.0f, trail.GetPosition().x, 1e-4f) << "halfway to the target";
+    EXPECT_FALSE(sparks.IsActive()) << "the bullet is still flying";
+    for (int slice = 0; slice < 10 && scene.GetProjectile(0)->IsFlying(); ++slice)
+        scene.UpdateProjectiles(40);
+    EXPECT_TRUE(sparks.IsActive());
+    EXPECT_EQ(CVector3(8.0f, 1.0f, 0.0f), sparks.GetPosition()) << "where it landed";
+    for (const auto& row : pooled)
+        row.first->Deactivate();
 }
 
 TEST_F(ProjectileSceneTest, BlastsReachTheUnitsWithinTheSplashAndAMineWaitsForSomeoneElse)

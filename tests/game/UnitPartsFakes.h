@@ -166,8 +166,17 @@ public:
     int GetTeammateOrder() override { return 0; }
     int CountConsciousPartyMembers() override { return 1; }
     void AddDecal(const std::string&, const TorvaneMath::CVector3&, float, float, float, int, int) override {}
+    /// The listed units within range of the point that are not down.
+    void FindUnitsNear(const TorvaneMath::CVector3& point, float range,
+                       std::vector<Ashgrave::CBaseUnit*>& found) override
+    {
+        for (Ashgrave::CBaseUnit* unit : units)
+            if (!unit->IsDown() && (unit->GetPosition() - point).Length() <= range)
+                found.push_back(unit);
+    }
 
     Ashgrave::CBaseUnit* player = nullptr;
+    std::vector<Ashgrave::CBaseUnit*> units; ///< the scene's units, not owned
 
 private:
     GameFaceFakes::CHandedScene current;

@@ -3,6 +3,8 @@
 // (dovo_1), whose "Player" steers the cube "BaseUnit1" under the bird's-eye
 // camera. The camera stands above and behind the cube, so the cube shows in
 // the middle of the window; the mouse wheel zooms in and the cube grows.
+// The second cube, "BaseUnit2", stands ahead: held, the left mouse button
+// ("FirePrimary") fires the player's pistol at it until it falls.
 
 #include "tests/e2e/game/GameWindow.h"
 
@@ -33,6 +35,20 @@ int CubePixelsInTheMiddle(const SGrab& grab)
             cube += red - green > 20 && green > blue;
         }
     return cube;
+}
+
+/// The pixels of cube stone anywhere in the window: both cubes while both stand.
+int StonePixels(const SGrab& grab)
+{
+    int stone = 0;
+    for (int y = 0; y < grab.height; ++y)
+        for (int x = 0; x < grab.width; ++x)
+        {
+            const std::uint32_t pixel = grab.At(x, y);
+            const int red = int(pixel >> 16 & 0xff), green = int(pixel >> 8 & 0xff), blue = int(pixel & 0xff);
+            stone += red - green > 20 && green > blue;
+        }
+    return stone;
 }
 
 /// The least of the cube's pixels that shows it stands there.
@@ -132,6 +148,42 @@ TEST_F(PlayerCameraTest, HoldingWalkForwardMovesTheCubeAndReleasingItStopsIt)
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
     EXPECT_GT(walking.Differences(before), 0) << "the cube did not move while \"WalkForward\" was held" << GameDiagnostics();
     EXPECT_EQ(0, later.Differences(stopped)) << "the cube went on moving after \"WalkForward\" was released";
+    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+}
+
+TEST_F(PlayerCameraTest, FirePrimaryShootsTheCubeAheadUntilItFalls)
+{
+    SGrab before, firing, fallen;
+    int beforeStone = 0, fallenStone = 0;
+    const HostRunner::HostRun run = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(StartNewStory());
+        ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+        before = Snap("fight-before");
+        beforeStone = StonePixels(before);
+        // The pointer stays where the last click left it: a move would turn the unit.
+        Xdotool("mousedown 1");
+        // Each shot draws its trail from the muzzle to the cube ahead.
+        TestSupport::WaitFor(
+            [&] {
+                firing = GrabAll(window);
+                return firing.Differences(before) > 0;
+            },
+            HostRunner::ShowTimeLimit);
+        Snap("fight-firing");
+        // The hits take the cube out of the scene: about half the stone goes.
+        TestSupport::WaitFor(
+            [&] {
+                fallen = GrabAll(window);
+                return StonePixels(fallen) < beforeStone * 3 / 4;
+            },
+            HostRunner::ShowTimeLimit);
+        Xdotool("mouseup 1");
+        fallen = Snap("fight-fallen");
+        fallenStone = StonePixels(fallen);
+    });
+    ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+    EXPECT_GT(firing.Differences(before), 0) << "nothing showed while \"FirePrimary\" was held" << GameDiagnostics();
+    EXPECT_LT(fallenStone, beforeStone * 3 / 4) << "the cube ahead still stands" << GameDiagnostics();
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
 }
 
