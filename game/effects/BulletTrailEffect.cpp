@@ -30,7 +30,7 @@ CBulletTrailEffect::CBulletTrailEffect(const std::string& name, TorvaneApi::IScr
 
 void CBulletTrailEffect::Activate()
 {
-    Billboard = AddEffectBillboard(BillboardSet, Billboard);
+    Billboard = AddEffectBillboard(BillboardSet, Billboard, kTrailWidth, kTrailWidth);
     CEffect::Activate();
 }
 
@@ -48,12 +48,11 @@ void CBulletTrailEffect::Stretch(const TorvaneMath::CVector3& from, const Torvan
         return;
     way /= length;
     SetPosition(from + way * (length * 0.5f));
-    if (BillboardSet == nullptr)
+    PointEffectBillboards(BillboardSet, way);
+    if (Billboard == nullptr)
         return;
     TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> section(EngineApis().GetGraphics());
-    BillboardSet->SetCommonDirection(way);
-    if (Billboard != nullptr)
-        Billboard->SetDimensions(kTrailWidth, length);
+    Billboard->SetDimensions(kTrailWidth, length);
 }
 
 void CBulletTrailEffect::SetBillboardSet(TorvaneApi::IBillboardSet* set)

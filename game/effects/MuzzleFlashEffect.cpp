@@ -20,7 +20,7 @@ CMuzzleFlashEffect::CMuzzleFlashEffect(const std::string& name, TorvaneApi::IScr
 
 void CMuzzleFlashEffect::Activate()
 {
-    Billboard = AddEffectBillboard(BillboardSet, Billboard);
+    Billboard = AddEffectBillboard(BillboardSet, Billboard, kWidth, kLength);
     ShowLight(true);
     CEffect::Activate();
 }
@@ -30,6 +30,11 @@ void CMuzzleFlashEffect::Deactivate()
     ShowLight(false);
     Billboard = RemoveEffectBillboard(BillboardSet, Billboard);
     CEffect::Deactivate();
+}
+
+void CMuzzleFlashEffect::PointAlong(const TorvaneMath::CVector3& shot)
+{
+    PointEffectBillboards(BillboardSet, shot);
 }
 
 void CMuzzleFlashEffect::SetBillboardSet(TorvaneApi::IBillboardSet* set)

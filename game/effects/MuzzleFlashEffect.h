@@ -25,6 +25,9 @@ public:
     static constexpr std::int32_t kType = 9;
     /// How long a flash shows (milliseconds).
     static constexpr std::int16_t kDuration = 50;
+    /// The flash's size (metres): across, and out from the muzzle along the shot.
+    static constexpr float kWidth = 0.3f;
+    static constexpr float kLength = 0.45f;
 
     /// An inactive flash of that name, scripting object, type name and factory.
     CMuzzleFlashEffect(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
@@ -39,6 +42,8 @@ public:
     TorvaneApi::IBillboardSet* GetBillboardSet() const { return BillboardSet; }
     /// Sets the billboard set (null: none); the billboard it held is forgotten.
     void SetBillboardSet(TorvaneApi::IBillboardSet* set);
+    /// Turns the flash out of the muzzle along the shot (a unit vector).
+    void PointAlong(const TorvaneMath::CVector3& shot);
     /// The flash's billboard while it runs, or null.
     TorvaneApi::IBillboard* GetBillboard() const { return Billboard; }
     /// The flash's light, or null.

@@ -65,6 +65,8 @@ bool SettingIsOn(const char* property) { return GameSettings().GetPropertyValueA
 CBulletTrailFactory::CBulletTrailFactory()
     : TEffectNodeFactory<CBulletTrailEffect>(kBulletTrailRow, NodeParts(8, false, 0))
 {
+    // The factory sets no duration: the trail keeps the moment its constructor gives it.
+    EditParts().setsDuration = false;
     EditParts().afterSceneRoot = [](CEffect& effect, TorvaneApi::INode& node) {
         auto* trail = dynamic_cast<CBulletTrailEffect*>(&effect);
         if (trail == nullptr)

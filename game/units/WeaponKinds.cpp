@@ -4,6 +4,7 @@
 #include "game/GameLog.h"
 #include "game/actors/ActorScene.h"
 #include "game/effects/BulletTrailEffect.h"
+#include "game/effects/MuzzleFlashEffect.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/BaseUnit.h"
@@ -100,7 +101,10 @@ bool CMagazineWeapon::Fire(TorvaneApi::IActor* target)
     CActorScene* scene = WeaponScene();
     if (scene != nullptr)
     {
-        scene->SpawnEffect(kMuzzleFlashEffect, muzzle, nullptr, false, 0);
+        CEffect* flash = scene->SpawnEffect(kMuzzleFlashEffect, muzzle, nullptr, false, 0);
+        TorvaneMath::CVector3 shot = aim - muzzle;
+        if (auto* muzzleFlash = dynamic_cast<CMuzzleFlashEffect*>(flash); muzzleFlash != nullptr && shot.Normalise() > 0.0f)
+            muzzleFlash->PointAlong(shot);
         if (projectileKind == CProjectile::kBullet)
             if (auto* trail = dynamic_cast<CBulletTrailEffect*>(
                     scene->SpawnEffect(kBulletTrailEffect, muzzle, nullptr, false, 0)))

@@ -188,7 +188,7 @@ TEST_F(EffectFactoriesTest, EffectsCarryTheirRowsSettingsAndTakeTheTemplatesInTu
         {111, false, 2500, {"FlareSmoke3", "FlareSmoke3", "FlareSmoke3", "FlareSmoke3"}},
         {42, false, 0, {}},
         {146, true, 6000, {}},
-        {8, false, 0, {}},
+        {8, true, 80, {}},   // the trail ends by itself, as the flash does
         {9, true, 50, {}},
         {15, true, 12000, {}},
         {16, true, 12000, {}},

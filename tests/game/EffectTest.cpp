@@ -223,7 +223,11 @@ TEST(EffectKindsTest, TrailsAndFlashesShowOneBillboardAndTheFlashItsLightOnlyWhi
         SCOPED_TRACE(row.first->GetName());
         row.first->Activate();
         row.first->Activate();   // started again while it runs: still one
-        EXPECT_EQ(1u, row.second->billboards.size());
+        ASSERT_EQ(1u, row.second->billboards.size());
+        // Ogre's default billboard is a hundred units across: each kind gives its own size.
+        EXPECT_GT(row.second->billboards.front()->width, 0.0f);
+        EXPECT_LT(row.second->billboards.front()->width, 0.5f);
+        EXPECT_LT(row.second->billboards.front()->height, 1.0f);
         row.first->Deactivate();
         EXPECT_TRUE(row.second->billboards.empty());
         row.first->Deactivate();   // stopped twice: nothing more to remove

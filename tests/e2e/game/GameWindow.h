@@ -479,12 +479,18 @@ protected:
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const SGrab grab = GrabAll(window);
+        Keep(grab, name);
+        return grab;
+    }
+
+    /// Saves a grab the test took as <test>-<name>.png in the build tree.
+    void Keep(const SGrab& grab, const std::string& name)
+    {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
         const std::string grabs = TestSupport::BuildRoot() + "/tests/e2e/game/grabs";
         std::filesystem::create_directories(grabs);
         const std::string path = grabs + "/" + test->name() + "-" + name + ".png";
         EXPECT_TRUE(SavePng(grab, path)) << path;
-        return grab;
     }
 
     /// Clicks "Exit" and waits for the log's close banner.

@@ -51,8 +51,26 @@ int StonePixels(const SGrab& grab)
     return stone;
 }
 
+/// The pixels of a bullet's trail: the ground brightened by its pale yellow
+/// (added, so red and green run to the top), not the cursor's white.
+int TrailPixels(const SGrab& grab)
+{
+    int trail = 0;
+    for (int y = 0; y < grab.height; ++y)
+        for (int x = 0; x < grab.width; ++x)
+        {
+            const std::uint32_t pixel = grab.At(x, y);
+            const int red = int(pixel >> 16 & 0xff), green = int(pixel >> 8 & 0xff), blue = int(pixel & 0xff);
+            trail += red > 230 && green > 200 && blue > 120 && blue < 230;
+        }
+    return trail;
+}
+
 /// The least of the cube's pixels that shows it stands there.
 const int kCubeShown = 400;
+
+/// The least of a trail's pixels that shows a shot: six metres of it.
+const int kTrailShown = 60;
 
 class PlayerCameraTest : public CGameWindowTest
 {
@@ -162,14 +180,14 @@ TEST_F(PlayerCameraTest, FirePrimaryShootsTheCubeAheadUntilItFalls)
         beforeStone = StonePixels(before);
         // The pointer stays where the last click left it: a move would turn the unit.
         Xdotool("mousedown 1");
-        // Each shot draws its trail from the muzzle to the cube ahead.
+        // Each shot draws its trail from the muzzle to the cube ahead, for a moment.
         TestSupport::WaitFor(
             [&] {
                 firing = GrabAll(window);
-                return firing.Differences(before) > 0;
+                return TrailPixels(firing) >= kTrailShown;
             },
             HostRunner::ShowTimeLimit);
-        Snap("fight-firing");
+        Keep(firing, "fight-trail");
         // The hits take the cube out of the scene: about half the stone goes.
         TestSupport::WaitFor(
             [&] {
@@ -182,7 +200,10 @@ TEST_F(PlayerCameraTest, FirePrimaryShootsTheCubeAheadUntilItFalls)
         fallenStone = StonePixels(fallen);
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
-    EXPECT_GT(firing.Differences(before), 0) << "nothing showed while \"FirePrimary\" was held" << GameDiagnostics();
+    EXPECT_GE(TrailPixels(firing), kTrailShown) << "no trail showed while \"FirePrimary\" was held"
+                                                << GameDiagnostics();
+    EXPECT_LT(TrailPixels(before), kTrailShown) << "the trail's colour shows before any shot";
+    EXPECT_LT(TrailPixels(firing), firing.width * firing.height / 50) << "a shot lit a sheet, not a streak";
     EXPECT_LT(fallenStone, beforeStone * 3 / 4) << "the cube ahead still stands" << GameDiagnostics();
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
 }
