@@ -20,50 +20,42 @@ namespace
 
 using namespace GameWindow;
 
-/// The pixels of the cube's stone (brown: red above green above blue)
-/// within the band of the window's middle eighth of its width: the player's
-/// cube once the camera stands behind it. The ground (olive), the black
-/// beyond it and the story's white text are not counted.
-int CubePixelsInTheMiddle(const SGrab& grab)
+/// The pixels between columns `fromX` and `toX` whose red, green and blue
+/// answer `counted`.
+template <class Counted>
+int PixelsBetween(const SGrab& grab, int fromX, int toX, Counted counted)
 {
-    int cube = 0;
+    int found = 0;
     for (int y = 0; y < grab.height; ++y)
-        for (int x = grab.width * 7 / 16; x < grab.width * 9 / 16; ++x)
+        for (int x = fromX; x < toX; ++x)
         {
             const std::uint32_t pixel = grab.At(x, y);
-            const int red = int(pixel >> 16 & 0xff), green = int(pixel >> 8 & 0xff), blue = int(pixel & 0xff);
-            cube += red - green > 20 && green > blue;
+            found += counted(int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff));
         }
-    return cube;
+    return found;
 }
 
-/// The pixels of cube stone anywhere in the window: both cubes while both stand.
-int StonePixels(const SGrab& grab)
+/// The cube's stone: brown, red above green above blue. The ground (olive),
+/// the black beyond it and the story's white text are not stone.
+bool IsStone(int red, int green, int blue) { return red - green > 20 && green > blue; }
+
+/// The stone within the band of the window's middle eighth of its width:
+/// the player's cube once the camera stands behind it.
+int CubePixelsInTheMiddle(const SGrab& grab)
 {
-    int stone = 0;
-    for (int y = 0; y < grab.height; ++y)
-        for (int x = 0; x < grab.width; ++x)
-        {
-            const std::uint32_t pixel = grab.At(x, y);
-            const int red = int(pixel >> 16 & 0xff), green = int(pixel >> 8 & 0xff), blue = int(pixel & 0xff);
-            stone += red - green > 20 && green > blue;
-        }
-    return stone;
+    return PixelsBetween(grab, grab.width * 7 / 16, grab.width * 9 / 16, IsStone);
 }
+
+/// The stone anywhere in the window: both cubes while both stand.
+int StonePixels(const SGrab& grab) { return PixelsBetween(grab, 0, grab.width, IsStone); }
 
 /// The pixels of a bullet's trail: the ground brightened by its pale yellow
 /// (added, so red and green run to the top), not the cursor's white.
 int TrailPixels(const SGrab& grab)
 {
-    int trail = 0;
-    for (int y = 0; y < grab.height; ++y)
-        for (int x = 0; x < grab.width; ++x)
-        {
-            const std::uint32_t pixel = grab.At(x, y);
-            const int red = int(pixel >> 16 & 0xff), green = int(pixel >> 8 & 0xff), blue = int(pixel & 0xff);
-            trail += red > 230 && green > 200 && blue > 120 && blue < 230;
-        }
-    return trail;
+    return PixelsBetween(grab, 0, grab.width, [](int red, int green, int blue) {
+        return red > 230 && green > 200 && blue > 120 && blue < 230;
+    });
 }
 
 /// The least of the cube's pixels that shows it stands there.
