@@ -15,6 +15,7 @@
 #include "logic/Component.h"
 #include "tests/game/ActorFactoriesFixture.h"
 #include "tests/game/GameFaceFakes.h"
+#include "tests/support/MemoryLog.h"
 #include "tests/support/StubGraphicsInterface.h"
 #include "tests/support/graphics/ResourceStubs.h"
 #include "tests/support/graphics/StubMeshInstance.h"
@@ -267,6 +268,26 @@ TEST(DefendAreaRowsTest, TheAreasRowsFollowTheUnitBasesUnlinkedWithTheirStarting
     EXPECT_EQ(3.0f, area.FootprintDepth);
 }
 
+TEST(DefendAreaRowsTest, ANumberThatIsNotFiniteReadsZeroWithOneWarning)
+{
+    TestSupport::CMemoryLog log;
+    const GameFaceFakes::CHandedLog handed(&log);
+    CDefendArea area("Unbounded", nullptr, "DefendArea", nullptr);
+    area.SetPropertyValue("Occupied_time_max", "inf");
+    area.SetPropertyValue("Attack_range", "nan");
+    area.OnEnterWorld();
+    area.ResetHealth();
+    EXPECT_EQ(0.0f, area.Health);
+    EXPECT_EQ(0.0f, area.FootprintWidth);
+    const std::vector<TestSupport::CMemoryLog::Line> expected = {
+        {"The defend area Unbounded reads its \"Occupied_time_max\" as 0: its text is not a finite number\n",
+         Core::LMT_WARNING},
+        {"The defend area Unbounded reads its \"Attack_range\" as 0: its text is not a finite number\n",
+         Core::LMT_WARNING},
+    };
+    EXPECT_EQ(expected, log.Lines());
+}
+
 // --- health -------------------------------------------------------------------------------
 
 /// Who stands where, and what the area's health is after some frames.
@@ -500,6 +521,9 @@ TEST(DefendAreaComponentsTest, NodeAndMeshComeAndGoInEitherOrder)
         node.SetVisible(true);
         for (CAreaComponent* component : order.meshFirst ? std::vector{&mark, &node} : std::vector{&node, &mark})
             area.ComponentAdd(component);
+        // A placeable node is moved by the actor too, and still ends where asked.
+        if (order.meshFirst)
+            area.AddPlaceableComponent(&node);
         EXPECT_EQ(&node, area.AreaNodeComponent);
         EXPECT_EQ(&mark, area.AreaMeshComponent);
         EXPECT_EQ(nullptr, area.NodeComponent) << "the unit base keeps nothing";
