@@ -11,6 +11,7 @@
 #include "game/actors/AICoverArea.h"
 #include "game/actors/ScenePlayer.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/DefendArea.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
@@ -62,6 +63,11 @@ void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
         ForgetIn(NearbyNPCs, static_cast<const CBaseUnit*>(unit));
         ForgetLink(LastPlayerTarget, actor);
         ForgetLink(DialogPartner, actor);
+        // The defend areas count the dedaros inside them by identity.
+        DefendAreas.ForEach([unit](Axilane::CActor* listed) {
+            if (auto* area = dynamic_cast<CDefendArea*>(listed))
+                area->ForgetOccupant(unit);
+        });
     }
     if (auto* area = dynamic_cast<CAICoverArea*>(actor))
         ForgetIn(CoverAreas, static_cast<const CAICoverArea*>(area));

@@ -7,6 +7,7 @@
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/actors/AICoverArea.h"
+#include "game/units/DefendArea.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -105,6 +106,14 @@ void CActorScene::SortUnitsAndCoverAreas()
             {
                 area->OnAddedToScene();
                 CoverAreas.Append(area);
+            }
+        }
+        else if (type == "DefendArea")
+        {
+            if (auto* area = dynamic_cast<CDefendArea*>(actor))
+            {
+                area->OnEnterWorld();
+                DefendAreas.Append(area);
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "game/effects/NodeEffectFactories.h"
 #include "game/effects/ParticleEffectFactories.h"
 #include "game/units/AIUnitFactory.h"
+#include "game/units/DefendAreaFactory.h"
 
 namespace Ashgrave
 {
@@ -47,7 +48,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {24, "Building", EFactoryFamily::Plain, nullptr},
     {25, "EnemySpawner", EFactoryFamily::Plain, nullptr},
     {26, "EnemySpawnerNoTrigger", EFactoryFamily::Plain, nullptr},
-    {27, "DefendArea", EFactoryFamily::Plain, nullptr},
+    {27, "DefendArea", EFactoryFamily::Plain, &MakeFactory<CActorFactoryDefendArea>},
     {28, "Vehicle", EFactoryFamily::Plain, nullptr},
     {29, "Tank", EFactoryFamily::Plain, nullptr},
     {30, "Racer", EFactoryFamily::Plain, nullptr},

@@ -19,6 +19,7 @@
 #include "game/units/AIUnitFactory.h"
 #include "game/player/ActorPlayer.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/DefendAreaFactory.h"
 
 #include "logic/ActorFactory.h"
 #include "tests/support/LogicFakes.h"
@@ -120,6 +121,7 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
         {22, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAIUnitFactory*>(f) != nullptr; }},
+        {27, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryDefendArea*>(f) != nullptr; }},
         {209, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAICoverAreaFactory*>(f) != nullptr; }},
     };
     return rows;
