@@ -22,8 +22,6 @@
 #include <OGRE/OgreTechnique.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,8 +33,7 @@ const char* const kMesh = "dedaro_m1.mesh";
 // The plain enemy's first idle, the stance the short motions hand back to.
 const char* const kIdle = "stand1";
 
-/// One animation the kinds bind (sample/Media/Models' generator gives the
-/// motions), the range its length must lie in and how it ends.
+/// How an animation ends.
 enum class EEnd
 {
     // Ends where it starts, standing: it loops or hands over to the idle.
@@ -47,6 +44,8 @@ enum class EEnd
     Lies
 };
 
+/// One animation the kinds bind, the range its length must lie in and how
+/// it ends.
 struct SAnimationRow
 {
     const char* name;
@@ -58,18 +57,33 @@ struct SAnimationRow
 // The plain enemy's names in the order it binds them (it stops at the first
 // one its mesh lacks), then those only some kinds bind.
 const std::vector<SAnimationRow> kAnimations = {
-    {"walk1", 0.8f, 1.5f, EEnd::Loops},   {"walk2", 0.8f, 1.5f, EEnd::Loops},   {"walk3", 0.8f, 1.5f, EEnd::Loops},
-    {"run1", 0.4f, 0.8f, EEnd::Loops},    {"run2", 0.4f, 0.8f, EEnd::Loops},    {"stand1", 1.5f, 2.5f, EEnd::Loops},
-    {"stand2", 1.5f, 2.5f, EEnd::Loops},  {"atk1", 0.6f, 1.0f, EEnd::Loops},    {"atk2", 0.6f, 1.0f, EEnd::Loops},
-    {"atk3", 0.6f, 1.0f, EEnd::Loops},    {"hurt1", 0.3f, 0.8f, EEnd::Loops},   {"hurt2", 0.3f, 0.8f, EEnd::Loops},
-    {"hurt3", 0.3f, 0.8f, EEnd::Loops},   {"hurt4", 0.3f, 0.8f, EEnd::Loops},   {"spawn", 1.0f, 2.0f, EEnd::Stands},
-    {"taunt", 1.0f, 2.0f, EEnd::Loops},   {"death", 1.2f, 2.0f, EEnd::Lies},    {"run3", 0.4f, 0.8f, EEnd::Loops},
-    {"run_quad", 0.4f, 0.8f, EEnd::Loops}, {"atk4", 0.6f, 1.0f, EEnd::Loops},   {"atk_hip", 0.6f, 1.0f, EEnd::Loops},
-    {"atk_eye", 0.6f, 1.0f, EEnd::Loops}, {"hurt", 0.3f, 0.8f, EEnd::Loops},
+    {"walk1", 0.8f, 1.5f, EEnd::Loops},
+    {"walk2", 0.8f, 1.5f, EEnd::Loops},
+    {"walk3", 0.8f, 1.5f, EEnd::Loops},
+    {"run1", 0.4f, 0.8f, EEnd::Loops},
+    {"run2", 0.4f, 0.8f, EEnd::Loops},
+    {"stand1", 1.5f, 2.5f, EEnd::Loops},
+    {"stand2", 1.5f, 2.5f, EEnd::Loops},
+    {"atk1", 0.6f, 1.0f, EEnd::Loops},
+    {"atk2", 0.6f, 1.0f, EEnd::Loops},
+    {"atk3", 0.6f, 1.0f, EEnd::Loops},
+    {"hurt1", 0.3f, 0.8f, EEnd::Loops},
+    {"hurt2", 0.3f, 0.8f, EEnd::Loops},
+    {"hurt3", 0.3f, 0.8f, EEnd::Loops},
+    {"hurt4", 0.3f, 0.8f, EEnd::Loops},
+    {"spawn", 1.0f, 2.0f, EEnd::Stands},
+    {"taunt", 1.0f, 2.0f, EEnd::Loops},
+    {"death", 1.2f, 2.0f, EEnd::Lies},
+    {"run3", 0.4f, 0.8f, EEnd::Loops},
+    {"run_quad", 0.4f, 0.8f, EEnd::Loops},
+    {"atk4", 0.6f, 1.0f, EEnd::Loops},
+    {"atk_hip", 0.6f, 1.0f, EEnd::Loops},
+    {"atk_eye", 0.6f, 1.0f, EEnd::Loops},
+    {"hurt", 0.3f, 0.8f, EEnd::Loops},
 };
 
 const std::vector<std::string> kKindMaterials = {
-    "Dedaro/Enemy", "Dedaro/Baby",     "Dedaro/Cut",  "Dedaro/Fat",  "Dedaro/Half", "Dedaro/Hound",
+    "Dedaro/Enemy", "Dedaro/Baby",           "Dedaro/Cut",      "Dedaro/Fat",    "Dedaro/Half", "Dedaro/Hound",
     "Dedaro/MarauderGunner", "Dedaro/Marauder", "Dedaro/Warden", "Dedaro/Spit", "Dedaro/Tall",
 };
 

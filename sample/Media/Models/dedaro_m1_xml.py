@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes dedaro_m1.mesh.xml and dedaro_m1.skeleton.xml, the sample's dedaro.
 
-The creature is a hunched, low-poly humanoid of seventeen tapered boxes, each
+The creature is a hunched, low-poly humanoid of eighteen tapered boxes, each
 bound whole to one bone, 1.8 m tall with its feet at y = 0 and its face and
 toes towards -Z, where the game's units look. Its animations carry every name
 the enemy units ask their mesh for (a unit stops binding at the first name
@@ -10,8 +10,9 @@ emerge, taunt and death. Every motion but the emerge and the death ends in
 the pose it starts in, so that it loops or hands over to the idle without a
 jump.
 
-Run it in this folder, then scripts/convert_sample_models.sh to convert the
-XML into the binaries Ogre loads. Only the Python standard library is used.
+Run it (it writes beside itself, or into the folder given), then
+scripts/convert_sample_models.sh to convert the XML into the binaries Ogre
+loads. Only the Python standard library is used.
 """
 
 import math
