@@ -72,13 +72,13 @@ LEFT_LIMBS = [
 ]
 
 
-def mirrored(part):
-    bone, y0, y1, bottom, top = part
+def mirrored(box):
+    bone, y0, y1, bottom, top = box
     flip = lambda r: (-r[0], r[1], r[2], r[3])
     return (bone.replace("_L_", "_R_"), y0, y1, flip(bottom), flip(top))
 
 
-PARTS = TORSO + LEFT_LIMBS + [mirrored(part) for part in LEFT_LIMBS]
+BOXES = TORSO + LEFT_LIMBS + [mirrored(box) for box in LEFT_LIMBS]
 
 
 def sub(a, b):
@@ -98,9 +98,9 @@ def normalised(a):
     return (a[0] / length, a[1] / length, a[2] / length)
 
 
-def box_faces(part):
+def box_faces(box):
     """The six quads of a tapered box, each wound counter-clockwise seen from outside."""
-    _, y0, y1, bottom, top = part
+    _, y0, y1, bottom, top = box
 
     def corners(y, rect):
         cx, cz, hx, hz = rect
@@ -137,9 +137,9 @@ def f(value):
 def write_mesh(path):
     vertices = []
     triangles = []
-    for part in PARTS:
-        bone = BONE_INDEX[part[0]]
-        for quad, normal in box_faces(part):
+    for box in BOXES:
+        bone = BONE_INDEX[box[0]]
+        for quad, normal in box_faces(box):
             first = len(vertices)
             for corner in quad:
                 vertices.append((corner, normal, bone))
@@ -230,7 +230,7 @@ REST = {
 
 def rotate(q, v):
     w, x, y, z = q
-    # v + 2w(u x v) + 2u x (u x v), u the vector part.
+    # v + 2w(u x v) + 2u x (u x v), u the vector box.
     u = (x, y, z)
     t = cross(u, v)
     t = (2 * t[0], 2 * t[1], 2 * t[2])
@@ -262,11 +262,11 @@ def lowest_point(pose):
             world[name] = (qmul(parent_rot, local_rot),
                            (parent_pos[0] + moved[0], parent_pos[1] + moved[1], parent_pos[2] + moved[2]))
     lowest = float("inf")
-    for part in PARTS:
-        rot, origin = world[part[0]]
-        for quad, _ in box_faces(part):
+    for box in BOXES:
+        rot, origin = world[box[0]]
+        for quad, _ in box_faces(box):
             for corner in quad:
-                placed = rotate(rot, sub(corner, BONE_POS[part[0]]))
+                placed = rotate(rot, sub(corner, BONE_POS[box[0]]))
                 lowest = min(lowest, origin[1] + placed[1])
     return lowest
 
