@@ -231,12 +231,12 @@ TEST_F(ResourceLocationsTest, AMissingFileFailsAndIsNamed)
 TEST_F(ResourceLocationsTest, TheSampleProfilesNameTheSampleMediaFolders)
 {
     std::filesystem::copy_file(TestSupport::SampleFolder() + "/Bin/profiles.ini", bin + "/profiles.ini");
-    for (const char* media : {"Media/Materials", "Media/Meshes", "Media/Models", "Media/Textures"})
+    for (const char* media : {"Media/Materials", "Media/Meshes", "Media/Textures"})
         MakeFolder(media);
     CResourceLocations locations;
     ASSERT_TRUE(locations.Read(bin + "/profiles.ini", bin)) << locations.GetError();
     std::vector<SLocation> expected = Fixed();
-    for (const char* media : {"Media/Materials", "Media/Meshes", "Media/Models", "Media/Textures"})
+    for (const char* media : {"Media/Materials", "Media/Meshes", "Media/Textures"})
         expected.push_back({"Default", InBin(media), "FileSystem"});
     EXPECT_EQ(expected, locations.GetLocations());
 }

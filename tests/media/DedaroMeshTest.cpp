@@ -1,4 +1,4 @@
-// The sample's skinned dedaro (sample/Media/Models/dedaro_m1.mesh and its
+// The sample's skinned dedaro (sample/Media/Meshes/dedaro_m1.mesh and its
 // skeleton) and the kinds' materials, on the headless Ogre: the bones the
 // game asks for are there, every animation name a dedaro kind binds is
 // there, and each animation played to its end, skinned vertex by vertex,
@@ -94,7 +94,7 @@ protected:
     {
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         groups.createResourceGroup(kGroup);
-        groups.addResourceLocation(TestSupport::SampleFolder() + "/Media/Models", "FileSystem", kGroup);
+        groups.addResourceLocation(TestSupport::SampleFolder() + "/Media/Meshes", "FileSystem", kGroup);
         groups.initialiseResourceGroup(kGroup);
         // The kinds' materials, the mesh's own among them, from the sample's
         // script alone: the folder's other scripts need plug-ins and programs.

@@ -27,7 +27,7 @@ protected:
     {
         Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
         groups.createResourceGroup(kGroup);
-        groups.addResourceLocation(TestSupport::SampleFolder() + "/Media/Models", "FileSystem", kGroup);
+        groups.addResourceLocation(TestSupport::SampleFolder() + "/Media/Meshes", "FileSystem", kGroup);
         groups.initialiseResourceGroup(kGroup);
         // Only the dedaros' script: the folder's others need plug-ins.
         Ogre::DataStreamPtr script =

@@ -10,9 +10,9 @@ emerge, taunt and death. Every motion but the emerge and the death ends in
 the pose it starts in, so that it loops or hands over to the idle without a
 jump.
 
-Run it (it writes beside itself, or into the folder given), then
-scripts/convert_sample_models.sh to convert the XML into the binaries Ogre
-loads. Only the Python standard library is used.
+Run it (it writes beside itself, or into the folder given); the build
+converts the XML into the binaries Ogre loads, as it does the other meshes
+here. Only the Python standard library is used.
 """
 
 import math
