@@ -7,6 +7,7 @@
 // spawn, taunt and take-hit states; and each kind's planner.
 
 #include "tests/game/GameShellFakes.h"
+#include "tests/support/graphics/StubAnimationState.h"
 
 #include "game/ai/PathFindingDataSource.h"
 #include "game/ai/dedaro/DedaroAIPlanner.h"
@@ -27,6 +28,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -126,6 +128,29 @@ private:
     DedaroGridScene& scene;
 };
 
+/// An animation that records how the states play it.
+class RecordedAnimation : public CStubAnimationState
+{
+public:
+    RecordedAnimation(float theLength, float theSpeed) : length(theLength), speed(theSpeed) {}
+    void SetLoop(bool value) override { loop = value; }
+    bool GetLoop() override { return loop; }
+    void Start() override
+    {
+        ++starts;
+        playing = true;
+    }
+    void Stop() override { playing = false; }
+    float GetSpeed() override { return speed; }
+    float GetLength() override { return length; }
+
+    float length;
+    float speed;
+    bool loop = false;
+    bool playing = false;
+    int starts = 0;
+};
+
 /// An enemy as the planners see it: an AI unit with the dedaro face, its
 /// dedaro states and its kind's planner, without a mesh.
 class FakeDedaro : public CAIUnit, public Ashgrave::IDedaroUnit
@@ -155,7 +180,20 @@ public:
     float GetSpeedFactor() override { return speedFactor; }
     float GetWalkSpeed(int slot) override { return walkSpeeds.at(static_cast<std::size_t>(slot)); }
     bool GetStartInSpawnState() override { return startInSpawn; }
-    std::string GetAnimationName(EDedaroAnimation slot) override { return names.at(static_cast<std::size_t>(slot)); }
+    std::string GetAnimationName(EDedaroAnimation slot) override
+    {
+        // With animations, as with a mesh, a slot is empty when its animation is missing.
+        const std::string& name = names.at(static_cast<std::size_t>(slot));
+        return animations.empty() || animations.count(name) != 0 ? name : std::string();
+    }
+    TorvaneApi::IAnimationState* GetAnimation(EDedaroAnimation slot) override
+    {
+        // Without animations of its own it is the meshless enemy of the default.
+        if (animations.empty())
+            return IDedaroUnit::GetAnimation(slot);
+        auto found = animations.find(GetAnimationName(slot));
+        return found != animations.end() ? &found->second : nullptr;
+    }
     bool InitilizeStates(Core::CLogicState*) override
     {
         Ashgrave::InitilizeDedaroStates(*this);
@@ -182,6 +220,7 @@ public:
     float speedFactor = 1.0f;
     std::array<float, 4> walkSpeeds{{1.0f, 0.5f, 0.8f, 1.2f}};
     std::array<std::string, static_cast<std::size_t>(EDedaroAnimation::Count)> names;
+    std::map<std::string, RecordedAnimation> animations; ///< by name; empty: none at all
     bool startInSpawn;
 };
 
@@ -441,6 +480,58 @@ TEST_F(DedaroAITest, SpawnPlaysOnceThenIdlesAndAHitReturnsToWhatItInterrupted)
     dedaro.MoveToState(dedaro.TakeHitState);
     Run({&dedaro}, 320);
     EXPECT_NE("Spawn", dedaro.StateName());
+}
+
+TEST_F(DedaroAITest, TheStatesPlayTheSlotsAnimationsAndWaitForThemToEnd)
+{
+    PartyUnit player(scene, CVector3(0.0f, 0.0f, 4.0f));
+    FakeDedaro dedaro(scene, CVector3(), "EnemyUnit", true);
+    // One of each kind of slot; the others stay without an animation.
+    dedaro.animations.emplace("spawn", RecordedAnimation(1.2f, 1.0f));
+    dedaro.animations.emplace("stand1", RecordedAnimation(2.0f, 1.0f));
+    dedaro.animations.emplace("walk1", RecordedAnimation(1.0f, 1.0f));
+    dedaro.animations.emplace("atk1", RecordedAnimation(0.8f, 1.0f));
+    dedaro.animations.emplace("hurt1", RecordedAnimation(0.5f, 2.0f));
+    RecordedAnimation& spawn = dedaro.animations.at("spawn");
+    RecordedAnimation& stand = dedaro.animations.at("stand1");
+    RecordedAnimation& walk = dedaro.animations.at("walk1");
+    RecordedAnimation& attack = dedaro.animations.at("atk1");
+    RecordedAnimation& hurt = dedaro.animations.at("hurt1");
+    dedaro.Place();
+    EXPECT_TRUE(spawn.playing);
+    EXPECT_FALSE(spawn.loop);
+    // The rise lasts its animation's length over its speed, the planner waiting meanwhile.
+    Run({&dedaro}, 1160);
+    EXPECT_EQ("Spawn", dedaro.StateName());
+    Run({&dedaro}, 80);
+    EXPECT_NE("Spawn", dedaro.StateName());
+    EXPECT_FALSE(spawn.playing);
+    EXPECT_EQ(1, spawn.starts);
+    EXPECT_EQ(1, stand.starts);
+    EXPECT_TRUE(stand.loop);
+
+    // Only walk1 is filled: every walk plays it, looping.
+    Run({&dedaro}, 400);
+    ASSERT_EQ("Movement", dedaro.StateName());
+    EXPECT_EQ(0, dedaro.Walk().Slot);
+    EXPECT_TRUE(walk.playing);
+    EXPECT_TRUE(walk.loop);
+    EXPECT_FALSE(stand.playing);
+
+    // Half a second of hurt at double speed holds the enemy a quarter of a second.
+    dedaro.MoveToState(dedaro.TakeHitState);
+    EXPECT_TRUE(hurt.playing);
+    Run({&dedaro}, 240);
+    EXPECT_EQ("TakeHit", dedaro.StateName());
+    Run({&dedaro}, 40);
+    EXPECT_EQ("Movement", dedaro.StateName());
+    EXPECT_FALSE(hurt.playing);
+
+    Run({&dedaro}, 6000);
+    ASSERT_EQ("Attack", dedaro.StateName());
+    EXPECT_FALSE(walk.playing);
+    EXPECT_GT(attack.starts, 0);
+    EXPECT_FALSE(attack.loop);
 }
 
 TEST_F(DedaroAITest, EachKindHasItsPlannerAndItsBareHandedReach)
