@@ -377,6 +377,13 @@ TEST_F(DedaroAITest, AnActiveDefendAreaDrawsTheDedaroIntoItWithoutAStrike)
     EXPECT_EQ("Attack", dedaro.StateName());
     EXPECT_LE(DedaroApart(dedaro.GetPosition(), CVector3(3.0f, 0.0f, 0.0f)), 1.25f);
     EXPECT_GT(dedaro.Attack().Strikes, 0);
+    // Armed, it still only stands in the area.
+    auto hand = std::make_unique<Ashgrave::CWeaponHand>();
+    hand->SetOwner(&dedaro);
+    dedaro.CurrentWeapon = std::move(hand);
+    const int struck = dedaro.Attack().Strikes;
+    Run({&dedaro}, 2000);
+    EXPECT_GT(dedaro.Attack().Strikes, struck);
     EXPECT_TRUE(rules.attacks.empty());
 
     // The area no longer active: the dedaro stands down.

@@ -17,8 +17,15 @@ class CAbsentDedaroScene : public IDedaroScene
 public:
     void FindActiveDefendAreas(std::vector<SDedaroArea>&) override
     {
+        // Every dedaro asks on every re-plan: the note is looked up once.
+        if (said)
+            return;
+        said = true;
         CBaseUnit::NoteAbsent("the scene's defend areas for the dedaros");
     }
+
+private:
+    bool said = false; ///< the note was written
 };
 
 }

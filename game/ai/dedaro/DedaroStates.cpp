@@ -304,7 +304,9 @@ void CDedaroAttackState::Update(int elapsedMilliseconds)
 bool CDedaroAttackState::Strike()
 {
     CWeapon* weapon = Owner->GetCurrentWeapon();
-    if (weapon != nullptr)
+    // A defend area is not struck at, with a weapon or without: standing in
+    // it is what costs it, and the strikes only show.
+    if (weapon != nullptr && TargetActor != nullptr)
     {
         if (weapon->cooldown > 0)
             return false;
@@ -315,12 +317,11 @@ bool CDedaroAttackState::Strike()
                 weapon->cooldown = std::max(weapon->cooldown, weapon->reloadTime);
             return false;
         }
-        return TargetActor != nullptr && weapon->Fire(TargetActor);
+        return weapon->Fire(TargetActor);
     }
     if (untilStrike > 0)
         return false;
     untilStrike = std::max(1, StrikeInterval);
-    // A defend area is not struck: standing in it is what costs it.
     if (auto* target = dynamic_cast<CBaseUnit*>(TargetActor))
         WeaponRules().ApplyAttack(Owner, target, true, nullptr);
     return true;
