@@ -487,6 +487,12 @@ TEST_F(DedaroAITest, SpawnPlaysOnceThenIdlesAndAHitReturnsToWhatItInterrupted)
     dedaro.MoveToState(dedaro.TakeHitState);
     Run({&dedaro}, 320);
     EXPECT_NE("Spawn", dedaro.StateName());
+
+    // Placed again without leaving: a fresh set of states and a fresh planner.
+    dedaro.Place();
+    EXPECT_EQ("Spawn", dedaro.StateName());
+    Run({&dedaro}, 400);
+    EXPECT_EQ("Movement", dedaro.StateName());
 }
 
 TEST_F(DedaroAITest, TheStatesPlayTheSlotsAnimationsAndWaitForThemToEnd)
