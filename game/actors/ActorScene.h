@@ -22,6 +22,7 @@
 #include "game/actors/SceneList.h"
 #include "game/ai/ScenePathGrid.h"
 #include "game/actors/SceneService.h"
+#include "game/ai/dedaro/DedaroScene.h"
 #include "game/console/CommandExecutor.h"
 #include "game/effects/EffectPool.h"
 #include "game/modes/GameMode.h"
@@ -83,7 +84,8 @@ class CActorScene : public Axilane::CActor,
                     public IScavengeScene,
                     public IUnitScene,
                     public ISettingsScene,
-                    public IWeaponRules
+                    public IWeaponRules,
+                    public IDedaroScene
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -256,6 +258,8 @@ public:
     bool HasHumanPlayer() override { return HumanPlayer != nullptr; }
     /// Adds the scene's units within range of the point that are not down.
     void FindUnitsNear(const TorvaneMath::CVector3& point, float range, std::vector<CBaseUnit*>& units) override;
+    /// Adds the defend areas of the running stage that still stand, for the dedaros.
+    void FindActiveDefendAreas(std::vector<SDedaroArea>& areas) override;
 
     // --- path grid (ActorScenePathGrid.cpp) ----------------------------------------
 

@@ -19,6 +19,7 @@
 #include "game/ProjectPlace.h"
 #include "game/actors/ScenePickable.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/DefendArea.h"
 
 #include <TorvaneApi/Logic.h>
 
@@ -437,6 +438,15 @@ void CActorScene::FindUnitsNear(const TorvaneMath::CVector3& point, float range,
     for (TorvaneApi::IActor* actor : found)
         if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
             units.push_back(unit);
+}
+
+void CActorScene::FindActiveDefendAreas(std::vector<SDedaroArea>& areas)
+{
+    DefendAreas.Read([&areas](Axilane::CActor* listed) {
+        auto* area = dynamic_cast<CDefendArea*>(listed);
+        if (area != nullptr && area->IsStanding() && area->IsActiveInStage())
+            areas.push_back({area->GetPosition(), area->GetAttackRange()});
+    });
 }
 
 void CActorScene::FindUnitsNearActor(const std::string& type, float range, TorvaneApi::IActor* actor,

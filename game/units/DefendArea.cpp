@@ -234,6 +234,8 @@ void CDefendArea::GetDiagnostics(std::list<TorvaneApi::CComponentMessage>& messa
         messages.push_back({Core::LMT_ERROR, kAreaNoNodeMessage});
 }
 
+float CDefendArea::GetAttackRange() { return FloatProperty(kAreaAttackRange); }
+
 bool CDefendArea::IsActiveInStage()
 {
     if (IntegerProperty(kAreaActiveInGameStage) != CurrentStage)

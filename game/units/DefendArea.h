@@ -99,6 +99,8 @@ public:
     bool IsActiveInStage();
     /// Whether the area still stands (its health is not 0).
     bool IsStanding() const { return Health != 0.0f; }
+    /// The size of the zone a dedaro steps into to occupy it ("Attack_range", metres).
+    float GetAttackRange();
     /// Drops a unit from the occupants (it leaves the scene).
     void ForgetOccupant(const CBaseUnit* unit);
 

@@ -413,6 +413,7 @@ TEST_F(DefendAreaTest, OnlyTheAreasOfTheRunningStageTakePart)
     };
     area.SetPropertyValue("Idle_increase_time_factor", "0.001");
     area.SetPropertyValue("Before_stage_activation_colour", "16711680");   // blue
+    scene.DefendAreas.Append(&area);
     for (const SStageCase& one : cases)
     {
         SCOPED_TRACE(one.name);
@@ -432,6 +433,10 @@ TEST_F(DefendAreaTest, OnlyTheAreasOfTheRunningStageTakePart)
         else
             area.EnterStage(static_cast<std::int16_t>(one.entered));
         EXPECT_EQ(one.shown, node.GetVisible());
+        // The dedaros go for the areas that take part.
+        std::vector<Ashgrave::SDedaroArea> listed;
+        scene.FindActiveDefendAreas(listed);
+        EXPECT_EQ(one.updates ? 1u : 0u, listed.size());
         const bool ownStage = one.entered >= 0 && std::to_string(one.entered) == one.areaStage;
         if (!ownStage)
         {
@@ -444,6 +449,12 @@ TEST_F(DefendAreaTest, OnlyTheAreasOfTheRunningStageTakePart)
         EXPECT_EQ(one.updates ? 111.0f : 110.0f, area.Health);
         area.ResetHealth();
     }
+    // A lost area draws no more dedaros.
+    area.Health = 0.0f;
+    std::vector<Ashgrave::SDedaroArea> listed;
+    scene.FindActiveDefendAreas(listed);
+    EXPECT_TRUE(listed.empty());
+    scene.DefendAreas.RemoveFirst(&area);
 }
 
 // --- the mark -----------------------------------------------------------------------------
