@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 namespace Ashgrave
 {
@@ -313,6 +314,10 @@ void CEnemyUnit::LoadAnimationSet(TorvaneApi::IMeshInstance& mesh)
     {
         // A mesh without one of the animations ends the set there; the
         // states skip the slots left empty.
+    }
+    catch (const std::exception&)
+    {
+        // The graphics module may pass the renderer's own refusal on as it is.
     }
 }
 

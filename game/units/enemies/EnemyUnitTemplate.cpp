@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 
 namespace Ashgrave
 {
@@ -187,6 +188,8 @@ bool CEnemyUnit::BuildTemplateGraphics(const std::string& meshName, const std::s
     TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
     const std::string& name = GetName();
     SEnemyBody body;
+    bool failed = false;
+    std::string failure;
     try
     {
         {
@@ -230,11 +233,22 @@ bool CEnemyUnit::BuildTemplateGraphics(const std::string& meshName, const std::s
         ComponentAdd(body.nodeComponent);
         ComponentAdd(body.meshComponent);
     }
-    catch (const Core::CCoreException& failure)
+    catch (const Core::CCoreException& error)
+    {
+        failure = error.GetDescription();
+        failed = true;
+    }
+    catch (const std::exception& error)
+    {
+        // The graphics module may pass the renderer's own refusal on as it is.
+        failure = error.what();
+        failed = true;
+    }
+    if (failed)
     {
         // What was built goes again; the enemy stays without a body.
         WriteGameLogOnce(std::string("An enemy of the template \"") + TemplateRecord->GetPropertyValue("Name") +
-                             "\" has no body: " + failure.GetDescription(),
+                             "\" has no body: " + failure,
                          Core::LMT_WARNING);
         AnimationSlots.fill(nullptr);
         for (TorvaneApi::IComponent* component : {body.meshComponent, body.nodeComponent})
@@ -265,6 +279,9 @@ bool CEnemyUnit::BuildTemplateGraphics(const std::string& meshName, const std::s
         catch (const Core::CCoreException&)
         {
             // Undoing goes as far as it can.
+        }
+        catch (const std::exception&)
+        {
         }
         return false;
     }
