@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,6 +139,15 @@ TEST_F(EnemyTemplateTest, ATemplateBuildsTheBodyInItsClassesLookWithTheColoursAn
     EXPECT_EQ(0xFF, (pants >> 8) & 0xFF);
     EXPECT_EQ(red, (pants >> 16) & 0xFF) << "red and blue shift alike";
     EXPECT_LE(red, 9);
+    // A scene loaded by path brings the meshes back without their parameters: the colours go on again.
+    for (std::uintptr_t flags : {std::uintptr_t{0x2}, std::uintptr_t{0x42}})
+    {
+        mesh->getSubEntity(0)->setCustomParameter(0, Ogre::Vector4(0.0f, 0.0f, 0.0f, 1.0f));
+        EXPECT_EQ(0, enemy->PostSerialize(nullptr, true, reinterpret_cast<void*>(flags), nullptr));
+        EXPECT_EQ(flags == 0x42 ? Ogre::Vector4(1.0f, 0.0f, 0.0f, 1.0f) : Ogre::Vector4(0.0f, 0.0f, 0.0f, 1.0f),
+                  mesh->getSubEntity(0)->getCustomParameter(0))
+            << "flags " << flags;
+    }
 
     // The mesh has walk1 but no walk2: the set ends there.
     EXPECT_NE(nullptr, enemy->GetAnimation(Ashgrave::ENEMY_WALK1));

@@ -19,6 +19,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
+#include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/PropertyTable.h>
 #include <Core/PropertyText.h>
@@ -37,6 +38,7 @@
 #include <TorvaneMath/Vector4.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 
@@ -255,8 +257,9 @@ void CEnemyUnit::ReapplyColours()
 int CEnemyUnit::PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData)
 {
     CAIUnit::PostSerialize(archive, load, flags, additionalData);
-    const auto bits = reinterpret_cast<std::uintptr_t>(flags);
-    if (load && (bits & 0x2) != 0 && (bits & 0x40) != 0)
+    const std::uintptr_t bits = reinterpret_cast<std::uintptr_t>(flags);
+    // A scene loaded by path: its meshes came back without the shader parameters.
+    if (load && (bits & Core::SF_SCENE) != 0 && (bits & Core::SF_BY_PATH) != 0)
         ReapplyColours();
     return 0;
 }
