@@ -88,7 +88,7 @@ private:
     Ashgrave::CHandedFace<Ashgrave::IRpgGame> handed{*this};
 };
 
-/// A dedaro brain that gives plain states under the dedaro states' names and counts its planners.
+/// A dedaro brain that builds a few plain states under the dedaro states' names and counts what it is asked.
 class CPlainStatesBrain : public Ashgrave::IDedaroBrain
 {
 public:
@@ -97,22 +97,23 @@ public:
         ++planners;
         return std::make_unique<Ashgrave::CAIPlanner>();
     }
-    bool MakeStates(CEnemyUnit& unit, Ashgrave::SDedaroStates& states) override
+    bool InitilizeStates(CEnemyUnit& unit) override
     {
-        auto make = [&unit](const char* name) { return new Ashgrave::CBaseUnitState(&unit, name); };
-        states.idle = make("Idle");
-        states.attack = make("Attack");
-        states.walk = make("Walk");
-        states.spawn = make("Spawn");
-        states.taunt = make("Taunt");
-        states.rotate = make("Rotate");
-        states.takeHit = make("TakeHit");
-        states.pickupItem = make("PickupItem");
-        states.movement = make("Movement");
-        return true;
+        ++stateBuilds;
+        unit.ReleaseStates();
+        auto make = [&unit](const char* name) {
+            auto* state = new Ashgrave::CBaseUnitState(&unit, name);
+            unit.AddState(state);
+            return state;
+        };
+        unit.IdleState = make("Idle");
+        unit.SpawnState = make("Spawn");
+        unit.TakeHitState = make("TakeHit");
+        return unit.Core::CStateable::InitilizeStates(unit.StartInSpawnState ? unit.SpawnState : unit.IdleState);
     }
 
     int planners = 0;
+    int stateBuilds = 0;
 
 private:
     Ashgrave::CHandedFace<Ashgrave::IDedaroBrain> handed{*this};
@@ -302,23 +303,17 @@ TEST_F(EnemyUnitTest, PropertiesReadTheirMembersAndAnUnknownNameIsPropertyNotFou
 
 // --- states and growls ---------------------------------------------------------------------------
 
-TEST_F(EnemyUnitTest, TheBrainsStatesStartInSpawnOrIdleAndWithoutABrainTheBaseStatesStand)
+TEST_F(EnemyUnitTest, TheBrainGivesTheStatesAndThePlannerAndWithoutOneTheBaseStatesStand)
 {
     {
         CPlainStatesBrain brain;
-        for (bool spawning : {true, false})
-        {
-            CEnemyUnit enemy("Dedaro", nullptr, "EnemyUnit", nullptr);
-            enemy.StartInSpawnState = spawning;
-            ASSERT_TRUE(enemy.InitilizeStates(nullptr));
-            EXPECT_EQ(spawning ? "Spawn" : "Idle", enemy.GetCurrentState()->GetName());
-            EXPECT_EQ(enemy.IdleState, enemy.SpawnState->GetNextState());
-            EXPECT_EQ(enemy.IdleState, enemy.AttackState->GetNextState());
-            EXPECT_EQ("TakeHit", enemy.TakeHitState->GetName());
-            enemy.CreatePlanner();
-            EXPECT_NE(nullptr, enemy.Planner);
-        }
-        EXPECT_EQ(2, brain.planners);
+        CEnemyUnit enemy("Dedaro", nullptr, "EnemyUnit", nullptr);
+        ASSERT_TRUE(enemy.InitilizeStates(nullptr));
+        EXPECT_EQ(1, brain.stateBuilds);
+        EXPECT_EQ("Spawn", enemy.GetCurrentState()->GetName());
+        enemy.CreatePlanner();
+        EXPECT_NE(nullptr, enemy.Planner);
+        EXPECT_EQ(1, brain.planners);
     }
     CEnemyUnit plain("Plain", nullptr, "EnemyUnit", nullptr);
     ASSERT_TRUE(plain.InitilizeStates(nullptr));

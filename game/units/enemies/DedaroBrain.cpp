@@ -1,7 +1,7 @@
 #include "game/units/enemies/DedaroBrain.h"
 
 #include "game/ai/AIPlanner.h"
-#include "game/units/BaseUnit.h"
+#include "game/units/enemies/EnemyUnit.h"
 
 namespace Ashgrave
 {
@@ -18,7 +18,7 @@ public:
         CBaseUnit::NoteAbsent("the dedaro AI planners");
         return nullptr;
     }
-    bool MakeStates(CEnemyUnit&, SDedaroStates&) override
+    bool InitilizeStates(CEnemyUnit&) override
     {
         CBaseUnit::NoteAbsent("the dedaro unit states");
         return false;

@@ -2,12 +2,12 @@
 #define ASHGRAVE_DEDAROBRAIN_H
 
 // Where an enemy unit gets what thinks and moves for it: the dedaro AI
-// planner and the nine dedaro unit states. The enemy asks for them when it
-// enters the world (the planner) and when it builds its state machine (the
-// states), and wires the states together itself. The game's own brain is
-// found through CFaceLookup; until the dedaro AI is part of the game the
-// default brain says once that it is absent and gives nothing, and the enemy
-// goes on with the AI unit's planner and the unit base's states.
+// planner of its kind and the nine dedaro unit states. The enemy asks for
+// the planner when it enters the world and for its state machine whenever
+// it builds one. The game's own brain is found through CFaceLookup; until
+// the dedaro AI is part of the game the default brain says once that it is
+// absent and gives nothing, and the enemy goes on with the AI unit's planner
+// and the unit base's states.
 
 #include "game/FaceLookup.h"
 
@@ -17,22 +17,7 @@ namespace Ashgrave
 {
 
 class CAIPlanner;
-class CBaseUnitState;
 class CEnemyUnit;
-
-/// The nine dedaro states of one enemy, owned by the enemy's state machine once added.
-struct SDedaroStates
-{
-    CBaseUnitState* idle = nullptr;        ///< stands, plays stand1/stand2
-    CBaseUnitState* attack = nullptr;      ///< hits its target, plays atk1..atk3
-    CBaseUnitState* walk = nullptr;        ///< walks on a walk slot at its `WalkSpeeds` entry
-    CBaseUnitState* spawn = nullptr;       ///< emerges, plays spawn
-    CBaseUnitState* taunt = nullptr;       ///< taunts, plays taunt
-    CBaseUnitState* rotate = nullptr;      ///< turns towards its target
-    CBaseUnitState* takeHit = nullptr;     ///< flinches, plays hurt1..hurt4
-    CBaseUnitState* pickupItem = nullptr;  ///< picks an item up
-    CBaseUnitState* movement = nullptr;    ///< runs walk and rotate under it
-};
 
 /// What makes an enemy's planner and states.
 class IDedaroBrain
@@ -42,10 +27,13 @@ public:
     /// A new planner for the enemy, not yet initialised (the enemy calls
     /// its Init); null: the enemy keeps the AI unit's planner.
     virtual std::unique_ptr<CAIPlanner> MakePlanner(CEnemyUnit& unit) = 0;
-    /// Fills `states` with nine new states of the enemy (each made for the
-    /// unit, none added anywhere yet); false, `states` untouched: the enemy
-    /// keeps the unit base's states.
-    virtual bool MakeStates(CEnemyUnit& unit, SDedaroStates& states) = 0;
+    /// Builds the enemy's nine dedaro states on its state machine (kept in
+    /// the unit base's state members: Idle, Attack, Walk, Spawn, Taunt,
+    /// Rotate, TakeHit, PickupItem, Movement; a unit placed again starts
+    /// from a fresh set) and enters the first one: Spawn when the enemy's
+    /// `StartInSpawnState` is set, else Idle. False, nothing built: the
+    /// enemy takes the unit base's states.
+    virtual bool InitilizeStates(CEnemyUnit& unit) = 0;
 };
 
 template <>

@@ -12,7 +12,6 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
 #include "game/text/TextFunctions.h"
-#include "game/units/BaseUnitState.h"
 #include "game/units/UnitScene.h"
 #include "game/units/enemies/DedaroBrain.h"
 #include "game/units/enemies/EnemySpawnerLink.h"
@@ -457,45 +456,9 @@ void CEnemyUnit::CreatePlanner()
 
 bool CEnemyUnit::InitilizeStates(Core::CLogicState*)
 {
-    SDedaroStates made;
-    if (!DedaroBrain().MakeStates(*this, made) || made.idle == nullptr || made.attack == nullptr ||
-        made.walk == nullptr || made.spawn == nullptr || made.taunt == nullptr || made.rotate == nullptr ||
-        made.takeHit == nullptr || made.pickupItem == nullptr || made.movement == nullptr)
-    {
-        // A brain that gave only some states gives none: nothing would own them.
-        for (CBaseUnitState* state : {made.idle, made.attack, made.walk, made.spawn, made.taunt, made.rotate,
-                                      made.takeHit, made.pickupItem, made.movement})
-            delete state;
-        return CAIUnit::InitilizeStates(nullptr);
-    }
-    // A unit placed again starts from a fresh set.
-    ReleaseStates();
-    for (CBaseUnitState** state :
-         {&MovementState, &IdleState, &WalkState, &RunState, &SprintState, &StrafeState, &RotateState, &AttackState,
-          &HitObstacleState, &TakeHitState, &PickupItemState, &ThrowGrenadeState, &ThrowFlareState, &PlantMineState,
-          &EnterVehicleState, &LeaveVehicleState, &SpawnState, &CarryTeammateState, &TauntState, &FaintState})
-        *state = nullptr;
-    IdleState = made.idle;
-    AttackState = made.attack;
-    WalkState = made.walk;
-    SpawnState = made.spawn;
-    TauntState = made.taunt;
-    RotateState = made.rotate;
-    TakeHitState = made.takeHit;
-    PickupItemState = made.pickupItem;
-    MovementState = made.movement;
-    for (CBaseUnitState* state : {SpawnState, TauntState, PickupItemState, AttackState})
-        state->SetNextState(IdleState);
-    MovementState->AddLinkedState(WalkState);
-    MovementState->AddLinkedState(RotateState);
-    AttackState->AddLinkedState(RotateState);
-    for (CBaseUnitState* state :
-         {IdleState, AttackState, MovementState, TakeHitState, SpawnState, RotateState, PickupItemState, TauntState})
-        AddState(state);
-    // The walk state runs only under the movement state; added last it is
-    // owned (and released) by the machine like the others.
-    AddState(WalkState);
-    return Core::CStateable::InitilizeStates(StartInSpawnState ? SpawnState : IdleState);
+    if (DedaroBrain().InitilizeStates(*this))
+        return true;
+    return CAIUnit::InitilizeStates(nullptr);
 }
 
 // --- the AI update, growls and the forced target ------------------------------------------------

@@ -173,8 +173,8 @@ public:
     void UpdateAI(int elapsedMilliseconds) override;
     /// The planner from the dedaro brain (the AI unit's without one), initialised with the unit.
     void CreatePlanner() override;
-    /// The dedaro state machine from the dedaro brain (the unit base's
-    /// states without one); Spawn or Idle first.
+    /// The dedaro state machine from the dedaro brain, Spawn or Idle first
+    /// (the unit base's states without one).
     bool InitilizeStates(Core::CLogicState* initial) override;
     /// After a scene load by path: the colours go onto the mesh again; 0.
     int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
