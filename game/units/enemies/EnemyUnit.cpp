@@ -71,7 +71,7 @@ struct SEnemyGrowlRow
 };
 const SEnemyGrowlRow kEnemyGrowlRows[] = {
     {"EnemyUnit", 127, 7},      {"DedaroBabyUnit", 125, 3}, {"DedaroHoundUnit", 141, 3},
-    {"DedaroCutUnit", 133, 9},  {"DedaroHalfUnit", 129, 4}, {"DedaroNazziUnit", 131, 3},
+    {"DedaroCutUnit", 133, 9},  {"DedaroHalfUnit", 129, 4}, {"DedaroWardenUnit", 131, 3},
     {"DedaroSpitUnit", 135, 9}, {"DedaroTallUnit", 137, 5}, {nullptr, 1, 9}};
 /// The fat kinds growl furiously while they have a forced target.
 const char* const kEnemyFatTypes[] = {"DedaroFatUnit", "DedaroMarauderUnit", "DedaroMarauderGunnerUnit"};

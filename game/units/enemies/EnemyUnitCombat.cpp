@@ -44,7 +44,7 @@ struct SEnemyDeathSoundRow
 const SEnemyDeathSoundRow kEnemyDeathSounds[] = {
     {"EnemyUnit", 128, 6},        {"DedaroBabyUnit", 126, 3},           {"DedaroHoundUnit", 142, 3},
     {"DedaroCutUnit", 134, 9},    {"DedaroFatUnit", 140, 4},            {"DedaroMarauderUnit", 140, 4},
-    {"DedaroMarauderGunnerUnit", 140, 4}, {"DedaroHalfUnit", 130, 4},   {"DedaroNazziUnit", 132, 3},
+    {"DedaroMarauderGunnerUnit", 140, 4}, {"DedaroHalfUnit", 130, 4},   {"DedaroWardenUnit", 132, 3},
     {"DedaroSpitUnit", 136, 9},   {"DedaroTallUnit", 138, 5},           {nullptr, 2, 8}};
 
 /// The hit sound of a weapon's hit-sound kind (its kind number).
