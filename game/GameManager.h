@@ -224,7 +224,7 @@ public:
     /// Sets the profile name here and in the settings.
     void SetProfile(std::string name);
     /// A copy of the current difficulty name ("Normal" unless set).
-    std::string GetDifficulty() const { return difficulty; }
+    std::string GetDifficulty() const override { return difficulty; }
     /// Sets the difficulty name.
     void SetDifficulty(const std::string& name) override { difficulty = name; }
     /// The lower-case file name of the last loaded scene.

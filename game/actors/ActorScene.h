@@ -441,6 +441,10 @@ public:
     CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
     /// The main camera found after the scene's load, or null.
     TorvaneApi::ICamera* GetMainCamera() const { return MainCamera; }
+    /// Counts an enemy the main camera sees in this update (the count starts again each update).
+    void CountVisibleEnemy() { ++VisibleEnemyCount; }
+    /// How many enemies the main camera saw in this update so far.
+    std::int32_t GetVisibleEnemyCount() const { return VisibleEnemyCount; }
     /// Whether the setting "Use_vegetation" is on.
     bool UsesVegetation() const;
     /// Whether the setting "MainCharacter_lantern_shadow" is on.

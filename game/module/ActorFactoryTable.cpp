@@ -8,6 +8,7 @@
 #include "game/effects/ParticleEffectFactories.h"
 #include "game/units/AIUnitFactory.h"
 #include "game/units/DefendAreaFactory.h"
+#include "game/units/enemies/EnemyUnitFactory.h"
 
 namespace Ashgrave
 {
@@ -32,7 +33,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {8, "GoonSpawner", EFactoryFamily::Plain, nullptr},
     {9, "NPCUnit", EFactoryFamily::Plain, nullptr},
     {10, "NPCSpawner", EFactoryFamily::Plain, nullptr},
-    {11, "EnemyUnit", EFactoryFamily::Plain, nullptr},
+    {11, "EnemyUnit", EFactoryFamily::Plain, &MakeFactory<CEnemyUnitFactory>},
     {12, "DedaroFatUnit", EFactoryFamily::Plain, nullptr},
     {13, "DedaroMarauderUnit", EFactoryFamily::Plain, nullptr},
     {14, "DedaroSpitUnit", EFactoryFamily::Plain, nullptr},

@@ -20,6 +20,8 @@
 #include "game/player/ActorPlayer.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendAreaFactory.h"
+#include "game/units/enemies/EnemyUnit.h"
+#include "game/units/enemies/EnemyUnitFactory.h"
 
 #include "logic/ActorFactory.h"
 #include "tests/support/LogicFakes.h"
@@ -120,6 +122,7 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {1, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryPlayer*>(f) != nullptr; }},
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
+        {11, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CEnemyUnitFactory*>(f) != nullptr; }},
         {22, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAIUnitFactory*>(f) != nullptr; }},
         {27, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryDefendArea*>(f) != nullptr; }},
         {209, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAICoverAreaFactory*>(f) != nullptr; }},
@@ -287,6 +290,7 @@ TEST_F(FactoryRegistrationTest, TwoProjectLoadsLeaveOneFactoryPerTypeAndTheLogic
         EXPECT_NE(nullptr, dynamic_cast<CActorPlayer*>(logic->ActorAdd("Player", "Player", nullptr)));
         EXPECT_NE(nullptr, dynamic_cast<CBaseUnit*>(logic->ActorAdd("Grunt", "BaseUnit", nullptr)));
         EXPECT_NE(nullptr, dynamic_cast<CAIUnit*>(logic->ActorAdd("Mover", "AIUnit", nullptr)));
+        EXPECT_NE(nullptr, dynamic_cast<CEnemyUnit*>(logic->ActorAdd("Dedaro", "EnemyUnit", nullptr)));
         EXPECT_NE(nullptr, dynamic_cast<CAICoverArea*>(logic->ActorAdd("Cover", "AICoverArea", nullptr)));
         EXPECT_EQ(nullptr, dynamic_cast<CGameActorFactory*>(logic->ActorAdd("Crate", "Default", nullptr)->GetFactory()));
     }

@@ -140,6 +140,7 @@ class CHandedDifficulty : public Ashgrave::IGameDifficulty
 {
 public:
     void SetDifficulty(const std::string& name) override { difficulty = name; }
+    std::string GetDifficulty() const override { return difficulty; }
 
     std::string difficulty = "Normal";   ///< the last difficulty set
 
