@@ -10,6 +10,7 @@
 
 #include "game/actors/ActorScene.h"
 #include "game/ai/AIPlanner.h"
+#include "game/ai/dedaro/DedaroAIPlanner.h"
 #include "game/effects/DieEffect.h"
 #include "game/effects/Effect.h"
 #include "game/effects/RagdollEffect.h"
@@ -114,6 +115,17 @@ public:
 
     int planners = 0;
     int stateBuilds = 0;
+
+private:
+    Ashgrave::CHandedFace<Ashgrave::IDedaroBrain> handed{*this};
+};
+
+/// A brain that gives nothing: the enemy keeps what the AI unit has.
+class CEmptyBrain : public Ashgrave::IDedaroBrain
+{
+public:
+    std::unique_ptr<Ashgrave::CAIPlanner> MakePlanner(CEnemyUnit&) override { return nullptr; }
+    bool InitilizeStates(CEnemyUnit&) override { return false; }
 
 private:
     Ashgrave::CHandedFace<Ashgrave::IDedaroBrain> handed{*this};
@@ -315,12 +327,22 @@ TEST_F(EnemyUnitTest, TheBrainGivesTheStatesAndThePlannerAndWithoutOneTheBaseSta
         EXPECT_NE(nullptr, enemy.Planner);
         EXPECT_EQ(1, brain.planners);
     }
-    CEnemyUnit plain("Plain", nullptr, "EnemyUnit", nullptr);
-    ASSERT_TRUE(plain.InitilizeStates(nullptr));
-    EXPECT_EQ("Idle", plain.GetCurrentState()->GetName());
-    EXPECT_EQ(nullptr, plain.TakeHitState);
-    plain.CreatePlanner();
-    EXPECT_NE(nullptr, plain.Planner) << "the AI unit's planner";
+    {
+        CEmptyBrain empty;
+        CEnemyUnit plain("Plain", nullptr, "EnemyUnit", nullptr);
+        ASSERT_TRUE(plain.InitilizeStates(nullptr));
+        EXPECT_EQ("Idle", plain.GetCurrentState()->GetName());
+        EXPECT_EQ(nullptr, plain.TakeHitState);
+        plain.CreatePlanner();
+        EXPECT_NE(nullptr, plain.Planner) << "the AI unit's planner";
+    }
+    // The game's own brain: the dedaro states, rising first, and the planner of the kind.
+    CEnemyUnit dedaro("Hound", nullptr, "DedaroHoundUnit", nullptr);
+    ASSERT_TRUE(dedaro.InitilizeStates(nullptr));
+    EXPECT_EQ("Spawn", dedaro.GetCurrentState()->GetName());
+    EXPECT_NE(nullptr, dedaro.TakeHitState);
+    dedaro.CreatePlanner();
+    EXPECT_NE(nullptr, dynamic_cast<Ashgrave::CHoundDedaroAIPlanner*>(dedaro.Planner.get()));
 }
 
 TEST_F(EnemyUnitTest, ANearPlayerHearsGrowlsByChanceAtMostOncePerTimeout)

@@ -4,10 +4,10 @@
 // Where an enemy unit gets what thinks and moves for it: the dedaro AI
 // planner of its kind and the nine dedaro unit states. The enemy asks for
 // the planner when it enters the world and for its state machine whenever
-// it builds one. The game's own brain is found through CFaceLookup; until
-// the dedaro AI is part of the game the default brain says once that it is
-// absent and gives nothing, and the enemy goes on with the AI unit's planner
-// and the unit base's states.
+// it builds one. The game's own brain (DedaroBrain.cpp, beside the enemy's
+// answers to the planners' questions) is found through CFaceLookup; a test
+// may hand one that gives nothing, and the enemy then goes on with the AI
+// unit's planner and the unit base's states.
 
 #include "game/FaceLookup.h"
 

@@ -19,6 +19,7 @@
 // collision box go at the leaving of the world, the release and the
 // destruction, in any order.
 
+#include "game/ai/dedaro/DedaroUnit.h"
 #include "game/ramps/EaseRamp.h"
 #include "game/units/AIUnit.h"
 
@@ -82,7 +83,7 @@ bool AreRagdollsEnabled(const CSettingsManager& options);
 bool IsDedaroRagdollInteractionEnabled(const CSettingsManager& options);
 
 /// An enemy unit ("EnemyUnit").
-class CEnemyUnit : public CAIUnit
+class CEnemyUnit : public CAIUnit, public IDedaroUnit
 {
 public:
     /// The effect types an enemy starts (the scene's effect pool).
@@ -112,6 +113,23 @@ public:
     /// code 5 "Property not found" (function "CEnemyUnit::SetPropertyValue").
     void SetPropertyValue(const std::string& name, const std::string& value,
                           Core::CPropertiesCollection* collection = nullptr) override;
+
+    // --- as the dedaro planner and states see it -------------------------------------
+
+    /// The enemy itself.
+    CAIUnit& GetDedaroUnit() override { return *this; }
+    /// The forced target while its timer runs, else null.
+    TorvaneApi::IActor* GetForcedTarget() override;
+    /// `SpeedFactor`.
+    float GetSpeedFactor() override { return SpeedFactor; }
+    /// `WalkSpeeds` of the slot (0 .. 3); 0 out of range.
+    float GetWalkSpeed(int slot) override;
+    /// `StartInSpawnState`.
+    bool GetStartInSpawnState() override { return StartInSpawnState; }
+    /// The enemy's animation name of the slot ("" for one it leaves empty).
+    std::string GetAnimationName(EDedaroAnimation slot) override;
+    /// The animation state the enemy bound to the slot (`AnimationSlots`), or null.
+    TorvaneApi::IAnimationState* GetAnimation(EDedaroAnimation slot) override;
 
     // --- the enemy's own operations -------------------------------------------------
 
