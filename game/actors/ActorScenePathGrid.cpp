@@ -7,6 +7,7 @@
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/actors/AICoverArea.h"
+#include "game/spawners/SpawnMonsters.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -105,6 +106,17 @@ void CActorScene::SortUnitsAndCoverAreas()
             {
                 area->OnAddedToScene();
                 CoverAreas.Append(area);
+            }
+        }
+        else if (type == "EnemySpawner" || type == "EnemySpawnerNoTrigger")
+        {
+            if (auto* spawner = dynamic_cast<CSpawnMonsters*>(actor))
+            {
+                spawner->Initialize();
+                EnemySpawners.Append(spawner);
+                // Spawners of any stage show on the minimap and the world map.
+                if (spawner->GetSpawnInGameStage() == -1)
+                    Minimap.Reach();
             }
         }
     }
