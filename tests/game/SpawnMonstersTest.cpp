@@ -262,6 +262,7 @@ TEST_F(SpawnMonstersTest, TheScenesSetUpStartsATriggerlessSpawnerAndAnEarlyEnter
     // The player is far from the trigger; an enter before the set-up is remembered.
     Raise(guarded, CActorTrigger::kEnterEvent);
     EXPECT_FALSE(guarded->IsStarted());
+    ASSERT_FALSE(trigger->IsReferenceInside());
 
     scene->SortUnitsAndCoverAreas();
     EXPECT_TRUE(alone->IsStarted());
@@ -317,7 +318,7 @@ TEST_F(SpawnMonstersTest, AnInactiveOrMissingTemplateSpawnsNothingAndBadNumbersA
 
     // A count that would make the spawner make without bound is refused, once, and nothing is lost.
     log.Clear();
-    nobody->SetPropertyValue("Max_Alive_Monsters_Allowed", "1000000");
+    nobody->SetPropertyValue("Max_Alive_Monsters_Allowed", "5000");
     nobody->SetPropertyValue("No_Zmbies_ToKill_InOneRound", "nan");
     EXPECT_EQ(15, nobody->GetLivingCap());
     EXPECT_EQ(3, nobody->GetEnemiesPerBatch());
@@ -360,6 +361,13 @@ TEST_F(SpawnMonstersTest, PassesFollowTheElapsedMillisecondsWithinTheCapAndTheQu
     EXPECT_EQ(7, spawner->GetSpawnedInWave()) << "the idle pass goes beyond the quota";
     EXPECT_EQ(5, spawner->GetSpawnedCount());
     EXPECT_FALSE(spawner->RemoveSpawnedUnit(hero)) << "not its enemy";
+
+    // A pass stops at the cap, however many it was to make.
+    waveTemplate->SetPropertyValue("Nr_enemies", "5");
+    CSpawnMonsters* capped = FileSpawner("EnemySpawnerNoTrigger", "Capped");
+    capped->SetPropertyValue("Max_Alive_Monsters_Allowed", "3");
+    capped->Initialize();
+    EXPECT_EQ(3, capped->GetSpawnedCount());
 }
 
 TEST_F(SpawnMonstersTest, ARespawnComesAfterTheHoursAndADefenceWaveAfterThePause)
