@@ -5,6 +5,7 @@
 #include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/ValueGuard.h>
+#include <Core/WatchedPointer.h>
 #include <TorvaneApi/Logic.h>
 
 namespace Ashgrave
@@ -105,9 +106,11 @@ void CActorTrigger::RaiseArea(int id)
 
 int CActorTrigger::RaiseEvent(Core::IEvent* event)
 {
+    // The trigger's own handlers may detach it, or take it down.
+    const Core::CWatchedPointer<CActorTrigger> self(this);
     const int result = CActor::RaiseEvent(event);
-    // The parent is read after the trigger's own handlers: one of them may
-    // have detached the trigger.
+    if (self.Get() == nullptr)
+        return result;
     TorvaneApi::IActor* owner = GetParentActor();
     if (event != nullptr && owner != nullptr && (event->GetID() == kEnterEvent || event->GetID() == kLeaveEvent))
         owner->RaiseEvent(event);

@@ -384,7 +384,13 @@ int CSpawnMonsters::RaiseEvent(Core::IEvent* event)
 void CSpawnMonsters::Update(int elapsedMilliseconds)
 {
     if (CActorTrigger* watching = trigger.Get())
+    {
+        // A handler of the trigger's events may take the spawner down.
+        const Core::CWatchedPointer<CSpawnMonsters> self(this);
         watching->Update(elapsedMilliseconds);
+        if (self.Get() == nullptr)
+            return;
+    }
     const bool hasTrigger = trigger.Get() != nullptr;
     if ((running || !hasTrigger) && started)
     {

@@ -222,6 +222,7 @@ TEST_F(SpawnMonstersTest, TheFactoryRowsMakeSpawnersWithAndWithoutTheirOwnTrigge
     EXPECT_EQ(north, trigger->GetParentActor());
     EXPECT_EQ("Player", trigger->GetPropertyValue("Actor_reference"));
     EXPECT_TRUE(trigger->IsInstanced());
+    EXPECT_FALSE(trigger->GetAutomaticUpdate()) << "its spawner updates it";
     ASSERT_NE(nullptr, north->GetBlueprint()->GetEventHandler(200));
     ASSERT_NE(nullptr, north->GetBlueprint()->GetEventHandler(201));
     // The trigger stands at the spawner and moves with it.

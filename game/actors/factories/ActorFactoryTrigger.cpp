@@ -16,7 +16,7 @@ const SFactoryEvent kTriggerEvents[] = {
     {"OnTrigger", 0, CActorTrigger::kInsideEvent},
 };
 
-const SFactoryRow kTriggerRow = {"RoundTrigger", false, false, kTriggerEvents,
+const SFactoryRow kTriggerRow = {"RoundTrigger", true, false, kTriggerEvents,
                                  sizeof(kTriggerEvents) / sizeof(kTriggerEvents[0])};
 
 }

@@ -14,7 +14,7 @@ namespace Ashgrave
 
 class CActorTrigger;
 
-/// "RoundTrigger": trigger areas, updated by their owners.
+/// "RoundTrigger": trigger areas; automatic update off (their owners update them on the game's thread).
 class CActorFactoryTrigger : public TGameActorFactory<CActorTrigger>
 {
 public:
