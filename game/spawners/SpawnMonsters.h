@@ -142,6 +142,7 @@ public:
 
     // --- saving ---------------------------------------------------------------------
 
+    /// The actor's own serialization (it keeps nothing), beside the save record.
     using Axilane::CActor::Serialize;
     /// The save record (version 0.4): the wave's spawned count less the
     /// enemies alive, the active flag, the respawn hours and the idle start.
@@ -178,8 +179,9 @@ public:
     int GetSpawnedInWave() const { return spawnedInWave; }
     /// Enemies alive as the spawner counts them.
     int GetLivingCount() const { return living; }
-    /// The day and night rates of a pass.
+    /// The enemies of a pass by day.
     int GetDayRate() const { return dayRate; }
+    /// The enemies of a pass by night.
     int GetNightRate() const { return nightRate; }
     /// The clean-up batch size ("No_Zmbies_ToKill_InOneRound").
     std::int16_t GetEnemiesPerBatch() const { return enemiesPerBatch; }
