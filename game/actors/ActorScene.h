@@ -324,6 +324,8 @@ public:
     int CountSpawnedDedaros();
     /// Every enemy spawner bound to the actor re-reads its "Active".
     void RefreshSpawnersOf(TorvaneApi::IActor* actor);
+    /// Every monster spawner of that spawner template re-reads the template's "Active".
+    void RefreshSpawnersOfTemplate(const std::string& templateName);
     /// Clears both quest markers of every "NPCUnit".
     void ClearNPCQuestMarkers();
     /// The HUD shows the pending dialog partner's picture; the partner is cleared.

@@ -12,6 +12,7 @@
 #include "game/actors/ActorTrigger.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/rpg/RpgRandom.h"
+#include "game/rpg/SceneRpgWorld.h"
 #include "game/rpg/UnitRpgManager.h"
 #include "game/rpg/data/RPGMonstersTemplate.h"
 #include "game/rpg/data/RPGSpawnMonstersTemplate.h"
@@ -307,8 +308,12 @@ TEST_F(SpawnMonstersTest, AnInactiveOrMissingTemplateSpawnsNothingAndBadNumbersA
     inactive->Initialize();
     EXPECT_FALSE(inactive->IsActive());
     EXPECT_EQ(0, inactive->GetSpawnedCount());
+    // The game event that switches the template on reaches the scene's spawners of it.
+    scene->SortUnitsAndCoverAreas();
     waveTemplate->SetPropertyValue("Active", "1");
-    inactive->RefreshActive();
+    CSceneRpgWorld().ApplyEnemySpawnerTemplate("Other");
+    EXPECT_FALSE(inactive->IsActive());
+    CSceneRpgWorld().ApplyEnemySpawnerTemplate("Wave");
     EXPECT_TRUE(inactive->IsActive());
 
     CSpawnMonsters* nobody = FileSpawner("EnemySpawnerNoTrigger", "Nobody");
