@@ -257,6 +257,7 @@ TEST_F(SpawnMonstersTest, TheScenesSetUpStartsATriggerlessSpawnerAndAnEarlyEnter
 {
     CSpawnMonsters* alone = FileSpawner("EnemySpawnerNoTrigger", "Alone");
     alone->SetPropertyValue("Spawn_exit", "Instant");
+    alone->SetPropertyValue("Threat_area", "7");
     CSpawnMonsters* guarded = FileSpawner("EnemySpawner", "Guarded");
     auto* trigger = dynamic_cast<CActorTrigger*>(logic->ActorAdd("Gate", "RoundTrigger", nullptr));
     guarded->ComponentAdd(trigger);
@@ -276,6 +277,10 @@ TEST_F(SpawnMonstersTest, TheScenesSetUpStartsATriggerlessSpawnerAndAnEarlyEnter
     EXPECT_EQ("Alone_Enemy0", first->GetName());
     EXPECT_EQ(alone, first->spawner);
     EXPECT_FALSE(first->spawnState) << "an instant exit";
+    EXPECT_FLOAT_EQ(7.0f, first->threat);
+    EXPECT_FLOAT_EQ(15.0f, dynamic_cast<CFakeDedaro*>(guarded->GetSpawnedUnits()[0])->threat) << "the enemy's own";
+    alone->SendSpawnedUnitsAtPlayer();
+    EXPECT_EQ(hero, first->forced);
     EXPECT_TRUE(dynamic_cast<CFakeDedaro*>(guarded->GetSpawnedUnits()[0])->spawnState);
     EXPECT_EQ("Grunt", first->GetPropertyValue("Template"));
     EXPECT_FALSE(first->IsSerializable());
