@@ -268,11 +268,14 @@ public:
     /// "Intersection_means_cell_occupied"; a value out of bounds gives one
     /// log line and no grid.
     void BuildPathGrid();
-    /// Sorts the scene's units (they enter the world) and cover areas
-    /// (told they joined) into their lists, in the logic module's order.
+    /// Sorts the scene's units (they enter the world), cover areas (told
+    /// they joined) and enemy spawners (initialised) into their lists, in
+    /// the logic module's order.
     void SortUnitsAndCoverAreas();
     /// The scene's path grid.
     CScenePathGrid& GetScenePathGrid() { return PathGrid; }
+    /// The scene's save-file manager, with which its savable actors register; null when it could not be made.
+    CLoadSaveManager* GetSaveManager() const { return SaveManager.get(); }
 
     // --- reading -----------------------------------------------------------------
 
@@ -325,6 +328,8 @@ public:
     int CountSpawnedDedaros();
     /// Every enemy spawner bound to the actor re-reads its "Active".
     void RefreshSpawnersOf(TorvaneApi::IActor* actor);
+    /// Every monster spawner of that spawner template re-reads the template's "Active".
+    void RefreshSpawnersOfTemplate(const std::string& templateName);
     /// Clears both quest markers of every "NPCUnit".
     void ClearNPCQuestMarkers();
     /// The HUD shows the pending dialog partner's picture; the partner is cleared.

@@ -7,6 +7,7 @@
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/actors/AICoverArea.h"
+#include "game/spawners/SpawnMonsters.h"
 #include "game/units/DefendArea.h"
 
 #include <Core/CoreException.h>
@@ -114,6 +115,17 @@ void CActorScene::SortUnitsAndCoverAreas()
             {
                 area->OnEnterWorld();
                 DefendAreas.Append(area);
+            }
+        }
+        else if (type == "EnemySpawner" || type == "EnemySpawnerNoTrigger")
+        {
+            if (auto* spawner = dynamic_cast<CSpawnMonsters*>(actor))
+            {
+                spawner->Initialize();
+                EnemySpawners.Append(spawner);
+                // Spawners of any stage show on the minimap and the world map.
+                if (spawner->GetSpawnInGameStage() == -1)
+                    Minimap.Reach();
             }
         }
     }

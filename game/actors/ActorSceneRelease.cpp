@@ -20,6 +20,7 @@
 #include "game/save/LoadSaveManager.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
+#include "game/spawners/SpawnMonsters.h"
 #include "game/units/BaseUnit.h"
 
 #include <TorvaneApi/Graphics.h>
@@ -118,8 +119,12 @@ void CActorScene::ReleaseActorLists()
     ParkedUnits.Clear();
 
     ReleaseEach(DefendAreas, LeaveWorld);
-    // The spawners destroy the units they spawned once their classes exist.
-    for (TSceneList<Axilane::CActor>* spawners : {&EnemySpawners, &TeammateSpawners, &GoonSpawners, &NPCSpawners})
+    // The enemy spawners destroy the units they spawned; the others do once their classes exist.
+    ReleaseEach(EnemySpawners, [](Axilane::CActor* actor) {
+        if (auto* spawner = dynamic_cast<CSpawnMonsters*>(actor))
+            spawner->Release();
+    });
+    for (TSceneList<Axilane::CActor>* spawners : {&TeammateSpawners, &GoonSpawners, &NPCSpawners})
         ReleaseEach(*spawners, Nothing);
     PickupItemUI.Release();
     ReleaseEach(Units, [this](CBaseUnit* unit) {

@@ -23,6 +23,7 @@
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
+#include "game/spawners/SpawnMonsters.h"
 #include "game/units/BaseUnit.h"
 
 #include <Core/CoreException.h>
@@ -251,6 +252,15 @@ void CActorScene::RefreshSpawnersOf(TorvaneApi::IActor* actor)
         auto* spawner = dynamic_cast<ISceneEnemySpawner*>(listed);
         if (spawner != nullptr && spawner->GetBoundActor() == actor)
             spawner->UpdateActive();
+    });
+}
+
+void CActorScene::RefreshSpawnersOfTemplate(const std::string& templateName)
+{
+    EnemySpawners.ForEach([&templateName](Axilane::CActor* listed) {
+        auto* spawner = dynamic_cast<CSpawnMonsters*>(listed);
+        if (spawner != nullptr && spawner->GetPropertyValue("Template") == templateName)
+            spawner->RefreshActive();
     });
 }
 

@@ -2,10 +2,12 @@
 
 #include "game/actors/factories/ActorFactoryPlayer.h"
 #include "game/actors/factories/ActorFactoryScene.h"
+#include "game/actors/factories/ActorFactoryTrigger.h"
 #include "game/actors/factories/EffectSoundFactory.h"
 #include "game/actors/factories/PlainActorFactories.h"
 #include "game/effects/NodeEffectFactories.h"
 #include "game/effects/ParticleEffectFactories.h"
+#include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/AIUnitFactory.h"
 #include "game/units/DefendAreaFactory.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
@@ -47,8 +49,8 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {22, "AIUnit", EFactoryFamily::Plain, &MakeFactory<CAIUnitFactory>},
     {23, "MainCharacterUnit", EFactoryFamily::Plain, nullptr},
     {24, "Building", EFactoryFamily::Plain, nullptr},
-    {25, "EnemySpawner", EFactoryFamily::Plain, nullptr},
-    {26, "EnemySpawnerNoTrigger", EFactoryFamily::Plain, nullptr},
+    {25, "EnemySpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnMonstersFactory>},
+    {26, "EnemySpawnerNoTrigger", EFactoryFamily::Plain, &MakeFactory<CSpawnMonstersNoTriggerFactory>},
     {27, "DefendArea", EFactoryFamily::Plain, &MakeFactory<CActorFactoryDefendArea>},
     {28, "Vehicle", EFactoryFamily::Plain, nullptr},
     {29, "Tank", EFactoryFamily::Plain, nullptr},
@@ -228,7 +230,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {203, "EffectDedaroSpitDie", EFactoryFamily::Sound, &MakeSoundEffectFactory<136>},
     {204, "EffectAchivementBonus", EFactoryFamily::Sound, &MakeSoundEffectFactory<118>},
     {205, "EffectPlayerDied", EFactoryFamily::Sound, &MakeSoundEffectFactory<119>},
-    {206, "RoundTrigger", EFactoryFamily::Plain, nullptr},
+    {206, "RoundTrigger", EFactoryFamily::Plain, &MakeFactory<CActorFactoryTrigger>},
     {207, "BoxTrigger", EFactoryFamily::Plain, nullptr},
     {208, "SoundEffectVolume", EFactoryFamily::Plain, nullptr},
     {209, "AICoverArea", EFactoryFamily::Plain, &MakeFactory<CAICoverAreaFactory>},

@@ -32,4 +32,10 @@ IRpgUnit* CSceneRpgWorld::GetUnitAt(int index)
     return static_cast<std::size_t>(index) < units.size() ? units[static_cast<std::size_t>(index)] : nullptr;
 }
 
+void CSceneRpgWorld::ApplyEnemySpawnerTemplate(const std::string& templateName)
+{
+    if (CActorScene* scene = Scene())
+        scene->RefreshSpawnersOfTemplate(templateName);
+}
+
 }

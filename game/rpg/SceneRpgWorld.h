@@ -24,6 +24,8 @@ public:
     int GetUnitCount() override;
     /// The current scene's unit at `index`; null out of range or without a scene.
     IRpgUnit* GetUnitAt(int index) override;
+    /// The current scene's monster spawners of the template re-read its "Active".
+    void ApplyEnemySpawnerTemplate(const std::string& templateName) override;
 
 private:
     /// The current scene actor, or null.

@@ -54,6 +54,10 @@ public:
     void SetCurrentTime(std::int16_t time) { currentTime = time; }
     /// The time of day (hhmm).
     std::int16_t GetCurrentTime() const { return currentTime; }
+    /// Sets the number of days passed.
+    void SetDayCount(std::int32_t days) { dayCount = days; }
+    /// The number of days passed.
+    std::int32_t GetDayCount() const { return dayCount; }
     /// Sets the game seconds per real second.
     void SetTimeFactor(float factor) { timeFactor = factor; }
     /// The game seconds per real second.
@@ -154,6 +158,7 @@ private:
     static const CDayNightKey* KeyAt(const std::vector<CDayNightKey>& keys, int slot);
 
     std::int16_t currentTime = 0;
+    std::int32_t dayCount = 0;
     float timeFactor = 12.0f;
     std::int16_t timeToHideShadows = 1200;
     std::int16_t timeToShowShadows = 600;

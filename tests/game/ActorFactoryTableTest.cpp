@@ -10,6 +10,7 @@
 #include "game/actors/ActorScene.h"
 #include "game/actors/factories/ActorFactoryPlayer.h"
 #include "game/actors/factories/ActorFactoryScene.h"
+#include "game/actors/factories/ActorFactoryTrigger.h"
 #include "game/actors/factories/EffectSoundFactory.h"
 #include "game/actors/factories/PlainActorFactories.h"
 #include "game/effects/EffectTypes.h"
@@ -18,6 +19,7 @@
 #include "game/units/AIUnit.h"
 #include "game/units/AIUnitFactory.h"
 #include "game/player/ActorPlayer.h"
+#include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendAreaFactory.h"
 #include "game/units/enemies/EnemyUnit.h"
@@ -124,7 +126,13 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
         {11, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CEnemyUnitFactory*>(f) != nullptr; }},
         {22, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAIUnitFactory*>(f) != nullptr; }},
+        {25, [](TorvaneApi::IActorFactory* f) {
+             return dynamic_cast<CSpawnMonstersFactory*>(f) != nullptr &&
+                    dynamic_cast<CSpawnMonstersNoTriggerFactory*>(f) == nullptr;
+         }},
+        {26, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnMonstersNoTriggerFactory*>(f) != nullptr; }},
         {27, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryDefendArea*>(f) != nullptr; }},
+        {206, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryTrigger*>(f) != nullptr; }},
         {209, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAICoverAreaFactory*>(f) != nullptr; }},
     };
     return rows;
