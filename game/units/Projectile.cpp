@@ -2,6 +2,7 @@
 
 #include "game/CurrentScene.h"
 #include "game/actors/ActorScene.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Weapon.h"
 #include "game/units/WeaponRules.h"
