@@ -450,6 +450,11 @@ bool CGameModeDefendArea::CheckEnd()
 
 bool CGameModeDefendArea::CheckEndRules()
 {
+    // A scene without any defend area has nothing to hold and nothing to
+    // lose, and no defence to finish: its waves simply play, and only the
+    // player's death ends the game.
+    if (scene != nullptr && scene->CountDefendAreas() == 0)
+        return scene->IsPlayerUnitDead();
     if (stage == stageCount)
         return !pauseAfterEachStage || (scene != nullptr && scene->IsPlayerUnitDead());
     if (scene == nullptr)
@@ -475,11 +480,7 @@ bool CGameModeDefendArea::CheckEndRules()
             anyHeld = true;
         }
     });
-    // A scene without any defend area has nothing to hold and nothing to
-    // lose: its waves simply play.
     const int areas = scene->CountDefendAreas();
-    if (areas == 0)
-        return false;
     if ((overrun == areas || stage > stageCount) && !pauseAfterEachStage)
     {
         scene->ForEachDefendArea([this](ISceneDefendArea& area) {

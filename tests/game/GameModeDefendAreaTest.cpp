@@ -426,15 +426,29 @@ TEST_F(WaveModeTest, TheLostDefenceCountsEveryAreaOfTheSceneAndASceneWithoutArea
     EXPECT_FALSE(mode->CheckEnd());
     EXPECT_FALSE(mode->IsGameOver());
 
-    // No areas at all: nothing to lose; the waves play on.
+    // No areas at all: nothing to lose and no defence to finish; the waves play on.
     FakeModeScene bare;
     std::unique_ptr<Ashgrave::CGameMode> made = Ashgrave::NewGameMode(0, &bare);
     made->SetActive(true);
     made->Start();
     for (int frame = 0; frame < 300; ++frame)
         Frame(*made, 100);
-    EXPECT_TRUE(std::find(bare.calls.begin(), bare.calls.end(), "PlayerUnitDown") == bare.calls.end());
     EXPECT_EQ((Events{{18, 0}, {12, 1}, {13, 1}}), bare.events) << "a 25 s attack, then a 20 s rest";
+    // A scene whose record gives no waves is through its only stage at once,
+    // and still only the player's death ends its game.
+    SceneSettings().SetPropertyValue("WpS1", "0");
+    FakeModeScene empty;
+    std::unique_ptr<Ashgrave::CGameMode> story = Ashgrave::NewGameMode(0, &empty);
+    story->SetActive(true);
+    story->Start();
+    for (int frame = 0; frame < 10; ++frame)
+        Frame(*story, 100);
+    EXPECT_EQ((Events{{18, 0}, {19, 0}, {18, 1}}), empty.events);
+    for (const FakeModeScene* owner : {&bare, &empty})
+        EXPECT_TRUE(std::find(owner->calls.begin(), owner->calls.end(), "PlayerUnitDown") == owner->calls.end());
+    empty.playerDead = true;
+    Frame(*story, 100);
+    EXPECT_EQ(1, std::count(empty.calls.begin(), empty.calls.end(), "PlayerUnitDown"));
 }
 
 TEST_F(WaveModeTest, WithAPauseAfterEachStageAFailedStageWaitsForTheNextStageEvent)
