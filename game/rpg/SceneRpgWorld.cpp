@@ -2,6 +2,7 @@
 
 #include "game/CurrentScene.h"
 #include "game/actors/ActorScene.h"
+#include "game/modes/GameMode.h"
 #include "game/units/BaseUnit.h"
 
 #include <vector>
@@ -30,6 +31,13 @@ IRpgUnit* CSceneRpgWorld::GetUnitAt(int index)
         return nullptr;
     const std::vector<CBaseUnit*> units = scene->GetUnits();
     return static_cast<std::size_t>(index) < units.size() ? units[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)
+{
+    CActorScene* scene = Scene();
+    if (scene != nullptr && scene->GetGameMode() != nullptr)
+        scene->GetGameMode()->OnGameEvent(event);
 }
 
 }

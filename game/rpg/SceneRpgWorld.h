@@ -24,6 +24,8 @@ public:
     int GetUnitCount() override;
     /// The current scene's unit at `index`; null out of range or without a scene.
     IRpgUnit* GetUnitAt(int index) override;
+    /// Hands the event to the current scene's game mode; nothing without a scene or a mode.
+    void PassEventToGameMode(const CGameEvent& event) override;
 
 private:
     /// The current scene actor, or null.

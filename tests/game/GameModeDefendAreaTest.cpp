@@ -13,7 +13,9 @@
 #include "game/rpg/data/RpgGameSettings.h"
 
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/RecordingWindowFakes.h"
 #include "tests/game/RpgFakes.h"
+#include "tests/support/StubGUIInterface.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 
@@ -762,6 +764,67 @@ TEST_F(WaveModeTest, AnEntryCountOutsideZeroToTenIsRefusedAndTheTableStartsEmpty
         EXPECT_EQ(Core::LMT_WARNING, lines[0].second);
         EXPECT_NE(std::string::npos, lines[0].first.find("claims " + std::to_string(count) + " entries"));
     }
+}
+
+
+/// A statistics window: its text and the properties set on it.
+class CStatWindow : public GameFakes::TRecordingWindow<TorvaneApi::IGUIWindow>
+{
+public:
+    using Core::CPropertiesCollection::SetPropertyValue;
+    void SetPropertyValue(const std::string& name, const std::string& value, Core::CPropertiesCollection*) override
+    {
+        properties[name] = value;
+    }
+    std::map<std::string, std::string> properties;
+};
+
+/// A GUI whose every window exists and is kept by name.
+class CStatGUI : public CStubGUIInterface
+{
+public:
+    TorvaneApi::IGUIWindow* WindowGet(const std::string& name) override
+    {
+        std::unique_ptr<CStatWindow>& window = windows[name];
+        if (window == nullptr)
+            window = std::make_unique<CStatWindow>();
+        return window.get();
+    }
+    std::map<std::string, std::unique_ptr<CStatWindow>> windows;
+};
+
+TEST_F(WaveModeTest, TheStatisticsScreenShowsCountsScoresPenaltiesAndTheHighlightedRow)
+{
+    CStatGUI gui;
+    GameFaceFakes::CHandedApis apis;
+    apis.gui = &gui;
+    options.settings.SetDifficulty("Hard");
+    CDefendTheAreaScore score;
+    score.InsertScore(500);
+    score.PadTable();
+    score.InsertScore(300);
+    score.CountKill(1);
+    score.CountKill(1);
+    for (int death = 0; death < 3; ++death)
+        score.CountDeath();
+    score.ShowStatistics();
+    const auto text = [&gui](const std::string& window) { return gui.windows.at(window)->text; };
+    EXPECT_EQ("2", text("GEST_WALKER_COUNT"));
+    EXPECT_EQ("16", text("GEST_WALKER_SCORE"));
+    EXPECT_EQ("0", text("GEST_NAZI_COUNT"));
+    EXPECT_EQ("-1", text("GEST_WAVE_COUNT")) << "no wave started";
+    EXPECT_EQ("0", text("GEST_HP_SCORE")) << "no minus sign without a pack used";
+    EXPECT_EQ("-600", text("GEST_DEATHS_SCORE"));
+    EXPECT_EQ("200%", text("GEST_TOTAL_PERCENT"));
+    EXPECT_EQ("0", text("GEST_TOTAL")) << "a negative total shows as 0";
+    EXPECT_EQ(-1168, score.GetTotal());
+    EXPECT_EQ("Hard", text("GEST_DIFF_LEVEL"));
+    EXPECT_EQ("Ann", text("Leaderboard_Name_2"));
+    EXPECT_EQ("300", text("Leaderboard_Score_2"));
+    EXPECT_EQ("FFCE9A63", gui.windows.at("Leaderboard_Name_2")->properties["NormalTextColour"]);
+    EXPECT_EQ("FFFFFFFF", gui.windows.at("Leaderboard_Score_1")->properties["NormalTextColour"]);
+    EXPECT_EQ("", text("Leaderboard_Score_3")) << "an empty row shows no score";
+    EXPECT_EQ("", text("Leaderboard_Name_10"));
 }
 
 }
