@@ -44,6 +44,7 @@
 #include <TorvaneMath/Vector3.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -240,6 +241,49 @@ public:
     /// The unit the human player controls, or null (for the modes, the
     /// scavenging and the units alike).
     CBaseUnit* GetPlayerUnit() override;
+
+    // --- IGameModeScene: the wave modes' view (ActorSceneGameMode.cpp) ------------
+
+    /// Visits every defend area that carries its scene side, in list order.
+    void ForEachDefendArea(const std::function<void(ISceneDefendArea&)>& visit) override;
+    /// The defend areas that carry their scene side.
+    int CountDefendAreas() override;
+    /// Visits every enemy spawner with its "Spawn_in_game_stage" (-1 without
+    /// one), "Spawn_each_n_wave" and "Spawn_starting_wave_n" (0 without).
+    void ForEachWaveSpawner(const std::function<void(const SWaveSpawner&)>& visit) override;
+    /// The "Type" of the monster template the hostile unit's "Template" names; 0 otherwise.
+    int GetKillType(CBaseUnit* unit) override;
+    /// Dispatches {type, value} through the game's event dispatch.
+    void RaiseGameEvent(int type, int value) override;
+    /// The notice as an Info line of the game log.
+    void PostNotice(const std::string& text) override;
+    /// The HUD log's line as an Info line of the game log.
+    void PostLogText(const std::string& text, int kind) override;
+    /// A quest notice (not the clearing one) as an Info line of the game log.
+    void PostQuestNotice(const std::string& text) override;
+    /// The HUD's progress bar; the HUD is not in the game: noted once.
+    void ShowProgress(bool visible, float value, float maximum, const std::string& label) override;
+    /// The HUD's score label; noted once.
+    void ShowScoreLabel(bool visible) override;
+    /// The RPG world's target panel, emptied.
+    void ClearTargetInfo() override;
+    /// The map and the minimap; noted once.
+    void EnableMapWindows() override;
+    /// The defend areas' markers; noted once.
+    void AddDefendAreaMarkers() override;
+    /// The RPG world's minimap kind.
+    void SetMarkerKindVisible(int kind, bool shown) override;
+    /// Moves the game flow to "PlayerDead".
+    void ShowPlayerDeadScreen() override;
+    /// Every graphics node with a "SceneState" shows, with its children, when
+    /// the text is `name`, and hides otherwise.
+    void ShowSceneState(const std::string& name) override;
+    /// The mesh instance's material, when the graphics have the instance.
+    void SetMeshInstanceMaterial(const std::string& meshInstance, const std::string& material) override;
+    /// The player's unit faces the other way.
+    void TurnPlayerUnitAround() override;
+    /// The in-game panel's hints; the panel keeps none: noted once.
+    void ReplaceGameHints(const std::vector<std::string>& hints) override;
 
     // --- IUnitScene ----------------------------------------------------------------
 
@@ -581,6 +625,10 @@ protected:
     CSceneService PartnerPicture{"the HUD's dialog partner picture"};
     /// A made teammate spawner's own steps (keep mark, initialise, spawn, let go).
     CSceneService TeammateSpawnerSteps{"the teammate spawner"};
+    /// The HUD's progress bar and score label the game mode shows.
+    CSceneService ModeHud{"the HUD's progress bar and score label"};
+    /// The in-game panel's hint texts.
+    CSceneService GameHints{"the in-game panel's hints"};
 
     /// The party order of kind `Order` to every eligible unit, then the command state.
     template <class Order>

@@ -207,8 +207,9 @@ void CActorScene::OnActorRemoved(TorvaneApi::IActor* actor)
         return;
     ForgetNearbyActor(actor);
     auto* unit = dynamic_cast<CBaseUnit*>(actor);
-    if (GameMode != nullptr)
-        GameMode->OnUnitRemoved(unit);
+    // The dead-unit path (and a spawner clearing its units): the mode counts the kill.
+    if (GameMode != nullptr && unit != nullptr)
+        GameMode->OnUnitDied(unit);
     if (IsPartyType(actor->GetTypeName()))
         PartyPanel.Reach();
     Minimap.Reach();

@@ -2,6 +2,7 @@
 
 #include "game/CurrentScene.h"
 #include "game/actors/ActorScene.h"
+#include "game/modes/GameMode.h"
 #include "game/units/BaseUnit.h"
 
 #include <vector>
@@ -36,6 +37,13 @@ void CSceneRpgWorld::ApplyEnemySpawnerTemplate(const std::string& templateName)
 {
     if (CActorScene* scene = Scene())
         scene->RefreshSpawnersOfTemplate(templateName);
+}
+
+void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)
+{
+    CActorScene* scene = Scene();
+    if (scene != nullptr && scene->GetGameMode() != nullptr)
+        scene->GetGameMode()->OnGameEvent(event);
 }
 
 }

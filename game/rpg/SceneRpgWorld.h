@@ -26,6 +26,8 @@ public:
     IRpgUnit* GetUnitAt(int index) override;
     /// The current scene's monster spawners of the template re-read its "Active".
     void ApplyEnemySpawnerTemplate(const std::string& templateName) override;
+    /// Hands the event to the current scene's game mode; nothing without a scene or a mode.
+    void PassEventToGameMode(const CGameEvent& event) override;
 
 private:
     /// The current scene actor, or null.

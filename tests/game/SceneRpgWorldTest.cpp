@@ -5,6 +5,8 @@
 #include "tests/game/GameFaceFakes.h"
 
 #include "game/actors/ActorScene.h"
+#include "game/modes/GameModes.h"
+#include "game/rpg/GameEvent.h"
 #include "game/player/ActorPlayer.h"
 #include "game/rpg/SceneRpgWorld.h"
 #include "game/units/BaseUnit.h"
@@ -51,6 +53,23 @@ TEST(SceneRpgWorldTest, ThePlayerUnitAndTheUnitListAreTheCurrentScenesAndNoneWit
             EXPECT_EQ(row.at[std::size_t(index + 1)], world.GetUnitAt(index)) << "at " << index;
     }
     scene.ComponentRemove(&player);
+}
+
+TEST(SceneRpgWorldTest, GameEventsReachTheCurrentScenesGameMode)
+{
+    GameFaceFakes::CHandedScene current;
+    Ashgrave::CSceneRpgWorld world;
+    Ashgrave::CActorScene scene("Scene", nullptr, "Scene", nullptr);
+    const Ashgrave::CGameEvent nextStage(17);
+    world.PassEventToGameMode(nextStage);   // no scene: nothing
+    current.scene = &scene;
+    world.PassEventToGameMode(nextStage);   // no mode: nothing
+    scene.CreateGameMode(Ashgrave::kGameModeDefendArea, false, true);
+    auto* mode = dynamic_cast<Ashgrave::CGameModeDefendArea*>(scene.GetGameMode());
+    ASSERT_NE(nullptr, mode);
+    world.PassEventToGameMode(nextStage);
+    EXPECT_TRUE(mode->IsActive()) << "the next stage runs";
+    EXPECT_EQ(0, mode->GetStage());
 }
 
 }
