@@ -19,6 +19,7 @@
 
 #include "game/actors/SceneEnemySpawner.h"
 #include "game/save/SerializableInterface.h"
+#include "game/units/enemies/EnemySpawnerLink.h"
 
 #include "logic/Actor.h"
 
@@ -64,7 +65,10 @@ struct SSpawnTimer
 };
 
 /// The monster wave spawner.
-class CSpawnMonsters : public Axilane::CActor, public CSerializableInterface, public ISceneEnemySpawner
+class CSpawnMonsters : public Axilane::CActor,
+                       public CSerializableInterface,
+                       public ISceneEnemySpawner,
+                       public IEnemySpawnerLink
 {
 public:
     /// The highest living cap and clean-up batch a spawner takes.
@@ -138,7 +142,7 @@ public:
     void DestroyAllSpawnedUnits();
     /// An enemy that notifies its spawner is released: its entry goes and
     /// the living count falls (not below 0); false when it is not listed.
-    bool RemoveSpawnedUnit(CBaseUnit* unit);
+    bool RemoveSpawnedUnit(CBaseUnit* unit) override;
 
     // --- saving ---------------------------------------------------------------------
 

@@ -236,6 +236,12 @@ void CDefendArea::GetDiagnostics(std::list<TorvaneApi::CComponentMessage>& messa
 
 float CDefendArea::GetAttackRange() { return FloatProperty(kAreaAttackRange); }
 
+int CDefendArea::GetActiveInGameStage() { return IntegerProperty(kAreaActiveInGameStage); }
+
+float CDefendArea::GetOccupiedTimeMax() { return FloatProperty(kAreaOccupiedTimeMax); }
+
+float CDefendArea::GetPlayerDiedDecreaseTime() { return FloatProperty(kAreaPlayerDiedDecrease); }
+
 bool CDefendArea::IsActiveInStage()
 {
     if (IntegerProperty(kAreaActiveInGameStage) != CurrentStage)

@@ -19,6 +19,7 @@
 // health to "Occupied_colour" at none. Graphics objects are touched under
 // the graphics interface's render section.
 
+#include "game/actors/SceneDefendArea.h"
 #include "game/units/BaseUnit.h"
 
 #include <TorvaneApi/ColourValue.h>
@@ -35,7 +36,7 @@ namespace Ashgrave
 {
 
 /// A defend area ("DefendArea").
-class CDefendArea : public CBaseUnit
+class CDefendArea : public CBaseUnit, public ISceneDefendArea
 {
 public:
     /// An area of that name, scripting object, type name and factory: no
@@ -83,17 +84,17 @@ public:
     /// bound); the other arguments are ignored.
     virtual void AddScaledHealth(float amount, CWeapon* weapon, TorvaneApi::IActor* attacker, std::uint8_t kind);
     /// Health += amount (may be negative), held to 0 .. "Occupied_time_max".
-    void AddHealth(float amount);
+    void AddHealth(float amount) override;
     /// Restarts the tick and fills the health.
-    void ResetHealth();
+    void ResetHealth() override;
     /// Shows or hides the node with the mark; nothing without a node.
-    void ShowIndicator(bool show);
+    void ShowIndicator(bool show) override;
     /// Binds the area to a stage that is not running: the mark takes
     /// "Before_stage_activation_colour" and is hidden (the modes pass -1).
-    void SetActiveStage(std::int16_t stage);
+    void SetActiveStage(std::int16_t stage) override;
     /// A stage starts: the area of that stage shows its mark; any other
     /// takes "Before_stage_activation_colour" and, outside the editor, hides it.
-    void EnterStage(std::int16_t stage);
+    void EnterStage(std::int16_t stage) override;
     /// Whether the area is bound to its current stage and the scene's game
     /// mode runs its stage: only then it updates.
     bool IsActiveInStage();
@@ -101,6 +102,17 @@ public:
     bool IsStanding() const { return Health != 0.0f; }
     /// The size of the zone a dedaro steps into to occupy it ("Attack_range", metres).
     float GetAttackRange();
+
+    // --- as the game modes read it ----------------------------------------------------
+
+    /// "Active_in_game_stage".
+    int GetActiveInGameStage() override;
+    /// "Occupied_time_max".
+    float GetOccupiedTimeMax() override;
+    /// "Player_died_decrease_time".
+    float GetPlayerDiedDecreaseTime() override;
+    /// `Health`.
+    float GetRemainingTime() override { return Health; }
     /// Drops a unit from the occupants (it leaves the scene).
     void ForgetOccupant(const CBaseUnit* unit);
 

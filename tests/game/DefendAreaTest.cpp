@@ -437,6 +437,8 @@ TEST_F(DefendAreaTest, OnlyTheAreasOfTheRunningStageTakePart)
         std::vector<Ashgrave::SDedaroArea> listed;
         scene.FindActiveDefendAreas(listed);
         EXPECT_EQ(one.updates ? 1u : 0u, listed.size());
+        // The game modes read the same stage through their side of the area.
+        EXPECT_EQ(std::stoi(one.areaStage), static_cast<Ashgrave::ISceneDefendArea&>(area).GetActiveInGameStage());
         const bool ownStage = one.entered >= 0 && std::to_string(one.entered) == one.areaStage;
         if (!ownStage)
         {

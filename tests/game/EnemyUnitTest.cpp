@@ -560,8 +560,12 @@ TEST_F(EnemyUnitTest, ADeathTellsTheGameOfTheKilledTemplateButASilentDeathTellsN
 class CCountingSpawner : public Ashgrave::IEnemySpawnerLink
 {
 public:
-    void RemoveSpawnedUnit(CEnemyUnit* unit) override { told.push_back(unit); }
-    std::vector<CEnemyUnit*> told;
+    bool RemoveSpawnedUnit(CBaseUnit* unit) override
+    {
+        told.push_back(unit);
+        return true;
+    }
+    std::vector<CBaseUnit*> told;
 };
 
 TEST_F(EnemyUnitTest, TheSpawnerHearsOnceOfItsEnemysGoingUnlessItTookTheEnemyAwayItself)
@@ -571,7 +575,7 @@ TEST_F(EnemyUnitTest, TheSpawnerHearsOnceOfItsEnemysGoingUnlessItTookTheEnemyAwa
         CEnemyUnit released("Released", nullptr, "EnemyUnit", nullptr);
         released.Spawner = &spawner;
         released.ReleaseApiObject();
-        EXPECT_EQ(std::vector<CEnemyUnit*>{&released}, spawner.told);
+        EXPECT_EQ(std::vector<CBaseUnit*>{&released}, spawner.told);
     }
     EXPECT_EQ(1u, spawner.told.size()) << "the destruction after the release tells nothing more";
     {

@@ -10,6 +10,7 @@
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
 #include "game/actors/ActorTrigger.h"
+#include "game/ai/dedaro/DedaroAIPlanner.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/rpg/RpgRandom.h"
 #include "game/rpg/SceneRpgWorld.h"
@@ -23,6 +24,7 @@
 #include "game/spawners/SpawnMonstersFactory.h"
 #include "game/spawners/SpawnedEnemy.h"
 #include "game/units/AIUnit.h"
+#include "game/units/enemies/EnemyUnit.h"
 
 #include "tests/support/MemoryLog.h"
 
@@ -772,6 +774,26 @@ TEST(EnemyMutationChancesTest, ARollSucceedsAboveTheDrawAndGrowsUpToItsCap)
     EXPECT_EQ("DedaroWardenUnit", EnemyActorTypeForMesh(kDedaroMeshWarden));
     EXPECT_EQ("EnemyUnit", EnemyActorTypeForMesh(kDedaroMeshM1v2));
     EXPECT_EQ("", EnemyActorTypeForMesh("stranger.mesh"));
+}
+
+// --- the game's own enemies ------------------------------------------------------------------
+
+TEST_F(SpawnMonstersTest, TheGamesEnemiesComeFromTheirRowAsDedarosAndTellTheSpawnerOfTheirRelease)
+{
+    logic->ActorFactoryUnregister("EnemyUnit");
+    logic->ActorFactoryRegister(TableFactory(11));
+    CSpawnMonsters* spawner = StartedSpawner();
+    ASSERT_EQ(2, spawner->GetSpawnedCount());
+    auto* enemy = dynamic_cast<CEnemyUnit*>(spawner->GetSpawnedUnits()[0]);
+    ASSERT_NE(nullptr, enemy) << "the table's enemy unit";
+    EXPECT_EQ(static_cast<IEnemySpawnerLink*>(spawner), enemy->Spawner);
+    EXPECT_EQ(1, enemy->GetPropertyValueAsInt("Level")) << "the spawner's own level";
+    ASSERT_NE(nullptr, enemy->GetCurrentState());
+    EXPECT_EQ("Spawn", enemy->GetCurrentState()->GetName()) << "a spawned dedaro rises first";
+    EXPECT_NE(nullptr, dynamic_cast<CDedaroAIPlanner*>(enemy->Planner.get()));
+    logic->ActorRemove(enemy);
+    EXPECT_EQ(1, spawner->GetSpawnedCount());
+    EXPECT_EQ(1, spawner->GetLivingCount());
 }
 
 }

@@ -12,15 +12,15 @@
 namespace Ashgrave
 {
 
-class CEnemyUnit;
+class CBaseUnit;
 
 /// A wave spawner as its enemies see it.
 class IEnemySpawnerLink
 {
 public:
     virtual ~IEnemySpawnerLink() = default;
-    /// The enemy is being released: forget it.
-    virtual void RemoveSpawnedUnit(CEnemyUnit* unit) = 0;
+    /// The enemy is being released: forget it; false when it was not listed.
+    virtual bool RemoveSpawnedUnit(CBaseUnit* unit) = 0;
 };
 
 }

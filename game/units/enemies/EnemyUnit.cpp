@@ -12,6 +12,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
 #include "game/text/TextFunctions.h"
+#include "game/spawners/SpawnMonsters.h"
 #include "game/units/UnitScene.h"
 #include "game/units/enemies/DedaroBrain.h"
 #include "game/units/enemies/EnemySpawnerLink.h"
@@ -407,6 +408,8 @@ void CEnemyUnit::ReleaseApiObject()
     TellSpawner();
     CAIUnit::ReleaseApiObject();
 }
+
+void CEnemyUnit::SetSpawner(CSpawnMonsters* spawner) { Spawner = spawner; }
 
 void CEnemyUnit::TellSpawner()
 {

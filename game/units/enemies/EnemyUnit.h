@@ -21,6 +21,7 @@
 
 #include "game/ai/dedaro/DedaroUnit.h"
 #include "game/ramps/EaseRamp.h"
+#include "game/spawners/SpawnedEnemy.h"
 #include "game/units/AIUnit.h"
 
 #include <Core/WatchedPointer.h>
@@ -83,7 +84,7 @@ bool AreRagdollsEnabled(const CSettingsManager& options);
 bool IsDedaroRagdollInteractionEnabled(const CSettingsManager& options);
 
 /// An enemy unit ("EnemyUnit").
-class CEnemyUnit : public CAIUnit, public IDedaroUnit
+class CEnemyUnit : public CAIUnit, public IDedaroUnit, public ISpawnedEnemy
 {
 public:
     /// The effect types an enemy starts (the scene's effect pool).
@@ -131,12 +132,29 @@ public:
     /// The animation state the enemy bound to the slot (`AnimationSlots`), or null.
     TorvaneApi::IAnimationState* GetAnimation(EDedaroAnimation slot) override;
 
+    // --- as its wave spawner sets it up ---------------------------------------------
+
+    /// The spawner told of the enemy's release (`Spawner`).
+    void SetSpawner(CSpawnMonsters* spawner) override;
+    /// `NotifySpawner`.
+    void SetNotifySpawner(bool notify) override { NotifySpawner = notify; }
+    /// `StartInSpawnState`.
+    void SetStartInSpawnState(bool spawnState) override { StartInSpawnState = spawnState; }
+    /// The AI unit's `EnemyClass`.
+    void SetEnemyClass(int enemyClass) override { EnemyClass = enemyClass; }
+    /// The AI unit's `EnemyClass`.
+    int GetEnemyClass() const override { return EnemyClass; }
+    /// The threat area is the distance the enemy wakes at (`AIWakeDistance`).
+    void SetThreatArea(float area) override { AIWakeDistance = area; }
+    /// `AIWakeDistance`.
+    float GetThreatArea() const override { return AIWakeDistance; }
+
     // --- the enemy's own operations -------------------------------------------------
 
     /// Growls now and then while the player's unit is near (the growl timer).
     virtual void UpdateGrowl(int elapsedMilliseconds);
     /// The actor the enemy must attack, practically for good (until cleared).
-    void ForceTarget(TorvaneApi::IActor* actor);
+    void ForceTarget(TorvaneApi::IActor* actor) override;
     /// The actor the enemy must attack for the next 10 seconds.
     void ForceTargetBriefly(TorvaneApi::IActor* actor);
     /// No forced target any more.
