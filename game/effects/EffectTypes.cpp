@@ -139,8 +139,8 @@ const char* const kEffectTypeNames[kEffectTypeCount] = {
     "EffectDedaroCommonDie",                    // 128
     "EffectDedaroHalfGrawl",                    // 129
     "EffectDedaroHalfDie",                      // 130
-    "EffectDedaroNazziGrawl",                   // 131
-    "EffectDedaroNazziDie",                     // 132
+    "EffectDedaroWardenGrawl",                   // 131
+    "EffectDedaroWardenDie",                     // 132
     "EffectDedaroCutGrawl",                     // 133
     "EffectDedaroCutDie",                       // 134
     "EffectDedaroSpitGrawl",                    // 135

@@ -189,7 +189,7 @@ void CDefendTheAreaScore::InsertScore(std::int32_t value)
 std::int32_t CDefendTheAreaScore::ComputeScore()
 {
     total = GetWalkerScore() + GetHalfingScore() + GetBusterScore() + GetBersekerScore() + GetMantisScore() +
-            GetNaziScore() + GetInfesterScore() + GetCrawlerScore() + GetMarauderScore() + GetHoundScore() +
+            GetWardenScore() + GetInfesterScore() + GetCrawlerScore() + GetMarauderScore() + GetHoundScore() +
             GetWaveScore() - GetHealthPackPenalty() - GetWaterPenalty() - GetDeathsPenalty();
     occupiedRatio = occupiedMaxTotal != 0.0f ? occupiedTotal / occupiedMaxTotal : 0.0f;
     const int percent = DifficultyPercent(GameSettings().GetDifficulty());
@@ -218,7 +218,7 @@ std::int32_t CDefendTheAreaScore::GetHalfingScore() const { return kills[1] * kK
 std::int32_t CDefendTheAreaScore::GetBusterScore() const { return kills[2] * kKillWeights[2]; }
 std::int32_t CDefendTheAreaScore::GetBersekerScore() const { return kills[3] * kKillWeights[3]; }
 std::int32_t CDefendTheAreaScore::GetMantisScore() const { return kills[4] * kKillWeights[4]; }
-std::int32_t CDefendTheAreaScore::GetNaziScore() const { return kills[5] * kKillWeights[5]; }
+std::int32_t CDefendTheAreaScore::GetWardenScore() const { return kills[5] * kKillWeights[5]; }
 std::int32_t CDefendTheAreaScore::GetInfesterScore() const { return kills[6] * kKillWeights[6]; }
 std::int32_t CDefendTheAreaScore::GetCrawlerScore() const { return kills[7] * kKillWeights[7]; }
 std::int32_t CDefendTheAreaScore::GetMarauderScore() const { return kills[8] * kKillWeights[8]; }
@@ -266,7 +266,7 @@ void CDefendTheAreaScore::ShowStatistics()
                                {"HOUND", 10, &CDefendTheAreaScore::GetHoundScore},
                                {"BUSTER", 3, &CDefendTheAreaScore::GetBusterScore},
                                {"INFESTER", 7, &CDefendTheAreaScore::GetInfesterScore},
-                               {"NAZI", 6, &CDefendTheAreaScore::GetNaziScore}};
+                               {"WARDEN", 6, &CDefendTheAreaScore::GetWardenScore}};
     const auto showKills = [&](const SKillRow& row) {
         const std::string key = std::string("GEST_") + row.key;
         show(key + "_COUNT", FormatNumber("%d", GetKills(row.type)));

@@ -103,7 +103,7 @@ public:
     /// Kills of type 5 x 20.
     std::int32_t GetMantisScore() const;
     /// Kills of type 6 x 40.
-    std::int32_t GetNaziScore() const;
+    std::int32_t GetWardenScore() const;
     /// Kills of type 7 x 35.
     std::int32_t GetInfesterScore() const;
     /// Kills of type 8 x 12.

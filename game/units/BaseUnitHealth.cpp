@@ -34,11 +34,11 @@ const SUnitBoundsRow kUnitBounds[] = {
     {"DedaroMarauderUnit", {0.25f, 2.5f, 0.25f}}, {"DedaroMarauderGunnerUnit", {0.25f, 2.5f, 0.25f}},
     {"DedaroBabyUnit", {0.25f, 1.5f, 0.25f}},    {"DedaroHoundUnit", {0.25f, 1.5f, 0.25f}},
     {"DedaroHalfUnit", {0.25f, 0.5f, 0.25f}},    {"DedaroCutUnit", {0.25f, 2.0f, 0.25f}},
-    {"DedaroTallUnit", {0.25f, 2.0f, 0.25f}},    {"DedaroNazziUnit", {0.25f, 2.0f, 0.25f}},
+    {"DedaroTallUnit", {0.25f, 2.0f, 0.25f}},    {"DedaroWardenUnit", {0.25f, 2.0f, 0.25f}},
     {"DedaroSpitUnit", {0.25f, 2.0f, 0.25f}}};
 
 const char* const kEnemyTypeNames[] = {"EnemyUnit",          "DedaroCutUnit",           "DedaroFatUnit",
-                                       "DedaroHalfUnit",     "DedaroTallUnit",          "DedaroNazziUnit",
+                                       "DedaroHalfUnit",     "DedaroTallUnit",          "DedaroWardenUnit",
                                        "DedaroSpitUnit",     "DedaroBabyUnit",          "DedaroMarauderUnit",
                                        "DedaroMarauderGunnerUnit", "DedaroHoundUnit"};
 

@@ -688,7 +688,7 @@ TEST(BaseUnitTest, FootprintsByTypeName)
 TEST_F(BaseUnitSceneTest, GoonsJoinTheEnemiesOrTheFriendsByTheScenesRule)
 {
     const std::list<std::string> dedaros{"EnemyUnit",      "DedaroCutUnit",      "DedaroFatUnit",
-                                         "DedaroHalfUnit", "DedaroTallUnit",     "DedaroNazziUnit",
+                                         "DedaroHalfUnit", "DedaroTallUnit",     "DedaroWardenUnit",
                                          "DedaroSpitUnit", "DedaroBabyUnit",     "DedaroMarauderUnit",
                                          "DedaroMarauderGunnerUnit", "DedaroHoundUnit"};
     for (bool goonsAreEnemies : {true, false})

@@ -617,7 +617,7 @@ TEST_F(WaveModeTest, TheTotalWeighsKillsWavesAndPenaltiesByTheDifficulty)
         score.CountKill(type);
     EXPECT_EQ(8 + 10 + 30 + 25 + 20 + 40 + 35 + 12 + 30 + 11, score.ComputeScore()) << "0 and 11 count nowhere";
     const std::int32_t byType[] = {score.GetWalkerScore(),   score.GetHalfingScore(), score.GetBusterScore(),
-                                   score.GetBersekerScore(), score.GetMantisScore(),  score.GetNaziScore(),
+                                   score.GetBersekerScore(), score.GetMantisScore(),  score.GetWardenScore(),
                                    score.GetInfesterScore(), score.GetCrawlerScore(), score.GetMarauderScore(),
                                    score.GetHoundScore()};
     for (int index = 0; index < 10; ++index)
@@ -811,7 +811,7 @@ TEST_F(WaveModeTest, TheStatisticsScreenShowsCountsScoresPenaltiesAndTheHighligh
     const auto text = [&gui](const std::string& window) { return gui.windows.at(window)->text; };
     EXPECT_EQ("2", text("GEST_WALKER_COUNT"));
     EXPECT_EQ("16", text("GEST_WALKER_SCORE"));
-    EXPECT_EQ("0", text("GEST_NAZI_COUNT"));
+    EXPECT_EQ("0", text("GEST_WARDEN_COUNT"));
     EXPECT_EQ("-1", text("GEST_WAVE_COUNT")) << "no wave started";
     EXPECT_EQ("0", text("GEST_HP_SCORE")) << "no minus sign without a pack used";
     EXPECT_EQ("-600", text("GEST_DEATHS_SCORE"));

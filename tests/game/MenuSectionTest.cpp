@@ -179,7 +179,7 @@ TEST_F(MenuSectionTest, RecordsReceiveTheirWindowsInOrder)
     ASSERT_TRUE(logLines.empty()) << logLines.front();
 
     EXPECT_EQ((std::vector<std::string>{"DedaroCommon", "DedaroHalf", "DedaroFat", "DedaroCut", "DedaroTall",
-                                        "DedaroNazzi", "DedaroSpitter", "DedaroBaby", "DedaroMarauder", "DedaroHound",
+                                        "DedaroWarden", "DedaroSpitter", "DedaroBaby", "DedaroMarauder", "DedaroHound",
                                         "BloodSerum", "EnhanceAmmo", "ResolvedQuests"}),
               KeptBy("achievements"));
     EXPECT_EQ((std::vector<std::string>{"QuestList", "QuestMultilineEdit", "TrackQuestBtn", "QuestsAbort"}),

@@ -185,7 +185,7 @@ std::vector<CControlRow> AchievementControls()
         {"DedaroFat", kClick, kPlain, kShown},
         {"DedaroCut", kClick, kPlain, kShown},
         {"DedaroTall", kClick, kPlain, kShown},
-        {"DedaroNazzi", kClick, kPlain, kShown},
+        {"DedaroWarden", kClick, kPlain, kShown},
         {"DedaroSpitter", kClick, nullptr, kShown},
         {"DedaroBaby", kClick, kPlain, kShown},
         {"DedaroMarauder", kClick, kPlain, kShown},

@@ -42,7 +42,7 @@ void HandWindowsToRecords(CMenuBuild& build)
     using namespace MenuRecordWindowsParts;
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
         KeepAll(steps, "achievements",
-                {"DedaroCommon", "DedaroHalf", "DedaroFat", "DedaroCut", "DedaroTall", "DedaroNazzi",
+                {"DedaroCommon", "DedaroHalf", "DedaroFat", "DedaroCut", "DedaroTall", "DedaroWarden",
                  "DedaroSpitter", "DedaroBaby", "DedaroMarauder", "DedaroHound", "BloodSerum", "EnhanceAmmo",
                  "ResolvedQuests"});
         QuestRecord(steps);

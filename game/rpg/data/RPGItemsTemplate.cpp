@@ -42,7 +42,7 @@ const Core::CPropertyTable& CRPGItemsTemplate::ClassProperties()
          {"Use_in_random_quests_condition", Core::CPT_INT, "0", "Use this in random quests as condition"},
          {"Use_in_random_quests_reward", Core::CPT_INT, "0", "Use this in random quests as reward"},
          {"Stackable", Core::CPT_INT, "0", "Items can be stackable"},
-         {"Use_by_nazi", Core::CPT_INT, "0", "Items can be use by nazi"},
+         {"Use_by_warden", Core::CPT_INT, "0", "Items can be use by warden"},
          {"Durability_max", Core::CPT_INT, "20", "The max durability of the item"},
          {"Durability_step", Core::CPT_INT, "50", "The durability step of the item"},
          {"Noise_level", Core::CPT_FLOAT, "30", "The noise made by item"}});

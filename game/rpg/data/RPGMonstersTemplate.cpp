@@ -77,7 +77,7 @@ const Core::CPropertyTable& CRPGMonstersTemplate::ClassProperties()
              {"Use_in_random_quests", Core::CPT_INT, "1", "Use this in random quests"},
              {"Alias", Core::CPT_STRING, "", "The alias of the enemy template"},
              {"Icon", Core::CPT_STRING, "set:Dedaro_PlayerHUD image:DedaroCommonAvatar", "The icon of the enemy template"},
-             {"Drop_weapon", Core::CPT_INT, "50", "Drop weapon chance for nazi"},
+             {"Drop_weapon", Core::CPT_INT, "50", "Drop weapon chance for warden"},
              {"Resist_Melee", Core::CPT_INT, "0", "Melee resistance"},
              {"Resist_SA", Core::CPT_INT, "0", "Small arms resistance"},
              {"Resist_Rifles", Core::CPT_INT, "0", "Rifles resistance"},
