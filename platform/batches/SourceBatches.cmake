@@ -17,7 +17,13 @@
 
 # Bytes of source that fill a batch. The headers a batch parses once cost
 # about as much as 20-40 KB of the tree's own code.
-set(TORVANE_BATCH_BYTES 100000 CACHE STRING "Bytes of source compiled in one batch")
+set(TORVANE_BATCH_BYTES 200000 CACHE STRING "Bytes of source compiled in one batch")
+# Bytes of source that fill a batch of a test program (tests/CMakeLists.txt).
+# Test code compiles without optimisation, so the headers a batch parses once
+# (GoogleTest's, Ogre's, CEGUI's) weigh more against its own code than in a
+# library: its batches hold twice as much. The largest such unit takes about
+# as long as the largest library batch, in under 2 GB of memory.
+set(TORVANE_TEST_BATCH_BYTES 400000 CACHE STRING "Bytes of source compiled in one batch of a test program")
 
 # torvane_compile_in_batches(<target> [BYTES <bytes>] [ALONE <file names>...])
 # Replaces the target's C++ sources by batches of them. ALONE names the

@@ -50,9 +50,9 @@ public:
     }
 };
 
-typedef void (CFileSystemDatabaseSerializerInterface::*Stage)();
-const Stage Sets = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances;
-const Stage Templates = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates;
+typedef void (CFileSystemDatabaseSerializerInterface::*BillboardSetStage)();
+const BillboardSetStage Sets = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetInstances;
+const BillboardSetStage Templates = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsBillboardSetTemplates;
 
 std::string SetLine(const std::string& name)
 {
@@ -97,7 +97,7 @@ protected:
 
     TorvaneApi::IGraphicsInterface& Graphics() { return harness.facade; }
 
-    void Run(bool load, Stage stage, TorvaneApi::IQuernelInterface* editor = nullptr,
+    void Run(bool load, BillboardSetStage stage, TorvaneApi::IQuernelInterface* editor = nullptr,
              std::uint16_t mode = Vaultane::SM_BY_PATH, bool withGraphics = true)
     {
         stages.Prepare(load, mode, scene, project, withGraphics ? &Graphics() : nullptr, editor);
@@ -274,7 +274,7 @@ TEST_F(BillboardSetStagesTest, TheEditorRoadsMakeTheseCallsPerMode)
     {
         const char* label;
         std::uint16_t mode;
-        Stage stage;
+        BillboardSetStage stage;
         std::string file;
         std::vector<std::string> calls;
         std::string lines;

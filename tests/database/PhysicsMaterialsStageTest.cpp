@@ -34,7 +34,7 @@ std::string FailureLine(const std::string& name)
 
 /// The serializer interface with its run state open to the test. The sound
 /// stage, the last project stage, only notes that it ran.
-class CStages : public TestSupport::CStageSerializer
+class CMaterialStages : public TestSupport::CStageSerializer
 {
 public:
     void SerializeSoundResources() override { soundStageRan = true; }
@@ -110,7 +110,7 @@ protected:
     }
 
     TorvaneApi::CPhysicsAPIInterface physics{0, nullptr};
-    CStages stages;
+    CMaterialStages stages;
 };
 
 TEST_F(PhysicsMaterialsStageTest, MaterialsRoundTripWithTheirValues)

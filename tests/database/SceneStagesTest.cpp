@@ -124,10 +124,10 @@ protected:
     CStageRunner runner;
 };
 
-const auto Nodes = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsNodeInstances;
-const auto Lights = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsLightInstances;
-const auto Cameras = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsCameraInstances;
-const auto Entities = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances;
+const auto kNodesStage = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsNodeInstances;
+const auto kLightsStage = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsLightInstances;
+const auto kCamerasStage = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsCameraInstances;
+const auto kEntitiesStage = &CFileSystemDatabaseSerializerInterface::SerializeGraphicsEntityInstances;
 
 TEST_F(SceneStagesTest, ASceneRoundTripsAndSavesAgainToTheSameFiles)
 {
@@ -184,7 +184,7 @@ TEST_F(SceneStagesTest, SaveLeavesOutFilteredNamesAndClearsPrefabParents)
     Graphics().CameraAdd("Ogre/ShadowTexture0Cam");
     Graphics().CameraAdd("MyOgre/ShadowTexture");
 
-    Save({Nodes, Cameras});
+    Save({kNodesStage, kCamerasStage});
 
     for (const char* name : {"xUnnamedy", "ImpostorPage3", "OgreOde", "Ogre/ShadowTexture0Cam"})
     {
@@ -204,7 +204,7 @@ TEST_F(SceneStagesTest, PrefabSaveWritesMarkedObjectsOnlyAndUnmarksThem)
     Graphics().MeshInstanceAdd("KeptBox", "Box")->SetPropertyValue("Prefab_state", "True");
     Graphics().MeshInstanceAdd("OtherBox", "Box");
 
-    Save({Nodes, Entities}, Vaultane::SM_PREFAB);
+    Save({kNodesStage, kEntitiesStage}, Vaultane::SM_PREFAB);
 
     EXPECT_NE(std::string::npos, File("nodes").find("\"Kept\""));
     EXPECT_EQ(std::string::npos, File("nodes").find("Unmarked"));
@@ -220,7 +220,7 @@ TEST_F(SceneStagesTest, VisibleIsSavedTrueWhenDrawnAtSomeDistance)
     far->SetPropertyValue("Visible", "False");
     Graphics().LightAdd("Near")->SetPropertyValue("Visible", "False");
 
-    Save({Lights});
+    Save({kLightsStage});
 
     const std::string file = File("lights");
     const std::string::size_type nearAt = file.find("\"Near\"");
@@ -260,7 +260,7 @@ TEST_F(SceneStagesTest, OneFailingElementCostsThatElementOnly)
                           "Parent_node=\"\"><SubEntities><SubEntity />"
                           "</SubEntities></Entity></Entities>");
 
-    Load({Nodes, Entities, Lights});
+    Load({kNodesStage, kEntitiesStage, kLightsStage});
 
     EXPECT_EQ((std::vector<std::string>{"Database - Reading node instance ' Child ' failed. The scene "
                                         "may not look correctly\n",
@@ -311,7 +311,7 @@ TEST_F(SceneStagesTest, AParentThatClosesALoopCostsThatElementOnly)
                        "<Node Name=\"Last\" Parent_node=\"Hand\"><Position><X Value=\"3\" /></Position></Node>"
                        "</Nodes>");
 
-    Load({Nodes});
+    Load({kNodesStage});
 
     const auto line = [](const std::string& name) {
         return "Database - Reading node instance ' " + name + " ' failed. The scene may not look correctly\n";
@@ -335,7 +335,7 @@ TEST_F(SceneStagesTest, AParentThatClosesALoopCostsThatElementOnly)
 
     // The scene saves and lists as a tree again: the loose nodes are not in it.
     const std::size_t logged = log.Lines().size();
-    Save({Nodes});
+    Save({kNodesStage});
     EXPECT_EQ(logged, log.Lines().size());
     EXPECT_EQ(std::string::npos, File("nodes").find("\"Self\""));
     EXPECT_NE(std::string::npos, File("nodes").find("\"Last\""));
@@ -397,8 +397,8 @@ TEST_F(SceneStagesTest, ADamagedValueCostsItsElementOnly)
         {"entities", "Entities", "Entity", "Mesh=\"Box\" Parent_node=\"\"",
          "<Mesh_LOD_bias><Factor Value=\"nan\" /></Mesh_LOD_bias>", entity},
     };
-    const std::map<std::string, Stage> stages{{"nodes", Nodes}, {"cameras", Cameras}, {"lights", Lights},
-                                              {"entities", Entities}};
+    const std::map<std::string, Stage> stages{{"nodes", kNodesStage}, {"cameras", kCamerasStage},
+                                              {"lights", kLightsStage}, {"entities", kEntitiesStage}};
     for (const SDamagedValue& c : cases)
     {
         SCOPED_TRACE(std::string(c.stem) + ": " + c.rows);
@@ -492,7 +492,7 @@ TEST_F(SceneStagesTest, AnUnknownSubEntityMaterialIsWarnedAbout)
                           "<SubEntity><Material_name Value=\"\" /></SubEntity><SubEntity />"
                           "</SubEntities></Entity></Entities>");
 
-    Load({Entities});
+    Load({kEntitiesStage});
 
     ASSERT_EQ(1u, log.Lines().size()) << log.Text();
     EXPECT_EQ(Core::LMT_WARNING, log.Lines()[0].second);
@@ -509,7 +509,7 @@ TEST_F(SceneStagesTest, DirectPrefabLoadPrefixesNamesAndFallsBackToTheRoot)
     Write("cameras.xml", "<Cameras><Camera Name=\"Eye\" Parent_node=\"Leg\" />"
                          "<Camera Name=\"Sky\" Parent_node=\"SceneRoot\" /></Cameras>");
 
-    Load({Nodes, Cameras}, nullptr, Vaultane::SM_PREFAB);
+    Load({kNodesStage, kCamerasStage}, nullptr, Vaultane::SM_PREFAB);
 
     EXPECT_EQ("", log.Text());
     EXPECT_EQ("P1_Top", Graphics().NodeGet("P1_Leg")->GetPropertyValue("Parent_node"));
@@ -527,7 +527,7 @@ TEST_F(SceneStagesTest, AnExistingCameraIsTakenOnTheDirectPath)
     Graphics().CameraAdd("Main");
     Graphics().NodeAdd("Rig");
     Write("cameras.xml", "<Cameras><Camera Name=\"Main\" Parent_node=\"Rig\" /></Cameras>");
-    Load({Cameras});
+    Load({kCamerasStage});
     EXPECT_EQ("", log.Text());
     EXPECT_EQ("Rig", Graphics().CameraGet("Main")->GetPropertyValue("Parent_node"));
 }
@@ -544,7 +544,7 @@ TEST_F(SceneStagesTest, WithoutEditorAMeshInstanceJoinsItsBuiltStaticGeometry)
                           "<Entity Name=\"Pebble\" Mesh=\"Box\" "
                           "Parent_node=\"Ground\" Static_mesh_parent=\"None\" />"
                           "</Entities>");
-    Load({Entities});
+    Load({kEntitiesStage});
     EXPECT_EQ("", log.Text());
     EXPECT_FALSE(Graphics().HasMeshInstance("Stone")) << "lives on only inside the built geometry";
     EXPECT_TRUE(Graphics().HasMeshInstance("Loose")) << "hangs on no node";
@@ -568,7 +568,7 @@ TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
     const std::vector<Case> cases{
         {"nodes by path",
          Vaultane::SM_BY_PATH,
-         Nodes,
+         kNodesStage,
          "nodes",
          "<Nodes><Node Name=\"SceneRoot\" Parent_node=\"\" /><Node Name=\"A\" "
          "Parent_node=\"SceneRoot\" />"
@@ -577,7 +577,7 @@ TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
          ""},
         {"nodes merge",
          Vaultane::SM_MERGE,
-         Nodes,
+         kNodesStage,
          "nodes",
          "<Nodes><Node Name=\"Old\" Parent_node=\"SceneRoot\" /><Node Name=\"A\" "
          "Parent_node=\"SceneRoot\" /></Nodes>",
@@ -586,7 +586,7 @@ TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
          "current scene \n"},
         {"nodes prefab",
          Vaultane::SM_PREFAB,
-         Nodes,
+         kNodesStage,
          "nodes",
          "<Nodes><Node Name=\"Old\" Parent_node=\"\" /><Node Name=\"T\" "
          "Parent_node=\"\" />"
@@ -598,7 +598,7 @@ TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
          "this prefab node\n"},
         {"lights merge",
          Vaultane::SM_MERGE,
-         Lights,
+         kLightsStage,
          "lights",
          "<Lights><Light Name=\"OldLamp\" Type=\"Spot\" Parent_node=\"\" />"
          "<Light Name=\"L\" Type=\"Spot\" Parent_node=\"A\" /></Lights>",
@@ -607,7 +607,7 @@ TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
          "it into the current scene \n"},
         {"lights prefab",
          Vaultane::SM_PREFAB,
-         Lights,
+         kLightsStage,
          "lights",
          "<Lights><Light Name=\"L\" Type=\"Point\" Parent_node=\"Recorded\" "
          "/></Lights>",
@@ -615,7 +615,7 @@ TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
          ""},
         {"cameras merge",
          Vaultane::SM_MERGE,
-         Cameras,
+         kCamerasStage,
          "cameras",
          "<Cameras><Camera Name=\"OldEye\" Parent_node=\"\" /><Camera Name=\"E\" "
          "Parent_node=\"A\" /></Cameras>",
@@ -623,7 +623,7 @@ TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
          ""},
         {"mesh instances by path",
          Vaultane::SM_BY_PATH,
-         Entities,
+         kEntitiesStage,
          "entities",
          "<Entities><Entity Name=\"M\" Mesh=\"Box\" Parent_node=\"\" />"
          "<Entity Name=\"N\" Mesh=\"Box\" Parent_node=\"A\" /></Entities>",
@@ -631,7 +631,7 @@ TEST_F(SceneStagesTest, TheEditorPathMakesTheseCallsPerMode)
          ""},
         {"mesh instances prefab",
          Vaultane::SM_PREFAB,
-         Entities,
+         kEntitiesStage,
          "entities",
          "<Entities><Entity Name=\"OldBox\" Mesh=\"Box\" "
          "Parent_node=\"Recorded\" />"

@@ -569,7 +569,7 @@ TEST_F(SoundApplicationEditorTest, AnObjectOrListenerTheEditorDoesNotGiveCostsIt
 }
 
 /// The serializer noting that the stage after the sound application ran.
-class CSceneStages : public TestSupport::CStageSerializer
+class CSoundSceneStages : public TestSupport::CStageSerializer
 {
 public:
     void SerializeScriptingProcesses() override { laterStageRan = true; }
@@ -581,7 +581,7 @@ public:
 // a row a source refuses costs that source, not the later stages.
 TEST_F(SoundApplicationStageTest, ASceneSaveAndLoadBringTheSoundsBackAndTheLaterStagesRun)
 {
-    CSceneStages scene;
+    CSoundSceneStages scene;
     CSound original;
     FillScene(original);
     scene.modules.sound = &original;

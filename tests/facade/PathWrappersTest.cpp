@@ -22,7 +22,7 @@ namespace
 
 using TorvaneMath::CVector3;
 
-void ExpectNear(const CVector3& expected, const CVector3& actual)
+void ExpectPathPointNear(const CVector3& expected, const CVector3& actual)
 {
     EXPECT_NEAR(expected.x, actual.x, 1e-4f);
     EXPECT_NEAR(expected.y, actual.y, 1e-4f);
@@ -53,16 +53,16 @@ TEST_F(PathWrappersTest, PointsAreReadAndMovedByIndexAndABadIndexChangesNothing)
     for (float x : {0.0f, 1.0f, 2.0f, 3.0f})
         path->AddPoint(x, 2 * x, 0);
     ASSERT_EQ(4u, path->GetNumPoints());
-    ExpectNear(CVector3(2, 4, 0), path->GetPoint(2));
+    ExpectPathPointNear(CVector3(2, 4, 0), path->GetPoint(2));
     path->UpdatePoint(2, CVector3(7, 8, 9));
-    ExpectNear(CVector3(7, 8, 9), path->GetPoint(2));
+    ExpectPathPointNear(CVector3(7, 8, 9), path->GetPoint(2));
 
     TestSupport::ExpectCoreException([&] { path->GetPoint(4); }, Core::E_ITEM_NOT_FOUND, "Point cannot be found",
                                      "TorvaneApi::CPath::GetPoint");
     TestSupport::ExpectCoreException([&] { path->UpdatePoint(4, CVector3(1, 1, 1)); }, Core::E_ITEM_NOT_FOUND,
                                      "Point cannot be found", "TorvaneApi::CPath::UpdatePoint");
     EXPECT_EQ(4u, path->GetNumPoints());
-    ExpectNear(CVector3(3, 6, 0), path->GetPoint(3));
+    ExpectPathPointNear(CVector3(3, 6, 0), path->GetPoint(3));
 }
 
 TEST_F(PathWrappersTest, InterpolationMovesOnlyItsOwnPathAndRecordsDirectionWhenAsked)
@@ -73,18 +73,18 @@ TEST_F(PathWrappersTest, InterpolationMovesOnlyItsOwnPathAndRecordsDirectionWhen
     second->AddPoint(0, 0, -20);
     first->SetUseDirection(true);
 
-    ExpectNear(CVector3(5, 0, 0), first->Interpolate(0.5f));
-    ExpectNear(CVector3(0, 0, -10), second->Interpolate(0.5f));
-    ExpectNear(CVector3(10, 0, 0), first->Interpolate(1.0f));
+    ExpectPathPointNear(CVector3(5, 0, 0), first->Interpolate(0.5f));
+    ExpectPathPointNear(CVector3(0, 0, -10), second->Interpolate(0.5f));
+    ExpectPathPointNear(CVector3(10, 0, 0), first->Interpolate(1.0f));
 
     // The first records where it was; the second, without direction, only where it is.
     ExpectNear(CVector3(5, 0, 0), first->GetLastPosition());
-    ExpectNear(CVector3(10, 0, 0), first->GetCurrentPosition());
-    ExpectNear(CVector3(1, 0, 0), first->GetDirection());
+    ExpectPathPointNear(CVector3(10, 0, 0), first->GetCurrentPosition());
+    ExpectPathPointNear(CVector3(1, 0, 0), first->GetDirection());
     EXPECT_FLOAT_EQ(1.0f, first->GetCurretSplinePositionStep());
-    ExpectNear(CVector3(0, 0, -10), second->GetCurrentPosition());
-    ExpectNear(CVector3(0, 0, 0), second->GetLastPosition());
-    ExpectNear(CVector3(0, 0, -20), second->InterpolateSegment(0, 1.0f));
+    ExpectPathPointNear(CVector3(0, 0, -10), second->GetCurrentPosition());
+    ExpectPathPointNear(CVector3(0, 0, 0), second->GetLastPosition());
+    ExpectPathPointNear(CVector3(0, 0, -20), second->InterpolateSegment(0, 1.0f));
 }
 
 TEST_F(PathWrappersTest, APathOfFewerThanTwoPointsRefusesToInterpolate)
@@ -104,8 +104,8 @@ TEST_F(PathWrappersTest, APathOfFewerThanTwoPointsRefusesToInterpolate)
                                              "TorvaneApi::CPath::" + call.first);
         path->AddPoint(1, 1, 1);
     }
-    ExpectNear(CVector3(1, 1, 1), path->Interpolate(0.5f));
-    ExpectNear(CVector3(0, 0, 0), path->GetMark(0));
+    ExpectPathPointNear(CVector3(1, 1, 1), path->Interpolate(0.5f));
+    ExpectPathPointNear(CVector3(0, 0, 0), path->GetMark(0));
 }
 
 TEST_F(PathWrappersTest, GeneratedMarksStopBelowTheEnd)
@@ -132,17 +132,17 @@ TEST_F(PathWrappersTest, GeneratedMarksStopBelowTheEnd)
         for (size_t i = 0; i < c.parameters.size(); ++i)
         {
             EXPECT_FLOAT_EQ(c.parameters[i], track->marks[i].parameter);
-            ExpectNear(Prismane::FromOgre(track->spline.interpolate(c.parameters[i])),
-                       path->GetMark(static_cast<unsigned int>(i)));
+            ExpectPathPointNear(Prismane::FromOgre(track->spline.interpolate(c.parameters[i])),
+                                path->GetMark(static_cast<unsigned int>(i)));
         }
-        ExpectNear(CVector3(0, 0, 0), path->GetMark(static_cast<unsigned int>(c.parameters.size())));
+        ExpectPathPointNear(CVector3(0, 0, 0), path->GetMark(static_cast<unsigned int>(c.parameters.size())));
     }
     // Marks sample the spline without moving the path.
     ExpectNear(CVector3(5, 0, 0), path->AddMark(0.5f));
-    ExpectNear(CVector3(10, 0, 0), path->AddSegmentedMark(0, 1.0f));
+    ExpectPathPointNear(CVector3(10, 0, 0), path->AddSegmentedMark(0, 1.0f));
     path->AddMarkPosition(CVector3(1, 2, 3), 0.1f);
-    ExpectNear(CVector3(1, 2, 3), path->GetMark(2));
-    ExpectNear(CVector3(0, 0, 0), path->GetCurrentPosition());
+    ExpectPathPointNear(CVector3(1, 2, 3), path->GetMark(2));
+    ExpectPathPointNear(CVector3(0, 0, 0), path->GetCurrentPosition());
 }
 
 TEST_F(PathWrappersTest, FlowSettingsFollowTheirRules)

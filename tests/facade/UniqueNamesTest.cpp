@@ -25,7 +25,7 @@ namespace
 {
 
 /// How a test makes, removes and finds the objects of one family.
-struct Family
+struct UniqueNameFamily
 {
     const char* name;
     CUniqueNames::FAMILY family;
@@ -38,12 +38,12 @@ struct Family
 
 const char* const kMesh = "UniqueNamesCube";
 
-const std::vector<Family>& Families()
+const std::vector<UniqueNameFamily>& UniqueNameFamilies()
 {
     using S = Ogre::SceneManager;
     using N = const std::string&;
     using B = Ogre::UserObjectBindings&;
-    static const std::vector<Family> families = {
+    static const std::vector<UniqueNameFamily> families = {
         { "scene node", CUniqueNames::NODE, [](S& s, N n) { s.createSceneNode(n); },
           [](S& s, N n) { s.destroySceneNode(n); }, [](const S& s, N n) { return s.hasSceneNode(n); },
           [](S& s, N n) -> B { return Prismane::LinkBindingsOf(s.getSceneNode(n)); } },
@@ -73,7 +73,7 @@ const std::vector<Family>& Families()
 }
 
 /// The walk without memory, over the scene manager's own presence test.
-std::string PlainWalk(const Family& family, const Ogre::SceneManager& scene, const std::string& start)
+std::string PlainWalk(const UniqueNameFamily& family, const Ogre::SceneManager& scene, const std::string& start)
 {
     std::string name = start;
     while (family.has(scene, name))
@@ -105,11 +105,11 @@ protected:
     void CheckRandomChanges(bool withLinks)
     {
         const std::vector<std::string> starts = { "N", "N1", "N07", "N9", "M" };
-        std::map<const Family*, std::vector<std::string>> made;
+        std::map<const UniqueNameFamily*, std::vector<std::string>> made;
         std::mt19937 random(17);
         for (int step = 0; step < 3000; ++step)
         {
-            const Family& family = Families()[random() % Families().size()];
+            const UniqueNameFamily& family = UniqueNameFamilies()[random() % UniqueNameFamilies().size()];
             const std::string& start = starts[random() % starts.size()];
             const std::string answer = names.Next(Scene(), family.family, start);
             ASSERT_EQ(PlainWalk(family, Scene(), start), answer)
@@ -211,7 +211,7 @@ TEST_F(UniqueNamesTest, AFreedNameComesBack)
 
 TEST_F(UniqueNamesTest, EveryFamilyCountsOnlyItsOwnObjects)
 {
-    for (const Family& family : Families())
+    for (const UniqueNameFamily& family : UniqueNameFamilies())
     {
         SCOPED_TRACE(family.name);
         family.create(Scene(), "Thing");
@@ -224,7 +224,8 @@ TEST_F(UniqueNamesTest, EveryFamilyCountsOnlyItsOwnObjects)
         EXPECT_EQ("Thing", names.Next(Scene(), family.family, "Thing"));
 
         // An object of another family does not take the name.
-        const Family& other = &family == &Families().front() ? Families().back() : Families().front();
+        const std::vector<UniqueNameFamily>& families = UniqueNameFamilies();
+        const UniqueNameFamily& other = &family == &families.front() ? families.back() : families.front();
         other.create(Scene(), "Other");
         EXPECT_EQ("Other", names.Next(Scene(), family.family, "Other"));
         other.destroy(Scene(), "Other");
@@ -288,7 +289,7 @@ TEST_F(UniqueNamesTest, AFreedNameComesBackHoweverTheObjectIsLinked)
         { "linked again after the walk passed", link, link },
         { "its link released after the walk passed", link, release },
     };
-    for (const Family& family : Families())
+    for (const UniqueNameFamily& family : UniqueNameFamilies())
         for (const auto& c : cases)
         {
             SCOPED_TRACE(std::string(family.name) + ", " + c.holding);

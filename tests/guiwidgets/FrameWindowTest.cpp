@@ -61,7 +61,7 @@ protected:
 };
 
 // One flag row: its place, the operation that reads it and CEGUI's own flag.
-struct Flag
+struct FrameFlag
 {
     int index;
     const char* name;
@@ -69,7 +69,7 @@ struct Flag
     std::function<bool(CEGUI::FrameWindow&)> cegui;
 };
 
-const Flag kFlags[] = {
+const FrameFlag kFlags[] = {
     {23, "Sizing", [](IGUIFrameWindow* f) { return f->IsSizingEnabled(); },
      [](CEGUI::FrameWindow& w) { return w.isSizingEnabled(); }},
     {24, "Frame", [](IGUIFrameWindow* f) { return f->IsFrameEnabled(); },
@@ -89,7 +89,7 @@ TEST_F(FrameWindowTest, TableIsTheCommonRowsThenSixFlagsThenComponent)
 {
     ASSERT_EQ(frame->GetNumProperties(), 30);
     EXPECT_EQ(frame->GetProperty(22)->GetName(), "Mouse_pass_trough");
-    for (const Flag& flag : kFlags)
+    for (const FrameFlag& flag : kFlags)
     {
         SCOPED_TRACE(flag.name);
         const Core::CCoreProperty* row = frame->GetProperty(flag.index);
@@ -111,7 +111,7 @@ TEST_F(FrameWindowTest, TableIsTheCommonRowsThenSixFlagsThenComponent)
 TEST_F(FrameWindowTest, FlagRowsSwitchOnOnlyForTrueAndReadTheWindowBack)
 {
     CEGUI::FrameWindow& window = Cegui(frame);
-    for (const Flag& flag : kFlags)
+    for (const FrameFlag& flag : kFlags)
     {
         SCOPED_TRACE(flag.name);
         frame->SetPropertyValue(flag.index, "True", nullptr);

@@ -171,10 +171,10 @@ public:
 
 /// Makes components of one class under one type name.
 template <class Made>
-class CTestComponentFactory : public CComponentFactory
+class CDispatchComponentFactory : public CComponentFactory
 {
 public:
-    explicit CTestComponentFactory(const std::string& type) { typeName = type; }
+    explicit CDispatchComponentFactory(const std::string& type) { typeName = type; }
     IComponent* Create(TorvaneApi::IScriptingObject* object, const std::string& name) override
     {
         return new Made(name, object, typeName, this);
@@ -190,8 +190,8 @@ protected:
         ASSERT_TRUE(manager->ActorGetAll().empty() && manager->ComponentGetAll().empty())
             << "an earlier test left objects in the manager";
         manager->ActorFactoryRegister(new LogicFakes::SimpleActorFactory<CColliderActor>("Collider"));
-        manager->ComponentFactoryRegister(new CTestComponentFactory<CInputComponent>("Input"));
-        manager->ComponentFactoryRegister(new CTestComponentFactory<CTestGeometry>("StaticShape"));
+        manager->ComponentFactoryRegister(new CDispatchComponentFactory<CInputComponent>("Input"));
+        manager->ComponentFactoryRegister(new CDispatchComponentFactory<CTestGeometry>("StaticShape"));
     }
 
     void TearDown() override

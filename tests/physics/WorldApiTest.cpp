@@ -28,7 +28,7 @@ namespace
 
 using namespace Kinetar;
 
-const Ogre::Vector3 kGravity(0, -9.81f, 0);
+const Ogre::Vector3 kApiWorldGravity(0, -9.81f, 0);
 
 /// An API object that counts how many of its kind are alive.
 class CCountedApi : public Core::IBaseApiInterface
@@ -48,7 +48,7 @@ protected:
     WorldApiTest()
     {
         Ode::EnterThread();
-        engine = manager.CreateWorld("Level", kGravity, 1e-5f, 0.2f, 10, 0.001f);
+        engine = manager.CreateWorld("Level", kApiWorldGravity, 1e-5f, 0.2f, 10, 0.001f);
         api = new TorvaneApi::CWorld(engine, nullptr);
         engine->SetApiLink(api);
     }
@@ -271,7 +271,7 @@ TEST_F(WorldApiTest, EngineObjectsReleaseTheirApiObjectsWhenTheyGo)
 
     // The world's own API object (the fixture's) and those of its content
     // go with the world.
-    CPhysicsApplication* other = manager.CreateWorld("Other", kGravity, 1e-5f, 0.2f, 10, 0.001f);
+    CPhysicsApplication* other = manager.CreateWorld("Other", kApiWorldGravity, 1e-5f, 0.2f, 10, 0.001f);
     other->SetApiLink(new CCountedApi);
     other->AddGeometry("Box", std::unique_ptr<Ode::CGeometry>(new Ode::CBoxGeometry(Ogre::Vector3(1, 1, 1))))
         ->SetApiLink(new CCountedApi);

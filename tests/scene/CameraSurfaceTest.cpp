@@ -27,8 +27,8 @@ using namespace Prismane;
 namespace
 {
 
-const Ogre::ColourValue red(1, 0, 0, 1);
-const Ogre::ColourValue black(0, 0, 0, 1);
+const Ogre::ColourValue cubeRed(1, 0, 0, 1);
+const Ogre::ColourValue emptyBlack(0, 0, 0, 1);
 
 ::testing::AssertionResult IsColour(const Ogre::ColourValue& expected, const Ogre::ColourValue& actual)
 {
@@ -44,7 +44,7 @@ protected:
         // The surfaces' own materials are lit: white ambient shows their
         // texture unchanged.
         Scene()->setAmbientLight(Ogre::ColourValue::White);
-        MakeUnlitMaterial("Red", red);
+        MakeUnlitMaterial("Red", cubeRed);
         Scene()->getRootSceneNode()->createChildSceneNode("ScreenNode", Ogre::Vector3(0, 0, -50));
     }
 
@@ -131,7 +131,7 @@ protected:
 TEST_F(CameraSurfaceTest, ScreenShowsWhatItsCameraSeesInItsTextureAndInTheWindow)
 {
     ASSERT_TRUE(RenderFrames(1));
-    EXPECT_TRUE(IsColour(black, WindowCentre())) << "nothing in front of the main camera yet";
+    EXPECT_TRUE(IsColour(emptyBlack, WindowCentre())) << "nothing in front of the main camera yet";
 
     CSurfaceCamera* screen = AddScreen("Screen");
     ASSERT_NE(nullptr, screen);
@@ -147,8 +147,8 @@ TEST_F(CameraSurfaceTest, ScreenShowsWhatItsCameraSeesInItsTextureAndInTheWindow
     EXPECT_EQ("Screen", screen->GetEntity()->getSubEntity(0)->getMaterialName());
 
     ASSERT_TRUE(RenderFrames(2));
-    EXPECT_TRUE(IsColour(red, TextureCentre(*screen)));
-    EXPECT_TRUE(IsColour(red, WindowCentre()));
+    EXPECT_TRUE(IsColour(cubeRed, TextureCentre(*screen)));
+    EXPECT_TRUE(IsColour(cubeRed, WindowCentre()));
     // A screen's camera stays where it is.
     EXPECT_EQ(Ogre::Vector3(5000, 0, 300), Scene()->getCamera("SurfaceCamera")->getPosition());
 }
@@ -174,7 +174,7 @@ TEST_F(CameraSurfaceTest, MirrorFollowsTheMainCameraAndShowsWhatIsBehindIt)
     ASSERT_EQ(1, surfaces.GetSize());
 
     ASSERT_TRUE(RenderFrames(2));
-    EXPECT_TRUE(IsColour(red, WindowCentre()));
+    EXPECT_TRUE(IsColour(cubeRed, WindowCentre()));
 
     Camera()->setPosition(Ogre::Vector3(10, 5, 0));
     ASSERT_TRUE(RenderFrames(1));
@@ -205,11 +205,11 @@ TEST_F(CameraSurfaceTest, UpdateSurfacesRendersEveryTextureAndPassesOverSwitched
         Ogre::Vector3(10, 10, 0), "", Ogre::Vector3::ZERO, Ogre::Vector3(64, 64, 0), 1, Ogre::Vector3(1, 1, 0), false);
     ASSERT_NE(nullptr, screen);
     surfaces.UpdateSurfaces();
-    EXPECT_TRUE(IsColour(red, TextureCentre(*screen)));
+    EXPECT_TRUE(IsColour(cubeRed, TextureCentre(*screen)));
 
     camera->lookAt(Ogre::Vector3(5000, 0, 1000));
     surfaces.UpdateSurfaces();
-    EXPECT_TRUE(IsColour(black, TextureCentre(*screen))) << "rendered again, without a frame";
+    EXPECT_TRUE(IsColour(emptyBlack, TextureCentre(*screen))) << "rendered again, without a frame";
     EXPECT_EQ(nullptr, off->GetRenderTarget());
 }
 
@@ -237,8 +237,8 @@ TEST_F(CameraSurfaceTest, TakenNameIsRefusedWithoutTouchingTheFirstSurface)
     EXPECT_TRUE(HasTexture("Screen"));
     EXPECT_TRUE(HasMesh("Screen"));
     ASSERT_TRUE(RenderFrames(2));
-    EXPECT_TRUE(IsColour(red, TextureCentre(*first)));
-    EXPECT_TRUE(IsColour(red, WindowCentre()));
+    EXPECT_TRUE(IsColour(cubeRed, TextureCentre(*first)));
+    EXPECT_TRUE(IsColour(cubeRed, WindowCentre()));
 }
 
 TEST_F(CameraSurfaceTest, ReleaseGivesBackEveryOgreResourceAndTheNamesCanBeUsedAgain)
@@ -262,7 +262,7 @@ TEST_F(CameraSurfaceTest, ReleaseGivesBackEveryOgreResourceAndTheNamesCanBeUsedA
     EXPECT_TRUE(Scene()->hasCamera("SurfaceCamera"));
     EXPECT_EQ(nullptr, Scene()->getCamera("SurfaceCamera")->getViewport());
     ASSERT_TRUE(RenderFrames(1));
-    EXPECT_TRUE(IsColour(black, WindowCentre()));
+    EXPECT_TRUE(IsColour(emptyBlack, WindowCentre()));
 
     // The first build folded the node's depth into its plane.
     Scene()->getSceneNode("ScreenNode")->setPosition(0, 0, -50);
@@ -270,7 +270,7 @@ TEST_F(CameraSurfaceTest, ReleaseGivesBackEveryOgreResourceAndTheNamesCanBeUsedA
     ASSERT_NE(nullptr, again);
     ASSERT_NE(nullptr, again->GetEntity());
     ASSERT_TRUE(RenderFrames(2));
-    EXPECT_TRUE(IsColour(red, WindowCentre()));
+    EXPECT_TRUE(IsColour(cubeRed, WindowCentre()));
 }
 
 TEST_F(CameraSurfaceTest, UnknownCameraRaisesAndUnknownParentNodeShowsAMessageBox)

@@ -183,20 +183,20 @@ protected:
     CWaterEffectManager water;
 };
 
-const Ogre::ColourValue red(1, 0, 0);
-const Ogre::ColourValue green(0, 1, 0);
-const Ogre::ColourValue blue(0, 0, 1);
+const Ogre::ColourValue aboveRed(1, 0, 0);
+const Ogre::ColourValue belowGreen(0, 1, 0);
+const Ogre::ColourValue sunkenBlue(0, 0, 1);
 
 TEST_F(WaterTest, ReflectionShowsWhatIsAboveTheWaterAndRefractionWhatIsBelow)
 {
     EXPECT_TRUE(water.IsSupported());
     // Far out, where the eye looks flat across the water and sees mostly
     // the reflection.
-    Ogre::SceneNode* above = AddCube("Above", Ogre::Vector3(0, 40, -900), red, 100.0f);
-    Ogre::SceneNode* below = AddCube("Below", Ogre::Vector3(0, -60, -200), green);
+    Ogre::SceneNode* above = AddCube("Above", Ogre::Vector3(0, 40, -900), aboveRed, 100.0f);
+    Ogre::SceneNode* below = AddCube("Below", Ogre::Vector3(0, -60, -200), belowGreen);
     // Below the water and in no list: only the clipping keeps it out of
     // the reflection.
-    AddCube("Sunken", Ogre::Vector3(30, -60, -200), blue);
+    AddCube("Sunken", Ogre::Vector3(30, -60, -200), sunkenBlue);
     CWaterSurface* surface = AddWater("Lake");
     ASSERT_NE(nullptr, surface);
     surface->AddAboveWaterNode(above);
@@ -205,12 +205,12 @@ TEST_F(WaterTest, ReflectionShowsWhatIsAboveTheWaterAndRefractionWhatIsBelow)
 
     const Ogre::Image reflection = Contents(surface->GetReflectionTarget());
     const Ogre::Image refraction = Contents(surface->GetRefractionTarget());
-    EXPECT_GT(CountColour(reflection, red), 20);
-    EXPECT_EQ(0, CountColour(reflection, green));
-    EXPECT_EQ(0, CountColour(reflection, blue));
-    EXPECT_EQ(0, CountColour(refraction, red));
-    EXPECT_GT(CountColour(refraction, green), 20);
-    EXPECT_GT(CountColour(refraction, blue), 20);
+    EXPECT_GT(CountColour(reflection, aboveRed), 20);
+    EXPECT_EQ(0, CountColour(reflection, belowGreen));
+    EXPECT_EQ(0, CountColour(reflection, sunkenBlue));
+    EXPECT_EQ(0, CountColour(refraction, aboveRed));
+    EXPECT_GT(CountColour(refraction, belowGreen), 20);
+    EXPECT_GT(CountColour(refraction, sunkenBlue), 20);
     // The window's water mirrors the red cube and lets the sunken blue one
     // show through; without water neither shows in the lower half.
     const Ogre::Image window = WindowContents();
@@ -225,13 +225,13 @@ TEST_F(WaterTest, ReflectionShowsWhatIsAboveTheWaterAndRefractionWhatIsBelow)
     above->setPosition(Ogre::Vector3(100, 60, -900));
     ASSERT_TRUE(RenderFrames(1));
     const Ogre::Image moved = Contents(surface->GetReflectionTarget());
-    EXPECT_GT(CountColour(moved, red), 20);
+    EXPECT_GT(CountColour(moved, aboveRed), 20);
     EXPECT_GT(LargestDifference(reflection, moved), 0.5f);
 }
 
 TEST_F(WaterTest, WaterShowsOnlyWhileSwitchedOn)
 {
-    AddCube("Above", Ogre::Vector3(0, 10, -150), red);
+    AddCube("Above", Ogre::Vector3(0, 10, -150), aboveRed);
     ASSERT_TRUE(RenderFrames(1));
     const Ogre::Image plain = WindowContents();
 
@@ -276,7 +276,7 @@ TEST_F(WaterTest, RefractionOffListensOnlyToTheReflection)
     EXPECT_EQ(WaterUnit(1)->_getTexturePtr()->getName(), "PondReflection");
     EXPECT_EQ(WaterUnit(2)->_getTexturePtr()->getName(), "PondRefraction");
     // Never rendered: it keeps its white start under the reflection.
-    AddCube("Below", Ogre::Vector3(0, -60, -200), green);
+    AddCube("Below", Ogre::Vector3(0, -60, -200), belowGreen);
     ASSERT_TRUE(RenderFrames(1));
     EXPECT_FALSE(surface->GetRefractionTarget()->isActive());
     const Ogre::Image refraction = Contents(surface->GetRefractionTarget());

@@ -71,7 +71,7 @@ protected:
     Core::CTargetableEvent event;
 };
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool TextContains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST_F(CoreBindingsTest, ScriptsReachTheCoreClassesAsTheyAreDeclared)
 {
@@ -101,8 +101,8 @@ TEST_F(CoreBindingsTest, ScriptsReachTheCoreClassesAsTheyAreDeclared)
     {
         SCOPED_TRACE(c.expression);
         const std::string result = Evaluate(c.expression);
-        if (Contains(c.expected, "error: "))
-            EXPECT_TRUE(Contains(result, c.expected)) << result;
+        if (TextContains(c.expected, "error: "))
+            EXPECT_TRUE(TextContains(result, c.expected)) << result;
         else
             EXPECT_EQ(c.expected, result);
     }
@@ -128,10 +128,10 @@ TEST_F(CoreBindingsTest, FailedCallsAreCleanScriptErrors)
     {
         SCOPED_TRACE(c.expression);
         const std::string result = Evaluate(c.expression);
-        EXPECT_TRUE(Contains(result, std::string("error: "))) << result;
-        EXPECT_TRUE(Contains(result, c.text)) << result;
-        EXPECT_FALSE(Contains(result, "Property not found")) << result;
-        EXPECT_FALSE(Contains(result, "Unknown C++ exception")) << result;
+        EXPECT_TRUE(TextContains(result, std::string("error: "))) << result;
+        EXPECT_TRUE(TextContains(result, c.text)) << result;
+        EXPECT_FALSE(TextContains(result, "Property not found")) << result;
+        EXPECT_FALSE(TextContains(result, "Unknown C++ exception")) << result;
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(CoreBindingsTest, ListsCrossAsOneBasedArraysBothWays)
     EXPECT_EQ("c,b,a", Evaluate("table.concat(Reversed({'a', 'b', 'c'}), ',')"));
     EXPECT_EQ("0", Evaluate("#Reversed({})"));
     EXPECT_EQ("3 4", Evaluate("Numbers({3, 4})[1] .. ' ' .. Numbers({3, 4})[2]"));
-    EXPECT_TRUE(Contains(Evaluate("Numbers('3')"), "No matching overload"));
+    EXPECT_TRUE(TextContains(Evaluate("Numbers('3')"), "No matching overload"));
 }
 
 }

@@ -36,13 +36,13 @@ namespace
 const char* const RootGroupName = "RootSpace";
 const char* const SpaceFailureHead = "Database - Reading physics space ' ";
 /// The types a group may have, as its "Type" row writes them.
-const char* const kSpaceTypes[] = {"Simple", "Hash", "Quad"};
+const char* const kSpaceTypeNames[] = {"Simple", "Hash", "Quad"};
 const char* const kSpaceTypeList = "Simple, Hash, Quad";
 const char* const kParentAttribute = "Collision_group_parent";
 
 bool IsSpaceType(const std::string& type)
 {
-    for (const char* known : kSpaceTypes)
+    for (const char* known : kSpaceTypeNames)
         if (type == known)
             return true;
     return false;
@@ -91,7 +91,7 @@ std::unique_ptr<TiXmlElement> Corrected(const TiXmlElement& element, const std::
     {
         LogPhysicsRefusal(PhysicsRecord("space", name), "Type", type,
                           std::string("is no space type (") + kSpaceTypeList + "): the space is made Simple");
-        corrected->SetAttribute("Type", kSpaceTypes[0]);
+        corrected->SetAttribute("Type", kSpaceTypeNames[0]);
     }
     if (badParent)
     {

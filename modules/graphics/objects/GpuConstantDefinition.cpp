@@ -22,7 +22,7 @@ constexpr const char* kDefinitionClass = "TorvaneApi::CGPUConstantDefinition";
 /// the components of two to four.
 constexpr const char* kComponentNames[] = { "Value_X", "Value_Y", "Value_Z", "Value_W" };
 
-std::string Decimal(unsigned int value) { return Core::PropertyText::FromNumber(static_cast<int>(value)); }
+std::string UnsignedText(unsigned int value) { return Core::PropertyText::FromNumber(static_cast<int>(value)); }
 
 }
 
@@ -43,11 +43,11 @@ const Core::CPropertyTable& CGPUConstantDefinition::ClassProperties()
                        "GGCT_MATRIX_4X4",      "GGCT_SAMPLER1D",  "GGCT_SAMPLER1DSHADOW", "GGCT_SAMPLER2D",
                        "GGCT_SAMPLER2DSHADOW", "GGCT_SAMPLER3D",  "GGCT_SAMPLERCUBE", "GGCT_UNKNOWN" })
             .Linked("Physical_index", Core::CPT_INT, T::READ_ONLY, "",
-                    [](D& d) { return Decimal(d.GetPhysicalIndex()); }, nullptr)
+                    [](D& d) { return UnsignedText(d.GetPhysicalIndex()); }, nullptr)
             .Linked("Element_size", Core::CPT_INT, T::READ_ONLY, "",
-                    [](D& d) { return Decimal(d.GetElementSize()); }, nullptr)
+                    [](D& d) { return UnsignedText(d.GetElementSize()); }, nullptr)
             .Linked("Array_size", Core::CPT_INT, T::READ_ONLY, "",
-                    [](D& d) { return Decimal(d.GetArraySize()); }, nullptr)
+                    [](D& d) { return UnsignedText(d.GetArraySize()); }, nullptr)
             // Whether the constant's name is one the renderer fills in itself.
             .Linked("Auto", Core::CPT_BOOL, T::READ_ONLY, "",
                     [](D& d) {

@@ -1,11 +1,13 @@
 // The member definitions of CGUIListFamily (see GUIListbox.h). Only the
-// list classes' sources include this file, after GUIWindowFamily.inl.
+// list classes' sources include this file; it brings the window family's
+// definitions (GUIWindowFamily.inl) it builds on.
 // Sources of the library compile in batches, where several may include it.
 #ifndef PRISMANE_GUILISTBOX_INL
 #define PRISMANE_GUILISTBOX_INL
 
 #include "graphics/gui/widgets/GUIListbox.h"
 #include "graphics/gui/widgets/GUIListboxItem.h"
+#include "graphics/gui/widgets/GUIWindowFamily.inl"
 
 #include <TorvaneApi/GUIButtons.h>
 
