@@ -54,7 +54,7 @@ TEST(SoundEffectTableTest, EveryRowIsOneSoundKindOfTheFactoryTableWithItsOwnType
 }
 
 /// A row as the test expects it.
-struct SExpectedRow
+struct SExpectedSoundRow
 {
     int effectType;
     const char* typeName;
@@ -65,7 +65,7 @@ struct SExpectedRow
 
 TEST(SoundEffectTableTest, TheRowsGivenInFullCarryTheirFilesVolumesAndSwitches)
 {
-    const SExpectedRow expected[] = {
+    const SExpectedSoundRow expected[] = {
         {0, "EffectBackgroundSound", 0.4f, kSoundLooping | kSoundUnpositioned, {"L1D_1.wav"}},
         {2, "EffectDedaroHurtSound", 0.8f, kSoundInTurn,
          {"Dedaro_Hurt1.wav", "Dedaro_Hurt2.wav", "Dedaro_Hurt3.wav", "Dedaro_Hurt4.wav", "Dedaro_Hurt5.wav",
@@ -91,7 +91,7 @@ TEST(SoundEffectTableTest, TheRowsGivenInFullCarryTheirFilesVolumesAndSwitches)
         {166, "EffectThunder", 0.5f, kSoundUnpositioned,
          {"Thunder1.wav", "Thunder2.wav", "Thunder3.wav", "Thunder4.wav", "Thunder5.wav"}},
     };
-    for (const SExpectedRow& want : expected)
+    for (const SExpectedSoundRow& want : expected)
     {
         SCOPED_TRACE(want.typeName);
         const SSoundEffectRow* row = CSoundEffectTable::Find(want.effectType);
