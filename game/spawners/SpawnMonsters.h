@@ -126,10 +126,10 @@ public:
     // --- the game mode's wave operations ------------------------------------------
 
     /// Sets the idle flag; the wave timer is done, so the next update starts a pass.
-    void ResetWaves(bool idle);
+    void ResetWaves(bool idle) override;
     /// Adds the increments to the day and night sums, takes their whole
     /// parts as the new rates and clears the wave's spawned count.
-    void AdvanceWave();
+    void AdvanceWave() override;
     /// "Spawn_each_n_wave".
     int GetSpawnEachNWave();
     /// "Spawn_starting_wave_n".
@@ -137,9 +137,9 @@ public:
     /// "Spawn_in_game_stage" (-1: any stage; the player's distance counts).
     std::int16_t GetSpawnInGameStage();
     /// Every spawned enemy is sent at the player's unit.
-    void SendSpawnedUnitsAtPlayer();
+    void SendSpawnedUnitsAtPlayer() override;
     /// Destroys every spawned enemy and empties the list; counts stay.
-    void DestroyAllSpawnedUnits();
+    void DestroyAllSpawnedUnits() override;
     /// An enemy that notifies its spawner is released: its entry goes and
     /// the living count falls (not below 0); false when it is not listed.
     bool RemoveSpawnedUnit(CBaseUnit* unit) override;
