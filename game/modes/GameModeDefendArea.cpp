@@ -94,6 +94,17 @@ void CGameModeDefendArea::Init()
         scene->EnableMapWindows();
 }
 
+void CGameModeDefendArea::HoldEveryStage()
+{
+    if (scene == nullptr)
+        return;
+    scene->ForEachWaveSpawner([](const SWaveSpawner& spawner) {
+        if (spawner.stage >= 0)
+            spawner.spawner->ResetWaves(true);
+    });
+    scene->ForEachDefendArea([](ISceneDefendArea& area) { area.SetActiveStage(-1); });
+}
+
 void CGameModeDefendArea::Start()
 {
     score.BeginGame();
@@ -102,14 +113,8 @@ void CGameModeDefendArea::Start()
     ComputeStageCount();
     if (active)
         AdvanceStage();
-    else if (scene != nullptr)
-    {
-        scene->ForEachWaveSpawner([](const SWaveSpawner& spawner) {
-            if (spawner.stage >= 0)
-                spawner.spawner->ResetWaves(true);
-        });
-        scene->ForEachDefendArea([](ISceneDefendArea& area) { area.SetActiveStage(-1); });
-    }
+    else
+        HoldEveryStage();
     if (scene != nullptr)
         scene->AddDefendAreaMarkers();
 }

@@ -176,14 +176,8 @@ void CGameModeSurvival::Start()
     ComputeStageCount();
     if (active)
         AdvanceStage();
-    else if (scene != nullptr)
-    {
-        scene->ForEachWaveSpawner([](const SWaveSpawner& spawner) {
-            if (spawner.stage >= 0)
-                spawner.spawner->ResetWaves(true);
-        });
-        scene->ForEachDefendArea([](ISceneDefendArea& area) { area.SetActiveStage(-1); });
-    }
+    else
+        HoldEveryStage();
     if (scene == nullptr)
         return;
     scene->AddDefendAreaMarkers();

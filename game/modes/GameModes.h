@@ -189,6 +189,8 @@ public:
     void HoldStageSpawners();
     /// One more than the highest stage of the scene's areas (at least 1, at most 10).
     void ComputeStageCount();
+    /// A game that starts held: every staged spawner idles and every area is put aside.
+    void HoldEveryStage();
     /// Ends the whole defend sequence (event 47), when active and pausing after each stage.
     void EndAllStages();
     /// A running rest ends after that many seconds (the Return key); an attack is left alone.

@@ -13,7 +13,7 @@
 #include "tests/support/StubGraphicsInterface.h"
 #include "tests/support/graphics/StubLight.h"
 #include "tests/support/graphics/ResourceStubs.h"
-#include "tests/support/graphics/StubMeshInstance.h"
+#include "tests/support/graphics/StubBareMeshInstance.h"
 
 #include <Core/CoreProperty.h>
 
@@ -49,21 +49,7 @@ public:
 };
 
 /// A mesh instance that keeps its properties.
-class CTestMeshInstance : public CStubMeshInstance
-{
-public:
-    std::vector<TorvaneApi::IMeshInstance*> GetBoneAttachedMeshInstances(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::IParticleSystem*> GetBoneAttachedParticleSystems(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::IBillboardSet*> GetBoneAttachedBillboardSets(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::ILight*> GetBoneAttachedLights(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::ICamera*> GetBoneAttachedCameras(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::IBillboardChain*> GetBoneAttachedBillboardChains(TorvaneApi::IBone*) override
-    {
-        return {};
-    }
-    std::vector<TorvaneApi::IRibbonTrail*> GetBoneAttachedRibbonTrails(TorvaneApi::IBone*) override { return {}; }
-    TorvaneApi::INode* GetParentNode() override { return nullptr; }
-};
+using CTestMeshInstance = CStubBareMeshInstance;
 
 /// A pass that keeps its light limit.
 class CTestPass : public ResourceStubs::CStubPass

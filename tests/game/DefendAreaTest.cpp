@@ -18,7 +18,7 @@
 #include "tests/support/MemoryLog.h"
 #include "tests/support/StubGraphicsInterface.h"
 #include "tests/support/graphics/ResourceStubs.h"
-#include "tests/support/graphics/StubMeshInstance.h"
+#include "tests/support/graphics/StubBareMeshInstance.h"
 #include "tests/support/graphics/StubSubmeshInstance.h"
 
 #include <Core/CoreException.h>
@@ -106,7 +106,7 @@ public:
 };
 
 /// The mark's mesh instance: sub-mesh 0 draws with `material`.
-class CMarkMesh : public CStubMeshInstance
+class CMarkMesh : public CStubBareMeshInstance
 {
 public:
     class CSubMesh : public CStubSubmeshInstance
@@ -120,19 +120,8 @@ public:
     {
         return index == 0 ? &subMesh : nullptr;
     }
-    using CStubMeshInstance::GetSubMeshInstance;
+    using CStubBareMeshInstance::GetSubMeshInstance;
     void SetMaterialName(const std::string& name) override { materials.push_back(name); }
-    std::vector<TorvaneApi::IMeshInstance*> GetBoneAttachedMeshInstances(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::IParticleSystem*> GetBoneAttachedParticleSystems(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::IBillboardSet*> GetBoneAttachedBillboardSets(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::ILight*> GetBoneAttachedLights(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::ICamera*> GetBoneAttachedCameras(TorvaneApi::IBone*) override { return {}; }
-    std::vector<TorvaneApi::IBillboardChain*> GetBoneAttachedBillboardChains(TorvaneApi::IBone*) override
-    {
-        return {};
-    }
-    std::vector<TorvaneApi::IRibbonTrail*> GetBoneAttachedRibbonTrails(TorvaneApi::IBone*) override { return {}; }
-    TorvaneApi::INode* GetParentNode() override { return nullptr; }
 
     CSubMesh subMesh;
     std::vector<std::string> materials;   ///< the materials set on the whole mesh, in order
