@@ -780,6 +780,8 @@ TEST(EnemyMutationChancesTest, ARollSucceedsAboveTheDrawAndGrowsUpToItsCap)
 
 TEST_F(SpawnMonstersTest, TheGamesEnemiesComeFromTheirRowAsDedarosAndTellTheSpawnerOfTheirRelease)
 {
+    // The fake's factory leaves the logic module, which then no longer deletes it.
+    std::unique_ptr<TorvaneApi::IActorFactory> fake(logic->ActorFactoryGet("EnemyUnit"));
     logic->ActorFactoryUnregister("EnemyUnit");
     logic->ActorFactoryRegister(TableFactory(11));
     CSpawnMonsters* spawner = StartedSpawner();
