@@ -123,6 +123,9 @@ protected:
     /// it, then the window closed, which ends the run. The click comes once
     /// the recorder's late save is done (or 40 seconds went), so the box
     /// lies still and only the cube moves.
+    /// Two grabs that differ in no more pixels than this show a still view.
+    static constexpr int kStillPixels = 2;
+
     HostRun ClickSpinOnceSettled(Window& window, SGrab& turning1, SGrab& turning2, SGrab& stopped1, SGrab& stopped2)
     {
         const auto started = std::chrono::steady_clock::now();
@@ -145,9 +148,14 @@ protected:
             GrabTwice(window, turning1, turning2);
             EXPECT_EQ(0, std::system("xdotool click 1"));
             // The click reaches the button's script at the next logic tick, and
-            // the frame after shows the cube where it stopped.
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            GrabTwice(window, stopped1, stopped2);
+            // the frame after shows the cube where it stopped: on a busy
+            // machine that tick may come late, so the grabs go on until two a
+            // second apart agree (or the limit passes, and the check tells).
+            const auto clicked = std::chrono::steady_clock::now();
+            do
+                GrabTwice(window, stopped1, stopped2);
+            while (ChangeBetween(stopped1, stopped2).pixels > kStillPixels &&
+                   std::chrono::steady_clock::now() - clicked < ShowTimeLimit);
             Close(window);
             return true;
         });
