@@ -252,6 +252,10 @@ protected:
     virtual void GetGrowlEffect(int& effectType, int& drawBound);
     /// The elite weapon drop and the template's loot.
     virtual void DropLoot();
+    /// Drops the weapon in the enemy's hands as a pickup item, by the
+    /// template's "Drop_weapon" chance (50 without a template); the kinds
+    /// that carry a weapon of their own call it from their death.
+    void DropCarriedWeapon();
 
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;

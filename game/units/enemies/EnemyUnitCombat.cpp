@@ -248,4 +248,9 @@ void CEnemyUnit::DropLoot()
     NoteAbsent("the enemies' drops");
 }
 
+void CEnemyUnit::DropCarriedWeapon()
+{
+    NoteAbsent("the enemies' drops");
+}
+
 }
