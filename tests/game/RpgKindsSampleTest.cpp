@@ -47,6 +47,9 @@ Records<CRPGMonstersTemplate> SampleEnemies()
     ghoul.SetPropertyValue("Alias", "Ghoul");
     ghoul.SetPropertyValue("Description", "A grey scavenger of the burnt fields that hunts in small packs");
     ghoul.SetPropertyValueAsInt("Type", 1);
+    // The plain dedaro's mesh; its look is drawn among the plain skins.
+    ghoul.SetPropertyValue("Mesh", "dedaro_m1.mesh");
+    ghoul.SetPropertyValue("Material", "Dedaro/Enemy");
     ghoul.SetPropertyValueAsFloat("Endurance", 4);
     ghoul.SetPropertyValueAsFloat("Agility", 3);
     ghoul.SetPropertyValueAsFloat("Strength", 5);

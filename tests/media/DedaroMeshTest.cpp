@@ -101,6 +101,9 @@ protected:
         Ogre::DataStreamPtr script =
             Ogre::Root::openFileStream(TestSupport::SampleFolder() + "/Media/Materials/Dedaros.material");
         Ogre::MaterialManager::getSingleton().parseScript(script, kGroup);
+        Ogre::DataStreamPtr classes =
+            Ogre::Root::openFileStream(TestSupport::SampleFolder() + "/Media/Materials/DedaroClasses.material");
+        Ogre::MaterialManager::getSingleton().parseScript(classes, kGroup);
         mesh = Ogre::MeshManager::getSingleton().load(kMesh, kGroup);
         skeleton = mesh->getSkeleton();
         ASSERT_TRUE(skeleton) << "the mesh names no skeleton, or it did not load";
@@ -258,6 +261,26 @@ TEST_F(DedaroMeshTest, EachKindHasItsOwnFixedFunctionColour)
         }
         colours.push_back(pass->getDiffuse());
     }
+}
+
+TEST_F(DedaroMeshTest, EveryLookTheGameDressesADedaroInExistsForEachClass)
+{
+    // A plain dedaro draws one of four skins; a kind wears its template's
+    // look; an elite adds its class's suffix. A missing name draws Ogre's
+    // plain white instead.
+    std::vector<std::string> looks = {"Dedaro1", "Dedaro1_1", "Dedaro1_2", "Dedaro1_3"};
+    looks.insert(looks.end(), kKindMaterials.begin(), kKindMaterials.end());
+    for (const std::string& look : looks)
+        for (const char* suffix : {"", "_leader", "_miniboss", "_boss"})
+        {
+            const std::string name = look + suffix;
+            SCOPED_TRACE(name);
+            const Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(name, kGroup);
+            ASSERT_TRUE(material);
+            const Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
+            EXPECT_FALSE(pass->hasVertexProgram()) << "a vertex program would have to skin the mesh itself";
+            EXPECT_TRUE(pass->getLightingEnabled());
+        }
 }
 
 }  // namespace

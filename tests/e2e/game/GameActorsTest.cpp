@@ -107,6 +107,9 @@ protected:
 const CActorsSeen kStoryActors = {
     {"BaseUnit1", {"BaseUnit", "MeshInstance,Node"}},
     {"BaseUnit2", {"BaseUnit", "MeshInstance,Node"}},
+    {"DefendArea1", {"DefendArea", "MeshInstance,Node"}},
+    {"EnemySpawner1", {"EnemySpawner", "RoundTrigger"}},
+    {"EnemySpawner1Trigger", {"RoundTrigger", ""}},
     {"Player", {"Player", ""}},
     {"Scene", {"Scene", "Player"}},
 };

@@ -5,8 +5,12 @@
 // whenever either changed:
 //   actors <name> <type> <component types, sorted, by commas>; ...
 //   factories <type> <type> ...
-// actors sorted by name, factory types sorted, fields apart by tabs. Only
-// the logic module's context is taken, the game is not touched.
+//   positions <name> <x> <z>; ...
+// actors sorted by name, factory types sorted, fields apart by tabs. The
+// positions line is written only when ActorProbe.watch in the working
+// directory names actor types, one a line: it places the actors of those
+// types on the ground, to the half metre. Only the logic module's context
+// is taken, the game is not touched.
 
 #include <Core/ChildModule.h>
 #include <Core/InterfaceCollection.h>
@@ -16,7 +20,10 @@
 #include <TorvaneApi/Logic.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +31,27 @@ namespace
 {
 
 const char* const kProbeFile = "ActorProbe.txt";
+const char* const kWatchFile = "ActorProbe.watch";
+
+/// The actor types ActorProbe.watch names; none without the file.
+std::set<std::string> ReadWatchedTypes()
+{
+    std::set<std::string> types;
+    std::ifstream file(kWatchFile);
+    std::string line;
+    while (std::getline(file, line))
+        if (!line.empty())
+            types.insert(line);
+    return types;
+}
+
+/// A coordinate to the half metre, as text.
+std::string HalfMetres(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::round(value * 2.0f) / 2.0f);
+    return text;
+}
 
 std::string Joined(std::vector<std::string> parts, const char* separator)
 {
@@ -51,6 +79,21 @@ std::string DescribeActors(TorvaneApi::ILogicInterface& logic)
     return "actors\t" + Joined(actors, "; ");
 }
 
+/// "positions" and each watched actor as "<name> <x> <z>"; empty when nothing is watched.
+std::string DescribePositions(TorvaneApi::ILogicInterface& logic, const std::set<std::string>& watched)
+{
+    if (watched.empty())
+        return "";
+    std::vector<std::string> placed;
+    for (TorvaneApi::IActor* actor : logic.ActorGetAll())
+        if (watched.count(actor->GetTypeName()) != 0)
+        {
+            const TorvaneMath::CVector3& at = actor->GetPosition();
+            placed.push_back(actor->GetName() + ' ' + HalfMetres(at.x) + ' ' + HalfMetres(at.z));
+        }
+    return "positions\t" + Joined(placed, "; ");
+}
+
 std::string DescribeFactories(TorvaneApi::ILogicInterface& logic)
 {
     std::vector<std::string> types;
@@ -75,6 +118,7 @@ public:
 
     int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override
     {
+        watched = ReadWatchedTypes();
         logic = interfaces != nullptr
                     ? Core::FindPublished<TorvaneApi::ILogicInterface>(interfaces->GetInstance("Axilane"), 1.0f)
                     : nullptr;
@@ -85,14 +129,17 @@ public:
     {
         if (logic == nullptr)
             return 0;
-        std::string actors, factories;
+        std::string actors, factories, positions;
         {
             const TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> held(logic);
             actors = DescribeActors(*logic);
             factories = DescribeFactories(*logic);
+            positions = DescribePositions(*logic, watched);
         }
         Note(factories, lastFactories);
         Note(actors, lastActors);
+        if (!positions.empty())
+            Note(positions, lastPositions);
         return 0;
     }
 
@@ -106,7 +153,8 @@ private:
     }
 
     TorvaneApi::ILogicInterface* logic = nullptr;
-    std::string lastActors, lastFactories;
+    std::set<std::string> watched;
+    std::string lastActors, lastFactories, lastPositions;
 };
 
 Core::CModule_Creation_Struct probeRecord;

@@ -1,0 +1,179 @@
+// The story start's first dedaro wave in the running game, played as a
+// player would (see StoryWindow.h). The story's first scene (dovo_1) holds a
+// defend area ahead of the player's cube, its glowing mark on the ground,
+// and further on an enemy spawner whose trigger wakes when the player comes
+// near. The wave starts with the scene; walking into the trigger brings the
+// dedaros, which make for the area and wear it down (its mark turns from
+// the clear green towards the occupied red); the pistol brings them down;
+// the wave ends when its attack time has run out.
+//
+// The actor probe beside the game lists the actors and, as ActorProbe.watch
+// asks, where the dedaros and the player stand.
+
+#include "tests/e2e/game/StoryWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace GameWindow;
+
+/// The defend area's mark while the area is clear: its green glow, far
+/// greener than the olive ground, the stone and the dedaros' skin. As the
+/// dedaros wear the area down the glow turns towards the occupied red and
+/// the mark stops being green.
+int ClearMarkPixels(const SGrab& grab)
+{
+    return PixelsBetween(grab, 0, grab.width,
+                         [](int red, int green, int blue) { return green > red + 25 && green > blue + 40; });
+}
+
+/// The least of the mark's pixels that shows it on the ground.
+const int kMarkShown = 300;
+
+/// Where one actor stands on the ground, as the probe gives it.
+struct SPlace
+{
+    std::string name;
+    float x = 0.0f;
+    float z = 0.0f;
+};
+
+/// The defend area's centre and radius on the ground (the scene's "DefendArea1").
+const float kAreaX = -2.0f, kAreaZ = -3.0f, kAreaRadius = 2.5f;
+
+class WaveTest : public CStoryWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CStoryWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        std::string modules = HostRunner::ReadFile(bin + "/modules.cfg");
+        modules.insert(modules.find("[/modules]"), "TestActorProbe\n");
+        WriteBin("modules.cfg", modules);
+        WriteBin("ActorProbe.watch", "EnemyUnit\nPlayer\n");
+    }
+
+    /// The probe's last line of a kind ("actors", "positions"), without that first field.
+    std::string LastProbed(const std::string& kind) const
+    {
+        std::string last;
+        for (const std::string& line : HostRunner::Lines(HostRunner::ReadFile(bin + "/ActorProbe.txt")))
+            if (HostRunner::StartsWith(line, kind + "\t"))
+                last = line.substr(kind.size() + 1);
+        return last;
+    }
+
+    /// How many dedaros the logic module holds now.
+    int CountDedaros() const
+    {
+        const std::string actors = LastProbed("actors");
+        int count = 0;
+        for (std::string::size_type at = actors.find("\tEnemyUnit\t"); at != std::string::npos;
+             at = actors.find("\tEnemyUnit\t", at + 1))
+            ++count;
+        return count;
+    }
+
+    /// Where the watched actors stand now.
+    std::vector<SPlace> Places() const
+    {
+        std::vector<SPlace> places;
+        std::stringstream entries(LastProbed("positions"));
+        std::string entry;
+        while (std::getline(entries, entry, ';'))
+        {
+            std::stringstream fields(entry);
+            SPlace place;
+            if (fields >> place.name >> place.x >> place.z)
+                places.push_back(place);
+        }
+        return places;
+    }
+
+    /// The player's place, or one far away before the probe has it.
+    SPlace PlayerPlace() const
+    {
+        for (const SPlace& place : Places())
+            if (place.name == "Player")
+                return place;
+        return SPlace{"", 1000.0f, 1000.0f};
+    }
+
+    /// Whether some dedaro stands within the defend area.
+    bool ADedaroStandsInTheArea() const
+    {
+        for (const SPlace& place : Places())
+            if (place.name != "Player" && std::hypot(place.x - kAreaX, place.z - kAreaZ) < kAreaRadius)
+                return true;
+        return false;
+    }
+
+    /// Whether the game's own log holds the line.
+    bool GameLogged(const std::string& line) const
+    {
+        return HostRunner::ReadFile(bin + "/Ashgrave.log").find(line) != std::string::npos;
+    }
+
+    std::string WaveDiagnostics() const
+    {
+        return GameDiagnostics() + "--- ActorProbe.txt ---\n" + HostRunner::ReadFile(bin + "/ActorProbe.txt");
+    }
+};
+
+TEST_F(WaveTest, TheSpawnersDedarosWearTheDefendAreaDownFallToThePistolAndTheWaveEnds)
+{
+    SGrab before, worn;
+    int seen = 0;
+    bool backed = false, reached = false, fallen = false, waveEnded = false;
+    const HostRunner::HostRun run = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(StartNewStory());
+        ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+        before = Snap("wave-before");
+        // Walk ahead, past the area, into the spawner's trigger: the dedaros come.
+        Xdotool("keydown w");
+        TestSupport::WaitFor([&] { return (seen = CountDedaros()) > 0; }, HostRunner::ShowTimeLimit);
+        Xdotool("keyup w");
+        ASSERT_GT(seen, 0) << "no dedaro came out of the spawner" << WaveDiagnostics();
+        // Back out of the trigger to where the story starts: the area lies ahead again.
+        Xdotool("keydown s");
+        backed = TestSupport::WaitFor([&] { return PlayerPlace().z >= 2.0f; }, HostRunner::ShowTimeLimit);
+        Xdotool("keyup s");
+        reached = TestSupport::WaitFor([&] { return ADedaroStandsInTheArea(); }, HostRunner::ShowTimeLimit);
+        // Inside, they wear it down: its mark turns from clear green towards red.
+        TestSupport::WaitFor(
+            [&] {
+                worn = GrabAll(window);
+                return ClearMarkPixels(worn) < ClearMarkPixels(before) / 2;
+            },
+            HostRunner::ShowTimeLimit);
+        Keep(worn, "wave-worn");
+        // Held, the left mouse button fires at what stands ahead until every dedaro is down.
+        Xdotool("mousedown 1");
+        fallen = TestSupport::WaitFor([&] { return CountDedaros() == 0; }, HostRunner::ShowTimeLimit);
+        Xdotool("mouseup 1");
+        Snap("wave-cleared");
+        waveEnded = TestSupport::WaitFor([&] { return GameLogged("HUD notice: Wave number 1 finished!"); },
+                                         HostRunner::ShowTimeLimit);
+    });
+    ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+    EXPECT_GE(ClearMarkPixels(before), kMarkShown) << "the defend area's clear mark did not show" << WaveDiagnostics();
+    EXPECT_TRUE(backed) << "the player's cube did not walk back" << WaveDiagnostics();
+    EXPECT_TRUE(reached) << "no dedaro reached the defend area" << WaveDiagnostics();
+    EXPECT_LT(ClearMarkPixels(worn), ClearMarkPixels(before) / 2)
+        << "the dedaros did not wear the area down: its mark kept its clear green" << WaveDiagnostics();
+    EXPECT_TRUE(fallen) << "the pistol did not bring the dedaros down" << WaveDiagnostics();
+    EXPECT_TRUE(waveEnded) << "the first wave never ended" << WaveDiagnostics();
+    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+}
+
+}
