@@ -10,6 +10,7 @@
 #include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/AIUnitFactory.h"
 #include "game/units/DefendAreaFactory.h"
+#include "game/units/enemies/DedaroKindFactories.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
 
 namespace Ashgrave
@@ -36,16 +37,16 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {9, "NPCUnit", EFactoryFamily::Plain, nullptr},
     {10, "NPCSpawner", EFactoryFamily::Plain, nullptr},
     {11, "EnemyUnit", EFactoryFamily::Plain, &MakeFactory<CEnemyUnitFactory>},
-    {12, "DedaroFatUnit", EFactoryFamily::Plain, nullptr},
-    {13, "DedaroMarauderUnit", EFactoryFamily::Plain, nullptr},
-    {14, "DedaroSpitUnit", EFactoryFamily::Plain, nullptr},
-    {15, "DedaroMarauderGunnerUnit", EFactoryFamily::Plain, nullptr},
-    {16, "DedaroHalfUnit", EFactoryFamily::Plain, nullptr},
-    {17, "DedaroCutUnit", EFactoryFamily::Plain, nullptr},
-    {18, "DedaroBabyUnit", EFactoryFamily::Plain, nullptr},
-    {19, "DedaroHoundUnit", EFactoryFamily::Plain, nullptr},
-    {20, "DedaroTallUnit", EFactoryFamily::Plain, nullptr},
-    {21, "DedaroWardenUnit", EFactoryFamily::Plain, nullptr},
+    {12, "DedaroFatUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroFatUnitFactory>},
+    {13, "DedaroMarauderUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroMarauderUnitFactory>},
+    {14, "DedaroSpitUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroSpitUnitFactory>},
+    {15, "DedaroMarauderGunnerUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroMarauderGunnerUnitFactory>},
+    {16, "DedaroHalfUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroHalfUnitFactory>},
+    {17, "DedaroCutUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroCutUnitFactory>},
+    {18, "DedaroBabyUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroBabyUnitFactory>},
+    {19, "DedaroHoundUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroHoundUnitFactory>},
+    {20, "DedaroTallUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroTallUnitFactory>},
+    {21, "DedaroWardenUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroWardenUnitFactory>},
     {22, "AIUnit", EFactoryFamily::Plain, &MakeFactory<CAIUnitFactory>},
     {23, "MainCharacterUnit", EFactoryFamily::Plain, nullptr},
     {24, "Building", EFactoryFamily::Plain, nullptr},

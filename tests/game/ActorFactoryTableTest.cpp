@@ -22,6 +22,7 @@
 #include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendAreaFactory.h"
+#include "game/units/enemies/DedaroKindFactories.h"
 #include "game/units/enemies/EnemyUnit.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
 
@@ -125,6 +126,16 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
         {11, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CEnemyUnitFactory*>(f) != nullptr; }},
+        {12, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroFatUnitFactory*>(f) != nullptr; }},
+        {13, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroMarauderUnitFactory*>(f) != nullptr; }},
+        {14, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroSpitUnitFactory*>(f) != nullptr; }},
+        {15, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroMarauderGunnerUnitFactory*>(f) != nullptr; }},
+        {16, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroHalfUnitFactory*>(f) != nullptr; }},
+        {17, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroCutUnitFactory*>(f) != nullptr; }},
+        {18, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroBabyUnitFactory*>(f) != nullptr; }},
+        {19, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroHoundUnitFactory*>(f) != nullptr; }},
+        {20, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroTallUnitFactory*>(f) != nullptr; }},
+        {21, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroWardenUnitFactory*>(f) != nullptr; }},
         {22, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAIUnitFactory*>(f) != nullptr; }},
         {25, [](TorvaneApi::IActorFactory* f) {
              return dynamic_cast<CSpawnMonstersFactory*>(f) != nullptr &&

@@ -48,8 +48,10 @@ float CEnemyUnit::GetWalkSpeed(int slot) { return slot >= 0 && slot < kWalkSlots
 std::string CEnemyUnit::GetAnimationName(EDedaroAnimation slot)
 {
     const int enemySlot = EnemySlot(slot);
-    return enemySlot >= 0 ? EnemyAnimationName(enemySlot) : std::string();
+    return enemySlot >= 0 ? GetSlotAnimationName(enemySlot) : std::string();
 }
+
+std::string CEnemyUnit::GetSlotAnimationName(int slot) const { return EnemyAnimationName(slot); }
 
 TorvaneApi::IAnimationState* CEnemyUnit::GetAnimation(EDedaroAnimation slot)
 {

@@ -371,7 +371,7 @@ void CEnemyUnit::CreateCollisionBox()
         CollisionBox = world->AddStaticBox(GetName() + "StaticGeometry", GetPosition(), TorvaneMath::CQuaternion(),
                                            TorvaneMath::CVector3(1.0f, 1.0f, 1.0f),
                                            physics->MaterialGetFromStock("Dedaros"),
-                                           TorvaneMath::CVector3(0.3f, Height, 0.3f), nullptr, nullptr);
+                                           TorvaneMath::CVector3(CollisionBoxSide, Height, CollisionBoxSide), nullptr, nullptr);
     }
     catch (const Core::CCoreException& failure)
     {
@@ -512,6 +512,12 @@ void CEnemyUnit::GetGrowlEffect(int& effectType, int& drawBound)
             drawBound = row.drawBound;
             return;
         }
+}
+
+void CEnemyUnit::GetHitGrowlEffect(int& effectType, int& drawBound)
+{
+    effectType = kCommonGrowlEffect;
+    drawBound = 7;
 }
 
 void CEnemyUnit::UpdateGrowl(int elapsedMilliseconds)

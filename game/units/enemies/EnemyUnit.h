@@ -250,12 +250,22 @@ protected:
     virtual TorvaneMath::CVector3 GetBloodPosition();
     /// The growl effect type of the enemy's type name and the draw's bound.
     virtual void GetGrowlEffect(int& effectType, int& drawBound);
+    /// The growl a hit draws from the enemy and the draw's bound: the common
+    /// growl, 7 (the kinds growl their own).
+    virtual void GetHitGrowlEffect(int& effectType, int& drawBound);
+    /// The animation name the enemy binds to a slot of EEnemyAnimationSlot
+    /// ("" leaves it empty): the enemy's own table; the kinds name theirs.
+    virtual std::string GetSlotAnimationName(int slot) const;
     /// The elite weapon drop and the template's loot.
     virtual void DropLoot();
     /// Drops the weapon in the enemy's hands as a pickup item, by the
     /// template's "Drop_weapon" chance (50 without a template); the kinds
     /// that carry a weapon of their own call it from their death.
     void DropCarriedWeapon();
+
+    /// The side across and along of the collision box (its height is the
+    /// enemy's `Height`); the kinds set their own before entering the world.
+    float CollisionBoxSide = 0.3f;
 
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;

@@ -130,9 +130,12 @@ void CEnemyUnit::TakeHit(float damage, CWeapon* weapon, TorvaneApi::IActor* atta
         }
         if (random.Below(100) > 70)
         {
-            const int draw = random.Below(7);
+            int growl = kCommonGrowlEffect;
+            int drawBound = 7;
+            GetHitGrowlEffect(growl, drawBound);
+            const int draw = random.Below(drawBound);
             if (scene != nullptr)
-                scene->SpawnEffect(kCommonGrowlEffect, blood, nullptr, false, draw);
+                scene->SpawnEffect(growl, blood, nullptr, false, draw);
         }
     }
     catch (const Core::CCoreException&)
