@@ -143,6 +143,7 @@ void CEnemyUnit::RemoveTemplateGraphics()
     TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
     // The animation states go with the mesh: no slot may keep one.
     AnimationSlots.fill(nullptr);
+    Animations = nullptr;
     if (TorvaneApi::IComponent* component = MeshComponent)
     {
         auto* link = dynamic_cast<TorvaneApi::IComponentMeshInstance*>(component);
@@ -261,6 +262,7 @@ bool CEnemyUnit::BuildTemplateGraphics(const std::string& meshName, const std::s
                              "\" has no body: " + failure,
                          Core::LMT_WARNING);
         AnimationSlots.fill(nullptr);
+        Animations = nullptr;
         for (TorvaneApi::IComponent* component : {body.meshComponent, body.nodeComponent})
             if (component != nullptr && component->GetParentActor() == this)
                 ComponentRemove(component);
