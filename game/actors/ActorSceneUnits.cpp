@@ -434,11 +434,11 @@ void CActorScene::FindUnitsInRange(const std::string& type, float range, const T
 
 void CActorScene::FindUnitsNear(const TorvaneMath::CVector3& point, float range, std::vector<CBaseUnit*>& units)
 {
-    CActorList found;
-    CollectUnits(nullptr, std::string(), range, &point, nullptr, false, false, found);
-    for (TorvaneApi::IActor* actor : found)
-        if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
-            units.push_back(unit);
+    // The filter hands the units as units: no list of actors to cast back
+    // (every dedaro's re-plan asks this over the whole wave).
+    const std::string anyType;
+    auto centre = [&point]() -> const TorvaneMath::CVector3& { return point; };
+    FilterUnits(nullptr, anyType, range, centre, false, [&units](CBaseUnit* unit, float) { units.push_back(unit); });
 }
 
 void CActorScene::FindActiveDefendAreas(std::vector<SDedaroArea>& areas)

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace Ashgrave
 {
@@ -21,6 +23,36 @@ constexpr int kStepK[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
 TorvaneMath::CVector3 ActorPosition(TorvaneApi::IActor* actor)
 {
     return actor == nullptr ? TorvaneMath::CVector3() : actor->GetPosition();
+}
+
+/// One entry of the open list.
+struct SOpen
+{
+    float f;
+    int index;
+    bool operator<(const SOpen& other) const { return f > other.f; }
+};
+
+/// A search's storage, kept between searches; a cell's entries count only
+/// when its stamp is the current search's.
+struct SSearchStorage
+{
+    std::vector<float> costs;
+    std::vector<int> parents;
+    std::vector<std::uint32_t> stamps;
+    std::vector<std::uint32_t> closedStamps;
+    std::vector<SOpen> open;
+    std::uint32_t search = 0;
+};
+
+/// The storage of the finders of this thread: one search runs at a time,
+/// and the stamps tell every search's cells from the others'. Per finder it
+/// cost every enemy its own copy of the grid, and its first search the
+/// filling of it.
+SSearchStorage& ThreadSearchStorage()
+{
+    thread_local SSearchStorage storage;
+    return storage;
 }
 
 }
@@ -40,11 +72,6 @@ void CAStarPathFinder::Release()
 {
     owner = nullptr;
     grid = nullptr;
-    costs = {};
-    parents = {};
-    stamps = {};
-    closedStamps = {};
-    open = {};
     nearby = {};
     lastCost = 0.0f;
 }
@@ -88,6 +115,13 @@ bool CAStarPathFinder::FindPath(const TorvaneMath::CVector3& start, const Torvan
     if (!grid->CellAt(goalIndex).IsFreeFor(owner, alsoFree))
         return false;
 
+    SSearchStorage& storage = ThreadSearchStorage();
+    std::vector<float>& costs = storage.costs;
+    std::vector<int>& parents = storage.parents;
+    std::vector<std::uint32_t>& stamps = storage.stamps;
+    std::vector<std::uint32_t>& closedStamps = storage.closedStamps;
+    std::vector<SOpen>& open = storage.open;
+    std::uint32_t& search = storage.search;
     const std::size_t count = static_cast<std::size_t>(grid->GetCellCount());
     if (costs.size() != count)
     {

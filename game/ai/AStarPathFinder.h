@@ -44,7 +44,7 @@ public:
 
     /// Binds the finder to its owner; the value is kept for the owner's kinds.
     void Init(CBaseUnit* theOwner, int theValue);
-    /// Lets go of the search's storage, the owner and the grid.
+    /// Lets go of the owner and the grid.
     void Release();
 
     /// The owner, or null.
@@ -86,22 +86,10 @@ private:
     int value = 0;
     float lastCost = 0.0f;
 
-    /// One entry of the open list.
-    struct SOpen
-    {
-        float f;
-        int index;
-        bool operator<(const SOpen& other) const { return f > other.f; }
-    };
-    // The search's storage, kept between searches; a cell's entries count
-    // only when its stamp is the current search's.
-    std::vector<float> costs;
-    std::vector<int> parents;
-    std::vector<std::uint32_t> stamps;
-    std::vector<std::uint32_t> closedStamps;
-    std::vector<SOpen> open;
+    // The search's per-cell storage is the thread's, shared by its finders
+    // (AStarPathFinder.cpp): it takes an entry for every cell of the grid,
+    // and a wave has a finder for each of its enemies.
     std::vector<const SPathCell*> nearby;
-    std::uint32_t search = 0;
 };
 
 }

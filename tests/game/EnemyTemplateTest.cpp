@@ -23,6 +23,10 @@
 #include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreSubEntity.h>
 
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Quaternion.h>
+#include <TorvaneMath/Vector3.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -167,6 +171,33 @@ TEST_F(EnemyTemplateTest, ATemplateBuildsTheBodyInItsClassesLookWithTheColoursAn
     logic->ActorRemove(enemy);
     EXPECT_EQ((std::vector<bool>{false, false, false}), BodyOf("Dedaro"));
     EXPECT_TRUE(logic->ComponentGetAll().empty());
+}
+
+TEST_F(EnemyTemplateTest, TheBodyStandsWhereTheEnemyIsPlacedBeforeOrAfterItsDressing)
+{
+    // The unit reads its place from its body: a body left at the origin
+    // would put every enemy there.
+    CEnemyUnit* enemy = Make("Placed");
+    ASSERT_NE(nullptr, enemy);
+    enemy->SetPosition(TorvaneMath::CVector3(4.0f, 0.0f, -3.0f));
+    enemy->SetPropertyValue("Template", "Grunt");
+    EXPECT_EQ(Ogre::Vector3(4.0f, 0.0f, -3.0f), Scene().getSceneNode("PlacedNode")->getPosition()) << "placed first";
+    EXPECT_EQ(TorvaneMath::CVector3(4.0f, 0.0f, -3.0f), enemy->GetPosition());
+
+    // Dressed first, then placed and turned, as the wave spawner does; a new template keeps the place.
+    enemy->SetPosition(TorvaneMath::CVector3(-7.0f, 0.0f, 5.0f));
+    enemy->SetOrientation(TorvaneMath::CQuaternion(TorvaneMath::CRadian(1.0f), TorvaneMath::CVector3(0.0f, 1.0f, 0.0f)));
+    for (const char* step : {"placed after", "dressed again"})
+    {
+        SCOPED_TRACE(step);
+        Ogre::SceneNode* node = Scene().getSceneNode("PlacedNode");
+        EXPECT_EQ(Ogre::Vector3(-7.0f, 0.0f, 5.0f), node->getPosition());
+        EXPECT_EQ(TorvaneMath::CVector3(-7.0f, 0.0f, 5.0f), enemy->GetPosition());
+        EXPECT_TRUE(node->getOrientation().equals(Ogre::Quaternion(Ogre::Radian(1.0f), Ogre::Vector3::UNIT_Y),
+                                                  Ogre::Radian(1e-4f)));
+        enemy->SetPropertyValue("Template", "Grunt");
+    }
+    logic->ActorRemove(enemy);
 }
 
 TEST_F(EnemyTemplateTest, ABodyThatCannotBeBuiltIsUndoneAndTheEnemyStaysWithoutOneOrItsRecord)

@@ -16,10 +16,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <queue>
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -414,6 +416,52 @@ TEST(AStarPathFinderTest, PathsOnSeededGridsAreShortestAndFollowFreeSteps)
     // The seeds give both kinds of goal.
     EXPECT_GT(unreachable, 5);
     EXPECT_GT(reached, 100);
+}
+
+TEST(AStarPathFinderTest, FindersOfSeveralGridsSearchingInTurnsFindWhatEachFindsAlone)
+{
+    // The finders of a thread share their search storage: two grids of one
+    // size (one walled), and a larger one after them.
+    struct SWorld
+    {
+        float sizeX, sizeZ;
+        bool walled;
+        CPathFindingDataSource grid;
+    };
+    std::vector<std::unique_ptr<SWorld>> worlds;
+    for (const auto& [x, z, walled] : std::vector<std::tuple<float, float, bool>>{
+             {10.0f, 10.0f, false}, {10.0f, 10.0f, true}, {16.0f, 8.0f, false}})
+    {
+        worlds.push_back(std::make_unique<SWorld>());
+        SWorld& world = *worlds.back();
+        world.sizeX = x;
+        world.sizeZ = z;
+        ASSERT_TRUE(world.grid.Create(x, z, 1.0f, 1.0f));
+        if (walled)
+            for (int k = -5; k <= 3; ++k)
+                world.grid.MarkObstacle(0.5f, static_cast<float>(k) + 0.5f, 0.1f, false);
+    }
+    std::vector<std::unique_ptr<CAStarPathFinder>> finders;
+    for (const auto& world : worlds)
+        finders.push_back(std::make_unique<CAStarPathFinder>(nullptr, &world->grid));
+    std::mt19937 random(5);
+    for (int trial = 0; trial < 90; ++trial)
+    {
+        const std::size_t which = static_cast<std::size_t>(trial) % worlds.size();
+        const CPathFindingDataSource& grid = worlds[which]->grid;
+        std::uniform_int_distribution<int> pick(0, grid.GetCellCount() - 1);
+        const int start = pick(random);
+        const int goal = pick(random);
+        const SPathCell& from = grid.CellAt(start);
+        const SPathCell& to = grid.CellAt(goal);
+        if (!from.IsFree() || !to.IsFree())
+            continue;
+        SCOPED_TRACE("grid " + std::to_string(which) + ": " + std::to_string(start) + " -> " + std::to_string(goal));
+        std::vector<CVector3> path;
+        ASSERT_TRUE(finders[which]->FindPath(CVector3(from.centreX, 0.0f, from.centreZ),
+                                             CVector3(to.centreX, 0.0f, to.centreZ), nullptr, path));
+        EXPECT_NEAR(PlainShortestCost(grid, start, goal), finders[which]->GetLastPathCost(), 1e-3);
+    }
 }
 
 TEST(AStarPathFinderTest, GoalsOffTheGridOrBlockedGiveAnEmptyPath)

@@ -282,6 +282,8 @@ void CEnemyUnit::OnComponentAttached(TorvaneApi::IComponent* component, CCompone
     CAIUnit::OnComponentAttached(component, collection);
     if (component == nullptr || component->GetTypeName() != "MeshInstance")
         return;
+    // A new mesh brings a collection of its own.
+    Animations = nullptr;
     if (TorvaneApi::IMeshInstance* mesh = EnemyMesh())
         LoadAnimationSet(*mesh);
 }
@@ -477,14 +479,18 @@ void CEnemyUnit::UpdateAI(int elapsedMilliseconds)
             scene->CountVisibleEnemy();
         // Hidden enemies do not animate.
         if (AnimationSlots[ENEMY_WALK1] != nullptr)
-            if (TorvaneApi::IMeshInstance* mesh = EnemyMesh())
-                if (TorvaneApi::IAnimationsCollection* animations = mesh->GetAnimationsCollection())
-                {
-                    if (seen)
-                        animations->Resume();
-                    else
-                        animations->Pause();
-                }
+        {
+            if (Animations == nullptr)
+                if (TorvaneApi::IMeshInstance* mesh = EnemyMesh())
+                    Animations = mesh->GetAnimationsCollection();
+            if (Animations != nullptr)
+            {
+                if (seen)
+                    Animations->Resume();
+                else
+                    Animations->Pause();
+            }
+        }
     }
     UpdateGrowl(elapsedMilliseconds);
     UpdateForcedTarget(elapsedMilliseconds);

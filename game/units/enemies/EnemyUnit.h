@@ -34,6 +34,7 @@
 namespace TorvaneApi
 {
 class IAnimationState;
+class IAnimationsCollection;
 class IMeshInstance;
 class INode;
 class IStaticShape;
@@ -223,6 +224,10 @@ public:
     /// run3, stand2, walk2, walk3, walk4, taunt, spawn (EEnemyAnimationSlot);
     /// owned by the graphics module, filled when the mesh component arrives.
     std::array<TorvaneApi::IAnimationState*, ENEMY_ANIMATION_SLOT_COUNT> AnimationSlots{};
+    /// The mesh's animation collection, which the slots' states belong to:
+    /// fetched on the first AI update that needs it and forgotten with the
+    /// slots, so that the update does not look it up again every frame.
+    TorvaneApi::IAnimationsCollection* Animations = nullptr;
     TorvaneApi::INode* SenseNode = nullptr;          ///< the sense area's node while shown
     TorvaneApi::IMeshInstance* SenseMesh = nullptr;  ///< the sense area's plane while shown
     std::int32_t GrawlFrequencyPercent = 80;         ///< chance in percent that a due growl plays

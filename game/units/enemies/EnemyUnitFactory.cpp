@@ -43,6 +43,7 @@ void CEnemyUnitFactory::TakeDownDedaroBody(CEnemyUnit& unit)
     // The sense area hangs under the unit's node.
     unit.RemoveSenseArea();
     unit.AnimationSlots.fill(nullptr);
+    unit.Animations = nullptr;
     TorvaneApi::IComponent* meshComponent = unit.MeshComponent;
     if (meshComponent != nullptr && meshComponent->IsInstanced())
     {

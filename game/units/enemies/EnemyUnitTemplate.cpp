@@ -26,6 +26,7 @@
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/Logic.h>
 #include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Quaternion.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -142,6 +143,7 @@ void CEnemyUnit::RemoveTemplateGraphics()
     TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
     // The animation states go with the mesh: no slot may keep one.
     AnimationSlots.fill(nullptr);
+    Animations = nullptr;
     if (TorvaneApi::IComponent* component = MeshComponent)
     {
         auto* link = dynamic_cast<TorvaneApi::IComponentMeshInstance*>(component);
@@ -188,6 +190,10 @@ bool CEnemyUnit::BuildTemplateGraphics(const std::string& meshName, const std::s
     TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
     const std::string& name = GetName();
     SEnemyBody body;
+    // Without a body the enemy's own place and facing are what it has; the
+    // body starts there (a spawner or a scene file may place it first).
+    const TorvaneMath::CVector3 placed = GetPosition();
+    const TorvaneMath::CQuaternion facing = GetOrientation();
     bool failed = false;
     std::string failure;
     try
@@ -200,6 +206,8 @@ bool CEnemyUnit::BuildTemplateGraphics(const std::string& meshName, const std::s
             body.node->AddChildNode(body.helper);
             body.helper->Rotate(TorvaneMath::CVector3(0.0f, 1.0f, 0.0f), TorvaneMath::CRadian(static_cast<float>(M_PI)),
                                 TorvaneApi::GTS_LOCAL);
+            body.node->SetPosition(placed);
+            body.node->SetOrientation(facing);
             body.mesh = graphics->MeshInstanceAdd(name + "Mesh", meshName);
         }
         // The logic module's section comes before the render section, never after.
@@ -231,6 +239,9 @@ bool CEnemyUnit::BuildTemplateGraphics(const std::string& meshName, const std::s
         MarkInstanced(*body.meshComponent);
         HelperNode = body.helper;
         ComponentAdd(body.nodeComponent);
+        // The unit reads its place from its body's node: placing the enemy
+        // afterwards (SetPosition, SetOrientation) must move the node too.
+        AddPlaceableComponent(body.nodeComponent);
         ComponentAdd(body.meshComponent);
     }
     catch (const Core::CCoreException& error)
@@ -251,6 +262,7 @@ bool CEnemyUnit::BuildTemplateGraphics(const std::string& meshName, const std::s
                              "\" has no body: " + failure,
                          Core::LMT_WARNING);
         AnimationSlots.fill(nullptr);
+        Animations = nullptr;
         for (TorvaneApi::IComponent* component : {body.meshComponent, body.nodeComponent})
             if (component != nullptr && component->GetParentActor() == this)
                 ComponentRemove(component);
