@@ -174,4 +174,10 @@ float CAbsentRpgWorld::GetPartyBestBonus(const std::string&)
     return 0.0f;
 }
 
+bool CAbsentRpgWorld::IsQuestActive(const std::string&)
+{
+    Note(kEventsQuestManager);
+    return false;
+}
+
 }

@@ -108,6 +108,8 @@ public:
     virtual int GetPartyBestPrimaryValue(int kind) = 0;
     /// The party's highest doctrine bonus of that effect name (0 without a party).
     virtual float GetPartyBestBonus(const std::string& bonusName) = 0;
+    /// Whether the quest of that name is among the quest manager's active quests.
+    virtual bool IsQuestActive(const std::string& questName) = 0;
 };
 
 /// The world while the game has no scene actor, HUD or effects: nothing
@@ -159,6 +161,7 @@ public:
     int GetPartyBestSkillLevel(int skillKind) override;
     int GetPartyBestPrimaryValue(int kind) override;
     float GetPartyBestBonus(const std::string& bonusName) override;
+    bool IsQuestActive(const std::string& questName) override;
 
 protected:
     /// One Info line the first time `partner` is reached.

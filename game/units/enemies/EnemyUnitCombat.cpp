@@ -245,15 +245,4 @@ void CEnemyUnit::DispatchKillEvent()
     RpgGame().DispatchGameEvent(&kill);
 }
 
-void CEnemyUnit::DropLoot()
-{
-    // The elite weapon drop and the template's loot come with the game's drops.
-    NoteAbsent("the enemies' drops");
-}
-
-void CEnemyUnit::DropCarriedWeapon()
-{
-    NoteAbsent("the enemies' drops");
-}
-
 }
