@@ -429,6 +429,7 @@ void CDefendArea::CopyIndicatorMaterial(TorvaneApi::IComponent* component)
         TorvaneApi::IMaterial* source = graphics->MaterialGet(subMesh->GetMaterialName());
         if (source == nullptr)
             return;
+        IndicatorSourceMaterial = subMesh->GetMaterialName();
         TOwnedPart<TorvaneApi::IMaterial> copy =
             OwnedAreaMaterial(dynamic_cast<TorvaneApi::IMaterial*>(source->Clone(GetName() + "DefendArea", nullptr)));
         if (!copy)
@@ -444,6 +445,40 @@ void CDefendArea::CopyIndicatorMaterial(TorvaneApi::IComponent* component)
     {
         // The area then works without colour changes, on the mesh's own material.
     }
+}
+
+void CDefendArea::SetMarkMaterial(const std::string& material)
+{
+    auto* mesh = AreaMeshComponent != nullptr
+                     ? dynamic_cast<TorvaneApi::IMeshInstance*>(AreaMeshComponent->GetWrappedObject())
+                     : nullptr;
+    if (mesh == nullptr || material.empty())
+        return;
+    const CAreaGraphicsHold hold;
+    try
+    {
+        mesh->SetMaterialName(material);
+    }
+    catch (const Core::CCoreException&)
+    {
+        // A material the graphics no longer has leaves the mesh as it is.
+    }
+}
+
+int CDefendArea::PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData)
+{
+    CBaseUnit::PreSerialize(archive, load, flags, additionalData);
+    if (!load && IndicatorMaterial && !ProjectPlace().IsEditorMode())
+        SetMarkMaterial(IndicatorSourceMaterial);
+    return 0;
+}
+
+int CDefendArea::PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData)
+{
+    CBaseUnit::PostSerialize(archive, load, flags, additionalData);
+    if (!load && IndicatorMaterial && !ProjectPlace().IsEditorMode())
+        SetMarkMaterial(IndicatorMaterial->GetName());
+    return 0;
 }
 
 void CDefendArea::ShowNode(bool show)

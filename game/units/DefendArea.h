@@ -25,6 +25,7 @@
 #include <TorvaneApi/ColourValue.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace TorvaneApi
@@ -116,11 +117,20 @@ public:
     /// Drops a unit from the occupants (it leaves the scene).
     void ForgetOccupant(const CBaseUnit* unit);
 
+    // --- saving -------------------------------------------------------------------------
+
+    /// Before a save the mark's mesh takes its own material back: the copy
+    /// is never saved, so a scene that named it would load a blank mark.
+    int PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
+    /// After a save the mark draws with its copy again.
+    int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
+
     // --- the data model, in declaration order ------------------------------------------
 
     TorvaneApi::IComponent* AreaNodeComponent = nullptr;  ///< the attached "Node" component, not owned
     TorvaneApi::IComponent* AreaMeshComponent = nullptr;  ///< the attached "MeshInstance" component, not owned
     TOwnedPart<TorvaneApi::IMaterial> IndicatorMaterial;  ///< the mark's own material, removed through the graphics interface
+    std::string IndicatorSourceMaterial;                   ///< the material the mesh had before it took the copy
     CEaseRamp TickTimer;                                   ///< paces the occupancy tick: 0 to 1 at 1 / `TickDuration`
     std::vector<CBaseUnit*> Occupants;                     ///< enemy units inside at the last tick, not owned
     float Health = 0.0f;                                   ///< remaining occupation time, seconds
@@ -142,6 +152,8 @@ private:
     void RestartTickTimer();
     /// Self-illumination of pass 0 of the material copy's best technique; nothing without a copy.
     void SetIndicatorColour(const TorvaneApi::CColourValue& colour);
+    /// Gives the mark's mesh that material; nothing without the mesh.
+    void SetMarkMaterial(const std::string& material);
     /// Copies the mesh's material for the mark (a failure leaves the area without one).
     void CopyIndicatorMaterial(TorvaneApi::IComponent* mesh);
     /// Shows or hides the node; nothing without one.

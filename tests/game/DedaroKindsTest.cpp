@@ -707,6 +707,37 @@ TEST_F(DedaroKindsTest, TheArmedKindsTakeTheirWeaponOnTheirBoneAndNeverRunDry)
     marauder.unit->OnLeaveWorld();
 }
 
+TEST_F(DedaroKindsTest, AWardensWeaponHasItsTemplatesRarityOrARolledOneAndTheBonusesItBrings)
+{
+    struct SRow
+    {
+        const char* rarity;   ///< the weapon template's "Rarity"
+        int expected;         ///< the carried weapon's rarity
+        bool bonuses;         ///< whether it has random enhancements
+    };
+    // Without a player's unit a rolled rarity is common.
+    const SRow rows[] = {{"0", 0, false}, {"2", 2, true}, {"3", 3, true}, {"10", 0, false}};
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::string("\"Rarity\" ") + row.rarity);
+        game.templates.ClearItemsTemplates();
+        Ashgrave::CRPGItemsTemplate* pipe = game.templates.GetOrCreateItemsTemplate("Pipe");
+        pipe->SetPropertyValue("Type", "1");
+        pipe->SetPropertyValue("Use_by_warden", "1");
+        pipe->SetPropertyValue("Subtype", "26");
+        pipe->SetPropertyValue("Max_damage", "20");
+        pipe->SetPropertyValue("Rarity", row.rarity);
+        SKindOnMesh warden("DedaroWardenUnit");
+        warden.Dress();
+        warden.unit->OnEnterWorld();
+        Ashgrave::CWeapon* weapon = warden.unit->GetCurrentWeapon();
+        ASSERT_NE(nullptr, weapon);
+        EXPECT_EQ(row.expected, weapon->itemStats.rarity);
+        EXPECT_EQ(row.bonuses, weapon->itemStats.CountEnhancements() > 0);
+        warden.unit->OnLeaveWorld();
+    }
+}
+
 TEST_F(DedaroKindsTest, AWardenWithoutAWeaponMeantForItFightsUnarmed)
 {
     const std::vector<std::vector<std::vector<const char*>>> rows = {

@@ -486,6 +486,15 @@ TEST_F(DefendAreaTest, TheMarkDrawsWithACopyOfItsOwnThatIsNeverSavedAndGoesWithT
     EXPECT_EQ(graphics.Copy(), area.IndicatorMaterial.get());
     EXPECT_FALSE(node.GetVisible()) << "the mark stays hidden until its stage";
 
+    // A save writes the mesh's own material, then the mark draws with its copy again.
+    area.PreSerialize(nullptr, false, nullptr, nullptr);
+    EXPECT_EQ("Mark", mesh.materials.back()) << "a saved scene would name the copy it never saves";
+    area.PostSerialize(nullptr, false, nullptr, nullptr);
+    EXPECT_EQ("Area1DefendArea", mesh.materials.back());
+    area.PreSerialize(nullptr, true, nullptr, nullptr);
+    area.PostSerialize(nullptr, true, nullptr, nullptr);
+    EXPECT_EQ(3u, mesh.materials.size()) << "a load leaves the mesh alone";
+
     area.OnLeaveWorld();
     EXPECT_EQ(std::vector<std::string>{"Area1DefendArea"}, graphics.removed);
     EXPECT_EQ(nullptr, area.IndicatorMaterial.get());

@@ -1,6 +1,8 @@
 #include "game/units/enemies/DedaroKinds.h"
 
 #include "game/EngineApis.h"
+#include "game/rpg/ItemRolls.h"
+#include "game/rpg/ItemStats.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
@@ -378,6 +380,22 @@ void CDedaroWardenUnit::OnKindEnteredWorld()
     CreateWeapon(nullptr, item->GetPropertyValueAsInt("Subtype"), picked, false, std::string());
     AttachWeapon("_R_Hand", TorvaneMath::CVector3(0.166f, -0.03f, -0.058f),
                  TorvaneMath::CQuaternion(0.378f, -0.479f, 0.782f, -0.126f));
+    // The carried weapon is an item of its own: its template's rarity, or
+    // one rolled for it, and the random bonuses that rarity brings.
+    CWeapon* weapon = GetCurrentWeapon();
+    if (weapon == nullptr || weapon->rpgTemplate == nullptr)
+        return;
+    CRPGItemsTemplate& weaponTemplate = *weapon->rpgTemplate;
+    CItemStats& stats = weapon->itemStats;
+    stats.rarity = weaponTemplate.GetPropertyValueAsInt("Rarity");
+    if (stats.rarity == CItemStats::kUnrolled)
+        stats.rarity = RollItemRarity();
+    if (stats.rarity == CItemStats::kUnrolled)
+        stats.rarity = 0;
+    if (stats.rarity != 0)
+        GenerateRandomItemBonuses(stats, stats.rarity, weapon->attackType,
+                                  weaponTemplate.GetPropertyValueAsInt("Max_damage"), 0,
+                                  weaponTemplate.GetPropertyValueAsInt("Subtype"));
 }
 
 void CDedaroWardenUnit::Die(bool silent)
