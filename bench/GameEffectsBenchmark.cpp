@@ -15,6 +15,7 @@
 // projectile step beside a plain vector of structs (GameBulletsPair.h).
 
 #include "bench/BenchmarkPairs.h"
+#include "bench/GameBenchApis.h"
 #include "bench/GameBulletsPair.h"
 
 #include "game/EngineApis.h"
@@ -48,25 +49,6 @@ const BenchSupport::Sized<int> kEffects(1000, 50);
 /// The blood burst: one system of one template, ending by itself.
 const int kEffectType = 10;
 const char* const kTemplate = "BloodHitBurst6";
-
-/// The other modules' interfaces the effects reach: the facade and the logic module.
-class CBenchApis : public Ashgrave::IEngineApis
-{
-public:
-    TorvaneApi::IGraphicsInterface* GetGraphics() const override { return graphics; }
-    TorvaneApi::IPhysicsInterface* GetPhysics() const override { return nullptr; }
-    TorvaneApi::ISoundInterface* GetSound() const override { return nullptr; }
-    TorvaneApi::IScriptingInterface* GetScripting() const override { return nullptr; }
-    TorvaneApi::ILogicInterface* GetLogic() const override { return logic; }
-    TorvaneApi::IGUIInterface* GetGUI() const override { return nullptr; }
-    TorvaneApi::IInputInterface* GetInput() const override { return nullptr; }
-
-    TorvaneApi::IGraphicsInterface* graphics = nullptr;
-    TorvaneApi::ILogicInterface* logic = nullptr;
-
-private:
-    Ashgrave::CHandedFace<Ashgrave::IEngineApis> handed{*this};
-};
 
 /// Ogre without a display, the facade, the logic module with the blood
 /// burst's factory, and 1,000 of its effects filed in a pool.
@@ -111,7 +93,7 @@ struct CPooledEffects
     TorvaneApi::CGraphicsAPIInterface facade;
     Axilane::CAxilane* logicModule = nullptr;
     TorvaneApi::ILogicInterface* logic = nullptr;
-    CBenchApis apis;
+    Bench::CGameBenchApis apis;
     Ashgrave::CEffectPool pool;
 };
 

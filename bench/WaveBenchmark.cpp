@@ -26,6 +26,7 @@
 // (no display): nothing is rendered, so neither side skins the meshes.
 
 #include "bench/BenchmarkPairs.h"
+#include "bench/GameBenchApis.h"
 
 #include "game/CurrentScene.h"
 #include "game/EngineApis.h"
@@ -94,25 +95,6 @@ const char* const kMesh = "dedaro_m1.mesh";
 const char* const kTemplate = "WaveDedaro";
 /// The looks the plain dedaro picks from, whatever its template names.
 const char* const kPlainLooks[] = {"Dedaro1", "Dedaro1_1", "Dedaro1_2", "Dedaro1_3"};
-
-/// The other modules the game reaches: the facade and the logic module.
-class CWaveApis : public Ashgrave::IEngineApis
-{
-public:
-    TorvaneApi::IGraphicsInterface* GetGraphics() const override { return graphics; }
-    TorvaneApi::IPhysicsInterface* GetPhysics() const override { return nullptr; }
-    TorvaneApi::ISoundInterface* GetSound() const override { return nullptr; }
-    TorvaneApi::IScriptingInterface* GetScripting() const override { return nullptr; }
-    TorvaneApi::ILogicInterface* GetLogic() const override { return logic; }
-    TorvaneApi::IGUIInterface* GetGUI() const override { return nullptr; }
-    TorvaneApi::IInputInterface* GetInput() const override { return nullptr; }
-
-    TorvaneApi::IGraphicsInterface* graphics = nullptr;
-    TorvaneApi::ILogicInterface* logic = nullptr;
-
-private:
-    Ashgrave::CHandedFace<Ashgrave::IEngineApis> handed{*this};
-};
 
 /// The rules' game of the wave: its enemy template and seeded draws.
 class CWaveRpgGame : public Ashgrave::IRpgGame
@@ -399,7 +381,7 @@ struct CWaveWorld
     TorvaneApi::CGraphicsAPIInterface facade;
     Axilane::CAxilane* logicModule = nullptr;
     TorvaneApi::ILogicInterface* logic = nullptr;
-    CWaveApis apis;
+    Bench::CGameBenchApis apis;
     CWaveRpgGame game;
     CWaveScene scene;
     CWaveCurrentScene current;

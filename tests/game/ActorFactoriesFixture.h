@@ -10,6 +10,7 @@
 #include "tests/game/GameShellFakes.h"
 
 #include "game/GameManager.h"
+#include "game/module/AshgraveModule.h"
 
 #include "logic/LogicAPIInterface.h"
 #include "logic/LogicManager.h"
@@ -18,12 +19,14 @@
 #include "tests/support/TempFolder.h"
 
 #include <Core/Event.h>
+#include <Core/InterfaceCollection.h>
 #include <TorvaneApi/Logic.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ActorFactoriesFixture
 {
@@ -82,6 +85,49 @@ protected:
     Axilane::CLogicManager* manager = Axilane::CLogicManager::GetInstance();
     Axilane::CAxilane* logicModule = nullptr;
     TorvaneApi::ILogicInterface* logic = nullptr;
+};
+
+/// The game module beside the real logic module, both as the core library
+/// drives them; the game's parts are recorded.
+class GameModuleTest : public LogicModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        LogicModuleTest::SetUp();
+        Ashgrave::GetRPGGameManager().SetParts(&parts);
+        game = new Ashgrave::CAshgraveModule();
+        modules.AddInstance("Axilane", logicModule->GetInterfaceCollection());
+        game->RegisterAditionalInterfaces(&modules);
+    }
+
+    void TearDown() override
+    {
+        // The game module ends first; the logic module then removes what is
+        // left through the registered factories and deletes them.
+        game->DestroyInterfaces();
+        game->EndModule();
+        LogicModuleTest::TearDown();
+    }
+
+    /// A project load: the logic module's hook, then the game's, which registers the game's factories.
+    void LoadProject()
+    {
+        LoadLogicProject();
+        LoadGameProject();
+    }
+
+    /// The game module's side of a project load.
+    void LoadGameProject()
+    {
+        std::string archive = "Game.xml";
+        game->PreSerialize(&archive, true, ProjectFlags(), nullptr);
+    }
+
+    std::vector<std::string> calls;               ///< the game parts' calls, in order
+    GameShellFakes::RecordingParts parts{calls};  ///< the game's parts, recording
+    Core::CInterfaceCollectionsByModule modules;  ///< the modules the game finds
+    Ashgrave::CAshgraveModule* game = nullptr;    ///< the game module; its end deletes it
 };
 
 }

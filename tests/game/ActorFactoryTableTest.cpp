@@ -221,40 +221,9 @@ TEST(ActorFactoryTableTest, OnlyTheBuiltRowsHaveMakersAndEachMakesItsClassOfItsT
 // ---- registration through the real logic module -------------------------------------
 
 /// The game module beside the real logic module, both as the core library drives them.
-class FactoryRegistrationTest : public ActorFactoriesFixture::LogicModuleTest
+class FactoryRegistrationTest : public ActorFactoriesFixture::GameModuleTest
 {
 protected:
-    void SetUp() override
-    {
-        LogicModuleTest::SetUp();
-        GetRPGGameManager().SetParts(&parts);
-        game = new CAshgraveModule();
-        modules.AddInstance("Axilane", logicModule->GetInterfaceCollection());
-        game->RegisterAditionalInterfaces(&modules);
-    }
-
-    void TearDown() override
-    {
-        // The game module ends first; the logic module then removes what is
-        // left through the registered factories and deletes them.
-        game->DestroyInterfaces();
-        game->EndModule();
-        LogicModuleTest::TearDown();
-    }
-
-    /// A project load: the logic module's hook, then the game's.
-    void LoadProject()
-    {
-        LoadLogicProject();
-        LoadGameProject();
-    }
-
-    void LoadGameProject()
-    {
-        std::string archive = "Game.xml";
-        game->PreSerialize(&archive, true, ProjectFlags(), nullptr);
-    }
-
     /// The type names the module lists, in its order.
     std::vector<std::string> ListedTypes() const
     {
@@ -263,11 +232,6 @@ protected:
             types.push_back(registered.typeName);
         return types;
     }
-
-    std::vector<std::string> calls;
-    GameShellFakes::RecordingParts parts{calls};
-    Core::CInterfaceCollectionsByModule modules;
-    CAshgraveModule* game = nullptr;
 };
 
 /// The type names of the rows with a maker, in table order (which rows have one is checked above).

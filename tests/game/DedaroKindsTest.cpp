@@ -6,6 +6,7 @@
 #include "tests/game/ActorFactoriesFixture.h"
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameShellFakes.h"
+#include "tests/game/RpgFakes.h"
 
 #include "game/actors/ActorScene.h"
 #include "game/ai/dedaro/DedaroAIPlanner.h"
@@ -82,19 +83,13 @@ public:
     CBoxWorld world;
 };
 
-class DedaroKindsFactoryTest : public ActorFactoriesFixture::LogicModuleTest
+class DedaroKindsFactoryTest : public ActorFactoriesFixture::GameModuleTest
 {
 protected:
     void SetUp() override
     {
-        LogicModuleTest::SetUp();
-        Ashgrave::GetRPGGameManager().SetParts(&parts);
-        game = new Ashgrave::CAshgraveModule();
-        modules.AddInstance("Axilane", logicModule->GetInterfaceCollection());
-        game->RegisterAditionalInterfaces(&modules);
-        LoadLogicProject();
-        std::string archive = "Game.xml";
-        game->PreSerialize(&archive, true, ProjectFlags(), nullptr);
+        GameModuleTest::SetUp();
+        LoadProject();
         // The collision boxes go into the test's world.
         Ashgrave::SModuleInterfaces found;
         found.logic = logic;
@@ -103,19 +98,8 @@ protected:
         options.settings.SetRagdolls("On");
         options.settings.SetRagdollInteraction("High");
     }
-    void TearDown() override
-    {
-        game->DestroyInterfaces();
-        game->EndModule();
-        LogicModuleTest::TearDown();
-    }
-
     CBoxPhysics physics;
     GameFaceFakes::CHandedSettings options;
-    std::vector<std::string> calls;
-    GameShellFakes::RecordingParts parts{calls};
-    Core::CInterfaceCollectionsByModule modules;
-    Ashgrave::CAshgraveModule* game = nullptr;
 };
 
 TEST_F(DedaroKindsFactoryTest, EachKindComesFromItsRowWithItsNumbersBodyRagdollAndPlanner)
@@ -329,25 +313,6 @@ public:
     using CActorScene::EffectPool;
 };
 
-/// The rules' game for one test: its own templates and seeded draws.
-class CKindRpgGame : public Ashgrave::IRpgGame
-{
-public:
-    Ashgrave::CRPGTemplateManager& GetTemplates() override { return templates; }
-    Ashgrave::CRpgRandom& GetRandom() override { return random; }
-    Ashgrave::IRpgWorld& GetRpgWorld() override { return world; }
-    void DispatchGameEvent(const Ashgrave::CGameEvent*) override {}
-    Ashgrave::CAchievements& GetAchievements() override { return achievements; }
-
-    Ashgrave::CRPGTemplateManager templates;
-    Ashgrave::CRpgRandom random;
-    Ashgrave::CAbsentRpgWorld world;
-    Ashgrave::CAchievements achievements;
-
-private:
-    Ashgrave::CHandedFace<Ashgrave::IRpgGame> handed{*this};
-};
-
 /// An effect that keeps where it was started.
 class CPlacedEffect : public Ashgrave::CEffect
 {
@@ -449,7 +414,8 @@ protected:
         return effect;
     }
 
-    CKindRpgGame game;
+    Ashgrave::CAbsentRpgWorld world;
+    RpgFakes::CHandedRpgGame game{world};
     GameFaceFakes::CHandedSettings options;
 };
 

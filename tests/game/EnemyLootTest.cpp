@@ -758,40 +758,24 @@ TEST_F(EnemyLootTest, AnActorWithoutTheDropsSideIsStillPlacedAndAFailedItemIsSki
 // --- on the real logic module ---------------------------------------------------------------------------------
 
 /// The game module's factories on the real logic module, which has no maker for pickups or spawners yet.
-class EnemyLootLogicTest : public ActorFactoriesFixture::LogicModuleTest
+class EnemyLootLogicTest : public ActorFactoriesFixture::GameModuleTest
 {
 protected:
     void SetUp() override
     {
-        LogicModuleTest::SetUp();
-        Ashgrave::GetRPGGameManager().SetParts(&parts);
-        module = new Ashgrave::CAshgraveModule();
-        modules.AddInstance("Axilane", logicModule->GetInterfaceCollection());
-        module->RegisterAditionalInterfaces(&modules);
-        LoadLogicProject();
-        std::string archive = "Game.xml";
-        module->PreSerialize(&archive, true, ProjectFlags(), nullptr);
-    }
-    void TearDown() override
-    {
-        module->DestroyInterfaces();
-        module->EndModule();
-        LogicModuleTest::TearDown();
+        GameModuleTest::SetUp();
+        LoadProject();
     }
 
-    std::vector<std::string> calls;
-    GameShellFakes::RecordingParts parts{calls};
-    Core::CInterfaceCollectionsByModule modules;
-    Ashgrave::CAshgraveModule* module = nullptr;
     RpgFakes::CFakeWorld world;
-    RpgFakes::CHandedRpgGame game{world};
+    RpgFakes::CHandedRpgGame rules{world};
 };
 
 TEST_F(EnemyLootLogicTest, ASpawnerTheTableCannotMakeIsSkippedAndTheEnemyStaysAlone)
 {
     ASSERT_EQ(logic, Ashgrave::EngineApis().GetLogic());
-    game.templates.GetOrCreateSpawnItemsTemplate("Bones");
-    Ashgrave::CRPGMonstersTemplate* grunt = game.templates.GetOrCreateMonstersTemplate("Grunt");
+    rules.templates.GetOrCreateSpawnItemsTemplate("Bones");
+    Ashgrave::CRPGMonstersTemplate* grunt = rules.templates.GetOrCreateMonstersTemplate("Grunt");
     grunt->AddLoot("Bones", 100);
     grunt->AddLoot("Bones", 100);
     auto* enemy = dynamic_cast<CEnemyUnit*>(logic->ActorCreate("Dedaro", "EnemyUnit", nullptr));

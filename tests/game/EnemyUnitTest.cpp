@@ -595,31 +595,14 @@ TEST_F(EnemyUnitTest, TheSpawnerHearsOnceOfItsEnemysGoingUnlessItTookTheEnemyAwa
 // --- the factory -----------------------------------------------------------------------------------
 
 /// The game module's factories registered with the real logic module by a project load.
-class EnemyUnitFactoryTest : public ActorFactoriesFixture::LogicModuleTest
+class EnemyUnitFactoryTest : public ActorFactoriesFixture::GameModuleTest
 {
 protected:
     void SetUp() override
     {
-        LogicModuleTest::SetUp();
-        Ashgrave::GetRPGGameManager().SetParts(&parts);
-        game = new Ashgrave::CAshgraveModule();
-        modules.AddInstance("Axilane", logicModule->GetInterfaceCollection());
-        game->RegisterAditionalInterfaces(&modules);
-        LoadLogicProject();
-        std::string archive = "Game.xml";
-        game->PreSerialize(&archive, true, ProjectFlags(), nullptr);
+        GameModuleTest::SetUp();
+        LoadProject();
     }
-    void TearDown() override
-    {
-        game->DestroyInterfaces();
-        game->EndModule();
-        LogicModuleTest::TearDown();
-    }
-
-    std::vector<std::string> calls;
-    GameShellFakes::RecordingParts parts{calls};
-    Core::CInterfaceCollectionsByModule modules;
-    Ashgrave::CAshgraveModule* game = nullptr;
 };
 
 TEST_F(EnemyUnitFactoryTest, TheTablesEnemyFactoryMakesInstancedEnemiesAndTakesThemDownWithTheirComponents)
