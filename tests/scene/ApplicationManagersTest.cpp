@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,6 +166,29 @@ public:
     }
     std::function<void()> action;
 };
+
+TEST_F(ApplicationManagersTest, AProjectLoadKeepsTheMediasParticleTemplatesAndDropsTheProjectsOwn)
+{
+    // A media folder whose particle script its group's initialisation parsed.
+    const std::string media = folder + "/Media/Particles";
+    std::filesystem::create_directories(media);
+    TestSupport::WriteFile(media + "/Sparks.particle", "particle_system MediaSparks\n{\n    quota 10\n}\n");
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.createResourceGroup("MediaParticles");
+    groups.addResourceLocation(media, "FileSystem", "MediaParticles");
+    groups.initialiseResourceGroup("MediaParticles");
+    Ogre::ParticleSystemManager& templates = Ogre::ParticleSystemManager::getSingleton();
+    ASSERT_NE(nullptr, templates.getTemplate("MediaSparks"));
+    if (!groups.resourceGroupExists("Custom"))
+        groups.createResourceGroup("Custom", true);
+    templates.createTemplate("ProjectSmoke", "Custom");
+
+    manager->ResetProject();
+    EXPECT_NE(nullptr, templates.getTemplate("MediaSparks")) << "the game's effects would have no template";
+    EXPECT_EQ(nullptr, templates.getTemplate("ProjectSmoke")) << "the last project's template stayed";
+    ASSERT_TRUE(RenderFrames(1));
+    groups.destroyResourceGroup("MediaParticles");
+}
 
 TEST_F(ApplicationManagersTest, WindowEventsAndRawInputRunUnderTheRenderSection)
 {

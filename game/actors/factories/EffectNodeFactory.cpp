@@ -1,8 +1,13 @@
 #include "game/actors/factories/EffectNodeFactory.h"
 
+#include "game/GameLog.h"
 #include "game/effects/Effect.h"
 
+#include <Core/CoreException.h>
+#include <Core/Log.h>
+
 #include <exception>
+#include <string>
 #include <utility>
 
 namespace Ashgrave
@@ -20,20 +25,31 @@ TorvaneApi::IActor* CEffectNodeFactory::CreateInstance(TorvaneApi::IScriptingObj
     if (actor == nullptr)
         return nullptr;
     auto* effect = dynamic_cast<CEffect*>(actor);
-    bool complete = false;
+    std::string failure = "it is no effect";
     try
     {
         if (effect != nullptr)
         {
             CEffectNodeSetup().SetUp(*effect, parts);
-            complete = true;
+            return effect;
         }
+    }
+    catch (const Core::CCoreException& refusal)
+    {
+        failure = refusal.GetDescription();
+    }
+    catch (const std::exception& refusal)
+    {
+        failure = refusal.what();
     }
     catch (...)
     {
+        failure = "an unknown failure";
     }
-    if (complete)
-        return effect;
+    // The logic module only hears that no actor was made: the cause is told here.
+    if (Core::ILog* log = GameLog())
+        log->Write("The effect \"" + name + "\" of \"" + GetTypeName() + "\" could not be set up: " + failure + "\n",
+                   Core::LMT_WARNING);
     // The logic module's ActorCreate then reports an invalid actor. What the
     // effect holds by now goes with it, whatever failed: nothing of a
     // half-made effect stays in the scene.

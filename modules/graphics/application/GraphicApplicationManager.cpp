@@ -26,6 +26,12 @@
 namespace Prismane
 {
 
+namespace
+{
+/// The resource group of a project's own resources, which its stages fill.
+const char* const kProjectResourceGroup = "Custom";
+}
+
 CGraphicApplicationManager::CGraphicApplicationManager(Core::IModule* theOwner)
     : hdrActive(false),
       loading(0),
@@ -439,7 +445,9 @@ void CGraphicApplicationManager::DestroySceneObjects(SCENE_CLEARING clearing)
     sceneManager->destroyAllManualObjects();
     sceneManager->destroyAllParticleSystems();
     if (clearing == SC_PROJECT_LOAD && Ogre::ParticleSystemManager::getSingletonPtr())
-        Ogre::ParticleSystemManager::getSingleton().removeAllTemplates(true);
+    {
+        RemoveProjectParticleTemplates();
+    }
     sceneManager->destroyAllStaticGeometry();
     sceneManager->destroyAllLights();
     if (clearing == SC_SCENE_LOAD)
@@ -454,6 +462,25 @@ void CGraphicApplicationManager::DestroySceneObjects(SCENE_CLEARING clearing)
     sceneManager->clearScene();
     for (Ogre::MovableObject* object : kept)
         sceneManager->injectMovableObject(object);
+}
+
+void CGraphicApplicationManager::RemoveProjectParticleTemplates()
+{
+    // The media's particle scripts are parsed once, when their groups are
+    // initialised, and nothing parses them again: taking their templates
+    // too would leave the game's effects nothing to be made from. Every
+    // other template (made in code, by a script or by the last project's
+    // particle stage) goes.
+    Ogre::ParticleSystemManager& templates = Ogre::ParticleSystemManager::getSingleton();
+    std::vector<std::string> removed;
+    for (const auto& entry : templates.getTemplateIterator())
+    {
+        const Ogre::ParticleSystem* made = entry.second;
+        if (made->getOrigin().empty() || made->getResourceGroupName() == kProjectResourceGroup)
+            removed.push_back(entry.first);
+    }
+    for (const std::string& name : removed)
+        templates.removeTemplate(name, true);
 }
 
 void CGraphicApplicationManager::DestroyMovablesOfType(const char* type, bool keepTemplates,

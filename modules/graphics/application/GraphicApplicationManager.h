@@ -291,6 +291,9 @@ private:
     /// The steps the resets and EndApplication share; the render critical
     /// section is held.
     void DestroySceneObjects(SCENE_CLEARING clearing);
+    /// A project load's removal of the particle templates: all but those
+    /// the media's scripts define outside the project's resource group.
+    void RemoveProjectParticleTemplates();
     /// Destroys the movable objects of the type (when a factory makes
     /// them); when asked, the templates among them stay and join `kept`.
     void DestroyMovablesOfType(const char* type, bool keepTemplates, std::vector<Ogre::MovableObject*>& kept);

@@ -62,6 +62,9 @@ float EmRealText(const std::string& text, const std::string& row, const EmVG::SR
 
 std::string EmPadded(float value) { return FixedText(value, 5, 10); }
 
+/// Degrees in one radian.
+constexpr double kEmRadiansToDegrees = 57.29577951308232;
+
 std::string EmPacked(const Ogre::ColourValue& colour)
 {
     return Core::PropertyText::FromNumber(static_cast<int>(PackColour(CColourValue(colour.r, colour.g, colour.b))));
@@ -187,10 +190,7 @@ Core::CPropertyTable CParticleEmitter::BuildPropertyTable()
         "Angle", Core::CPT_INT, EmT::WRITABLE,
         "The angle under witch the emitter creates particles. The particles will be emitted in the direction of the "
         "emitter randomly between 0 and the specified angle",
-        [](EmE& e) { return FixedText(e.GetOgreObject()->getAngle().valueRadians() * Ogre::Math::fRad2Deg); },
-        [](EmE& e, const std::string& text) {
-            e.GetOgreObject()->setAngle(Ogre::Radian(EmRealText(text, "Angle") * Ogre::Math::fDeg2Rad));
-        });
+        [](EmE& e) { return e.AngleText(); }, [](EmE& e, const std::string& text) { e.SetAngleText(text); });
     builder.Collection("Velocity")
         .Linked("Initial_velocity", Core::CPT_FLOAT, EmT::WRITABLE,
                 "The initial velocity of a particle in this system. This velocity will change if we use affectors "
@@ -371,6 +371,22 @@ void CParticleEmitter::SetDirection(const TorvaneMath::CVector3& direction)
 }
 
 TorvaneMath::CVector3 CParticleEmitter::GetDirection() { return FromOgre(emitter->getDirection()); }
+
+std::string CParticleEmitter::AngleText() const
+{
+    // Degrees and radians in float would move the angle by a last digit at
+    // each save and load: a saved file would never read back the same.
+    const float radians = emitter->getAngle().valueRadians();
+    return FixedText(radians == angleRadians ? angleDegrees : double(radians) * kEmRadiansToDegrees);
+}
+
+void CParticleEmitter::SetAngleText(const std::string& text)
+{
+    const double degrees = EmVG::FiniteText<double>(text, [] { return EmFunction("Angle"); }, EmVG::AnyFinite());
+    emitter->setAngle(Ogre::Radian(static_cast<Ogre::Real>(degrees / kEmRadiansToDegrees)));
+    angleDegrees = degrees;
+    angleRadians = emitter->getAngle().valueRadians();
+}
 
 void CParticleEmitter::SetAngle(const TorvaneMath::CRadian& angle)
 {

@@ -92,12 +92,20 @@ protected:
 
 private:
     static Core::CPropertyTable BuildPropertyTable();
+    /// The "Angle" row in degrees: the degrees it was given while the
+    /// emitter keeps the angle they made, so that a load and a save give back
+    /// the same text; else the emitter's angle in degrees.
+    std::string AngleText() const;
+    /// The "Angle" row from a text of degrees.
+    void SetAngleText(const std::string& text);
     /// Whether the row `name` of `collection` (null: this object) is a type row.
     bool IsTypeRow(const std::string& name, Core::CPropertiesCollection* collection) const;
     /// Whether the row at `index` is a type row, and its name.
     bool TypeRowAt(int index, Core::CPropertiesCollection* collection, std::string& name) const;
 
     Ogre::ParticleEmitter* emitter;
+    double angleDegrees = 0.0;   ///< the degrees the "Angle" row was given last
+    float angleRadians = -1.0f;  ///< the emitter's angle those degrees made; -1: none given
     CParticleSystem* parent;
     /// The rows made from the emitter type's parameters.
     SParameterRows typeRows;

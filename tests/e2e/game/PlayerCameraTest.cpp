@@ -133,6 +133,9 @@ TEST_F(PlayerCameraTest, FirePrimaryShootsTheCubeAheadUntilItFalls)
     EXPECT_LT(TrailPixels(before), kTrailShown) << "the trail's colour shows before any shot";
     EXPECT_LT(TrailPixels(firing), firing.width * firing.height / 50) << "a shot lit a sheet, not a streak";
     EXPECT_LT(fallenStone, beforeStone * 3 / 4) << "the cube ahead still stands" << GameDiagnostics();
+    // Each shot's flash, trail and sparks came from the effect pool.
+    EXPECT_EQ(std::string::npos, HostRunner::ReadFile(bin + "/Ashgrave.log").find("could not be set up"))
+        << "an effect of the fight could not be made" << GameDiagnostics();
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
 }
 
