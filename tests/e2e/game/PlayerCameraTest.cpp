@@ -116,7 +116,8 @@ TEST_F(PlayerCameraTest, FirePrimaryShootsTheCubeAheadUntilItFalls)
             },
             HostRunner::ShowTimeLimit);
         Keep(firing, "fight-trail");
-        // The hits take the cube out of the scene: about half the stone goes.
+        // The hits take the cube out of the scene: about half the stone goes
+        // (the sparks where the shots land come and go).
         TestSupport::WaitFor(
             [&] {
                 fallen = GrabAll(window);
@@ -124,7 +125,14 @@ TEST_F(PlayerCameraTest, FirePrimaryShootsTheCubeAheadUntilItFalls)
             },
             HostRunner::ShowTimeLimit);
         Xdotool("mouseup 1");
-        fallen = Snap("fight-fallen");
+        // The last shots' sparks, of the stone's colours, fade within a second or two.
+        TestSupport::WaitFor(
+            [&] {
+                fallen = GrabAll(window);
+                return StonePixels(fallen) < beforeStone * 3 / 4;
+            },
+            HostRunner::ShowTimeLimit);
+        Keep(fallen, "fight-fallen");
         fallenStone = StonePixels(fallen);
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
