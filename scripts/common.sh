@@ -218,6 +218,12 @@ torvane_start_test_displays() {
     joined="$(IFS=,; echo "${entries[*]}")"
     printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [%s]}]}\n' "$joined" >"$TORVANE_DISPLAYS_SPEC"
     torvane_log "started $count Xvfb servers for the windowed tests"
+    # Mesa's software renderer compiles each program's shaders anew at its
+    # start (its disk cache keeps only some of them), and the windowed tests
+    # are short programs that draw a few small frames: LLVM's optimisation
+    # of those shaders cost them more than it saved (about a tenth of the
+    # windowed tests' CPU). The pixels they check come out the same.
+    export GALLIVM_PERF="${GALLIVM_PERF:-nopt}"
 }
 
 # Compiles a German locale (decimal comma) into the build folder and points
