@@ -247,26 +247,32 @@ def qmul(a, b):
             aw * bz + ax * by - ay * bx + az * bw)
 
 
-def lowest_point(pose):
-    """The lowest corner of the body in a pose, as Ogre's skinning places it."""
+def lowest_point(pose, bones=None, boxes=None):
+    """The lowest corner of the body in a pose, as Ogre's skinning places it.
+
+    The body is this creature's unless another skeleton and boxes are given.
+    """
+    bones = BONES if bones is None else bones
+    boxes = BOXES if boxes is None else boxes
+    positions = {name: pos for name, _, pos in bones}
     world = {}
-    for name, parent, pos in BONES:
+    for name, parent, pos in bones:
         rx, ry, rz, tx, ty, tz = pose.get(name, (0, 0, 0, 0, 0, 0))
         local_rot = quaternion(rx, ry, rz)
         if parent is None:
             world[name] = (local_rot, (pos[0] + tx, pos[1] + ty, pos[2] + tz))
         else:
             parent_rot, parent_pos = world[parent]
-            offset = sub(pos, BONE_POS[parent])
+            offset = sub(pos, positions[parent])
             moved = rotate(parent_rot, (offset[0] + tx, offset[1] + ty, offset[2] + tz))
             world[name] = (qmul(parent_rot, local_rot),
                            (parent_pos[0] + moved[0], parent_pos[1] + moved[1], parent_pos[2] + moved[2]))
     lowest = float("inf")
-    for box in BOXES:
+    for box in boxes:
         rot, origin = world[box[0]]
         for quad, _ in box_faces(box):
             for corner in quad:
-                placed = rotate(rot, sub(corner, BONE_POS[box[0]]))
+                placed = rotate(rot, sub(corner, positions[box[0]]))
                 lowest = min(lowest, origin[1] + placed[1])
     return lowest
 
@@ -512,10 +518,14 @@ ANIMATIONS = [
 ]
 
 
-def write_skeleton(path):
+def write_skeleton(path, bones=None, animations=None):
+    """Writes the skeleton XML: this creature's, unless other bones and animations are given."""
+    bones = BONES if bones is None else bones
+    animations = ANIMATIONS if animations is None else animations
+    positions = {name: pos for name, _, pos in bones}
     out = ["<skeleton>", "    <bones>"]
-    for index, (name, parent, pos) in enumerate(BONES):
-        local = pos if parent is None else sub(pos, BONE_POS[parent])
+    for index, (name, parent, pos) in enumerate(bones):
+        local = pos if parent is None else sub(pos, positions[parent])
         out.append('        <bone id="%d" name="%s">' % (index, name))
         out.append('            <position x="%s" y="%s" z="%s" />' % tuple(f(v) for v in local))
         out.append('            <rotation angle="0">')
@@ -524,16 +534,16 @@ def write_skeleton(path):
         out.append("        </bone>")
     out.append("    </bones>")
     out.append("    <bonehierarchy>")
-    for name, parent, _ in BONES:
+    for name, parent, _ in bones:
         if parent is not None:
             out.append('        <boneparent bone="%s" parent="%s" />' % (name, parent))
     out.append("    </bonehierarchy>")
     out.append("    <animations>")
-    for name, keys in ANIMATIONS:
+    for name, keys in animations:
         length = keys[-1][0]
         out.append('        <animation name="%s" length="%s">' % (name, f(length)))
         out.append("            <tracks>")
-        moved = [bone for bone, _, _ in BONES if any(bone in pose for _, pose in keys)]
+        moved = [bone for bone, _, _ in bones if any(bone in pose for _, pose in keys)]
         for bone in moved:
             out.append('                <track bone="%s">' % bone)
             out.append("                    <keyframes>")
