@@ -559,4 +559,31 @@ TEST_F(PartySaveRecordTest, ADownedTeammateComesBackByTheGameModeAndAMissingOneS
     EXPECT_TRUE(said);
 }
 
+TEST_F(PartySaveRecordTest, ASlotOrWindowPositionNoUnitCanTakeLeavesTheOneItHad)
+{
+    AddWindows({"InventoryWindow"});
+    const std::string committed = TestSupport::ReadFile(TestSupport::SourceRoot() + kFixture);
+    // The player's active slot follows its 18 item records; the positions precede the party count.
+    const std::size_t slot = 17567;
+    ASSERT_EQ(IntBytes(2), committed.substr(slot, 4));
+    const std::size_t inventoryX = CountBefore(committed, std::string("None\0", 5)) - 12 * 8;
+    struct SRow
+    {
+        std::size_t offset;
+        int bits;
+    };
+    for (const SRow& row : std::vector<SRow>{{slot, 7}, {slot, 0}, {inventoryX, 0x7FC00000}, {inventoryX, 0x7F800000}})
+    {
+        SCOPED_TRACE(row.bits);
+        std::string bytes = committed;
+        bytes.replace(row.offset, 4, IntBytes(row.bits));
+        CFakeParty party;
+        party.AddToScene("Scout");
+        gui.Window("InventoryWindow").x = 0.5f;
+        ASSERT_TRUE(Load(party, bytes));
+        EXPECT_EQ(row.offset == slot ? 1 : 2, party.slot);
+        EXPECT_EQ(row.offset == slot ? 0.125f : 0.5f, gui.Window("InventoryWindow").x);
+    }
+}
+
 }

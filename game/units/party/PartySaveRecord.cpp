@@ -119,6 +119,10 @@ const CCharacterRecord& Codec()
     return codec;
 }
 
+/// Whether a saved weapon slot names one of the three; another number
+/// from a damaged file keeps the slot the unit has.
+bool IsWeaponSlot(int slot) { return slot >= 1 && slot <= 3; }
+
 /// The one line a refused load leaves in the game's log.
 void NoteRefused(const std::string& why)
 {
@@ -410,6 +414,9 @@ void ApplyWindows(const std::array<std::array<float, 2>, 12>& positions)
         {
             if (!gui->IsWindowPresent(CPartySaveRecord::kWindowNames[i]))
                 continue;
+            // A position that is not a number (a damaged file) leaves the window where it is.
+            if (!std::isfinite(positions[i][0]) || !std::isfinite(positions[i][1]))
+                continue;
             if (TorvaneApi::IGUIWindow* window = gui->WindowGet(CPartySaveRecord::kWindowNames[i]))
             {
                 window->SetXPosition(positions[i][0]);
@@ -465,7 +472,8 @@ void ApplyTeammate(IPartySaveSubject& subject, IPartyMemberSaveSubject& teammate
             Codec().KeepAbsent(version, teammate.SaveItem(index), item);
         teammate.LoadItem(index, item);
     }
-    teammate.SelectWeaponSlot(saved.equipment.activeWeaponSlot);
+    if (IsWeaponSlot(saved.equipment.activeWeaponSlot))
+        teammate.SelectWeaponSlot(saved.equipment.activeWeaponSlot);
     teammate.SetAutoEquip(saved.equipment.autoEquip);
     if (version >= 0.5f && saved.down)
     {
@@ -588,7 +596,7 @@ bool CPartySaveRecord::Apply(IPartySaveSubject& subject, const SPartySaveState& 
     state.character.ApplyTo(record);
     record.RefreshLevelDisplay();
     RecomputeDerived(record);
-    if (version >= 0.3f)
+    if (version >= 0.3f && std::isfinite(state.lanternBattery))
         if (CLantern* lantern = subject.GetLantern())
             lantern->SetBatteryLevel(state.lanternBattery);
     if (version >= 1.6f)
@@ -600,7 +608,7 @@ bool CPartySaveRecord::Apply(IPartySaveSubject& subject, const SPartySaveState& 
     ApplyDoctrines(record, state.equipment.doctrines);
     for (int index = 0; index < kSavedItemCount; ++index)
         subject.LoadItem(index, state.equipment.items[static_cast<std::size_t>(index)]);
-    if (version >= 0.2f)
+    if (version >= 0.2f && IsWeaponSlot(state.equipment.activeWeaponSlot))
         subject.SelectWeaponSlot(state.equipment.activeWeaponSlot);
     subject.SetAutoEquip(state.equipment.autoEquip);
     for (int kind = 0; kind < CUnitAmmunition::kStores; ++kind)
