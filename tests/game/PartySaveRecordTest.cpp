@@ -188,6 +188,31 @@ std::string IntBytes(int value)
     return bytes;
 }
 
+/// A character block of an older record: experience values as ints or
+/// floats, with or without the skills' ranks (each skill's rank is 2).
+/// Experiences: character 2500, base level i 150 + i, skill i 40 + i.
+std::string OldBlockBytes(bool intExperience, bool ranks)
+{
+    const auto experience = [intExperience](int value) {
+        return IntBytes(intExperience ? value : CSerializableInterface::FloatBits(static_cast<float>(value)));
+    };
+    const auto real = [](float value) { return IntBytes(CSerializableInterface::FloatBits(value)); };
+    std::string block = IntBytes(3) + experience(2500) + experience(3000) + experience(2000) + experience(1000);
+    block += IntBytes(0) + IntBytes(3) + IntBytes(8) + real(10.0f) + real(500.0f) + real(7.5f);
+    block += IntBytes(2) + IntBytes(5) + std::string(1, '\0') + IntBytes(0) + IntBytes(0);
+    block += std::string("Private") + std::string(25, '\0') + IntBytes(1) + IntBytes(0) + IntBytes(0) + IntBytes(1) +
+             IntBytes(0);
+    for (int base = 0; base < 6; ++base)
+        block += IntBytes(2) + IntBytes(2) + experience(150 + base) + experience(200) + experience(100) +
+                 experience(200) + experience(100) + IntBytes(1) + std::string(1, '\0');
+    for (int skill = 0; skill < 10; ++skill)
+        block += IntBytes(1) + IntBytes(1) + experience(40 + skill) + experience(100) + experience(0) +
+                 experience(100) + (ranks ? IntBytes(2) : std::string());
+    for (int attribute = 0; attribute < 18; ++attribute)
+        block += real(50.0f);
+    return block;
+}
+
 class PartySaveRecordTest : public TestSupport::TempFolderTest
 {
 protected:
@@ -334,22 +359,34 @@ TEST_F(PartySaveRecordTest, ItemRecordsHoldTheStatsValuesTheirVersionHad)
     // lays them out; the value read for each numbered stat is its place.
     struct SRow
     {
+        const SRecordVersions& versions;
         float version;
         std::vector<int> later;   ///< the later values present, in record order
     };
-    const std::vector<SRow> rows = {
-        {1.0f, {}},
-        {1.1f, {14}},
-        {1.2f, {14, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
-        {1.4f, {14, 15, 16, 17, 18, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
-        {1.8f, {14, 15, 16, 17, 18, 19, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
-        {2.2f, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
-        {2.4f, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 32, 33, 34, 35, 36, 37, 38, 39, 40}},
+    const std::vector<int> bonuses = {32, 33, 34, 35, 36, 37, 38, 39, 40};
+    const auto with = [](std::vector<int> values, const std::vector<int>& more) {
+        values.insert(values.end(), more.begin(), more.end());
+        return values;
     };
-    const CCharacterRecord codec(kPartySaveVersions);
+    const std::vector<SRow> rows = {
+        {kPartySaveVersions, 1.0f, {}},
+        {kPartySaveVersions, 1.1f, {14}},
+        {kPartySaveVersions, 1.2f, with({14}, bonuses)},
+        {kPartySaveVersions, 1.4f, with({14, 15, 16, 17, 18}, bonuses)},
+        {kPartySaveVersions, 1.8f, with({14, 15, 16, 17, 18, 19}, bonuses)},
+        {kPartySaveVersions, 2.2f, with({14, 15, 16, 17, 18, 19, 20, 21, 22, 23}, bonuses)},
+        {kPartySaveVersions, 2.4f, with({14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, bonuses)},
+        {kTeammateSpawnerVersions, 0.5f, with({14}, bonuses)},
+        {kTeammateSpawnerVersions, 0.8f, with({14, 15, 16, 17, 18, 19}, bonuses)},
+        {kTeammateSpawnerVersions, 1.1f, with({14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, bonuses)},
+        {kNPCSpawnerVersions, 0.2f, {14}},
+        {kNPCSpawnerVersions, 0.5f, with({14, 15, 16, 17, 18, 19}, bonuses)},
+        {kNPCSpawnerVersions, 0.9f, with({14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, bonuses)},
+    };
     for (const SRow& row : rows)
     {
         SCOPED_TRACE(row.version);
+        const CCharacterRecord codec(row.versions);
         std::vector<int> order = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 25, 26, 27, 28, 29};
         order.insert(order.end(), row.later.begin(), row.later.end());
         std::string bytes = std::string("Bandage") + std::string(121, '\0') + std::string(2 * 128, '\0') +
@@ -377,25 +414,49 @@ TEST_F(PartySaveRecordTest, ItemRecordsHoldTheStatsValuesTheirVersionHad)
     }
 }
 
+TEST_F(PartySaveRecordTest, CharacterBlocksReadTheirExperienceAndSkillRanksByTheirSavesVersions)
+{
+    struct SRow
+    {
+        const char* save;
+        const SRecordVersions& versions;
+        float version;
+        bool intExperience;
+        bool ranks;
+    };
+    const std::vector<SRow> rows = {
+        {"party", kPartySaveVersions, 0.5f, true, false},
+        {"party", kPartySaveVersions, 0.6f, false, false},
+        {"party", kPartySaveVersions, 1.5f, false, true},
+        {"teammate spawner", kTeammateSpawnerVersions, 0.25f, true, false},
+        {"teammate spawner", kTeammateSpawnerVersions, 0.3f, false, false},
+        {"teammate spawner", kTeammateSpawnerVersions, 0.7f, false, true},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.save) + " " + std::to_string(row.version));
+        const std::string trailer = "next";
+        CGameSaveManager manager;
+        CFieldReader reader;
+        manager.RegisterObject(&reader);
+        ASSERT_TRUE(manager.OpenForRead(Write("block.sav", OldBlockBytes(row.intExperience, row.ranks) + trailer)));
+        SCharacterBlock block;
+        block.skills[6].rank = 4;
+        ASSERT_TRUE(CCharacterRecord(row.versions).ReadBlock(reader, row.version, block));
+        EXPECT_EQ(trailer.size(), reader.BytesLeft());
+        EXPECT_EQ(2500.0f, block.characterExperience);
+        EXPECT_EQ(155.0f, block.baseLevels[5].experience);
+        EXPECT_EQ(49.0f, block.skills[9].experience);
+        EXPECT_EQ("Private", block.rankName);
+        EXPECT_EQ(row.ranks ? 2 : 4, block.skills[6].rank);
+        manager.Close();
+    }
+}
+
 TEST_F(PartySaveRecordTest, AVersion05RecordConvertsItsIntegerExperienceAndLeavesLaterFieldsAlone)
 {
     AddWindows({"CharacterWindow"});
-    // The character block of 0.5: experience values as ints, no skill ranks.
-    std::string block = IntBytes(3) + IntBytes(2500) + IntBytes(3000) + IntBytes(2000) + IntBytes(1000);
-    block += IntBytes(0) + IntBytes(3) + IntBytes(8);
-    for (float value : {10.0f, 500.0f, 7.5f})
-        block += IntBytes(CSerializableInterface::FloatBits(value));
-    block += IntBytes(2) + IntBytes(5) + std::string(1, '\0') + IntBytes(0) + IntBytes(0);
-    block += std::string("Private") + std::string(25, '\0') + IntBytes(1) + IntBytes(0) + IntBytes(0) + IntBytes(1) +
-             IntBytes(0);
-    for (int base = 0; base < 6; ++base)
-        block += IntBytes(2) + IntBytes(2) + IntBytes(150 + base) + IntBytes(200) + IntBytes(100) + IntBytes(200) +
-                 IntBytes(100) + IntBytes(1) + std::string(1, '\0');
-    for (int skill = 0; skill < 10; ++skill)
-        block += IntBytes(1) + IntBytes(1) + IntBytes(40 + skill) + IntBytes(100) + IntBytes(0) + IntBytes(100);
-    for (int attribute = 0; attribute < 6; ++attribute)
-        for (float value : {50.0f, 50.0f, 50.0f})
-            block += IntBytes(CSerializableInterface::FloatBits(value));
+    const std::string block = OldBlockBytes(true, false);
     // An item of 0.5: the texts, the counts and the first 18 stats values.
     std::string item = std::string("NULL") + std::string(124, '\0') + std::string(2 * 128 + 16 + 3 * 128, '\0');
     for (int value = 0; value < 18; ++value)
@@ -459,7 +520,8 @@ TEST_F(PartySaveRecordTest, RecordsCutShortOrHoldingImpossibleCountsFailAndKeepT
     const std::vector<SRow> rows = {
         {"doctrines, huge", doctrines, 0x7FFFFFFF},
         {"doctrines, negative", doctrines, -1},
-        {"doctrines, one more than the file holds", doctrines, static_cast<int>((whole.size() - doctrines - 4) / 128 + 1)},
+        {"doctrines, one more than the file holds", doctrines,
+         static_cast<int>((whole.size() - doctrines - 4) / 128 + 1)},
         {"subtitles", subtitles, 0x10000000},
         {"subtitles, negative", subtitles, -5},
         {"subtitle line length", line, 0x7FFFFFFF},
