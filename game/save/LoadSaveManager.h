@@ -41,6 +41,10 @@ public:
     /// Reads `count` bytes at the file's position; false, the buffer
     /// unchanged, when fewer are left (the file then counts as damaged).
     bool Read(void* buffer, std::size_t count);
+    /// Bytes of the file being read still after its position; 0 when no
+    /// file is being read. A reader bounds a count it found in the file by
+    /// it before it allocates for the count.
+    std::size_t BytesLeft() const { return openFile == EOpenFile::Reading ? contents.size() - position : 0; }
     /// Appends `count` bytes to the file being built.
     bool Write(const void* buffer, std::size_t count)
     {

@@ -24,6 +24,8 @@ public:
 
     /// Reads `count` bytes at the file's position; false when they are not all there.
     bool Read(void* buffer, std::size_t count);
+    /// Bytes of the file being read still after its position (0: none being read).
+    std::size_t BytesLeft() const { return manager.BytesLeft(); }
     /// Writes `count` bytes at the end of the file being built.
     bool Write(const void* buffer, std::size_t count) { return manager.Write(buffer, count); }
     /// Reads the chunk marker and drops it: its bytes are not compared.

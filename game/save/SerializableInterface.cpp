@@ -105,6 +105,8 @@ bool CSerializableInterface::WriteBytes(const void* buffer, std::size_t count)
     return PutBytes(stream.get(), buffer, count);
 }
 
+std::size_t CSerializableInterface::BytesLeft() const { return stream ? stream->BytesLeft() : 0; }
+
 int CSerializableInterface::FloatBits(float value)
 {
     int32_t bits = 0;

@@ -81,6 +81,9 @@ public:
     bool ReadBytes(void* buffer, std::size_t count);
     /// Writes `count` raw bytes.
     bool WriteBytes(const void* buffer, std::size_t count);
+    /// Bytes of the file being read still ahead of the next field; 0
+    /// without a stream or while nothing is being read.
+    std::size_t BytesLeft() const;
 
     /// The bit pattern of a float, as WriteInt32 stores it.
     static int FloatBits(float value);
