@@ -11,10 +11,15 @@
 #include "game/actors/ActorScene.h"
 #include "game/ai/AIPlanner.h"
 #include "game/ai/BaseCommand.h"
+#include "game/player/ActorPlayer.h"
 #include "game/rpg/GameEvent.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
 #include "game/rpg/RpgWorld.h"
+#include "game/rpg/RPGAttribute.h"
+#include "game/rpg/RPGBaseLevel.h"
+#include "game/rpg/RPGSkill.h"
+#include "game/rpg/UnitRpgManager.h"
 #include "game/rpg/Achievements.h"
 #include "game/rpg/data/RPGAlliesTemplate.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
@@ -61,6 +66,7 @@ class CTeammateScene : public Ashgrave::CActorScene
 {
 public:
     CTeammateScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+    using CActorScene::HumanPlayer;
 };
 
 /// The rules' game for one test: its own templates and seeded draws; the game events are kept.
@@ -805,6 +811,180 @@ TEST_F(TeammateUnitTest, TheSplitMaskSeparatesLegsFromTorsoAndTheFullMaskRestore
         EXPECT_TRUE(walk.mask.empty()) << "no masks, nothing applied";
         unit.ComponentRemove(&component);
     }
+}
+
+// --- condition and care ---------------------------------------------------------------------------
+
+/// A teammate with health and stamina records of 100.
+class TeammateConditionTest : public TeammateUnitTest
+{
+protected:
+    TeammateConditionTest() : unit("Bob", nullptr, "TeammateUnit", nullptr)
+    {
+        for (int kind : {10, 11})
+        {
+            Ashgrave::CRPGAttribute* attribute = unit.RpgRecord.GetSecondaryAttribute(kind);
+            attribute->maximum = 100.0f;
+            attribute->current = 100.0f;
+        }
+    }
+    Ashgrave::CRPGAttribute& Health() { return *unit.RpgRecord.GetSecondaryAttribute(10); }
+    /// Runs the infection check at that time of day, past its ten seconds.
+    void CheckInfectionAt(int hhmm)
+    {
+        scene.GetDayNightCycle().SetCurrentTime(static_cast<std::int16_t>(hhmm));
+        unit.UpdateInfection(10000);
+        unit.UpdateInfection(0);
+    }
+
+    GameFaceFakes::CHandedDifficulty difficulty;
+    CTeammateUnit unit;
+};
+
+TEST_F(TeammateConditionTest, InfectionRisesOncePerInGameHourAndATreatmentCostsOneSerumMoreEachTime)
+{
+    unit.UpdateInfection(0);
+    EXPECT_EQ(0.0f, unit.Infection) << "not infected";
+    unit.Infected = true;
+    struct SRow
+    {
+        int time;
+        float infection;
+    };
+    // The first check raises it even within the hour; hour 23 gives way to a new day.
+    const SRow rows[] = {{1410, 2.0f}, {1450, 2.0f}, {1500, 4.0f}, {2310, 6.0f}, {2350, 6.0f},
+                         {10, 8.0f},   {30, 8.0f},   {2200, 10.0f}};
+    for (const SRow& row : rows)
+    {
+        CheckInfectionAt(row.time);
+        EXPECT_FLOAT_EQ(row.infection, unit.Infection) << row.time;
+    }
+    EXPECT_EQ(10, unit.GetInfectionLevel());
+
+    unit.Infection = 60.0f;
+    unit.RpgRecord.serum = 3.5f;
+    unit.TreatInfection();
+    EXPECT_FLOAT_EQ(35.0f, unit.Infection);
+    EXPECT_FLOAT_EQ(0.5f, unit.RpgRecord.serum);
+    EXPECT_EQ(4, unit.TreatmentCost);
+    unit.RpgRecord.serum = 3.9f;
+    unit.TreatInfection();
+    EXPECT_FLOAT_EQ(35.0f, unit.Infection) << "the serum does not pay for the dearer shot";
+    unit.RpgRecord.serum = 10.0f;
+    unit.Infection = 25.0f;
+    unit.TreatInfection();
+    EXPECT_FLOAT_EQ(25.0f, unit.Infection) << "only above 25";
+}
+
+TEST_F(TeammateConditionTest, RegenerationRunsForItsTimerAndSelfHealWaitsBelowHalfHealthWithAKit)
+{
+    Health().current = 20.0f;
+    unit.StartRegeneration(true, 50, 5.0f);
+    unit.StartRegeneration(true, 500, 5.0f);
+    for (int step = 0; step < 6; ++step)
+        unit.UpdateHealthRegeneration(1000);
+    EXPECT_FLOAT_EQ(70.0f, Health().current) << "50 over five seconds; a second one did not start";
+    EXPECT_FALSE(unit.HealthRegenerating);
+    unit.UpdateHealthRegeneration(1000);
+    EXPECT_FLOAT_EQ(70.0f, Health().current);
+
+    Ashgrave::CRPGItemsTemplate kitTemplate;
+    struct SRow
+    {
+        float health;
+        bool hasKit;
+        bool heals;
+    };
+    for (const SRow& row : std::vector<SRow>{{50.0f, true, false}, {49.0f, false, false}, {49.0f, true, true}})
+    {
+        SCOPED_TRACE(row.health);
+        Ashgrave::CInventoryItem& kit = unit.Inventory.items[0];
+        kit.itemTemplate = row.hasKit ? &kitTemplate : nullptr;
+        kit.type = Ashgrave::kItemMedicalKit;
+        Health().current = row.health;
+        unit.UpdateLowHealth(0);
+        EXPECT_EQ(row.heals, unit.SelfHealCooling);
+    }
+    unit.UpdateHealthRegeneration(500);
+    EXPECT_TRUE(unit.SelfHealCooling) << "not again within one second";
+    unit.UpdateHealthRegeneration(600);
+    unit.UpdateHealthRegeneration(0);
+    EXPECT_FALSE(unit.SelfHealCooling);
+}
+
+TEST_F(TeammateConditionTest, TirednessChangesOnlyInBadWeatherGrowingOutsideAndFallingInside)
+{
+    unit.TirednessTracked = true;
+    unit.RpgRecord.GetPrimaryAttribute(2)->value = 10;
+    struct SRow
+    {
+        const char* weather;
+        const char* difficulty;
+        bool inside;
+        float start;
+        float after;   ///< after ten seconds
+    };
+    const SRow rows[] = {
+        {"Clear", "Normal", false, 5.0f, 5.0f},       {"Clear", "Normal", true, 5.0f, 5.0f},
+        {"HeavyRain", "Normal", false, 5.0f, 6.8f},   {"HeavyRain", "Easy", false, 5.0f, 5.9f},
+        {"HeavyRain", "Normal", false, 99.5f, 100.0f}, {"Sewer", "Normal", true, 20.0f, 5.0f},
+        {"Sewer", "Normal", true, 10.0f, 0.0f},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.weather) + (row.inside ? " inside" : " outside"));
+        scene.GetDayNightCycle().SetWeatherPreset(row.weather);
+        difficulty.difficulty = row.difficulty;
+        unit.InsideBuilding = row.inside;
+        unit.Tiredness = row.start;
+        for (int step = 0; step < 10; ++step)
+            unit.UpdateTiredness(1000);
+        EXPECT_NEAR(row.after, unit.Tiredness, 1e-4f);
+    }
+}
+
+TEST_F(TeammateConditionTest, ARevivalTakesThePlayersMedicalKitOrLeavesTheTeammateDown)
+{
+    CTeammateUnit player("Hero", nullptr, "TeammateUnit", nullptr);
+    Ashgrave::CActorPlayer human("Player", nullptr, "Player", nullptr);
+    human.SetControlledUnit(&player);
+    scene.HumanPlayer = &human;
+    player.RpgRecord.GetSkill(106)->value = 40;
+    Ashgrave::CRPGItemsTemplate kitTemplate;
+    Ashgrave::CInventoryItem& kits = player.Inventory.items[2];
+    kits.itemTemplate = &kitTemplate;
+    kits.type = Ashgrave::kItemMedicalKit;
+    kits.quantity = 2;
+
+    unit.CanFaint = true;
+    Health().current = 0.0f;
+    unit.Faint();
+    ASSERT_TRUE(unit.Down);
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        SCOPED_TRACE(attempt);
+        unit.StartRevive();
+        EXPECT_EQ(Ashgrave::CScavengeLogic::kScavenging, unit.GetScavengeState());
+        unit.Update(1000);
+        EXPECT_TRUE(unit.Down) << "still reviving";
+        for (int step = 0; step < 5 && unit.GetScavengeState() == Ashgrave::CScavengeLogic::kScavenging; ++step)
+            unit.Update(1000);
+        EXPECT_EQ(Ashgrave::CScavengeLogic::kOutOfReach, unit.GetScavengeState()) << "the logic resets";
+        if (attempt < 2)
+        {
+            EXPECT_FALSE(unit.Down) << "revived with a kit";
+            EXPECT_EQ(1 - attempt, kits.quantity);
+            unit.Faint();
+        }
+        else
+        {
+            EXPECT_TRUE(unit.Down) << "no kit left: still down";
+        }
+    }
+    EXPECT_TRUE(kits.IsEmpty());
+    EXPECT_FLOAT_EQ(3.0f * 0.6f * 0.6f, unit.GetScavengeTime()) << "each start shortens what the last left";
+    human.SetControlledUnit(nullptr);
+    scene.HumanPlayer = nullptr;
 }
 
 // --- the factory -------------------------------------------------------------------------------------

@@ -145,7 +145,9 @@ CTeammateUnit::CTeammateUnit(const std::string& name, TorvaneApi::IScriptingObje
 {
     ScavengeReach = 1.0f;
     ScavengeTime = 5.0f;
-    MedicalAttentionTimer.done = true;
+    for (CEaseRamp* timer : {&MedicalAttentionTimer, &InfectionTimer, &HealthRegenerationTimer, &StaminaRegenerationTimer,
+                             &SelfHealTimer, &AutoHealTimer})
+        timer->done = true;
     for (const auto& speed : kTeammateSpeeds)
         SetPropertyValue(speed.first, speed.second);
     const SUnitBounds bounds = GetUnitBoundsByType(theTypeName);
@@ -538,24 +540,7 @@ void CTeammateUnit::UpdateTeammateLantern(int elapsedMilliseconds)
     Lantern->AddBatteryTime(12960000.0f);
 }
 
-// --- condition and care ------------------------------------------------------------------------
-
-void CTeammateUnit::UpdateInfection(int) {}
-
-void CTeammateUnit::UpdateAutoHeal(int) {}
-
-void CTeammateUnit::UpdateHealthRegeneration(int) {}
-
-void CTeammateUnit::UpdateStaminaRegeneration(int) {}
-
-void CTeammateUnit::UpdateMedicalAttentionCall(int) {}
-
-void CTeammateUnit::UpdateTiredness(int) {}
-
 void CTeammateUnit::UpdateLowStamina(int) {}
 
-void CTeammateUnit::UpdateLowHealth(int) {}
-
-void CTeammateUnit::StartRevive() {}
 
 }

@@ -12,7 +12,8 @@
 //
 // The operations are split by theme: its life, properties, states and
 // physics boxes here (TeammateUnit.cpp), its hits, going down and death in
-// TeammateCombat.cpp, its animation table and blend masks in
+// TeammateCombat.cpp, its condition and revival in TeammateCondition.cpp,
+// its animation table and blend masks in
 // TeammateAnimation.cpp, its weapons and inventory queries in
 // TeammateWeapons.cpp.
 //
@@ -209,22 +210,33 @@ public:
     /// The spawner forgets the unit.
     void ReleaseApiObject() override;
 
-    // --- condition and care: the teammate's operations, in slot order -----------------
-    // What infection, regeneration, automatic healing, calls for a medic,
-    // tiredness and revival do is not built yet: each does nothing.
+    // --- condition and care (TeammateCondition.cpp), in slot order ---------------------
 
-    /// The infection's course.
+    /// Infection rises by 2 once per in-game hour while infected (checked every ten seconds).
     virtual void UpdateInfection(int elapsedMilliseconds);
-    /// Automatic healing with an item.
+    /// The automatic healer's timer (the healing itself is the inventory's).
     virtual void UpdateAutoHeal(int elapsedMilliseconds);
-    /// Timed health regeneration.
+    /// Health rises by the regeneration's rate over its timer; the self-heal cooldown runs out.
     virtual void UpdateHealthRegeneration(int elapsedMilliseconds);
-    /// Timed stamina regeneration.
+    /// Stamina rises by the regeneration's rate over its timer.
     virtual void UpdateStaminaRegeneration(int elapsedMilliseconds);
-    /// Calls for a medic.
+    /// Every ten seconds, below half health, a call for a medic by chance.
     virtual void UpdateMedicalAttentionCall(int elapsedMilliseconds);
-    /// Tiredness.
+    /// Tiredness grows outside and falls inside in bad weather, within 0 .. 100.
     virtual void UpdateTiredness(int elapsedMilliseconds);
+
+    /// A serum shot: above 25 infection and with the cost in serum, the
+    /// infection falls by 25 and the next shot costs one more; else nothing.
+    void TreatInfection();
+    /// The infection level (0 .. 100) the role-playing checks read.
+    int GetInfectionLevel() const override;
+    /// Starts a regeneration of health (or stamina) at that rate for `seconds`; not while one runs.
+    void StartRegeneration(bool health, int rate, float seconds);
+
+    // --- the revival by the player (CScavengeLogic) ------------------------------------
+
+    /// Reviving done: the player's medical kit revives the unit, else it stays down; the logic resets.
+    bool CheckComplete(std::int32_t elapsedMilliseconds) override;
 
     // --- animation and blend masks (TeammateAnimation.cpp), in slot order --------------
 
@@ -246,13 +258,13 @@ public:
 
     /// Nothing for a teammate (the main character sounds its low stamina).
     virtual void UpdateLowStamina(int elapsedMilliseconds);
-    /// Self-heal with a healing item; not built yet: nothing.
+    /// Below half health, with a medical kit and no cooldown or regeneration running, heals itself.
     virtual void UpdateLowHealth(int elapsedMilliseconds);
     /// The weapon in hand onto the right hand by its kind (TeammateWeapons.cpp).
     virtual void AttachWeaponToHand();
     /// Takes the item into the selected weapon slot and in hand (TeammateWeapons.cpp).
     virtual void EquipFromInventory(TorvaneApi::IActor* item, bool keepOld);
-    /// Starts a revival; not built yet: nothing.
+    /// The player starts reviving the unit, faster by the player's "Medical" skill (at most 75 %).
     virtual void StartRevive();
     /// Sets the inside-building flag.
     virtual void OnEnterBuilding() { InsideBuilding = true; }
@@ -314,6 +326,26 @@ public:
     CEaseRamp MedicalAttentionTimer;           ///< paces the calls for a medic
     bool InsideBuilding = false;               ///< the unit is inside a building
     TorvaneMath::CVector3 RunDestination;      ///< where GoTo sends the Run state
+    bool Infected = false;                     ///< the virus is in the unit
+    float Infection = 0.0f;                    ///< percent of the body the virus took
+    std::int16_t LastInfectionHour = -1;       ///< the in-game hour the infection last rose
+    CEaseRamp InfectionTimer;                  ///< ten seconds between infection checks
+    std::int32_t TreatmentCost = 3;            ///< serum the next treatment costs
+    bool HealthRegenerating = false;           ///< a health regeneration runs
+    std::int32_t HealthRegenerationRate = 0;   ///< health per five seconds
+    CEaseRamp HealthRegenerationTimer;         ///< how long it runs
+    bool StaminaRegenerating = false;          ///< a stamina regeneration runs
+    std::int32_t StaminaRegenerationRate = 0;  ///< stamina per five seconds
+    CEaseRamp StaminaRegenerationTimer;        ///< how long it runs
+    bool SelfHealCooling = false;              ///< a self-heal happened within the second
+    CEaseRamp SelfHealTimer;                   ///< the self-heal cooldown
+    CEaseRamp AutoHealTimer;                   ///< paces the automatic healer
+    float Tiredness = 0.0f;                    ///< 0 .. 100
+    bool TirednessTracked = false;             ///< tiredness counts (the main character)
+    float TirednessGrowth = 0.05f;             ///< per second outside, before the multiplier
+    float TirednessMultiplier = 4.0f;          ///< on the growth
+    float TirednessRecovery = 0.5f;            ///< per second inside, before the factor 3
+    float TirednessRecoveryInSight = 0.5f;     ///< on the recovery while enemies are in view
 
 protected:
     /// The states of a group that are bound, each once (a missing swing shares "atk_swing").
