@@ -5,6 +5,7 @@
 // the real logic module.
 
 #include "tests/game/ActorFactoriesFixture.h"
+#include "tests/game/RpgDataFixture.h"
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameShellFakes.h"
 
@@ -985,6 +986,49 @@ TEST_F(TeammateConditionTest, ARevivalTakesThePlayersMedicalKitOrLeavesTheTeamma
     EXPECT_FLOAT_EQ(3.0f * 0.6f * 0.6f, unit.GetScavengeTime()) << "each start shortens what the last left";
     human.SetControlledUnit(nullptr);
     scene.HumanPlayer = nullptr;
+}
+
+// --- the role-playing record ------------------------------------------------------------------------
+
+/// Settings files of the test's own.
+class TeammateRecordTest : public GameTests::CRpgDataTest
+{
+protected:
+    /// A settings file of `section` records, one per id, with these values.
+    static std::string Settings(const char* section, const std::vector<int>& ids, const char* experience)
+    {
+        std::string text;
+        for (std::size_t index = 0; index < ids.size(); ++index)
+        {
+            const std::string name = std::string(section) + std::to_string(index);
+            text += "[" + name + "]\nBase_experience = " + experience + "\nBonus_points = 2\nId = " +
+                    std::to_string(ids[index]) + "\nModifiers = \nName = Setting" + std::to_string(ids[index]) +
+                    "\n[/" + name + "]\n\n";
+        }
+        return text;
+    }
+};
+
+TEST_F(TeammateRecordTest, TheExperienceSettingsOfEveryAttributeAndSkillReachTheRecord)
+{
+    WriteTemplate("SettingsStats.template", Settings("Stat", {1, 2, 3, 4, 5, 6}, "150"));
+    WriteTemplate("SettingsSkills.template", Settings("Skill", {101, 102, 103, 104, 105, 106, 107, 108, 109, 110}, "120"));
+    CTeammateRpgGame game;
+    game.templates.GetGameSettings().LoadStats();
+    game.templates.GetGameSettings().LoadSkills();
+    CTeammateUnit plain("Ann", nullptr, "TeammateUnit", nullptr);
+    CTeammateUnit unit("Bob", nullptr, "TeammateUnit", nullptr);
+    unit.BindRpgRecord();
+    for (int kind = 1; kind <= 6; ++kind)
+    {
+        const Ashgrave::CRPGBaseLevel& level = *unit.RpgRecord.GetPrimaryAttribute(kind);
+        EXPECT_FLOAT_EQ(150.0f, level.step) << kind;
+        EXPECT_EQ(2, level.bonusPoints) << kind;
+        EXPECT_GT(level.nextThreshold, plain.RpgRecord.GetPrimaryAttribute(kind)->nextThreshold)
+            << "the thresholds follow the larger step";
+    }
+    for (int kind = 101; kind <= 110; ++kind)
+        EXPECT_FLOAT_EQ(120.0f, unit.RpgRecord.GetSkill(kind)->step) << kind;
 }
 
 // --- the factory -------------------------------------------------------------------------------------

@@ -9,7 +9,12 @@
 #include "game/ai/AITeammateCommands.h"
 #include "game/console/Colour.h"
 #include "game/modes/GameModeNames.h"
+#include "game/rpg/RPGBaseLevel.h"
+#include "game/rpg/RPGSkill.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGAlliesTemplate.h"
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/rpg/data/RpgGameSettings.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
 #include "game/units/BaseUnitState.h"
@@ -88,6 +93,18 @@ struct STeammateHandWeaponRow
 };
 const STeammateHandWeaponRow kTeammateHandWeapons[] = {
     {5, "Grenade", "_L_Hand"}, {9, "Flare", "_L_Hand"}, {11, "Mine", "_R_Hand"}};
+
+/// The order the primary attributes take their settings in.
+const int kTeammateStatOrder[] = {1, 2, 3, 4, 6, 5};
+constexpr int kTeammateFirstSkill = 101;
+constexpr int kTeammateLastSkill = 110;
+
+/// A setting's text, or "" when the record lacks it.
+std::string TeammateSettingText(Core::CPropertiesCollection& record, const char* name)
+{
+    const Core::CCoreProperty* property = record.GetProperty(name);
+    return property != nullptr ? property->GetValue() : std::string();
+}
 
 CActorScene* TeammateScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
@@ -296,7 +313,46 @@ void CTeammateUnit::GoTo(const TorvaneMath::CVector3& destination)
 
 std::string CTeammateUnit::GetRagdollMeshName() { return "human_m1.mesh"; }
 
-void CTeammateUnit::BindRpgRecord() { CBaseUnit::BindRpgRecord(); }
+void CTeammateUnit::BindRpgRecord()
+{
+    CBaseUnit::BindRpgRecord();
+    CRpgGameSettings& settings = RpgGame().GetTemplates().GetGameSettings();
+    // The first setting the game lacks ends the filling: the records after
+    // it keep their values and nothing is applied.
+    for (int kind : kTeammateStatOrder)
+    {
+        TorvaneApi::IRpgSettingsStats* stat = settings.FindStat(kind);
+        if (stat == nullptr)
+            return;
+        CRPGBaseLevel* level = RpgRecord.GetPrimaryAttribute(kind);
+        if (level == nullptr)
+            continue;
+        level->step = static_cast<float>(std::atoi(TeammateSettingText(*stat, "Base_experience").c_str()));
+        level->bonusPoints = std::atoi(TeammateSettingText(*stat, "Bonus_points").c_str());
+        level->SetLevel(level->level);
+    }
+    for (int kind = kTeammateFirstSkill; kind <= kTeammateLastSkill; ++kind)
+    {
+        TorvaneApi::IRpgSettingsSkills* setting = settings.FindSkill(kind);
+        if (setting == nullptr)
+            return;
+        CRPGSkill* skill = RpgRecord.GetSkill(kind);
+        if (skill == nullptr)
+            continue;
+        skill->step = static_cast<float>(std::atoi(TeammateSettingText(*setting, "Base_experience").c_str()));
+        skill->SetLevel(skill->level);
+    }
+    for (int kind = 10; kind <= 15; ++kind)
+        RpgRecord.ApplyStatModifiers(kind);
+    for (int kind = kTeammateFirstSkill; kind <= kTeammateLastSkill; ++kind)
+        RpgRecord.ApplySkillModifiers(kind);
+    for (int kind = 1; kind <= 6; ++kind)
+        if (CRPGBaseLevel* level = RpgRecord.GetPrimaryAttribute(kind))
+        {
+            level->ApplySecondaryGains();
+            level->ApplySkillGains();
+        }
+}
 
 // --- life in the world --------------------------------------------------------------------
 

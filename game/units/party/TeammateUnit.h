@@ -194,7 +194,8 @@ public:
     void EquipWeaponItem(TorvaneApi::IActor* item) override;
     /// The target of the Walk, Run, Strafe, Rotate, Attack and HitObstacle states that exist.
     void SetTargetActor(TorvaneApi::IActor* actor) override;
-    /// Binds the role-playing record to the unit.
+    /// Binds the role-playing record to the unit and gives its attributes
+    /// and skills the game's experience settings, then their feeds and gains.
     void BindRpgRecord() override;
     /// "human_m1.mesh".
     std::string GetRagdollMeshName() override;
