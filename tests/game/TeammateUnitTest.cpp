@@ -12,6 +12,7 @@
 #include "game/actors/ActorScene.h"
 #include "game/ai/AIPlanner.h"
 #include "game/ai/BaseCommand.h"
+#include "game/effects/Effect.h"
 #include "game/player/ActorPlayer.h"
 #include "game/rpg/GameEvent.h"
 #include "game/rpg/RpgGame.h"
@@ -67,6 +68,7 @@ class CTeammateScene : public Ashgrave::CActorScene
 {
 public:
     CTeammateScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+    using CActorScene::EffectPool;
     using CActorScene::HumanPlayer;
 };
 
@@ -986,6 +988,79 @@ TEST_F(TeammateConditionTest, ARevivalTakesThePlayersMedicalKitOrLeavesTheTeamma
     EXPECT_FLOAT_EQ(3.0f * 0.6f * 0.6f, unit.GetScavengeTime()) << "each start shortens what the last left";
     human.SetControlledUnit(nullptr);
     scene.HumanPlayer = nullptr;
+}
+
+// --- voices and events -----------------------------------------------------------------------------
+
+TEST_F(TeammateConditionTest, EachVoiceKindHurtsDiesAndCallsForAMedicWithItsOwnEffectsAndAnotherKindIsSilent)
+{
+    std::set<int> asked;   // the effect types the scene asked its pool for
+    std::vector<std::unique_ptr<Ashgrave::CEffect>> made;
+    scene.EffectPool.SetMaker(
+        [&asked, &made](const std::string& name, int type) -> Ashgrave::CEffect* {
+            asked.insert(type);
+            made.push_back(std::make_unique<Ashgrave::CEffect>(name, nullptr, "Effect", nullptr));
+            made.back()->SetEffectType(type);
+            return made.back().get();
+        },
+        [](Ashgrave::CEffect*) {});
+    struct SRow
+    {
+        int voice;
+        int hurt;    ///< 0: none
+        int death;   ///< 0: none
+        int medic;   ///< 0: none
+    };
+    const SRow rows[] = {{0, 72, 84, 88},  {1, 73, 85, 89},   {3, 75, 87, 91},
+                         {6, 96, 99, 100}, {255, 59, 84, 0},  {9, 0, 0, 0}};
+    const std::set<int> voices = {59, 72, 73, 74, 75, 84, 85, 86, 87, 88, 89, 90, 91, 96, 99, 100};
+    auto voicesAsked = [&asked, &voices] {
+        std::set<int> heard;
+        for (int type : asked)
+            if (voices.count(type) != 0)
+                heard.insert(type);
+        return heard;
+    };
+    auto only = [](int type) { return type == 0 ? std::set<int>{} : std::set<int>{type}; };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.voice);
+        unit.VoiceKind = static_cast<std::uint8_t>(row.voice);
+        Health().current = 100.0f;
+        asked.clear();
+        scene.EffectPool.Release();
+        unit.TakeHit(10.0f, nullptr, nullptr, 0, CVector3(0.0f, 0.0f, 1.0f));
+        EXPECT_EQ(only(row.hurt), voicesAsked());
+        EXPECT_EQ(1u, asked.count(10)) << "blood";
+        asked.clear();
+        scene.EffectPool.Release();
+        Health().current = 10.0f;
+        for (int check = 0; check < 8; ++check)
+            unit.UpdateMedicalAttentionCall(10000);
+        EXPECT_EQ(only(row.medic), voicesAsked()) << "below half health, by chance within eight calls";
+        asked.clear();
+        scene.EffectPool.Release();
+        unit.CanFaint = true;
+        Health().current = 0.0f;
+        unit.Faint();
+        EXPECT_EQ(only(row.death), voicesAsked());
+        unit.Revive();
+    }
+}
+
+TEST_F(TeammateConditionTest, GoingDownTellsTheGameWhichTemplatesTeammateWentDownAndADeathTellsTheParty)
+{
+    unit.OnUnitFainted(&unit);
+    EXPECT_TRUE(game.events.empty()) << "a teammate without a template tells nothing";
+    unit.Template = Ally("Ally_bob");
+    CTeammateUnit other("Ann", nullptr, "TeammateUnit", nullptr);
+    unit.OnUnitFainted(&other);
+    EXPECT_TRUE(game.events.empty()) << "another unit's going down is not this teammate's";
+    unit.OnUnitFainted(&unit);
+    EXPECT_EQ(std::vector<int>{68}, game.events);
+    game.events.clear();
+    unit.Die(false);
+    EXPECT_EQ(std::vector<int>{6}, game.events);
 }
 
 // --- the role-playing record ------------------------------------------------------------------------
