@@ -267,11 +267,11 @@ void CTeammateUnit::CreatePlanner()
     }
     if (!PlayerControlled)
         Planner->SetCommand(std::make_unique<CAITeammateCommandHold>());
-    // The story's own teammates keep their distances; only a teammate
-    // planner takes the tuning.
-    const int mode = TeammateSceneGameMode();
+    // The story's own teammates keep distances of their own; only a
+    // teammate planner takes the tuning.
     if (!tunable)
         return;
+    const int mode = TeammateSceneGameMode();
     if ((mode == 0 || mode == 7) && Template != nullptr)
     {
         const std::string templateName = Template->GetPropertyValue("Name");

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace Ashgrave
 {
@@ -34,7 +35,7 @@ namespace
 /// The right-hand attachments by weapon kind.
 struct STeammateHandRow
 {
-    std::initializer_list<int> kinds;
+    int kinds[6];   ///< the weapon kinds of the row; 0 ends the list
     STeammateHandHold hold;
 };
 const STeammateHandRow kTeammateHandRows[] = {
@@ -62,7 +63,7 @@ int TeammateCountOf(const CInventoryItem* item) { return item == nullptr ? 0 : s
 bool TeammateHandHold(int weaponKind, STeammateHandHold& hold)
 {
     for (const STeammateHandRow& row : kTeammateHandRows)
-        if (std::find(row.kinds.begin(), row.kinds.end(), weaponKind) != row.kinds.end())
+        if (weaponKind != 0 && std::find(std::begin(row.kinds), std::end(row.kinds), weaponKind) != std::end(row.kinds))
         {
             hold = row.hold;
             return true;
