@@ -39,6 +39,8 @@
 #include "tests/support/graphics/StubAnimationState.h"
 #include "tests/support/graphics/StubAnimationsCollection.h"
 #include "tests/support/graphics/StubBareMeshInstance.h"
+#include "tests/support/graphics/StubBillboardSet.h"
+#include "tests/support/graphics/StubCamera.h"
 #include "tests/support/graphics/StubSkeletonInstance.h"
 #include "tests/support/graphics/StubSubmeshInstance.h"
 #include "tests/support/physics/StubPhysicsInterface.h"
@@ -70,6 +72,23 @@ public:
     CTeammateScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
     using CActorScene::EffectPool;
     using CActorScene::HumanPlayer;
+    using CActorScene::MainCamera;
+};
+
+/// A main camera that sees everything or nothing.
+class CSeeingCamera : public CStubCamera
+{
+public:
+    bool IsPointVisible(const CVector3&) override { return sees; }
+    bool sees = true;
+};
+
+/// A billboard set that keeps whether it shows.
+class CShownBillboards : public CStubBillboardSet
+{
+public:
+    void SetVisible(bool show) override { visible = show; }
+    bool visible = false;
 };
 
 /// The rules' game for one test: its own templates and seeded draws; the game events are kept.
@@ -1104,6 +1123,55 @@ TEST_F(TeammateRecordTest, TheExperienceSettingsOfEveryAttributeAndSkillReachThe
     }
     for (int kind = 101; kind <= 110; ++kind)
         EXPECT_FLOAT_EQ(120.0f, unit.RpgRecord.GetSkill(kind)->step) << kind;
+}
+
+// --- the updates -----------------------------------------------------------------------------------
+
+TEST_F(TeammateUnitTest, TheUpdatesShowTheMarkerAnimateWhatTheCameraSeesAndRefillTheWeapon)
+{
+    CTeammateUnit unit("Bob", nullptr, "TeammateUnit", nullptr);
+    CShownBillboards marker;
+    unit.AttentionMarker = &marker;
+    struct SMarkerRow
+    {
+        bool hasInfo;
+        bool controlled;
+        bool shown;
+    };
+    for (const SMarkerRow& row : std::vector<SMarkerRow>{{true, false, true}, {true, true, false}, {false, false, false}})
+    {
+        unit.HasInfo = row.hasInfo;
+        unit.PlayerControlled = row.controlled;
+        unit.Update(16);
+        EXPECT_EQ(row.shown, marker.visible) << row.hasInfo << row.controlled;
+    }
+    unit.AttentionMarker = nullptr;
+
+    CHumanMesh mesh;
+    CMeshComponent component(&mesh);
+    unit.ComponentAdd(&component);
+    CSeeingCamera camera;
+    scene.MainCamera = &camera;
+    for (bool sees : {false, true, false})
+    {
+        camera.sees = sees;
+        unit.UpdateAI(100);
+        EXPECT_EQ(!sees, mesh.animations.paused) << sees;
+    }
+    scene.MainCamera = nullptr;
+    unit.ComponentRemove(&component);
+
+    unit.CurrentWeapon = std::make_unique<Ashgrave::CWeapon>();
+    unit.CurrentWeapon->SetOwner(&unit);
+    unit.CurrentWeapon->magazineCapacity = 30;
+    unit.UpdateAI(100);
+    EXPECT_EQ(30, unit.CurrentWeapon->ammoCount) << "a full magazine, every update";
+    unit.CurrentWeapon->ammoCount = 2;
+    unit.Down = true;
+    unit.UpdateAI(100);
+    EXPECT_EQ(2, unit.CurrentWeapon->ammoCount) << "nothing more while down";
+    unit.Down = false;
+    unit.CurrentWeapon.reset();
 }
 
 // --- the factory -------------------------------------------------------------------------------------
