@@ -963,6 +963,11 @@ TEST_F(TeammateConditionTest, TirednessChangesOnlyInBadWeatherGrowingOutsideAndF
             unit.UpdateTiredness(1000);
         EXPECT_NEAR(row.after, unit.Tiredness, 1e-4f);
     }
+    unit.RpgRecord.GetPrimaryAttribute(2)->value = 150;
+    unit.InsideBuilding = false;
+    unit.Tiredness = 30.0f;
+    unit.UpdateTiredness(1000);
+    EXPECT_FLOAT_EQ(30.0f, unit.Tiredness) << "an endurance past 100 does not rest a unit outside";
 }
 
 TEST_F(TeammateConditionTest, ARevivalTakesThePlayersMedicalKitOrLeavesTheTeammateDown)

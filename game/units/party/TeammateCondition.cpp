@@ -218,6 +218,8 @@ void CTeammateUnit::UpdateTiredness(int elapsedMilliseconds)
         float growth = seconds * TirednessGrowth * TirednessMultiplier;
         const CRPGBaseLevel* endurance = RpgRecord.GetPrimaryAttribute(kTeammateEndurance);
         growth -= growth * static_cast<float>(endurance != nullptr ? endurance->value : 0) * 0.01f;
+        // An endurance above 100 shields from tiredness; it never rests a unit outside.
+        growth = std::max(0.0f, growth);
         if (GameDifficulty().GetDifficulty() == "Easy")
             growth *= 0.5f;
         Tiredness += growth;
