@@ -668,6 +668,13 @@ TEST_F(TeammateUnitTest, EquippingFromTheInventoryFillsTheSelectedSlotOnlyForAWe
         EXPECT_EQ(std::vector<int>{6}, std::vector<int>(game.events.begin() + events, game.events.end()));
     }
 
+    // A weapon picked up goes into slot 1, whichever slot is selected.
+    CTeammateUnit picker("Ann", nullptr, "TeammateUnit", nullptr);
+    picker.Inventory.lastSelectedEquipSlot = 3;
+    picker.EquipWeaponItem(&item);
+    ASSERT_TRUE(picker.CurrentWeapon);
+    EXPECT_EQ(1, picker.ActiveWeaponSlot);
+
     // The active slot's record and the weapon in hand keep in step.
     Ashgrave::CInventoryItem* active = unit.GetActiveWeaponSlot();
     ASSERT_EQ(&unit.Inventory.weaponSlots[2], active);
