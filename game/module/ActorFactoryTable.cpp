@@ -12,6 +12,7 @@
 #include "game/units/DefendAreaFactory.h"
 #include "game/units/enemies/DedaroKindFactories.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
+#include "game/units/party/TeammateUnitFactory.h"
 
 namespace Ashgrave
 {
@@ -30,7 +31,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {2, "Scene", EFactoryFamily::Plain, &MakeFactory<CActorFactoryScene>},
     {3, "IntroScene", EFactoryFamily::Plain, nullptr},
     {4, "BaseUnit", EFactoryFamily::Plain, &MakeFactory<CBaseUnitFactory>},
-    {5, "TeammateUnit", EFactoryFamily::Plain, nullptr},
+    {5, "TeammateUnit", EFactoryFamily::Plain, &MakeFactory<CTeammateUnitFactory>},
     {6, "GoonUnit", EFactoryFamily::Plain, nullptr},
     {7, "TeammateSpawner", EFactoryFamily::Plain, nullptr},
     {8, "GoonSpawner", EFactoryFamily::Plain, nullptr},

@@ -1,0 +1,393 @@
+#ifndef ASHGRAVE_TEAMMATEUNIT_H
+#define ASHGRAVE_TEAMMATEUNIT_H
+
+// The party member ("TeammateUnit"): a human AI unit that follows the
+// player, fights beside the main character, obeys orders, carries an
+// inventory with three weapon slots and the hand-held throwers, goes down
+// instead of dying in the story-like game modes and is revived by the
+// player. It is the base of the goon and of the main character.
+//
+// What other parts of the party build for it (its states and planner, its
+// appearance from the ally template) it asks through PartyPartners.h.
+//
+// The operations are split by theme: its life, properties, states and
+// physics boxes here (TeammateUnit.cpp), its hits, going down and death in
+// TeammateCombat.cpp, its condition and revival in TeammateCondition.cpp,
+// its animation table and blend masks in
+// TeammateAnimation.cpp, its weapons and inventory queries in
+// TeammateWeapons.cpp.
+//
+// Lifetimes: the two physics boxes go at the leaving of the world and at
+// the destruction, whichever comes first (the world may have gone already);
+// the spawner is told once, at the release or at the destruction.
+
+#include "game/actors/SceneTeammate.h"
+#include "game/inventory/UnitInventory.h"
+#include "game/ramps/EaseRamp.h"
+#include "game/units/AIUnit.h"
+#include "game/units/ScavengeLogic.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace TorvaneApi
+{
+class IAnimationState;
+class IAnimationsCollection;
+class IMeshInstance;
+class IStaticShape;
+}
+
+namespace Ashgrave
+{
+
+class CRPGAlliesTemplate;
+class ITeammateSpawnerLink;
+
+/// The animation slots of a teammate, the movement group first, then the
+/// attack group, then the main character's carry slots.
+enum ETeammateAnimation
+{
+    // movement group
+    TEAMMATE_WALK,
+    TEAMMATE_RUN_BACK,
+    TEAMMATE_STRAFE_LEFT,
+    TEAMMATE_STRAFE_RIGHT,
+    TEAMMATE_RUN,
+    TEAMMATE_IDLE1,
+    TEAMMATE_DEATH,
+    TEAMMATE_SPRINT,
+    TEAMMATE_IDLE2,
+    TEAMMATE_IDLE3,
+    TEAMMATE_IDLE4,
+    TEAMMATE_PUSHUP,
+    TEAMMATE_SITUP,
+    TEAMMATE_WALK_DIAGONAL1,
+    TEAMMATE_WALK_DIAGONAL2,
+    TEAMMATE_WALK_DIAGONAL3,
+    TEAMMATE_WALK_DIAGONAL4,
+    TEAMMATE_RUN_DIAGONAL1,
+    TEAMMATE_RUN_DIAGONAL2,
+    TEAMMATE_RUN_DIAGONAL3,
+    TEAMMATE_RUN_DIAGONAL4,
+    // attack group
+    TEAMMATE_ATK_SWING,
+    TEAMMATE_ATK_SWING2,
+    TEAMMATE_ATK_SWING3,
+    TEAMMATE_ATK_SWING4,
+    TEAMMATE_ATK_KNIFE,
+    TEAMMATE_ATK_GRENADE,
+    TEAMMATE_ATK_PISTOL,
+    TEAMMATE_ATK_RIFLE,
+    TEAMMATE_BZK_ATK,
+    TEAMMATE_ATK_KNIFE2,
+    TEAMMATE_ATK_KNIFE3,
+    TEAMMATE_ATK_KNIFE4,
+    TEAMMATE_ATK1,
+    TEAMMATE_ATK2,
+    TEAMMATE_RADIO,
+    TEAMMATE_CARRY,
+    // neither group
+    TEAMMATE_CARRY_EXTRA1,
+    TEAMMATE_CARRY_EXTRA2,
+    TEAMMATE_CARRY_EXTRA3,
+    TEAMMATE_CARRY_EXTRA4,
+    TEAMMATE_ANIMATION_SLOT_COUNT
+};
+
+/// The first slot of the attack group; the movement group lies before it.
+constexpr int kTeammateAttackGroupFirst = TEAMMATE_ATK_SWING;
+/// The slot after the attack group.
+constexpr int kTeammateAttackGroupEnd = TEAMMATE_CARRY_EXTRA1;
+
+/// A hand attachment: where on the right hand a weapon of a kind is held.
+struct STeammateHandHold
+{
+    float position[3];      ///< x, y, z on the bone
+    float orientation[4];   ///< quaternion x, y, z, w
+};
+
+/// The hand attachment of a weapon kind; false for a kind held elsewhere (fists, throwers...).
+bool TeammateHandHold(int weaponKind, STeammateHandHold& hold);
+
+/// A teammate unit ("TeammateUnit").
+class CTeammateUnit : public CAIUnit, public CScavengeLogic, public ISceneTeammate
+{
+public:
+    /// The voice kinds of the appearance set-up.
+    static constexpr std::uint8_t kFemaleVoice = 6;
+    /// The main character's voice (the goons use it).
+    static constexpr std::uint8_t kMainCharacterVoice = 255;
+
+    /// A teammate of that name, scripting object, type name and factory:
+    /// the AI unit with the teammate's speeds, bounds of its type, its
+    /// property rows and an inventory it owns.
+    CTeammateUnit(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
+                  const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory);
+    /// Takes its physics boxes out and tells its spawner, unless done already.
+    ~CTeammateUnit() override;
+
+    /// The AI unit's rows, then "Level", the six colours and "PlayerControlled".
+    static const Core::CPropertyTable& ClassProperties();
+
+    // --- properties ---------------------------------------------------------------
+
+    using CAIUnit::SetPropertyValue;
+    /// Sets the property as every unit does; "Template" then runs the
+    /// appearance set-up (ApplyTemplate). A missing property throws code 5
+    /// "Property not found" (function "CTeammateUnit::SetPropertyValue").
+    void SetPropertyValue(const std::string& name, const std::string& value,
+                          Core::CPropertiesCollection* collection = nullptr) override;
+    /// Dresses the teammate from the ally template of that name (the party's appearance set-up).
+    virtual void ApplyTemplate(const std::string& templateName);
+    /// The colour packed in the text (red low byte, alpha 1; not a number:
+    /// black) onto shader parameter `index` (0 shoes .. 5 buttons) of every sub-mesh.
+    void ApplyColour(int index, const std::string& text);
+    /// The dialog goes back to the template's.
+    void ResetDialog() { DialogText = "None"; }
+
+    // --- ISceneTeammate -------------------------------------------------------------
+
+    /// The ally template (`Template`), or null.
+    Core::CPropertiesCollection* GetUnitTemplate() override;
+    /// Opens the dialog of the template or of `DialogText`; the game has no dialog window yet: a note.
+    void StartDialog() override;
+
+    // --- the spawner --------------------------------------------------------------------
+
+    /// The spawner told of the unit's activity and release (null: none), not owned.
+    void SetSpawner(ITeammateSpawnerLink* spawner) { Spawner = spawner; }
+    /// The spawner, or null.
+    ITeammateSpawnerLink* GetSpawner() const { return Spawner; }
+
+    // --- overrides ------------------------------------------------------------------
+
+    /// The unit base's, then the animation states of a "MeshInstance" component.
+    void OnComponentAttached(TorvaneApi::IComponent* component, CComponentsCollection* collection) override;
+    /// Lets go of the animation states of a "MeshInstance" component, then the unit base's.
+    void OnComponentDetached(TorvaneApi::IComponent* component, CComponentsCollection* collection) override;
+    /// The AI unit's; while down only the revive logic; the physics boxes
+    /// follow the unit; the condition updates; the attention marker.
+    void Update(int elapsedMilliseconds) override;
+    /// Stores the flag, shows or hides the unit and tells the spawner.
+    void SetActive(bool active) override;
+    /// The AI unit's, then hand weapons, physics boxes, lantern, faint rule and medical timer.
+    void OnEnterWorld() override;
+    /// Both physics boxes go, the lantern goes, then the AI unit's.
+    void OnLeaveWorld() override;
+    /// The AI unit's, then the states' targets that are the dead unit are cleared.
+    void OnUnitDied(TorvaneApi::IActor* actor) override;
+    /// The AI unit's, then the death voice, the die effect and the game event.
+    void Die(bool quiet) override;
+    /// As OnUnitDied; for the unit itself the event "Teammate state down" (68).
+    void OnUnitFainted(TorvaneApi::IActor* actor) override;
+    /// The physics boxes are disabled, the AI unit's faint, the death voice.
+    void Faint() override;
+    /// The AI unit's revive, then the physics boxes are enabled.
+    void Revive() override;
+    /// The unit base's, then blood, the hurt voice, a body hit and a blood decal.
+    void TakeHit(float damage, CWeapon* weapon, TorvaneApi::IActor* attacker, std::uint8_t kind,
+                 const TorvaneMath::CVector3& direction) override;
+    /// The unit base's; a weapon in hand goes to the right hand and slot 1 becomes active.
+    void EquipWeaponItem(TorvaneApi::IActor* item) override;
+    /// The target of the Walk, Run, Strafe, Rotate, Attack and HitObstacle states that exist.
+    void SetTargetActor(TorvaneApi::IActor* actor) override;
+    /// Binds the role-playing record to the unit and gives its attributes
+    /// and skills the game's experience settings, then their feeds and gains.
+    void BindRpgRecord() override;
+    /// "human_m1.mesh".
+    std::string GetRagdollMeshName() override;
+    /// The Run state's destination, the attack disarmed, the Movement state.
+    void GoTo(const TorvaneMath::CVector3& position) override;
+    /// The AI unit's; then (not down) the condition, animation culling, lantern and ammunition.
+    void UpdateAI(int elapsedMilliseconds) override;
+    /// The teammate planner (PartyPartners), a standing hold order for a
+    /// unit the player does not control, the story teammates' tuning.
+    void CreatePlanner() override;
+    /// The teammate states (PartyPartners); without them the unit base's.
+    bool InitilizeStates(Core::CLogicState* initial) override;
+    /// The spawner forgets the unit.
+    void ReleaseApiObject() override;
+
+    // --- condition and care (TeammateCondition.cpp), in slot order ---------------------
+
+    /// Infection rises by 2 once per in-game hour while infected (checked every ten seconds).
+    virtual void UpdateInfection(int elapsedMilliseconds);
+    /// The automatic healer's timer (the healing itself is the inventory's).
+    virtual void UpdateAutoHeal(int elapsedMilliseconds);
+    /// Health rises by the regeneration's rate over its timer; the self-heal cooldown runs out.
+    virtual void UpdateHealthRegeneration(int elapsedMilliseconds);
+    /// Stamina rises by the regeneration's rate over its timer.
+    virtual void UpdateStaminaRegeneration(int elapsedMilliseconds);
+    /// Every ten seconds, below half health, a call for a medic by chance.
+    virtual void UpdateMedicalAttentionCall(int elapsedMilliseconds);
+    /// Tiredness grows outside and falls inside in bad weather, within 0 .. 100.
+    virtual void UpdateTiredness(int elapsedMilliseconds);
+
+    /// A serum shot: above 25 infection and with the cost in serum, the
+    /// infection falls by 25 and the next shot costs one more; else nothing.
+    void TreatInfection();
+    /// The infection level (0 .. 100) the role-playing checks read.
+    int GetInfectionLevel() const override;
+    /// Starts a regeneration of health (or stamina) at that rate for `seconds`; not while one runs.
+    void StartRegeneration(bool health, int rate, float seconds);
+
+    // --- the revival by the player (CScavengeLogic) ------------------------------------
+
+    /// Reviving done: the player's medical kit revives the unit, else it stays down; the logic resets.
+    bool CheckComplete(std::int32_t elapsedMilliseconds) override;
+
+    // --- animation and blend masks (TeammateAnimation.cpp), in slot order --------------
+
+    /// The five weight arrays for the skeleton's bones and a mask on every
+    /// bound state, then the full-body mask.
+    virtual void CreateBlendMasks();
+    /// The masks of every bound state and the five arrays go.
+    virtual void DestroyBlendMasks();
+    /// The movement array on the movement group, the attack array on the attack group.
+    virtual void ApplySeparateBlendMasks();
+    /// The lower body on the movement group, the upper body on the attack group.
+    virtual void ApplySplitBodyBlendMasks();
+    /// As ApplySeparateBlendMasks.
+    virtual void ApplySeparateBlendMasksAlt();
+    /// The full array on every bound state.
+    virtual void ApplyFullBodyBlendMask();
+
+    // --- more of the teammate's operations, in slot order ------------------------------
+
+    /// Nothing for a teammate (the main character sounds its low stamina).
+    virtual void UpdateLowStamina(int elapsedMilliseconds);
+    /// Below half health, with a medical kit and no cooldown or regeneration running, heals itself.
+    virtual void UpdateLowHealth(int elapsedMilliseconds);
+    /// The weapon in hand onto the right hand by its kind (TeammateWeapons.cpp).
+    virtual void AttachWeaponToHand();
+    /// Takes the item into the selected weapon slot and in hand (TeammateWeapons.cpp).
+    virtual void EquipFromInventory(TorvaneApi::IActor* item, bool keepOld);
+    /// The player starts reviving the unit, faster by the player's "Medical" skill (at most 75 %).
+    virtual void StartRevive();
+    /// Sets the inside-building flag.
+    virtual void OnEnterBuilding() { InsideBuilding = true; }
+    /// Clears the inside-building flag.
+    virtual void OnLeaveBuilding() { InsideBuilding = false; }
+
+    // --- weapon slots and inventory queries (TeammateWeapons.cpp) -----------------------
+
+    /// The active weapon slot's record, or null when no slot is active.
+    CInventoryItem* GetActiveWeaponSlot();
+    /// The stats into the active slot's record; nothing without one.
+    void SetActiveSlotItem(CItemStats stats);
+    /// The active slot's current durability; nothing without one.
+    void SetActiveSlotWear(int durability);
+    /// The nine wear penalties of the stats into the active slot's; nothing without one.
+    void SetActiveSlotBonuses(CItemStats stats);
+    /// The slot's stats into the weapon in hand when it is the active slot; the active slot's record.
+    CInventoryItem* SyncActiveWeaponStats(CInventoryItem* slot);
+    /// The equipment window's three weapon-slot images; the window is not built yet: a note.
+    void RefreshWeaponSlotIcons();
+    /// The repair price of the item: 0 without a template or undamaged.
+    float GetItemTradeValue(const CInventoryItem& item);
+    /// The count of the first record holding an item of that template name
+    /// (at least 1), 0 when none does.
+    int HasInventoryItem(const std::string& templateName);
+    /// Removes that many items of the name; the inventory's removal is not built yet: a note.
+    void RemoveInventoryItems(const std::string& templateName, int count);
+    /// The count of the first medical kit record (kind 7), 0 without one.
+    int GetMedicalKitCount();
+    /// The count of the first water record (kind 11), 0 without one.
+    int GetWaterCount();
+
+    // --- animation table (TeammateAnimation.cpp) ------------------------------------
+
+    /// The animation state bound to a slot, or null.
+    TorvaneApi::IAnimationState* GetAnimation(int slot) const;
+    /// The lower-body weight array (empty without masks).
+    const std::vector<float>& GetLowerBodyWeights() const { return LowerBodyWeights; }
+    /// The upper-body weight array (empty without masks).
+    const std::vector<float>& GetUpperBodyWeights() const { return UpperBodyWeights; }
+
+    // --- the data model, in declaration order ------------------------------------------
+
+    bool PlayerControlled = true;              ///< mirror of "PlayerControlled"
+    std::uint8_t VoiceKind = 0;                ///< 0-3 male voices, 6 female, 255 the main character's
+    CRPGAlliesTemplate* Template = nullptr;    ///< the ally template, not owned (the appearance set-up sets it)
+    bool HasInfo = false;                      ///< the template's "Has_info"
+    std::string DialogText = "None";           ///< stands in for the template's dialog unless "None"
+    bool AutoHeal = false;                     ///< heals itself with items
+    bool UsesLantern = true;                   ///< entering the world makes the lantern
+    CUnitInventory Inventory;                  ///< the unit's inventory
+    std::int32_t ActiveWeaponSlot = 0;         ///< 0 none, else 1 .. 3
+    ITeammateSpawnerLink* Spawner = nullptr;   ///< the spawner that made the unit, not owned
+    bool RegisteredWithSpawner = true;         ///< tell `Spawner` at the release
+    /// The animation states by ETeammateAnimation; owned by the graphics module.
+    std::array<TorvaneApi::IAnimationState*, TEAMMATE_ANIMATION_SLOT_COUNT> Animations{};
+    TorvaneApi::IStaticShape* BodyBox = nullptr;        ///< "<name>StaticGeometry"; the world owns it
+    TorvaneApi::IStaticShape* RagdollBox = nullptr;     ///< "<name>StaticGeometryCollisionRagdoll"; the world owns it
+    CEaseRamp MedicalAttentionTimer;           ///< paces the calls for a medic
+    bool InsideBuilding = false;               ///< the unit is inside a building
+    TorvaneMath::CVector3 RunDestination;      ///< where GoTo sends the Run state
+    bool Infected = false;                     ///< the virus is in the unit
+    float Infection = 0.0f;                    ///< percent of the body the virus took
+    std::int16_t LastInfectionHour = -1;       ///< the in-game hour the infection last rose
+    CEaseRamp InfectionTimer;                  ///< ten seconds between infection checks
+    std::int32_t TreatmentCost = 3;            ///< serum the next treatment costs
+    bool HealthRegenerating = false;           ///< a health regeneration runs
+    std::int32_t HealthRegenerationRate = 0;   ///< health per five seconds
+    CEaseRamp HealthRegenerationTimer;         ///< how long it runs
+    bool StaminaRegenerating = false;          ///< a stamina regeneration runs
+    std::int32_t StaminaRegenerationRate = 0;  ///< stamina per five seconds
+    CEaseRamp StaminaRegenerationTimer;        ///< how long it runs
+    bool SelfHealCooling = false;              ///< a self-heal happened within the second
+    CEaseRamp SelfHealTimer;                   ///< the self-heal cooldown
+    CEaseRamp AutoHealTimer;                   ///< paces the automatic healer
+    float Tiredness = 0.0f;                    ///< 0 .. 100
+    bool TirednessTracked = false;             ///< tiredness counts (the main character)
+    float TirednessGrowth = 0.05f;             ///< per second outside, before the multiplier
+    float TirednessMultiplier = 4.0f;          ///< on the growth
+    float TirednessRecovery = 0.5f;            ///< per second inside, before the factor 3
+    float TirednessRecoveryInSight = 0.5f;     ///< on the recovery while enemies are in view
+
+protected:
+    /// The states of a group that are bound, each once (a missing swing shares "atk_swing").
+    std::vector<TorvaneApi::IAnimationState*> BoundStates(int first, int end) const;
+
+private:
+    const Core::CPropertyTable* GetClassPropertyTable() const override;
+
+    /// The wrapped mesh instance of the mesh component, or null.
+    TorvaneApi::IMeshInstance* TeammateMesh() const;
+    /// Looks the named animation states up in the mesh (TeammateAnimation.cpp).
+    void BindAnimations(TorvaneApi::IMeshInstance& mesh);
+    /// Copies an array into the masks of a group's bound states (TeammateAnimation.cpp).
+    void ApplyWeights(int first, int end, const std::vector<float>& weights);
+    /// The hand weapons of the world: throwers and mine planter, held on the hands.
+    void CreateHandWeapons();
+    /// Adds the body box (and the ragdoll box when asked) to "World0".
+    void CreatePhysicsBoxes();
+    /// Takes both boxes out of "World0"; the world may have gone first.
+    void RemovePhysicsBoxes();
+    /// Enables or disables both boxes that exist.
+    void EnablePhysicsBoxes(bool enable);
+    /// Moves the boxes with the unit (or the unit with a body driving its box).
+    void UpdatePhysicsBoxes();
+    /// Tells the spawner once that the unit goes.
+    void TellSpawner();
+    /// The death voice of the voice kind at the unit's position (TeammateCombat.cpp).
+    void PlayDeathVoice();
+    /// Clears the moving and attacking states' targets that are the actor.
+    void ClearTargetsAt(TorvaneApi::IActor* actor);
+    /// Switches the lantern by the time of day and the player's distance, feeds its battery.
+    void UpdateTeammateLantern(int elapsedMilliseconds);
+
+    std::vector<float> FullWeights;            ///< 1 on every bone
+    std::vector<float> MovementWeights;        ///< 1 on every bone
+    std::vector<float> LowerBodyWeights;       ///< 1 on bones 0-9, 0 above
+    std::vector<float> AttackWeights;          ///< 1 on every bone
+    std::vector<float> UpperBodyWeights;       ///< 0 on bones 0-9, 1 above
+    bool BlendMasksCreated = false;            ///< the masks exist on the bound states
+};
+
+}
+
+#endif

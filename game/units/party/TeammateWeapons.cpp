@@ -1,0 +1,191 @@
+// A teammate's weapons and equipment: the weapon in hand held on the right
+// hand by its kind, equipping from the inventory into the selected weapon
+// slot, the active slot's record kept in step with the weapon, and the
+// small inventory queries of the HUD, the trade and the quests.
+
+#include "game/units/party/TeammateUnit.h"
+
+#include "game/CriticalSectionLock.h"
+#include "game/EngineApis.h"
+#include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/units/Weapon.h"
+#include "game/units/party/PartyPartners.h"
+
+#include <Core/CoreException.h>
+#include <Core/CoreProperty.h>
+#include <TorvaneApi/Component.h>
+#include <TorvaneApi/GraphicsMeshes.h>
+#include <TorvaneApi/Logic.h>
+#include <TorvaneApi/AshgraveRpg/IRPGItemsTemplate.h>
+#include <TorvaneMath/Quaternion.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// The right-hand attachments by weapon kind.
+struct STeammateHandRow
+{
+    int kinds[6];   ///< the weapon kinds of the row; 0 ends the list
+    STeammateHandHold hold;
+};
+const STeammateHandRow kTeammateHandRows[] = {
+    {{2, 18, 19, 20}, {{0.175f, -0.004f, -0.382f}, {-0.991f, -0.055f, -0.117f, 0.044f}}},   // bat, axe, pipe, plank
+    {{3}, {{0.123f, -0.028f, -0.17f}, {0.992f, 0.055f, 0.118f, -0.0f}}},                    // knife
+    {{5}, {{0.166f, -0.068f, -0.045f}, {0.227f, -0.751f, 0.218f, -0.58f}}},                 // pistol
+    {{4, 6, 7, 8, 9, 13}, {{0.33f, -0.052f, -0.06f}, {0.428f, -0.524f, 0.53f, -0.512f}}},  // the other firearms
+    {{12}, {{0.061f, -0.055f, 0.004f}, {0.214f, 0.018f, 0.026f, 0.976f}}},                 // bazooka
+};
+
+constexpr int kTeammateEquipChangedEvent = 6;
+
+/// A property's text, or "" when the collection lacks it.
+std::string TeammateTextOf(Core::CPropertiesCollection& properties, const char* name)
+{
+    const Core::CCoreProperty* property = properties.GetProperty(name);
+    return property != nullptr ? property->GetValue() : std::string();
+}
+
+/// The count a filled record reports: its stack, at least one piece.
+int TeammateCountOf(const CInventoryItem* item) { return item == nullptr ? 0 : std::max(1, item->quantity); }
+
+}
+
+bool TeammateHandHold(int weaponKind, STeammateHandHold& hold)
+{
+    for (const STeammateHandRow& row : kTeammateHandRows)
+        if (weaponKind != 0 && std::find(std::begin(row.kinds), std::end(row.kinds), weaponKind) != std::end(row.kinds))
+        {
+            hold = row.hold;
+            return true;
+        }
+    return false;
+}
+
+void CTeammateUnit::AttachWeaponToHand()
+{
+    STeammateHandHold hold;
+    if (!CurrentWeapon || !TeammateHandHold(CurrentWeapon->kind, hold))
+        return;
+    const TorvaneMath::CVector3 place(hold.position[0], hold.position[1], hold.position[2]);
+    const TorvaneMath::CQuaternion turn(hold.orientation[3], hold.orientation[0], hold.orientation[1],
+                                        hold.orientation[2]);
+    CurrentWeapon->AttachToBone(TeammateMesh(), "_R_Hand", place, turn);
+}
+
+void CTeammateUnit::EquipWeaponItem(TorvaneApi::IActor* item)
+{
+    CAIUnit::EquipWeaponItem(item);
+    if (!CurrentWeapon)
+        return;
+    AttachWeaponToHand();
+    // Recording the weapon in its slot is the inventory's adding of an
+    // equipped item, which the game does not have yet.
+    NoteAbsent("the inventory's adding of items");
+    ActiveWeaponSlot = 1;
+}
+
+void CTeammateUnit::EquipFromInventory(TorvaneApi::IActor* item, bool keepOld)
+{
+    if (item == nullptr)
+        return;
+    try
+    {
+        const std::string templateName = TeammateTextOf(*item, "Template");
+        CRPGItemsTemplate* itemTemplate = RpgGame().GetTemplates().FindItemsTemplate(templateName);
+        if (itemTemplate == nullptr)
+            return;
+        const int weaponType = std::atoi(TeammateTextOf(*itemTemplate, "Subtype").c_str());
+        if (weaponType == 0)
+            return;
+        const int selected = Inventory.lastSelectedEquipSlot;
+        CInventoryItem* slot = Inventory.GetWeaponSlot(selected);
+        if (slot == nullptr)
+            return;
+        if (!keepOld && CurrentWeapon && !slot->IsEmpty())
+            // The old item goes back into the item list by the inventory's
+            // adding, which the game does not have yet.
+            NoteAbsent("the inventory's adding of items");
+        DropWeapon(true);
+        CreateWeapon(item, weaponType, TeammateTextOf(*itemTemplate, "Name"), false, std::string());
+        ActiveWeaponSlot = selected;
+        AttachWeaponToHand();
+        const CGameEvent changed(kTeammateEquipChangedEvent);
+        RpgGame().DispatchGameEvent(&changed);
+        RefreshWeaponSlotIcons();
+    }
+    catch (const Core::CCoreException&)
+    {
+        // A refused step ends the equipping where it happened.
+    }
+}
+
+CInventoryItem* CTeammateUnit::GetActiveWeaponSlot() { return Inventory.GetWeaponSlot(ActiveWeaponSlot); }
+
+void CTeammateUnit::SetActiveSlotItem(CItemStats stats)
+{
+    if (CInventoryItem* slot = GetActiveWeaponSlot())
+        slot->stats = stats;
+}
+
+void CTeammateUnit::SetActiveSlotWear(int durability)
+{
+    if (CInventoryItem* slot = GetActiveWeaponSlot())
+        slot->stats.durability = durability;
+}
+
+void CTeammateUnit::SetActiveSlotBonuses(CItemStats stats)
+{
+    if (CInventoryItem* slot = GetActiveWeaponSlot())
+        slot->stats.bonuses = stats.bonuses;
+}
+
+CInventoryItem* CTeammateUnit::SyncActiveWeaponStats(CInventoryItem* slot)
+{
+    CInventoryItem* active = GetActiveWeaponSlot();
+    if (slot != nullptr && slot == active && CurrentWeapon)
+        CurrentWeapon->itemStats = slot->stats;
+    return active;
+}
+
+void CTeammateUnit::RefreshWeaponSlotIcons() { NoteAbsent("the equipment window"); }
+
+float CTeammateUnit::GetItemTradeValue(const CInventoryItem& item)
+{
+    if (item.itemTemplate == nullptr)
+        return 0.0f;
+    // A record whose stats know no maximum durability is not worn: nothing
+    // to repair (and nothing to divide by).
+    if (item.stats.maxDurability <= 0)
+        return 0.0f;
+    float value = static_cast<float>(std::atof(TeammateTextOf(*item.itemTemplate, "Trade_value").c_str()));
+    if (item.type == kItemWeapon)
+        value = PartyPartners().ComputeWeaponTradeValue(item.stats, value);
+    value = RpgRecord.GetTradePrice(value, false);
+    const float lost =
+        (100.0f - static_cast<float>(item.stats.durability) * 100.0f / static_cast<float>(item.stats.maxDurability)) /
+        100.0f;
+    return value * lost;
+}
+
+int CTeammateUnit::HasInventoryItem(const std::string& templateName)
+{
+    return TeammateCountOf(Inventory.FindItemByTemplateName(templateName));
+}
+
+void CTeammateUnit::RemoveInventoryItems(const std::string&, int) { NoteAbsent("the inventory's removal of items"); }
+
+int CTeammateUnit::GetMedicalKitCount() { return TeammateCountOf(Inventory.FindItemByKind(kItemMedicalKit)); }
+
+int CTeammateUnit::GetWaterCount() { return TeammateCountOf(Inventory.FindItemByKind(kItemWater)); }
+
+}
