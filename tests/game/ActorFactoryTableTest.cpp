@@ -19,6 +19,7 @@
 #include "game/units/AIUnit.h"
 #include "game/units/AIUnitFactory.h"
 #include "game/player/ActorPlayer.h"
+#include "game/spawners/AllySpawnersFactory.h"
 #include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendAreaFactory.h"
@@ -125,6 +126,9 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {1, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryPlayer*>(f) != nullptr; }},
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
+        {7, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnTeammateFactory*>(f) != nullptr; }},
+        {8, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnGoonFactory*>(f) != nullptr; }},
+        {10, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnNPCFactory*>(f) != nullptr; }},
         {11, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CEnemyUnitFactory*>(f) != nullptr; }},
         {12, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroFatUnitFactory*>(f) != nullptr; }},
         {13, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroMarauderUnitFactory*>(f) != nullptr; }},
