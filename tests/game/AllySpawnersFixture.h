@@ -11,7 +11,9 @@
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
 #include "game/actors/ActorTrigger.h"
+#include "game/actors/SceneTeammate.h"
 #include "game/module/ActorFactoryTable.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
 #include "game/rpg/data/RPGAlliesTemplate.h"
 #include "game/rpg/data/RPGNPCTemplate.h"
@@ -42,8 +44,8 @@ constexpr float kGround = 0.5f;
 
 /// A teammate, goon or NPC as its spawner sees it: an AI unit with the
 /// rows a spawner writes, an inventory of three small lists, and the
-/// release hook of the party units.
-class CFakeAlly : public Ashgrave::CAIUnit, public Ashgrave::ISpawnedAlly
+/// release hook of the party units; the scene finds it by its template.
+class CFakeAlly : public Ashgrave::CAIUnit, public Ashgrave::ISpawnedAlly, public Ashgrave::ISceneTeammate
 {
 public:
     static constexpr int kListSizes[3] = {15, 3, 4};
@@ -101,6 +103,11 @@ public:
     void SelectWeaponSlot(int slot) override { weaponSlot = slot; }
     bool GetAutoEquip() override { return autoEquip; }
     void SetAutoEquip(bool value) override { autoEquip = value; }
+    Core::CPropertiesCollection* GetUnitTemplate() override
+    {
+        return Ashgrave::RpgGame().GetTemplates().FindAlliesTemplate(GetPropertyValue("Template"));
+    }
+    void StartDialog() override {}
     std::string GetDialogText() override { return dialog; }
     void SetDialogText(const std::string& text) override { dialog = text; }
 
