@@ -105,7 +105,7 @@ constexpr unsigned int kAllyWritable = Core::CPropertyTable::WRITABLE;
 /// The first rows every spawner of the family declares: "Template" with
 /// its description, "Test_spawn", "Level" and "Spawn_radius" with theirs.
 template <class T>
-Core::CPropertyTableBuilder<T>& AddCommonRows(Core::CPropertyTableBuilder<T>& builder, const char* templateText,
+Core::CPropertyTableBuilder<T>& AddSpawnerRows(Core::CPropertyTableBuilder<T>& builder, const char* templateText,
                                               const char* levelText, const char* radiusText)
 {
     return builder.Stored("Template", Core::CPT_STRING, Core::CPropertyTable::READ_ONLY, templateText, "None")
@@ -118,7 +118,7 @@ Core::CPropertyTableBuilder<T>& AddCommonRows(Core::CPropertyTableBuilder<T>& bu
 
 /// A bool row with its two options.
 template <class T>
-Core::CPropertyTableBuilder<T>& AddBool(Core::CPropertyTableBuilder<T>& builder, const char* name,
+Core::CPropertyTableBuilder<T>& AddSpawnerBool(Core::CPropertyTableBuilder<T>& builder, const char* name,
                                         const char* initial, short defaultOption = -1)
 {
     builder.Stored(name, Core::CPT_BOOL, kAllyWritable, "", initial).Options({"False", "True"});
@@ -132,15 +132,15 @@ Core::CPropertyTableBuilder<T>& AddBool(Core::CPropertyTableBuilder<T>& builder,
 template <class T>
 void AddAllyRows(Core::CPropertyTableBuilder<T>& builder, bool teammate)
 {
-    AddCommonRows(builder, "The template used by this ally", "The level of the spawned allies",
+    AddSpawnerRows(builder, "The template used by this ally", "The level of the spawned allies",
                   "The radius in which the allies are spawned");
-    AddBool(builder, "PlayerControlled", "True");
-    AddBool(builder, "Use_lantern", "True");
+    AddSpawnerBool(builder, "PlayerControlled", "True");
+    AddSpawnerBool(builder, "Use_lantern", "True");
     if (!teammate)
         return;
-    AddBool(builder, "Invulnerable", "False");
+    AddSpawnerBool(builder, "Invulnerable", "False");
     builder.Stored("Attack_priority", Core::CPT_FLOAT, kAllyWritable, "", "1");
-    AddBool(builder, "Valid", "True", 1);
+    AddSpawnerBool(builder, "Valid", "True", 1);
 }
 
 }
@@ -170,17 +170,17 @@ const Core::CPropertyTable& CSpawnNPC::ClassProperties()
 {
     static const Core::CPropertyTable table = [] {
         Core::CPropertyTableBuilder<CSpawnNPC> builder("CSpawnNPC", "SpawnNPC", &CActor::ClassProperties());
-        AddCommonRows(builder, "The template used by this NPC", "The level of the spawned NPC",
+        AddSpawnerRows(builder, "The template used by this NPC", "The level of the spawned NPC",
                       "The radius in which the NPC are spawned");
-        AddBool(builder, "Use_lantern", "True");
+        AddSpawnerBool(builder, "Use_lantern", "True");
         builder.Linked(
             "MovementGraph", Core::CPT_STRING, kAllyWritable,
             "The graph name used by the generated NPCs to walk through the scene (we can use the same graph for "
             "multiple spawners or NPCs spawned from the same spawner)",
             [](CSpawnNPC& spawner) { return spawner.movementGraph; },
             [](CSpawnNPC& spawner, const std::string& text) { spawner.SetMovementGraphName(text); });
-        AddBool(builder, "Interactive", "True");
-        AddBool(builder, "Valid", "True", 1);
+        AddSpawnerBool(builder, "Interactive", "True");
+        AddSpawnerBool(builder, "Valid", "True", 1);
         return builder.Build();
     }();
     return table;

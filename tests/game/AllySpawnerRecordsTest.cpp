@@ -404,6 +404,7 @@ TEST_F(AllySpawnerRecordsTest, ALoadCreatesMissingTeammatesUnlessTheirTemplateLi
     for (CFakeAlly* ally : made)
         EXPECT_FALSE(ally->Active) << "\"Valid\" false deactivates every teammate";
     EXPECT_EQ("False", quiet->GetPropertyValue("Valid"));
+    EXPECT_FALSE(quiet->GetTrigger()->Enabled) << "an invalid spawner's trigger rests";
 }
 
 TEST_F(AllySpawnerRecordsTest, ARecordCutShortOrWithACountBeyondItsRecordsChangesNothing)
