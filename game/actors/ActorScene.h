@@ -623,8 +623,6 @@ protected:
     // --- services: stand-ins of the partners the services reach -------------------
     /// The HUD's picture of the dialog partner.
     CSceneService PartnerPicture{"the HUD's dialog partner picture"};
-    /// A made teammate spawner's own steps (keep mark, initialise, spawn, let go).
-    CSceneService TeammateSpawnerSteps{"the teammate spawner"};
     /// The HUD's progress bar and score label the game mode shows.
     CSceneService ModeHud{"the HUD's progress bar and score label"};
     /// The in-game panel's hint texts.

@@ -7,6 +7,7 @@
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/actors/AICoverArea.h"
+#include "game/spawners/AllySpawners.h"
 #include "game/spawners/SpawnMonsters.h"
 #include "game/units/DefendArea.h"
 
@@ -126,6 +127,19 @@ void CActorScene::SortUnitsAndCoverAreas()
                 // Spawners of any stage show on the minimap and the world map.
                 if (spawner->GetSpawnInGameStage() == -1)
                     Minimap.Reach();
+            }
+        }
+        else if (type == "TeammateSpawner" || type == "GoonSpawner" || type == "NPCSpawner")
+        {
+            if (auto* spawner = dynamic_cast<CAllySpawner*>(actor))
+            {
+                // The goons' start registers no save record.
+                if (auto* goons = dynamic_cast<CSpawnGoons*>(spawner))
+                    goons->CheckTrigger();
+                else
+                    spawner->Initialize();
+                (type == "TeammateSpawner" ? TeammateSpawners : type == "GoonSpawner" ? GoonSpawners : NPCSpawners)
+                    .Append(spawner);
             }
         }
     }

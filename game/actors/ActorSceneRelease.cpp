@@ -20,6 +20,7 @@
 #include "game/save/LoadSaveManager.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
+#include "game/spawners/AllySpawners.h"
 #include "game/spawners/SpawnMonsters.h"
 #include "game/units/BaseUnit.h"
 
@@ -119,13 +120,16 @@ void CActorScene::ReleaseActorLists()
     ParkedUnits.Clear();
 
     ReleaseEach(DefendAreas, LeaveWorld);
-    // The enemy spawners destroy the units they spawned; the others do once their classes exist.
+    // Every spawner destroys the units it spawned.
     ReleaseEach(EnemySpawners, [](Axilane::CActor* actor) {
         if (auto* spawner = dynamic_cast<CSpawnMonsters*>(actor))
             spawner->Release();
     });
     for (TSceneList<Axilane::CActor>* spawners : {&TeammateSpawners, &GoonSpawners, &NPCSpawners})
-        ReleaseEach(*spawners, Nothing);
+        ReleaseEach(*spawners, [](Axilane::CActor* actor) {
+            if (auto* spawner = dynamic_cast<CAllySpawner*>(actor))
+                spawner->DestroySpawnedUnits();
+        });
     PickupItemUI.Release();
     ReleaseEach(Units, [this](CBaseUnit* unit) {
         if (!IsReleasedUnitType(unit->GetTypeName()))

@@ -14,6 +14,7 @@
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/actors/SceneEnemySpawner.h"
+#include "game/spawners/AllySpawners.h"
 #include "game/actors/SceneNPC.h"
 #include "game/actors/SceneTeammate.h"
 #include "game/ai/AITeammateCommands.h"
@@ -180,9 +181,17 @@ void CActorScene::CreateTeammateSpawner(const std::string& templateName, int lev
     }
     if (CBaseUnit* player = GetPlayerBaseUnit())
         spawner->SetPosition(player->GetPosition());
-    // The spawner's keep mark, its initialisation, the spawn and letting go
-    // of the new teammate join with the teammate spawner's class.
-    TeammateSpawnerSteps.Reach();
+    // The spawner keeps what it makes: letting go only unlinks the teammate.
+    if (auto* recruiter = dynamic_cast<CSpawnTeammates*>(spawner))
+    {
+        recruiter->SetRunTime(true);
+        recruiter->Initialize();
+        recruiter->SpawnTeammates();
+        recruiter->DestroySpawnedUnits();
+    }
+    else
+        WriteServicesLog("The teammate spawner \"" + name + "\" is no teammate spawner: it spawns nothing",
+                         Core::LMT_WARNING);
     // The spawner has done its work; the teammate it made stays.
     try
     {

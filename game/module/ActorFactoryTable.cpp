@@ -7,6 +7,7 @@
 #include "game/actors/factories/PlainActorFactories.h"
 #include "game/effects/NodeEffectFactories.h"
 #include "game/effects/ParticleEffectFactories.h"
+#include "game/spawners/AllySpawnersFactory.h"
 #include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/AIUnitFactory.h"
 #include "game/units/DefendAreaFactory.h"
@@ -33,10 +34,10 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {4, "BaseUnit", EFactoryFamily::Plain, &MakeFactory<CBaseUnitFactory>},
     {5, "TeammateUnit", EFactoryFamily::Plain, &MakeFactory<CTeammateUnitFactory>},
     {6, "GoonUnit", EFactoryFamily::Plain, nullptr},
-    {7, "TeammateSpawner", EFactoryFamily::Plain, nullptr},
-    {8, "GoonSpawner", EFactoryFamily::Plain, nullptr},
+    {7, "TeammateSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnTeammateFactory>},
+    {8, "GoonSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnGoonFactory>},
     {9, "NPCUnit", EFactoryFamily::Plain, nullptr},
-    {10, "NPCSpawner", EFactoryFamily::Plain, nullptr},
+    {10, "NPCSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnNPCFactory>},
     {11, "EnemyUnit", EFactoryFamily::Plain, &MakeFactory<CEnemyUnitFactory>},
     {12, "DedaroFatUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroFatUnitFactory>},
     {13, "DedaroMarauderUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroMarauderUnitFactory>},

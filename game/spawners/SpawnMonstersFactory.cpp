@@ -26,12 +26,6 @@ const SFactoryRow kEnemySpawnerRow = {"EnemySpawner", true, false, kSpawnerEvent
 const SFactoryRow kEnemySpawnerNoTriggerRow = {"EnemySpawnerNoTrigger", true, false, kSpawnerEvents,
                                                sizeof(kSpawnerEvents) / sizeof(kSpawnerEvents[0])};
 
-Core::Os::CCriticalSection* SpawnerRenderSection()
-{
-    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
-    return graphics == nullptr ? nullptr : graphics->GetCriticalSection();
-}
-
 /// Marks the spawner Instanced and placeable, as every run-time spawner is.
 void MarkRunTimeSpawner(TorvaneApi::IActor& spawner)
 {
@@ -49,7 +43,9 @@ CSpawnMonstersFactory::CSpawnMonstersFactory(const SFactoryRow& theRow) : TGameA
 
 const SFactoryRow& CSpawnMonstersFactory::Row() { return kEnemySpawnerRow; }
 
-void CSpawnMonstersFactory::AddOwnEvents(TorvaneApi::IActor& spawner)
+void CSpawnMonstersFactory::AddOwnEvents(TorvaneApi::IActor& spawner) { AddSpawnerEvents(spawner); }
+
+void AddSpawnerEvents(TorvaneApi::IActor& spawner)
 {
     spawner.SetAutomaticUpdate(false);
     if (TorvaneApi::IEventHandlerBlueprint* own = spawner.GetBlueprint())
@@ -62,41 +58,61 @@ TorvaneApi::IActor* CSpawnMonstersFactory::CreateInstance(TorvaneApi::IScripting
 {
     TorvaneApi::IActor* spawner = Create(scriptingObject, name, persistent);
     MarkRunTimeSpawner(*spawner);
+    AttachRunTimeTrigger(*spawner, name, false);
+    AddOwnEvents(*spawner);
+    return spawner;
+}
+
+void AttachRunTimeTrigger(TorvaneApi::IActor& spawner, const std::string& name, bool placeable)
+{
     TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
     TorvaneApi::IActor* trigger = nullptr;
     if (logic != nullptr)
     {
-        // A spawner whose trigger cannot be made goes on without one: it
-        // then starts by itself when the scene initialises it.
+        // A spawner whose trigger cannot be made goes on without one.
         try
         {
             trigger = logic->ActorCreate("RoundTrigger_" + name, "RoundTrigger", nullptr);
             if (trigger != nullptr)
+            {
+                if (placeable)
+                    trigger->SetPlaceable(true);
                 MarkInstanced(*trigger);
+            }
         }
         catch (const Core::CCoreException&)
         {
             trigger = nullptr;
         }
     }
-    if (trigger != nullptr)
+    if (trigger == nullptr)
+        return;
+    try
     {
-        try
-        {
-            trigger->SetPosition(spawner->GetPosition());
-            spawner->ComponentAdd(trigger);
-            trigger->SetPosition(spawner->GetPosition());
-            trigger->SetPropertyValue("Actor_reference", "Player");
-        }
-        catch (const Core::CCoreException&)
-        {
-            // A trigger the spawner could not take would be left over.
-            if (trigger->GetParentActor() == nullptr)
-                logic->ActorRemove(trigger);
-        }
+        trigger->SetPosition(spawner.GetPosition());
+        spawner.ComponentAdd(trigger);
+        trigger->SetPosition(spawner.GetPosition());
+        trigger->SetPropertyValue("Actor_reference", "Player");
     }
-    AddOwnEvents(*spawner);
-    return spawner;
+    catch (const Core::CCoreException&)
+    {
+        // A trigger the spawner could not take would be left over.
+        if (trigger->GetParentActor() == nullptr)
+            logic->ActorRemove(trigger);
+    }
+}
+
+void RemoveRunTimeTrigger(TorvaneApi::IActor& spawner, TorvaneApi::IActor* trigger)
+{
+    TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
+    if (spawner.IsInstanced() && trigger != nullptr && trigger->IsInstanced() && logic != nullptr)
+        logic->ActorRemove(trigger);
+}
+
+Core::Os::CCriticalSection* SpawnerRenderSection()
+{
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
+    return graphics == nullptr ? nullptr : graphics->GetCriticalSection();
 }
 
 void CSpawnMonstersFactory::Destroy(TorvaneApi::IComponent* object)
@@ -110,10 +126,7 @@ void CSpawnMonstersFactory::Destroy(TorvaneApi::IComponent* object)
     CCriticalSectionLock held(SpawnerRenderSection());
     if (spawner->IsInstanced())
     {
-        CActorTrigger* trigger = spawner->GetTrigger();
-        TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
-        if (trigger != nullptr && trigger->IsInstanced() && logic != nullptr)
-            logic->ActorRemove(trigger);
+        RemoveRunTimeTrigger(*spawner, spawner->GetTrigger());
         spawner->ForgetTrigger();
     }
     CommonRemoval(spawner);

@@ -9,10 +9,33 @@
 
 #include "game/actors/factories/GameActorFactory.h"
 
+namespace Core
+{
+namespace Os
+{
+class CCriticalSection;
+}
+}
+
 namespace Ashgrave
 {
 
 class CSpawnMonsters;
+
+// --- what every spawner factory made at run time shares ---------------------
+
+/// The trigger "RoundTrigger_" + name of a spawner made at run time: an
+/// Instanced "RoundTrigger" (placeable when asked) at the spawner's place,
+/// before and after it becomes the spawner's component, referring to
+/// "Player". Without one (it cannot be made) the spawner goes on bare.
+void AttachRunTimeTrigger(TorvaneApi::IActor& spawner, const std::string& name, bool placeable);
+/// Removes the trigger when both it and the Instanced spawner are Instanced.
+void RemoveRunTimeTrigger(TorvaneApi::IActor& spawner, TorvaneApi::IActor* trigger);
+/// Automatic update off; "OnActivate" (200) and "OnDeactivate" (201) in
+/// the spawner's own blueprint.
+void AddSpawnerEvents(TorvaneApi::IActor& spawner);
+/// The graphics module's render section the removals hold, or null.
+Core::Os::CCriticalSection* SpawnerRenderSection();
 
 /// "EnemySpawner": spawners with their trigger; automatic update off.
 class CSpawnMonstersFactory : public TGameActorFactory<CSpawnMonsters>

@@ -19,6 +19,7 @@
 #include "game/units/AIUnit.h"
 #include "game/units/AIUnitFactory.h"
 #include "game/player/ActorPlayer.h"
+#include "game/spawners/AllySpawnersFactory.h"
 #include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendAreaFactory.h"
@@ -127,6 +128,9 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
         {5, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CTeammateUnitFactory*>(f) != nullptr; }},
+        {7, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnTeammateFactory*>(f) != nullptr; }},
+        {8, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnGoonFactory*>(f) != nullptr; }},
+        {10, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnNPCFactory*>(f) != nullptr; }},
         {11, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CEnemyUnitFactory*>(f) != nullptr; }},
         {12, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroFatUnitFactory*>(f) != nullptr; }},
         {13, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroMarauderUnitFactory*>(f) != nullptr; }},

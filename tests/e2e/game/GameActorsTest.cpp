@@ -166,4 +166,88 @@ TEST_F(GameActorsTest, TheStorySceneMakesItsActorsThroughTheGameFactoriesRegiste
     ExpectNormalEnd();
 }
 
+/// The actor block of `name` in a scene's actors file, up to its closing line.
+std::string ActorBlock(const std::string& actors, const std::string& name)
+{
+    // At the start of a line: a parent's list names its children indented further.
+    std::string::size_type start = actors.find("\n    <Actor Name=\"" + name + "\"");
+    const std::string closing = "\n    </Actor>\n";
+    const std::string::size_type end = actors.find(closing, start);
+    if (start == std::string::npos || end == std::string::npos)
+        return std::string();
+    ++start;
+    return actors.substr(start, end + closing.size() - start);
+}
+
+/// Every occurrence of `from` in `text` replaced by `to`.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::string::size_type at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(GameActorsTest, TheTeammateGoonAndNPCSpawnersOfASceneFileLoadWithTheirTriggersThroughTheGameFactories)
+{
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // A copy of the story scene with one spawner of each kind beside the
+    // enemy spawner, each with its own round trigger, as the editor writes them.
+    const std::string path = game + "/Scenes/dovo_1/AIScripting/actors.xml";
+    std::string actors = HostRunner::ReadFile(path);
+    const std::string spawner = ActorBlock(actors, "EnemySpawner1");
+    const std::string trigger = ActorBlock(actors, "EnemySpawner1Trigger");
+    ASSERT_FALSE(spawner.empty() || trigger.empty());
+    // The actor's own rows stay; the enemy spawner's give way to the kind's.
+    const std::string::size_type ownRows = spawner.find("        <Template ");
+    const std::string::size_type components = spawner.find("        <Components />");
+    ASSERT_TRUE(ownRows != std::string::npos && components != std::string::npos);
+    const std::map<std::string, std::string> kindRows = {
+        {"TeammateSpawner", "Template=None Test_spawn=False Level=2 Spawn_radius=5 PlayerControlled=True "
+                            "Use_lantern=True Invulnerable=False Attack_priority=1 Valid=True"},
+        {"GoonSpawner", "Template=None Test_spawn=False Level=1 Spawn_radius=5 PlayerControlled=False Use_lantern=False"},
+        {"NPCSpawner", "Template=None Test_spawn=False Level=1 Spawn_radius=5 Use_lantern=True MovementGraph= "
+                       "Interactive=True Valid=True"}};
+    std::string added;
+    CActorsSeen expected = kStoryActors;
+    for (const auto& kind : kindRows)
+    {
+        const std::string name = kind.first + "1";
+        std::string rows;
+        for (const std::string& row : Split(kind.second, " "))
+        {
+            const std::string::size_type equals = row.find('=');
+            rows += "        <" + row.substr(0, equals) + " Custom=\"False\" Value=\"" + row.substr(equals + 1) +
+                    "\" />\n";
+        }
+        std::string block = spawner.substr(0, ownRows) + rows + spawner.substr(components);
+        block = ReplaceAll(ReplaceAll(block, "EnemySpawner1", name), "\"EnemySpawner\"", "\"" + kind.first + "\"");
+        added += block + ReplaceAll(trigger, "EnemySpawner1", name);
+        expected[name] = SActorSeen{kind.first, "RoundTrigger"};
+        expected[name + "Trigger"] = SActorSeen{"RoundTrigger", ""};
+    }
+    const std::string::size_type player = actors.find("    <Actor Name=\"Player\"");
+    ASSERT_NE(std::string::npos, player);
+    actors.insert(player, added);
+    HostRunner::WriteFile(path, actors);
+
+    const HostRunner::HostRun run = Run();
+    ASSERT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+    std::vector<CActorsSeen> seen;
+    for (const std::string& line : Probed("actors"))
+        seen.push_back(ParseActors(line));
+    const auto loaded = std::count(seen.begin(), seen.end(), expected);
+    EXPECT_EQ(2, loaded) << "the scene's actors, at its first and its second load\n" << GameDiagnostics();
+    const std::vector<std::string> factories = Probed("factories");
+    ASSERT_FALSE(factories.empty()) << GameDiagnostics();
+    const std::vector<std::string> last = Split(factories.back(), "\t");
+    for (const auto& kind : kindRows)
+        EXPECT_EQ(1, std::count(last.begin(), last.end(), kind.first)) << kind.first << "\n" << factories.back();
+    const std::string logs = Log() + HostRunner::ReadFile(bin + "/Ashgrave.log");
+    for (const char* failure : {"There is already an actor factory registered", "Actor cannot be created",
+                                "Loaded actor cannot be found", "Property not found"})
+        EXPECT_EQ(logs.find(failure), std::string::npos) << failure << GameDiagnostics();
+    ExpectNormalEnd();
+}
+
 }
