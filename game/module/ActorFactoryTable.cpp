@@ -12,6 +12,7 @@
 #include "game/units/DefendAreaFactory.h"
 #include "game/units/enemies/DedaroKindFactories.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
+#include "game/units/party/NPCUnitFactory.h"
 
 namespace Ashgrave
 {
@@ -34,7 +35,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {6, "GoonUnit", EFactoryFamily::Plain, nullptr},
     {7, "TeammateSpawner", EFactoryFamily::Plain, nullptr},
     {8, "GoonSpawner", EFactoryFamily::Plain, nullptr},
-    {9, "NPCUnit", EFactoryFamily::Plain, nullptr},
+    {9, "NPCUnit", EFactoryFamily::Plain, &MakeFactory<CNPCUnitFactory>},
     {10, "NPCSpawner", EFactoryFamily::Plain, nullptr},
     {11, "EnemyUnit", EFactoryFamily::Plain, &MakeFactory<CEnemyUnitFactory>},
     {12, "DedaroFatUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroFatUnitFactory>},

@@ -25,6 +25,7 @@
 #include "game/units/enemies/DedaroKindFactories.h"
 #include "game/units/enemies/EnemyUnit.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
+#include "game/units/party/NPCUnitFactory.h"
 
 #include "logic/ActorFactory.h"
 #include "tests/support/LogicFakes.h"
@@ -125,6 +126,7 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {1, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryPlayer*>(f) != nullptr; }},
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
+        {9, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CNPCUnitFactory*>(f) != nullptr; }},
         {11, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CEnemyUnitFactory*>(f) != nullptr; }},
         {12, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroFatUnitFactory*>(f) != nullptr; }},
         {13, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroMarauderUnitFactory*>(f) != nullptr; }},

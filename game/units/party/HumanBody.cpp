@@ -354,7 +354,8 @@ void ApplyAllyTemplate(IHumanBodyUnit& unit, ITeammateLook& look, Core::CPropert
         RemoveHumanBody(unit);
         const EHumanBody body =
             BuildHumanBody(unit, TemplateText(*allyTemplate, "Mesh"), TemplateText(*allyTemplate, "Material"), true);
-        if (body == EHumanBody::NoMesh || body == EHumanBody::Failed)
+        // A bare teammate is still who its template says.
+        if (body == EHumanBody::Failed)
             return;
         DrawHumanColours(unit, *allyTemplate);
         ApplyTeammateIdentity(look, *allyTemplate, TeammateVoiceCounter());

@@ -142,7 +142,7 @@ enum class EHumanBody
 {
     Built,      ///< the unit wears the body
     NoMesh,     ///< the template's "Mesh" names nothing: the unit stays bare
-    NoGraphics, ///< the game has no graphics or logic interface (said once): bare, its identity still counts
+    NoGraphics, ///< the game has no graphics or logic interface (said once): the unit stays bare
     Failed      ///< a step failed: what was built is undone, one log line says why
 };
 
@@ -186,8 +186,7 @@ void ApplyTeammateIdentity(ITeammateLook& look, Core::CPropertiesCollection& all
 /// old body stays): the old body goes, the new one is built with its
 /// animations registered, the colours are drawn and the identity is taken
 /// from the template with the game's voice counter. A template without a
-/// mesh leaves the unit bare and without identity; a game without graphics
-/// gives no body but the identity. A core exception on the
+/// mesh, or a game without graphics, leaves the unit bare, with its identity. A core exception on the
 /// way is caught: the body built goes again and the unit stays bare.
 void ApplyAllyTemplate(IHumanBodyUnit& unit, ITeammateLook& look, Core::CPropertiesCollection* allyTemplate);
 
