@@ -16,10 +16,12 @@
 
 #include "tests/support/MemoryLog.h"
 
+#include <Core/CoreException.h>
 #include <TorvaneApi/Graph.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -245,6 +247,28 @@ TEST_F(NPCUnitTest, AnUnknownTemplateSaysSoAndTheNPCKeepsWhatItHad)
     EXPECT_TRUE(npc->Invulnerable);
     EXPECT_EQ(1, log.Count("finds no NPC template \"NoSuchNPC\"")) << log.Text();
 
+    // A property the NPC does not have is refused by name and by index, naming the NPC's operation.
+    const std::vector<std::pair<std::string, std::function<void()>>> missing = {
+        {"CNPCUnit::SetPropertyValue", [&npc] { npc->SetPropertyValue("NoSuchRow", "1"); }},
+        {"CNPCUnit::GetPropertyValue", [&npc] { npc->GetPropertyValue("NoSuchRow"); }},
+        {"CNPCUnit::SetPropertyValue", [&npc] { npc->SetPropertyValue(100000, "1"); }},
+    };
+    for (const auto& row : missing)
+    {
+        try
+        {
+            row.second();
+            ADD_FAILURE() << row.first << " did not throw";
+        }
+        catch (const Core::CCoreException& failure)
+        {
+            EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND, failure.GetErrorCode());
+            EXPECT_EQ("Property not found", failure.GetDescription());
+            EXPECT_EQ(row.first, failure.GetSourceFunction());
+            EXPECT_EQ(".\\NPCUnit", failure.GetSourceFile());
+        }
+    }
+
     // A template that names no mesh leaves the NPC bare, but it is who the template says.
     MakeTemplate("Bodiless", {{"Alias", "Ghost"}});
     game.templates.FindNPCTemplate("Bodiless")->SetPropertyValue("Mesh", "None");
@@ -310,12 +334,14 @@ TEST_F(NPCUnitTest, TheNightsWorkIsDoneOnceBetweenMidnightAndOneOclock)
 
 TEST_F(NPCUnitTest, TheNPCWalksItsClosedPathAndStandsAtANodeItsTimeout)
 {
-    // A: pass on; B: stand two seconds; C: no "Timeout" at all; then A again.
+    // A: pass on; B: stand two seconds; C: no "Timeout" at all; D: a wait
+    // that could never end counts as none; then A again.
     CPathNode a(CVector3(0.0f, 0.0f, 10.0f), "0");
     CPathNode b(CVector3(10.0f, 0.0f, 10.0f), "2");
     CPathNode c(CVector3(10.0f, 0.0f, 0.0f), nullptr);
+    CPathNode d(CVector3(5.0f, 0.0f, 0.0f), "-3");
     auto graph = std::make_unique<CPathGraph>();
-    graph->cycle.nodes = {&a, &b, &c};
+    graph->cycle.nodes = {&a, &b, &c, &d};
     CNPCUnit npc("Walker", nullptr, "NPCUnit", nullptr);
     npc.SetMovementGraph(graph.get());
     npc.CreatePathCycle();
@@ -336,7 +362,9 @@ TEST_F(NPCUnitTest, TheNPCWalksItsClosedPathAndStandsAtANodeItsTimeout)
     EXPECT_LE(standing, 22);
     EXPECT_TRUE(at(c));
     npc.UpdatePathMove(100);
-    EXPECT_TRUE(at(a)) << "C, without a timeout, is passed at once and the path closes";
+    EXPECT_TRUE(at(d)) << "C, without a timeout, is passed at once";
+    npc.UpdatePathMove(100);
+    EXPECT_TRUE(at(a)) << "D is passed at once and the path closes";
 
     // The scene stops the NPC near the player and sends it on.
     npc.StopPathMove();

@@ -5,6 +5,7 @@
 #include "game/GameLog.h"
 #include "game/actors/factories/GameActorFactory.h"
 #include "game/console/Colour.h"
+#include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
 #include "game/units/BaseUnit.h"
 
@@ -95,6 +96,46 @@ void UndoBody(IHumanBodyUnit& unit, SHumanBodyParts& body)
 }
 
 }
+
+// --- a unit's body as the unit base keeps it -------------------------------------------------
+
+std::string CUnitHumanBody::GetBodyName() { return owner.GetName(); }
+
+TorvaneMath::CVector3 CUnitHumanBody::GetBodyPosition() { return owner.GetPosition(); }
+
+TorvaneMath::CQuaternion CUnitHumanBody::GetBodyOrientation() { return owner.GetOrientation(); }
+
+TorvaneApi::IComponent* CUnitHumanBody::GetBodyNodeComponent() { return owner.NodeComponent; }
+
+TorvaneApi::IComponent* CUnitHumanBody::GetBodyMeshComponent() { return owner.MeshComponent; }
+
+void CUnitHumanBody::AttachBodyComponent(TorvaneApi::IComponent* component)
+{
+    owner.ComponentAdd(component);
+    // The unit reads its place from its body's node: placing the unit
+    // afterwards must move the node too.
+    if (component->GetTypeName() == "Node")
+        owner.AddPlaceableComponent(component);
+}
+
+void CUnitHumanBody::DetachBodyComponent(TorvaneApi::IComponent* component)
+{
+    if (component->GetParentActor() == &owner)
+        owner.ComponentRemove(component);
+    if (owner.NodeComponent == component)
+        owner.NodeComponent = nullptr;
+    if (owner.MeshComponent == component)
+        owner.MeshComponent = nullptr;
+}
+
+void CUnitHumanBody::SetBodyColour(const std::string& property, const std::string& packed)
+{
+    owner.SetPropertyValue(property, packed);
+}
+
+CRpgRandom& CUnitHumanBody::GetBodyRandom() { return RpgGame().GetRandom(); }
+
+// --- the template's values ---------------------------------------------------------------------
 
 bool NamesNoBodyPart(const std::string& text) { return text.empty() || text == "None"; }
 

@@ -73,6 +73,46 @@ public:
     virtual CRpgRandom& GetBodyRandom() = 0;
 };
 
+class CBaseUnit;
+
+/// A unit's body as the unit base keeps it: its node and mesh components,
+/// its helper node (the unit's member, given by reference), its colour
+/// properties and the role-playing rules' random source. Every human unit
+/// kind dresses through one of these.
+class CUnitHumanBody : public IHumanBodyUnit
+{
+public:
+    /// The body of `unit`, whose helper node is kept in `helperNode`.
+    CUnitHumanBody(CBaseUnit& unit, TorvaneApi::INode*& helperNode) : owner(unit), helper(helperNode) {}
+
+    /// The unit's actor name.
+    std::string GetBodyName() override;
+    /// The unit's position.
+    TorvaneMath::CVector3 GetBodyPosition() override;
+    /// The unit's orientation.
+    TorvaneMath::CQuaternion GetBodyOrientation() override;
+    /// The unit base's `NodeComponent`.
+    TorvaneApi::IComponent* GetBodyNodeComponent() override;
+    /// The unit base's `MeshComponent`.
+    TorvaneApi::IComponent* GetBodyMeshComponent() override;
+    /// The kept helper node.
+    TorvaneApi::INode* GetBodyHelperNode() override { return helper; }
+    /// Keeps the helper node.
+    void SetBodyHelperNode(TorvaneApi::INode* node) override { helper = node; }
+    /// The unit's ComponentAdd; a "Node" component also places the body.
+    void AttachBodyComponent(TorvaneApi::IComponent* component) override;
+    /// The unit's ComponentRemove; the slot it filled is empty.
+    void DetachBodyComponent(TorvaneApi::IComponent* component) override;
+    /// The unit's SetPropertyValue of the colour property.
+    void SetBodyColour(const std::string& property, const std::string& packed) override;
+    /// The role-playing rules' random source.
+    CRpgRandom& GetBodyRandom() override;
+
+private:
+    CBaseUnit& owner;
+    TorvaneApi::INode*& helper;
+};
+
 /// What a teammate's identity is written to, from its ally template.
 class ITeammateLook
 {

@@ -103,76 +103,12 @@ float GroundDistance(const TorvaneMath::CVector3& from, const TorvaneMath::CVect
     return std::sqrt(dx * dx + dz * dz);
 }
 
-/// A node's wait in seconds: its "Timeout" when it has one that is a
-/// positive finite number, else 0.
+/// A node's wait in seconds: its "Timeout", 0 without one.
 float NodeTimeout(TorvaneApi::IGraphNode& node)
 {
-    if (node.GetProperty("Timeout") == nullptr)
-        return 0.0f;
-    const float timeout = node.GetPropertyValueAsFloat("Timeout");
-    // A negative or endless wait would hold the NPC at the node for good.
-    return std::isfinite(timeout) && timeout > 0.0f ? timeout : 0.0f;
+    return node.GetProperty("Timeout") != nullptr ? node.GetPropertyValueAsFloat("Timeout") : 0.0f;
 }
 
-/// The game's partners: the scene's clock; the others are not in the game yet.
-class CGameNPCPartners : public INPCPartners
-{
-public:
-    int GetTimeOfDay() override
-    {
-        CActorScene* scene = NPCScene();
-        return scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : -1;
-    }
-    void GenerateTradeStock(CNPCUnit&) override { CBaseUnit::NoteAbsent("the NPCs' trade stock (the unit inventory)"); }
-    bool AddTradeItem(CNPCUnit&, TorvaneApi::IActor*) override
-    {
-        CBaseUnit::NoteAbsent("the NPCs' trade stock (the unit inventory)");
-        return false;
-    }
-    void SelectTradeItem(CNPCUnit&, int) override { CBaseUnit::NoteAbsent("the trade window"); }
-    void SetMarkerVisible(CNPCUnit&, int, bool) override
-    {
-        CBaseUnit::NoteAbsent("the minimap's and the world map's markers");
-    }
-    void RemoveMarker(CNPCUnit&, int) override { CBaseUnit::NoteAbsent("the minimap's and the world map's markers"); }
-    void FillQuestBoard() override { CBaseUnit::NoteAbsent("the quest board"); }
-};
-
-/// The game's brain until the party's AI is in the game: nothing, said once.
-class CAbsentNPCBrain : public INPCBrain
-{
-public:
-    std::unique_ptr<CAIPlanner> MakePlanner(CNPCUnit&) override
-    {
-        CBaseUnit::NoteAbsent("the party's AI (the NPCs' planner and states)");
-        return nullptr;
-    }
-    bool InitilizeStates(CNPCUnit&) override
-    {
-        CBaseUnit::NoteAbsent("the party's AI (the NPCs' planner and states)");
-        return false;
-    }
-    bool WalkTo(CNPCUnit&, const TorvaneMath::CVector3&) override
-    {
-        CBaseUnit::NoteAbsent("the party's AI (the NPCs' planner and states)");
-        return false;
-    }
-};
-
-}
-
-template <>
-INPCPartners& CFaceLookup<INPCPartners>::Own()
-{
-    static CGameNPCPartners partners;
-    return partners;
-}
-
-template <>
-INPCBrain& CFaceLookup<INPCBrain>::Own()
-{
-    static CAbsentNPCBrain brain;
-    return brain;
 }
 
 // --- construction ------------------------------------------------------------------
@@ -228,13 +164,14 @@ void CNPCUnit::ApplyTemplate(const std::string& templateName)
                          Core::LMT_WARNING);
         return;
     }
+    CUnitHumanBody dressed(*this, HelperNode);
     try
     {
-        RemoveHumanBody(*this);
         ForgetAnimations();
+        RemoveHumanBody(dressed);
         // The marks of the template before decide (all clear on a first dressing).
         const EHumanBody body =
-            BuildHumanBody(*this, TemplateText(*Template, "Mesh"), TemplateText(*Template, "Material"), !IsFixture());
+            BuildHumanBody(dressed, TemplateText(*Template, "Mesh"), TemplateText(*Template, "Material"), !IsFixture());
         // A bare NPC (a template without a mesh, a game without graphics)
         // still is who its template says: the scene finds it by its name
         // and the player uses its services.
@@ -250,7 +187,7 @@ void CNPCUnit::ApplyTemplate(const std::string& templateName)
         if (IsFixture())
             UsesLantern = false;
         else
-            DrawHumanColours(*this, *Template);
+            DrawHumanColours(dressed, *Template);
         BindRpgRecord();
         Invulnerable = true;
         const std::string alias = TemplateText(*Template, "Alias");
@@ -264,8 +201,7 @@ void CNPCUnit::ApplyTemplate(const std::string& templateName)
         WriteGameLogOnce("The NPC \"" + GetName() + "\" is not dressed from \"" + templateName +
                              "\": " + error.GetDescription(),
                          Core::LMT_WARNING);
-        ForgetAnimations();
-        RemoveHumanBodyQuietly(*this);
+        RemoveBody();
     }
 }
 
@@ -273,33 +209,12 @@ Core::CPropertiesCollection* CNPCUnit::GetUnitTemplate() { return Template; }
 
 // --- the body ------------------------------------------------------------------------------
 
-TorvaneMath::CQuaternion CNPCUnit::GetBodyOrientation() { return GetOrientation(); }
-
-void CNPCUnit::AttachBodyComponent(TorvaneApi::IComponent* component)
+void CNPCUnit::RemoveBody()
 {
-    ComponentAdd(component);
-    // The unit reads its place from its body's node: placing the NPC
-    // afterwards must move the node too.
-    if (component->GetTypeName() == "Node")
-        AddPlaceableComponent(component);
+    ForgetAnimations();
+    CUnitHumanBody body(*this, HelperNode);
+    RemoveHumanBodyQuietly(body);
 }
-
-void CNPCUnit::DetachBodyComponent(TorvaneApi::IComponent* component)
-{
-    if (component->GetParentActor() == this)
-        ComponentRemove(component);
-    if (NodeComponent == component)
-        NodeComponent = nullptr;
-    if (MeshComponent == component)
-        MeshComponent = nullptr;
-}
-
-void CNPCUnit::SetBodyColour(const std::string& property, const std::string& packed)
-{
-    SetPropertyValue(property, packed);
-}
-
-CRpgRandom& CNPCUnit::GetBodyRandom() { return RpgGame().GetRandom(); }
 
 TorvaneMath::CVector3& CNPCUnit::GetDirection() { return Axilane::CActor::GetDirection(); }
 
@@ -763,6 +678,7 @@ void CNPCUnit::UpdatePathMove(int elapsedMilliseconds)
         TorvaneApi::IGraphNode* node = TargetNode.Get();
         if (node != nullptr && GroundDistance(GetPosition(), node->GetPosition()) < kNodeReach)
         {
+            // Only a wait of some seconds is a wait (not a number is none).
             const float timeout = NodeTimeout(*node);
             if (timeout > 0.0f)
             {

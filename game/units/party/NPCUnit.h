@@ -46,7 +46,7 @@ class CRPGNPCTemplate;
 class INPCSpawnerLink;
 
 /// An NPC unit ("NPCUnit").
-class CNPCUnit : public CAIUnit, public ISceneNPC, public IHumanBodyUnit
+class CNPCUnit : public CAIUnit, public ISceneNPC
 {
 public:
     /// How near (metres) the NPC must come to a path node to have reached it.
@@ -94,8 +94,11 @@ public:
     void SelectTradeItem(int index);
     /// Gives the NPC its movement graph (null: none; the NPC then never walks).
     void SetMovementGraph(TorvaneApi::IGraph* graph);
-    /// The spawner told of the NPC's release and activity (null: none).
+    /// The spawner told of the NPC's release and activity (null: none; a
+    /// spawner that goes first gives null, so that the NPC keeps no pointer to it).
     void SetSpawner(INPCSpawnerLink* spawner, bool registered = true);
+    /// Takes the body down (the factory's removal and a failed dressing).
+    void RemoveBody();
     /// The dialog window is done with the NPC's dialog ("None").
     void ResetDialog() { DialogText = "None"; }
     /// Whether the NPC is a board or a locker.
@@ -115,31 +118,6 @@ public:
     void StartDialog() override;
     /// The interactive flag.
     bool IsInteractive() const override { return Interactive; }
-
-    // --- the body (IHumanBodyUnit) -------------------------------------------------------
-
-    /// The actor name.
-    std::string GetBodyName() override { return GetName(); }
-    /// The unit's position.
-    TorvaneMath::CVector3 GetBodyPosition() override { return GetPosition(); }
-    /// The unit's orientation.
-    TorvaneMath::CQuaternion GetBodyOrientation() override;
-    /// `NodeComponent`.
-    TorvaneApi::IComponent* GetBodyNodeComponent() override { return NodeComponent; }
-    /// `MeshComponent`.
-    TorvaneApi::IComponent* GetBodyMeshComponent() override { return MeshComponent; }
-    /// `HelperNode`.
-    TorvaneApi::INode* GetBodyHelperNode() override { return HelperNode; }
-    /// Keeps the helper node.
-    void SetBodyHelperNode(TorvaneApi::INode* helper) override { HelperNode = helper; }
-    /// ComponentAdd; the node component also places the body.
-    void AttachBodyComponent(TorvaneApi::IComponent* component) override;
-    /// ComponentRemove; the slot it filled is empty.
-    void DetachBodyComponent(TorvaneApi::IComponent* component) override;
-    /// SetPropertyValue of the colour property.
-    void SetBodyColour(const std::string& property, const std::string& packed) override;
-    /// The role-playing rules' random source.
-    CRpgRandom& GetBodyRandom() override;
 
     // --- overrides ------------------------------------------------------------------
 

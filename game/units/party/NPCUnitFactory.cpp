@@ -1,7 +1,6 @@
 #include "game/units/party/NPCUnitFactory.h"
 
 #include "game/EngineApis.h"
-#include "game/units/party/HumanBody.h"
 #include "game/units/party/NPCUnit.h"
 
 namespace Ashgrave
@@ -27,13 +26,7 @@ void CNPCUnitFactory::Destroy(TorvaneApi::IComponent* object)
     // module's own removal takes the components apart with the unit.
     auto* npc = dynamic_cast<CNPCUnit*>(actor);
     if (npc != nullptr && EngineApis().GetGraphics() != nullptr && EngineApis().GetLogic() != nullptr)
-    {
-        npc->Idle1Animation = nullptr;
-        npc->WalkAnimation = nullptr;
-        npc->RunBackAnimation = nullptr;
-        npc->RunAnimation = nullptr;
-        RemoveHumanBodyQuietly(*npc);
-    }
+        npc->RemoveBody();
     CommonRemoval(actor);
 }
 
