@@ -24,6 +24,7 @@
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
+#include <OGRE/OgreSkeletonManager.h>
 #include <OGRE/OgreSubEntity.h>
 
 #include <TorvaneApi/GraphicsMeshes.h>
@@ -58,6 +59,11 @@ protected:
         LogicModuleTest::SetUp();
         LoadLogicProject();
         fixtures.Keep(TestSupport::MakeSkinnedMesh("Human.mesh"));
+        // Two of the four walking animations an NPC binds: the lookups end at the third.
+        Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().getByName("Human.mesh.skeleton", "General");
+        for (const char* animation : {"idle1", "walk"})
+            if (!skeleton->hasAnimation(animation))
+                skeleton->createAnimation(animation, 1.0f);
         if (!Ogre::MaterialManager::getSingleton().resourceExists("HumanLook", "General"))
             Ogre::MaterialManager::getSingleton().create("HumanLook", "General");
         manager->SetGraphicsInterface(&headless.facade);
@@ -147,6 +153,12 @@ TEST_F(NPCAppearanceTest, ATemplateDressesTheNPCInItsMeshAndOneShiftedCandidateC
         EXPECT_EQ(helper, mesh->getParentSceneNode());
         EXPECT_EQ("HumanLook", mesh->getSubEntity(0)->getMaterialName());
         EXPECT_TRUE(headless.facade.AnimationIsMeshInstanceRegistered(MeshOf(*npc)));
+        ASSERT_NE(nullptr, npc->Idle1Animation);
+        ASSERT_NE(nullptr, npc->WalkAnimation);
+        EXPECT_EQ("idle1", npc->Idle1Animation->GetName());
+        EXPECT_EQ("walk", npc->WalkAnimation->GetName());
+        EXPECT_EQ(nullptr, npc->RunBackAnimation) << "the mesh has no run_back";
+        EXPECT_EQ(nullptr, npc->RunAnimation) << "the lookups ended at run_back";
         ASSERT_NE(nullptr, npc->NodeComponent);
         EXPECT_TRUE(npc->NodeComponent->IsInstanced());
         EXPECT_TRUE(npc->MeshComponent->IsInstanced());
@@ -197,10 +209,12 @@ TEST_F(NPCAppearanceTest, ANewTemplateReplacesTheBodyAndTheFactoryTakesItAllDown
     EXPECT_EQ(shoes, npc->GetPropertyValue("ShoesColour"));
     EXPECT_EQ(1, log.Count("The template \"Patchy\" gives no \"ShoesColour")) << log.Text();
 
-    // A board: dressed with no colours and, once it is marked, not registered for animation.
+    // A board: dressed with no colours and, once it is marked, neither
+    // registered for animation nor given walking animations.
     npc->SetPropertyValue("Template", "Noticeboard");
     npc->SetPropertyValue("Template", "Noticeboard");
     EXPECT_EQ(shoes, npc->GetPropertyValue("ShoesColour"));
+    EXPECT_EQ(nullptr, npc->Idle1Animation);
     EXPECT_FALSE(headless.facade.AnimationIsMeshInstanceRegistered(MeshOf(*npc)));
     npc->OnEnterWorld();
     EXPECT_EQ(nullptr, npc->Planner);
@@ -217,7 +231,14 @@ TEST_F(NPCAppearanceTest, ANewTemplateReplacesTheBodyAndTheFactoryTakesItAllDown
     ASSERT_NE(nullptr, again);
     again->SetPropertyValue("Template", "Townsman");
     EXPECT_EQ((std::vector<bool>{true, true, true}), BodyOf("Changer"));
+    // A mesh component taken off from outside takes the walking animations with it.
+    TorvaneApi::IComponent* meshComponent = again->MeshComponent;
+    ASSERT_NE(nullptr, again->Idle1Animation);
+    again->ComponentRemove(meshComponent);
+    EXPECT_EQ(nullptr, again->Idle1Animation);
+    EXPECT_EQ(nullptr, again->WalkAnimation);
     logic->ActorRemove(again);
+    logic->ComponentRemove(meshComponent);
 }
 
 }

@@ -258,6 +258,14 @@ void CNPCUnit::OnComponentAttached(TorvaneApi::IComponent* component, CComponent
     }
 }
 
+void CNPCUnit::OnComponentDetached(TorvaneApi::IComponent* component, CComponentsCollection* collection)
+{
+    // The states belong to the mesh's animations: none may outlive it here.
+    if (component != nullptr && component == MeshComponent)
+        ForgetAnimations();
+    CAIUnit::OnComponentDetached(component, collection);
+}
+
 // --- life in the world --------------------------------------------------------------------
 
 void CNPCUnit::Update(int elapsedMilliseconds)

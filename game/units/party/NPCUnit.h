@@ -125,6 +125,8 @@ public:
     TorvaneMath::CVector3& GetDirection() override;
     /// The unit base's, then the walking animations of a mesh (not for a fixture).
     void OnComponentAttached(TorvaneApi::IComponent* component, CComponentsCollection* collection) override;
+    /// The walking animations go with the mesh component, then the unit base's.
+    void OnComponentDetached(TorvaneApi::IComponent* component, CComponentsCollection* collection) override;
     /// The AI unit's update, the body box, the nightly work and the symbols.
     void Update(int elapsedMilliseconds) override;
     /// Stores the flag, shows or hides the NPC, tells the spawner, removes the plain map marker.
