@@ -12,7 +12,8 @@
 //
 // The steps are written against two narrow faces of the unit, so that every
 // human unit kind dresses the same way: IHumanBodyUnit (what a body is built
-// on) and ITeammateLook (what a teammate's identity is written to).
+// on; CUnitHumanBody is it for any unit of the unit base) and ITeammateLook
+// (what a teammate's identity is written to).
 //
 // Threads: the game's update thread; graphics objects are touched under the
 // graphics interface's render section, the logic module's components outside
