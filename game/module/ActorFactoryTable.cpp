@@ -14,6 +14,7 @@
 #include "game/units/enemies/DedaroKindFactories.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
 #include "game/units/party/TeammateUnitFactory.h"
+#include "game/units/party/NPCUnitFactory.h"
 
 namespace Ashgrave
 {
@@ -36,7 +37,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {6, "GoonUnit", EFactoryFamily::Plain, nullptr},
     {7, "TeammateSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnTeammateFactory>},
     {8, "GoonSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnGoonFactory>},
-    {9, "NPCUnit", EFactoryFamily::Plain, nullptr},
+    {9, "NPCUnit", EFactoryFamily::Plain, &MakeFactory<CNPCUnitFactory>},
     {10, "NPCSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnNPCFactory>},
     {11, "EnemyUnit", EFactoryFamily::Plain, &MakeFactory<CEnemyUnitFactory>},
     {12, "DedaroFatUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroFatUnitFactory>},

@@ -27,6 +27,7 @@
 #include "game/units/enemies/EnemyUnit.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
 #include "game/units/party/TeammateUnitFactory.h"
+#include "game/units/party/NPCUnitFactory.h"
 
 #include "logic/ActorFactory.h"
 #include "tests/support/LogicFakes.h"
@@ -130,6 +131,7 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {5, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CTeammateUnitFactory*>(f) != nullptr; }},
         {7, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnTeammateFactory*>(f) != nullptr; }},
         {8, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnGoonFactory*>(f) != nullptr; }},
+        {9, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CNPCUnitFactory*>(f) != nullptr; }},
         {10, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnNPCFactory*>(f) != nullptr; }},
         {11, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CEnemyUnitFactory*>(f) != nullptr; }},
         {12, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroFatUnitFactory*>(f) != nullptr; }},

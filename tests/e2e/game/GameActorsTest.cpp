@@ -4,6 +4,8 @@
 // and a "MeshInstance" component). The actor probe module writes down the logic
 // module's actors and actor factories whenever they change; the recorder
 // module loads the project a second time, then the scene again, and quits.
+// A copy of the scene with an NPC of the sample's NPC templates added shows
+// the NPC made through the game's table and dressed from its template.
 // Run in the sanitizer build too: the host must end without a report.
 
 #include "tests/e2e/SampleWindow.h"
@@ -98,6 +100,41 @@ protected:
     {
         return Diagnostics() + "--- Ashgrave.log ---\n" + HostRunner::ReadFile(bin + "/Ashgrave.log") +
                "--- ActorProbe.txt ---\n" + HostRunner::ReadFile(bin + "/ActorProbe.txt");
+    }
+
+    /// Adds an "NPCUnit" of the template to the copy's story scene, and gives
+    /// the copy's NPC templates a mesh the sample has, so that it is dressed.
+    void AddNPCToTheStoryScene(const std::string& name, const std::string& templateName)
+    {
+        const std::string actorsFile = game + "/Scenes/dovo_1/AIScripting/actors.xml";
+        std::string actors = HostRunner::ReadFile(actorsFile);
+        const std::string::size_type end = actors.rfind("</Actors>");
+        ASSERT_NE(end, std::string::npos);
+        actors.insert(end, "    <Actor Name=\"" + name + "\" Type=\"NPCUnit\" Archetype=\"\" Scripting_process=\"\" "
+                           "Scripting_interpretor=\"\" Scripting_object=\"\" Instanced=\"False\">\n"
+                           "        <Handlers />\n"
+                           "        <Position>\n"
+                           "            <X Custom=\"False\" Value=\"4.000000\" />\n"
+                           "            <Y Custom=\"False\" Value=\"0.000000\" />\n"
+                           "            <Z Custom=\"False\" Value=\"2.000000\" />\n"
+                           "        </Position>\n"
+                           "        <Name Custom=\"False\" Value=\"" + name + "\" />\n"
+                           "        <Type Custom=\"False\" Value=\"NPCUnit\" />\n"
+                           "        <Template Custom=\"False\" Value=\"" + templateName + "\" />\n"
+                           "        <Components />\n"
+                           "        <Behaviors />\n"
+                           "        <Actors />\n"
+                           "        <Attached_behaviors />\n"
+                           "    </Actor>\n");
+        HostRunner::WriteFile(actorsFile, actors);
+        const std::string templatesFile = game + "/Common/Templates/NPC.template";
+        std::string templates = HostRunner::ReadFile(templatesFile);
+        // The templates file has Windows line ends.
+        const std::string noMesh = "\nMesh = \r\n";
+        const std::string::size_type mesh = templates.find(noMesh);
+        ASSERT_NE(mesh, std::string::npos) << templates;
+        templates.replace(mesh, noMesh.size(), "\nMesh = Cube.mesh\r\n");
+        HostRunner::WriteFile(templatesFile, templates);
     }
 
     const std::string kStoryScene = "/Scenes/dovo_1.scs";
@@ -247,6 +284,37 @@ TEST_F(GameActorsTest, TheTeammateGoonAndNPCSpawnersOfASceneFileLoadWithTheirTri
     for (const char* failure : {"There is already an actor factory registered", "Actor cannot be created",
                                 "Loaded actor cannot be found", "Property not found"})
         EXPECT_EQ(logs.find(failure), std::string::npos) << failure << GameDiagnostics();
+    ExpectNormalEnd();
+}
+
+TEST_F(GameActorsTest, AnNPCOfTheSceneFileIsMadeThroughTheTableAndDressedFromTheSamplesTemplate)
+{
+    AddNPCToTheStoryScene("Trader1", "Trader Maren");
+    if (HasFatalFailure())
+        return;
+    const HostRunner::HostRun run = Run();
+    ASSERT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+
+    // Both loads of the scene make the NPC with its body's two components:
+    // the names of the first body are free again for the second.
+    CActorsSeen expected = kStoryActors;
+    expected["Trader1"] = SActorSeen{"NPCUnit", "MeshInstance,Node"};
+    int made = 0;
+    for (const std::string& line : Probed("actors"))
+    {
+        const CActorsSeen seen = ParseActors(line);
+        if (seen.count("Trader1") != 0 && seen.size() == expected.size())
+        {
+            EXPECT_EQ(expected, seen) << GameDiagnostics();
+            ++made;
+        }
+    }
+    EXPECT_EQ(2, made) << GameDiagnostics();
+    const std::string logs = Log() + HostRunner::ReadFile(bin + "/Ashgrave.log");
+    for (const char* failure : {"finds no NPC template", "is not dressed from", "has no body of the mesh",
+                                "Actor cannot be created", "Property not found"})
+        EXPECT_EQ(logs.find(failure), std::string::npos) << failure << GameDiagnostics();
+    EXPECT_EQ(HostRunner::ReadFile(folder + "/host.out").find("Sanitizer"), std::string::npos) << GameDiagnostics();
     ExpectNormalEnd();
 }
 
