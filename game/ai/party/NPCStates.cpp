@@ -33,16 +33,7 @@ void MakeNPCStates(IPartyUnit& party)
 
 void NPCGoTo(IPartyUnit& party, const TorvaneMath::CVector3& position)
 {
-    CAIUnit& unit = party.GetPartyUnit();
-    auto* walk = dynamic_cast<CPartyGoingState*>(unit.WalkState);
-    if (walk == nullptr || unit.MovementState == nullptr)
-        return;
-    walk->Destination = position;
-    walk->SetActive(true);
-    if (unit.GetCurrentState() != unit.MovementState)
-        unit.MoveToState(unit.MovementState);
-    else if (auto* movement = dynamic_cast<CPartyMovementState*>(unit.MovementState))
-        movement->Arrived = false;
+    SendPartyUnitTo(party.GetPartyUnit(), &CBaseUnit::WalkState, position);
 }
 
 }

@@ -139,6 +139,19 @@ void CPartyAimRotateState::Update(int elapsedMilliseconds)
                                      elapsedMilliseconds);
 }
 
+void SendPartyUnitTo(CBaseUnit& unit, CBaseUnitState* CBaseUnit::*going, const TorvaneMath::CVector3& position)
+{
+    auto* goingState = dynamic_cast<CPartyGoingState*>(unit.*going);
+    if (goingState == nullptr || unit.MovementState == nullptr)
+        return;
+    goingState->Destination = position;
+    goingState->SetActive(true);
+    if (unit.GetCurrentState() != unit.MovementState)
+        unit.MoveToState(unit.MovementState);
+    else if (auto* movement = dynamic_cast<CPartyMovementState*>(unit.MovementState))
+        movement->Arrived = false;
+}
+
 bool CPartyMovementState::Enter(Core::CLogicState* previous)
 {
     Arrived = false;

@@ -5,8 +5,9 @@
 // character) share. Each state is one of the unit base's state kinds with
 // the party's doings added:
 // - it plays its animation (by name, looping or once) while it is on: armed
-//   by the unit's operations, or the machine's current state; it stops it
-//   when it goes off (an empty name plays nothing);
+//   by the unit's operations, or the machine's current state (unless it
+//   shows only while armed, as a teammate's attack); it stops it when it
+//   goes off (an empty name plays nothing);
 // - it keeps a run flag, which the moving states read as "at the running
 //   pace";
 // - it may own states the machine does not hold (a state created for the
@@ -195,6 +196,12 @@ public:
 private:
     CBaseUnitState* CBaseUnit::*going; ///< the slot of the state that steps
 };
+
+/// Sends the unit to a position through its going state (the slot: its
+/// RunState or WalkState): the state's destination becomes the position,
+/// it is armed and the machine moves to the Movement state (a unit already
+/// there sets out again). Nothing for a unit without those states.
+void SendPartyUnitTo(CBaseUnit& unit, CBaseUnitState* CBaseUnit::*going, const TorvaneMath::CVector3& position);
 
 /// A state that has nothing to wait for: the machine goes on to its next
 /// state at once (pickup and vehicle states while the world has nothing

@@ -84,17 +84,9 @@ void MakeTeammateStates(IPartyUnit& party)
 void TeammateGoTo(IPartyUnit& party, const TorvaneMath::CVector3& position)
 {
     CAIUnit& unit = party.GetPartyUnit();
-    auto* run = dynamic_cast<CPartyGoingState*>(unit.RunState);
-    if (run == nullptr || unit.MovementState == nullptr)
-        return;
-    run->Destination = position;
     if (auto* attack = dynamic_cast<CTeammateAttackState*>(unit.AttackState))
         attack->Disarm(0.1f);
-    run->SetActive(true);
-    if (unit.GetCurrentState() != unit.MovementState)
-        unit.MoveToState(unit.MovementState);
-    else if (auto* movement = dynamic_cast<CPartyMovementState*>(unit.MovementState))
-        movement->Arrived = false;
+    SendPartyUnitTo(unit, &CBaseUnit::RunState, position);
 }
 
 }
