@@ -345,7 +345,8 @@ TEST_F(PartyAITest, OrdersFromEitherSlotReachThePlannerAndChangeWhatTheTeammateD
         {"attack", EOrder::Attack, EOrder::None, true, 4, EDoes::Attacks},
         {"own attack after the scene's hold", EOrder::Hold, EOrder::Attack, true, 4, EDoes::Attacks},
         {"not under the player's control", EOrder::None, EOrder::None, false, 5, EDoes::Stands},
-        {"scene's regroup after the standing hold", EOrder::Regroup, EOrder::None, false, 6, EDoes::Follows},
+        {"the player's regroup is ignored", EOrder::Regroup, EOrder::None, false, 5, EDoes::Stands},
+        {"own regroup after the standing hold", EOrder::None, EOrder::Regroup, false, 6, EDoes::Follows},
     };
     auto give = [](Ashgrave::CAIPlanner& slot, EOrder order) {
         if (order == EOrder::Attack)

@@ -219,10 +219,11 @@ void CTeammateAIPlanner::TakeUpOrder()
 {
     if (party == nullptr)
         return;
-    // Of the two slots, the one that spoke last is followed.
+    // Of the two slots, the one that spoke last is followed; a unit the
+    // player does not control ignores the player's orders (the scene's slot).
     const CAIPlanner& slot = party->GetOrderSlot();
     const CAIPlanner* latest = this;
-    if (&slot != this && slot.GetCommand() != nullptr &&
+    if (&slot != this && slot.GetCommand() != nullptr && party->IsPlayerControlled() &&
         (GetCommand() == nullptr || slot.GetCommandSerial() > GetCommandSerial()))
         latest = &slot;
     const CBaseCommand* order = latest->GetCommand();

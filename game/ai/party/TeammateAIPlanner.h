@@ -2,10 +2,11 @@
 #define ASHGRAVE_TEAMMATEAIPLANNER_H
 
 // The planner of a teammate, and of a goon. It follows the party order the
-// unit was given last: the scene's order (attack, hold, regroup: the
-// unit's order slot) or the planner's own (CAIPlanner::SetCommand, a
-// standing hold for a teammate the player does not control), whichever
-// was set later. On each re-plan:
+// unit was given last: the player's order through the scene (attack, hold,
+// regroup: the unit's order slot) or the planner's own (CAIPlanner::
+// SetCommand: a quest's order, or the standing hold of a teammate the
+// player does not control), whichever was set later. A unit the player
+// does not control ignores the player's orders. On each re-plan:
 // - regroup (and no order at all): the teammate follows the player's unit,
 //   running to it when it is farther than the regroup distance;
 // - attack: it goes for the nearest enemy within the attack distance and
