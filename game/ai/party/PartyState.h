@@ -210,6 +210,7 @@ template <class Base>
 class TPartyPassingState : public TPartyState<Base>
 {
 public:
+    /// The party state's constructors.
     using TPartyState<Base>::TPartyState;
     /// Always true.
     bool Check() override { return true; }

@@ -41,6 +41,7 @@ class CTeammateAIPlanner;
 class IPartyUnit
 {
 public:
+    /// The unit goes as its own class.
     virtual ~IPartyUnit() = default;
 
     /// The party unit as a unit: the AI unit the states move and the planner steers.

@@ -94,6 +94,7 @@ public:
     /// Reach of an attack without a weapon in hand (metres).
     static constexpr float kUnarmedReach = 1.5f;
 
+    /// A planner with its own follow distances and threshold, not yet bound to a unit.
     CTeammateAIPlanner();
 
     /// Binds the planner to its unit, which must be a party unit
