@@ -62,7 +62,11 @@ void CAIPlanner::ReleaseNow()
     sensories.clear();
 }
 
-void CAIPlanner::SetCommand(std::unique_ptr<CBaseCommand> command) { current = std::move(command); }
+void CAIPlanner::SetCommand(std::unique_ptr<CBaseCommand> command)
+{
+    current = std::move(command);
+    currentSerial = ++commandsSet;
+}
 
 template <class Call>
 void CAIPlanner::Notify(Call call)

@@ -17,6 +17,7 @@
 #include <Core/PropertiesCollection.h>
 #include <Core/Stateable.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,10 @@ public:
     void SetCommand(std::unique_ptr<CBaseCommand> command);
     /// The current order, or null.
     CBaseCommand* GetCommand() const { return current.get(); }
+    /// When the current order was set, counted over every planner's orders
+    /// (0 before the first): of two planners' orders the later one has the
+    /// higher count, so a unit can tell which of two order slots spoke last.
+    std::uint64_t GetCommandSerial() const { return currentSerial; }
 
     /// An item was taken: every sensory and planner state hears it.
     void OnItemTaken(TorvaneApi::IActor* item);
@@ -146,6 +151,8 @@ private:
 
     CBaseUnit* owner = nullptr;                        ///< the unit, not owned
     std::unique_ptr<CBaseCommand> current;             ///< the order followed now
+    std::uint64_t currentSerial = 0;                   ///< when it was set (GetCommandSerial)
+    inline static std::uint64_t commandsSet = 0;       ///< orders set on any planner so far
     std::vector<std::unique_ptr<CAISensory>> sensories; ///< in the order added
     std::vector<CAIPlannerState*> plannerStates;       ///< owned by the state machine
     Core::CPropertiesCollection properties;            ///< tuning values

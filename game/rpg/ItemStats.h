@@ -54,6 +54,14 @@ public:
     /// An enhancement less its wear penalty, by the enhancement's key
     /// ("cth": "cth" - "cthpen"); the enhancements past the ninth have no penalty.
     float GetNetValue(const std::string& key) const;
+    /// The trade value of an item of that block and rarity whose template
+    /// trades at `base`: the base grows by a step for each bonus the block
+    /// carries (uncommon, rare and unique items only; the step by the
+    /// rarity and by how large the bonus is), then by the block's
+    /// percentage ("price") and flat (the enchantment's serum) value
+    /// modifiers. Changes nothing; a modifier that is no finite number
+    /// counts as 0.
+    static float ComputeTradeValue(const CItemStats& stats, int rarity, float base);
 
     int rarity = kUnrolled;                      ///< 0 common .. 3 unique; 10 still to be rolled
     std::array<float, kEnhancements> enhancements; ///< the weapon enhancements

@@ -10,6 +10,7 @@
 #include <Core/Log.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 
 namespace Ashgrave
@@ -119,7 +120,13 @@ void CUnitRpgManager::ConvertBloodToSerum()
     experienceManager.GrantSerumConversionExperience(true);
 }
 
-void CUnitRpgManager::SpendSerum(float amount) { serum = std::max(0.0f, serum - amount); }
+void CUnitRpgManager::SpendSerum(float amount)
+{
+    // A payment that is no number would wipe the whole purse: it is refused.
+    if (!std::isfinite(amount))
+        return;
+    serum = std::max(0.0f, serum - amount);
+}
 
 std::string CUnitRpgManager::ItemDisplayName(const std::string& templateName)
 {

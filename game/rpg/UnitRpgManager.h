@@ -172,7 +172,7 @@ public:
     void OnGameEvent(const CGameEvent& event);
     /// Turns one unit of blood into serum.
     void ConvertBloodToSerum();
-    /// Takes serum away, never below 0.
+    /// Takes serum away, never below 0; an amount that is no finite number takes nothing.
     void SpendSerum(float amount);
     /// The display name of an item template: its "Alias", or the name itself.
     static std::string ItemDisplayName(const std::string& templateName);
