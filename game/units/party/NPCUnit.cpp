@@ -11,6 +11,7 @@
 #include "game/rpg/RpgRandom.h"
 #include "game/rpg/data/RPGNPCTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
+#include "game/units/BaseUnitState.h"
 #include "game/units/Lantern.h"
 #include "game/units/UnitScene.h"
 #include "game/units/party/NPCBrain.h"
