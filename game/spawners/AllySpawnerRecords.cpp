@@ -453,7 +453,7 @@ bool CSpawnTeammates::Serialize(bool load)
             for (int d = 0; d < record.GetDoctrineCount(); ++d)
                 ok = ok && WriteText128(record.GetDoctrine(d)->name);
             ok = ok && SaveItemList(ally, EAllyItemList::Backpack) && SaveItemList(ally, EAllyItemList::WeaponSlots) &&
-                 WriteInt32(ally.GetActiveWeaponSlot()) && WriteBool(ally.GetAutoEquip());
+                 WriteInt32(ally.GetActiveSlotNumber()) && WriteBool(ally.GetAutoEquip());
         }
         ok = ok && WriteBool(GetPropertyValueAsBool("Valid"));
         return ok && CSerializableInterface::Serialize(load);

@@ -20,6 +20,7 @@
 #include "game/spawners/SpawnedAlly.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/enemies/EnemyUnit.h"
+#include "game/units/party/NPCUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -596,5 +597,7 @@ void CAllySpawner::DestroySpawnedUnits()
         if (CLoadSaveManager* saves = GetOwner())
             saves->UnregisterObject(this);
 }
+
+void CAllySpawner::CNPCLink::RemoveSpawnedUnit(CNPCUnit* npc) { spawner.RemoveSpawnedUnit(npc); }
 
 }

@@ -18,6 +18,8 @@
 // Threads: the game module's update thread only; no lock of its own.
 
 #include "game/save/SerializableInterface.h"
+#include "game/units/party/NPCPartners.h"
+#include "game/units/party/TeammateSpawnerLink.h"
 
 #include "logic/Actor.h"
 
@@ -107,6 +109,10 @@ public:
     int FindSpawnedUnit(CBaseUnit* unit) const;
     /// Sets "Valid" and switches the trigger on or off.
     void SetValid(bool valid);
+    /// The spawner as a teammate or goon it made calls it.
+    ITeammateSpawnerLink& TeammateLink() { return teammateLink; }
+    /// The spawner as an NPC it made calls it.
+    INPCSpawnerLink& NPCLink() { return npcLink; }
     /// At the scene's release: every character leaves the scene and is
     /// removed (a run-time spawner only unlinks them); the list empties and
     /// the save registration goes.
@@ -190,6 +196,31 @@ private:
     bool useOnlyOneType = false;
     bool runTime = false;
     bool initialized = false;
+
+    /// The side a teammate or goon calls: its release and its SetActive.
+    class CTeammateLink : public ITeammateSpawnerLink
+    {
+    public:
+        explicit CTeammateLink(CAllySpawner& theSpawner) : spawner(theSpawner) {}
+        void SetValid(bool valid) override { spawner.SetValid(valid); }
+        void RemoveSpawnedUnit(CBaseUnit* unit) override { spawner.RemoveSpawnedUnit(unit); }
+
+    private:
+        CAllySpawner& spawner;
+    };
+    /// The side an NPC calls: its release and its SetActive.
+    class CNPCLink : public INPCSpawnerLink
+    {
+    public:
+        explicit CNPCLink(CAllySpawner& theSpawner) : spawner(theSpawner) {}
+        void RemoveSpawnedUnit(CNPCUnit* npc) override;
+        void SetValid(bool valid) override { spawner.SetValid(valid); }
+
+    private:
+        CAllySpawner& spawner;
+    };
+    CTeammateLink teammateLink{*this};
+    CNPCLink npcLink{*this};
 };
 
 /// "TeammateSpawner": teammates who may join the party; saved with the scene.

@@ -32,7 +32,7 @@ void ISpawnedAlly::SetItem(EAllyItemList, int, const SAllyItemRecord&) { CBaseUn
 
 void ISpawnedAlly::ClearItem(EAllyItemList, int) { CBaseUnit::NoteAbsent(kInventory); }
 
-int ISpawnedAlly::GetActiveWeaponSlot()
+int ISpawnedAlly::GetActiveSlotNumber()
 {
     CBaseUnit::NoteAbsent(kInventory);
     return 1;

@@ -89,7 +89,7 @@ public:
     /// Turns the item at the index into the empty item.
     virtual void ClearItem(EAllyItemList list, int index);
     /// The active weapon slot (1 .. 3).
-    virtual int GetActiveWeaponSlot();
+    virtual int GetActiveSlotNumber();
     /// Makes the slot the active one: its weapon in hand, or the fists when it is empty.
     virtual void SelectWeaponSlot(int slot);
     /// The auto-equip setting.

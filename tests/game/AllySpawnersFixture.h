@@ -99,7 +99,7 @@ public:
         items[static_cast<int>(list)][static_cast<std::size_t>(index)] = Ashgrave::SAllyItemRecord();
         ++cleared;
     }
-    int GetActiveWeaponSlot() override { return weaponSlot; }
+    int GetActiveSlotNumber() override { return weaponSlot; }
     void SelectWeaponSlot(int slot) override { weaponSlot = slot; }
     bool GetAutoEquip() override { return autoEquip; }
     void SetAutoEquip(bool value) override { autoEquip = value; }

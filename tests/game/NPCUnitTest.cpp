@@ -11,6 +11,7 @@
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/RpgWorld.h"
 #include "game/rpg/data/RPGNPCTemplate.h"
+#include "game/units/party/NPCBrain.h"
 #include "game/units/party/NPCPartners.h"
 #include "game/units/party/NPCUnit.h"
 
@@ -126,6 +127,19 @@ public:
 
     CRoundCycle cycle;
     std::vector<std::string> cycles;
+};
+
+/// An NPC brain without the party's AI: the AI unit's planner and states,
+/// and its own step to a position (straight there).
+class CDirectStepBrain : public Ashgrave::INPCBrain
+{
+public:
+    std::unique_ptr<Ashgrave::CAIPlanner> MakePlanner(CNPCUnit&) override { return nullptr; }
+    bool InitilizeStates(CNPCUnit&) override { return false; }
+    bool WalkTo(CNPCUnit&, const CVector3&) override { return false; }
+
+private:
+    Ashgrave::CHandedFace<Ashgrave::INPCBrain> handed{*this};
 };
 
 class NPCUnitTest : public ::testing::Test
@@ -347,7 +361,9 @@ TEST_F(NPCUnitTest, TheNPCWalksItsClosedPathAndStandsAtANodeItsTimeout)
     npc.CreatePathCycle();
     EXPECT_EQ((std::vector<std::string>{"add WalkerNPCMove"}), graph->cycles);
 
-    // Without the NPC states the NPC steps straight to each node it heads for.
+    // The path's turns, not the walk: a brain without the NPC states lets the
+    // NPC step straight to each node it heads for.
+    CDirectStepBrain directSteps;
     auto at = [&npc](const CPathNode& node) { return npc.GetPosition() == node.GetPosition(); };
     npc.UpdatePathMove(100);
     EXPECT_TRUE(at(b)) << "A is passed at once";

@@ -20,6 +20,7 @@
 // roughly faces it, until it is within the stop distance.
 
 #include "game/ai/party/PartyUnit.h"
+#include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitState.h"
 
 #include <TorvaneMath/Vector3.h>

@@ -20,6 +20,7 @@
 #include <TorvaneMath/Angle.h>
 #include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Vector3.h>
+#include <TorvaneMath/Vector4.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -116,6 +117,13 @@ void CUnitHumanBody::AttachBodyComponent(TorvaneApi::IComponent* component)
     // afterwards must move the node too.
     if (component->GetTypeName() == "Node")
         owner.AddPlaceableComponent(component);
+    // Every part's colour is written once, zero for "its own": a renderable
+    // without a value of its own would draw with the last one the material's
+    // programs were given, another unit's.
+    if (component->GetTypeName() == "MeshInstance")
+        for (const SHumanColourPart& part : kHumanColourParts)
+            owner.SetSubMeshCustomParameter(static_cast<short>(part.index),
+                                            TorvaneMath::CVector4(0.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void CUnitHumanBody::DetachBodyComponent(TorvaneApi::IComponent* component)

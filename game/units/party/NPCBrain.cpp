@@ -1,11 +1,12 @@
-// The game's own NPC brain until the party's AI is in the game: it gives
-// nothing and says so once, and the NPC keeps the AI unit's planner, the
-// unit base's states and its own step to a position.
+// The game's own NPC brain: the party's AI (game/ai/party) gives an NPC its
+// five states and its way of walking to a position; the AI unit's planner
+// serves it, as an NPC has no planner of its own.
 
 #include "game/units/party/NPCBrain.h"
 
 #include "game/ai/AIPlanner.h"
-#include "game/units/BaseUnit.h"
+#include "game/ai/party/PartyUnit.h"
+#include "game/units/party/NPCUnit.h"
 
 #include <TorvaneMath/Vector3.h>
 
@@ -15,24 +16,20 @@ namespace Ashgrave
 namespace
 {
 
-/// The game's brain until the party's AI is in the game: nothing, said once.
-class CAbsentNPCBrain : public INPCBrain
+/// The party's AI for an NPC.
+class CGameNPCBrain : public INPCBrain
 {
 public:
-    std::unique_ptr<CAIPlanner> MakePlanner(CNPCUnit&) override
+    std::unique_ptr<CAIPlanner> MakePlanner(CNPCUnit&) override { return nullptr; }
+    bool InitilizeStates(CNPCUnit& npc) override
     {
-        CBaseUnit::NoteAbsent("the party's AI (the NPCs' planner and states)");
-        return nullptr;
+        MakeNPCStates(npc);
+        return true;
     }
-    bool InitilizeStates(CNPCUnit&) override
+    bool WalkTo(CNPCUnit& npc, const TorvaneMath::CVector3& position) override
     {
-        CBaseUnit::NoteAbsent("the party's AI (the NPCs' planner and states)");
-        return false;
-    }
-    bool WalkTo(CNPCUnit&, const TorvaneMath::CVector3&) override
-    {
-        CBaseUnit::NoteAbsent("the party's AI (the NPCs' planner and states)");
-        return false;
+        NPCGoTo(npc, position);
+        return true;
     }
 };
 
@@ -41,7 +38,7 @@ public:
 template <>
 INPCBrain& CFaceLookup<INPCBrain>::Own()
 {
-    static CAbsentNPCBrain brain;
+    static CGameNPCBrain brain;
     return brain;
 }
 

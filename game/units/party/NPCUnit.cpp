@@ -11,6 +11,7 @@
 #include "game/rpg/RpgRandom.h"
 #include "game/rpg/data/RPGNPCTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
+#include "game/spawners/AllySpawners.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/Lantern.h"
 #include "game/units/UnitScene.h"
@@ -438,6 +439,8 @@ void CNPCUnit::SetSpawner(INPCSpawnerLink* spawner, bool registered)
     Spawner = spawner;
     RegisteredWithSpawner = spawner != nullptr && registered;
 }
+
+void CNPCUnit::SetSpawner(CAllySpawner* spawner) { Spawner = spawner != nullptr ? &spawner->NPCLink() : nullptr; }
 
 void CNPCUnit::TellSpawner()
 {

@@ -20,6 +20,8 @@
 // told once, at the release or at the destruction, whichever comes first.
 
 #include "game/actors/SceneNPC.h"
+#include "game/ai/party/PartyUnit.h"
+#include "game/spawners/SpawnedAlly.h"
 #include "game/ramps/EaseRamp.h"
 #include "game/units/AIUnit.h"
 #include "game/units/party/HumanBody.h"
@@ -46,9 +48,16 @@ class CRPGNPCTemplate;
 class INPCSpawnerLink;
 
 /// An NPC unit ("NPCUnit").
-class CNPCUnit : public CAIUnit, public ISceneNPC
+class CNPCUnit : public CAIUnit, public ISceneNPC, public IPartyUnit, public ISpawnedAlly
 {
 public:
+    // --- IPartyUnit: what the NPC's states ask ------------------------------------
+
+    /// The unit itself.
+    CAIUnit& GetPartyUnit() override { return *this; }
+    /// No one gives an NPC orders.
+    bool IsPlayerControlled() override { return false; }
+
     /// How near (metres) the NPC must come to a path node to have reached it.
     static constexpr float kNodeReach = 0.5f;
 
@@ -93,10 +102,27 @@ public:
     /// Selects a trade item and opens the purchase's quantity popup.
     void SelectTradeItem(int index);
     /// Gives the NPC its movement graph (null: none; the NPC then never walks).
-    void SetMovementGraph(TorvaneApi::IGraph* graph);
+    void SetMovementGraph(TorvaneApi::IGraph* graph) override;
     /// The spawner told of the NPC's release and activity (null: none; a
     /// spawner that goes first gives null, so that the NPC keeps no pointer to it).
     void SetSpawner(INPCSpawnerLink* spawner, bool registered = true);
+
+    // --- ISpawnedAlly: what the spawner that made it sets and its save record reads ---
+
+    /// The spawner's NPC side (null: none); the registration stays as it is.
+    void SetSpawner(CAllySpawner* spawner) override;
+    /// Whether the NPC tells its spawner of its release.
+    void SetRegisteredWithSpawner(bool registered) override { RegisteredWithSpawner = registered; }
+    /// Whether entering the world makes the lantern.
+    void SetUsesLantern(bool uses) override { UsesLantern = uses; }
+    /// The lantern setting.
+    bool GetUsesLantern() const override { return UsesLantern; }
+    /// Whether the NPC stops for the player.
+    void SetInteractive(bool interactive) override { Interactive = interactive; }
+    /// The current dialog text ("None": the template's).
+    std::string GetDialogText() override { return DialogText; }
+    /// Sets the current dialog text.
+    void SetDialogText(const std::string& text) override { DialogText = text; }
     /// Takes the body down (the factory's removal and a failed dressing).
     void RemoveBody();
     /// The dialog window is done with the NPC's dialog ("None").

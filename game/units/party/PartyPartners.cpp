@@ -1,7 +1,10 @@
 #include "game/units/party/PartyPartners.h"
 
 #include "game/ai/AIPlanner.h"
-#include "game/units/BaseUnit.h"
+#include "game/ai/party/PartyUnit.h"
+#include "game/ai/party/TeammateAIPlanner.h"
+#include "game/rpg/ItemStats.h"
+#include "game/units/party/TeammateUnit.h"
 
 namespace Ashgrave
 {
@@ -9,32 +12,33 @@ namespace Ashgrave
 namespace
 {
 
-/// The partners before they are joined: each says once that it is absent.
-class CAbsentPartyPartners : public IPartyPartners
+/// The game's own partners: the party's AI, the appearance set-up and the
+/// items' trade value.
+class CGamePartyPartners : public IPartyPartners
 {
 public:
-    bool MakeTeammateStates(CTeammateUnit&) override
+    bool MakeTeammateStates(CTeammateUnit& unit) override
     {
-        CBaseUnit::NoteAbsent("the teammate states");
-        return false;
+        Ashgrave::MakeTeammateStates(unit);
+        return true;
     }
     std::unique_ptr<CAIPlanner> MakeTeammatePlanner(CTeammateUnit&) override
     {
-        CBaseUnit::NoteAbsent("the teammate planner");
-        return nullptr;
+        return std::make_unique<CTeammateAIPlanner>();
     }
-    void SetPlannerTuning(CAIPlanner&, const std::string&, const std::string&) override
+    void SetPlannerTuning(CAIPlanner& planner, const std::string& key, const std::string& value) override
     {
-        CBaseUnit::NoteAbsent("the teammate planner's tuning");
+        // Only a teammate planner takes the tuning (the unit checks it made one).
+        if (auto* teammatePlanner = dynamic_cast<CTeammateAIPlanner*>(&planner))
+            teammatePlanner->SetTuningValue(key, value);
     }
-    void ApplyTeammateTemplate(CTeammateUnit&, const std::string&) override
+    void ApplyTeammateTemplate(CTeammateUnit& unit, const std::string& templateName) override
     {
-        CBaseUnit::NoteAbsent("the teammate's appearance set-up");
+        DressTeammate(unit, templateName);
     }
-    float ComputeWeaponTradeValue(const CItemStats&, float value) override
+    float ComputeWeaponTradeValue(const CItemStats& stats, float value) override
     {
-        CBaseUnit::NoteAbsent("the weapons' trade value");
-        return value;
+        return CItemStats::ComputeTradeValue(stats, stats.rarity, value);
     }
 };
 
@@ -43,7 +47,7 @@ public:
 template <>
 IPartyPartners& CFaceLookup<IPartyPartners>::Own()
 {
-    static CAbsentPartyPartners partners;
+    static CGamePartyPartners partners;
     return partners;
 }
 

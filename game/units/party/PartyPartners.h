@@ -5,10 +5,9 @@
 // teammate states and planner that think and move for it, the planner's
 // tuning, the appearance set-up that dresses it from its ally template and
 // the trade value of a weapon's stats. The game's own partners are found
-// through CFaceLookup; until they are joined, the default face says once
-// that the partner is absent and the teammate goes on with what the AI unit
-// and the unit base give (their states and planner, no appearance). A test
-// hands a face of its own.
+// through CFaceLookup (the party's AI of game/ai/party, the appearance
+// set-up of TeammateLook.cpp, the items' trade value); a test hands a face
+// of its own.
 
 #include "game/FaceLookup.h"
 

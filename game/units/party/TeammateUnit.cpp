@@ -17,6 +17,7 @@
 #include "game/rpg/data/RpgGameSettings.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
+#include "game/spawners/AllySpawners.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/Lantern.h"
 #include "game/units/UnitScene.h"
@@ -228,6 +229,11 @@ void CTeammateUnit::SetActive(bool active)
     SetVisible(active);
     if (Spawner != nullptr)
         Spawner->SetValid(active);
+}
+
+void CTeammateUnit::SetSpawner(CAllySpawner* spawner)
+{
+    Spawner = spawner != nullptr ? &spawner->TeammateLink() : nullptr;
 }
 
 void CTeammateUnit::ReleaseApiObject()

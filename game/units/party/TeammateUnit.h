@@ -22,6 +22,8 @@
 // the spawner is told once, at the release or at the destruction.
 
 #include "game/actors/SceneTeammate.h"
+#include "game/ai/party/PartyUnit.h"
+#include "game/spawners/SpawnedAlly.h"
 #include "game/inventory/UnitInventory.h"
 #include "game/ramps/EaseRamp.h"
 #include "game/units/AIUnit.h"
@@ -37,6 +39,7 @@ namespace TorvaneApi
 class IAnimationState;
 class IAnimationsCollection;
 class IMeshInstance;
+class INode;
 class IStaticShape;
 }
 
@@ -113,7 +116,8 @@ struct STeammateHandHold
 bool TeammateHandHold(int weaponKind, STeammateHandHold& hold);
 
 /// A teammate unit ("TeammateUnit").
-class CTeammateUnit : public CAIUnit, public CScavengeLogic, public ISceneTeammate
+class CTeammateUnit : public CAIUnit, public CScavengeLogic, public ISceneTeammate, public IPartyUnit,
+                      public ISpawnedAlly
 {
 public:
     /// The voice kinds of the appearance set-up.
@@ -147,6 +151,17 @@ public:
     void ApplyColour(int index, const std::string& text);
     /// The dialog goes back to the template's.
     void ResetDialog() { DialogText = "None"; }
+    /// Takes the body down: the mesh instance, the nodes and their components.
+    void RemoveBody();
+
+    // --- IPartyUnit: what the party's planner and states ask ----------------------
+
+    /// The unit itself.
+    CAIUnit& GetPartyUnit() override { return *this; }
+    /// "PlayerControlled".
+    bool IsPlayerControlled() override { return PlayerControlled; }
+    /// The animation of a slot (below) and the one of a name (the party states').
+    using IPartyUnit::GetAnimation;
 
     // --- ISceneTeammate -------------------------------------------------------------
 
@@ -159,6 +174,23 @@ public:
 
     /// The spawner told of the unit's activity and release (null: none), not owned.
     void SetSpawner(ITeammateSpawnerLink* spawner) { Spawner = spawner; }
+
+    // --- ISpawnedAlly: what the spawner that made it sets and its save record reads ---
+
+    /// The spawner's teammate side (null: none).
+    void SetSpawner(CAllySpawner* spawner) override;
+    /// Whether the unit tells its spawner of its release.
+    void SetRegisteredWithSpawner(bool registered) override { RegisteredWithSpawner = registered; }
+    /// Whether entering the world makes the lantern.
+    void SetUsesLantern(bool uses) override { UsesLantern = uses; }
+    /// The lantern setting.
+    bool GetUsesLantern() const override { return UsesLantern; }
+    /// The active weapon slot's number (0: none).
+    int GetActiveSlotNumber() override { return ActiveWeaponSlot; }
+    /// The current dialog text ("None": the template's).
+    std::string GetDialogText() override { return DialogText; }
+    /// Sets the current dialog text.
+    void SetDialogText(const std::string& text) override { DialogText = text; }
     /// The spawner, or null.
     ITeammateSpawnerLink* GetSpawner() const { return Spawner; }
 
@@ -317,6 +349,7 @@ public:
     bool AutoHeal = false;                     ///< heals itself with items
     bool UsesLantern = true;                   ///< entering the world makes the lantern
     CUnitInventory Inventory;                  ///< the unit's inventory
+    TorvaneApi::INode* HelperNode = nullptr;   ///< the mesh's node under the unit's node, not owned
     std::int32_t ActiveWeaponSlot = 0;         ///< 0 none, else 1 .. 3
     ITeammateSpawnerLink* Spawner = nullptr;   ///< the spawner that made the unit, not owned
     bool RegisteredWithSpawner = true;         ///< tell `Spawner` at the release
@@ -387,6 +420,11 @@ private:
     std::vector<float> UpperBodyWeights;       ///< 0 on bones 0-9, 1 above
     bool BlendMasksCreated = false;            ///< the masks exist on the bound states
 };
+
+/// Dresses the teammate from the ally template of that name: its template
+/// (none for an unknown name, which leaves its look), body, colours and
+/// identity. The teammate's appearance set-up behind ApplyTemplate.
+void DressTeammate(CTeammateUnit& unit, const std::string& templateName);
 
 }
 

@@ -1,0 +1,95 @@
+// The party's parts joined in the game, with none of them handed a fake: a
+// teammate and an NPC of the game's factory table think with the party's
+// AI, a teammate takes its identity from its ally template, and each tells
+// the spawner that made it when it is switched off.
+
+#include "tests/game/ActorFactoriesFixture.h"
+
+#include "game/ai/BaseCommand.h"
+#include "game/ai/party/NPCStates.h"
+#include "game/ai/party/TeammateAIPlanner.h"
+#include "game/ai/party/TeammateStates.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/data/RPGAlliesTemplate.h"
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/spawners/AllySpawners.h"
+#include "game/units/party/NPCUnit.h"
+#include "game/units/party/TeammateUnit.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Ashgrave::CNPCUnit;
+using Ashgrave::CTeammateUnit;
+
+class PartyJoinTest : public ActorFactoriesFixture::GameModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        GameModuleTest::SetUp();
+        LoadProject();
+    }
+    void TearDown() override
+    {
+        Ashgrave::RpgGame().GetTemplates().ClearAlliesTemplates();
+        GameModuleTest::TearDown();
+    }
+};
+
+TEST_F(PartyJoinTest, ATeammateAndAnNPCOfTheTableThinkWithThePartysAIAndTellTheSpawnerThatMadeThem)
+{
+    auto* mate = dynamic_cast<CTeammateUnit*>(logic->ActorAdd("Bob", "TeammateUnit", nullptr));
+    auto* npc = dynamic_cast<CNPCUnit*>(logic->ActorAdd("Tom", "NPCUnit", nullptr));
+    ASSERT_TRUE(mate != nullptr && npc != nullptr);
+
+    mate->SetPropertyValue("PlayerControlled", "False");
+    ASSERT_TRUE(mate->InitilizeStates(nullptr));
+    EXPECT_NE(nullptr, dynamic_cast<Ashgrave::CTeammateIdleState*>(mate->IdleState));
+    EXPECT_NE(nullptr, dynamic_cast<Ashgrave::CTeammateRunState*>(mate->RunState));
+    mate->CreatePlanner();
+    auto* planner = dynamic_cast<Ashgrave::CTeammateAIPlanner*>(mate->Planner.get());
+    ASSERT_NE(nullptr, planner);
+    ASSERT_NE(nullptr, planner->GetCommand());
+    EXPECT_EQ(5, planner->GetCommand()->GetCode()) << "a teammate the player does not control holds";
+    ASSERT_TRUE(npc->InitilizeStates(nullptr));
+    EXPECT_NE(nullptr, dynamic_cast<Ashgrave::CNPCIdleState*>(npc->IdleState));
+
+    // A unit switched off clears its spawner's "Valid" through the spawner's side for it.
+    auto* camp = dynamic_cast<Ashgrave::CAllySpawner*>(logic->ActorAdd("Camp", "TeammateSpawner", nullptr));
+    auto* town = dynamic_cast<Ashgrave::CAllySpawner*>(logic->ActorAdd("Town", "NPCSpawner", nullptr));
+    ASSERT_TRUE(camp != nullptr && town != nullptr);
+    static_cast<Ashgrave::ISpawnedAlly&>(*mate).SetSpawner(camp);
+    static_cast<Ashgrave::ISpawnedAlly&>(*npc).SetSpawner(town);
+    mate->SetActive(false);
+    npc->SetActive(false);
+    EXPECT_EQ("False", camp->GetPropertyValue("Valid"));
+    EXPECT_EQ("False", town->GetPropertyValue("Valid"));
+    // The spawners go first: the units hear of it and keep no link.
+    logic->ActorRemove(camp);
+    logic->ActorRemove(town);
+    logic->ActorRemove(mate);
+    logic->ActorRemove(npc);
+}
+
+TEST_F(PartyJoinTest, ATeammateTakesItsNameAndRankFromItsAllyTemplateAndAnUnknownOneLeavesIt)
+{
+    Ashgrave::CRPGAlliesTemplate* ally = Ashgrave::RpgGame().GetTemplates().GetOrCreateAlliesTemplate("Ally_bob");
+    ally->SetPropertyValue("Name", "Ally_bob");
+    ally->SetPropertyValue("Allias", "Robert");
+    ally->SetPropertyValue("Mesh", "human_m1.mesh");
+    auto* mate = dynamic_cast<CTeammateUnit*>(logic->ActorAdd("Bob", "TeammateUnit", nullptr));
+    ASSERT_NE(nullptr, mate);
+    mate->SetPropertyValue("Template", "Ally_bob");
+    EXPECT_EQ(ally, mate->GetUnitTemplate());
+    EXPECT_EQ("Robert", mate->DisplayName);
+    EXPECT_EQ("Civil", mate->RpgRecord.rank.name) << "an empty rank is a civilian's";
+    mate->SetPropertyValue("Template", "Ally_nobody");
+    EXPECT_EQ(nullptr, mate->GetUnitTemplate());
+    EXPECT_EQ("Robert", mate->DisplayName) << "an unknown template leaves the look";
+    logic->ActorRemove(mate);
+}
+
+}
