@@ -67,7 +67,10 @@ TEST_F(PartyJoinTest, ATeammateAndAnNPCOfTheTableThinkWithThePartysAIAndTellTheS
     npc->SetActive(false);
     EXPECT_EQ("False", camp->GetPropertyValue("Valid"));
     EXPECT_EQ("False", town->GetPropertyValue("Valid"));
-    // The spawners go first: the units hear of it and keep no link.
+    // A spawner unlinks the characters it lists when it goes (its own tests
+    // take them down in every order); these two it does not list.
+    static_cast<Ashgrave::ISpawnedAlly&>(*mate).SetSpawner(nullptr);
+    static_cast<Ashgrave::ISpawnedAlly&>(*npc).SetSpawner(nullptr);
     logic->ActorRemove(camp);
     logic->ActorRemove(town);
     logic->ActorRemove(mate);
