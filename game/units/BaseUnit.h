@@ -159,6 +159,10 @@ public:
     void SetMeshMaterial(const std::string& name);
     /// Sets a custom shader parameter on every sub-mesh, in order.
     void SetSubMeshCustomParameter(short index, const TorvaneMath::CVector4& value);
+    /// Sets the colour packed in the text (red in the low byte, alpha 1; a
+    /// text that is no number is black) as custom shader parameter `index`
+    /// of every sub-mesh: the clothing and skin colour properties.
+    void SetSubMeshColour(short index, const std::string& packedText);
     /// Steps back from an obstacle (the movement rules).
     void StopAtObstacle();
     /// Resumes after an obstacle (the movement rules).

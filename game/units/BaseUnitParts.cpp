@@ -8,6 +8,7 @@
 
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
+#include "game/console/Colour.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
@@ -15,12 +16,14 @@
 #include "game/settings/SettingsManager.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/Lantern.h"
+#include "game/units/UnitGraphicsHold.h"
 #include "game/units/Weapon.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <Core/PropertiesCollection.h>
 
+#include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>
@@ -68,21 +71,11 @@ void ReleasePart(TOwnedPart<T>& part)
     part.reset();
 }
 
-/// Holds the render section while the unit touches graphics objects.
-class CGraphicsHold
-{
-public:
-    CGraphicsHold() : held(EngineApis().GetGraphics()) {}
-
-private:
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held;
-};
-
 void ShowMarker(TorvaneApi::IBillboardSet* marker, bool show)
 {
     if (marker == nullptr)
         return;
-    const CGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     marker->SetVisible(show);
 }
 
@@ -99,7 +92,7 @@ std::string CBaseUnit::SubMeshMaterial(unsigned short index) const
     TorvaneApi::IMeshInstance* mesh = Mesh();
     if (mesh == nullptr)
         return std::string();
-    const CGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     if (index >= mesh->GetSubMeshInstancesCount())
         return std::string();
     TorvaneApi::ISubmeshInstance* subMesh = mesh->GetSubMeshInstance(index);
@@ -111,7 +104,7 @@ std::string CBaseUnit::GetLastBoneName()
     TorvaneApi::IMeshInstance* mesh = Mesh();
     if (mesh == nullptr)
         return std::string();
-    const CGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     // A mesh without a skeleton refuses to give one.
     TorvaneApi::ISkeletonInstance* skeleton = mesh->HasSkeleton() ? mesh->GetSkeleton() : nullptr;
     if (skeleton == nullptr || skeleton->GetNumBones() == 0)
@@ -124,7 +117,7 @@ void CBaseUnit::SetMeshMaterial(const std::string& name)
 {
     if (TorvaneApi::IMeshInstance* mesh = Mesh())
     {
-        const CGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         mesh->SetMaterialName(name);
     }
 }
@@ -134,11 +127,18 @@ void CBaseUnit::SetSubMeshCustomParameter(short index, const TorvaneMath::CVecto
     TorvaneApi::IMeshInstance* mesh = Mesh();
     if (mesh == nullptr)
         return;
-    const CGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     const unsigned short count = mesh->GetSubMeshInstancesCount();
     for (unsigned short subMesh = 0; subMesh < count; ++subMesh)
         if (TorvaneApi::ISubmeshInstance* part = mesh->GetSubMeshInstance(subMesh))
             part->SetCustomParameter(index, value);
+}
+
+void CBaseUnit::SetSubMeshColour(short index, const std::string& packedText)
+{
+    TorvaneApi::CColourValue colour;
+    UnpackColour(colour, std::atoi(packedText.c_str()));
+    SetSubMeshCustomParameter(index, TorvaneMath::CVector4(colour.r, colour.g, colour.b, colour.a));
 }
 
 void CBaseUnit::ShowAttentionMarker(bool show) { ShowMarker(AttentionMarker, show); }
@@ -296,7 +296,7 @@ void CBaseUnit::CreateLantern()
     TorvaneApi::IBone* bone = nullptr;
     if (mesh != nullptr)
     {
-        const CGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         if (TorvaneApi::ISkeletonInstance* skeleton = mesh->HasSkeleton() ? mesh->GetSkeleton() : nullptr)
             bone = skeleton->GetBone(std::string(kLanternBone));
     }
@@ -330,7 +330,7 @@ void CBaseUnit::SetInvisible(bool normalLook)
         SetMeshMaterial(OwnMaterial);
         if (mesh != nullptr)
         {
-            const CGraphicsHold hold;
+            const CUnitGraphicsHold hold;
             mesh->SetCastShadows(true);
         }
         return;
@@ -339,7 +339,7 @@ void CBaseUnit::SetInvisible(bool normalLook)
     SetMeshMaterial(GameSettings().GetPostProcessDistortion() ? "InvisibleUnit" : "InvisibleUnitNoShimmering");
     if (mesh != nullptr)
     {
-        const CGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         mesh->SetCastShadows(false);
     }
 }
@@ -375,7 +375,7 @@ TorvaneApi::IBillboardSet* CBaseUnit::AddBillboard(const std::string& name, cons
     TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (graphics == nullptr)
         return nullptr;
-    const CGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     TorvaneApi::IBillboardSet* set = graphics->BillboardSetAdd(name);
     if (set == nullptr)
         return nullptr;
@@ -420,7 +420,7 @@ void CBaseUnit::DestroyMarkerBillboards()
     TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (graphics != nullptr && (AttentionMarker != nullptr || NewQuestMarker != nullptr || QuestRewardMarker != nullptr))
     {
-        const CGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         for (TorvaneApi::IBillboardSet* marker : {AttentionMarker, NewQuestMarker, QuestRewardMarker})
             if (marker != nullptr)
                 graphics->BillboardSetRemove(marker);
@@ -444,7 +444,7 @@ void CBaseUnit::StopRadioTalk()
         return;
     if (TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics())
     {
-        const CGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         graphics->BillboardSetRemove(RadioBillboard);
     }
     RadioBillboard = nullptr;

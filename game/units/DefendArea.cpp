@@ -7,6 +7,7 @@
 #include "game/actors/ActorScene.h"
 #include "game/console/Colour.h"
 #include "game/modes/GameMode.h"
+#include "game/units/UnitGraphicsHold.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -64,16 +65,6 @@ Core::CPropertyTable BuildAreaTable()
     return builder.Build();
 }
 
-/// Holds the render section while the area touches graphics objects.
-class CAreaGraphicsHold
-{
-public:
-    CAreaGraphicsHold() : held(EngineApis().GetGraphics()) {}
-
-private:
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held;
-};
-
 /// The material copy's owner: it goes through the graphics interface that
 /// made it, under the render section; a graphics module already gone
 /// leaves nothing to remove.
@@ -83,7 +74,7 @@ TOwnedPart<TorvaneApi::IMaterial> OwnedAreaMaterial(TorvaneApi::IMaterial* mater
         TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
         if (gone == nullptr || graphics == nullptr)
             return;
-        const CAreaGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         try
         {
             graphics->MaterialRemove(gone);
@@ -158,7 +149,7 @@ void CDefendArea::SetPosition(const TorvaneMath::CVector3& value)
     CActor::SetPosition(value);
     if (AreaNodeComponent != nullptr)
     {
-        const CAreaGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         AreaNodeComponent->SetPosition(value);
     }
 }
@@ -167,7 +158,7 @@ void CDefendArea::SetOrientation(const TorvaneMath::CQuaternion& value)
 {
     if (AreaNodeComponent != nullptr)
     {
-        const CAreaGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         AreaNodeComponent->SetOrientation(value);
     }
     CActor::SetOrientation(value);
@@ -398,7 +389,7 @@ void CDefendArea::SetIndicatorColour(const TorvaneApi::CColourValue& colour)
 {
     if (!IndicatorMaterial)
         return;
-    const CAreaGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     try
     {
         TorvaneApi::ITechnique* technique = IndicatorMaterial->GetBestTechnique(0);
@@ -420,7 +411,7 @@ void CDefendArea::CopyIndicatorMaterial(TorvaneApi::IComponent* component)
     TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     if (mesh == nullptr || graphics == nullptr)
         return;
-    const CAreaGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     try
     {
         TorvaneApi::ISubmeshInstance* subMesh = mesh->GetSubMeshInstance(static_cast<unsigned short>(0));
@@ -454,7 +445,7 @@ void CDefendArea::SetMarkMaterial(const std::string& material)
                      : nullptr;
     if (mesh == nullptr || material.empty())
         return;
-    const CAreaGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     try
     {
         mesh->SetMaterialName(material);
@@ -485,7 +476,7 @@ void CDefendArea::ShowNode(bool show)
 {
     if (AreaNodeComponent == nullptr)
         return;
-    const CAreaGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     AreaNodeComponent->SetVisible(show);
 }
 

@@ -11,8 +11,9 @@
 #include "game/rpg/RpgRandom.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
-#include "game/text/TextFunctions.h"
 #include "game/spawners/SpawnMonsters.h"
+#include "game/text/TextFunctions.h"
+#include "game/units/UnitGraphicsHold.h"
 #include "game/units/UnitScene.h"
 #include "game/units/enemies/DedaroBrain.h"
 #include "game/units/enemies/EnemySpawnerLink.h"
@@ -92,31 +93,11 @@ bool IsEnemyFatType(const std::string& typeName)
 
 CActorScene* EnemyScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
-/// Holds the render section while the enemy touches graphics objects.
-class CEnemyGraphicsHold
-{
-public:
-    CEnemyGraphicsHold() : held(EngineApis().GetGraphics()) {}
-
-private:
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held;
-};
-
-/// Writes the colour packed in the text onto shader parameter `index` of every sub-mesh.
-void ApplyEnemyColour(CEnemyUnit& unit, int index, const std::string& text)
-{
-    // A value that is not a number unpacks as black.
-    TorvaneApi::CColourValue colour;
-    UnpackColour(colour, std::atoi(text.c_str()));
-    unit.SetSubMeshCustomParameter(static_cast<short>(index),
-                                   TorvaneMath::CVector4(colour.r, colour.g, colour.b, colour.a));
-}
-
 template <int Index>
 void AddEnemyColourRow(Core::CPropertyTableBuilder<CEnemyUnit>& builder)
 {
     builder.Kept(kEnemyColourNames[Index], Core::CPT_COLOUR, Core::CPropertyTable::WRITABLE, "", nullptr,
-                 [](CEnemyUnit& unit, const std::string& text) { ApplyEnemyColour(unit, Index, text); });
+                 [](CEnemyUnit& unit, const std::string& text) { unit.SetSubMeshColour(Index, text); });
 }
 
 Core::CPropertyTable BuildEnemyUnitTable()
@@ -251,7 +232,7 @@ void CEnemyUnit::SetPropertyValue(const std::string& name, const std::string& va
 void CEnemyUnit::ReapplyColours()
 {
     for (int index = 0; index < 6; ++index)
-        ApplyEnemyColour(*this, index, GetPropertyValue(kEnemyColourNames[index]));
+        SetSubMeshColour(static_cast<short>(index), GetPropertyValue(kEnemyColourNames[index]));
 }
 
 int CEnemyUnit::PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData)
@@ -290,7 +271,7 @@ void CEnemyUnit::OnComponentAttached(TorvaneApi::IComponent* component, CCompone
 
 void CEnemyUnit::LoadAnimationSet(TorvaneApi::IMeshInstance& mesh)
 {
-    const CEnemyGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     try
     {
         TorvaneApi::IAnimationsCollection* animations = mesh.GetAnimationsCollection();
@@ -473,7 +454,7 @@ void CEnemyUnit::UpdateAI(int elapsedMilliseconds)
     if (CActorScene* scene = EnemyScene())
     {
         TorvaneApi::ICamera* camera = scene->GetMainCamera();
-        const CEnemyGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         const bool seen = camera != nullptr && camera->IsPointVisible(GetPosition());
         if (seen)
             scene->CountVisibleEnemy();
@@ -662,7 +643,7 @@ void CEnemyUnit::SetSenseAreaScale(float radius)
 {
     if (SenseNode == nullptr)
         return;
-    const CEnemyGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     SenseNode->SetScale(TorvaneMath::CVector3(radius * 0.01f, radius * 0.01f, radius * 0.01f));
 }
 

@@ -14,6 +14,7 @@
 #include "game/spawners/AllySpawners.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/Lantern.h"
+#include "game/units/UnitGraphicsHold.h"
 #include "game/units/UnitScene.h"
 #include "game/units/party/NPCBrain.h"
 #include "game/units/party/NPCPartners.h"
@@ -58,31 +59,11 @@ constexpr float kLanternRecharge = 100.0f;
 
 CActorScene* NPCScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
-/// Holds the render section while the NPC touches graphics objects.
-class CNPCGraphicsHold
-{
-public:
-    CNPCGraphicsHold() : held(EngineApis().GetGraphics()) {}
-
-private:
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held;
-};
-
-/// Writes the colour packed in the text onto shader parameter `index` of every sub-mesh.
-void ApplyNPCColour(CNPCUnit& unit, int index, const std::string& text)
-{
-    // A value that is not a number unpacks as black.
-    TorvaneApi::CColourValue colour;
-    UnpackColour(colour, std::atoi(text.c_str()));
-    unit.SetSubMeshCustomParameter(static_cast<short>(index),
-                                   TorvaneMath::CVector4(colour.r, colour.g, colour.b, colour.a));
-}
-
 template <int Index>
 void AddNPCColourRow(Core::CPropertyTableBuilder<CNPCUnit>& builder)
 {
     builder.Kept(kHumanColourParts[Index].property, Core::CPT_COLOUR, Core::CPropertyTable::WRITABLE, "", nullptr,
-                 [](CNPCUnit& unit, const std::string& text) { ApplyNPCColour(unit, Index, text); });
+                 [](CNPCUnit& unit, const std::string& text) { unit.SetSubMeshColour(Index, text); });
 }
 
 Core::CPropertyTable BuildNPCUnitTable()
@@ -238,7 +219,7 @@ void CNPCUnit::OnComponentAttached(TorvaneApi::IComponent* component, CComponent
                                           : nullptr;
     if (mesh == nullptr)
         return;
-    const CNPCGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     try
     {
         TorvaneApi::IAnimationsCollection* animations = mesh->GetAnimationsCollection();
@@ -545,7 +526,7 @@ void CNPCUnit::UpdateAI(int elapsedMilliseconds)
                          : nullptr;
         if (mesh != nullptr)
         {
-            const CNPCGraphicsHold hold;
+            const CUnitGraphicsHold hold;
             try
             {
                 // Animations the main camera does not see are paused.

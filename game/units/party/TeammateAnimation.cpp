@@ -6,6 +6,7 @@
 
 #include "game/CriticalSectionLock.h"
 #include "game/EngineApis.h"
+#include "game/units/UnitGraphicsHold.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Component.h>
@@ -60,21 +61,6 @@ const STeammateAnimationRow kTeammateAnimationRows[] = {
     {TEAMMATE_ATK_RIFLE, "atk_rifle", false, 5.0f, false},
 };
 
-/// Holds the render section while the unit touches graphics objects.
-class CTeammateGraphicsHold
-{
-public:
-    CTeammateGraphicsHold()
-    {
-        TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
-        if (graphics != nullptr)
-            held = std::make_unique<CCriticalSectionLock>(graphics->GetCriticalSection());
-    }
-
-private:
-    std::unique_ptr<CCriticalSectionLock> held;
-};
-
 }
 
 TorvaneApi::IMeshInstance* CTeammateUnit::TeammateMesh() const
@@ -113,7 +99,7 @@ void CTeammateUnit::OnComponentDetached(TorvaneApi::IComponent* component, CComp
 
 void CTeammateUnit::BindAnimations(TorvaneApi::IMeshInstance& mesh)
 {
-    const CTeammateGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     try
     {
         TorvaneApi::IAnimationsCollection* animations = mesh.GetAnimationsCollection();
@@ -170,7 +156,7 @@ void CTeammateUnit::CreateBlendMasks()
     TorvaneApi::IMeshInstance* mesh = TeammateMesh();
     if (mesh == nullptr)
         return;
-    const CTeammateGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     if (BlendMasksCreated)
         DestroyBlendMasks();
     const std::size_t bones = mesh->HasSkeleton() && mesh->GetSkeleton() != nullptr ? mesh->GetSkeleton()->GetNumBones() : 0;
@@ -195,7 +181,7 @@ void CTeammateUnit::DestroyBlendMasks()
 {
     if (BlendMasksCreated)
     {
-        const CTeammateGraphicsHold hold;
+        const CUnitGraphicsHold hold;
         for (TorvaneApi::IAnimationState* state : BoundStates(0, kTeammateAttackGroupEnd))
             state->DestroyBlendMask();
     }
@@ -210,7 +196,7 @@ void CTeammateUnit::ApplyWeights(int first, int end, const std::vector<float>& w
     // A state gets weights only once its mask exists, and never more than its bones.
     if (!BlendMasksCreated || weights.empty())
         return;
-    const CTeammateGraphicsHold hold;
+    const CUnitGraphicsHold hold;
     for (TorvaneApi::IAnimationState* state : BoundStates(first, end))
         state->SetBlendMaskData(weights.data());
 }

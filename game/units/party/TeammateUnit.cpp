@@ -131,7 +131,7 @@ template <int Index>
 void AddTeammateColourRow(Core::CPropertyTableBuilder<CTeammateUnit>& builder)
 {
     builder.Kept(kTeammateColourNames[Index], Core::CPT_COLOUR, Core::CPropertyTable::WRITABLE, "", nullptr,
-                 [](CTeammateUnit& unit, const std::string& text) { unit.ApplyColour(Index, text); });
+                 [](CTeammateUnit& unit, const std::string& text) { unit.SetSubMeshColour(Index, text); });
 }
 
 Core::CPropertyTable BuildTeammateUnitTable()
@@ -207,14 +207,6 @@ void CTeammateUnit::SetPropertyValue(const std::string& name, const std::string&
 void CTeammateUnit::ApplyTemplate(const std::string& templateName)
 {
     PartyPartners().ApplyTeammateTemplate(*this, templateName);
-}
-
-void CTeammateUnit::ApplyColour(int index, const std::string& text)
-{
-    // A value that is not a number unpacks as black.
-    TorvaneApi::CColourValue colour;
-    UnpackColour(colour, std::atoi(text.c_str()));
-    SetSubMeshCustomParameter(static_cast<short>(index), TorvaneMath::CVector4(colour.r, colour.g, colour.b, colour.a));
 }
 
 Core::CPropertiesCollection* CTeammateUnit::GetUnitTemplate() { return Template; }

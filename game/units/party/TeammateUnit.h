@@ -146,9 +146,6 @@ public:
                           Core::CPropertiesCollection* collection = nullptr) override;
     /// Dresses the teammate from the ally template of that name (the party's appearance set-up).
     virtual void ApplyTemplate(const std::string& templateName);
-    /// The colour packed in the text (red low byte, alpha 1; not a number:
-    /// black) onto shader parameter `index` (0 shoes .. 5 buttons) of every sub-mesh.
-    void ApplyColour(int index, const std::string& text);
     /// The dialog goes back to the template's.
     void ResetDialog() { DialogText = "None"; }
     /// Takes the body down: the mesh instance, the nodes and their components.
