@@ -157,6 +157,10 @@ public:
     std::string GetLastBoneName();
     /// Sets the material of the whole mesh.
     void SetMeshMaterial(const std::string& name);
+    /// Removes the static shape of that name from the physics world
+    /// "World0" under the physics section; nothing when the physics module or
+    /// the world has gone (the world takes its shapes with it).
+    static void RemoveStaticShapeFromWorld(const std::string& name);
     /// Sets a custom shader parameter on every sub-mesh, in order.
     void SetSubMeshCustomParameter(short index, const TorvaneMath::CVector4& value);
     /// Sets the colour packed in the text (red in the low byte, alpha 1; a

@@ -6,6 +6,7 @@
 
 #include "game/units/BaseUnit.h"
 
+#include "game/CriticalSectionLock.h"
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/console/Colour.h"
@@ -29,6 +30,8 @@
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/GraphicsParticles.h>
 #include <TorvaneApi/HeldContext.h>
+#include <TorvaneApi/PhysicsInterface.h>
+#include <TorvaneApi/PhysicsWorld.h>
 
 #include <cstdlib>
 
@@ -132,6 +135,23 @@ void CBaseUnit::SetSubMeshCustomParameter(short index, const TorvaneMath::CVecto
     for (unsigned short subMesh = 0; subMesh < count; ++subMesh)
         if (TorvaneApi::ISubmeshInstance* part = mesh->GetSubMeshInstance(subMesh))
             part->SetCustomParameter(index, value);
+}
+
+void CBaseUnit::RemoveStaticShapeFromWorld(const std::string& name)
+{
+    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
+    if (physics == nullptr)
+        return;
+    CCriticalSectionLock held(physics->GetCriticalSection());
+    try
+    {
+        if (TorvaneApi::IWorld* world = physics->WorldGet("World0"))
+            world->RemoveStaticShape(name);
+    }
+    catch (const Core::CCoreException&)
+    {
+        // The world went first and took its shapes with it.
+    }
 }
 
 void CBaseUnit::SetSubMeshColour(short index, const std::string& packedText)

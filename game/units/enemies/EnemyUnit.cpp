@@ -370,19 +370,7 @@ void CEnemyUnit::RemoveCollisionBox()
     if (CollisionBox == nullptr)
         return;
     CollisionBox = nullptr;
-    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-    if (physics == nullptr)
-        return;
-    CCriticalSectionLock held(physics->GetCriticalSection());
-    try
-    {
-        if (TorvaneApi::IWorld* world = physics->WorldGet("World0"))
-            world->RemoveStaticShape(GetName() + "StaticGeometry");
-    }
-    catch (const Core::CCoreException&)
-    {
-        // The world went first and took its shapes with it.
-    }
+    RemoveStaticShapeFromWorld(GetName() + "StaticGeometry");
 }
 
 void CEnemyUnit::ReleaseApiObject()

@@ -435,30 +435,12 @@ void CTeammateUnit::CreatePhysicsBoxes()
 
 void CTeammateUnit::RemovePhysicsBoxes()
 {
-    const bool body = BodyBox != nullptr;
-    const bool ragdoll = RagdollBox != nullptr;
+    if (BodyBox != nullptr)
+        RemoveStaticShapeFromWorld(GetName() + "StaticGeometry");
+    if (RagdollBox != nullptr)
+        RemoveStaticShapeFromWorld(GetName() + "StaticGeometryCollisionRagdoll");
     BodyBox = nullptr;
     RagdollBox = nullptr;
-    if (!body && !ragdoll)
-        return;
-    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-    if (physics == nullptr)
-        return;
-    CCriticalSectionLock held(physics->GetCriticalSection());
-    try
-    {
-        TorvaneApi::IWorld* world = physics->WorldGet("World0");
-        if (world == nullptr)
-            return;
-        if (body)
-            world->RemoveStaticShape(GetName() + "StaticGeometry");
-        if (ragdoll)
-            world->RemoveStaticShape(GetName() + "StaticGeometryCollisionRagdoll");
-    }
-    catch (const Core::CCoreException&)
-    {
-        // The world went first and took its shapes with it.
-    }
 }
 
 void CTeammateUnit::EnablePhysicsBoxes(bool enable)
