@@ -34,7 +34,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {3, "IntroScene", EFactoryFamily::Plain, nullptr},
     {4, "BaseUnit", EFactoryFamily::Plain, &MakeFactory<CBaseUnitFactory>},
     {5, "TeammateUnit", EFactoryFamily::Plain, &MakeFactory<CTeammateUnitFactory>},
-    {6, "GoonUnit", EFactoryFamily::Plain, nullptr},
+    {6, "GoonUnit", EFactoryFamily::Plain, &MakeFactory<CGoonUnitFactory>},
     {7, "TeammateSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnTeammateFactory>},
     {8, "GoonSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnGoonFactory>},
     {9, "NPCUnit", EFactoryFamily::Plain, &MakeFactory<CNPCUnitFactory>},

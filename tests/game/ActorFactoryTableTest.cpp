@@ -129,6 +129,7 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
         {5, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CTeammateUnitFactory*>(f) != nullptr; }},
+        {6, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CGoonUnitFactory*>(f) != nullptr; }},
         {7, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnTeammateFactory*>(f) != nullptr; }},
         {8, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnGoonFactory*>(f) != nullptr; }},
         {9, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CNPCUnitFactory*>(f) != nullptr; }},

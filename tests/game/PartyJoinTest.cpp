@@ -13,10 +13,15 @@
 #include "game/rpg/data/RPGAlliesTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/spawners/AllySpawners.h"
+#include "game/units/party/GoonUnit.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
+#include "game/units/party/TeammateUnitFactory.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -93,6 +98,44 @@ TEST_F(PartyJoinTest, ATeammateTakesItsNameAndRankFromItsAllyTemplateAndAnUnknow
     EXPECT_EQ(nullptr, mate->GetUnitTemplate());
     EXPECT_EQ("Robert", mate->DisplayName) << "an unknown template leaves the look";
     logic->ActorRemove(mate);
+}
+
+TEST_F(PartyJoinTest, AGoonOfRowSixIsAHeldGoonWithTheMainCharactersVoiceAndItsOwnHandTable)
+{
+    ASSERT_NE(nullptr, dynamic_cast<Ashgrave::CGoonUnitFactory*>(logic->ActorFactoryGet("GoonUnit")));
+    auto* goon = dynamic_cast<Ashgrave::CGoonUnit*>(logic->ActorAdd("Hired", "GoonUnit", nullptr));
+    ASSERT_NE(nullptr, goon);
+    EXPECT_EQ("Goon", goon->DisplayName) << "until its ally template gives it an alias";
+    EXPECT_EQ(CTeammateUnit::kMainCharacterVoice, goon->VoiceKind);
+    EXPECT_TRUE(goon->IsPlannerHeld());
+    goon->CreatePlanner();
+    ASSERT_NE(nullptr, dynamic_cast<Ashgrave::CGoonAIPlanner*>(goon->Planner.get()));
+    EXPECT_EQ(nullptr, goon->Planner->GetCommand()) << "a goon's planner starts with no order";
+    logic->ActorRemove(goon);
+
+    // Weapon kind: where a teammate and a goon hold it on the right hand (x of the place).
+    struct SRow
+    {
+        int kind;
+        bool teammateHolds;
+        float teammateX;
+        float goonX;
+    };
+    for (const SRow& row : std::vector<SRow>{{4, true, 0.33f, 0.261f}, {5, true, 0.166f, 0.261f},
+                                             {12, true, 0.061f, 0.089f}, {2, true, 0.175f, 0.171f},
+                                             {1, false, 0.0f, 0.0f}})
+    {
+        SCOPED_TRACE("weapon kind " + std::to_string(row.kind));
+        Ashgrave::STeammateHandHold teammate{};
+        Ashgrave::STeammateHandHold goonHold{};
+        EXPECT_EQ(row.teammateHolds, Ashgrave::TeammateHandHold(row.kind, teammate));
+        EXPECT_EQ(row.teammateHolds, Ashgrave::TeammateHandHold(row.kind, goonHold, Ashgrave::EHandTable::Goon));
+        if (row.teammateHolds)
+        {
+            EXPECT_FLOAT_EQ(row.teammateX, teammate.position[0]);
+            EXPECT_FLOAT_EQ(row.goonX, goonHold.position[0]);
+        }
+    }
 }
 
 }

@@ -112,8 +112,16 @@ struct STeammateHandHold
     float orientation[4];   ///< quaternion x, y, z, w
 };
 
-/// The hand attachment of a weapon kind; false for a kind held elsewhere (fists, throwers...).
-bool TeammateHandHold(int weaponKind, STeammateHandHold& hold);
+/// Which right-hand table a unit holds its weapons by.
+enum class EHandTable
+{
+    Teammate,   ///< teammates
+    Goon        ///< goons (and the main character)
+};
+
+/// The hand attachment of a weapon kind in a table; false for a kind held
+/// elsewhere (fists, throwers...).
+bool TeammateHandHold(int weaponKind, STeammateHandHold& hold, EHandTable handTable = EHandTable::Teammate);
 
 /// A teammate unit ("TeammateUnit").
 class CTeammateUnit : public CAIUnit, public CScavengeLogic, public ISceneTeammate, public IPartyUnit,
@@ -379,6 +387,8 @@ public:
     float TirednessRecoveryInSight = 0.5f;     ///< on the recovery while enemies are in view
 
 protected:
+    /// Attaches the held weapon to the right hand by the table's row for its kind.
+    void AttachWeaponByTable(EHandTable handTable);
     /// The states of a group that are bound, each once (a missing swing shares "atk_swing").
     std::vector<TorvaneApi::IAnimationState*> BoundStates(int first, int end) const;
 

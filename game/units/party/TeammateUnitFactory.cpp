@@ -1,7 +1,5 @@
 #include "game/units/party/TeammateUnitFactory.h"
 
-#include "game/units/party/TeammateUnit.h"
-
 namespace Ashgrave
 {
 
@@ -9,23 +7,16 @@ namespace
 {
 
 const SFactoryRow kTeammateUnitRow = {"TeammateUnit", true, false, nullptr, 0};
+const SFactoryRow kGoonUnitRow = {"GoonUnit", true, false, nullptr, 0};
 
 }
 
-CTeammateUnitFactory::CTeammateUnitFactory() : TGameActorFactory<CTeammateUnit>(kTeammateUnitRow) {}
+CTeammateUnitFactory::CTeammateUnitFactory() : TPartyUnitFactory<CTeammateUnit>(kTeammateUnitRow) {}
 
 const SFactoryRow& CTeammateUnitFactory::Row() { return kTeammateUnitRow; }
 
-void CTeammateUnitFactory::Destroy(TorvaneApi::IComponent* object)
-{
-    auto* actor = dynamic_cast<TorvaneApi::IActor*>(object);
-    if (actor == nullptr)
-        return;
-    if (auto* unit = dynamic_cast<CTeammateUnit*>(actor))
-        TakeDownBody(*unit);
-    CommonRemoval(actor);
-}
+CGoonUnitFactory::CGoonUnitFactory() : TPartyUnitFactory<CGoonUnit>(kGoonUnitRow) {}
 
-void CTeammateUnitFactory::TakeDownBody(CTeammateUnit& unit) { unit.RemoveBody(); }
+const SFactoryRow& CGoonUnitFactory::Row() { return kGoonUnitRow; }
 
 }

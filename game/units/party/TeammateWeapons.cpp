@@ -35,7 +35,7 @@ namespace
 /// The right-hand attachments by weapon kind.
 struct STeammateHandRow
 {
-    int kinds[6];   ///< the weapon kinds of the row; 0 ends the list
+    int kinds[8];   ///< the weapon kinds of the row; 0 ends the list
     STeammateHandHold hold;
 };
 const STeammateHandRow kTeammateHandRows[] = {
@@ -44,6 +44,14 @@ const STeammateHandRow kTeammateHandRows[] = {
     {{5}, {{0.166f, -0.068f, -0.045f}, {0.227f, -0.751f, 0.218f, -0.58f}}},                 // pistol
     {{4, 6, 7, 8, 9, 13}, {{0.33f, -0.052f, -0.06f}, {0.428f, -0.524f, 0.53f, -0.512f}}},  // the other firearms
     {{12}, {{0.061f, -0.055f, 0.004f}, {0.214f, 0.018f, 0.026f, 0.976f}}},                 // bazooka
+};
+/// The goons' right-hand attachments (the main character's too): their
+/// pistol shares the other firearms' row.
+const STeammateHandRow kGoonHandRows[] = {
+    {{2, 18, 19, 20}, {{0.171f, 0.191f, -0.277f}, {0.79f, -0.49f, -0.122f, -0.346f}}},
+    {{3}, {{0.123f, -0.028f, -0.17f}, {0.992f, 0.055f, 0.118f, -0.0f}}},
+    {{4, 5, 6, 7, 8, 9, 13}, {{0.261f, -0.039f, 0.008f}, {0.449f, -0.48f, 0.525f, -0.539f}}},
+    {{12}, {{0.089f, -0.051f, -0.023f}, {0.017f, -0.116f, -0.057f, 0.991f}}},
 };
 
 constexpr int kTeammateEquipChangedEvent = 6;
@@ -60,21 +68,27 @@ int TeammateCountOf(const CInventoryItem* item) { return item == nullptr ? 0 : s
 
 }
 
-bool TeammateHandHold(int weaponKind, STeammateHandHold& hold)
+bool TeammateHandHold(int weaponKind, STeammateHandHold& hold, EHandTable handTable)
 {
-    for (const STeammateHandRow& row : kTeammateHandRows)
-        if (weaponKind != 0 && std::find(std::begin(row.kinds), std::end(row.kinds), weaponKind) != std::end(row.kinds))
-        {
-            hold = row.hold;
-            return true;
-        }
-    return false;
+    auto find = [&](const auto& rows) {
+        for (const STeammateHandRow& row : rows)
+            if (weaponKind != 0 &&
+                std::find(std::begin(row.kinds), std::end(row.kinds), weaponKind) != std::end(row.kinds))
+            {
+                hold = row.hold;
+                return true;
+            }
+        return false;
+    };
+    return handTable == EHandTable::Goon ? find(kGoonHandRows) : find(kTeammateHandRows);
 }
 
-void CTeammateUnit::AttachWeaponToHand()
+void CTeammateUnit::AttachWeaponToHand() { AttachWeaponByTable(EHandTable::Teammate); }
+
+void CTeammateUnit::AttachWeaponByTable(EHandTable handTable)
 {
     STeammateHandHold hold;
-    if (!CurrentWeapon || !TeammateHandHold(CurrentWeapon->kind, hold))
+    if (!CurrentWeapon || !TeammateHandHold(CurrentWeapon->kind, hold, handTable))
         return;
     const TorvaneMath::CVector3 place(hold.position[0], hold.position[1], hold.position[2]);
     const TorvaneMath::CQuaternion turn(hold.orientation[3], hold.orientation[0], hold.orientation[1],
