@@ -18,6 +18,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
 #include "game/spawners/SpawnedAlly.h"
+#include "game/spawners/SpawnerTrigger.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/enemies/EnemyUnit.h"
 #include "game/units/party/NPCUnit.h"
@@ -227,28 +228,16 @@ bool CAllySpawner::GetTeammateRagdollInteraction()
 
 void CAllySpawner::OnComponentAttached(TorvaneApi::IComponent* component, CComponentsCollection*)
 {
-    if (component == nullptr)
-        return;
-    const std::string& type = component->GetTypeName();
-    if (type != "RoundTrigger" && type != "BoxTrigger")
-        return;
-    auto* attached = dynamic_cast<CActorTrigger*>(component);
-    if (attached == nullptr)
-        return;
-    trigger = attached;
-    attached->SetPlaceable(true);
-    AddPlaceableComponent(attached);
+    if (CActorTrigger* attached = TakeSpawnerTrigger(*this, component))
+        trigger = attached;
 }
 
 void CAllySpawner::ForgetTrigger() { trigger = nullptr; }
 
 void CAllySpawner::OnComponentDetached(TorvaneApi::IComponent* component, CComponentsCollection* siblings)
 {
-    if (component != nullptr && component == trigger.Get())
-    {
-        component->OnComponentDetached(component, siblings);
+    if (ReleaseSpawnerTrigger(trigger.Get(), component, siblings))
         trigger = nullptr;
-    }
     CActor::OnComponentDetached(component, siblings);
 }
 

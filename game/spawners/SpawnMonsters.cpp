@@ -15,6 +15,7 @@
 #include "game/save/LoadSaveManager.h"
 #include "game/spawners/EnemyKinds.h"
 #include "game/spawners/SpawnedEnemy.h"
+#include "game/spawners/SpawnerTrigger.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitState.h"
 
@@ -217,31 +218,18 @@ bool CSpawnMonsters::IsInTimeWindow(int hhmm)
 // ---------------------------------------------------------------------------
 // trigger
 
-void CSpawnMonsters::OnComponentAttached(TorvaneApi::IComponent* component, CComponentsCollection* siblings)
+void CSpawnMonsters::OnComponentAttached(TorvaneApi::IComponent* component, CComponentsCollection*)
 {
-    if (component == nullptr)
-        return;
-    const std::string& type = component->GetTypeName();
-    if (type != "RoundTrigger" && type != "BoxTrigger")
-        return;
-    auto* attached = dynamic_cast<CActorTrigger*>(component);
-    if (attached == nullptr)
-        return;
-    (void)siblings;
-    trigger = attached;
-    attached->SetPlaceable(true);
-    AddPlaceableComponent(attached);
+    if (CActorTrigger* attached = TakeSpawnerTrigger(*this, component))
+        trigger = attached;
 }
 
 void CSpawnMonsters::ForgetTrigger() { trigger = nullptr; }
 
 void CSpawnMonsters::OnComponentDetached(TorvaneApi::IComponent* component, CComponentsCollection* siblings)
 {
-    if (component != nullptr && component == trigger.Get())
-    {
-        component->OnComponentDetached(component, siblings);
+    if (ReleaseSpawnerTrigger(trigger.Get(), component, siblings))
         trigger = nullptr;
-    }
     CActor::OnComponentDetached(component, siblings);
 }
 
