@@ -395,6 +395,8 @@ public:
     void DispatchGameEvent(const CGameEvent* event) override;
     /// The achievements of the current game.
     CAchievements& GetAchievements() override { return achievements; }
+    /// The manager of the game save file.
+    CLoadSaveManager* GetGameSaves() override { return gameSaveManager.get(); }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }

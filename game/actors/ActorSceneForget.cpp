@@ -49,6 +49,10 @@ void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
     // The human player is updated at the frame's start on the graphics
     // thread: it lets go of the actor between two frames.
     TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
+    // The player's unit lets go of a container or teammate it works on.
+    if (CBaseUnit* playerUnit = GetPlayerBaseUnit())
+        if (playerUnit != actor)
+            playerUnit->ForgetLinkedActor(actor);
     // A player steering the leaving unit lets go of it.
     PlayerActors.ForEach([actor](Axilane::CActor* player) {
         if (auto* side = dynamic_cast<IScenePlayer*>(player))

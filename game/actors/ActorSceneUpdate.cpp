@@ -9,6 +9,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/party/MainCharacterUnit.h"
 
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsCameras.h>
@@ -87,8 +88,10 @@ void CActorScene::UpdateSlice(int slice)
     for (TSceneList<Axilane::CActor>* spawners :
          {&DefendAreas, &EnemySpawners, &TeammateSpawners, &GoonSpawners, &NPCSpawners, &ItemSpawners})
         UpdateEach(*spawners, slice);
-    // The player's scavenge and revive distances are reset here once the
-    // player's unit measures them.
+    // The containers and downed teammates in the player's reach record
+    // their distances afresh in every slice.
+    if (auto* mainCharacter = dynamic_cast<CMainCharacterUnit*>(GetPlayerBaseUnit()))
+        mainCharacter->ResetReachDistances();
     for (TSceneList<Axilane::CActor>* actors :
          {&ItemContainers, &Locations, &Buildings, &Pickables, &LoadMapTriggers, &PickableContainers})
         UpdateEach(*actors, slice);

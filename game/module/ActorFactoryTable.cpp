@@ -51,7 +51,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {20, "DedaroTallUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroTallUnitFactory>},
     {21, "DedaroWardenUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroWardenUnitFactory>},
     {22, "AIUnit", EFactoryFamily::Plain, &MakeFactory<CAIUnitFactory>},
-    {23, "MainCharacterUnit", EFactoryFamily::Plain, nullptr},
+    {23, "MainCharacterUnit", EFactoryFamily::Plain, &MakeFactory<CMainCharacterUnitFactory>},
     {24, "Building", EFactoryFamily::Plain, nullptr},
     {25, "EnemySpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnMonstersFactory>},
     {26, "EnemySpawnerNoTrigger", EFactoryFamily::Plain, &MakeFactory<CSpawnMonstersNoTriggerFactory>},

@@ -9,8 +9,10 @@
 #include "game/module/ModuleValues.h"
 #include "game/player/ActorPlayer.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/BaseUnitState.h"
 #include "game/units/Lantern.h"
 #include "game/units/Weapon.h"
+#include "game/units/party/MainCharacterUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -336,6 +338,15 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
     const bool pressed = event.state == kControllerKeyPressed;
     const bool released = event.state == kControllerKeyReleased;
     const bool throwsBlocked = driving || unit->IsCarrying();
+    // Holding "Action" keeps a revival or a scavenging going: while the
+    // player works on one, its release alone counts and ends the work.
+    auto* worker = dynamic_cast<CMainCharacterUnit*>(unit);
+    if (!driving && worker != nullptr && worker->IsBusyWorking())
+    {
+        if (released && GameKeyBindings().GetActionForKey(event.code) == PlayerAction::Action)
+            worker->BreakOffWork();
+        return;
+    }
     switch (GameKeyBindings().GetActionForKey(event.code))
     {
     case PlayerAction::WalkForward:
@@ -504,14 +515,39 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
     }
     near.clear();
     scene->FindUnitsNearActor("TeammateUnit", 1.4f, playerUnit, true, false, near);
-    // Reviving a downed teammate joins with the medical kits.
-    if (!near.empty())
-        if (auto* teammate = dynamic_cast<CBaseUnit*>(near.front()))
-            if (!teammate->IsDown())
-            {
-                scene->TalkToTeammate(teammate);
-                unit.StopAllActions(true);
-            }
+    auto* worker = dynamic_cast<CMainCharacterUnit*>(&unit);
+    if (near.empty() || (worker != nullptr && worker->RevivedUnit != nullptr))
+        return;
+    // The first downed teammate in reach of a player standing idle is
+    // revived, when the player has a medical kit to do it with.
+    CTeammateUnit* revived = nullptr;
+    for (TorvaneApi::IActor* listed : near)
+    {
+        auto* teammate = dynamic_cast<CTeammateUnit*>(listed);
+        if (worker == nullptr || teammate == nullptr || !teammate->Down ||
+            teammate->GetScavengeState() != CScavengeLogic::kInReach || unit.GetCurrentState() != unit.IdleState)
+            continue;
+        if (worker->GetMedicalKitCount() > 0)
+            revived = teammate;
+        else
+            // The HUD's message, as a line of the game log until the HUD shows it.
+            if (Core::ILog* log = GameLog())
+                log->Write("Ashgrave - You do not have a medical kit to revive squad member\n", Core::LMT_INFO);
+        break;
+    }
+    if (revived != nullptr)
+    {
+        worker->RevivedUnit = revived;
+        revived->StartRevive();
+        unit.StopAllActions(true);
+        return;
+    }
+    if (auto* teammate = dynamic_cast<CBaseUnit*>(near.front()))
+        if (!teammate->IsDown())
+        {
+            scene->TalkToTeammate(teammate);
+            unit.StopAllActions(true);
+        }
 }
 
 void CPlayerBirdsEyeController::StartCameraShake(std::int32_t cause)

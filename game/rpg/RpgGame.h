@@ -12,6 +12,7 @@ namespace Ashgrave
 
 class CAchievements;
 class CGameEvent;
+class CLoadSaveManager;
 class CRPGTemplateManager;
 class CRpgRandom;
 class IRpgWorld;
@@ -31,6 +32,9 @@ public:
     virtual void DispatchGameEvent(const CGameEvent* event) = 0;
     /// The achievements of the current game (the attack rules read their bonuses).
     virtual CAchievements& GetAchievements() = 0;
+    /// The manager of the game save file, with which the party's record
+    /// registers; null where the game keeps no save (a test's game).
+    virtual CLoadSaveManager* GetGameSaves() { return nullptr; }
 };
 
 template <>

@@ -259,6 +259,8 @@ void CAIUnit::MoveTo(const TorvaneMath::CVector3& where)
 void CAIUnit::MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
 {
     CBaseUnit::SetPosition(where);
+    // The footprint is marked where the body stands: it goes along first.
+    CarryBodyNode(where);
     if (footprintMarked)
         MarkFootprintOn(grid);
 }

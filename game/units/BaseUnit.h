@@ -39,6 +39,8 @@ namespace TorvaneApi
 class IBillboardSet;
 class IMeshInstance;
 class INode;
+class IPhysicsInterface;
+class IWorld;
 }
 
 namespace Core
@@ -161,6 +163,15 @@ public:
     /// "World0" under the physics section; nothing when the physics module or
     /// the world has gone (the world takes its shapes with it).
     static void RemoveStaticShapeFromWorld(const std::string& name);
+    /// The same for a dynamic shape (a body and its geometries).
+    static void RemoveDynamicShapeFromWorld(const std::string& name);
+    /// Runs `build` with the physics module and its world "World0", under
+    /// the physics section (the physics step walks the world's shapes on its
+    /// own thread). Without the module, `absent` is noted once; without the
+    /// world nothing is built; a refusal on the way ends the building with
+    /// one Warning, `without` and the reason.
+    static void BuildInWorld0(const std::string& absent, const std::string& without,
+                              const std::function<void(TorvaneApi::IPhysicsInterface&, TorvaneApi::IWorld&)>& build);
     /// Sets a custom shader parameter on every sub-mesh, in order.
     void SetSubMeshCustomParameter(short index, const TorvaneMath::CVector4& value);
     /// Sets the colour packed in the text (red in the low byte, alpha 1; a
@@ -479,6 +490,9 @@ public:
     /// Sets the material of the unit's invisibility look (the scene calls it
     /// on the units that are invisible when the post-process details change).
     virtual void SetInvisibleMaterial(const std::string& material) { SetMeshMaterial(material); }
+    /// An actor leaves the scene: a unit that keeps a link to it lets go.
+    /// The scene calls it on its player's unit; nothing here.
+    virtual void ForgetLinkedActor(TorvaneApi::IActor* actor) { (void)actor; }
 
     CAIPlanner AIPlanner;                             ///< the slot of the unit's current AI order
 
@@ -507,6 +521,9 @@ public:
 protected:
     /// The weapon in hand as the checks read it; weapon kinds answer it.
     virtual SHeldWeapon GetHeldWeapon() const;
+    /// Moves a body node that the scene did not make placeable to the
+    /// unit's new place (a placeable one follows the actor by itself).
+    void CarryBodyNode(const TorvaneMath::CVector3& where);
     /// The infection level of a party member (0 .. 100); 0 here.
     virtual int GetInfectionLevel() const;
     /// The running scene as units see it: the scene actor, or a stand-in

@@ -433,10 +433,17 @@ void CBaseUnit::StepSideways(float speed, int elapsedMilliseconds)
 void CBaseUnit::StepTo(const TorvaneMath::CVector3& target)
 {
     MoveTo(target);
+    // A step the unit took (MoveTo may refuse one) carries its body.
+    if (position == target)
+        CarryBodyNode(target);
+}
+
+void CBaseUnit::CarryBodyNode(const TorvaneMath::CVector3& where)
+{
     // A body node that the scene did not make placeable does not follow the
-    // actor by itself; a step the unit took (MoveTo may refuse one) moves it.
-    if (NodeComponent != nullptr && !NodeComponent->GetPlaceable() && position == target)
-        NodeComponent->SetPosition(target);
+    // actor by itself.
+    if (NodeComponent != nullptr && !NodeComponent->GetPlaceable())
+        NodeComponent->SetPosition(where);
 }
 
 void CBaseUnit::Turn(float radiansPerSecond, int elapsedMilliseconds)

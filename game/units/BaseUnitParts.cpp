@@ -137,7 +137,11 @@ void CBaseUnit::SetSubMeshCustomParameter(short index, const TorvaneMath::CVecto
             part->SetCustomParameter(index, value);
 }
 
-void CBaseUnit::RemoveStaticShapeFromWorld(const std::string& name)
+namespace
+{
+
+/// Removes a shape of that name from "World0" by the world's remover, under the physics section.
+void RemoveShapeFromWorld(const std::string& name, void (TorvaneApi::IWorld::*remove)(const std::string&))
 {
     TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
     if (physics == nullptr)
@@ -146,11 +150,44 @@ void CBaseUnit::RemoveStaticShapeFromWorld(const std::string& name)
     try
     {
         if (TorvaneApi::IWorld* world = physics->WorldGet("World0"))
-            world->RemoveStaticShape(name);
+            (world->*remove)(name);
     }
     catch (const Core::CCoreException&)
     {
         // The world went first and took its shapes with it.
+    }
+}
+
+}
+
+void CBaseUnit::RemoveStaticShapeFromWorld(const std::string& name)
+{
+    RemoveShapeFromWorld(name, &TorvaneApi::IWorld::RemoveStaticShape);
+}
+
+void CBaseUnit::RemoveDynamicShapeFromWorld(const std::string& name)
+{
+    RemoveShapeFromWorld(name, &TorvaneApi::IWorld::RemoveDynamicShape);
+}
+
+void CBaseUnit::BuildInWorld0(const std::string& absent, const std::string& without,
+                              const std::function<void(TorvaneApi::IPhysicsInterface&, TorvaneApi::IWorld&)>& build)
+{
+    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
+    if (physics == nullptr)
+    {
+        NoteAbsent(absent);
+        return;
+    }
+    CCriticalSectionLock held(physics->GetCriticalSection());
+    try
+    {
+        if (TorvaneApi::IWorld* world = physics->WorldGet("World0"))
+            build(*physics, *world);
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        WriteGameLogOnce(without + failure.GetDescription(), Core::LMT_WARNING);
     }
 }
 

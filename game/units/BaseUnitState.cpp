@@ -49,7 +49,8 @@ void CBaseUnitStrafeState::Update(int elapsedMilliseconds)
 {
     CBaseUnitState::Update(elapsedMilliseconds);
     if (Active && Owner != nullptr)
-        Owner->StepSideways(Direction ? Owner->SidewaysMovementSpeed : -Owner->SidewaysMovementSpeed,
+        // The side flag is set for the left ("StrafeLeft" strafes with true).
+        Owner->StepSideways(Direction ? -Owner->SidewaysMovementSpeed : Owner->SidewaysMovementSpeed,
                             elapsedMilliseconds);
 }
 

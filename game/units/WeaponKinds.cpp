@@ -165,7 +165,15 @@ void ArmFromWeaponTemplate(CBaseUnit& unit)
     Core::CCoreProperty* row = unit.GetProperty("Weapon_template");
     if (row == nullptr || row->GetValue().empty() || unit.GetCurrentWeapon() != nullptr)
         return;
-    const std::string name = row->GetValue();
+    if (!ArmWithWeaponTemplate(unit, row->GetValue()))
+        if (Core::ILog* log = GameLog())
+            log->Write("The unit \"" + unit.GetName() + "\" holds no weapon: \"" + row->GetValue() +
+                           "\" is not the item template of a weapon\n",
+                       Core::LMT_WARNING);
+}
+
+bool ArmWithWeaponTemplate(CBaseUnit& unit, const std::string& name)
+{
     CRPGItemsTemplate* itemTemplate = RpgGame().GetTemplates().FindItemsTemplate(name);
     int subtype = 0;
     if (itemTemplate != nullptr)
@@ -180,16 +188,11 @@ void ArmFromWeaponTemplate(CBaseUnit& unit)
         }
     }
     if (!IsWeaponKind(subtype))
-    {
-        if (Core::ILog* log = GameLog())
-            log->Write("The unit \"" + unit.GetName() + "\" holds no weapon: \"" + name +
-                           "\" is not the item template of a weapon\n",
-                       Core::LMT_WARNING);
-        return;
-    }
+        return false;
     unit.CreateWeapon(nullptr, subtype, name, false, std::string());
     if (CWeapon* weapon = unit.GetCurrentWeapon())
         weapon->Reload();
+    return true;
 }
 
 // --- the maker -------------------------------------------------------------------

@@ -179,6 +179,10 @@ class CBaseUnit;
 /// the unit holds a weapon; a name that is no weapon template gives one
 /// Warning and leaves the unit unarmed.
 void ArmFromWeaponTemplate(CBaseUnit& unit);
+/// Puts the weapon of the item template of that name in the unit's hands,
+/// loaded from its stores; false, the unit as it was, when the name is no
+/// item template of a weapon.
+bool ArmWithWeaponTemplate(CBaseUnit& unit, const std::string& name);
 
 }
 

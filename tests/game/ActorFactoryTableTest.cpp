@@ -146,6 +146,7 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {20, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroTallUnitFactory*>(f) != nullptr; }},
         {21, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CDedaroWardenUnitFactory*>(f) != nullptr; }},
         {22, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAIUnitFactory*>(f) != nullptr; }},
+        {23, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CMainCharacterUnitFactory*>(f) != nullptr; }},
         {25, [](TorvaneApi::IActorFactory* f) {
              return dynamic_cast<CSpawnMonstersFactory*>(f) != nullptr &&
                     dynamic_cast<CSpawnMonstersNoTriggerFactory*>(f) == nullptr;

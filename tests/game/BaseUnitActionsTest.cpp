@@ -276,7 +276,9 @@ TEST(BaseUnitActionsTest, TheArmedMovingStatesCarryTheUnitOnEachUpdateAndStopWit
         {"run", [](ActionUnit& u) { u.StartWalking(true); u.StartRunning(); }, CVector3(0.0f, 0.0f, -10.0f), 0.0f},
         {"sprint", [](ActionUnit& u) { u.StartWalking(true); u.StartSprinting(); }, CVector3(0.0f, 0.0f, -14.0f),
          0.0f},
-        {"strafe right", [](ActionUnit& u) { u.StartStrafing(true); }, CVector3(2.0f, 0.0f, 0.0f), 0.0f},
+        // "StrafeLeft" strafes with the side flag set, "StrafeRight" without.
+        {"strafe left", [](ActionUnit& u) { u.StartStrafing(true); }, CVector3(-2.0f, 0.0f, 0.0f), 0.0f},
+        {"strafe right", [](ActionUnit& u) { u.StartStrafing(false); }, CVector3(2.0f, 0.0f, 0.0f), 0.0f},
         {"turn left a quarter",
          [](ActionUnit& u) {
              u.RotationSpeed = TorvaneMath::HALF_PI;

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -114,6 +115,49 @@ Records<CRPGQuestsTemplate> SampleQuests()
     return quests;
 }
 
+/// One of the story's companions: the sample's human mesh in the colours given
+/// (red in the low byte), one shade each.
+CRPGAlliesTemplate& AddCompanion(Records<CRPGAlliesTemplate>& allies, const std::string& name, int id,
+                                 const std::string& alias, const std::string& rank, const std::string& description,
+                                 const std::vector<std::pair<const char*, int>>& colours)
+{
+    CRPGAlliesTemplate& ally = Add(allies, name);
+    ally.SetPropertyValue("Allias", alias);
+    ally.SetPropertyValue("Rank", rank);
+    ally.SetPropertyValueAsInt("Id", id);
+    ally.SetPropertyValue("Description", description);
+    ally.SetPropertyValueAsInt("Use_in_random_quests", 0);
+    ally.SetPropertyValue("Mesh", "human_m1.mesh");
+    ally.SetPropertyValue("Material", "Human/Body");
+    for (const auto& colour : colours)
+        ally.SetPropertyValueAsInt(colour.first, colour.second);
+    return ally;
+}
+
+Records<CRPGAlliesTemplate> SampleAllies()
+{
+    Records<CRPGAlliesTemplate> allies;
+    AddCompanion(allies, "Ally_story_first", 0, "Ivo", "Scout", "A rail worker who knows the depot and every way out of it",
+                 {{"ShirtColour1", 8542780}, {"PantsColour1", 3617330}, {"SkinColour1", 9021657},
+                  {"ShoesColour1", 1317150}, {"BeltColour1", 1981530}, {"ButtonsColour1", 13158600}});
+    AddCompanion(allies, "Ally_story_second", 1, "Sera", "Medic", "A field medic who walked in from the south with her kit",
+                 {{"ShirtColour1", 2631830}, {"PantsColour1", 2964550}, {"SkinColour1", 7244990},
+                  {"ShoesColour1", 1317150}, {"BeltColour1", 1981530}, {"ButtonsColour1", 13158600}});
+    return allies;
+}
+
+Records<CRPGSpawnAlliesTemplate> SampleAllySpawners()
+{
+    Records<CRPGSpawnAlliesTemplate> spawners;
+    CRPGSpawnAlliesTemplate& companions = Add(spawners, "Story companions");
+    companions.SetPropertyValue("Description", "The two who set out with the player from the rail depot");
+    companions.SetPropertyValueAsInt("Nr_allies", 2);
+    companions.SetPropertyValueAsInt("Use_only_one_type", 0);
+    companions.AddUsedTemplate("Ally_story_first");
+    companions.AddUsedTemplate("Ally_story_second");
+    return spawners;
+}
+
 Records<CRPGNPCTemplate> SampleNPCs()
 {
     Records<CRPGNPCTemplate> npcs;
@@ -123,6 +167,8 @@ Records<CRPGNPCTemplate> SampleNPCs()
     trader.SetPropertyValue("Scene", "start.scs");
     trader.SetPropertyValueAsInt("Max_rarity", 2);
     trader.SetPropertyValueAsInt("Has_info", 1);
+    trader.SetPropertyValue("Mesh", "human_m1.mesh");
+    trader.SetPropertyValue("Material", "Human/Body");
     trader.SetPropertyValueAsInt("ShirtColour1", 0x2f5a7a);
     trader.SetPropertyValueAsInt("ShirtColour2", 0x3a6b4a);
     trader.SetPropertyValueAsInt("ShirtColour3", 0x7a5a2f);
@@ -215,8 +261,16 @@ TEST_F(RpgKindsSampleTest, TheSampleFilesAreWhatTheCodeWritesAndReadBackTheSame)
         EXPECT_EQ(2, read[0]->GetRewardAmount(0));
         EXPECT_EQ(0, read[0]->GetActivatorsCount());
     });
-    Check<CRPGAlliesTemplate>("Allies.template", {}, [](const Records<CRPGAlliesTemplate>&) {});
-    Check<CRPGSpawnAlliesTemplate>("SpawnAllies.template", {}, [](const Records<CRPGSpawnAlliesTemplate>&) {});
+    Check<CRPGAlliesTemplate>("Allies.template", SampleAllies(), [](const Records<CRPGAlliesTemplate>& read) {
+        ASSERT_EQ(2u, read.size());
+        EXPECT_EQ("Ally_story_second", read[1]->GetPropertyValue("Name"));
+        EXPECT_EQ("human_m1.mesh", read[1]->GetPropertyValue("Mesh"));
+    });
+    Check<CRPGSpawnAlliesTemplate>("SpawnAllies.template", SampleAllySpawners(),
+                                   [](const Records<CRPGSpawnAlliesTemplate>& read) {
+                                       EXPECT_EQ(2, read[0]->GetPropertyValueAsInt("Nr_allies"));
+                                       EXPECT_EQ("Ally_story_second", read[0]->GetUsedTemplate(1));
+                                   });
     Check<CRPGNPCTemplate>("NPC.template", SampleNPCs(), [](const Records<CRPGNPCTemplate>& read) {
         EXPECT_EQ("Maren", read[0]->GetPropertyValue("Alias"));
         EXPECT_EQ(2, read[0]->GetPropertyValueAsInt("Max_rarity"));

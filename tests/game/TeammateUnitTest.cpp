@@ -8,6 +8,7 @@
 #include "tests/game/RpgDataFixture.h"
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameShellFakes.h"
+#include "tests/game/PartyUnitFakes.h"
 
 #include "game/actors/ActorScene.h"
 #include "game/ai/AIPlanner.h"
@@ -62,6 +63,7 @@
 namespace
 {
 
+using namespace PartyUnitFakes;
 using Ashgrave::CTeammateUnit;
 using TorvaneMath::CVector3;
 
@@ -89,26 +91,6 @@ class CShownBillboards : public CStubBillboardSet
 public:
     void SetVisible(bool show) override { visible = show; }
     bool visible = false;
-};
-
-/// The rules' game for one test: its own templates and seeded draws; the game events are kept.
-class CTeammateRpgGame : public Ashgrave::IRpgGame
-{
-public:
-    Ashgrave::CRPGTemplateManager& GetTemplates() override { return templates; }
-    Ashgrave::CRpgRandom& GetRandom() override { return random; }
-    Ashgrave::IRpgWorld& GetRpgWorld() override { return world; }
-    void DispatchGameEvent(const Ashgrave::CGameEvent* event) override { events.push_back(event->type); }
-    Ashgrave::CAchievements& GetAchievements() override { return achievements; }
-
-    Ashgrave::CRPGTemplateManager templates;
-    Ashgrave::CRpgRandom random;
-    Ashgrave::CAbsentRpgWorld world;
-    Ashgrave::CAchievements achievements;
-    std::vector<int> events;
-
-private:
-    Ashgrave::CHandedFace<Ashgrave::IRpgGame> handed{*this};
 };
 
 /// Partners that build a few plain states under the teammate states' names
@@ -160,144 +142,6 @@ public:
 
 private:
     Ashgrave::CHandedFace<Ashgrave::IPartyPartners> handed{*this};
-};
-
-/// A static box that keeps whether it is enabled and its bit fields.
-class CRecordedBox : public CStubStaticShape
-{
-public:
-    void Enable() override { enabled = true; }
-    void Disable() override { enabled = false; }
-    void SetPosition(const CVector3& where) override { position = where; }
-    void SetCategoryBitfield(unsigned long bits) override { category = bits; }
-    void SetCollisionBitfield(unsigned long bits) override { collision = bits; }
-
-    bool enabled = true;
-    CVector3 position;
-    unsigned long category = 0;
-    unsigned long collision = 0;
-};
-
-/// "World0": the static boxes by name while they are in it.
-class CBoxWorld : public CStubWorld
-{
-public:
-    TorvaneApi::IStaticShape* AddStaticBox(const std::string& name, const CVector3&, const TorvaneMath::CQuaternion&,
-                                           const CVector3&, TorvaneApi::IPhysicsMaterial*, const CVector3& size,
-                                           TorvaneApi::ICollisionGroup*, Core::CBase*) override
-    {
-        sizes[name] = size;
-        return &boxes[name];
-    }
-    void RemoveStaticShape(const std::string& name) override
-    {
-        removed.push_back(name);
-        sizes.erase(name);
-    }
-    std::map<std::string, CVector3> sizes;        ///< the boxes in the world
-    std::map<std::string, CRecordedBox> boxes;    ///< every box ever made, by name
-    std::vector<std::string> removed;
-};
-
-/// The physics module with "World0" while `hasWorld`.
-class CBoxPhysics : public CStubPhysicsInterface
-{
-public:
-    TorvaneApi::IWorld* WorldGet(const std::string& name) override
-    {
-        return hasWorld && name == "World0" ? &world : nullptr;
-    }
-    CBoxWorld world;
-    bool hasWorld = true;
-};
-
-/// An animation state that keeps its speed, loop and blend mask.
-class CRecordedAnimation : public CStubAnimationState
-{
-public:
-    explicit CRecordedAnimation(const std::string& theName) : name(theName) {}
-    void SetSpeed(float value) override { speed = value; }
-    float GetSpeed() override { return speed; }
-    void SetLoop(bool value) override { loop = value; }
-    bool GetLoop() override { return loop; }
-    std::string GetAnimationName() override { return name; }
-    void CreateBlendMask(unsigned int size, bool initial) override { mask.assign(size, initial ? 1.0f : 0.0f); }
-    void DestroyBlendMask() override { mask.clear(); }
-    void SetBlendMaskData(const float* weights) override { mask.assign(weights, weights + mask.size()); }
-
-    std::string name;
-    float speed = 1.0f;
-    bool loop = true;
-    std::vector<float> mask;
-};
-
-/// A mesh's animations: one state per name; a name in `missing` is refused as the graphics module refuses it.
-class CRecordedAnimations : public CStubAnimationsCollection
-{
-public:
-    TorvaneApi::IAnimationState* AnimationStateGet(std::string name) override
-    {
-        if (missing.count(name) != 0)
-            Core::ThrowApiError(Core::CCoreException::E_ITEM_NOT_FOUND, "No animation " + name, "AnimationStateGet",
-                                "Animations", __LINE__);
-        auto found = states.find(name);
-        if (found == states.end())
-            found = states.emplace(name, std::make_unique<CRecordedAnimation>(name)).first;
-        return found->second.get();
-    }
-    bool AnimationStateIsRegistered(std::string name) override { return missing.count(name) == 0; }
-    void Pause() override { paused = true; }
-    void Resume() override { paused = false; }
-
-    std::map<std::string, std::unique_ptr<CRecordedAnimation>> states;
-    std::set<std::string> missing;
-    bool paused = false;
-};
-
-/// A skeleton of `bones` bones.
-class CCountedSkeleton : public CStubSkeletonInstance
-{
-public:
-    unsigned short GetNumBones() override { return bones; }
-    TorvaneApi::IMeshInstance* GetParentEntity() override { return nullptr; }
-    unsigned short bones = 24;
-};
-
-/// A sub-mesh that keeps its shader parameters.
-class CRecordedSubmesh : public CStubSubmeshInstance
-{
-public:
-    void SetCustomParameter(short index, const TorvaneMath::CVector4& value) override { parameters[index] = value; }
-    std::map<short, TorvaneMath::CVector4> parameters;
-};
-
-/// A human mesh: its animations, skeleton and one sub-mesh.
-class CHumanMesh : public CStubBareMeshInstance
-{
-public:
-    TorvaneApi::IAnimationsCollection* GetAnimationsCollection() override { return &animations; }
-    bool HasSkeleton() override { return true; }
-    TorvaneApi::ISkeletonInstance* GetSkeleton() override { return &skeleton; }
-    unsigned short GetSubMeshInstancesCount() override { return 1; }
-    TorvaneApi::ISubmeshInstance* GetSubMeshInstance(unsigned short) override { return &submesh; }
-
-    CRecordedAnimations animations;
-    CCountedSkeleton skeleton;
-    CRecordedSubmesh submesh;
-};
-
-/// A "MeshInstance" component standing for a mesh.
-class CMeshComponent : public Axilane::CComponent
-{
-public:
-    explicit CMeshComponent(Core::CBase* theMesh)
-        : Axilane::CComponent("Mesh", nullptr, "MeshInstance", nullptr), mesh(theMesh)
-    {
-    }
-    Core::CBase* GetWrappedObject() override { return mesh; }
-
-private:
-    Core::CBase* mesh;
 };
 
 /// A spawner that keeps what its teammate told it.

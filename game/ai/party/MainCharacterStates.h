@@ -7,8 +7,8 @@
 // unit as the unit base's states do and play the main character's
 // animations while they are on:
 // - Idle "idle1"; Faint "death" (once) until revived, then Idle;
-// - Walk "walk" forward, "run_back" backward; Strafe "strafe_run_right" or
-//   "strafe_run_left" by side; Run "run"; Sprint "sprint"; Rotate none;
+// - Walk "walk" forward, "run_back" backward; Strafe "strafe_run_left" or
+//   "strafe_run_right" by side (set: left); Run "run"; Sprint "sprint"; Rotate none;
 // - Attack, linked under Movement and HitObstacle but not on the machine,
 //   by the weapon in hand: "atk_rifle" (ranged), "atk_swing" (melee),
 //   "atk1" (bare hands); while it is off its idle tick counts the time
@@ -61,8 +61,8 @@ public:
     explicit CMainCharacterStrafeState(IPartyUnit& party) : TPartyState(party, SPartyLook{"strafe_run_left", true}) {}
 
 protected:
-    /// "strafe_run_right" to the right (side set), else "strafe_run_left".
-    std::string ChooseAnimation() override { return Direction ? "strafe_run_right" : "strafe_run_left"; }
+    /// "strafe_run_left" to the left (side set), else "strafe_run_right".
+    std::string ChooseAnimation() override { return Direction ? "strafe_run_left" : "strafe_run_right"; }
 };
 
 /// Rotate: turns by direction and amount.

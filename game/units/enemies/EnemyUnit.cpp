@@ -338,31 +338,13 @@ void CEnemyUnit::OnLeaveWorld()
 
 void CEnemyUnit::CreateCollisionBox()
 {
-    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-    if (physics == nullptr)
-    {
-        NoteAbsent("the physics world of the enemies' collision boxes");
-        return;
-    }
-    // The physics step walks the world's shapes on its own thread.
-    CCriticalSectionLock held(physics->GetCriticalSection());
-    try
-    {
-        TorvaneApi::IWorld* world = physics->WorldGet("World0");
-        if (world == nullptr)
-            return;
-        CollisionBox = world->AddStaticBox(GetName() + "StaticGeometry", GetPosition(), TorvaneMath::CQuaternion(),
-                                           TorvaneMath::CVector3(1.0f, 1.0f, 1.0f),
-                                           physics->MaterialGetFromStock("Dedaros"),
-                                           TorvaneMath::CVector3(CollisionBoxSide, Height, CollisionBoxSide), nullptr, nullptr);
-    }
-    catch (const Core::CCoreException& failure)
-    {
-        // Without "World0" or the material the enemy lives without its box.
-        CollisionBox = nullptr;
-        WriteGameLogOnce(std::string("The enemies keep ragdolls off without a collision box: ") + failure.GetDescription(),
-                         Core::LMT_WARNING);
-    }
+    BuildInWorld0("the physics world of the enemies' collision boxes", "The enemies keep ragdolls off without a collision box: ",
+                  [this](TorvaneApi::IPhysicsInterface& physics, TorvaneApi::IWorld& world) {
+                      CollisionBox = world.AddStaticBox(
+                          GetName() + "StaticGeometry", GetPosition(), TorvaneMath::CQuaternion(),
+                          TorvaneMath::CVector3(1.0f, 1.0f, 1.0f), physics.MaterialGetFromStock("Dedaros"),
+                          TorvaneMath::CVector3(CollisionBoxSide, Height, CollisionBoxSide), nullptr, nullptr);
+                  });
 }
 
 void CEnemyUnit::RemoveCollisionBox()

@@ -369,30 +369,13 @@ void CNPCUnit::OnLeaveWorld()
 
 void CNPCUnit::CreateBodyBox()
 {
-    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-    if (physics == nullptr)
-    {
-        NoteAbsent("the physics world of the NPCs' body boxes");
-        return;
-    }
-    // The physics step walks the world's shapes on its own thread.
-    CCriticalSectionLock held(physics->GetCriticalSection());
-    try
-    {
-        TorvaneApi::IWorld* world = physics->WorldGet("World0");
-        if (world == nullptr)
-            return;
-        BodyBox = world->AddStaticBox(GetName() + "StaticGeometry", GetPosition(), TorvaneMath::CQuaternion(),
-                                      TorvaneMath::CVector3(1.0f, 1.0f, 1.0f), nullptr,
-                                      TorvaneMath::CVector3(0.3f, 2.0f, 0.3f), nullptr, nullptr);
-    }
-    catch (const Core::CCoreException& failure)
-    {
-        // Without "World0" the NPC lives without its box.
-        BodyBox = nullptr;
-        WriteGameLogOnce(std::string("The NPCs stand without a body box: ") + failure.GetDescription(),
-                         Core::LMT_WARNING);
-    }
+    BuildInWorld0("the physics world of the NPCs' body boxes", "The NPCs stand without a body box: ",
+                  [this](TorvaneApi::IPhysicsInterface& physics, TorvaneApi::IWorld& world) {
+                      (void)physics;
+                      BodyBox = world.AddStaticBox(GetName() + "StaticGeometry", GetPosition(), TorvaneMath::CQuaternion(),
+                                                   TorvaneMath::CVector3(1.0f, 1.0f, 1.0f), nullptr,
+                                                   TorvaneMath::CVector3(0.3f, 2.0f, 0.3f), nullptr, nullptr);
+                  });
 }
 
 void CNPCUnit::RemoveBodyBox()

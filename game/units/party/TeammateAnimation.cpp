@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <iterator>
 #include <memory>
 
 namespace Ashgrave
@@ -28,39 +29,33 @@ namespace
 /// The bones of the lower body: 0 to 9.
 constexpr std::size_t kTeammateLowerBodyBones = 10;
 
-/// How the binding takes a state: its slot, its name, looping, speed factor,
-/// and whether a mesh without it gives the slot the "atk_swing" state.
-struct STeammateAnimationRow
-{
-    int slot;
-    const char* name;
-    bool loop;
-    float speedFactor;
-    bool fallsBackOnSwing;
-};
-
 /// The binding's order.
 const STeammateAnimationRow kTeammateAnimationRows[] = {
-    {TEAMMATE_WALK, "walk", true, 1.0f, false},
-    {TEAMMATE_RUN_BACK, "run_back", true, 1.0f, false},
-    {TEAMMATE_STRAFE_LEFT, "strafe_left", true, 1.0f, false},
-    {TEAMMATE_STRAFE_RIGHT, "strafe_right", true, 1.0f, false},
-    {TEAMMATE_IDLE1, "idle1", true, 1.0f, false},
-    {TEAMMATE_RUN, "run", true, 1.0f, false},
-    {TEAMMATE_DEATH, "death", false, 1.0f, false},
-    {TEAMMATE_ATK_SWING, "atk_swing", false, 1.0f, false},
-    {TEAMMATE_ATK_SWING2, "atk_swing2", false, 1.0f, true},
-    {TEAMMATE_ATK_SWING3, "atk_swing3", false, 1.0f, true},
-    {TEAMMATE_ATK_SWING4, "atk_swing4", false, 1.0f, true},
+    {TEAMMATE_WALK, "walk", EAnimationLoop::Keep, 1.0f, false},
+    {TEAMMATE_RUN_BACK, "run_back", EAnimationLoop::Keep, 1.0f, false},
+    {TEAMMATE_STRAFE_LEFT, "strafe_left", EAnimationLoop::Keep, 1.0f, false},
+    {TEAMMATE_STRAFE_RIGHT, "strafe_right", EAnimationLoop::Keep, 1.0f, false},
+    {TEAMMATE_IDLE1, "idle1", EAnimationLoop::Keep, 1.0f, false},
+    {TEAMMATE_RUN, "run", EAnimationLoop::Keep, 1.0f, false},
+    {TEAMMATE_DEATH, "death", EAnimationLoop::Off, 1.0f, false},
+    {TEAMMATE_ATK_SWING, "atk_swing", EAnimationLoop::Off, 1.0f, false},
+    {TEAMMATE_ATK_SWING2, "atk_swing2", EAnimationLoop::Off, 1.0f, true},
+    {TEAMMATE_ATK_SWING3, "atk_swing3", EAnimationLoop::Off, 1.0f, true},
+    {TEAMMATE_ATK_SWING4, "atk_swing4", EAnimationLoop::Off, 1.0f, true},
     // The swing plays at twice its speed, once for all the slots sharing it.
-    {TEAMMATE_ATK_SWING, nullptr, false, 2.0f, false},
-    {TEAMMATE_ATK_GRENADE, "atk_grenade", true, 1.0f, false},
-    {TEAMMATE_BZK_ATK, "bzk_atk", false, 5.0f, false},
-    {TEAMMATE_ATK_KNIFE, "atk_knife", false, 1.0f, false},
-    {TEAMMATE_ATK_PISTOL, "atk_pistol", false, 5.0f, false},
-    {TEAMMATE_ATK_RIFLE, "atk_rifle", false, 5.0f, false},
+    {TEAMMATE_ATK_SWING, nullptr, EAnimationLoop::Off, 2.0f, false},
+    {TEAMMATE_ATK_GRENADE, "atk_grenade", EAnimationLoop::Keep, 1.0f, false},
+    {TEAMMATE_BZK_ATK, "bzk_atk", EAnimationLoop::Off, 5.0f, false},
+    {TEAMMATE_ATK_KNIFE, "atk_knife", EAnimationLoop::Off, 1.0f, false},
+    {TEAMMATE_ATK_PISTOL, "atk_pistol", EAnimationLoop::Off, 5.0f, false},
+    {TEAMMATE_ATK_RIFLE, "atk_rifle", EAnimationLoop::Off, 5.0f, false},
 };
 
+}
+
+STeammateAnimationTable CTeammateUnit::GetAnimationTable() const
+{
+    return {kTeammateAnimationRows, std::size(kTeammateAnimationRows)};
 }
 
 TorvaneApi::IMeshInstance* CTeammateUnit::TeammateMesh() const
@@ -105,8 +100,10 @@ void CTeammateUnit::BindAnimations(TorvaneApi::IMeshInstance& mesh)
         TorvaneApi::IAnimationsCollection* animations = mesh.GetAnimationsCollection();
         if (animations == nullptr)
             return;
-        for (const STeammateAnimationRow& row : kTeammateAnimationRows)
+        const STeammateAnimationTable bound = GetAnimationTable();
+        for (std::size_t index = 0; index < bound.count; ++index)
         {
+            const STeammateAnimationRow& row = bound.rows[index];
             TorvaneApi::IAnimationState*& slot = Animations[static_cast<std::size_t>(row.slot)];
             if (row.name == nullptr)
             {
@@ -122,8 +119,8 @@ void CTeammateUnit::BindAnimations(TorvaneApi::IMeshInstance& mesh)
             slot = animations->AnimationStateGet(row.name);
             if (slot == nullptr)
                 continue;
-            if (!row.loop)
-                slot->SetLoop(false);
+            if (row.loop != EAnimationLoop::Keep)
+                slot->SetLoop(row.loop == EAnimationLoop::On);
             if (row.speedFactor != 1.0f)
                 slot->SetSpeed(slot->GetSpeed() * row.speedFactor);
         }

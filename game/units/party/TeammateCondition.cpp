@@ -15,6 +15,7 @@
 #include "game/rpg/UnitRpgManager.h"
 #include "game/settings/GameDifficulty.h"
 #include "game/units/UnitScene.h"
+#include "game/units/party/MainCharacterUnit.h"
 
 #include <algorithm>
 #include <string>
@@ -233,6 +234,16 @@ void CTeammateUnit::StartRevive()
     const CRPGSkill* medical = player != nullptr ? player->RpgRecord.GetSkill(kTeammateMedicalSkill) : nullptr;
     const float bonus = std::min(kTeammateReviveBonusCap, static_cast<float>(medical != nullptr ? medical->value : 0));
     StartScavenging(bonus);
+}
+
+void CTeammateUnit::OnPlayerInRange(float distance)
+{
+    // The HUD's body state display joins with the HUD.
+    auto* player = dynamic_cast<CMainCharacterUnit*>(Scene().GetPlayerUnit());
+    if (player == nullptr)
+        return;
+    if (player->ReviveDistance == -1.0f || player->RevivedUnit == this)
+        player->ReviveDistance = distance;
 }
 
 bool CTeammateUnit::CheckComplete(std::int32_t elapsedMilliseconds)

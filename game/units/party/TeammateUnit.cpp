@@ -109,24 +109,6 @@ std::string TeammateSettingText(Core::CPropertiesCollection& record, const char*
 
 CActorScene* TeammateScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
-/// An option of the game's option collection read as a bool (false when it has none).
-bool TeammateOptionIsOn(const char* name)
-{
-    const Core::CCoreProperty* option = GameSettings().GetProperty(name);
-    return option != nullptr && Core::PropertyText::ToBool(option->GetValue());
-}
-
-/// The scene's game mode number: its game mode's, else the one its "Game_mode" names; -1 without a scene.
-int TeammateSceneGameMode()
-{
-    CActorScene* scene = TeammateScene();
-    if (scene == nullptr)
-        return -1;
-    if (scene->HasGameMode())
-        return scene->GetGameModeType();
-    return GameModeFromName(scene->GetPropertyValue("Game_mode"));
-}
-
 template <int Index>
 void AddTeammateColourRow(Core::CPropertyTableBuilder<CTeammateUnit>& builder)
 {
@@ -153,6 +135,22 @@ Core::CPropertyTable BuildTeammateUnitTable()
     return builder.Build();
 }
 
+}
+
+bool TeammateOptionIsOn(const char* name)
+{
+    const Core::CCoreProperty* option = GameSettings().GetProperty(name);
+    return option != nullptr && Core::PropertyText::ToBool(option->GetValue());
+}
+
+int TeammateSceneGameMode()
+{
+    CActorScene* scene = TeammateScene();
+    if (scene == nullptr)
+        return -1;
+    if (scene->HasGameMode())
+        return scene->GetGameModeType();
+    return GameModeFromName(scene->GetPropertyValue("Game_mode"));
 }
 
 // --- construction ------------------------------------------------------------------
@@ -397,40 +395,24 @@ void CTeammateUnit::CreateHandWeapons()
 
 void CTeammateUnit::CreatePhysicsBoxes()
 {
-    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-    if (physics == nullptr)
-    {
-        NoteAbsent("the physics world of the teammates' boxes");
-        return;
-    }
-    // The physics step walks the world's shapes on its own thread.
-    CCriticalSectionLock held(physics->GetCriticalSection());
-    try
-    {
-        TorvaneApi::IWorld* world = physics->WorldGet("World0");
-        if (world == nullptr)
-            return;
-        BodyBox = world->AddStaticBox(GetName() + "StaticGeometry", GetPosition(), TorvaneMath::CQuaternion(),
-                                      TorvaneMath::CVector3(1.0f, 1.0f, 1.0f), physics->MaterialGetFromStock("Teammates"),
-                                      kTeammateBoxSize, nullptr, nullptr);
-        if (TeammateOptionIsOn("Ragdolls") && TeammateOptionIsOn("Teammate_ragdoll_interaction"))
-        {
-            RagdollBox = world->AddStaticBox(GetName() + "StaticGeometryCollisionRagdoll", GetPosition(),
-                                             TorvaneMath::CQuaternion(), TorvaneMath::CVector3(1.0f, 1.0f, 1.0f),
-                                             nullptr, kTeammateBoxSize, nullptr, nullptr);
-            if (RagdollBox != nullptr)
+    BuildInWorld0(
+        "the physics world of the teammates' boxes", "The teammates stand without physics boxes: ",
+        [this](TorvaneApi::IPhysicsInterface& physics, TorvaneApi::IWorld& world) {
+            BodyBox = world.AddStaticBox(GetName() + "StaticGeometry", GetPosition(), TorvaneMath::CQuaternion(),
+                                         TorvaneMath::CVector3(1.0f, 1.0f, 1.0f), physics.MaterialGetFromStock("Teammates"),
+                                         kTeammateBoxSize, nullptr, nullptr);
+            if (TeammateOptionIsOn("Ragdolls") && TeammateOptionIsOn("Teammate_ragdoll_interaction"))
             {
-                RagdollBox->SetCategoryBitfield(1);
-                RagdollBox->SetCollisionBitfield(1);
+                RagdollBox = world.AddStaticBox(GetName() + "StaticGeometryCollisionRagdoll", GetPosition(),
+                                                TorvaneMath::CQuaternion(), TorvaneMath::CVector3(1.0f, 1.0f, 1.0f),
+                                                nullptr, kTeammateBoxSize, nullptr, nullptr);
+                if (RagdollBox != nullptr)
+                {
+                    RagdollBox->SetCategoryBitfield(1);
+                    RagdollBox->SetCollisionBitfield(1);
+                }
             }
-        }
-    }
-    catch (const Core::CCoreException& failure)
-    {
-        // Without "World0" or the material the teammate lives without its boxes.
-        WriteGameLogOnce(std::string("The teammates stand without physics boxes: ") + failure.GetDescription(),
-                         Core::LMT_WARNING);
-    }
+        });
 }
 
 void CTeammateUnit::RemovePhysicsBoxes()

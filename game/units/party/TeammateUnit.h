@@ -30,6 +30,7 @@
 #include "game/units/ScavengeLogic.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,6 +105,31 @@ enum ETeammateAnimation
 constexpr int kTeammateAttackGroupFirst = TEAMMATE_ATK_SWING;
 /// The slot after the attack group.
 constexpr int kTeammateAttackGroupEnd = TEAMMATE_CARRY_EXTRA1;
+
+/// What binding an animation state does with its loop flag.
+enum class EAnimationLoop
+{
+    Keep,   ///< leaves the state's own flag
+    On,     ///< loops
+    Off     ///< plays once
+};
+
+/// One row of an animation table: the state of that name goes to the slot.
+struct STeammateAnimationRow
+{
+    int slot;                   ///< ETeammateAnimation
+    const char* name;           ///< null: only the speed factor, on the state the slot holds already
+    EAnimationLoop loop;        ///< the loop flag
+    float speedFactor;          ///< multiplies the state's own speed
+    bool fallsBackOnSwing;      ///< a mesh without it gives the slot the "atk_swing" state
+};
+
+/// An animation table: its rows in binding order.
+struct STeammateAnimationTable
+{
+    const STeammateAnimationRow* rows;
+    std::size_t count;
+};
 
 /// A hand attachment: where on the right hand a weapon of a kind is held.
 struct STeammateHandHold
@@ -275,6 +301,9 @@ public:
 
     /// Reviving done: the player's medical kit revives the unit, else it stays down; the logic resets.
     bool CheckComplete(std::int32_t elapsedMilliseconds) override;
+    /// The player's unit in reach: the distance becomes the main character's
+    /// revive distance when it records none or revives this unit.
+    void OnPlayerInRange(float distance) override;
 
     // --- animation and blend masks (TeammateAnimation.cpp), in slot order --------------
 
@@ -387,6 +416,10 @@ public:
     float TirednessRecoveryInSight = 0.5f;     ///< on the recovery while enemies are in view
 
 protected:
+    /// The wrapped mesh instance of the mesh component, or null.
+    TorvaneApi::IMeshInstance* TeammateMesh() const;
+    /// The rows binding fills the animation slots by: the teammate's.
+    virtual STeammateAnimationTable GetAnimationTable() const;
     /// Attaches the held weapon to the right hand by the table's row for its kind.
     void AttachWeaponByTable(EHandTable handTable);
     /// The states of a group that are bound, each once (a missing swing shares "atk_swing").
@@ -395,9 +428,7 @@ protected:
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
 
-    /// The wrapped mesh instance of the mesh component, or null.
-    TorvaneApi::IMeshInstance* TeammateMesh() const;
-    /// Looks the named animation states up in the mesh (TeammateAnimation.cpp).
+    /// Looks the states of the animation table up in the mesh (TeammateAnimation.cpp).
     void BindAnimations(TorvaneApi::IMeshInstance& mesh);
     /// Copies an array into the masks of a group's bound states (TeammateAnimation.cpp).
     void ApplyWeights(int first, int end, const std::vector<float>& weights);
@@ -427,6 +458,12 @@ private:
     std::vector<float> UpperBodyWeights;       ///< 0 on bones 0-9, 1 above
     bool BlendMasksCreated = false;            ///< the masks exist on the bound states
 };
+
+/// An option of the game's option collection read as a bool (false when it has none).
+bool TeammateOptionIsOn(const char* name);
+/// The scene's game mode number: its game mode's, else the one its
+/// "Game_mode" names; -1 without a scene.
+int TeammateSceneGameMode();
 
 /// Dresses the teammate from the ally template of that name: its template
 /// (none for an unknown name, which leaves its look), body, colours and

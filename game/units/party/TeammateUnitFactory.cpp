@@ -8,6 +8,7 @@ namespace
 
 const SFactoryRow kTeammateUnitRow = {"TeammateUnit", true, false, nullptr, 0};
 const SFactoryRow kGoonUnitRow = {"GoonUnit", true, false, nullptr, 0};
+const SFactoryRow kMainCharacterUnitRow = {"MainCharacterUnit", true, false, nullptr, 0};
 
 }
 
@@ -18,5 +19,9 @@ const SFactoryRow& CTeammateUnitFactory::Row() { return kTeammateUnitRow; }
 CGoonUnitFactory::CGoonUnitFactory() : TPartyUnitFactory<CGoonUnit>(kGoonUnitRow) {}
 
 const SFactoryRow& CGoonUnitFactory::Row() { return kGoonUnitRow; }
+
+CMainCharacterUnitFactory::CMainCharacterUnitFactory() : TPartyUnitFactory<CMainCharacterUnit>(kMainCharacterUnitRow) {}
+
+const SFactoryRow& CMainCharacterUnitFactory::Row() { return kMainCharacterUnitRow; }
 
 }

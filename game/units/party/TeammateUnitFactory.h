@@ -1,13 +1,15 @@
 #ifndef ASHGRAVE_TEAMMATEUNITFACTORY_H
 #define ASHGRAVE_TEAMMATEUNITFACTORY_H
 
-// The factories of the party's units ("TeammateUnit", "GoonUnit"): the
+// The factories of the party's units ("TeammateUnit", "GoonUnit",
+// "MainCharacterUnit"): the
 // common game factory of their class, whose units are not instanced, with
 // the unit removal: the unit's body (its instanced mesh and node components
 // and the scene objects they stand for) goes before the common removal.
 
 #include "game/actors/factories/GameActorFactory.h"
 #include "game/units/party/GoonUnit.h"
+#include "game/units/party/MainCharacterUnit.h"
 #include "game/units/party/TeammateUnit.h"
 
 namespace Ashgrave
@@ -49,6 +51,16 @@ class CGoonUnitFactory : public TPartyUnitFactory<CGoonUnit>
 public:
     /// Type "GoonUnit", no events of its own.
     CGoonUnitFactory();
+    /// The factory's row.
+    static const SFactoryRow& Row();
+};
+
+/// "MainCharacterUnit".
+class CMainCharacterUnitFactory : public TPartyUnitFactory<CMainCharacterUnit>
+{
+public:
+    /// Type "MainCharacterUnit", no events of its own.
+    CMainCharacterUnitFactory();
     /// The factory's row.
     static const SFactoryRow& Row();
 };

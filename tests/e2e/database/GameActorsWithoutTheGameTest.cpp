@@ -71,7 +71,13 @@ TEST_P(GameActorsWithoutTheGameEndToEnd, TheSavedSceneKeepsTheGameActorsAndTheir
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GameActorsWithoutTheGameEndToEnd,
                          ::testing::Values(SGameScene{"intro2", {{"Scene", "1 record"}}},
-                                           SGameScene{"dovo_1", {{"BaseUnit", "2 records"}, {"Player", "1 record"}, {"Scene", "1 record"}}}),
+                                           SGameScene{"dovo_1", {{"BaseUnit", "1 record"},
+                                                                 {"MainCharacterUnit", "1 record"},
+                                                                 {"TeammateSpawner", "1 record"},
+                                                                 {"NPCSpawner", "1 record"},
+                                                                 {"RoundTrigger", "3 records"},
+                                                                 {"Player", "1 record"},
+                                                                 {"Scene", "1 record"}}}),
                          [](const ::testing::TestParamInfo<SGameScene>& scene) { return scene.param.name; });
 
 }

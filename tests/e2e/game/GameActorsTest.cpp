@@ -61,6 +61,25 @@ CActorsSeen ParseActors(const std::string& list)
     return actors;
 }
 
+/// The actors a scene file makes: without the ones the running game makes
+/// besides (the spawners' characters, named after their spawner, and the
+/// effect pool's effects, "Effect" and a number).
+CActorsSeen SceneFileActors(const CActorsSeen& actors)
+{
+    CActorsSeen own;
+    for (const auto& actor : actors)
+    {
+        const std::string& name = actor.first;
+        const bool pooled = name.rfind("Effect", 0) == 0 && name.size() > 6 &&
+                            name.find_first_not_of("0123456789", 6) == std::string::npos;
+        const bool spawned = name.find("_Teammate") != std::string::npos || name.find("_NPC") != std::string::npos ||
+                             name.find("_Goon") != std::string::npos;
+        if (!pooled && !spawned)
+            own.insert(actor);
+    }
+    return own;
+}
+
 class GameActorsTest : public HostRunner::SampleWindowTest
 {
 protected:
@@ -102,8 +121,16 @@ protected:
                "--- ActorProbe.txt ---\n" + HostRunner::ReadFile(bin + "/ActorProbe.txt");
     }
 
-    /// Adds an "NPCUnit" of the template to the copy's story scene, and gives
-    /// the copy's NPC templates a mesh the sample has, so that it is dressed.
+    /// The probe's actor lists, each with the scene file's actors only.
+    std::vector<CActorsSeen> SeenSceneActors() const
+    {
+        std::vector<CActorsSeen> seen;
+        for (const std::string& line : Probed("actors"))
+            seen.push_back(SceneFileActors(ParseActors(line)));
+        return seen;
+    }
+
+    /// Adds an "NPCUnit" of the template to the copy's story scene.
     void AddNPCToTheStoryScene(const std::string& name, const std::string& templateName)
     {
         const std::string actorsFile = game + "/Scenes/dovo_1/AIScripting/actors.xml";
@@ -127,14 +154,6 @@ protected:
                            "        <Attached_behaviors />\n"
                            "    </Actor>\n");
         HostRunner::WriteFile(actorsFile, actors);
-        const std::string templatesFile = game + "/Common/Templates/NPC.template";
-        std::string templates = HostRunner::ReadFile(templatesFile);
-        // The templates file has Windows line ends.
-        const std::string noMesh = "\nMesh = \r\n";
-        const std::string::size_type mesh = templates.find(noMesh);
-        ASSERT_NE(mesh, std::string::npos) << templates;
-        templates.replace(mesh, noMesh.size(), "\nMesh = Cube.mesh\r\n");
-        HostRunner::WriteFile(templatesFile, templates);
     }
 
     const std::string kStoryScene = "/Scenes/dovo_1.scs";
@@ -142,11 +161,15 @@ protected:
 
 /// The story scene's actors as the sample's files give them.
 const CActorsSeen kStoryActors = {
-    {"BaseUnit1", {"BaseUnit", "MeshInstance,Node"}},
+    {"BaseUnit1", {"MainCharacterUnit", "MeshInstance,Node"}},
     {"BaseUnit2", {"BaseUnit", "MeshInstance,Node"}},
     {"DefendArea1", {"DefendArea", "MeshInstance,Node"}},
     {"EnemySpawner1", {"EnemySpawner", "RoundTrigger"}},
     {"EnemySpawner1Trigger", {"RoundTrigger", ""}},
+    {"NPCSpawner1", {"NPCSpawner", "RoundTrigger"}},
+    {"NPCSpawner1Trigger", {"RoundTrigger", ""}},
+    {"TeammateSpawner1", {"TeammateSpawner", "RoundTrigger"}},
+    {"TeammateSpawner1Trigger", {"RoundTrigger", ""}},
     {"Player", {"Player", ""}},
     {"Scene", {"Scene", "Player"}},
 };
@@ -159,23 +182,21 @@ TEST_F(GameActorsTest, TheStorySceneMakesItsActorsThroughTheGameFactoriesRegiste
     // The scene's actors, with their components; after the second project
     // load none (the load releases them all), then the same actors again
     // from the next load of the scene.
-    std::vector<CActorsSeen> seen;
-    for (const std::string& line : Probed("actors"))
-        seen.push_back(ParseActors(line));
+    const std::vector<CActorsSeen> seen = SeenSceneActors();
     std::vector<std::size_t> full, empty;
     for (std::size_t at = 0; at < seen.size(); ++at)
     {
-        if (seen[at].size() == kStoryActors.size())
+        if (seen[at] == kStoryActors)
             full.push_back(at);
         if (seen[at].empty())
             empty.push_back(at);
     }
-    ASSERT_EQ(2u, full.size()) << GameDiagnostics();
-    EXPECT_EQ(kStoryActors, seen[full[0]]) << GameDiagnostics();
-    EXPECT_EQ(kStoryActors, seen[full[1]]) << GameDiagnostics();
-    EXPECT_TRUE(std::any_of(empty.begin(), empty.end(), [&](std::size_t at) { return at > full[0] && at < full[1]; }))
-        << "the second project load kept actors of the scene\n" << GameDiagnostics();
-    EXPECT_EQ(full[1], seen.size() - 1) << GameDiagnostics();
+    ASSERT_FALSE(full.empty()) << GameDiagnostics();
+    EXPECT_TRUE(std::any_of(empty.begin(), empty.end(),
+                            [&](std::size_t at) { return at > full.front() && at < full.back(); }))
+        << "the scene's actors did not come whole at both of its loads, the second project load between\n"
+        << GameDiagnostics();
+    EXPECT_EQ(kStoryActors, seen.back()) << "the second load's actors stayed to the end\n" << GameDiagnostics();
 
     // Each project load registers the game's factories once: the logic
     // module's counts are the same after both, and its list holds each
@@ -270,11 +291,13 @@ TEST_F(GameActorsTest, TheTeammateGoonAndNPCSpawnersOfASceneFileLoadWithTheirTri
 
     const HostRunner::HostRun run = Run();
     ASSERT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
-    std::vector<CActorsSeen> seen;
-    for (const std::string& line : Probed("actors"))
-        seen.push_back(ParseActors(line));
-    const auto loaded = std::count(seen.begin(), seen.end(), expected);
-    EXPECT_EQ(2, loaded) << "the scene's actors, at its first and its second load\n" << GameDiagnostics();
+    const std::vector<CActorsSeen> seen = SeenSceneActors();
+    const auto first = std::find(seen.begin(), seen.end(), expected);
+    const auto empty = std::find(first, seen.end(), CActorsSeen());
+    EXPECT_TRUE(first != seen.end() && std::find(empty, seen.end(), expected) != seen.end())
+        << "the scene's actors, at its first and its second load\n" << GameDiagnostics();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(expected, seen.back());
     const std::vector<std::string> factories = Probed("factories");
     ASSERT_FALSE(factories.empty()) << GameDiagnostics();
     const std::vector<std::string> last = Split(factories.back(), "\t");
@@ -299,17 +322,13 @@ TEST_F(GameActorsTest, AnNPCOfTheSceneFileIsMadeThroughTheTableAndDressedFromThe
     // the names of the first body are free again for the second.
     CActorsSeen expected = kStoryActors;
     expected["Trader1"] = SActorSeen{"NPCUnit", "MeshInstance,Node"};
-    int made = 0;
-    for (const std::string& line : Probed("actors"))
-    {
-        const CActorsSeen seen = ParseActors(line);
-        if (seen.count("Trader1") != 0 && seen.size() == expected.size())
-        {
-            EXPECT_EQ(expected, seen) << GameDiagnostics();
-            ++made;
-        }
-    }
-    EXPECT_EQ(2, made) << GameDiagnostics();
+    const std::vector<CActorsSeen> seen = SeenSceneActors();
+    const auto first = std::find(seen.begin(), seen.end(), expected);
+    const auto empty = std::find(first, seen.end(), CActorsSeen());
+    EXPECT_TRUE(first != seen.end() && std::find(empty, seen.end(), expected) != seen.end())
+        << "the NPC with its body, at the scene's first and its second load\n" << GameDiagnostics();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(expected, seen.back());
     const std::string logs = Log() + HostRunner::ReadFile(bin + "/Ashgrave.log");
     for (const char* failure : {"finds no NPC template", "is not dressed from", "has no body of the mesh",
                                 "Actor cannot be created", "Property not found"})

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace GameWindow
 {
@@ -82,6 +85,95 @@ protected:
         EXPECT_TRUE(shown) << "the cube never stood in the middle of the window" << GameDiagnostics();
         return grab;
     }
+};
+
+/// Where one actor stands on the ground, as the actor probe gives it.
+struct SPlace
+{
+    std::string name;
+    float x = 0.0f;
+    float z = 0.0f;
+};
+
+/// The story's start with the actor probe beside the game: it lists the
+/// actors and, as ActorProbe.watch asks, where the actors of the watched
+/// types stand.
+class CStoryProbeTest : public CStoryWindowTest
+{
+protected:
+    /// The actor types whose places the probe writes, one a line.
+    explicit CStoryProbeTest(std::string theWatched) : watched(std::move(theWatched)) {}
+
+    void SetUp() override
+    {
+        CStoryWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        std::string modules = HostRunner::ReadFile(bin + "/modules.cfg");
+        modules.insert(modules.find("[/modules]"), "TestActorProbe\n");
+        WriteBin("modules.cfg", modules);
+        WriteBin("ActorProbe.watch", watched);
+    }
+
+    /// The probe's last line of a kind ("actors", "positions"), without that first field.
+    std::string LastProbed(const std::string& kind) const
+    {
+        std::string last;
+        for (const std::string& line : HostRunner::Lines(HostRunner::ReadFile(bin + "/ActorProbe.txt")))
+            if (HostRunner::StartsWith(line, kind + "\t"))
+                last = line.substr(kind.size() + 1);
+        return last;
+    }
+
+    /// How many actors of the type the logic module holds now.
+    int CountActors(const std::string& type) const
+    {
+        const std::string actors = LastProbed("actors");
+        const std::string field = "\t" + type + "\t";
+        int count = 0;
+        for (std::string::size_type at = actors.find(field); at != std::string::npos; at = actors.find(field, at + 1))
+            ++count;
+        return count;
+    }
+
+    /// Where the watched actors stand now.
+    std::vector<SPlace> Places() const
+    {
+        std::vector<SPlace> places;
+        std::stringstream entries(LastProbed("positions"));
+        std::string entry;
+        while (std::getline(entries, entry, ';'))
+        {
+            std::stringstream fields(entry);
+            SPlace place;
+            if (fields >> place.name >> place.x >> place.z)
+                places.push_back(place);
+        }
+        return places;
+    }
+
+    /// The named actor's place, or one far away before the probe has it.
+    SPlace PlaceOf(const std::string& name) const
+    {
+        for (const SPlace& place : Places())
+            if (place.name == name)
+                return place;
+        return SPlace{"", 1000.0f, 1000.0f};
+    }
+
+    /// Whether the game's own log holds the line.
+    bool GameLogged(const std::string& line) const
+    {
+        return HostRunner::ReadFile(bin + "/Ashgrave.log").find(line) != std::string::npos;
+    }
+
+    std::string ProbeDiagnostics() const
+    {
+        return GameDiagnostics() + "--- ActorProbe.txt ---\n" + HostRunner::ReadFile(bin + "/ActorProbe.txt");
+    }
+
+private:
+    std::string watched;
 };
 
 }

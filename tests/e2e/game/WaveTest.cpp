@@ -16,7 +16,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,76 +37,19 @@ int ClearMarkPixels(const SGrab& grab)
 /// The least of the mark's pixels that shows it on the ground.
 const int kMarkShown = 300;
 
-/// Where one actor stands on the ground, as the probe gives it.
-struct SPlace
-{
-    std::string name;
-    float x = 0.0f;
-    float z = 0.0f;
-};
-
 /// The defend area's centre and radius on the ground (the scene's "DefendArea1").
 const float kAreaX = -2.0f, kAreaZ = -3.0f, kAreaRadius = 2.5f;
 
-class WaveTest : public CStoryWindowTest
+class WaveTest : public CStoryProbeTest
 {
 protected:
-    void SetUp() override
-    {
-        CStoryWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        std::string modules = HostRunner::ReadFile(bin + "/modules.cfg");
-        modules.insert(modules.find("[/modules]"), "TestActorProbe\n");
-        WriteBin("modules.cfg", modules);
-        WriteBin("ActorProbe.watch", "EnemyUnit\nPlayer\n");
-    }
-
-    /// The probe's last line of a kind ("actors", "positions"), without that first field.
-    std::string LastProbed(const std::string& kind) const
-    {
-        std::string last;
-        for (const std::string& line : HostRunner::Lines(HostRunner::ReadFile(bin + "/ActorProbe.txt")))
-            if (HostRunner::StartsWith(line, kind + "\t"))
-                last = line.substr(kind.size() + 1);
-        return last;
-    }
+    WaveTest() : CStoryProbeTest("EnemyUnit\nPlayer\n") {}
 
     /// How many dedaros the logic module holds now.
-    int CountDedaros() const
-    {
-        const std::string actors = LastProbed("actors");
-        int count = 0;
-        for (std::string::size_type at = actors.find("\tEnemyUnit\t"); at != std::string::npos;
-             at = actors.find("\tEnemyUnit\t", at + 1))
-            ++count;
-        return count;
-    }
-
-    /// Where the watched actors stand now.
-    std::vector<SPlace> Places() const
-    {
-        std::vector<SPlace> places;
-        std::stringstream entries(LastProbed("positions"));
-        std::string entry;
-        while (std::getline(entries, entry, ';'))
-        {
-            std::stringstream fields(entry);
-            SPlace place;
-            if (fields >> place.name >> place.x >> place.z)
-                places.push_back(place);
-        }
-        return places;
-    }
+    int CountDedaros() const { return CountActors("EnemyUnit"); }
 
     /// The player's place, or one far away before the probe has it.
-    SPlace PlayerPlace() const
-    {
-        for (const SPlace& place : Places())
-            if (place.name == "Player")
-                return place;
-        return SPlace{"", 1000.0f, 1000.0f};
-    }
+    SPlace PlayerPlace() const { return PlaceOf("Player"); }
 
     /// Whether some dedaro stands within the defend area.
     bool ADedaroStandsInTheArea() const
@@ -118,16 +60,7 @@ protected:
         return false;
     }
 
-    /// Whether the game's own log holds the line.
-    bool GameLogged(const std::string& line) const
-    {
-        return HostRunner::ReadFile(bin + "/Ashgrave.log").find(line) != std::string::npos;
-    }
-
-    std::string WaveDiagnostics() const
-    {
-        return GameDiagnostics() + "--- ActorProbe.txt ---\n" + HostRunner::ReadFile(bin + "/ActorProbe.txt");
-    }
+    std::string WaveDiagnostics() const { return ProbeDiagnostics(); }
 };
 
 TEST_F(WaveTest, TheSpawnersDedarosWearTheDefendAreaDownFallToThePistolAndTheWaveEnds)

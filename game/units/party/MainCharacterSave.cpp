@@ -1,0 +1,189 @@
+// The main character's save side: the savable object the game's save
+// manager visits with its stream, whose chunk is the party save record. The
+// record sees the main character, the scene's teammates and the game around
+// them through the two subjects below, made afresh for every visit so that
+// no subject outlives a teammate.
+
+#include "game/units/party/MainCharacterUnit.h"
+
+#include "game/CurrentScene.h"
+#include "game/actors/ActorScene.h"
+#include "game/ai/AIPlanner.h"
+#include "game/ai/AITeammateCommands.h"
+#include "game/ai/PathFindingDataSource.h"
+#include "game/rpg/RpgGame.h"
+#include "game/rpg/data/RPGAlliesTemplate.h"
+#include "game/save/LoadSaveManager.h"
+#include "game/save/SerializableInterface.h"
+#include "game/units/Lantern.h"
+#include "game/units/party/PartySaveRecord.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+CActorScene* SaveScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
+
+/// How far from the main character a rejoining teammate may be placed.
+constexpr float kRejoinRadius = 5.0f;
+
+/// A teammate of the party as the record sees it.
+class CTeammateSaveSubject : public IPartyMemberSaveSubject
+{
+public:
+    CTeammateSaveSubject(CTeammateUnit& theUnit, CBaseUnit& thePlayer) : unit(theUnit), player(thePlayer) {}
+
+    CUnitRpgManager& GetRpgRecord() override { return unit.RpgRecord; }
+    int GetActiveWeaponSlot() override { return unit.ActiveWeaponSlot; }
+    std::string GetTemplateName() override
+    {
+        return unit.Template != nullptr ? unit.Template->GetPropertyValue("Name") : std::string();
+    }
+    bool UsesLantern() override { return unit.UsesLantern; }
+    void SetUsesLantern(bool uses) override
+    {
+        unit.SetUsesLantern(uses);
+        if (uses)
+            unit.CreateLantern();
+        else
+            unit.DestroyLantern();
+    }
+    bool IsDown() override { return unit.Down; }
+    void RejoinParty() override
+    {
+        unit.PlayerControlled = true;
+        // The map's and the HUD's party markers come with those windows.
+        CBaseUnit::NoteAbsent("the minimap's teammate markers");
+        if (unit.Planner)
+            unit.Planner->SetCommand(std::make_unique<CAITeammateCommandRegroup>());
+        CActorScene* scene = SaveScene();
+        CPathFindingDataSource* grid = scene != nullptr ? scene->GetPathGrid() : nullptr;
+        TorvaneMath::CVector3 free;
+        const SUnitBounds bounds = CBaseUnit::GetUnitBoundsByType("TeammateUnit");
+        if (grid != nullptr &&
+            grid->FindFreeCellNear(player.GetPosition(), kRejoinRadius, bounds.width, bounds.depth, free))
+            unit.SetPosition(free);
+    }
+    void ComeBackDown() override
+    {
+        unit.SetVisible(false);
+        unit.QuietRevive = true;
+    }
+    std::string GetDialogText() override { return unit.DialogText; }
+    void SetDialogText(const std::string& text) override { unit.DialogText = text; }
+
+private:
+    CTeammateUnit& unit;
+    CBaseUnit& player;
+};
+
+/// The main character and the game around it as the record sees them.
+class CMainCharacterSaveSubject : public IPartySaveSubject
+{
+public:
+    explicit CMainCharacterSaveSubject(CMainCharacterUnit& theUnit) : unit(theUnit) {}
+
+    CUnitRpgManager& GetRpgRecord() override { return unit.RpgRecord; }
+    int GetActiveWeaponSlot() override { return unit.ActiveWeaponSlot; }
+    CLantern* GetLantern() override { return unit.Lantern.get(); }
+    CUnitAmmunition& GetAmmunition() override { return unit.Ammunition; }
+    SSavedCondition GetCondition() override
+    {
+        SSavedCondition condition;
+        condition.infected = unit.Infected;
+        condition.infection = unit.Infection;
+        condition.lastInfectionHour = unit.LastInfectionHour;
+        condition.treatmentCost = unit.TreatmentCost;
+        condition.tirednessEnabled = unit.TirednessTracked;
+        condition.tiredness = unit.Tiredness;
+        return condition;
+    }
+    void SetCondition(const SSavedCondition& condition) override
+    {
+        unit.Infected = condition.infected;
+        unit.Infection = condition.infection;
+        unit.LastInfectionHour = static_cast<std::int16_t>(condition.lastInfectionHour);
+        unit.TreatmentCost = condition.treatmentCost;
+        unit.TirednessTracked = condition.tirednessEnabled;
+        unit.Tiredness = condition.tiredness;
+    }
+    std::vector<IPartyMemberSaveSubject*> GetPartyMembers() override
+    {
+        std::vector<IPartyMemberSaveSubject*> party;
+        CActorScene* scene = SaveScene();
+        if (scene == nullptr)
+            return party;
+        for (CBaseUnit* listed : scene->GetUnits())
+        {
+            auto* teammate = dynamic_cast<CTeammateUnit*>(listed);
+            // The party is the player's teammates; goons and the main character are not in it.
+            if (teammate == nullptr || listed == &unit || listed->GetTypeName() != "TeammateUnit" ||
+                !teammate->PlayerControlled)
+                continue;
+            party.push_back(Keep(*teammate));
+        }
+        return party;
+    }
+    IPartyMemberSaveSubject* FindOrSpawnTeammate(const std::string& templateName) override
+    {
+        CActorScene* scene = SaveScene();
+        if (scene == nullptr)
+            return nullptr;
+        CBaseUnit* found = scene->FindTeammateUnit(templateName);
+        if (found == nullptr)
+        {
+            scene->CreateTeammateSpawner(templateName, 1, true);
+            found = scene->FindTeammateUnit(templateName);
+        }
+        auto* teammate = dynamic_cast<CTeammateUnit*>(found);
+        return teammate != nullptr ? Keep(*teammate) : nullptr;
+    }
+    bool IsSurvivalGame() override { return TeammateSceneGameMode() == 9; }
+
+private:
+    /// A subject for the teammate, kept as long as this subject.
+    IPartyMemberSaveSubject* Keep(CTeammateUnit& teammate)
+    {
+        members.push_back(std::make_unique<CTeammateSaveSubject>(teammate, unit));
+        return members.back().get();
+    }
+
+    CMainCharacterUnit& unit;
+    std::vector<std::unique_ptr<CTeammateSaveSubject>> members;
+};
+
+/// The savable object of the main character.
+class CMainCharacterSaveSide : public CSerializableInterface
+{
+public:
+    explicit CMainCharacterSaveSide(CMainCharacterUnit& theUnit) : unit(theUnit) {}
+
+    bool Serialize(bool load) override { return unit.SerializeParty(*this, load); }
+
+private:
+    CMainCharacterUnit& unit;
+};
+
+}
+
+std::unique_ptr<CSerializableInterface> MakeMainCharacterSaveSide(CMainCharacterUnit& unit)
+{
+    auto side = std::make_unique<CMainCharacterSaveSide>(unit);
+    // The editor keeps no game: the manager refuses there by itself.
+    if (CLoadSaveManager* saves = RpgGame().GetGameSaves())
+        saves->RegisterObject(side.get());
+    return side;
+}
+
+bool CMainCharacterUnit::SerializeParty(CSerializableInterface& stream, bool load)
+{
+    CMainCharacterSaveSubject subject(*this);
+    return CPartySaveRecord::Serialize(stream, subject, load);
+}
+
+}

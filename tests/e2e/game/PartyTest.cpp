@@ -1,0 +1,107 @@
+// The party in the story's start, played as a player would (see
+// StoryWindow.h). West of where the story's first scene (dovo_1) starts the
+// player's main character waits a teammate spawner, north of it the village
+// store's NPC spawner, each behind a round trigger. Strafing west into the
+// first, the player meets the two companions of the spawner's template;
+// walking on north under the player's control, the main character leaves
+// them behind until they catch up to their regroup distance, and comes into
+// the second, where the trader stands at the store.
+//
+// The actor probe beside the game lists the actors and, as ActorProbe.watch
+// asks, where the main character, the teammates and the NPC stand.
+
+#include "tests/e2e/game/StoryWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace GameWindow;
+
+/// The spawners' places in the scene: the companions west of the start, the store north of them.
+const float kCompanionsX = -14.0f, kStoreX = -13.0f, kStoreZ = -4.0f;
+/// How far from its spawner the NPC may stand (its spawn radius).
+const float kStoreReach = 2.5f;
+/// The triggers' radius about their spawners.
+const float kTriggerRadius = 4.0f;
+/// The widest regroup distance of the story's companions, and the probe's
+/// half-metre rounding on both places.
+const float kRegroupReach = 6.0f + 1.0f;
+/// How far north the player walks the main character.
+const float kWalkedNorth = 5.0f;
+
+float Between(const SPlace& one, const SPlace& other) { return std::hypot(one.x - other.x, one.z - other.z); }
+
+class PartyTest : public CStoryProbeTest
+{
+protected:
+    PartyTest() : CStoryProbeTest("MainCharacterUnit\nTeammateUnit\nNPCUnit\n") {}
+
+    /// The places of the watched actors of one kind: the spawned units' names carry their spawner's.
+    std::vector<SPlace> PlacesNamed(const std::string& part) const
+    {
+        std::vector<SPlace> found;
+        for (const SPlace& place : Places())
+            if (place.name.find(part) != std::string::npos)
+                found.push_back(place);
+        return found;
+    }
+
+    /// Whether every teammate stands within `reach` of the main character.
+    bool TeammatesWithin(float reach) const
+    {
+        const std::vector<SPlace> teammates = PlacesNamed("_Teammate");
+        const SPlace hero = PlaceOf("BaseUnit1");
+        if (teammates.size() != 2)
+            return false;
+        for (const SPlace& teammate : teammates)
+            if (Between(teammate, hero) > reach)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(PartyTest, TheCompanionsJoinFollowTheWalkingMainCharacterAndTheTraderStandsAtTheStore)
+{
+    SPlace start, walked;
+    bool joined = false, followed = false, traded = false;
+    const HostRunner::HostRun run = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(StartNewStory());
+        ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+        // West, into the companions' trigger: they join.
+        Xdotool("keydown a");
+        joined = TestSupport::WaitFor([&] { return CountActors("TeammateUnit") == 2; }, HostRunner::ShowTimeLimit);
+        Xdotool("keyup a");
+        EXPECT_LE(PlaceOf("BaseUnit1").x, kCompanionsX + kTriggerRadius + 0.5f);
+        // North, away from the companions, then stand.
+        start = PlaceOf("BaseUnit1");
+        Xdotool("keydown w");
+        TestSupport::WaitFor([&] { return start.z - PlaceOf("BaseUnit1").z >= kWalkedNorth; },
+                             HostRunner::ShowTimeLimit);
+        Xdotool("keyup w");
+        walked = PlaceOf("BaseUnit1");
+        Snap("party-walked");
+        followed = TestSupport::WaitFor([&] { return TeammatesWithin(kRegroupReach); }, HostRunner::ShowTimeLimit);
+        Snap("party-regrouped");
+        // The walk north led into the store's trigger: the trader is there.
+        traded = TestSupport::WaitFor([&] { return CountActors("NPCUnit") == 1; }, HostRunner::ShowTimeLimit);
+    });
+    ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+    ASSERT_TRUE(joined) << "the teammate spawner's two companions did not come" << ProbeDiagnostics();
+    EXPECT_GE(start.z - walked.z, kWalkedNorth) << "the main character did not walk under the player's control"
+                                                << ProbeDiagnostics();
+    EXPECT_TRUE(followed) << "the companions did not catch up to their regroup distance" << ProbeDiagnostics();
+    ASSERT_TRUE(traded) << "the store's trader did not come" << ProbeDiagnostics();
+    const std::vector<SPlace> traders = PlacesNamed("_NPC");
+    ASSERT_EQ(1u, traders.size()) << ProbeDiagnostics();
+    EXPECT_LE(std::hypot(traders[0].x - kStoreX, traders[0].z - kStoreZ), kStoreReach)
+        << "the trader left the store" << ProbeDiagnostics();
+    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+}
+
+}

@@ -1,0 +1,446 @@
+// The main character: its save side in the game's save manager, the
+// animation table it binds from its mesh, its physics sphere in and out of
+// the world, its start-up from the scene settings and the game mode, the
+// footsteps that follow its movement, a hit breaking off a revival, fainting
+// that keeps health and shapes, the two warnings, and its making through
+// the game's factory table.
+
+#include "tests/game/GameFaceFakes.h"
+#include "tests/game/GameShellFakes.h"
+#include "tests/game/PartyUnitFakes.h"
+
+#include "game/actors/ActorScene.h"
+#include "game/effects/Effect.h"
+#include "game/effects/SoundEffect.h"
+#include "game/profiles/GameProfiles.h"
+#include "game/profiles/ProfilesManager.h"
+#include "game/rpg/RPGAttribute.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
+#include "game/rpg/data/RpgGameSettings.h"
+#include "game/save/LoadSaveManager.h"
+#include "game/settings/SettingsManager.h"
+#include "game/units/BaseUnitState.h"
+#include "game/units/Weapon.h"
+#include "game/units/party/MainCharacterUnit.h"
+
+#include "tests/support/SoundDouble.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace PartyUnitFakes;
+using Ashgrave::CMainCharacterUnit;
+using TorvaneMath::CVector3;
+
+/// The scene, its pool open to the test.
+class CMainCharacterScene : public Ashgrave::CActorScene
+{
+public:
+    CMainCharacterScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+    using CActorScene::EffectPool;
+};
+
+/// The rules' game of the test, with a save manager of the game.
+class CSavingRpgGame : public CTeammateRpgGame
+{
+public:
+    Ashgrave::CLoadSaveManager* GetGameSaves() override { return &saves; }
+    Ashgrave::CLoadSaveManager saves;
+};
+
+class MainCharacterUnitTest : public GameShellFakes::TLoadedSceneTest<CMainCharacterScene>
+{
+protected:
+    MainCharacterUnitTest() : TLoadedSceneTest("party.scs") {}
+
+    void SetUp() override
+    {
+        TLoadedSceneTest::SetUp();
+        Ashgrave::SModuleInterfaces found;
+        found.logic = &logic;
+        found.physics = &physics;
+        manager.SetInterfaces(found);
+        game.random.Seed(20261229u);
+        scene.SetPropertyValue("Game_mode", "Story");
+        // The pool makes plain effects of every type and keeps them.
+        scene.EffectPool.SetMaker(
+            [this](const std::string& name, int type) -> Ashgrave::CEffect* {
+                effects.push_back(std::make_unique<Ashgrave::CEffect>(name, nullptr, "Effect", nullptr));
+                effects.back()->SetEffectType(type);
+                return effects.back().get();
+            },
+            [](Ashgrave::CEffect*) {});
+    }
+
+    /// Health (10), stamina (11) and encumbrance (15) of the unit at these values.
+    static void SetAttribute(CMainCharacterUnit& unit, int kind, float current, float maximum)
+    {
+        Ashgrave::CRPGAttribute* attribute = unit.RpgRecord.GetSecondaryAttribute(kind);
+        ASSERT_NE(nullptr, attribute);
+        attribute->maximum = maximum;
+        attribute->current = current;
+    }
+
+    CSavingRpgGame game;
+    CBoxPhysics physics;
+    GameFaceFakes::CHandedSettings options;
+    std::vector<std::unique_ptr<Ashgrave::CEffect>> effects;
+};
+
+// --- life and the save side -------------------------------------------------------------------
+
+TEST_F(MainCharacterUnitTest, ANewMainCharacterHasItsValuesAndItsSaveSideLivesInTheGameSavesWithIt)
+{
+    {
+        CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
+        EXPECT_FLOAT_EQ(5.0f, unit.AIWakeDistance);
+        EXPECT_EQ(CMainCharacterUnit::kMainCharacterVoice, unit.VoiceKind);
+        EXPECT_FLOAT_EQ(-1.0f, unit.ScavengeDistance);
+        EXPECT_FLOAT_EQ(-1.0f, unit.ReviveDistance);
+        EXPECT_FALSE(unit.DisplayName.empty());
+        EXPECT_EQ(nullptr, unit.RevivedUnit);
+        ASSERT_NE(nullptr, unit.GetSaveSide());
+        EXPECT_EQ(std::vector<Ashgrave::CSerializableInterface*>{unit.GetSaveSide()}, game.saves.GetObjects());
+    }
+    EXPECT_TRUE(game.saves.GetObjects().empty()) << "the destruction takes the save side out";
+}
+
+// --- animation -------------------------------------------------------------------------------
+
+TEST_F(MainCharacterUnitTest, TheMeshBindsTheMainCharactersTableOnACumulativeSkeletonWithBlendMasks)
+{
+    CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
+    CHumanMesh mesh;
+    mesh.animations.states["bzk_atk"] = std::make_unique<CRecordedAnimation>("bzk_atk");
+    mesh.animations.states["bzk_atk"]->speed = 0.5f;
+    CMeshComponent component(&mesh);
+    unit.ComponentAdd(&component);
+
+    struct SRow
+    {
+        int slot;
+        const char* name;
+        bool loop;
+        float speed;
+    };
+    const SRow rows[] = {
+        {Ashgrave::TEAMMATE_STRAFE_LEFT, "strafe_run_left", true, 1.0f},
+        {Ashgrave::TEAMMATE_SPRINT, "sprint", true, 1.0f},
+        {Ashgrave::TEAMMATE_IDLE3, "idle3", false, 1.0f},
+        {Ashgrave::TEAMMATE_BZK_ATK, "bzk_atk", false, 2.5f},
+        {Ashgrave::TEAMMATE_ATK_PISTOL, "atk_pistol_eye", false, 5.0f},
+        {Ashgrave::TEAMMATE_WALK_DIAGONAL2, "walk_diag_right", true, 1.25f},
+        {Ashgrave::TEAMMATE_WALK_DIAGONAL3, "walk_diag_back_right", true, 1.75f},
+        {Ashgrave::TEAMMATE_RUN_DIAGONAL4, "run_diag_back_left", true, 1.0f},
+        {Ashgrave::TEAMMATE_CARRY_EXTRA4, "carry_right", true, 1.0f},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        auto* state = dynamic_cast<CRecordedAnimation*>(unit.GetAnimation(row.slot));
+        ASSERT_NE(nullptr, state);
+        EXPECT_EQ(row.name, state->name);
+        EXPECT_EQ(row.loop, state->loop);
+        EXPECT_FLOAT_EQ(row.speed, state->speed) << "its own speed times the table's factor";
+        if (row.slot < Ashgrave::kTeammateAttackGroupEnd)
+        {
+            EXPECT_EQ(24u, state->mask.size()) << "a blend mask on every state of the two groups";
+        }
+    }
+    EXPECT_EQ(0u, mesh.animations.states.count("strafe_left")) << "the teammate's names are not asked";
+    EXPECT_EQ(TorvaneApi::GSABM_ANIMBLEND_CUMULATIVE, mesh.skeleton.blendMode);
+
+    unit.ComponentRemove(&component);
+    EXPECT_EQ(nullptr, unit.GetAnimation(Ashgrave::TEAMMATE_WALK));
+    EXPECT_TRUE(mesh.animations.states.at("walk")->mask.empty()) << "the masks go with the mesh";
+}
+
+// --- the world -------------------------------------------------------------------------------------
+
+TEST_F(MainCharacterUnitTest, EnteringTheWorldMakesTheSphereAndTheFistsAndLeavingOrTheEndTakesTheShapesAway)
+{
+    for (bool ragdolls : {false, true})
+    {
+        SCOPED_TRACE(ragdolls ? "ragdolls" : "no ragdolls");
+        options.settings.SetRagdolls(ragdolls ? "On" : "Off");
+        options.settings.SetRagdollInteraction(ragdolls ? "High" : "Off");
+        physics.world.removed.clear();
+        CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
+        unit.SetPosition(CVector3(2.0f, 0.0f, 3.0f));
+        unit.OnEnterWorld();
+
+        EXPECT_EQ(std::set<std::string>{"HeroStaticGeometry"}, physics.world.spheres);
+        CRecordedBody& sphere = physics.world.bodies["HeroStaticGeometry"];
+        EXPECT_FLOAT_EQ(0.3f, sphere.radius);
+        EXPECT_FLOAT_EQ(0.5f, sphere.position.y) << "half a metre above the feet";
+        EXPECT_FLOAT_EQ(10.0f, sphere.damping.first);
+        EXPECT_EQ(2u, sphere.geometry.category);
+        EXPECT_EQ(2u, sphere.geometry.collision);
+        EXPECT_EQ(ragdolls ? 1u : 0u, physics.world.sizes.count("HeroStaticGeometryCollisionRagdoll"));
+        ASSERT_NE(nullptr, unit.GetCurrentWeapon());
+        EXPECT_EQ(CMainCharacterUnit::kFistsWeaponType, unit.GetCurrentWeapon()->weaponType);
+        EXPECT_EQ("_R_Hand", unit.GetCurrentWeapon()->boneName);
+        ASSERT_TRUE(unit.GrenadeThrower && unit.MinePlanter);
+        EXPECT_FLOAT_EQ(0.214f, unit.GrenadeThrower->boneOffset.x);
+        EXPECT_FLOAT_EQ(-0.227f, unit.MinePlanter->boneOrientation.w);
+
+        // A step the way allows carries the sphere along; the unit follows its sphere.
+        unit.MoveTo(CVector3(2.5f, 0.0f, 3.0f));
+        EXPECT_FLOAT_EQ(2.5f, sphere.position.x);
+
+        unit.OnLeaveWorld();
+        EXPECT_TRUE(physics.world.spheres.empty());
+        EXPECT_EQ(ragdolls ? 2u : 1u, physics.world.removed.size());
+    }
+    physics.world.removed.clear();
+    {
+        CMainCharacterUnit unit("Ann", nullptr, "MainCharacterUnit", nullptr);
+        unit.OnEnterWorld();
+    }
+    EXPECT_EQ((std::vector<std::string>{"AnnStaticGeometry", "AnnStaticGeometryCollisionRagdoll"}),
+              physics.world.removed);
+    EXPECT_TRUE(physics.world.spheres.empty() && physics.world.sizes.empty())
+        << "a unit deleted in the world takes its sphere out as a body and its box as a box";
+}
+
+TEST_F(MainCharacterUnitTest, TheStartComesFromTheSceneSettingsAndTheGameModeElseTheBat)
+{
+    Ashgrave::CRPGItemsTemplate* pistol = game.templates.GetOrCreateItemsTemplate("Service Pistol");
+    pistol->SetPropertyValue("Name", "Service Pistol");
+    pistol->SetPropertyValue("Subtype", "1");
+    struct SRow
+    {
+        const char* mode;
+        bool settings;
+        std::string name;   ///< empty: the profile's
+        bool tired;
+        bool infected;
+        bool pistol;
+    };
+    const SRow rows[] = {
+        {"Story", true, "Wren", true, true, true},
+        {"Prologue", true, "Wren", true, false, true},
+        {"Survival", true, "", false, false, true},
+        {"Tutorial", false, "Aldric", false, false, false},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.mode);
+        scene.SetPropertyValue("Game_mode", row.mode);
+        Ashgrave::CRpgGameSettings& settings = game.templates.GetGameSettings();
+        if (row.settings)
+        {
+            TorvaneApi::IRpgSettingsScene* entry = settings.GetOrCreateSceneSettings("party.scs");
+            entry->SetPropertyValue("Player_name", "Wren");
+            entry->SetPropertyValue("Start_weapon_2", "Service Pistol");
+        }
+        else if (TorvaneApi::IRpgSettingsScene* entry = settings.FindSceneSettings("party.scs"))
+            entry->SetPropertyValue("Scene_name", "elsewhere.scs");
+        CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
+        unit.OnEnterWorld();
+        EXPECT_EQ(row.name.empty() ? Ashgrave::GameProfiles().GetProfileName() : row.name, unit.DisplayName);
+        EXPECT_EQ(row.tired, unit.TirednessTracked);
+        EXPECT_EQ(row.infected, unit.Infected);
+        ASSERT_NE(nullptr, unit.GetCurrentWeapon());
+        EXPECT_EQ(row.pistol ? 1 : CMainCharacterUnit::kFistsWeaponType, unit.GetCurrentWeapon()->weaponType)
+            << "a start weapon goes into the bare hands";
+        unit.OnLeaveWorld();
+    }
+}
+
+// --- footsteps --------------------------------------------------------------------------------------
+
+class MainCharacterFootstepsTest : public MainCharacterUnitTest
+{
+protected:
+    MainCharacterFootstepsTest() : unit("Hero", nullptr, "MainCharacterUnit", nullptr) {}
+
+    void SetUp() override
+    {
+        MainCharacterUnitTest::SetUp();
+        apis.sound = &sound;
+        for (auto* effect : {&walking, &running})
+        {
+            Ashgrave::SSoundEffectSettings looped;
+            looped.soundFile = effect == &walking ? "Walking.wav" : "Running.wav";
+            looped.looping = true;
+            looped.unpositioned = true;
+            effect->Configure(looped);
+            effect->Activate();
+        }
+        unit.InitilizeStates(nullptr);
+        SetAttribute(unit, 11, 100.0f, 100.0f);
+        SetAttribute(unit, 15, 10.0f, 100.0f);
+        unit.WalkingSound = &walking;
+        unit.RunningSound = &running;
+        sound.ClearCalls();
+    }
+
+    /// Which of the two footsteps play now, by the sound double's last play or stop of each.
+    std::string Playing()
+    {
+        for (const std::string& call : sound.GetCalls())
+            for (auto* effect : {&walking, &running})
+            {
+                const std::string source = effect->GetSoundSource()->GetName();
+                if (call == source + ":Stop()")
+                    playing[effect] = false;
+                else if (call.rfind(source + ":Play(", 0) == 0)
+                    playing[effect] = true;
+            }
+        sound.ClearCalls();
+        return std::string(playing[&walking] ? "walk" : "") + (playing[&running] ? "run" : "");
+    }
+
+    GameFaceFakes::CHandedApis apis;
+    TestSupport::CSoundInterfaceDouble sound;
+    Ashgrave::CSoundEffect walking{"Walking", nullptr, "EffectCharacterWalkingSound", nullptr};
+    Ashgrave::CSoundEffect running{"Running", nullptr, "EffectCharacterRunningSound", nullptr};
+    std::map<Ashgrave::CSoundEffect*, bool> playing{{&walking, true}, {&running, true}};
+    CMainCharacterUnit unit;
+};
+
+TEST_F(MainCharacterFootstepsTest, TheFootstepsFollowWalkingStrafingAndRunning)
+{
+    unit.StartWalking(true);
+    EXPECT_EQ("walk", Playing());
+    unit.StartRunning();
+    EXPECT_EQ("run", Playing());
+    unit.StartStrafing(true);
+    EXPECT_EQ("run", Playing()) << "strafing while running plays the running steps";
+    unit.StopRunning();
+    EXPECT_EQ("walk", Playing()) << "still walking and strafing";
+    unit.StopWalking();
+    EXPECT_EQ("walk", Playing()) << "stopping the walk while strafing keeps the walking steps";
+    unit.StopStrafing();
+    EXPECT_EQ("", Playing());
+    unit.StartWalking(true);
+    unit.HitObstacle();
+    EXPECT_EQ("", Playing()) << "an obstacle stops both";
+}
+
+TEST_F(MainCharacterFootstepsTest, MoreThanTwiceTheMaximumEncumbranceKeepsTheUnitFromWalkingOrStrafing)
+{
+    SetAttribute(unit, 15, 201.0f, 100.0f);
+    unit.StartWalking(true);
+    unit.StartStrafing(false);
+    EXPECT_FALSE(unit.IsWalking());
+    EXPECT_FALSE(unit.StrafeState->IsActive());
+    SetAttribute(unit, 15, 200.0f, 100.0f);
+    unit.StartWalking(true);
+    EXPECT_TRUE(unit.IsWalking()) << "twice the maximum still walks";
+}
+
+// --- hits, fainting and revival ---------------------------------------------------------------
+
+TEST_F(MainCharacterUnitTest, AHitBreaksOffARevivalAndFaintingAndRevivingKeepHealthAndShapes)
+{
+    CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
+    unit.OnEnterWorld();
+    SetAttribute(unit, 10, 40.0f, 100.0f);
+    Ashgrave::CTeammateUnit downed("Bob", nullptr, "TeammateUnit", nullptr);
+    downed.Down = true;
+    downed.StartRevive();
+    ASSERT_EQ(Ashgrave::CScavengeLogic::kScavenging, downed.GetScavengeState());
+    unit.RevivedUnit = &downed;
+    unit.ReviveDistance = 0.5f;
+
+    unit.TakeHit(5.0f, nullptr, nullptr, 0, CVector3(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(Ashgrave::CScavengeLogic::kOutOfReach, downed.GetScavengeState()) << "the revival starts over";
+    EXPECT_EQ(nullptr, unit.RevivedUnit);
+    const float hurt = unit.RpgRecord.GetSecondaryAttribute(10)->current;
+
+    unit.Faint();
+    EXPECT_TRUE(unit.Down);
+    EXPECT_FALSE(unit.IsDead()) << "down is not dead";
+    EXPECT_EQ(unit.FaintState, unit.GetCurrentState());
+    unit.TakeHit(50.0f, nullptr, nullptr, 0, CVector3(0.0f, 0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(hurt, unit.RpgRecord.GetSecondaryAttribute(10)->current) << "no hits while down";
+    EXPECT_EQ(1u, physics.world.spheres.size()) << "fainting leaves the sphere";
+    unit.Revive();
+    EXPECT_FALSE(unit.Down);
+    EXPECT_EQ(unit.IdleState, unit.GetCurrentState());
+    EXPECT_FLOAT_EQ(hurt, unit.RpgRecord.GetSecondaryAttribute(10)->current) << "reviving refills nothing";
+    SetAttribute(unit, 10, 0.0f, 100.0f);
+    EXPECT_TRUE(unit.IsDead());
+    unit.OnLeaveWorld();
+}
+
+// --- the warnings -------------------------------------------------------------------------------------
+
+TEST_F(MainCharacterUnitTest, TheLowHealthTintWeighsWoundsAgainstTheInfectionAndTheStaminaWarningPlaysOncePerFall)
+{
+    struct SRow
+    {
+        float health;
+        float infection;
+        bool low;
+        float tint;
+    };
+    const SRow rows[] = {
+        {60.0f, 70.0f, true, 0.4f},    // the virus: 30 of 100
+        {60.0f, 0.0f, false, 0.0f},
+        {30.0f, 0.0f, true, 0.4f},     // the wounds: 30 of 100
+        {40.0f, 80.0f, true, 0.6f},    // the virus is worse: 20 of 100
+        {10.0f, 20.0f, true, 0.8f},    // the wounds are worse: 10 of 100
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.health) + " " + std::to_string(row.infection));
+        scene.EffectPool.Release();
+        CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
+        SetAttribute(unit, 10, row.health, 100.0f);
+        unit.Infection = row.infection;
+        unit.UpdateLowHealth(16);
+        if (row.low)
+        {
+            ASSERT_NE(nullptr, unit.LowHealthEffect);
+            EXPECT_EQ(CMainCharacterUnit::kLowHealthEffect, unit.LowHealthEffect->GetEffectType());
+            EXPECT_NEAR(row.tint, unit.LowHealthFade.end, 1e-5f);
+            EXPECT_TRUE(unit.LowHealthFade.done) << "the fade reaches the tint within the frame";
+        }
+        else
+        {
+            EXPECT_EQ(nullptr, unit.LowHealthEffect);
+        }
+    }
+
+    scene.EffectPool.Release();
+    CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
+    SetAttribute(unit, 11, 40.0f, 100.0f);
+    unit.UpdateLowStamina(16);
+    Ashgrave::CEffect* warning = unit.LowStaminaEffect;
+    ASSERT_NE(nullptr, warning);
+    EXPECT_EQ(CMainCharacterUnit::kLowStaminaEffect, warning->GetEffectType());
+    unit.UpdateLowStamina(16);
+    EXPECT_EQ(warning, unit.LowStaminaEffect) << "one warning for one fall";
+    SetAttribute(unit, 11, 60.0f, 100.0f);
+    warning->Deactivate();
+    unit.UpdateLowStamina(16);
+    EXPECT_EQ(nullptr, unit.LowStaminaEffect) << "back above half, the played warning is forgotten";
+}
+
+TEST_F(MainCharacterUnitTest, ZZWalkProbe)
+{
+    CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
+    unit.SetPropertyValue("ForwardMovementSpeed", "5.0");
+    unit.SetDirection(CVector3(0.0f, 0.0f, -1.0f));
+    unit.OnEnterWorld();
+    const CVector3 before = unit.GetPosition();
+    unit.StartWalking(true);
+    for (int i = 0; i < 10; ++i) { unit.Update(40); unit.UpdateAI(40); }
+    const CVector3 after = unit.GetPosition();
+    std::printf("walk %f %f -> %f %f state %s walkActive %d\n", before.x, before.z, after.x, after.z,
+                unit.GetCurrentState() ? unit.GetCurrentState()->GetName().c_str() : "none", unit.WalkState && unit.WalkState->IsActive());
+    unit.OnLeaveWorld();
+}
+
+}
