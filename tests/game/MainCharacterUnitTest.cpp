@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -111,6 +113,31 @@ TEST_F(MainCharacterUnitTest, ANewMainCharacterHasItsValuesAndItsSaveSideLivesIn
         EXPECT_EQ(std::vector<Ashgrave::CSerializableInterface*>{unit.GetSaveSide()}, game.saves.GetObjects());
     }
     EXPECT_TRUE(game.saves.GetObjects().empty()) << "the destruction takes the save side out";
+}
+
+TEST_F(MainCharacterUnitTest, TheGameSavesFileKeepsTheMainCharactersRecordAndALoadGivesItBack)
+{
+    char pattern[] = "/tmp/torvane-test-XXXXXX";
+    ASSERT_NE(nullptr, ::mkdtemp(pattern));
+    const std::string file = std::string(pattern) + "/Story_game.sav";
+    {
+        CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
+        unit.RpgRecord.characterLevel = 4;
+        unit.Infected = true;
+        unit.Infection = 37.5f;
+        unit.Tiredness = 12.0f;
+        unit.TirednessTracked = true;
+        ASSERT_TRUE(game.saves.SerializeFile(file, false));
+    }
+    CMainCharacterUnit restored("Hero", nullptr, "MainCharacterUnit", nullptr);
+    ASSERT_TRUE(game.saves.SerializeFile(file, true));
+    EXPECT_EQ(4, restored.RpgRecord.characterLevel);
+    EXPECT_TRUE(restored.Infected);
+    EXPECT_FLOAT_EQ(37.5f, restored.Infection);
+    EXPECT_FLOAT_EQ(12.0f, restored.Tiredness);
+    EXPECT_TRUE(restored.TirednessTracked);
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
 }
 
 // --- animation -------------------------------------------------------------------------------
@@ -428,19 +455,5 @@ TEST_F(MainCharacterUnitTest, TheLowHealthTintWeighsWoundsAgainstTheInfectionAnd
     EXPECT_EQ(nullptr, unit.LowStaminaEffect) << "back above half, the played warning is forgotten";
 }
 
-TEST_F(MainCharacterUnitTest, ZZWalkProbe)
-{
-    CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
-    unit.SetPropertyValue("ForwardMovementSpeed", "5.0");
-    unit.SetDirection(CVector3(0.0f, 0.0f, -1.0f));
-    unit.OnEnterWorld();
-    const CVector3 before = unit.GetPosition();
-    unit.StartWalking(true);
-    for (int i = 0; i < 10; ++i) { unit.Update(40); unit.UpdateAI(40); }
-    const CVector3 after = unit.GetPosition();
-    std::printf("walk %f %f -> %f %f state %s walkActive %d\n", before.x, before.z, after.x, after.z,
-                unit.GetCurrentState() ? unit.GetCurrentState()->GetName().c_str() : "none", unit.WalkState && unit.WalkState->IsActive());
-    unit.OnLeaveWorld();
-}
 
 }
