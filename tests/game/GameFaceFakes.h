@@ -13,6 +13,8 @@
 #include "game/GUIHost.h"
 #include "game/GameLog.h"
 #include "game/ProjectPlace.h"
+#include "game/input/GameKeyBindings.h"
+#include "game/input/KeyBindings.h"
 #include "game/settings/GameDifficulty.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
@@ -133,6 +135,17 @@ public:
 
 private:
     Ashgrave::CHandedFace<Ashgrave::IGameSettings> handed{*this};
+};
+
+/// The key bindings a test plays with.
+class CHandedKeyBindings : public Ashgrave::IGameKeyBindings
+{
+public:
+    Ashgrave::CKeyBindings& GetKeyBindings() override { return bindings; }
+    Ashgrave::CKeyBindings bindings;   ///< bound by the test
+
+private:
+    Ashgrave::CHandedFace<Ashgrave::IGameKeyBindings> handed{*this};
 };
 
 /// The difficulty the options set, noted.

@@ -12,6 +12,9 @@
 #include "game/actors/ActorScene.h"
 #include "game/effects/Effect.h"
 #include "game/effects/SoundEffect.h"
+#include "game/inventory/InventoryItem.h"
+#include "game/player/ActorPlayer.h"
+#include "game/player/PlayerControllers.h"
 #include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/rpg/RPGAttribute.h"
@@ -42,12 +45,13 @@ using namespace PartyUnitFakes;
 using Ashgrave::CMainCharacterUnit;
 using TorvaneMath::CVector3;
 
-/// The scene, its pool open to the test.
+/// The scene, its pool and its human player open to the test.
 class CMainCharacterScene : public Ashgrave::CActorScene
 {
 public:
     CMainCharacterScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
     using CActorScene::EffectPool;
+    using CActorScene::HumanPlayer;
 };
 
 /// The rules' game of the test, with a save manager of the game.
@@ -399,6 +403,61 @@ TEST_F(MainCharacterUnitTest, AHitBreaksOffARevivalAndFaintingAndRevivingKeepHea
     SetAttribute(unit, 10, 0.0f, 100.0f);
     EXPECT_TRUE(unit.IsDead());
     unit.OnLeaveWorld();
+}
+
+TEST_F(MainCharacterUnitTest, HoldingActionByADownedTeammateRevivesItWithAKitAndLettingGoBreaksTheRevivalOff)
+{
+    // The player's controls, "Action" on the space bar, "WalkForward" on W.
+    const int kSpace = 57, kW = 17, kPressed = 2, kReleased = 0;
+    GameFaceFakes::CHandedKeyBindings keys;
+    keys.bindings.BindKey(kSpace, 16);
+    keys.bindings.BindKey(kW, 0);
+    CMainCharacterUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
+    hero.InitilizeStates(nullptr);
+    Ashgrave::CActorPlayer player("Player", nullptr, "Player", nullptr);
+    player.SetControlledUnit(&hero);
+    scene.HumanPlayer = &player;
+    Ashgrave::CPlayerBirdsEyeController& controller = scene.GetBirdsEyeController();
+    player.SetController(&controller);
+    controller.Attach(&player);
+    Ashgrave::CTeammateUnit downed("Bob", nullptr, "TeammateUnit", nullptr);
+    downed.SetPosition(CVector3(0.5f, 0.0f, 0.0f));
+    downed.Down = true;
+    scene.AddUnit(&hero);
+    scene.AddUnit(&downed);
+    auto key = [](int code, int state) {
+        Ashgrave::SKeyEvent event;
+        event.code = code;
+        event.state = state;
+        return event;
+    };
+
+    // In reach, without a medical kit: the player is told and revives nobody.
+    downed.CScavengeLogic::Update(16, downed.GetPosition());
+    ASSERT_EQ(Ashgrave::CScavengeLogic::kInReach, downed.GetScavengeState());
+    controller.OnKeyboardInput(key(kSpace, kPressed));
+    EXPECT_EQ(nullptr, hero.RevivedUnit);
+    EXPECT_NE(std::string::npos, log.Text().find("You do not have a medical kit to revive squad member"));
+
+    // With one, the press starts the revival; while it runs only "Action" counts.
+    Ashgrave::CInventoryItem& kit = hero.Inventory.items[0];
+    kit.itemTemplate = game.templates.GetOrCreateItemsTemplate("Medical Kit");
+    kit.type = Ashgrave::kItemMedicalKit;
+    kit.quantity = 1;
+    controller.OnKeyboardInput(key(kSpace, kPressed));
+    EXPECT_EQ(&downed, hero.RevivedUnit);
+    EXPECT_EQ(Ashgrave::CScavengeLogic::kScavenging, downed.GetScavengeState());
+    controller.OnKeyboardInput(key(kW, kPressed));
+    EXPECT_FALSE(hero.IsWalking()) << "a key but \"Action\" is ignored while reviving";
+    controller.OnKeyboardInput(key(kSpace, kReleased));
+    EXPECT_EQ(nullptr, hero.RevivedUnit);
+    EXPECT_EQ(Ashgrave::CScavengeLogic::kOutOfReach, downed.GetScavengeState()) << "letting go breaks it off";
+    EXPECT_FLOAT_EQ(-1.0f, hero.ReviveDistance);
+
+    player.SetController(nullptr);
+    scene.HumanPlayer = nullptr;
+    scene.RemoveUnit(&downed);
+    scene.RemoveUnit(&hero);
 }
 
 // --- the warnings -------------------------------------------------------------------------------------

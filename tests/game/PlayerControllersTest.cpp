@@ -87,17 +87,6 @@ public:
     CHeldKeyboard held;
 };
 
-/// The bindings the test plays with.
-class CHandedBindings : public Ashgrave::IGameKeyBindings
-{
-public:
-    Ashgrave::CKeyBindings& GetKeyBindings() override { return bindings; }
-    Ashgrave::CKeyBindings bindings;
-
-private:
-    Ashgrave::CHandedFace<Ashgrave::IGameKeyBindings> handed{*this};
-};
-
 /// The main camera: where it was put and where it was told to look.
 class CPlacedCamera : public CStubCamera
 {
@@ -169,7 +158,7 @@ protected:
     GameFaceFakes::CHandedApis apis;
     GameFaceFakes::CHandedPlace place;
     CHeldInput input;
-    CHandedBindings bindings;
+    GameFaceFakes::CHandedKeyBindings bindings;
     std::vector<std::string> orders;
     COrderedUnit hero{"Hero", orders};
     COrderedUnit tank{"Tank", orders};
