@@ -22,6 +22,7 @@
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/spawners/SpawnedAlly.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/party/PartyItems.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/AshgraveRpg/IRPGItemsTemplate.h>
@@ -143,21 +144,10 @@ struct SStagedNPC
 /// The character's save side, when the unit carries it.
 ISpawnedAlly* AllyOf(CBaseUnit* unit) { return dynamic_cast<ISpawnedAlly*>(unit); }
 
-/// The item template of a saved name: an item template, else a named entry of the game settings.
-TorvaneApi::IRPGItemsTemplate* FindSavedItemTemplate(const std::string& name)
-{
-    if (name == "NULL")
-        return nullptr;
-    CRPGTemplateManager& templates = RpgGame().GetTemplates();
-    if (TorvaneApi::IRPGItemsTemplate* found = templates.FindItemsTemplate(name))
-        return found;
-    return templates.GetGameSettings().FindDoctrine(name);
-}
-
 /// Gives the item the staged fields; what the record lacked stays the item's.
 void ApplyItem(const SStagedItem& staged, SAllyItemRecord& item)
 {
-    item.itemTemplate = FindSavedItemTemplate(staged.templateName);
+    item.itemTemplate = FindPartyItemTemplate(staged.templateName);
     for (int i = 0; i < SAllyItemRecord::kTexts; ++i)
         item.texts[i] = staged.texts[i];
     for (int i = 0; i < SAllyItemRecord::kCounts; ++i)

@@ -19,6 +19,7 @@
 #include "game/profiles/ProfilesManager.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
+#include "game/rpg/data/RPGTemplateManager.h"
 #include "game/rpg/data/RpgGameSettings.h"
 #include "game/save/LoadSaveManager.h"
 #include "game/settings/SettingsManager.h"
@@ -124,6 +125,11 @@ TEST_F(MainCharacterUnitTest, TheGameSavesFileKeepsTheMainCharactersRecordAndALo
     char pattern[] = "/tmp/torvane-test-XXXXXX";
     ASSERT_NE(nullptr, ::mkdtemp(pattern));
     const std::string file = std::string(pattern) + "/Story_game.sav";
+    Ashgrave::CRPGItemsTemplate* water = game.templates.GetOrCreateItemsTemplate("Water");
+    water->SetPropertyValue("Name", "Water");
+    Ashgrave::CRPGItemsTemplate* pistol = game.templates.GetOrCreateItemsTemplate("Pistol_Luger");
+    pistol->SetPropertyValue("Name", "Pistol_Luger");
+    pistol->SetPropertyValue("Subtype", "2");
     {
         CMainCharacterUnit unit("Hero", nullptr, "MainCharacterUnit", nullptr);
         unit.RpgRecord.characterLevel = 4;
@@ -131,10 +137,28 @@ TEST_F(MainCharacterUnitTest, TheGameSavesFileKeepsTheMainCharactersRecordAndALo
         unit.Infection = 37.5f;
         unit.Tiredness = 12.0f;
         unit.TirednessTracked = true;
+        // The items go through the inventory: a backpack stack and the weapon of slot 2, selected.
+        unit.Inventory.items[3].itemTemplate = water;
+        unit.Inventory.items[3].templateName = "Water";
+        unit.Inventory.items[3].quantity = 4;
+        unit.Inventory.weaponSlots[1].itemTemplate = pistol;
+        unit.Inventory.weaponSlots[1].templateName = "Pistol_Luger";
+        unit.Inventory.weaponSlots[1].stats.durability = 41;
+        unit.SelectWeaponSlot(2);
+        unit.SetAutoEquip(false);
         ASSERT_TRUE(game.saves.SerializeFile(file, false));
     }
     CMainCharacterUnit restored("Hero", nullptr, "MainCharacterUnit", nullptr);
     ASSERT_TRUE(game.saves.SerializeFile(file, true));
+    EXPECT_EQ(water, restored.Inventory.items[3].itemTemplate);
+    EXPECT_EQ(4, restored.Inventory.items[3].quantity);
+    EXPECT_TRUE(restored.Inventory.items[4].IsEmpty());
+    EXPECT_EQ(pistol, restored.Inventory.weaponSlots[1].itemTemplate);
+    EXPECT_EQ(41, restored.Inventory.weaponSlots[1].stats.durability);
+    EXPECT_EQ(2, restored.ActiveWeaponSlot);
+    ASSERT_TRUE(restored.CurrentWeapon);
+    EXPECT_EQ("Pistol_Luger", restored.CurrentWeapon->templateName);
+    EXPECT_FALSE(restored.Inventory.autoEquip);
     EXPECT_EQ(4, restored.RpgRecord.characterLevel);
     EXPECT_TRUE(restored.Infected);
     EXPECT_FLOAT_EQ(37.5f, restored.Infection);

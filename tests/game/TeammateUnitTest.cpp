@@ -1,8 +1,8 @@
 // The teammate unit: its properties, its states and planner through the
 // party's partners, its physics boxes in and out of the world, its weapon
-// slots and right-hand holds, the animation states it binds from its mesh
-// and its blend masks, and its making through the game's factory table on
-// the real logic module.
+// slots, right-hand holds and the items its save records carry, the
+// animation states it binds from its mesh and its blend masks, and its
+// making through the game's factory table on the real logic module.
 
 #include "tests/game/ActorFactoriesFixture.h"
 #include "tests/game/RpgDataFixture.h"
@@ -30,6 +30,8 @@
 #include "game/units/BaseUnitState.h"
 #include "game/units/Weapon.h"
 #include "game/units/WeaponKinds.h"
+#include "game/units/party/CharacterRecord.h"
+#include "game/units/party/PartyItems.h"
 #include "game/units/party/PartyPartners.h"
 #include "game/units/party/TeammateSpawnerLink.h"
 #include "game/units/party/TeammateUnit.h"
@@ -590,6 +592,190 @@ TEST_F(TeammateUnitTest, TheRepairPriceIsTheTradePriceTimesTheDurabilityLostAndC
     unit.Inventory.ClearItem(&water);
     EXPECT_EQ(0, unit.GetWaterCount());
     EXPECT_EQ(0, unit.HasInventoryItem("Water")) << "an emptied record keeps its name but holds nothing";
+}
+
+// --- the items the save records carry --------------------------------------------------------
+
+/// Teammates with item templates known to the rules: a weapon and a letter.
+class TeammateItemsTest : public TeammateUnitTest
+{
+protected:
+    void SetUp() override
+    {
+        TeammateUnitTest::SetUp();
+        pistol = Template("Pistol_Luger", "2");
+        letter = Template("Letter", "0");
+    }
+
+    Ashgrave::CRPGItemsTemplate* Template(const std::string& name, const char* subtype)
+    {
+        Ashgrave::CRPGItemsTemplate* made = game.templates.GetOrCreateItemsTemplate(name);
+        made->SetPropertyValue("Name", name);
+        made->SetPropertyValue("Subtype", subtype);
+        return made;
+    }
+
+    /// An item of the template with every field a record keeps set apart from the empty item's.
+    static void Fill(Ashgrave::CInventoryItem& item, Ashgrave::CRPGItemsTemplate* itemTemplate, int quantity)
+    {
+        const std::string name = itemTemplate->GetPropertyValue("Name");
+        item.itemTemplate = itemTemplate;
+        item.templateName = name;
+        item.name = name + " shown";
+        item.type = 1;
+        item.subtype = 2;
+        item.weight = 1.25f;
+        item.quantity = quantity;
+        item.image = "set:Dedaro_Inventory image:" + name;
+        item.rankImage = "set:Ranks image:Gold";
+        item.enhancementImage = "set:Marks image:Enhanced";
+        item.stats.rarity = 2;
+        item.stats.durability = 41;
+        item.stats.bonuses[3] = 7.5f;
+    }
+
+    /// Whether the two items hold the same content, as the records keep it.
+    static void ExpectSameItem(const Ashgrave::CInventoryItem& expected, const Ashgrave::CInventoryItem& actual)
+    {
+        EXPECT_EQ(expected.itemTemplate, actual.itemTemplate);
+        EXPECT_EQ(expected.templateName, actual.templateName);
+        EXPECT_EQ(expected.name, actual.name);
+        EXPECT_EQ(expected.type, actual.type);
+        EXPECT_EQ(expected.subtype, actual.subtype);
+        EXPECT_EQ(expected.weight, actual.weight);
+        EXPECT_EQ(expected.quantity, actual.quantity);
+        EXPECT_EQ(expected.image, actual.image);
+        EXPECT_EQ(expected.rankImage, actual.rankImage);
+        EXPECT_EQ(expected.enhancementImage, actual.enhancementImage);
+        EXPECT_EQ(expected.stats.rarity, actual.stats.rarity);
+        EXPECT_EQ(expected.stats.durability, actual.stats.durability);
+        EXPECT_EQ(expected.stats.bonuses, actual.stats.bonuses);
+    }
+
+    Ashgrave::CRPGItemsTemplate* pistol = nullptr;
+    Ashgrave::CRPGItemsTemplate* letter = nullptr;
+};
+
+TEST_F(TeammateItemsTest, ItemsGoThroughBothRecordsIntoAnotherTeammateAndEmptyOnesEmptyTheTarget)
+{
+    using Ashgrave::EAllyItemList;
+    CTeammateUnit source("Bob", nullptr, "TeammateUnit", nullptr);
+    CTeammateUnit target("Ann", nullptr, "TeammateUnit", nullptr);
+    struct SRow
+    {
+        EAllyItemList list;
+        int index;      ///< in the list
+        bool inPartySave; ///< the party save keeps the list
+        bool filled;
+    };
+    const SRow rows[] = {{EAllyItemList::Backpack, 0, true, true},     {EAllyItemList::Backpack, 14, true, true},
+                         {EAllyItemList::Backpack, 6, true, false},    {EAllyItemList::WeaponSlots, 0, true, true},
+                         {EAllyItemList::WeaponSlots, 2, true, false}, {EAllyItemList::TradeList, 19, false, true}};
+    EXPECT_EQ(15, source.CountItems(EAllyItemList::Backpack));
+    EXPECT_EQ(3, source.CountItems(EAllyItemList::WeaponSlots));
+    EXPECT_EQ(20, source.CountItems(EAllyItemList::TradeList));
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(static_cast<int>(row.list)) + "/" + std::to_string(row.index));
+        Ashgrave::SAllyItemRecord read;
+        read.itemTemplate = letter;
+        source.GetItem(row.list, row.index, read);
+        EXPECT_EQ(nullptr, read.itemTemplate) << "an empty item gives the empty record";
+
+        Ashgrave::CInventoryItem original;
+        Fill(original, pistol, row.filled ? 3 : 0);
+        if (!row.filled)
+            original.MakeEmpty();
+        // The target holds something else, which the record replaces or empties.
+        Ashgrave::CInventoryItem letterItem;
+        Fill(letterItem, letter, 1);
+        target.SetItem(row.list, row.index, Ashgrave::AllyItemRecordOf(letterItem));
+
+        Ashgrave::SAllyItemRecord record = Ashgrave::AllyItemRecordOf(original);
+        source.SetItem(row.list, row.index, record);
+        source.GetItem(row.list, row.index, read);
+        target.SetItem(row.list, row.index, read);
+        Ashgrave::SAllyItemRecord arrived;
+        target.GetItem(row.list, row.index, arrived);
+        Ashgrave::CInventoryItem result;
+        Ashgrave::LoadAllyItemRecord(arrived, result);
+        if (row.filled)
+            ExpectSameItem(original, result);
+        else
+            EXPECT_TRUE(result.IsEmpty());
+
+        // The party save's record carries the same item.
+        if (row.inPartySave)
+        {
+            Ashgrave::CInventoryItem saved;
+            Fill(saved, letter, 1);
+            Ashgrave::LoadSavedItem(Ashgrave::SavedItemOf(original), saved);
+            if (row.filled)
+                ExpectSameItem(original, saved);
+            else
+                EXPECT_TRUE(saved.IsEmpty());
+        }
+        source.ClearItem(row.list, row.index);
+        source.GetItem(row.list, row.index, read);
+        EXPECT_EQ(nullptr, read.itemTemplate);
+    }
+
+    // Outside a list: the empty record, and nothing is changed.
+    Ashgrave::SAllyItemRecord outside;
+    Fill(target.Inventory.weaponSlots[0], pistol, 0);
+    target.GetItem(EAllyItemList::WeaponSlots, 3, outside);
+    EXPECT_EQ(nullptr, outside.itemTemplate);
+    target.SetItem(EAllyItemList::WeaponSlots, -1, Ashgrave::SAllyItemRecord());
+    target.ClearItem(EAllyItemList::Backpack, 15);
+    EXPECT_FALSE(target.Inventory.weaponSlots[0].IsEmpty());
+
+    target.SetAutoEquip(false);
+    EXPECT_FALSE(target.Inventory.autoEquip);
+    EXPECT_FALSE(target.GetAutoEquip());
+}
+
+TEST_F(TeammateItemsTest, SelectingAWeaponSlotEquipsItsWeaponElseTheFists)
+{
+    CTeammateUnit unit("Bob", nullptr, "TeammateUnit", nullptr);
+    Fill(unit.Inventory.weaponSlots[0], pistol, 0);
+    Fill(unit.Inventory.weaponSlots[2], letter, 0);
+    struct SRow
+    {
+        int slot;
+        int active;             ///< the active slot after
+        const char* inHand;     ///< the weapon's template after
+    };
+    const SRow rows[] = {{1, 1, "Pistol_Luger"}, {2, 2, "Fists"}, {1, 1, "Pistol_Luger"},
+                         {3, 3, "Fists"},        {0, 3, "Fists"}, {4, 3, "Fists"}};
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.slot);
+        unit.SelectWeaponSlot(row.slot);
+        EXPECT_EQ(row.active, unit.ActiveWeaponSlot);
+        EXPECT_EQ(row.active, unit.GetActiveSlotNumber());
+        ASSERT_TRUE(unit.CurrentWeapon);
+        EXPECT_EQ(row.inHand, unit.CurrentWeapon->templateName);
+    }
+}
+
+TEST_F(TeammateItemsTest, AnUnknownTemplateLoadsAsAnEmptyItemWithOneLogLineAndTheOtherItemsLoad)
+{
+    Ashgrave::CInventoryItem known;
+    Fill(known, pistol, 2);
+    Ashgrave::SSavedItem gone = Ashgrave::SavedItemOf(known);
+    gone.templateName = "Pistol_Gone";
+    const Ashgrave::SSavedItem records[] = {gone, Ashgrave::SavedItemOf(known)};
+
+    CTeammateUnit unit("Bob", nullptr, "TeammateUnit", nullptr);
+    Fill(unit.Inventory.items[0], letter, 1);
+    log.Clear();
+    for (int index = 0; index < 2; ++index)
+        Ashgrave::LoadSavedItem(records[index], unit.Inventory.items[static_cast<std::size_t>(index)]);
+    EXPECT_TRUE(unit.Inventory.items[0].IsEmpty());
+    EXPECT_EQ(Ashgrave::CInventoryItem::kEmptyDescription, unit.Inventory.items[0].description);
+    ExpectSameItem(known, unit.Inventory.items[1]);
+    EXPECT_EQ(1, log.Count("Pistol_Gone"));
+    EXPECT_EQ(1u, log.Lines().size());
 }
 
 // --- animation ------------------------------------------------------------------------------------

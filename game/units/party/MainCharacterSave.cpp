@@ -16,8 +16,10 @@
 #include "game/save/LoadSaveManager.h"
 #include "game/save/SerializableInterface.h"
 #include "game/units/Lantern.h"
+#include "game/units/party/PartyItems.h"
 #include "game/units/party/PartySaveRecord.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -32,11 +34,62 @@ CActorScene* SaveScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetC
 /// How far from the main character a rejoining teammate may be placed.
 constexpr float kRejoinRadius = 5.0f;
 
-/// A teammate of the party as the record sees it.
-class CTeammateSaveSubject : public IPartyMemberSaveSubject
+/// A saved character's items over its unit's inventory, for either face of the record.
+template <class TFace>
+class TInventorySubject : public TFace
 {
 public:
-    CTeammateSaveSubject(CTeammateUnit& theUnit, CBaseUnit& thePlayer) : unit(theUnit), player(thePlayer) {}
+    /// The items of that unit's inventory.
+    explicit TInventorySubject(CTeammateUnit& theUnit) : owner(theUnit) {}
+
+    /// The item's record; the empty record for an index outside 0 .. 17.
+    SSavedItem SaveItem(int index) override
+    {
+        CInventoryItem* item = ItemAt(index);
+        return item != nullptr ? SavedItemOf(*item) : SSavedItem();
+    }
+    /// Gives the item the record's fields; nothing outside 0 .. 17.
+    void LoadItem(int index, const SSavedItem& record) override
+    {
+        if (CInventoryItem* item = ItemAt(index))
+            LoadSavedItem(record, *item);
+    }
+    /// Empties the item; nothing outside 0 .. 17.
+    void ClearItem(int index) override
+    {
+        if (CInventoryItem* item = ItemAt(index))
+            item->MakeEmpty();
+    }
+    /// The unit's selection of its weapon slot.
+    void SelectWeaponSlot(int slot) override { owner.SelectWeaponSlot(slot); }
+    /// The inventory's auto-equip setting.
+    bool GetAutoEquip() override { return owner.GetAutoEquip(); }
+    /// Sets the inventory's auto-equip setting.
+    void SetAutoEquip(bool autoEquip) override { owner.SetAutoEquip(autoEquip); }
+
+private:
+    /// The backpack item (0 .. 14) or weapon slot (15 .. 17) of the index, or null.
+    CInventoryItem* ItemAt(int index)
+    {
+        if (index >= kFirstWeaponSlotItem)
+            return owner.Inventory.GetWeaponSlot(index - kFirstWeaponSlotItem + 1);
+        std::vector<CInventoryItem>& items = owner.Inventory.items;
+        return index >= 0 && static_cast<std::size_t>(index) < items.size()
+                   ? &items[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
+
+    CTeammateUnit& owner;
+};
+
+/// A teammate of the party as the record sees it.
+class CTeammateSaveSubject : public TInventorySubject<IPartyMemberSaveSubject>
+{
+public:
+    CTeammateSaveSubject(CTeammateUnit& theUnit, CBaseUnit& thePlayer)
+        : TInventorySubject(theUnit), unit(theUnit), player(thePlayer)
+    {
+    }
 
     CUnitRpgManager& GetRpgRecord() override { return unit.RpgRecord; }
     int GetActiveWeaponSlot() override { return unit.ActiveWeaponSlot; }
@@ -83,10 +136,10 @@ private:
 };
 
 /// The main character and the game around it as the record sees them.
-class CMainCharacterSaveSubject : public IPartySaveSubject
+class CMainCharacterSaveSubject : public TInventorySubject<IPartySaveSubject>
 {
 public:
-    explicit CMainCharacterSaveSubject(CMainCharacterUnit& theUnit) : unit(theUnit) {}
+    explicit CMainCharacterSaveSubject(CMainCharacterUnit& theUnit) : TInventorySubject(theUnit), unit(theUnit) {}
 
     CUnitRpgManager& GetRpgRecord() override { return unit.RpgRecord; }
     int GetActiveWeaponSlot() override { return unit.ActiveWeaponSlot; }

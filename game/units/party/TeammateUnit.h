@@ -48,6 +48,7 @@ namespace Ashgrave
 {
 
 class CRPGAlliesTemplate;
+class CRPGItemsTemplate;
 class ITeammateSpawnerLink;
 
 /// The animation slots of a teammate, the movement group first, then the
@@ -218,6 +219,21 @@ public:
     bool GetUsesLantern() const override { return UsesLantern; }
     /// The active weapon slot's number (0: none).
     int GetActiveSlotNumber() override { return ActiveWeaponSlot; }
+    /// The size of the inventory's list: 15 backpack items, 3 weapon slots, 20 trade records.
+    int CountItems(EAllyItemList list) override;
+    /// The record of the inventory item at the index; the empty record outside the list.
+    void GetItem(EAllyItemList list, int index, SAllyItemRecord& record) override;
+    /// Gives the inventory item at the index the record's fields; nothing outside the list.
+    void SetItem(EAllyItemList list, int index, const SAllyItemRecord& record) override;
+    /// Empties the inventory item at the index; nothing outside the list.
+    void ClearItem(EAllyItemList list, int index) override;
+    /// Makes the slot (1 .. 3) the active weapon slot: its weapon item
+    /// equipped, else the fists in hand; nothing for another number.
+    void SelectWeaponSlot(int slot) override;
+    /// The inventory's auto-equip setting.
+    bool GetAutoEquip() override { return Inventory.autoEquip; }
+    /// Sets the inventory's auto-equip setting.
+    void SetAutoEquip(bool autoEquip) override { Inventory.autoEquip = autoEquip; }
     /// The current dialog text ("None": the template's).
     std::string GetDialogText() override { return DialogText; }
     /// Sets the current dialog text.
@@ -444,6 +460,9 @@ private:
     void UpdatePhysicsBoxes();
     /// Tells the spawner once that the unit goes.
     void TellSpawner();
+    /// The weapon of the template (its "Subtype" and "Name") in hand from
+    /// the weapon slot (1 .. 3), which becomes the active one (TeammateWeapons.cpp).
+    void EquipSlotWeapon(TorvaneApi::IActor* item, CRPGItemsTemplate& itemTemplate, int weaponType, int slot);
     /// The death voice of the voice kind at the unit's position (TeammateCombat.cpp).
     void PlayDeathVoice();
     /// Clears the moving and attacking states' targets that are the actor.

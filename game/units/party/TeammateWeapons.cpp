@@ -12,6 +12,7 @@
 #include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/Weapon.h"
+#include "game/units/party/PartyItems.h"
 #include "game/units/party/PartyPartners.h"
 
 #include <Core/CoreException.h>
@@ -23,6 +24,7 @@
 #include <TorvaneMath/Quaternion.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 
@@ -129,18 +131,101 @@ void CTeammateUnit::EquipFromInventory(TorvaneApi::IActor* item, bool keepOld)
             // The old item goes back into the item list by the inventory's
             // adding, which the game does not have yet.
             NoteAbsent("the inventory's adding of items");
-        DropWeapon(true);
-        CreateWeapon(item, weaponType, TeammateTextOf(*itemTemplate, "Name"), false, std::string());
-        ActiveWeaponSlot = selected;
-        AttachWeaponToHand();
-        const CGameEvent changed(kTeammateEquipChangedEvent);
-        RpgGame().DispatchGameEvent(&changed);
-        RefreshWeaponSlotIcons();
+        EquipSlotWeapon(item, *itemTemplate, weaponType, selected);
     }
     catch (const Core::CCoreException&)
     {
         // A refused step ends the equipping where it happened.
     }
+}
+
+void CTeammateUnit::EquipSlotWeapon(TorvaneApi::IActor* item, CRPGItemsTemplate& itemTemplate, int weaponType,
+                                    int slot)
+{
+    DropWeapon(true);
+    CreateWeapon(item, weaponType, TeammateTextOf(itemTemplate, "Name"), false, std::string());
+    ActiveWeaponSlot = slot;
+    AttachWeaponToHand();
+    const CGameEvent changed(kTeammateEquipChangedEvent);
+    RpgGame().DispatchGameEvent(&changed);
+    RefreshWeaponSlotIcons();
+}
+
+void CTeammateUnit::SelectWeaponSlot(int slot)
+{
+    CInventoryItem* record = Inventory.GetWeaponSlot(slot);
+    if (record == nullptr)
+        return;
+    Inventory.lastSelectedEquipSlot = slot;
+    // The slot's record carries no item actor; the weapon is made straight
+    // from its template, as equipping a picked-up item makes it.
+    auto* itemTemplate = dynamic_cast<CRPGItemsTemplate*>(record->itemTemplate);
+    const int weaponType =
+        itemTemplate != nullptr ? std::atoi(TeammateTextOf(*itemTemplate, "Subtype").c_str()) : 0;
+    try
+    {
+        if (weaponType != 0)
+        {
+            EquipSlotWeapon(nullptr, *itemTemplate, weaponType, slot);
+            return;
+        }
+        // An empty slot, or one holding no weapon, leaves the fists in hand.
+        DropWeapon(true);
+        ActiveWeaponSlot = slot;
+    }
+    catch (const Core::CCoreException&)
+    {
+        // A refused step ends the selection where it happened.
+    }
+}
+
+// --- the items the save records carry --------------------------------------------------------
+
+namespace
+{
+
+/// The record of the list at the index, or null outside the list.
+CInventoryItem* ListItem(CUnitInventory& inventory, EAllyItemList list, int index)
+{
+    if (list == EAllyItemList::WeaponSlots)
+        return inventory.GetWeaponSlot(index + 1);
+    std::vector<CInventoryItem>& items = list == EAllyItemList::Backpack ? inventory.items : inventory.tradeItems;
+    return index >= 0 && static_cast<std::size_t>(index) < items.size() ? &items[static_cast<std::size_t>(index)]
+                                                                          : nullptr;
+}
+
+}
+
+int CTeammateUnit::CountItems(EAllyItemList list)
+{
+    switch (list)
+    {
+    case EAllyItemList::Backpack:
+        return static_cast<int>(Inventory.items.size());
+    case EAllyItemList::WeaponSlots:
+        return static_cast<int>(Inventory.weaponSlots.size());
+    case EAllyItemList::TradeList:
+        return static_cast<int>(Inventory.tradeItems.size());
+    }
+    return 0;
+}
+
+void CTeammateUnit::GetItem(EAllyItemList list, int index, SAllyItemRecord& record)
+{
+    CInventoryItem* item = ListItem(Inventory, list, index);
+    record = item != nullptr ? AllyItemRecordOf(*item) : SAllyItemRecord();
+}
+
+void CTeammateUnit::SetItem(EAllyItemList list, int index, const SAllyItemRecord& record)
+{
+    if (CInventoryItem* item = ListItem(Inventory, list, index))
+        LoadAllyItemRecord(record, *item);
+}
+
+void CTeammateUnit::ClearItem(EAllyItemList list, int index)
+{
+    if (CInventoryItem* item = ListItem(Inventory, list, index))
+        item->MakeEmpty();
 }
 
 CInventoryItem* CTeammateUnit::GetActiveWeaponSlot() { return Inventory.GetWeaponSlot(ActiveWeaponSlot); }

@@ -1,0 +1,51 @@
+#ifndef ASHGRAVE_UNITS_PARTY_PARTYITEMS_H
+#define ASHGRAVE_UNITS_PARTY_PARTYITEMS_H
+
+// The party units' inventory items as their two kinds of save record carry
+// them: the party save's item (SSavedItem, its template by name) and the
+// ally spawners' item (SAllyItemRecord, its template resolved). Each record
+// is filled from an inventory item and given back to one; an empty item
+// gives the empty record, and a record without a template gives back the
+// empty item.
+//
+// The records hold an item's fields in the item's declared order: the texts
+// T1 .. T7 are `templateName`, `name`, `description`, `image`, `rankImage`,
+// `enhancementImage` and `selectionImage`; the counts C1 .. C3 are `type`,
+// `subtype` and `weight` (the float's four bytes, as the file keeps them);
+// I1 is the slot's button, which no record keeps, and I2 is `quantity`.
+
+#include <string>
+
+namespace TorvaneApi
+{
+class IRPGItemsTemplate;
+}
+
+namespace Ashgrave
+{
+
+class CInventoryItem;
+struct SAllyItemRecord;
+struct SSavedItem;
+
+/// The item template a record names: an item template, else a named entry
+/// of the game settings (a doctrine manual). Null for "" and "NULL"; null
+/// with one log line for a name the game does not know.
+TorvaneApi::IRPGItemsTemplate* FindPartyItemTemplate(const std::string& name);
+
+/// The party save's record of the item; the empty record for an empty item.
+SSavedItem SavedItemOf(const CInventoryItem& item);
+/// Gives the item the record's fields; a record whose template is missing
+/// or unknown (one log line) empties the item. What no record keeps (the
+/// tooltip, the selection frame, the windows, the owner) stays the item's.
+void LoadSavedItem(const SSavedItem& record, CInventoryItem& item);
+
+/// The spawners' record of the item; the empty record for an empty item.
+SAllyItemRecord AllyItemRecordOf(const CInventoryItem& item);
+/// Gives the item the record's fields; a record without a template empties
+/// the item. What no record keeps stays the item's.
+void LoadAllyItemRecord(const SAllyItemRecord& record, CInventoryItem& item);
+
+}
+
+#endif
