@@ -55,27 +55,14 @@ public:
     using CActorScene::HumanPlayer;
 };
 
-/// The rules' game of the test, with a save manager of the game.
-class CSavingRpgGame : public CTeammateRpgGame
-{
-public:
-    Ashgrave::CLoadSaveManager* GetGameSaves() override { return &saves; }
-    Ashgrave::CLoadSaveManager saves;
-};
-
-class MainCharacterUnitTest : public GameShellFakes::TLoadedSceneTest<CMainCharacterScene>
+class MainCharacterUnitTest : public TPartySceneTest<CMainCharacterScene>
 {
 protected:
-    MainCharacterUnitTest() : TLoadedSceneTest("party.scs") {}
+    MainCharacterUnitTest() { game.saves = &saves; }
 
     void SetUp() override
     {
-        TLoadedSceneTest::SetUp();
-        Ashgrave::SModuleInterfaces found;
-        found.logic = &logic;
-        found.physics = &physics;
-        manager.SetInterfaces(found);
-        game.random.Seed(20261229u);
+        TPartySceneTest::SetUp();
         scene.SetPropertyValue("Game_mode", "Story");
         // The pool makes plain effects of every type and keeps them.
         scene.EffectPool.SetMaker(
@@ -96,9 +83,7 @@ protected:
         attribute->current = current;
     }
 
-    CSavingRpgGame game;
-    CBoxPhysics physics;
-    GameFaceFakes::CHandedSettings options;
+    Ashgrave::CLoadSaveManager saves;   ///< the game's save manager
     std::vector<std::unique_ptr<Ashgrave::CEffect>> effects;
 };
 
@@ -115,9 +100,9 @@ TEST_F(MainCharacterUnitTest, ANewMainCharacterHasItsValuesAndItsSaveSideLivesIn
         EXPECT_FALSE(unit.DisplayName.empty());
         EXPECT_EQ(nullptr, unit.RevivedUnit);
         ASSERT_NE(nullptr, unit.GetSaveSide());
-        EXPECT_EQ(std::vector<Ashgrave::CSerializableInterface*>{unit.GetSaveSide()}, game.saves.GetObjects());
+        EXPECT_EQ(std::vector<Ashgrave::CSerializableInterface*>{unit.GetSaveSide()}, saves.GetObjects());
     }
-    EXPECT_TRUE(game.saves.GetObjects().empty()) << "the destruction takes the save side out";
+    EXPECT_TRUE(saves.GetObjects().empty()) << "the destruction takes the save side out";
 }
 
 TEST_F(MainCharacterUnitTest, TheGameSavesFileKeepsTheMainCharactersRecordAndALoadGivesItBack)
@@ -146,10 +131,10 @@ TEST_F(MainCharacterUnitTest, TheGameSavesFileKeepsTheMainCharactersRecordAndALo
         unit.Inventory.weaponSlots[1].stats.durability = 41;
         unit.SelectWeaponSlot(2);
         unit.SetAutoEquip(false);
-        ASSERT_TRUE(game.saves.SerializeFile(file, false));
+        ASSERT_TRUE(saves.SerializeFile(file, false));
     }
     CMainCharacterUnit restored("Hero", nullptr, "MainCharacterUnit", nullptr);
-    ASSERT_TRUE(game.saves.SerializeFile(file, true));
+    ASSERT_TRUE(saves.SerializeFile(file, true));
     EXPECT_EQ(water, restored.Inventory.items[3].itemTemplate);
     EXPECT_EQ(4, restored.Inventory.items[3].quantity);
     EXPECT_TRUE(restored.Inventory.items[4].IsEmpty());
@@ -478,7 +463,7 @@ TEST_F(MainCharacterUnitTest, HoldingActionByADownedTeammateRevivesItWithAKitAnd
     EXPECT_EQ(Ashgrave::CScavengeLogic::kOutOfReach, downed.GetScavengeState()) << "letting go breaks it off";
     EXPECT_FLOAT_EQ(-1.0f, hero.ReviveDistance);
 
-    player.SetController(nullptr);
+    // The player lets go of its controller as it goes.
     scene.HumanPlayer = nullptr;
     scene.RemoveUnit(&downed);
     scene.RemoveUnit(&hero);

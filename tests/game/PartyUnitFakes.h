@@ -2,8 +2,9 @@
 #define TESTS_GAME_PARTYUNITFAKES_H
 
 // Fakes shared by the party units' tests: the rules' game of one test, the
-// physics world that keeps its boxes and bodies, and a human mesh whose
-// animation states, skeleton and sub-mesh keep what the unit did to them.
+// physics world that keeps its boxes and bodies, a human mesh whose
+// animation states, skeleton and sub-mesh keep what the unit did to them,
+// and the loaded scene the units live in.
 
 #include "game/rpg/Achievements.h"
 #include "game/rpg/GameEvent.h"
@@ -15,6 +16,7 @@
 #include "logic/Component.h"
 
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/GameShellFakes.h"
 #include "tests/support/graphics/StubAnimationState.h"
 #include "tests/support/graphics/StubAnimationsCollection.h"
 #include "tests/support/graphics/StubBareMeshInstance.h"
@@ -49,12 +51,14 @@ public:
     Ashgrave::IRpgWorld& GetRpgWorld() override { return world; }
     void DispatchGameEvent(const Ashgrave::CGameEvent* event) override { events.push_back(event->type); }
     Ashgrave::CAchievements& GetAchievements() override { return achievements; }
+    Ashgrave::CLoadSaveManager* GetGameSaves() override { return saves; }
 
     Ashgrave::CRPGTemplateManager templates;
     Ashgrave::CRpgRandom random;
     Ashgrave::CAbsentRpgWorld world;
     Ashgrave::CAchievements achievements;
     std::vector<int> events;
+    Ashgrave::CLoadSaveManager* saves = nullptr;   ///< the game's save manager, when the test gives one
 
 private:
     Ashgrave::CHandedFace<Ashgrave::IRpgGame> handed{*this};
@@ -235,6 +239,30 @@ public:
 
 private:
     Core::CBase* mesh;
+};
+
+/// The game singleton with the test's scene loaded from "party.scs", the
+/// test's logic and physics modules, the test's rules game seeded and its
+/// options handed over.
+template <class Scene>
+class TPartySceneTest : public GameShellFakes::TLoadedSceneTest<Scene>
+{
+protected:
+    TPartySceneTest() : GameShellFakes::TLoadedSceneTest<Scene>("party.scs") {}
+
+    void SetUp() override
+    {
+        GameShellFakes::TLoadedSceneTest<Scene>::SetUp();
+        Ashgrave::SModuleInterfaces found;
+        found.logic = &this->logic;
+        found.physics = &physics;
+        this->manager.SetInterfaces(found);
+        game.random.Seed(20261229u);
+    }
+
+    CTeammateRpgGame game;
+    CBoxPhysics physics;
+    GameFaceFakes::CHandedSettings options;
 };
 
 }

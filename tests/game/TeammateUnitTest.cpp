@@ -156,21 +156,9 @@ public:
     std::vector<Ashgrave::CBaseUnit*> removed;
 };
 
-class TeammateUnitTest : public GameShellFakes::TLoadedSceneTest<CTeammateScene>
+class TeammateUnitTest : public TPartySceneTest<CTeammateScene>
 {
 protected:
-    TeammateUnitTest() : TLoadedSceneTest("party.scs") {}
-
-    void SetUp() override
-    {
-        TLoadedSceneTest::SetUp();
-        Ashgrave::SModuleInterfaces found;
-        found.logic = &logic;
-        found.physics = &physics;
-        manager.SetInterfaces(found);
-        game.random.Seed(20261229u);
-    }
-
     /// The template of that name, known to the rules.
     Ashgrave::CRPGAlliesTemplate* Ally(const std::string& name)
     {
@@ -179,10 +167,7 @@ protected:
         return ally;
     }
 
-    CTeammateRpgGame game;
     CRecordingPartners partners;
-    CBoxPhysics physics;
-    GameFaceFakes::CHandedSettings options;
 };
 
 // --- properties -------------------------------------------------------------------------------
