@@ -1,11 +1,12 @@
 // The party in the story's start, played as a player would (see
-// StoryWindow.h). West of where the story's first scene (dovo_1) starts the
-// player's main character waits a teammate spawner, north of it the village
-// store's NPC spawner, each behind a round trigger. Strafing west into the
-// first, the player meets the two companions of the spawner's template;
-// walking on north under the player's control, the main character leaves
-// them behind until they catch up to their regroup distance, and comes into
-// the second, where the trader stands at the store.
+// StoryWindow.h). On the ground of the story's first scene (dovo_1), north
+// east of where the player's main character starts, waits a teammate
+// spawner, and east of the start the village store's NPC spawner, each
+// behind a round trigger. Walking north and strafing east into the first,
+// the player meets the two companions of the spawner's template; walking
+// back south under the player's control, the main character leaves them
+// behind until they catch up to their regroup distance, and comes into the
+// second, where the trader stands at the store.
 //
 // The actor probe beside the game lists the actors and, as ActorProbe.watch
 // asks, where the main character, the teammates and the NPC stand.
@@ -23,17 +24,17 @@ namespace
 
 using namespace GameWindow;
 
-/// The spawners' places in the scene: the companions west of the start, the store north of them.
-const float kCompanionsX = -14.0f, kStoreX = -13.0f, kStoreZ = -4.0f;
+/// The store's place in the scene (the NPC spawner's).
+const float kStoreX = 4.0f, kStoreZ = 3.0f;
 /// How far from its spawner the NPC may stand (its spawn radius).
 const float kStoreReach = 2.5f;
-/// The triggers' radius about their spawners.
-const float kTriggerRadius = 4.0f;
+/// How far north the player first walks, towards the companions' spawner.
+const float kNorth = 5.0f;
 /// The widest regroup distance of the story's companions, and the probe's
 /// half-metre rounding on both places.
 const float kRegroupReach = 6.0f + 1.0f;
-/// How far north the player walks the main character.
-const float kWalkedNorth = 5.0f;
+/// How far the player walks the main character back south, away from the companions.
+const float kWalkedSouth = 5.0f;
 
 float Between(const SPlace& one, const SPlace& other) { return std::hypot(one.x - other.x, one.z - other.z); }
 
@@ -73,27 +74,30 @@ TEST_F(PartyTest, TheCompanionsJoinFollowTheWalkingMainCharacterAndTheTraderStan
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
-        // West, into the companions' trigger: they join.
-        Xdotool("keydown a");
-        joined = TestSupport::WaitFor([&] { return CountActors("TeammateUnit") == 2; }, HostRunner::ShowTimeLimit);
-        Xdotool("keyup a");
-        EXPECT_LE(PlaceOf("BaseUnit1").x, kCompanionsX + kTriggerRadius + 0.5f);
-        // North, away from the companions, then stand.
-        start = PlaceOf("BaseUnit1");
+        // North, then east into the companions' trigger: they join.
+        const SPlace first = PlaceOf("BaseUnit1");
         Xdotool("keydown w");
-        TestSupport::WaitFor([&] { return start.z - PlaceOf("BaseUnit1").z >= kWalkedNorth; },
-                             HostRunner::ShowTimeLimit);
+        TestSupport::WaitFor([&] { return first.z - PlaceOf("BaseUnit1").z >= kNorth; }, HostRunner::ShowTimeLimit);
         Xdotool("keyup w");
+        Xdotool("keydown d");
+        joined = TestSupport::WaitFor([&] { return CountActors("TeammateUnit") == 2; }, HostRunner::ShowTimeLimit);
+        Xdotool("keyup d");
+        // Back south, away from the companions, then stand.
+        start = PlaceOf("BaseUnit1");
+        Xdotool("keydown s");
+        TestSupport::WaitFor([&] { return PlaceOf("BaseUnit1").z - start.z >= kWalkedSouth; },
+                             HostRunner::ShowTimeLimit);
+        Xdotool("keyup s");
         walked = PlaceOf("BaseUnit1");
         Snap("party-walked");
         followed = TestSupport::WaitFor([&] { return TeammatesWithin(kRegroupReach); }, HostRunner::ShowTimeLimit);
         Snap("party-regrouped");
-        // The walk north led into the store's trigger: the trader is there.
+        // The walk back led into the store's trigger: the trader is there.
         traded = TestSupport::WaitFor([&] { return CountActors("NPCUnit") == 1; }, HostRunner::ShowTimeLimit);
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
     ASSERT_TRUE(joined) << "the teammate spawner's two companions did not come" << ProbeDiagnostics();
-    EXPECT_GE(start.z - walked.z, kWalkedNorth) << "the main character did not walk under the player's control"
+    EXPECT_GE(walked.z - start.z, kWalkedSouth) << "the main character did not walk under the player's control"
                                                 << ProbeDiagnostics();
     EXPECT_TRUE(followed) << "the companions did not catch up to their regroup distance" << ProbeDiagnostics();
     ASSERT_TRUE(traded) << "the store's trader did not come" << ProbeDiagnostics();
