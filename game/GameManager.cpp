@@ -462,9 +462,11 @@ void CGameManager::MoveByStartMode(bool editor)
 
 std::string CGameManager::ParentFolder() const { return Core::Os::GetParentFolder(projectDirectory); }
 
-void CGameManager::DeleteStorySaves() const
+void CGameManager::DeleteStorySaves()
 {
-    const std::string folder = Core::Os::JoinPath(Core::Os::JoinPath(ParentFolder(), "Common/Save"), profileName);
+    const std::string folder = ProfileSaveFolder();
+    if (folder.empty())
+        return;
     for (const char* save : kStorySaves)
     {
         std::error_code ignored;
@@ -611,8 +613,8 @@ std::string CGameManager::GameFilePath(bool load, bool force)
     const int type = scene->GetGameModeType();
     if (!force && (type == 1 || (!load && type == 9)))
         return std::string();
-    const std::string folder = Core::Os::JoinPath(Core::Os::JoinPath(ParentFolder(), "Common/Save"), profileName);
-    return Core::Os::JoinPath(folder, scene->GetGameModeName() + "_game.sav");
+    const std::string folder = ProfileSaveFolder();
+    return folder.empty() ? folder : Core::Os::JoinPath(folder, scene->GetGameModeName() + "_game.sav");
 }
 
 void CGameManager::LoadGame(bool force)
@@ -630,10 +632,23 @@ void CGameManager::SaveGame(bool force)
     CLoadSaveManager* saves = GetGameSaveManagerOrNull();
     if (path.empty() || saves == nullptr)
         return;
-    const std::string saveFolder = Core::Os::JoinPath(ParentFolder(), "Common/Save");
-    CreateFolder(saveFolder);
-    CreateFolder(Core::Os::JoinPath(saveFolder, profileName));
+    CreateFolder(Core::Os::JoinPath(ParentFolder(), "Common/Save"));
+    CreateFolder(ProfileSaveFolder());
     saves->SerializeFile(path, false);
+}
+
+std::string CGameManager::ProfileSaveFolder()
+{
+    // The player's profile, the one the main menu selects, names the folder
+    // of every save: the game's, the scenes' states and the story saves a
+    // new story deletes all live in it.
+    const std::string profile = profiles.GetProfileName();
+    if (!CProfilesManager::IsValidName(profile))
+    {
+        WarnOnce("' " + profile + " ' cannot name a profile folder: no game is saved or loaded");
+        return std::string();
+    }
+    return Core::Os::JoinPath(Core::Os::JoinPath(ParentFolder(), "Common/Save"), profile);
 }
 
 // ---------------------------------------------------------------------------
@@ -708,7 +723,12 @@ void CRPGGameManager::EndGame()
     CGameManager::EndGame();
 }
 
-void CRPGGameManager::OnGameStartedHook() { GetParts().OnGameStartedHook(); }
+void CRPGGameManager::OnGameStartedHook()
+{
+    // A game without a scene player says so once per game, not once per run.
+    noPlayerNoted = false;
+    GetParts().OnGameStartedHook();
+}
 
 void CRPGGameManager::DispatchGameEvent(const CGameEvent* event)
 {

@@ -217,7 +217,8 @@ public:
     bool IsRunning() const { return running; }
     /// True while the game is paused.
     bool IsPaused() const { return paused; }
-    /// The current profile's name.
+    /// The start-up profile's name, which the settings and the graphics
+    /// detail take; the saves follow the player's profile (GetProfiles).
     const std::string& GetProfile() const { return profileName; }
     /// A copy of the graphics detail profile ("Default", then the module's "Profile").
     std::string GetDetailProfile() const { return profileName; }
@@ -300,9 +301,12 @@ private:
     /// Moves the flow states by the scene start mode (or to "GameRuntime" in the editor).
     void MoveByStartMode(bool editor);
     /// Deletes the current profile's story saves.
-    void DeleteStorySaves() const;
+    void DeleteStorySaves();
     /// The folder above the project directory, where "Common" lies.
     std::string ParentFolder() const;
+    /// The current player profile's save folder below the parent folder;
+    /// empty (one Warning) for a profile name that cannot name a folder.
+    std::string ProfileSaveFolder();
     /// The scene's game file path, or empty when this load or save is skipped.
     std::string GameFilePath(bool load, bool force);
     /// Posts a plain event (id -1) of the type through the notification handler.
@@ -376,7 +380,7 @@ public:
     void PrepareSceneLoad() override;
     /// The maps and location windows reset, then the base steps.
     void EndGame() override;
-    /// The quest board fills.
+    /// The missing-player note is armed again and the quest board fills.
     void OnGameStartedHook() override;
     /// Unless paused the role-playing parts update, then the base update.
     void Update(std::uint64_t elapsedMilliseconds) override;
@@ -411,7 +415,7 @@ private:
     /// game save manager; nothing registers with it or reads or writes through it.
     std::unique_ptr<CLoadSaveManager> secondSaveManager;
     CAchievements achievements;             ///< counted from the game events, reset at the main menu
-    bool noPlayerNoted = false;             ///< the skipped unit listeners were reported
+    bool noPlayerNoted = false;             ///< the skipped unit listeners were reported this game
 };
 
 /// The one game singleton, built on first use.

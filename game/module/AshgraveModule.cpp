@@ -256,7 +256,17 @@ int CAshgraveModule::RaiseEvent(Core::IEvent* event)
     if (event == nullptr)
         return CChildModule::RaiseEvent(event);
     CGameManager& manager = GetRPGGameManager();
-    switch (Core::CEventable::TranslateEventType(event->GetType(), nullptr))
+    unsigned int category = 0;
+    const unsigned int code = Core::CEventable::TranslateEventType(event->GetType(), &category);
+    if (category == Core::CET_QUIT)
+    {
+        // The engine is about to end its modules, and the logic module's
+        // end takes the units away before anything else: the running game
+        // ends here, saved, while the party still exists.
+        manager.OnGameEnded();
+        return CChildModule::RaiseEvent(event);
+    }
+    switch (code)
     {
     case Core::CET_START:
         // The game's start must not count as play time.

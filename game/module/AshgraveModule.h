@@ -63,7 +63,8 @@ public:
     int DestroyInterfaces() override;
     /// Finds the other modules' API objects and the editor; hands them and the notifiable to the singleton.
     int RegisterAditionalInterfaces(Core::CInterfaceCollectionsByModule* interfaces) override;
-    /// Game start (0x101), stop (0x102), pause (0x109), resume (0x10A); then the base.
+    /// Game start (0x101), stop (0x102), pause (0x109), resume (0x10A), and the quit
+    /// event, which ends (and saves) the running game; then the base.
     int RaiseEvent(Core::IEvent* event) override;
     /// Loads only: project (factories, fonts, the singleton's preparation), scene by path or snapshot
     /// (unloaded); a refused font's code, after the rest of the step.

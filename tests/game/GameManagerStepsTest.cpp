@@ -55,10 +55,15 @@ protected:
         manager.SetGameLog(&gameLog);
         logic.scene = &scene;
         GameShellFakes::AddNamedStates();
+        // The player's profile, not the start-up one ("Default"), names the save folder.
+        manager.GetProfiles().AddProfile("Iris", "episode1_1.scs", "", false, false);
+        manager.GetProfiles().SetCurrentProfile("Iris");
     }
 
     void TearDown() override
     {
+        manager.GetProfiles().DeleteProfile("Iris");
+        manager.GetProfiles().AddDefaultProfile();
         GameShellFakes::ResetGameManager();
         TempFolderTest::TearDown();
     }
@@ -72,7 +77,7 @@ protected:
         return calls;
     }
 
-    std::string SaveFolder() const { return folder + "/Game/Common/Save/Default"; }
+    std::string SaveFolder() const { return folder + "/Game/Common/Save/Iris"; }
 
     Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
     std::vector<std::string> calls;
@@ -148,7 +153,7 @@ TEST_F(GameManagerStepsTest, StartModeFiveDeletesTheFiveStorySavesAndEntersTheSt
     const char* const saves[] = {"dovo_1.sav", "dovo_2.sav", "dovo_3.sav", "cp_1.sav", "Story_game.sav",
                                  "DefendArea_game.sav"};
     for (const char* save : saves)
-        Write(std::string("Game/Common/Save/Default/") + save, "x");
+        Write(std::string("Game/Common/Save/Iris/") + save, "x");
     std::filesystem::remove(SaveFolder() + "/dovo_2.sav");   // a missing one is no error
     LoadScene("C:\\Game\\Scenes\\Level.scs", 5);
     EXPECT_EQ("StoryBoard", GameShellFakes::CurrentStateName());

@@ -238,6 +238,25 @@ TEST_F(GameModuleTest, TheEventCodeCountsWhateverItsCategory)
     GameShellFakes::ResetGameManager();
 }
 
+TEST_F(GameModuleTest, TheQuitEventEndsTheRunningGameBeforeTheModulesEnd)
+{
+    FindModules();
+    FakeSceneActor scene(calls);
+    logic.scene = &scene;
+    Hook(false, 0x42);
+    Core::CEvent event;
+    event.SetType(0x10000101u);
+    module->RaiseEvent(&event);
+    ASSERT_FALSE(Ashgrave::GetRPGGameManager().IsPaused());
+    calls.clear();
+    event.SetType(Core::CET_QUIT);
+    module->RaiseEvent(&event);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Scene.Release"), calls.end())
+        << "the game ends (and saves) while the scene and its units still exist";
+    EXPECT_TRUE(Ashgrave::GetRPGGameManager().IsPaused());
+    GameShellFakes::ResetGameManager();
+}
+
 TEST_F(GameModuleTest, AMissingModuleLeavesItsInterfaceNullInTheModuleAndTheGame)
 {
     FindModules();

@@ -10,10 +10,12 @@
 
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/RpgWorld.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/rpg/data/RPGNPCTemplate.h"
 #include "game/units/party/NPCBrain.h"
 #include "game/units/party/NPCPartners.h"
 #include "game/units/party/NPCUnit.h"
+#include "game/units/party/PartyItems.h"
 
 #include "tests/support/MemoryLog.h"
 
@@ -248,6 +250,43 @@ TEST_F(NPCUnitTest, ServicesAndTheMapSymbolComeFromTheTemplateAndTheQuestFlags)
     EXPECT_FALSE(smith->AddingTradeItem);
     smith.reset();
     EXPECT_EQ(1, spawner.removals) << "the spawner forgets the NPC that goes";
+}
+
+TEST_F(NPCUnitTest, ATradersGoodsGoThroughTheSpawnersRecordAndItKeepsNoOtherList)
+{
+    using Ashgrave::EAllyItemList;
+    Ashgrave::CRPGItemsTemplate* rifle = game.templates.GetOrCreateItemsTemplate("Rifle_Mosin");
+    rifle->SetPropertyValue("Name", "Rifle_Mosin");
+    CNPCUnit trader("Maren", nullptr, "NPCUnit", nullptr);
+    CNPCUnit copy("Other", nullptr, "NPCUnit", nullptr);
+    EXPECT_EQ(20, trader.CountItems(EAllyItemList::TradeList));
+    EXPECT_EQ(0, trader.CountItems(EAllyItemList::Backpack));
+    EXPECT_EQ(0, trader.CountItems(EAllyItemList::WeaponSlots));
+    EXPECT_EQ(&trader, trader.Inventory.tradeItems[0].owner) << "the NPC owns its goods";
+
+    Ashgrave::CInventoryItem good;
+    good.itemTemplate = rifle;
+    good.templateName = "Rifle_Mosin";
+    good.name = "Mosin rifle";
+    good.quantity = 2;
+    good.stats.durability = 33;
+    trader.SetItem(EAllyItemList::TradeList, 19, Ashgrave::AllyItemRecordOf(good));
+    trader.SetItem(EAllyItemList::Backpack, 0, Ashgrave::AllyItemRecordOf(good));
+    Ashgrave::SAllyItemRecord record;
+    trader.GetItem(EAllyItemList::TradeList, 19, record);
+    copy.SetItem(EAllyItemList::TradeList, 19, record);
+    const Ashgrave::CInventoryItem& arrived = copy.Inventory.tradeItems[19];
+    EXPECT_EQ(rifle, arrived.itemTemplate);
+    EXPECT_EQ("Mosin rifle", arrived.name);
+    EXPECT_EQ(2, arrived.quantity);
+    EXPECT_EQ(33, arrived.stats.durability);
+    EXPECT_TRUE(trader.Inventory.items[0].IsEmpty()) << "an NPC has no backpack the records reach";
+    trader.GetItem(EAllyItemList::Backpack, 0, record);
+    EXPECT_EQ(nullptr, record.itemTemplate);
+
+    copy.ClearItem(EAllyItemList::TradeList, 19);
+    EXPECT_TRUE(copy.Inventory.tradeItems[19].IsEmpty());
+    copy.ClearItem(EAllyItemList::TradeList, 20);  // beyond the list: nothing
 }
 
 TEST_F(NPCUnitTest, AnUnknownTemplateSaysSoAndTheNPCKeepsWhatItHad)

@@ -48,6 +48,8 @@ protected:
         logic.scene = &sceneActor;
         GameShellFakes::AddNamedStates();
         game.OnSceneLoaded(false, "C:\\Game\\Scenes\\" + std::string(kSceneName));
+        // Events flow in a started game; an earlier test may have ended one.
+        game.OnGameStarted();
         game.GetAchievements().Reset();
     }
 

@@ -71,12 +71,9 @@ private:
     /// The backpack item (0 .. 14) or weapon slot (15 .. 17) of the index, or null.
     CInventoryItem* ItemAt(int index)
     {
-        if (index >= kFirstWeaponSlotItem)
-            return owner.Inventory.GetWeaponSlot(index - kFirstWeaponSlotItem + 1);
-        std::vector<CInventoryItem>& items = owner.Inventory.items;
-        return index >= 0 && static_cast<std::size_t>(index) < items.size()
-                   ? &items[static_cast<std::size_t>(index)]
-                   : nullptr;
+        return index >= kFirstWeaponSlotItem
+                   ? AllyListItem(owner.Inventory, EAllyItemList::WeaponSlots, index - kFirstWeaponSlotItem)
+                   : AllyListItem(owner.Inventory, EAllyItemList::Backpack, index);
     }
 
     CTeammateUnit& owner;

@@ -18,6 +18,7 @@
 #include "game/units/UnitScene.h"
 #include "game/units/party/NPCBrain.h"
 #include "game/units/party/NPCPartners.h"
+#include "game/units/party/PartyItems.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -109,6 +110,7 @@ CNPCUnit::CNPCUnit(const std::string& name, TorvaneApi::IScriptingObject* theScr
     FootprintDepth = bounds.depth;
     WaitTimer.done = true;
     LanternCheckTimer.done = true;
+    Inventory.SetOwner(this);
 }
 
 CNPCUnit::~CNPCUnit()
@@ -429,6 +431,30 @@ bool CNPCUnit::AddTradeItem(TorvaneApi::IActor* item)
 }
 
 void CNPCUnit::SelectTradeItem(int index) { NPCPartners().SelectTradeItem(*this, index); }
+
+// Only the trade list is an NPC's: the records never reach its other lists.
+
+int CNPCUnit::CountItems(EAllyItemList list)
+{
+    return list == EAllyItemList::TradeList ? CountAllyItems(Inventory, list) : 0;
+}
+
+void CNPCUnit::GetItem(EAllyItemList list, int index, SAllyItemRecord& record)
+{
+    record = list == EAllyItemList::TradeList ? GetAllyItem(Inventory, list, index) : SAllyItemRecord();
+}
+
+void CNPCUnit::SetItem(EAllyItemList list, int index, const SAllyItemRecord& record)
+{
+    if (list == EAllyItemList::TradeList)
+        SetAllyItem(Inventory, list, index, record);
+}
+
+void CNPCUnit::ClearItem(EAllyItemList list, int index)
+{
+    if (list == EAllyItemList::TradeList)
+        ClearAllyItem(Inventory, list, index);
+}
 
 // --- planner, states and the walk ----------------------------------------------------------
 

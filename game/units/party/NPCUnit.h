@@ -21,6 +21,7 @@
 
 #include "game/actors/SceneNPC.h"
 #include "game/ai/party/PartyUnit.h"
+#include "game/inventory/UnitInventory.h"
 #include "game/spawners/SpawnedAlly.h"
 #include "game/ramps/EaseRamp.h"
 #include "game/units/AIUnit.h"
@@ -123,6 +124,14 @@ public:
     std::string GetDialogText() override { return DialogText; }
     /// Sets the current dialog text.
     void SetDialogText(const std::string& text) override { DialogText = text; }
+    /// The trade list's 20 goods; the NPC keeps no other list.
+    int CountItems(EAllyItemList list) override;
+    /// Fills the record from the trade good at the index (the empty record elsewhere).
+    void GetItem(EAllyItemList list, int index, SAllyItemRecord& record) override;
+    /// Gives the trade good at the index the record's fields.
+    void SetItem(EAllyItemList list, int index, const SAllyItemRecord& record) override;
+    /// Empties the trade good at the index.
+    void ClearItem(EAllyItemList list, int index) override;
     /// Takes the body down (the factory's removal and a failed dressing).
     void RemoveBody();
     /// The dialog window is done with the NPC's dialog ("None").
@@ -180,6 +189,7 @@ public:
     // --- the data model, in declaration order ------------------------------------------
 
     CRPGNPCTemplate* Template = nullptr;             ///< the NPC template of "Template", not owned
+    CUnitInventory Inventory;                        ///< its trade goods (`tradeItems`); the NPC is its owner
     bool AddingTradeItem = false;                    ///< set while AddTradeItem runs
     std::int32_t Board = 0;                          ///< a quest board
     std::int32_t Locker = 0;                         ///< a locker

@@ -2,10 +2,10 @@
 
 #include "game/GameLog.h"
 #include "game/inventory/InventoryItem.h"
+#include "game/inventory/UnitInventory.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/rpg/data/RpgGameSettings.h"
-#include "game/spawners/SpawnedAlly.h"
 #include "game/units/party/CharacterRecord.h"
 
 #include <Core/Log.h>
@@ -124,6 +124,49 @@ void LoadAllyItemRecord(const SAllyItemRecord& record, CInventoryItem& item)
     }
     FillItem(item, record.itemTemplate, record.texts[0], record.texts[1], record.counts, record.stats,
              record.texts[2], record.texts[3], record.texts[4]);
+}
+
+// --- an inventory's lists ----------------------------------------------------------------
+
+CInventoryItem* AllyListItem(CUnitInventory& inventory, EAllyItemList list, int index)
+{
+    if (list == EAllyItemList::WeaponSlots)
+        return inventory.GetWeaponSlot(index + 1);
+    std::vector<CInventoryItem>& items = list == EAllyItemList::Backpack ? inventory.items : inventory.tradeItems;
+    return index >= 0 && static_cast<std::size_t>(index) < items.size() ? &items[static_cast<std::size_t>(index)]
+                                                                          : nullptr;
+}
+
+int CountAllyItems(CUnitInventory& inventory, EAllyItemList list)
+{
+    switch (list)
+    {
+    case EAllyItemList::Backpack:
+        return static_cast<int>(inventory.items.size());
+    case EAllyItemList::WeaponSlots:
+        return static_cast<int>(inventory.weaponSlots.size());
+    case EAllyItemList::TradeList:
+        return static_cast<int>(inventory.tradeItems.size());
+    }
+    return 0;
+}
+
+SAllyItemRecord GetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index)
+{
+    CInventoryItem* item = AllyListItem(inventory, list, index);
+    return item != nullptr ? AllyItemRecordOf(*item) : SAllyItemRecord();
+}
+
+void SetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index, const SAllyItemRecord& record)
+{
+    if (CInventoryItem* item = AllyListItem(inventory, list, index))
+        LoadAllyItemRecord(record, *item);
+}
+
+void ClearAllyItem(CUnitInventory& inventory, EAllyItemList list, int index)
+{
+    if (CInventoryItem* item = AllyListItem(inventory, list, index))
+        item->MakeEmpty();
 }
 
 }

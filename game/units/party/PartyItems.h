@@ -14,6 +14,8 @@
 // `subtype` and `weight` (the float's four bytes, as the file keeps them);
 // I1 is the slot's button, which no record keeps, and I2 is `quantity`.
 
+#include "game/spawners/SpawnedAlly.h"
+
 #include <string>
 
 namespace TorvaneApi
@@ -25,7 +27,7 @@ namespace Ashgrave
 {
 
 class CInventoryItem;
-struct SAllyItemRecord;
+class CUnitInventory;
 struct SSavedItem;
 
 /// The item template a record names: an item template, else a named entry
@@ -45,6 +47,19 @@ SAllyItemRecord AllyItemRecordOf(const CInventoryItem& item);
 /// Gives the item the record's fields; a record without a template empties
 /// the item. What no record keeps stays the item's.
 void LoadAllyItemRecord(const SAllyItemRecord& record, CInventoryItem& item);
+
+// --- an inventory's lists as the spawners' records walk them ---------------------------
+
+/// The list's item at the index (weapon slots from 0), or null outside the list.
+CInventoryItem* AllyListItem(CUnitInventory& inventory, EAllyItemList list, int index);
+/// How many records the list holds: 15 backpack items, 3 weapon slots, 20 trade goods.
+int CountAllyItems(CUnitInventory& inventory, EAllyItemList list);
+/// The record of the list's item at the index; the empty record outside the list.
+SAllyItemRecord GetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index);
+/// Gives the list's item at the index the record's fields; nothing outside the list.
+void SetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index, const SAllyItemRecord& record);
+/// Empties the list's item at the index; nothing outside the list.
+void ClearAllyItem(CUnitInventory& inventory, EAllyItemList list, int index);
 
 }
 

@@ -181,52 +181,19 @@ void CTeammateUnit::SelectWeaponSlot(int slot)
 
 // --- the items the save records carry --------------------------------------------------------
 
-namespace
-{
-
-/// The record of the list at the index, or null outside the list.
-CInventoryItem* ListItem(CUnitInventory& inventory, EAllyItemList list, int index)
-{
-    if (list == EAllyItemList::WeaponSlots)
-        return inventory.GetWeaponSlot(index + 1);
-    std::vector<CInventoryItem>& items = list == EAllyItemList::Backpack ? inventory.items : inventory.tradeItems;
-    return index >= 0 && static_cast<std::size_t>(index) < items.size() ? &items[static_cast<std::size_t>(index)]
-                                                                          : nullptr;
-}
-
-}
-
-int CTeammateUnit::CountItems(EAllyItemList list)
-{
-    switch (list)
-    {
-    case EAllyItemList::Backpack:
-        return static_cast<int>(Inventory.items.size());
-    case EAllyItemList::WeaponSlots:
-        return static_cast<int>(Inventory.weaponSlots.size());
-    case EAllyItemList::TradeList:
-        return static_cast<int>(Inventory.tradeItems.size());
-    }
-    return 0;
-}
+int CTeammateUnit::CountItems(EAllyItemList list) { return CountAllyItems(Inventory, list); }
 
 void CTeammateUnit::GetItem(EAllyItemList list, int index, SAllyItemRecord& record)
 {
-    CInventoryItem* item = ListItem(Inventory, list, index);
-    record = item != nullptr ? AllyItemRecordOf(*item) : SAllyItemRecord();
+    record = GetAllyItem(Inventory, list, index);
 }
 
 void CTeammateUnit::SetItem(EAllyItemList list, int index, const SAllyItemRecord& record)
 {
-    if (CInventoryItem* item = ListItem(Inventory, list, index))
-        LoadAllyItemRecord(record, *item);
+    SetAllyItem(Inventory, list, index, record);
 }
 
-void CTeammateUnit::ClearItem(EAllyItemList list, int index)
-{
-    if (CInventoryItem* item = ListItem(Inventory, list, index))
-        item->MakeEmpty();
-}
+void CTeammateUnit::ClearItem(EAllyItemList list, int index) { ClearAllyItem(Inventory, list, index); }
 
 CInventoryItem* CTeammateUnit::GetActiveWeaponSlot() { return Inventory.GetWeaponSlot(ActiveWeaponSlot); }
 

@@ -106,6 +106,11 @@ TEST_F(PartyTest, TheCompanionsJoinFollowTheWalkingMainCharacterAndTheTraderStan
     EXPECT_LE(std::hypot(traders[0].x - kStoreX, traders[0].z - kStoreZ), kStoreReach)
         << "the trader left the store" << ProbeDiagnostics();
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+    // Closing the window ended the game: its save, in the player's profile
+    // folder, keeps the party with both companions.
+    const std::string save = HostRunner::ReadFile(game + "/Common/Save/EFW/Story_game.sav");
+    EXPECT_NE(std::string::npos, save.find("Ally_story_second"))
+        << "quitting did not save the party (" << save.size() << " bytes saved)" << GameDiagnostics();
 }
 
 }
