@@ -6,9 +6,7 @@
 
 #include "game/units/enemies/EnemyUnit.h"
 
-#include "game/CriticalSectionLock.h"
 #include "game/EngineApis.h"
-#include "game/GameLog.h"
 #include "game/actors/factories/GameActorFactory.h"
 #include "game/console/Colour.h"
 #include "game/rpg/RpgGame.h"
@@ -17,20 +15,12 @@
 #include "game/rpg/data/RPGMonstersTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/settings/GameDifficulty.h"
+#include "game/units/party/HumanBody.h"
 
-#include <Core/CoreException.h>
-#include <Core/Log.h>
-#include <TorvaneApi/ComponentsScene.h>
 #include <TorvaneApi/Graphics.h>
-#include <TorvaneApi/GraphicsMeshes.h>
-#include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/Logic.h>
-#include <TorvaneMath/Angle.h>
-#include <TorvaneMath/Quaternion.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <exception>
 
 namespace Ashgrave
 {
@@ -74,18 +64,6 @@ const SEnemyStatRow kEnemyStatRows[21] = {
     {"Mechanical", RPG_MECHANICAL},   {"Leadership", RPG_LEADERSHIP},
     {"Survival", RPG_SURVIVAL}};
 
-bool NamesNothing(const std::string& text) { return text.empty() || text == "None"; }
-
-/// What one enemy built of its body, for undoing a part-built one.
-struct SEnemyBody
-{
-    TorvaneApi::INode* node = nullptr;
-    TorvaneApi::INode* helper = nullptr;
-    TorvaneApi::IMeshInstance* mesh = nullptr;
-    TorvaneApi::IComponent* nodeComponent = nullptr;
-    TorvaneApi::IComponent* meshComponent = nullptr;
-};
-
 }
 
 void AlterColour(TorvaneApi::CColourValue& colour, int degree)
@@ -119,7 +97,7 @@ void CEnemyUnit::ApplyTemplate(const std::string& templateName)
     std::string material = TemplateRecord->GetPropertyValue("Material");
     if (typeName == "EnemyUnit")
         material = kPlainDedaroMaterials[RpgGame().GetRandom().Below(4)];
-    if (NamesNothing(mesh))
+    if (NamesNoBodyPart(mesh))
         return;
     if (EngineApis().GetGraphics() != nullptr && EngineApis().GetLogic() != nullptr)
     {
@@ -139,165 +117,34 @@ void CEnemyUnit::ApplyTemplate(const std::string& templateName)
 
 void CEnemyUnit::RemoveTemplateGraphics()
 {
-    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
-    TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
     // The animation states go with the mesh: no slot may keep one.
     AnimationSlots.fill(nullptr);
     Animations = nullptr;
-    if (TorvaneApi::IComponent* component = MeshComponent)
-    {
-        auto* link = dynamic_cast<TorvaneApi::IComponentMeshInstance*>(component);
-        TorvaneApi::IMeshInstance* mesh = link != nullptr ? link->GetComponentObject() : nullptr;
-        if (mesh != nullptr && graphics != nullptr)
-        {
-            CCriticalSectionLock held(graphics->GetCriticalSection());
-            graphics->MeshInstanceRemove(mesh);
-        }
-        if (link != nullptr)
-            link->SetComponentObject(static_cast<TorvaneApi::IMeshInstance*>(nullptr));
-        ComponentRemove(component);
-        MeshComponent = nullptr;
-        if (logic != nullptr)
-            logic->ComponentRemove(component);
-    }
-    if (TorvaneApi::IComponent* component = NodeComponent)
-    {
-        auto* link = dynamic_cast<TorvaneApi::IComponentNode*>(component);
-        TorvaneApi::INode* node = link != nullptr ? link->GetComponentObject() : nullptr;
-        // The sense area hangs under the node that goes.
+    // The sense area hangs under the node that goes.
+    if (NodeComponent != nullptr)
         RemoveSenseArea();
-        if (graphics != nullptr)
-        {
-            CCriticalSectionLock held(graphics->GetCriticalSection());
-            if (node != nullptr)
-                graphics->NodeRemove(node);
-            if (HelperNode != nullptr)
-                graphics->NodeRemove(HelperNode);
-        }
-        if (link != nullptr)
-            link->SetComponentObject(static_cast<TorvaneApi::INode*>(nullptr));
-        ComponentRemove(component);
-        NodeComponent = nullptr;
-        if (logic != nullptr)
-            logic->ComponentRemove(component);
-    }
-    HelperNode = nullptr;
+    CUnitHumanBody body(*this, HelperNode);
+    RemoveHumanBody(body);
 }
 
 bool CEnemyUnit::BuildTemplateGraphics(const std::string& meshName, const std::string& material)
 {
-    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
-    TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
-    const std::string& name = GetName();
-    SEnemyBody body;
-    // Without a body the enemy's own place and facing are what it has; the
-    // body starts there (a spawner or a scene file may place it first).
-    const TorvaneMath::CVector3 placed = GetPosition();
-    const TorvaneMath::CQuaternion facing = GetOrientation();
-    bool failed = false;
-    std::string failure;
-    try
+    // The enemy's class picks its variant of the template's material.
+    std::string classMaterial = material;
+    if (!NamesNoBodyPart(material))
     {
-        {
-            // The render thread walks the scene graph while it draws.
-            CCriticalSectionLock held(graphics->GetCriticalSection());
-            body.node = graphics->NodeAdd(name + "Node");
-            body.helper = graphics->NodeAdd(name + "HelperNode");
-            body.node->AddChildNode(body.helper);
-            body.helper->Rotate(TorvaneMath::CVector3(0.0f, 1.0f, 0.0f), TorvaneMath::CRadian(static_cast<float>(M_PI)),
-                                TorvaneApi::GTS_LOCAL);
-            body.node->SetPosition(placed);
-            body.node->SetOrientation(facing);
-            body.mesh = graphics->MeshInstanceAdd(name + "Mesh", meshName);
-        }
-        // The logic module's section comes before the render section, never after.
-        body.nodeComponent = logic->ComponentAdd(name + "NodeComponent", "Node", nullptr);
-        body.meshComponent = logic->ComponentAdd(name + "MeshComponent", "MeshInstance", nullptr);
-        auto* nodeLink = dynamic_cast<TorvaneApi::IComponentNode*>(body.nodeComponent);
-        auto* meshLink = dynamic_cast<TorvaneApi::IComponentMeshInstance*>(body.meshComponent);
-        if (nodeLink == nullptr || meshLink == nullptr)
-            Core::ThrowApiError(Core::E_INVALID_OPERATION, "The logic module's components wrap no node or mesh",
-                                "CEnemyUnit::ApplyTemplate", "EnemyUnit", __LINE__);
-        {
-            CCriticalSectionLock held(graphics->GetCriticalSection());
-            if (!NamesNothing(material))
-            {
-                const int enemyClass = EnemyClass >= 0 && EnemyClass <= 3 ? EnemyClass : 0;
-                body.mesh->SetMaterialName(material + kEnemyClassSuffixes[enemyClass]);
-            }
-            nodeLink->SetComponentObject(body.node);
-            meshLink->SetComponentObject(body.mesh);
-            graphics->NodeGet("SceneRoot")->AddChildNode(body.node);
-            body.helper->AttachMeshInstance(body.mesh);
-            body.mesh->SetPropertyValue("Component", "True");
-            body.node->SetPropertyValue("Component", "True");
-            MarkInstanced(*body.mesh);
-            MarkInstanced(*body.node);
-            MarkInstanced(*body.helper);
-        }
-        MarkInstanced(*body.nodeComponent);
-        MarkInstanced(*body.meshComponent);
-        HelperNode = body.helper;
-        ComponentAdd(body.nodeComponent);
-        // The unit reads its place from its body's node: placing the enemy
-        // afterwards (SetPosition, SetOrientation) must move the node too.
-        AddPlaceableComponent(body.nodeComponent);
-        ComponentAdd(body.meshComponent);
+        const int enemyClass = EnemyClass >= 0 && EnemyClass <= 3 ? EnemyClass : 0;
+        classMaterial += kEnemyClassSuffixes[enemyClass];
     }
-    catch (const Core::CCoreException& error)
-    {
-        failure = error.GetDescription();
-        failed = true;
-    }
-    catch (const std::exception& error)
-    {
-        // The graphics module may pass the renderer's own refusal on as it is.
-        failure = error.what();
-        failed = true;
-    }
-    if (failed)
-    {
-        // What was built goes again; the enemy stays without a body.
-        WriteGameLogOnce(std::string("An enemy of the template \"") + TemplateRecord->GetPropertyValue("Name") +
-                             "\" has no body: " + failure,
-                         Core::LMT_WARNING);
-        AnimationSlots.fill(nullptr);
-        Animations = nullptr;
-        for (TorvaneApi::IComponent* component : {body.meshComponent, body.nodeComponent})
-            if (component != nullptr && component->GetParentActor() == this)
-                ComponentRemove(component);
-        MeshComponent = nullptr;
-        NodeComponent = nullptr;
-        HelperNode = nullptr;
-        if (auto* meshLink = dynamic_cast<TorvaneApi::IComponentMeshInstance*>(body.meshComponent))
-            meshLink->SetComponentObject(static_cast<TorvaneApi::IMeshInstance*>(nullptr));
-        if (auto* nodeLink = dynamic_cast<TorvaneApi::IComponentNode*>(body.nodeComponent))
-            nodeLink->SetComponentObject(static_cast<TorvaneApi::INode*>(nullptr));
-        try
-        {
-            {
-                CCriticalSectionLock held(graphics->GetCriticalSection());
-                if (body.mesh != nullptr)
-                    graphics->MeshInstanceRemove(body.mesh);
-                if (body.node != nullptr)
-                    graphics->NodeRemove(body.node);
-                if (body.helper != nullptr)
-                    graphics->NodeRemove(body.helper);
-            }
-            for (TorvaneApi::IComponent* component : {body.meshComponent, body.nodeComponent})
-                if (component != nullptr)
-                    logic->ComponentRemove(component);
-        }
-        catch (const Core::CCoreException&)
-        {
-            // Undoing goes as far as it can.
-        }
-        catch (const std::exception&)
-        {
-        }
-        return false;
-    }
-    return true;
+    // The enemy's body is a human unit's: its place and facing are where
+    // the body starts (a spawner or a scene file may place it first), and
+    // a failed build leaves it bare, with one log line.
+    CUnitHumanBody body(*this, HelperNode);
+    if (BuildHumanBody(body, meshName, classMaterial, false) != EHumanBody::Failed)
+        return true;
+    AnimationSlots.fill(nullptr);
+    Animations = nullptr;
+    return false;
 }
 
 void CEnemyUnit::DrawTemplateColours()
