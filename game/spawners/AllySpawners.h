@@ -40,7 +40,8 @@ class CActorScene;
 class CActorTrigger;
 class CBaseUnit;
 class ISpawnedAlly;
-struct SAllyItemRecord;
+struct SRecordVersions;
+struct SSavedItem;
 enum class EAllyItemList;
 
 /// What one spawner of the family does its own way.
@@ -67,13 +68,6 @@ struct SAllySpawnerKind
 class CAllySpawner : public Axilane::CActor, public CSerializableInterface
 {
 public:
-    /// The record versions from which an item record holds its later stats
-    /// words: 14, 15 .. 18, 19, 20 .. 23, 24, 32 .. 40.
-    struct SItemVersions
-    {
-        float stat14, stat15, stat19, stat20, stat24, stat32;
-    };
-
     /// The most characters one spawner makes at a time.
     static constexpr int kMaxCharacters = 100;
     /// The widest spawn radius, in world units.
@@ -156,9 +150,10 @@ protected:
     // --- the save records (AllySpawnerRecords.cpp) ----------------------------
 
     /// Writes one item record.
-    bool SaveInventoryItem(const SAllyItemRecord& item);
-    /// Reads one item record over `item` (the fields its version lacks stay).
-    bool LoadInventoryItem(SAllyItemRecord& item, float version, const SItemVersions& versions);
+    bool SaveInventoryItem(const SSavedItem& item);
+    /// Reads one item record of a record of `version`, whose later stats
+    /// come by `versions`, over `item` (the fields its version lacks stay).
+    bool LoadInventoryItem(SSavedItem& item, float version, const SRecordVersions& versions);
     /// Every item of a character's list: written, or read over the items
     /// (emptied first when asked).
     bool SaveItemList(ISpawnedAlly& ally, EAllyItemList list);

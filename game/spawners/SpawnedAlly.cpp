@@ -22,13 +22,13 @@ int ISpawnedAlly::CountItems(EAllyItemList)
     return 0;
 }
 
-void ISpawnedAlly::GetItem(EAllyItemList, int, SAllyItemRecord& record)
+void ISpawnedAlly::GetItem(EAllyItemList, int, SSavedItem& record)
 {
     CBaseUnit::NoteAbsent(kInventory);
-    record = SAllyItemRecord();
+    record = SSavedItem();
 }
 
-void ISpawnedAlly::SetItem(EAllyItemList, int, const SAllyItemRecord&) { CBaseUnit::NoteAbsent(kInventory); }
+void ISpawnedAlly::SetItem(EAllyItemList, int, const SSavedItem&) { CBaseUnit::NoteAbsent(kInventory); }
 
 void ISpawnedAlly::ClearItem(EAllyItemList, int) { CBaseUnit::NoteAbsent(kInventory); }
 

@@ -9,41 +9,24 @@
 // carry. The party units carry this side; a spawner finds it by cast and
 // refuses an actor without it.
 //
-// The inventory belongs to the units: the records go through the item
-// record below, which a unit fills from its own item and takes back into
-// it. A unit without an inventory keeps the defaults, which say once that
+// The inventory belongs to the units: the records go through the saves'
+// item record (SSavedItem), which a unit fills from its own item and takes
+// back into it. A unit without an inventory keeps the defaults, which say once that
 // the inventory is absent and hold nothing.
 
-#include "game/rpg/ItemStats.h"
+#include "game/units/party/CharacterRecord.h"
 
 #include <string>
 
 namespace TorvaneApi
 {
 class IGraph;
-class IRPGItemsTemplate;
 }
 
 namespace Ashgrave
 {
 
 class CAllySpawner;
-
-/// One inventory item as the save records carry it: its template and the
-/// fields they keep, in the item's declared order. What a record does not
-/// keep stays the item's own.
-struct SAllyItemRecord
-{
-    /// The texts kept: T1, T2, then T4, T5, T6.
-    static constexpr int kTexts = 5;
-    /// The counts kept: C1, C2, C3, then I2.
-    static constexpr int kCounts = 4;
-
-    TorvaneApi::IRPGItemsTemplate* itemTemplate = nullptr; ///< null: the empty item
-    std::string texts[kTexts];                              ///< T1, T2, T4, T5, T6
-    int counts[kCounts] = {0, 0, 0, 0};                     ///< C1, C2, C3, I2
-    CItemStats stats;                                       ///< the whole block (values 30, 31 not saved)
-};
 
 /// The item lists of a character the records reach.
 enum class EAllyItemList
@@ -83,9 +66,9 @@ public:
     /// 0 without an inventory.
     virtual int CountItems(EAllyItemList list);
     /// Fills the record from the item at the index; the empty item without one.
-    virtual void GetItem(EAllyItemList list, int index, SAllyItemRecord& record);
+    virtual void GetItem(EAllyItemList list, int index, SSavedItem& record);
     /// Gives the item at the index the record's fields.
-    virtual void SetItem(EAllyItemList list, int index, const SAllyItemRecord& record);
+    virtual void SetItem(EAllyItemList list, int index, const SSavedItem& record);
     /// Turns the item at the index into the empty item.
     virtual void ClearItem(EAllyItemList list, int index);
     /// The active weapon slot (1 .. 3).

@@ -162,14 +162,17 @@ bool IsWholeWord(int n) { return n == 1 || n == 26 || n == 28 || n == 29 || n ==
 
 /// An item of the fixture: the template "Knife", its texts and counts, each stats word n
 /// holding seed * 100 + n (+ 0.25 for the float words).
-SAllyItemRecord FixtureItem(int seed)
+SSavedItem FixtureItem(int seed)
 {
-    SAllyItemRecord item;
-    item.itemTemplate = RpgGame().GetTemplates().FindItemsTemplate("Knife");
-    for (int t = 0; t < SAllyItemRecord::kTexts; ++t)
-        item.texts[t] = "T" + std::to_string(seed) + "_" + std::to_string(t);
-    for (int c = 0; c < SAllyItemRecord::kCounts; ++c)
-        item.counts[c] = seed * 10 + c;
+    SSavedItem item;
+    item.templateName = "Knife";
+    // The saved texts T1, T2, T4, T5, T6 in the record's order.
+    const std::size_t savedTexts[] = {0, 1, 3, 4, 5};
+    for (std::size_t t = 0; t < 5; ++t)
+        item.texts[savedTexts[t]] = "T" + std::to_string(seed) + "_" + std::to_string(t);
+    for (std::size_t c = 0; c < item.counts.size(); ++c)
+        item.counts[c] = seed * 10 + static_cast<int>(c);
+    item.integer2 = seed * 10 + 3;
     CItemStats& s = item.stats;
     s.rarity = seed * 100 + 1;
     for (int k = 0; k < CItemStats::kEnhancements; ++k)
@@ -332,7 +335,7 @@ TEST_F(AllySpawnerRecordsTest, ATeammateRecordCountsTheTeammatesItWritesAndReads
 
     // Changed afterwards, the teammates take the saved values back.
     FillBlock(made[0]->GetRpgRecord(), 7);
-    made[0]->items[0][2] = SAllyItemRecord();
+    made[0]->items[0][2] = SSavedItem();
     made[0]->items[1][0].texts[0] = "changed";
     made[0]->items[1][0].stats.spareValue = 5;
     made[1]->weaponSlot = 3;
@@ -342,7 +345,7 @@ TEST_F(AllySpawnerRecordsTest, ATeammateRecordCountsTheTeammatesItWritesAndReads
     EXPECT_FLOAT_EQ(1000.0f + 20.0f, made[0]->GetRpgRecord().experienceManager.debt)
         << "the debt comes back from its whole part";
     EXPECT_EQ(5, made[0]->items[1][0].stats.spareValue) << "a weapon slot keeps what its record lacks";
-    EXPECT_EQ(game.GetTemplates().FindItemsTemplate("Knife"), made[0]->items[0][2].itemTemplate);
+    EXPECT_EQ("Knife", made[0]->items[0][2].templateName);
     EXPECT_EQ(2, made[1]->weaponSlot);
 }
 
@@ -458,7 +461,7 @@ TEST_F(AllySpawnerRecordsTest, AnNPCRecordKeepsLanternSerumDialogAndItsListAndAn
     EXPECT_TRUE("chunk" + expected.data == saved) << "the bytes differ from the record's layout";
 
     npcs[0]->GetRpgRecord().serum = 1.0f;
-    npcs[0]->items[2][1] = SAllyItemRecord();
+    npcs[0]->items[2][1] = SSavedItem();
     ASSERT_TRUE(Load(saved.substr(5)));
     EXPECT_TRUE(Saved() == saved);
 

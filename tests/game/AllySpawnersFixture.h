@@ -86,17 +86,17 @@ public:
             spawner->SetValid(active);
     }
     int CountItems(Ashgrave::EAllyItemList list) override { return kListSizes[static_cast<int>(list)]; }
-    void GetItem(Ashgrave::EAllyItemList list, int index, Ashgrave::SAllyItemRecord& record) override
+    void GetItem(Ashgrave::EAllyItemList list, int index, Ashgrave::SSavedItem& record) override
     {
         record = items[static_cast<int>(list)][static_cast<std::size_t>(index)];
     }
-    void SetItem(Ashgrave::EAllyItemList list, int index, const Ashgrave::SAllyItemRecord& record) override
+    void SetItem(Ashgrave::EAllyItemList list, int index, const Ashgrave::SSavedItem& record) override
     {
         items[static_cast<int>(list)][static_cast<std::size_t>(index)] = record;
     }
     void ClearItem(Ashgrave::EAllyItemList list, int index) override
     {
-        items[static_cast<int>(list)][static_cast<std::size_t>(index)] = Ashgrave::SAllyItemRecord();
+        items[static_cast<int>(list)][static_cast<std::size_t>(index)] = Ashgrave::SSavedItem();
         ++cleared;
     }
     int GetActiveSlotNumber() override { return weaponSlot; }
@@ -118,7 +118,7 @@ public:
     TorvaneApi::IGraph* graph = nullptr;
     bool graphBeforeWorld = false;
     bool entered = false;
-    std::vector<Ashgrave::SAllyItemRecord> items[3];
+    std::vector<Ashgrave::SSavedItem> items[3];
     int cleared = 0;
     int weaponSlot = 1;
     bool autoEquip = false;

@@ -270,9 +270,9 @@ TEST_F(NPCUnitTest, ATradersGoodsGoThroughTheSpawnersRecordAndItKeepsNoOtherList
     good.name = "Mosin rifle";
     good.quantity = 2;
     good.stats.durability = 33;
-    trader.SetItem(EAllyItemList::TradeList, 19, Ashgrave::AllyItemRecordOf(good));
-    trader.SetItem(EAllyItemList::Backpack, 0, Ashgrave::AllyItemRecordOf(good));
-    Ashgrave::SAllyItemRecord record;
+    trader.SetItem(EAllyItemList::TradeList, 19, Ashgrave::SavedItemOf(good));
+    trader.SetItem(EAllyItemList::Backpack, 0, Ashgrave::SavedItemOf(good));
+    Ashgrave::SSavedItem record;
     trader.GetItem(EAllyItemList::TradeList, 19, record);
     copy.SetItem(EAllyItemList::TradeList, 19, record);
     const Ashgrave::CInventoryItem& arrived = copy.Inventory.tradeItems[19];
@@ -282,7 +282,7 @@ TEST_F(NPCUnitTest, ATradersGoodsGoThroughTheSpawnersRecordAndItKeepsNoOtherList
     EXPECT_EQ(33, arrived.stats.durability);
     EXPECT_TRUE(trader.Inventory.items[0].IsEmpty()) << "an NPC has no backpack the records reach";
     trader.GetItem(EAllyItemList::Backpack, 0, record);
-    EXPECT_EQ(nullptr, record.itemTemplate);
+    EXPECT_EQ("", record.templateName);
 
     copy.ClearItem(EAllyItemList::TradeList, 19);
     EXPECT_TRUE(copy.Inventory.tradeItems[19].IsEmpty());

@@ -641,7 +641,7 @@ protected:
     Ashgrave::CRPGItemsTemplate* letter = nullptr;
 };
 
-TEST_F(TeammateItemsTest, ItemsGoThroughBothRecordsIntoAnotherTeammateAndEmptyOnesEmptyTheTarget)
+TEST_F(TeammateItemsTest, ItemsGoThroughTheSaveRecordIntoAnotherTeammateAndEmptyOnesEmptyTheTarget)
 {
     using Ashgrave::EAllyItemList;
     CTeammateUnit source("Bob", nullptr, "TeammateUnit", nullptr);
@@ -650,22 +650,21 @@ TEST_F(TeammateItemsTest, ItemsGoThroughBothRecordsIntoAnotherTeammateAndEmptyOn
     {
         EAllyItemList list;
         int index;      ///< in the list
-        bool inPartySave; ///< the party save keeps the list
         bool filled;
     };
-    const SRow rows[] = {{EAllyItemList::Backpack, 0, true, true},     {EAllyItemList::Backpack, 14, true, true},
-                         {EAllyItemList::Backpack, 6, true, false},    {EAllyItemList::WeaponSlots, 0, true, true},
-                         {EAllyItemList::WeaponSlots, 2, true, false}, {EAllyItemList::TradeList, 19, false, true}};
+    const SRow rows[] = {{EAllyItemList::Backpack, 0, true},     {EAllyItemList::Backpack, 14, true},
+                         {EAllyItemList::Backpack, 6, false},    {EAllyItemList::WeaponSlots, 0, true},
+                         {EAllyItemList::WeaponSlots, 2, false}, {EAllyItemList::TradeList, 19, true}};
     EXPECT_EQ(15, source.CountItems(EAllyItemList::Backpack));
     EXPECT_EQ(3, source.CountItems(EAllyItemList::WeaponSlots));
     EXPECT_EQ(20, source.CountItems(EAllyItemList::TradeList));
     for (const SRow& row : rows)
     {
         SCOPED_TRACE(std::to_string(static_cast<int>(row.list)) + "/" + std::to_string(row.index));
-        Ashgrave::SAllyItemRecord read;
-        read.itemTemplate = letter;
+        Ashgrave::SSavedItem read;
+        read.templateName = "Letter";
         source.GetItem(row.list, row.index, read);
-        EXPECT_EQ(nullptr, read.itemTemplate) << "an empty item gives the empty record";
+        EXPECT_EQ("", read.templateName) << "an empty item gives the empty record";
 
         Ashgrave::CInventoryItem original;
         Fill(original, pistol, row.filled ? 3 : 0);
@@ -674,43 +673,32 @@ TEST_F(TeammateItemsTest, ItemsGoThroughBothRecordsIntoAnotherTeammateAndEmptyOn
         // The target holds something else, which the record replaces or empties.
         Ashgrave::CInventoryItem letterItem;
         Fill(letterItem, letter, 1);
-        target.SetItem(row.list, row.index, Ashgrave::AllyItemRecordOf(letterItem));
+        target.SetItem(row.list, row.index, Ashgrave::SavedItemOf(letterItem));
 
-        Ashgrave::SAllyItemRecord record = Ashgrave::AllyItemRecordOf(original);
+        Ashgrave::SSavedItem record = Ashgrave::SavedItemOf(original);
         source.SetItem(row.list, row.index, record);
         source.GetItem(row.list, row.index, read);
         target.SetItem(row.list, row.index, read);
-        Ashgrave::SAllyItemRecord arrived;
+        Ashgrave::SSavedItem arrived;
         target.GetItem(row.list, row.index, arrived);
         Ashgrave::CInventoryItem result;
-        Ashgrave::LoadAllyItemRecord(arrived, result);
+        Ashgrave::LoadSavedItem(arrived, result);
         if (row.filled)
             ExpectSameItem(original, result);
         else
             EXPECT_TRUE(result.IsEmpty());
 
-        // The party save's record carries the same item.
-        if (row.inPartySave)
-        {
-            Ashgrave::CInventoryItem saved;
-            Fill(saved, letter, 1);
-            Ashgrave::LoadSavedItem(Ashgrave::SavedItemOf(original), saved);
-            if (row.filled)
-                ExpectSameItem(original, saved);
-            else
-                EXPECT_TRUE(saved.IsEmpty());
-        }
         source.ClearItem(row.list, row.index);
         source.GetItem(row.list, row.index, read);
-        EXPECT_EQ(nullptr, read.itemTemplate);
+        EXPECT_EQ("", read.templateName);
     }
 
     // Outside a list: the empty record, and nothing is changed.
-    Ashgrave::SAllyItemRecord outside;
+    Ashgrave::SSavedItem outside;
     Fill(target.Inventory.weaponSlots[0], pistol, 0);
     target.GetItem(EAllyItemList::WeaponSlots, 3, outside);
-    EXPECT_EQ(nullptr, outside.itemTemplate);
-    target.SetItem(EAllyItemList::WeaponSlots, -1, Ashgrave::SAllyItemRecord());
+    EXPECT_EQ("", outside.templateName);
+    target.SetItem(EAllyItemList::WeaponSlots, -1, Ashgrave::SSavedItem());
     target.ClearItem(EAllyItemList::Backpack, 15);
     EXPECT_FALSE(target.Inventory.weaponSlots[0].IsEmpty());
 

@@ -439,12 +439,12 @@ int CNPCUnit::CountItems(EAllyItemList list)
     return list == EAllyItemList::TradeList ? CountAllyItems(Inventory, list) : 0;
 }
 
-void CNPCUnit::GetItem(EAllyItemList list, int index, SAllyItemRecord& record)
+void CNPCUnit::GetItem(EAllyItemList list, int index, SSavedItem& record)
 {
-    record = list == EAllyItemList::TradeList ? GetAllyItem(Inventory, list, index) : SAllyItemRecord();
+    record = list == EAllyItemList::TradeList ? GetAllyItem(Inventory, list, index) : SSavedItem();
 }
 
-void CNPCUnit::SetItem(EAllyItemList list, int index, const SAllyItemRecord& record)
+void CNPCUnit::SetItem(EAllyItemList list, int index, const SSavedItem& record)
 {
     if (list == EAllyItemList::TradeList)
         SetAllyItem(Inventory, list, index, record);

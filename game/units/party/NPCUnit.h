@@ -127,9 +127,9 @@ public:
     /// The trade list's 20 goods; the NPC keeps no other list.
     int CountItems(EAllyItemList list) override;
     /// Fills the record from the trade good at the index (the empty record elsewhere).
-    void GetItem(EAllyItemList list, int index, SAllyItemRecord& record) override;
+    void GetItem(EAllyItemList list, int index, SSavedItem& record) override;
     /// Gives the trade good at the index the record's fields.
-    void SetItem(EAllyItemList list, int index, const SAllyItemRecord& record) override;
+    void SetItem(EAllyItemList list, int index, const SSavedItem& record) override;
     /// Empties the trade good at the index.
     void ClearItem(EAllyItemList list, int index) override;
     /// Takes the body down (the factory's removal and a failed dressing).

@@ -98,34 +98,6 @@ void LoadSavedItem(const SSavedItem& record, CInventoryItem& item)
              record.texts[4], record.texts[5]);
 }
 
-SAllyItemRecord AllyItemRecordOf(const CInventoryItem& item)
-{
-    SAllyItemRecord record;
-    if (item.IsEmpty())
-        return record;
-    record.itemTemplate = item.itemTemplate;
-    const std::string texts[SAllyItemRecord::kTexts] = {item.templateName, item.name, item.image, item.rankImage,
-                                                        item.enhancementImage};
-    for (int i = 0; i < SAllyItemRecord::kTexts; ++i)
-        record.texts[i] = texts[i];
-    const int counts[SAllyItemRecord::kCounts] = {item.type, item.subtype, BitsOf(item.weight), item.quantity};
-    for (int i = 0; i < SAllyItemRecord::kCounts; ++i)
-        record.counts[i] = counts[i];
-    record.stats = item.stats;
-    return record;
-}
-
-void LoadAllyItemRecord(const SAllyItemRecord& record, CInventoryItem& item)
-{
-    if (record.itemTemplate == nullptr)
-    {
-        item.MakeEmpty();
-        return;
-    }
-    FillItem(item, record.itemTemplate, record.texts[0], record.texts[1], record.counts, record.stats,
-             record.texts[2], record.texts[3], record.texts[4]);
-}
-
 // --- an inventory's lists ----------------------------------------------------------------
 
 CInventoryItem* AllyListItem(CUnitInventory& inventory, EAllyItemList list, int index)
@@ -151,16 +123,16 @@ int CountAllyItems(CUnitInventory& inventory, EAllyItemList list)
     return 0;
 }
 
-SAllyItemRecord GetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index)
+SSavedItem GetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index)
 {
     CInventoryItem* item = AllyListItem(inventory, list, index);
-    return item != nullptr ? AllyItemRecordOf(*item) : SAllyItemRecord();
+    return item != nullptr ? SavedItemOf(*item) : SSavedItem();
 }
 
-void SetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index, const SAllyItemRecord& record)
+void SetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index, const SSavedItem& record)
 {
     if (CInventoryItem* item = AllyListItem(inventory, list, index))
-        LoadAllyItemRecord(record, *item);
+        LoadSavedItem(record, *item);
 }
 
 void ClearAllyItem(CUnitInventory& inventory, EAllyItemList list, int index)

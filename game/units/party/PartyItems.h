@@ -1,12 +1,11 @@
 #ifndef ASHGRAVE_UNITS_PARTY_PARTYITEMS_H
 #define ASHGRAVE_UNITS_PARTY_PARTYITEMS_H
 
-// The party units' inventory items as their two kinds of save record carry
-// them: the party save's item (SSavedItem, its template by name) and the
-// ally spawners' item (SAllyItemRecord, its template resolved). Each record
-// is filled from an inventory item and given back to one; an empty item
-// gives the empty record, and a record without a template gives back the
-// empty item.
+// The party units' inventory items as the save records carry them (the
+// party save and the ally spawners' records share one item record,
+// SSavedItem, its template by name). A record is filled from an inventory
+// item and given back to one; an empty item gives the empty record, and a
+// record without a template gives back the empty item.
 //
 // The records hold an item's fields in the item's declared order: the texts
 // T1 .. T7 are `templateName`, `name`, `description`, `image`, `rankImage`,
@@ -42,12 +41,6 @@ SSavedItem SavedItemOf(const CInventoryItem& item);
 /// tooltip, the selection frame, the windows, the owner) stays the item's.
 void LoadSavedItem(const SSavedItem& record, CInventoryItem& item);
 
-/// The spawners' record of the item; the empty record for an empty item.
-SAllyItemRecord AllyItemRecordOf(const CInventoryItem& item);
-/// Gives the item the record's fields; a record without a template empties
-/// the item. What no record keeps stays the item's.
-void LoadAllyItemRecord(const SAllyItemRecord& record, CInventoryItem& item);
-
 // --- an inventory's lists as the spawners' records walk them ---------------------------
 
 /// The list's item at the index (weapon slots from 0), or null outside the list.
@@ -55,9 +48,9 @@ CInventoryItem* AllyListItem(CUnitInventory& inventory, EAllyItemList list, int 
 /// How many records the list holds: 15 backpack items, 3 weapon slots, 20 trade goods.
 int CountAllyItems(CUnitInventory& inventory, EAllyItemList list);
 /// The record of the list's item at the index; the empty record outside the list.
-SAllyItemRecord GetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index);
+SSavedItem GetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index);
 /// Gives the list's item at the index the record's fields; nothing outside the list.
-void SetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index, const SAllyItemRecord& record);
+void SetAllyItem(CUnitInventory& inventory, EAllyItemList list, int index, const SSavedItem& record);
 /// Empties the list's item at the index; nothing outside the list.
 void ClearAllyItem(CUnitInventory& inventory, EAllyItemList list, int index);
 

@@ -222,9 +222,9 @@ public:
     /// The size of the inventory's list: 15 backpack items, 3 weapon slots, 20 trade records.
     int CountItems(EAllyItemList list) override;
     /// The record of the inventory item at the index; the empty record outside the list.
-    void GetItem(EAllyItemList list, int index, SAllyItemRecord& record) override;
+    void GetItem(EAllyItemList list, int index, SSavedItem& record) override;
     /// Gives the inventory item at the index the record's fields; nothing outside the list.
-    void SetItem(EAllyItemList list, int index, const SAllyItemRecord& record) override;
+    void SetItem(EAllyItemList list, int index, const SSavedItem& record) override;
     /// Empties the inventory item at the index; nothing outside the list.
     void ClearItem(EAllyItemList list, int index) override;
     /// Makes the slot (1 .. 3) the active weapon slot: its weapon item

@@ -183,12 +183,12 @@ void CTeammateUnit::SelectWeaponSlot(int slot)
 
 int CTeammateUnit::CountItems(EAllyItemList list) { return CountAllyItems(Inventory, list); }
 
-void CTeammateUnit::GetItem(EAllyItemList list, int index, SAllyItemRecord& record)
+void CTeammateUnit::GetItem(EAllyItemList list, int index, SSavedItem& record)
 {
     record = GetAllyItem(Inventory, list, index);
 }
 
-void CTeammateUnit::SetItem(EAllyItemList list, int index, const SAllyItemRecord& record)
+void CTeammateUnit::SetItem(EAllyItemList list, int index, const SSavedItem& record)
 {
     SetAllyItem(Inventory, list, index, record);
 }
