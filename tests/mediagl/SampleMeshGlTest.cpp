@@ -217,4 +217,35 @@ TEST_F(SampleMeshGlTest, TheHumansShirtTakesItsParameterWhileTheShoesKeepTheirs)
     EXPECT_EQ(PixelsOf(blue, 0, height), PixelsOf(blue, shoeRows, height)) << "blue beyond the shoes";
 }
 
+TEST_F(SampleMeshGlTest, AdditiveShadowsAddTheLightsButTheAmbientLightOnce)
+{
+    // Under the game's stencil shadows each light is a pass of its own over
+    // the ambient one: three lights behind the body leave its front as the
+    // ambient light shows it, not washed out to white.
+    Show(kHuman);
+    LookFrom(Ogre::Vector3(0, 1.2f, -4), 1.2f);
+    PlayToEnd("idle1");
+    SetColour(kShirt, Ogre::ColourValue::Red);
+    Scene()->setShadowTechnique(Ogre::SHADOWTYPE_STENCIL_ADDITIVE);
+    Scene()->setAmbientLight(Ogre::ColourValue(0.4f, 0.4f, 0.4f));
+    Ogre::SceneNode* lights = Scene()->getRootSceneNode()->createChildSceneNode();
+    for (int i = 0; i < 3; ++i)
+    {
+        Ogre::Light* light = Scene()->createLight("Behind" + std::to_string(i));
+        light->setType(Ogre::Light::LT_DIRECTIONAL);
+        light->setCastShadows(false);
+        Ogre::SceneNode* holder = lights->createChildSceneNode();
+        holder->attachObject(light);
+        holder->setDirection(Ogre::Vector3(0.1f * static_cast<float>(i - 1), -0.2f, -1.0f), Ogre::Node::TS_WORLD);
+    }
+    const unsigned int height = Window()->getHeight();
+    EXPECT_GT(PixelsOf(Ogre::ColourValue(0.4f, 0.0f, 0.0f), height / 4, height * 3 / 4), 500)
+        << "the shirt is not the ambient light's red";
+    EXPECT_EQ(0, PixelsOf(Ogre::ColourValue::White, 0, height)) << "the body is washed out to white";
+    EXPECT_EQ(0, PixelsOf(Ogre::ColourValue::Red, 0, height)) << "the ambient light was added more than once";
+    Scene()->destroyAllLights();
+    Scene()->destroySceneNode(lights);
+    Scene()->setShadowTechnique(Ogre::SHADOWTYPE_NONE);
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 // part, which the fragment program turns into the part's colour.
 
 uniform mat4 worldViewProj;
-// The first light in the entity's space: w is 0 for a directional light.
+// The pass's light in the entity's space: w is 0 for a directional light.
 uniform vec4 lightPosition;
 
 varying vec3 normal;

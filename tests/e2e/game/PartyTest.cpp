@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -107,10 +108,14 @@ TEST_F(PartyTest, TheCompanionsJoinFollowTheWalkingMainCharacterAndTheTraderStan
         << "the trader left the store" << ProbeDiagnostics();
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
     // Closing the window ended the game: its save, in the player's profile
-    // folder, keeps the party with both companions.
+    // folder, keeps the party with both companions (each drawn from the
+    // story's two ally templates).
     const std::string save = HostRunner::ReadFile(game + "/Common/Save/EFW/Story_game.sav");
-    EXPECT_NE(std::string::npos, save.find("Ally_story_second"))
-        << "quitting did not save the party (" << save.size() << " bytes saved)" << GameDiagnostics();
+    int companions = 0;
+    for (std::size_t at = save.find("Ally_story_"); at != std::string::npos; at = save.find("Ally_story_", at + 1))
+        ++companions;
+    EXPECT_EQ(2, companions) << "quitting did not save the party (" << save.size() << " bytes saved)"
+                             << GameDiagnostics();
 }
 
 }
