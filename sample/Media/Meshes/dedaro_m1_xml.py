@@ -458,9 +458,13 @@ def roar():
     return [(0.0, REST), (0.4, up), (1.1, merge(up, {"_Chest": r(rx=4), "_Head": r(rx=6)})), (1.5, REST)]
 
 
-def die():
-    """Knees buckle, the body topples backwards and ends lying on its back, arms flung out."""
-    buckle = merge(REST, {
+def die(rest=None, ground=None):
+    """Knees buckle, the body topples backwards and ends lying on its back, arms flung out.
+
+    A creature of the same bones passes its own rest pose and grounding."""
+    rest = REST if rest is None else rest
+    ground = grounded if ground is None else ground
+    buckle = merge(rest, {
         "_Pelvis": r(ty=-0.15),
         "_L_Thigh": r(rx=30), "_R_Thigh": r(rx=30),
         "_L_Shin": r(rx=-45), "_R_Shin": r(rx=-45),
@@ -472,7 +476,7 @@ def die():
                              "_L_UpperArm": r(rz=-30), "_R_UpperArm": r(rz=30)})
     # On its back: the root turned about the feet, raised until the back
     # rests on the ground; hands and toes sink back towards it.
-    lying = grounded({
+    lying = ground({
         "_Root": r(rx=90),
         "_Head": r(ry=25),
         "_L_UpperArm": r(rz=-80),
@@ -482,7 +486,7 @@ def die():
         "_L_Foot": r(rx=-30),
         "_R_Foot": r(rx=-30),
     }, "_Root")
-    return [(0.0, REST), (0.35, buckle), (0.9, falling), (1.25, merge(lying, {"_Root": r(ty=0.02)})), (1.5, lying)]
+    return [(0.0, rest), (0.35, buckle), (0.9, falling), (1.25, merge(lying, {"_Root": r(ty=0.02)})), (1.5, lying)]
 
 
 ZOMBIE_ARMS = {"_L_UpperArm": r(rx=60), "_R_UpperArm": r(rx=55), "_L_ForeArm": r(rx=15), "_R_ForeArm": r(rx=20)}

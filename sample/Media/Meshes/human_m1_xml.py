@@ -29,7 +29,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from dedaro_m1_xml import box_faces, f, lowest_point, merge, mirror_pose, r, write_skeleton  # noqa: E402
+from dedaro_m1_xml import box_faces, die, f, lowest_point, merge, mirror_pose, r, write_skeleton  # noqa: E402
 
 # --------------------------------------------------------------------------
 # Skeleton: bone name, parent, joint position in the binding pose (metres).
@@ -382,31 +382,6 @@ def on_ground(face_down, extra=None):
     return [(0.0, held), (1.0, held)]
 
 
-def die():
-    """Knees buckle, the body topples backwards and ends lying on its back, arms flung out."""
-    buckle = merge(REST, {
-        "_Pelvis": r(ty=-0.15),
-        "_L_Thigh": r(rx=30), "_R_Thigh": r(rx=30),
-        "_L_Shin": r(rx=-45), "_R_Shin": r(rx=-45),
-        "_L_Foot": r(rx=15), "_R_Foot": r(rx=15),
-        "_Chest": r(rx=21), "_Head": r(rx=6),
-        "_L_UpperArm": r(rz=-30), "_R_UpperArm": r(rz=30),
-    })
-    falling = merge(buckle, {"_Root": r(rx=55, ty=0.05), "_Pelvis": r(ty=0.08),
-                             "_L_UpperArm": r(rz=-30), "_R_UpperArm": r(rz=30)})
-    lying = grounded({
-        "_Root": r(rx=90),
-        "_Head": r(ry=25),
-        "_L_UpperArm": r(rz=-80),
-        "_R_UpperArm": r(rz=75),
-        "_L_ForeArm": r(rx=-5),
-        "_R_ForeArm": r(rx=-10),
-        "_L_Foot": r(rx=-30),
-        "_R_Foot": r(rx=-30),
-    }, "_Root")
-    return [(0.0, REST), (0.35, buckle), (0.9, falling), (1.25, merge(lying, {"_Root": r(ty=0.02)})), (1.5, lying)]
-
-
 RUN_ARMS = {"_L_ForeArm": r(rx=70), "_R_ForeArm": r(rx=70)}
 HIPS_LEFT = {"_Pelvis": r(ry=35), "_Spine": r(ry=-35)}
 HIPS_RIGHT = {"_Pelvis": r(ry=-35), "_Spine": r(ry=35)}
@@ -427,7 +402,7 @@ ANIMATIONS = [
     ("strafe_left", STRAFE),
     ("strafe_right", mirrored_keys(STRAFE)),
     ("idle1", idle("breathe")),
-    ("death", die()),
+    ("death", die(REST, grounded)),
     ("atk_swing", swing("high")),
     ("atk_knife", stab("thrust")),
     ("atk_grenade", throw()),
