@@ -1,10 +1,9 @@
 #include "game/units/party/CharacterRecord.h"
 
 #include "game/rpg/UnitRpgManager.h"
+#include "game/save/FieldWalk.h"
 #include "game/save/SerializableInterface.h"
 
-#include <cmath>
-#include <limits>
 
 namespace Ashgrave
 {
@@ -15,86 +14,6 @@ const SRecordVersions kNPCSpawnerVersions = {0.3f, 0.7f, 0.2f, 0.4f, 0.5f, 0.6f,
 
 namespace
 {
-
-/// A float as a whole number; a value no int holds saturates, NaN gives 0.
-int TruncateToInt(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483647.0f)
-        return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-/// Reads and writes the fields of one block or item in turn; the first
-/// field that fails makes every later one a no-op, so a caller checks once.
-class CFieldWalk
-{
-public:
-    explicit CFieldWalk(CSerializableInterface& theStream) : stream(theStream) {}
-
-    void Int(int& value, bool load)
-    {
-        if (ok)
-            ok = load ? stream.ReadInt32(value) : stream.WriteInt32(value);
-    }
-    void Float(float& value, bool load)
-    {
-        int bits = CSerializableInterface::FloatBits(value);
-        Int(bits, load);
-        if (ok && load)
-            value = CSerializableInterface::BitsFloat(bits);
-    }
-    /// A float that older records hold as an int.
-    void FloatOrInt(float& value, bool asInt, bool load)
-    {
-        if (!asInt)
-            return Float(value, load);
-        int whole = TruncateToInt(value);
-        Int(whole, load);
-        if (ok && load)
-            value = static_cast<float>(whole);
-    }
-    /// A float saved as a whole number, truncated.
-    void TruncatedFloat(float& value, bool load)
-    {
-        int whole = TruncateToInt(value);
-        Int(whole, load);
-        if (ok && load)
-            value = static_cast<float>(whole);
-    }
-    void Bool(bool& value, bool load)
-    {
-        if (ok)
-            ok = load ? stream.ReadBool(value) : stream.WriteBool(value ? 1 : 0);
-    }
-    void Text32(std::string& text, bool load)
-    {
-        if (!ok)
-            return;
-        if (!load)
-        {
-            ok = stream.WriteText32(text.c_str());
-            return;
-        }
-        char buffer[CSerializableInterface::kText32];
-        ok = stream.ReadText32(buffer);
-        if (ok)
-            text = buffer;
-    }
-    void Text128(std::string& text, bool load)
-    {
-        if (ok)
-            ok = load ? stream.ReadText128(text) : stream.WriteText128(text);
-    }
-
-    bool ok = true;
-
-private:
-    CSerializableInterface& stream;
-};
 
 /// The fields of a block in their order, one walk for writing and reading.
 void WalkBlock(CFieldWalk& walk, SCharacterBlock& block, bool load, bool intExperience, bool skillLastInteger)

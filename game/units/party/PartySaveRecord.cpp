@@ -6,6 +6,7 @@
 #include "game/rpg/Doctrine.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/UnitRpgManager.h"
+#include "game/save/FieldWalk.h"
 #include "game/save/SerializableInterface.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Lantern.h"
@@ -131,33 +132,11 @@ void NoteRefused(const std::string& why)
 }
 
 /// The fields of the record in turn; the first that fails stops the rest.
-class CRecordWalk
+class CRecordWalk : public CFieldWalk
 {
 public:
-    explicit CRecordWalk(CSerializableInterface& theStream) : stream(theStream) {}
+    using CFieldWalk::CFieldWalk;
 
-    void Int(int& value, bool load)
-    {
-        if (ok)
-            ok = load ? stream.ReadInt32(value) : stream.WriteInt32(value);
-    }
-    void Float(float& value, bool load)
-    {
-        int bits = CSerializableInterface::FloatBits(value);
-        Int(bits, load);
-        if (ok && load)
-            value = CSerializableInterface::BitsFloat(bits);
-    }
-    void Bool(bool& value, bool load)
-    {
-        if (ok)
-            ok = load ? stream.ReadBool(value) : stream.WriteBool(value ? 1 : 0);
-    }
-    void Text128(std::string& text, bool load)
-    {
-        if (ok)
-            ok = load ? stream.ReadText128(text) : stream.WriteText128(text);
-    }
     /// An int length, then that many bytes of text; a length below 0 or
     /// past the end of the file refuses the record before anything is taken.
     void CountedText(std::string& text, bool load)
@@ -219,11 +198,7 @@ public:
         refusal = why;
     }
 
-    bool ok = true;
     std::string refusal;   ///< why a count or length was refused; empty when the file ended
-
-private:
-    CSerializableInterface& stream;
 };
 
 /// The fields of the record, in its order, for one walk of writing or
