@@ -34,8 +34,11 @@ const float kNorth = 5.0f;
 /// The widest regroup distance of the story's companions, and the probe's
 /// half-metre rounding on both places.
 const float kRegroupReach = 6.0f + 1.0f;
-/// How far the player walks the main character back south, away from the companions.
-const float kWalkedSouth = 5.0f;
+/// How far the player walks the main character back south, away from the
+/// companions: far enough that companions still at their spawner would
+/// stand beyond their regroup distance, so they must walk to catch up, and
+/// across the store's trigger.
+const float kWalkedSouth = 9.0f;
 
 float Between(const SPlace& one, const SPlace& other) { return std::hypot(one.x - other.x, one.z - other.z); }
 
@@ -83,7 +86,7 @@ TEST_F(PartyTest, TheCompanionsJoinFollowTheWalkingMainCharacterAndTheTraderStan
         Xdotool("keydown d");
         joined = TestSupport::WaitFor([&] { return CountActors("TeammateUnit") == 2; }, HostRunner::ShowTimeLimit);
         Xdotool("keyup d");
-        // Back south, away from the companions, then stand.
+        // Back south, away from the companions and through the store, then stand.
         start = PlaceOf("BaseUnit1");
         Xdotool("keydown s");
         TestSupport::WaitFor([&] { return PlaceOf("BaseUnit1").z - start.z >= kWalkedSouth; },
