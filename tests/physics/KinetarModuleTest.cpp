@@ -235,6 +235,24 @@ TEST_F(KinetarModule, LoadsAndSavesBuildNewWorldsInTheGraphicsModulesCurrentScen
     EXPECT_EQ(ogre.Scene(), Manager().GetSceneManager()) << "a scene load";
 }
 
+TEST_F(KinetarModule, ASaveFindsEveryBodysNodeWhereTheBodyIsNow)
+{
+    CPhysicsApplication* world = AddWorld("Level");
+    Ogre::SceneNode* shown = ogre.Scene()->getRootSceneNode()->createChildSceneNode();
+    Ode::CBody* ball = world->FindBody("Ball");
+    ASSERT_NE(nullptr, ball);
+    ball->SetSceneNode(shown);
+    // Steps without a frame in between: the node stays where it was shown.
+    for (int step = 0; step < 10; ++step)
+        module->UpdateModule(40);
+    ASSERT_GT(shown->getPosition().distance(ball->GetPosition()), 0.1f);
+
+    module->PreSerialize(nullptr, false, Flags(0x41), nullptr);
+    EXPECT_LT(shown->getPosition().distance(ball->GetPosition()), 1e-6f) << "the save sees a node a frame behind";
+    module->Serialize(nullptr, false, Flags(0x41), nullptr);
+    module->PostSerialize(nullptr, false, Flags(0x41), nullptr);
+}
+
 TEST_F(KinetarModule, UpdatesStepTheWorldsByTheElapsedMilliseconds)
 {
     CPhysicsApplication* world = AddWorld("Level");

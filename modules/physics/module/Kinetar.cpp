@@ -182,6 +182,16 @@ int CKinetar::PreSerialize(void*, bool load, void* flags, Core::ISerializableAdd
         if ((kind & Core::SF_PROJECT) != 0)
             manager.ReleaseAll();
     }
+    else
+    {
+        // The graphics thread moves the bodies' nodes once a frame; a save
+        // between two frames would write each node where the last frame
+        // left it and its body where the last step put it. Synchronised
+        // here, before any module saves, both are of one moment: no step
+        // runs while a save request is carried out.
+        const Api::CGraphicsSection render(graphics);
+        manager.Synchronise();
+    }
     // The worlds a load creates are built in the scene the load fills.
     if (graphics != nullptr)
         manager.SetSceneManager(graphics->SceneManagerGet());
