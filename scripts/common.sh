@@ -224,6 +224,11 @@ torvane_start_test_displays() {
     # of those shaders cost them more than it saved (about a tenth of the
     # windowed tests' CPU). The pixels they check come out the same.
     export GALLIVM_PERF="${GALLIVM_PERF:-nopt}"
+    # The engine under test draws at most ten frames a second: drawn as
+    # fast as the CPU can, the frames of the windowed tests took most of the
+    # suite's CPU, and every test waits on what the engine did (a log line,
+    # a file, a window), never on a frame count.
+    export TORVANE_FRAME_MILLISECONDS="${TORVANE_FRAME_MILLISECONDS:-100}"
 }
 
 # Compiles a German locale (decimal comma) into the build folder and points

@@ -29,7 +29,9 @@
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/OgreSceneManager.h>
 
+#include <cstdlib>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace Prismane
@@ -125,6 +127,17 @@ void CGraphicEngineModule::ReadSettings()
     threadCount = settings.numberOfThreads;
 }
 
+void CGraphicEngineModule::ReadFramePacing()
+{
+    const char* text = std::getenv("TORVANE_FRAME_MILLISECONDS");
+    if (text == nullptr || *text == '\0')
+        return;
+    const long long milliseconds = CGraphicsSettings::ParseInteger(text, 0, 1000);
+    SetFixedUpdateFrameTime(float(milliseconds) * 0.001f);
+    if (milliseconds > 0)
+        WriteLog("frames at least " + std::to_string(milliseconds) + " ms apart (TORVANE_FRAME_MILLISECONDS)");
+}
+
 void CGraphicEngineModule::ApplySettings()
 {
     for (const std::string& line : settings.logLines)
@@ -180,6 +193,7 @@ int CGraphicEngineModule::InitializeData(Core::CIniPairs* values)
     PrepareX();
     const int result = CThreadedChildModule::InitializeData(values);
     ReadSettings();
+    ReadFramePacing();
     if (settings.program == CGraphicsSettings::PROGRAM_NONE)
     {
         // Without a variant there is no manager, and every later step

@@ -152,6 +152,13 @@ private:
     void WriteError(const std::string& text);
     /// Reads the section's pairs into the settings.
     void ReadSettings();
+    /// Paces the graphics thread's frames from the environment variable
+    /// TORVANE_FRAME_MILLISECONDS, the least time between two frames
+    /// (1 to 1000; absent or 0: every loop, as fast as the GPU draws). The
+    /// test suite sets it: on a machine drawing with the CPU, frames drawn
+    /// as fast as possible take most of the suite's CPU and show nothing a
+    /// test waits on any sooner.
+    void ReadFramePacing();
     /// Logs what was read, then hands the settings to the manager, the
     /// control manager, the window title and the module's debug switch.
     void ApplySettings();

@@ -40,7 +40,10 @@
 //                     material names (separated by spaces) that the module
 //                     marks to be saved with the project, through the
 //                     graphics module's API object, before it posts that
-//                     save request
+//                     save request; the update counts of every key start
+//                     once all of them exist, since another module may make
+//                     them in code after the first frames, however slowly
+//                     the machine draws them
 //   ReportMaterials   material names (separated by spaces): after each
 //                     project load the module records "Material <name>
 //                     serializable <True|False>" ("Material <name> missing"
@@ -65,6 +68,7 @@
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -146,8 +150,14 @@ public:
     {
         // The first update means the main loop runs: from now on the host
         // turns SIGINT and SIGTERM into the quit event.
-        if (updates++ == 0)
+        if (!ready)
+        {
             Record("Ready");
+            ready = true;
+        }
+        if (!MaterialsToSaveExist())
+            return 0;
+        ++updates;
         if (projectLoadAfterUpdates >= 0 && updates == projectLoadAfterUpdates && GetNotificationHandler() != nullptr)
             PostProject(Core::CET_LOAD);
         if (stopAfterUpdates >= 0 && updates == stopAfterUpdates && GetNotificationHandler() != nullptr)
@@ -306,6 +316,22 @@ private:
                                     : nullptr;
     }
 
+    /// Whether every material of SerializeMaterials is there yet; once they
+    /// are, the answer is kept.
+    bool MaterialsToSaveExist()
+    {
+        if (materialsFound || materialsToSave.empty())
+            return materialsFound = true;
+        TorvaneApi::IGraphicsInterface* graphics = Graphics();
+        if (graphics == nullptr)
+            return materialsFound = true;   // nothing to wait for: the save marks nothing
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+        std::vector<std::string> missing = materialsToSave;
+        for (TorvaneApi::IMaterial* material : graphics->MaterialGetAll())
+            missing.erase(std::remove(missing.begin(), missing.end(), material->GetName()), missing.end());
+        return materialsFound = missing.empty();
+    }
+
     /// Marks the materials of SerializeMaterials to be saved with the project.
     void MarkMaterialsToSave() const
     {
@@ -391,6 +417,8 @@ private:
     std::vector<int> windowReportsAfter;
     Core::CInterfaceCollectionsByModule* registry = nullptr;
     int updates = 0;
+    bool ready = false;            ///< "Ready" recorded
+    bool materialsFound = false;   ///< every material of SerializeMaterials exists
 };
 
 Core::CModule_Creation_Struct creationRecord;
