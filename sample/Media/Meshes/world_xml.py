@@ -7,7 +7,7 @@ metres, with y = 0 on the ground:
 
 - Building_floor.mesh.xml: the small house of the story start: a floor slab
   of 6 by 6 and four walls 2.6 high and 0.2 thick, with a doorway 1.6 wide
-  in the wall towards +Z ("Sample/Wall", the slab "Sample/Stone");
+  in the wall towards +Z ("Sample/Wall", the slab of boards "Sample/Wood");
 - Building_roof.mesh.xml: its flat roof, 6.4 by 6.4, on top of the walls
   ("Sample/Roof"), the part the bird's-eye camera sees through once the
   player is inside;
@@ -96,7 +96,7 @@ walls = [
     ((-DOOR, 2.1, HALF - WALL), (DOOR, HEIGHT, HALF)),                 # over the door
 ]
 write('Building_floor.mesh.xml', 'The story start house: floor slab and walls with a doorway towards +Z',
-      [('Sample/Stone', [((-HALF, 0, -HALF), (HALF, 0.05, HALF))]), ('Sample/Wall', walls)])
+      [('Sample/Wood', [((-HALF, 0, -HALF), (HALF, 0.05, HALF))]), ('Sample/Wall', walls)])
 write('Building_roof.mesh.xml', 'The story start house: its flat roof',
       [('Sample/Roof', [((-HALF - 0.2, HEIGHT, -HALF - 0.2), (HALF + 0.2, HEIGHT + 0.2, HALF + 0.2))])])
 write('Building_interior.mesh.xml', 'The story start house: a table and two crates inside',
