@@ -1,7 +1,7 @@
 #include "game/world/ActorFlickeringLight.h"
 
 #include "game/EngineApis.h"
-#include "game/GameManager.h"
+#include "game/GamePause.h"
 #include "game/text/TextFunctions.h"
 
 #include <Core/Event.h>
@@ -31,8 +31,9 @@ const char* const kFlickerLightType = "Light";
 const float kFlickerJitterStep = 0.001f;
 
 /// What rand is taken modulo for a jump of up to `range`: its hundredths,
-/// at least one (a range below 0.01 would divide by zero) and at most what
-/// an int holds.
+/// truncated, at least one (a range below 0.01 counts as 0.01: its
+/// truncated hundredths, 0, would divide by zero) and at most what an int
+/// holds.
 int FlickerModulus(float range)
 {
     const float hundredths = std::fabs(range * 100.0f);
@@ -226,7 +227,7 @@ int CActorFlickeringLight::PostSerialize(void* archive, bool load, void* flags,
 
 void CActorFlickeringLight::Update(int elapsedMilliseconds)
 {
-    if (!IsEnabled() || state == kStopped || lights.empty() || GetRPGGameManager().IsPaused())
+    if (!IsEnabled() || state == kStopped || lights.empty() || GamePause().IsPaused())
         return;
     elapsed += elapsedMilliseconds;
     if (state == kWaiting)

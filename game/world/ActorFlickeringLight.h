@@ -12,8 +12,9 @@
 // its captured values. The random numbers come from the C library's rand,
 // drawn in a fixed order, so a seeded game repeats its flicker.
 //
-// A range whose hundredths round to nothing (below 0.01) flickers by at most
-// 0.01: the jump is drawn modulo at least one hundredth.
+// A jump is drawn as a whole number of hundredths below the range's
+// hundredths; a range below 0.01 (in size) counts as 0.01, whose only draw is
+// 0, so it does not change the lights (the shadow casters still jitter).
 
 #include "logic/Actor.h"
 

@@ -18,7 +18,7 @@
 namespace Ashgrave
 {
 
-const char* const kWaterMaterial = "Ocean2_Water";
+const char* const kWaterMaterial = "Water/Ocean";
 
 /// What a look row's value is and how it reaches its constant.
 enum class EWaterValue

@@ -26,7 +26,10 @@ const SFactoryRow kWaterSurfaceRow = {"WaterSurface", true, false, nullptr, 0};
 const TorvaneMath::CVector3 kWaterSurfaceTextureSize(256.0f, 256.0f, 1.0f);
 const TorvaneMath::CVector3 kWaterSurfacePlaneSize(10.0f, 10.0f, 1.0f);
 const unsigned int kWaterSurfaceTiling = 1;
-const TorvaneMath::CVector3 kWaterSurfaceUp(0.0f, 1.0f, 0.0f);
+// The plane faces up; its texture's up runs along +Z. An up along the
+// normal gives the plane no second axis: the graphics module refuses such a
+// plane, and the actor would never get its water.
+const TorvaneMath::CVector3 kWaterSurfaceUp(0.0f, 0.0f, 1.0f);
 const TorvaneMath::CVector3 kWaterSurfaceNormal(0.0f, 1.0f, 0.0f);
 
 /// The graphics objects of a surface named `name`, linked as they are made.
