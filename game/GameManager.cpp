@@ -773,6 +773,12 @@ IProjectPlace& CFaceLookup<IProjectPlace>::Own()
 }
 
 template <>
+IGamePause& CFaceLookup<IGamePause>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
 IEngineApis& CFaceLookup<IEngineApis>::Own()
 {
     return TheGameManager();

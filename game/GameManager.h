@@ -24,6 +24,7 @@
 #include "game/EngineApis.h"
 #include "game/GUIHost.h"
 #include "game/GameLog.h"
+#include "game/GamePause.h"
 #include "game/ProjectPlace.h"
 #include "game/input/GameKeyBindings.h"
 #include "game/input/InputEventCopy.h"
@@ -101,7 +102,8 @@ class CGameManager : public IGameLog,
                      public IInputReceiver,
                      public IGameKeyBindings,
                      public IGameDifficulty,
-                     public IGUIHost
+                     public IGUIHost,
+                     public IGamePause
 {
 public:
     CGameManager();
@@ -216,7 +218,7 @@ public:
     /// True once a scene was loaded: the flow states are updated.
     bool IsRunning() const { return running; }
     /// True while the game is paused.
-    bool IsPaused() const { return paused; }
+    bool IsPaused() const override { return paused; }
     /// The start-up profile's name, which the settings and the graphics
     /// detail take; the saves follow the player's profile (GetProfiles).
     const std::string& GetProfile() const { return profileName; }

@@ -3,8 +3,11 @@
 #include "game/actors/factories/ActorFactoryPlayer.h"
 #include "game/actors/factories/ActorFactoryScene.h"
 #include "game/actors/factories/ActorFactoryTrigger.h"
+#include "game/actors/factories/ActorFactoryWater.h"
+#include "game/actors/factories/ActorFlickeringLightFactory.h"
 #include "game/actors/factories/EffectSoundFactory.h"
 #include "game/actors/factories/PlainActorFactories.h"
+#include "game/actors/factories/WaterSurfaceFactory.h"
 #include "game/effects/NodeEffectFactories.h"
 #include "game/effects/ParticleEffectFactories.h"
 #include "game/spawners/AllySpawnersFactory.h"
@@ -84,7 +87,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {53, "EffectInventoryClose", EFactoryFamily::Sound, &MakeSoundEffectFactory<162>},
     {54, "EffectQuestLogOpen", EFactoryFamily::Sound, &MakeSoundEffectFactory<163>},
     {55, "EffectMeleeKnifeHitSound", EFactoryFamily::Sound, &MakeSoundEffectFactory<7>},
-    {56, "ActorFlickeringLight", EFactoryFamily::Plain, nullptr},
+    {56, "ActorFlickeringLight", EFactoryFamily::Plain, &MakeFactory<CActorFlickeringLightFactory>},
     {57, "EffectFlames", EFactoryFamily::Particle, &MakeFactory<CEffectFactoryFlames>},
     {58, "EffectBulletTrail", EFactoryFamily::Plain, &MakeFactory<CBulletTrailFactory>},
     {59, "EffectMuzzleFlash", EFactoryFamily::Plain, &MakeFactory<CMuzzleFlashFactory>},
@@ -244,8 +247,8 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {213, "PickableMapObject", EFactoryFamily::Plain, nullptr},
     {214, "EnforcedArea", EFactoryFamily::Plain, nullptr},
     {215, "ExplosiveObject", EFactoryFamily::Plain, nullptr},
-    {216, "WaterSurface", EFactoryFamily::Plain, nullptr},
-    {217, "Water", EFactoryFamily::Plain, nullptr},
+    {216, "WaterSurface", EFactoryFamily::Plain, &MakeFactory<CWaterSurfaceFactory>},
+    {217, "Water", EFactoryFamily::Plain, &MakeFactory<CActorFactoryWater>},
     {218, "EffectRifleeKeldmoorShoot", EFactoryFamily::Sound, &MakeSoundEffectFactory<167>},
     {219, "EffectRifleeGarthShoot", EFactoryFamily::Sound, &MakeSoundEffectFactory<168>},
     {220, "EffectRifleeAshmoorShoot", EFactoryFamily::Sound, &MakeSoundEffectFactory<169>},

@@ -11,8 +11,11 @@
 #include "game/actors/factories/ActorFactoryPlayer.h"
 #include "game/actors/factories/ActorFactoryScene.h"
 #include "game/actors/factories/ActorFactoryTrigger.h"
+#include "game/actors/factories/ActorFactoryWater.h"
+#include "game/actors/factories/ActorFlickeringLightFactory.h"
 #include "game/actors/factories/EffectSoundFactory.h"
 #include "game/actors/factories/PlainActorFactories.h"
+#include "game/actors/factories/WaterSurfaceFactory.h"
 #include "game/effects/EffectTypes.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/module/AshgraveModule.h"
@@ -153,8 +156,11 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
          }},
         {26, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnMonstersNoTriggerFactory*>(f) != nullptr; }},
         {27, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryDefendArea*>(f) != nullptr; }},
+        {56, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFlickeringLightFactory*>(f) != nullptr; }},
         {206, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryTrigger*>(f) != nullptr; }},
         {209, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAICoverAreaFactory*>(f) != nullptr; }},
+        {216, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CWaterSurfaceFactory*>(f) != nullptr; }},
+        {217, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryWater*>(f) != nullptr; }},
     };
     return rows;
 }
