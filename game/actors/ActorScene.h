@@ -339,6 +339,8 @@ public:
     const TorvaneMath::CVector3& GetPlayerStartPosition() const { return PlayerStartPosition; }
     /// The scene's units in order (a copy: callers may change the list).
     std::vector<CBaseUnit*> GetUnits() const { return Units.Snapshot(); }
+    /// The scene's item containers in order (a copy), the things the player searches.
+    std::vector<Axilane::CActor*> GetItemContainers() const { return ItemContainers.Snapshot(); }
     /// The bird's-eye camera controller.
     CPlayerBirdsEyeController& GetBirdsEyeController() { return BirdsEyeController; }
     /// The free camera controller.

@@ -18,6 +18,7 @@
 #include "game/units/enemies/EnemyUnitFactory.h"
 #include "game/units/party/TeammateUnitFactory.h"
 #include "game/units/party/NPCUnitFactory.h"
+#include "game/world/items/ItemFactories.h"
 
 namespace Ashgrave
 {
@@ -63,9 +64,9 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {29, "Tank", EFactoryFamily::Plain, nullptr},
     {30, "Racer", EFactoryFamily::Plain, nullptr},
     {31, "Runabout", EFactoryFamily::Plain, nullptr},
-    {32, "PickupItem", EFactoryFamily::Plain, nullptr},
-    {33, "ItemSpawner", EFactoryFamily::Plain, nullptr},
-    {34, "ItemContainer", EFactoryFamily::Plain, nullptr},
+    {32, "PickupItem", EFactoryFamily::Plain, &MakeFactory<CItemFactory>},
+    {33, "ItemSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnItemsFactory>},
+    {34, "ItemContainer", EFactoryFamily::Plain, &MakeFactory<CContainerItemsFactory>},
     {35, "PickableUnitContainer", EFactoryFamily::Plain, nullptr},
     {36, "Location", EFactoryFamily::Plain, nullptr},
     {37, "EffectDedaroSpawn", EFactoryFamily::MultiParticle, &MakeFactory<CEffectFactoryDedaroSpawn>},

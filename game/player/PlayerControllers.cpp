@@ -11,6 +11,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/Lantern.h"
+#include "game/units/ScavengeLogic.h"
 #include "game/units/Weapon.h"
 #include "game/units/party/MainCharacterUnit.h"
 
@@ -473,8 +474,8 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
         unit.LeaveVehicle();
         return;
     }
-    // The subway exits and the scavengeable map objects join with the map
-    // triggers and the scavenging; the cases below are what the scene finds.
+    // The subway exits join with the map triggers; the cases below are what
+    // the scene finds.
     if (unit.IsCarrying())
     {
         unit.DropCarriedActor();
@@ -513,9 +514,22 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
         unit.StopAllActions(true);
         return;
     }
+    auto* worker = dynamic_cast<CMainCharacterUnit*>(&unit);
+    // The first container in reach of a player standing idle is searched;
+    // holding "Action" keeps the search going.
+    if (worker != nullptr && worker->ScavengedContainer == nullptr && unit.GetCurrentState() == unit.IdleState)
+        for (Axilane::CActor* container : scene->GetItemContainers())
+        {
+            auto* search = dynamic_cast<CScavengeLogic*>(container);
+            if (search == nullptr || search->GetScavengeState() != CScavengeLogic::kInReach)
+                continue;
+            worker->ScavengedContainer = container;
+            search->StartScavenging(0.0f);
+            unit.StopAllActions(true);
+            return;
+        }
     near.clear();
     scene->FindUnitsNearActor("TeammateUnit", 1.4f, playerUnit, true, false, near);
-    auto* worker = dynamic_cast<CMainCharacterUnit*>(&unit);
     if (near.empty() || (worker != nullptr && worker->RevivedUnit != nullptr))
         return;
     // The first downed teammate in reach of a player standing idle is

@@ -31,6 +31,7 @@
 #include "game/units/enemies/EnemyUnitFactory.h"
 #include "game/units/party/TeammateUnitFactory.h"
 #include "game/units/party/NPCUnitFactory.h"
+#include "game/world/items/ItemFactories.h"
 
 #include "logic/ActorFactory.h"
 #include "tests/support/LogicFakes.h"
@@ -156,6 +157,9 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
          }},
         {26, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnMonstersNoTriggerFactory*>(f) != nullptr; }},
         {27, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryDefendArea*>(f) != nullptr; }},
+        {32, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CItemFactory*>(f) != nullptr; }},
+        {33, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnItemsFactory*>(f) != nullptr; }},
+        {34, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CContainerItemsFactory*>(f) != nullptr; }},
         {56, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFlickeringLightFactory*>(f) != nullptr; }},
         {206, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryTrigger*>(f) != nullptr; }},
         {209, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAICoverAreaFactory*>(f) != nullptr; }},

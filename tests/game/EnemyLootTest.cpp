@@ -3,8 +3,7 @@
 // weapon by class, the template's loot through item spawners (chances,
 // which entries drop, names, counts, places) and a carrying kind's weapon.
 // The drops' actors come from a recording maker handed to the drops; one
-// test runs them on the real logic module, whose table has no pickup or
-// spawner maker yet.
+// test runs them on the real logic module and the game's spawner row.
 
 #include "tests/game/ActorFactoriesFixture.h"
 #include "tests/game/GameFaceFakes.h"
@@ -757,7 +756,7 @@ TEST_F(EnemyLootTest, AnActorWithoutTheDropsSideIsStillPlacedAndAFailedItemIsSki
 
 // --- on the real logic module ---------------------------------------------------------------------------------
 
-/// The game module's factories on the real logic module, which has no maker for pickups or spawners yet.
+/// The game module's factories on the real logic module.
 class EnemyLootLogicTest : public ActorFactoriesFixture::GameModuleTest
 {
 protected:
@@ -771,7 +770,7 @@ protected:
     RpgFakes::CHandedRpgGame rules{world};
 };
 
-TEST_F(EnemyLootLogicTest, ASpawnerTheTableCannotMakeIsSkippedAndTheEnemyStaysAlone)
+TEST_F(EnemyLootLogicTest, EachLootSpawnerComesAndGoesWithinTheDropAndTheEnemyStaysAlone)
 {
     ASSERT_EQ(logic, Ashgrave::EngineApis().GetLogic());
     rules.templates.GetOrCreateSpawnItemsTemplate("Bones");
