@@ -109,7 +109,8 @@ TEST(RpgSpawnItemsTemplateTest, TheNameListHoldsEachExactNameOnce)
     EXPECT_EQ(0, spawner.GetUsedTemplatesCount());
 }
 
-/// One sample item: its name, the spawner of its family and the fields it sets.
+/// One sample item: its name, the spawner of its family and the fields it sets
+/// (every sample item lies on the ground as the sample's item box).
 struct SItemSample
 {
     const char* name;
@@ -125,6 +126,7 @@ const std::vector<SItemSample>& ItemSamples()
          "Melee Weapons",
          "A blade for close work",
          {{"Id", "1"},
+          {"Mesh", "Item_box.mesh"},
           {"Type", "1"},
           {"Rarity", "0"},
           {"Attack_type", "1"},
@@ -143,6 +145,7 @@ const std::vector<SItemSample>& ItemSamples()
          "Handguns",
          "A sidearm",
          {{"Id", "2"},
+          {"Mesh", "Item_box.mesh"},
           {"Type", "1"},
           {"Rarity", "0"},
           {"Subtype", "1"},
@@ -165,6 +168,7 @@ const std::vector<SItemSample>& ItemSamples()
          "Ammunition",
          "A box of rounds",
          {{"Id", "3"},
+          {"Mesh", "Item_box.mesh"},
           {"Type", "2"},
           {"Rarity", "0"},
           {"Ammunition_type", "1"},
@@ -178,6 +182,7 @@ const std::vector<SItemSample>& ItemSamples()
          "Medical Supplies",
          "Something to treat wounds with",
          {{"Id", "4"},
+          {"Mesh", "Item_box.mesh"},
           {"Type", "3"},
           {"Rarity", "0"},
           {"Weight", "0.8"},
@@ -191,6 +196,7 @@ const std::vector<SItemSample>& ItemSamples()
          "Water",
          "Something to drink",
          {{"Id", "5"},
+          {"Mesh", "Item_box.mesh"},
           {"Type", "4"},
           {"Rarity", "0"},
           {"Weight", "1"},
