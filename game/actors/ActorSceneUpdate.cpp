@@ -93,7 +93,7 @@ void CActorScene::UpdateSlice(int slice)
     if (auto* mainCharacter = dynamic_cast<CMainCharacterUnit*>(GetPlayerBaseUnit()))
         mainCharacter->ResetReachDistances();
     for (TSceneList<Axilane::CActor>* actors :
-         {&ItemContainers, &Locations, &Buildings, &Pickables, &LoadMapTriggers, &PickableContainers})
+         {&ItemContainers, &Locations, &EnforcedAreas, &Buildings, &Pickables, &LoadMapTriggers, &PickableContainers})
         UpdateEach(*actors, slice);
     UpdateProjectiles(slice);
     MusicManager.Update(slice);
