@@ -1,5 +1,6 @@
 #include "game/player/PlayerControllers.h"
 
+#include "game/CriticalSectionLock.h"
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/ProjectPlace.h"
@@ -14,14 +15,15 @@
 #include "game/units/Weapon.h"
 #include "game/units/party/MainCharacterUnit.h"
 #include "game/world/Building.h"
+#include "game/world/Vehicle.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsCameras.h>
-#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Input.h>
 #include <TorvaneApi/Logic.h>
 #include <TorvaneApi/Physics.h>
@@ -117,7 +119,8 @@ TorvaneMath::CVector3& LastSeeThroughCameraPosition()
     return position;
 }
 
-/// The first physics world, or null without a physics module or a world.
+/// The first physics world, or null without a physics module or a world
+/// (a scene may have none).
 TorvaneApi::IWorld* FirstPhysicsWorld()
 {
     TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
@@ -125,6 +128,15 @@ TorvaneApi::IWorld* FirstPhysicsWorld()
         return nullptr;
     const std::vector<TorvaneApi::IWorld*> worlds = physics->WorldGetAll();
     return worlds.empty() ? nullptr : worlds.front();
+}
+
+/// The physics module's section, or null without a physics module: the
+/// see-through's ray and shapes are read and cast under it, after the
+/// render section (the engine's lock order).
+Core::Os::CCriticalSection* PhysicsSection()
+{
+    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
+    return physics != nullptr ? physics->GetCriticalSection() : nullptr;
 }
 
 /// The roof node of the building, or null.
@@ -217,6 +229,7 @@ void CPlayerBirdsEyeController::ReleaseScene()
     if (ray != nullptr)
     {
         // A world that went first took its ray with it.
+        CCriticalSectionLock physicsHeld(PhysicsSection());
         TorvaneApi::IWorld* world = FirstPhysicsWorld();
         if (world != nullptr && world == rayWorld)
             world->RemoveRay(kSeeThroughRayName);
@@ -231,12 +244,24 @@ void CPlayerBirdsEyeController::PrepareScene()
     passTimer.Start(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, false);
     passTimer.done = true;
     passTimer.progress = 1.0f;
+    // The building actors are looked up first: the logic section comes
+    // before the render section, never after.
+    std::vector<CBuilding*> buildings;
+    if (TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic())
+        for (TorvaneApi::IActor* actor : logic->ActorGetAll())
+            if (auto* building = dynamic_cast<CBuilding*>(actor))
+                buildings.push_back(building);
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+    CCriticalSectionLock physicsHeld(PhysicsSection());
     TorvaneApi::IWorld* world = FirstPhysicsWorld();
     if (world == nullptr)
     {
-        if (Core::ILog* log = GameLog())
-            log->Write("No physics world in the scene: buildings are not cut away under the bird's-eye camera\n",
-                       Core::LMT_WARNING);
+        // A scene without a physics world has nothing to cast against.
+        if (!noWorldNoted)
+            if (Core::ILog* log = GameLog())
+                log->Write("No physics world in the scene: buildings are not cut away under the bird's-eye camera\n",
+                           Core::LMT_WARNING);
+        noWorldNoted = true;
         return;
     }
     ray = world->AddRay(kSeeThroughRayName, 0, TorvaneMath::CVector3(0.0f, 2000.0f, 0.0f),
@@ -244,15 +269,10 @@ void CPlayerBirdsEyeController::PrepareScene()
     if (ray == nullptr)
         return;
     rayWorld = world;
+    // The ray is the controller's own: scene saves do not store it.
+    ray->SetSerializable(false);
     ray->SetContactsNumber(2);
     ray->SetRayCallback(this);
-
-    std::vector<CBuilding*> buildings;
-    if (TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic())
-        for (TorvaneApi::IActor* actor : logic->ActorGetAll())
-            if (auto* building = dynamic_cast<CBuilding*>(actor))
-                buildings.push_back(building);
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
     for (TorvaneApi::IStaticShape* shape : world->StaticShapeGetAll())
         if (shape != nullptr && shape->GetProperty("Building") != nullptr)
             AddBuildingShape(shape, buildings);
@@ -269,11 +289,15 @@ void CPlayerBirdsEyeController::AddBuildingShape(TorvaneApi::IStaticShape* shape
         buildingShapes.push_back(shape);
         actorShapes.push_back(shape);
         actorBuildings.push_back({shape, building});
+        // The scene loader hangs the levels under the node after the
+        // component joined the building: they are looked for again.
+        building->FindLevels();
         if (TorvaneApi::INode* roof = building->GetRoofNode())
             CollectBuildingMeshes(roof, entitiesByNode[roof]);
         const TorvaneMath::CVector3 at = shape->GetPosition();
         building->SetPosition(TorvaneMath::CVector3(at.x, 0.0f, at.z));
-        NoteControllerAbsent("the minimap's building markers");
+        if (scene != nullptr)
+            scene->AddBuildingMarker(building);
         return;
     }
     try
@@ -438,7 +462,10 @@ void CPlayerBirdsEyeController::UpdateSeeThrough(std::int64_t elapsedMillisecond
     TorvaneMath::CVector3& lastCamera = LastSeeThroughCameraPosition();
     if (!(cameraPosition == lastCamera) || !hiddenNodes.empty())
     {
+        // Materials are swapped under the render section, the ray cast
+        // under the physics section after it.
         TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+        CCriticalSectionLock physicsHeld(PhysicsSection());
         RestoreHiddenBuildings();
         const TorvaneMath::CVector3 position = unit->GetPosition();
         TorvaneApi::IStaticShape* inside = FindInsideShape(position);
@@ -763,12 +790,16 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
     scene->FindVehiclesInRange({"Tank", "Racer", "Runabout"}, 5.0f, &unit, found);
     if (!found.empty())
     {
+        // Done whether or not one of them lets the unit in.
         for (const auto& entry : found)
-            if (auto* vehicle = dynamic_cast<CBaseUnit*>(entry.second))
+        {
+            auto* vehicle = dynamic_cast<CVehicle*>(entry.second);
+            if (vehicle != nullptr && vehicle->EntryRadius > entry.first && !vehicle->IsBroken())
             {
                 unit.EnterVehicle(vehicle);
                 unit.StopAllActions(true);
             }
+        }
         return;
     }
     found.clear();

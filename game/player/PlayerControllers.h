@@ -261,6 +261,7 @@ private:
     CEaseRamp passTimer;
     TorvaneApi::IRay* ray = nullptr;        ///< owned by its world
     TorvaneApi::IWorld* rayWorld = nullptr; ///< the world the ray was made in
+    bool noWorldNoted = false;              ///< the log said once that there is no physics world
     CEaseRamp turnSettle;
     CEaseRamp shakeRamp;
     float shakeStrength = 0.0f;

@@ -1,12 +1,15 @@
 #include "game/world/Building.h"
 
 #include "game/CurrentScene.h"
+#include "game/EngineApis.h"
 #include "game/actors/ActorScene.h"
 #include "game/units/party/TeammateUnit.h"
 
 #include <Core/CoreProperty.h>
 #include <Core/Log.h>
+#include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsNodes.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/PhysicsStaticShape.h>
 
 namespace Ashgrave
@@ -72,6 +75,8 @@ void CBuilding::FindLevels()
                                           : nullptr;
     if (node == nullptr)
         return;
+    // The scene nodes are Ogre's: read while no frame draws them.
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
     const unsigned short count = node->GetNodesCount();
     for (unsigned short i = 0; i < count; ++i)
     {
@@ -107,8 +112,10 @@ TorvaneApi::IStaticShape* CBuilding::GetStaticShape() const
 
 void CBuilding::ShowNode(TorvaneApi::INode* node, bool shown)
 {
-    if (node != nullptr)
-        node->SetVisible(shown, true);
+    if (node == nullptr)
+        return;
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+    node->SetVisible(shown, true);
 }
 
 void CBuilding::SetCutaway(bool hidden) { ShowNode(interiorNode, !hidden); }
@@ -144,10 +151,7 @@ void CBuilding::TellScene(bool entering)
     CActorScene* scene = BuildingScene();
     if (scene == nullptr)
         return;
-    // The music's volumes follow the player in and out (the music manager
-    // lowers them indoors); the weather goes on outside unseen.
-    scene->ApplyMusicVolumes();
-    scene->GetDayNightCycle().ShowWeatherLook(!entering);
+    scene->OnPlayerInBuilding(entering);
     if (auto* unit = dynamic_cast<CTeammateUnit*>(scene->GetPlayerBaseUnit()))
     {
         if (entering)
