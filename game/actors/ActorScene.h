@@ -490,6 +490,12 @@ public:
     static bool AllowCollision(void* ignored, Core::CBase* first, Core::CBase* second);
     /// The day and night of the scene.
     CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
+    /// The player went into a building (true) or came out: the music is
+    /// lowered or comes back and the weather's look goes or comes back; the
+    /// music is not in the game: noted once.
+    void OnPlayerInBuilding(bool inside);
+    /// A building's marker on the minimap and the world map; noted once.
+    void AddBuildingMarker(TorvaneApi::IActor* building);
     /// The main camera found after the scene's load, or null.
     TorvaneApi::ICamera* GetMainCamera() const { return MainCamera; }
     /// Counts an enemy the main camera sees in this update (the count starts again each update).

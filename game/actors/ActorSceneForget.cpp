@@ -12,6 +12,7 @@
 #include "game/actors/ScenePlayer.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendArea.h"
+#include "game/world/Vehicle.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
@@ -71,6 +72,11 @@ void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
         DefendAreas.ForEach([unit](Axilane::CActor* listed) {
             if (auto* area = dynamic_cast<CDefendArea*>(listed))
                 area->ForgetOccupant(unit);
+        });
+        // A passenger that goes frees its seat.
+        Vehicles.ForEach([unit](Axilane::CActor* listed) {
+            if (auto* vehicle = dynamic_cast<CVehicle*>(listed))
+                vehicle->RemovePassenger(unit);
         });
     }
     if (auto* area = dynamic_cast<CAICoverArea*>(actor))

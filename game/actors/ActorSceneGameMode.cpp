@@ -125,6 +125,16 @@ void CActorScene::EnableMapWindows() { Minimap.Reach(); }
 
 void CActorScene::AddDefendAreaMarkers() { Minimap.Reach(); }
 
+void CActorScene::AddBuildingMarker(TorvaneApi::IActor*) { Minimap.Reach(); }
+
+void CActorScene::OnPlayerInBuilding(bool inside)
+{
+    // Indoors the music ducks and no rain or snow is seen; the weather
+    // itself goes on.
+    MusicManager.Reach();
+    DayNightCycle.ShowWeatherLook(!inside);
+}
+
 void CActorScene::SetMarkerKindVisible(int kind, bool shown)
 {
     RpgGame().GetRpgWorld().SetMinimapKindVisible(kind, shown);

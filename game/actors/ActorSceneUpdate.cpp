@@ -92,8 +92,9 @@ void CActorScene::UpdateSlice(int slice)
     // their distances afresh in every slice.
     if (auto* mainCharacter = dynamic_cast<CMainCharacterUnit*>(GetPlayerBaseUnit()))
         mainCharacter->ResetReachDistances();
+    // The enforced areas come last: their switches run on the scene's time.
     for (TSceneList<Axilane::CActor>* actors :
-         {&ItemContainers, &Locations, &Buildings, &Pickables, &LoadMapTriggers, &PickableContainers})
+         {&ItemContainers, &Locations, &Buildings, &Pickables, &LoadMapTriggers, &PickableContainers, &EnforcedAreas})
         UpdateEach(*actors, slice);
     UpdateProjectiles(slice);
     MusicManager.Update(slice);

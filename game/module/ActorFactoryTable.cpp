@@ -8,6 +8,7 @@
 #include "game/actors/factories/EffectSoundFactory.h"
 #include "game/actors/factories/PlainActorFactories.h"
 #include "game/actors/factories/WaterSurfaceFactory.h"
+#include "game/actors/factories/WorldActorFactories.h"
 #include "game/effects/NodeEffectFactories.h"
 #include "game/effects/ParticleEffectFactories.h"
 #include "game/spawners/AllySpawnersFactory.h"
@@ -56,18 +57,18 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {21, "DedaroWardenUnit", EFactoryFamily::Plain, &MakeFactory<CDedaroWardenUnitFactory>},
     {22, "AIUnit", EFactoryFamily::Plain, &MakeFactory<CAIUnitFactory>},
     {23, "MainCharacterUnit", EFactoryFamily::Plain, &MakeFactory<CMainCharacterUnitFactory>},
-    {24, "Building", EFactoryFamily::Plain, nullptr},
+    {24, "Building", EFactoryFamily::Plain, &MakeFactory<CActorFactoryBuilding>},
     {25, "EnemySpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnMonstersFactory>},
     {26, "EnemySpawnerNoTrigger", EFactoryFamily::Plain, &MakeFactory<CSpawnMonstersNoTriggerFactory>},
     {27, "DefendArea", EFactoryFamily::Plain, &MakeFactory<CActorFactoryDefendArea>},
-    {28, "Vehicle", EFactoryFamily::Plain, nullptr},
-    {29, "Tank", EFactoryFamily::Plain, nullptr},
-    {30, "Racer", EFactoryFamily::Plain, nullptr},
-    {31, "Runabout", EFactoryFamily::Plain, nullptr},
+    {28, "Vehicle", EFactoryFamily::Plain, &MakeFactory<CActorFactoryVehicle>},
+    {29, "Tank", EFactoryFamily::Plain, &MakeFactory<CActorFactoryTank>},
+    {30, "Racer", EFactoryFamily::Plain, &MakeFactory<CActorFactoryRacer>},
+    {31, "Runabout", EFactoryFamily::Plain, &MakeFactory<CActorFactoryRunabout>},
     {32, "PickupItem", EFactoryFamily::Plain, &MakeFactory<CItemFactory>},
     {33, "ItemSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnItemsFactory>},
     {34, "ItemContainer", EFactoryFamily::Plain, &MakeFactory<CContainerItemsFactory>},
-    {35, "PickableUnitContainer", EFactoryFamily::Plain, nullptr},
+    {35, "PickableUnitContainer", EFactoryFamily::Plain, &MakeFactory<CPickableUnitContainerFactory>},
     {36, "Location", EFactoryFamily::Plain, nullptr},
     {37, "EffectDedaroSpawn", EFactoryFamily::MultiParticle, &MakeFactory<CEffectFactoryDedaroSpawn>},
     {38, "ExplosionMultiParticle", EFactoryFamily::MultiParticle, &MakeFactory<CEffectFactoryMultiParticleExplosion>},
@@ -244,10 +245,10 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {209, "AICoverArea", EFactoryFamily::Plain, &MakeFactory<CAICoverAreaFactory>},
     {210, "LoadMapTrigger", EFactoryFamily::Plain, nullptr},
     {211, "SafeHeavenTrigger", EFactoryFamily::Plain, nullptr},
-    {212, "PickableUnit", EFactoryFamily::Plain, nullptr},
-    {213, "PickableMapObject", EFactoryFamily::Plain, nullptr},
-    {214, "EnforcedArea", EFactoryFamily::Plain, nullptr},
-    {215, "ExplosiveObject", EFactoryFamily::Plain, nullptr},
+    {212, "PickableUnit", EFactoryFamily::Plain, &MakeFactory<CPickableUnitFactory>},
+    {213, "PickableMapObject", EFactoryFamily::Plain, &MakeFactory<CPickableMapObjectFactory>},
+    {214, "EnforcedArea", EFactoryFamily::Plain, &MakeFactory<CEnforcedAreaFactory>},
+    {215, "ExplosiveObject", EFactoryFamily::Plain, &MakeFactory<CExplosiveObjectFactory>},
     {216, "WaterSurface", EFactoryFamily::Plain, &MakeFactory<CWaterSurfaceFactory>},
     {217, "Water", EFactoryFamily::Plain, &MakeFactory<CActorFactoryWater>},
     {218, "EffectRifleeKeldmoorShoot", EFactoryFamily::Sound, &MakeSoundEffectFactory<167>},

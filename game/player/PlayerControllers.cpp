@@ -1,5 +1,6 @@
 #include "game/player/PlayerControllers.h"
 
+#include "game/CriticalSectionLock.h"
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/ProjectPlace.h"
@@ -14,15 +15,22 @@
 #include "game/units/ScavengeLogic.h"
 #include "game/units/Weapon.h"
 #include "game/units/party/MainCharacterUnit.h"
+#include "game/world/Building.h"
+#include "game/world/Vehicle.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsCameras.h>
+#include <TorvaneApi/GraphicsMeshes.h>
+#include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Input.h>
+#include <TorvaneApi/Logic.h>
+#include <TorvaneApi/Physics.h>
 #include <TorvaneMath/Angle.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -104,6 +112,37 @@ void NoteControllerAbsent(const std::string& partner)
                      Core::LMT_INFO);
 }
 
+/// Where the camera stood at the last see-through pass, for every
+/// bird's-eye controller of the module and across scenes.
+TorvaneMath::CVector3& LastSeeThroughCameraPosition()
+{
+    static TorvaneMath::CVector3 position(0.0f, 0.0f, 0.0f);
+    return position;
+}
+
+/// The first physics world, or null without a physics module or a world
+/// (a scene may have none).
+TorvaneApi::IWorld* FirstPhysicsWorld()
+{
+    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
+    if (physics == nullptr)
+        return nullptr;
+    const std::vector<TorvaneApi::IWorld*> worlds = physics->WorldGetAll();
+    return worlds.empty() ? nullptr : worlds.front();
+}
+
+/// The physics module's section, or null without a physics module: the
+/// see-through's ray and shapes are read and cast under it, after the
+/// render section (the engine's lock order).
+Core::Os::CCriticalSection* PhysicsSection()
+{
+    TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
+    return physics != nullptr ? physics->GetCriticalSection() : nullptr;
+}
+
+/// The roof node of the building, or null.
+TorvaneApi::INode* RoofOf(CBuilding* building) { return building != nullptr ? building->GetRoofNode() : nullptr; }
+
 }
 
 SPlayerDebounce& PlayerDebounce()
@@ -163,7 +202,7 @@ void CPlayerBirdsEyeController::Update(std::int64_t elapsedMilliseconds)
         RestartControllerRamp(turnSettle, 5.0f);
     }
     PlaceCamera();
-    // Buildings hiding the unit are cut away here once the scene has buildings.
+    UpdateSeeThrough(elapsedMilliseconds);
     if (unit != nullptr)
     {
         if (turnSettle.done)
@@ -172,6 +211,271 @@ void CPlayerBirdsEyeController::Update(std::int64_t elapsedMilliseconds)
             turnSettle.Update(stepSeconds);
     }
     UpdateCameraShake(static_cast<std::int32_t>(elapsedMilliseconds));
+}
+
+// ---------------------------------------------------------------------------
+// the see-through
+
+void CPlayerBirdsEyeController::ReleaseScene()
+{
+    nodeBuildings.clear();
+    hiddenNodes.clear();
+    entitiesByNode.clear();
+    buildingShapes.clear();
+    hits.clear();
+    hiddenActors.clear();
+    actorBuildings.clear();
+    actorShapes.clear();
+    currentBuilding = nullptr;
+    if (ray != nullptr)
+    {
+        // A world that went first took its ray with it.
+        CCriticalSectionLock physicsHeld(PhysicsSection());
+        TorvaneApi::IWorld* world = FirstPhysicsWorld();
+        if (world != nullptr && world == rayWorld)
+            world->RemoveRay(kSeeThroughRayName);
+        ray = nullptr;
+    }
+    rayWorld = nullptr;
+}
+
+void CPlayerBirdsEyeController::PrepareScene()
+{
+    ReleaseScene();
+    passTimer.Start(0.0f, 0.0f, 1.0f, 0.0f, 0.0f, false);
+    passTimer.done = true;
+    passTimer.progress = 1.0f;
+    // The building actors are looked up first: the logic section comes
+    // before the render section, never after.
+    std::vector<CBuilding*> buildings;
+    if (TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic())
+        for (TorvaneApi::IActor* actor : logic->ActorGetAll())
+            if (auto* building = dynamic_cast<CBuilding*>(actor))
+                buildings.push_back(building);
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+    CCriticalSectionLock physicsHeld(PhysicsSection());
+    TorvaneApi::IWorld* world = FirstPhysicsWorld();
+    if (world == nullptr)
+    {
+        // A scene without a physics world has nothing to cast against.
+        if (!noWorldNoted)
+            if (Core::ILog* log = GameLog())
+                log->Write("No physics world in the scene: buildings are not cut away under the bird's-eye camera\n",
+                           Core::LMT_WARNING);
+        noWorldNoted = true;
+        return;
+    }
+    ray = world->AddRay(kSeeThroughRayName, 0, TorvaneMath::CVector3(0.0f, 2000.0f, 0.0f),
+                        TorvaneMath::CVector3(0.0f, -1.0f, 0.0f), 10000.0f, 0);
+    if (ray == nullptr)
+        return;
+    rayWorld = world;
+    // The ray is the controller's own: scene saves do not store it.
+    ray->SetSerializable(false);
+    ray->SetContactsNumber(2);
+    ray->SetRayCallback(this);
+    for (TorvaneApi::IStaticShape* shape : world->StaticShapeGetAll())
+        if (shape != nullptr && shape->GetProperty("Building") != nullptr)
+            AddBuildingShape(shape, buildings);
+}
+
+void CPlayerBirdsEyeController::AddBuildingShape(TorvaneApi::IStaticShape* shape,
+                                                 const std::vector<CBuilding*>& buildings)
+{
+    auto owner = std::find_if(buildings.begin(), buildings.end(),
+                              [shape](CBuilding* building) { return building->GetStaticShape() == shape; });
+    if (owner != buildings.end())
+    {
+        CBuilding* building = *owner;
+        buildingShapes.push_back(shape);
+        actorShapes.push_back(shape);
+        actorBuildings.push_back({shape, building});
+        // The scene loader hangs the levels under the node after the
+        // component joined the building: they are looked for again.
+        building->FindLevels();
+        if (TorvaneApi::INode* roof = building->GetRoofNode())
+            CollectBuildingMeshes(roof, entitiesByNode[roof]);
+        const TorvaneMath::CVector3 at = shape->GetPosition();
+        building->SetPosition(TorvaneMath::CVector3(at.x, 0.0f, at.z));
+        if (scene != nullptr)
+            scene->AddBuildingMarker(building);
+        return;
+    }
+    try
+    {
+        const std::string nodeName = shape->GetProperty("Building")->GetValue();
+        TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
+        if (nodeName.empty() || graphics == nullptr)
+            return;
+        TorvaneApi::INode* node = graphics->NodeGet(nodeName);
+        if (node == nullptr)
+            return;
+        nodeBuildings.push_back({shape, node});
+        buildingShapes.push_back(shape);
+        CollectBuildingMeshes(node, entitiesByNode[node]);
+    }
+    catch (const Core::CCoreException&)
+    {
+        // A shape naming no node is no building.
+    }
+}
+
+void CPlayerBirdsEyeController::CollectBuildingMeshes(TorvaneApi::INode* node,
+                                                      std::vector<TorvaneApi::IMeshInstance*>& list)
+{
+    if (node == nullptr)
+        return;
+    for (Core::CBase* object : node->GetAllAttachedObjects())
+    {
+        if (object == nullptr || object->GetObjectType() != Core::CBase::BOT_ENTITY)
+            continue;
+        auto* mesh = dynamic_cast<TorvaneApi::IMeshInstance*>(object);
+        if (mesh == nullptr)
+            continue;
+        list.push_back(mesh);
+        const unsigned short count = mesh->GetSubMeshInstancesCount();
+        for (unsigned short i = 0; i < count; ++i)
+        {
+            TorvaneApi::ISubmeshInstance* sub = mesh->GetSubMeshInstance(i);
+            if (sub == nullptr || sub->GetProperty("BaseMaterial") != nullptr)
+                continue;
+            // The own material is kept on the sub-mesh, but never in scene saves.
+            Core::CCoreProperty* base = sub->AddProperty("BaseMaterial");
+            base->SetValue(sub->GetMaterialName());
+            base->SetSerializable(false);
+        }
+    }
+    const unsigned short children = node->GetNodesCount();
+    for (unsigned short i = 0; i < children; ++i)
+        CollectBuildingMeshes(node->GetChildNode(i), list);
+}
+
+void CPlayerBirdsEyeController::SetBuildingLook(TorvaneApi::INode* node, bool restore)
+{
+    for (TorvaneApi::IMeshInstance* mesh : entitiesByNode[node])
+    {
+        const unsigned short count = mesh->GetSubMeshInstancesCount();
+        for (unsigned short i = 0; i < count; ++i)
+        {
+            TorvaneApi::ISubmeshInstance* sub = mesh->GetSubMeshInstance(i);
+            Core::CCoreProperty* base = sub != nullptr ? sub->GetProperty("BaseMaterial") : nullptr;
+            if (base != nullptr)
+                sub->SetMaterialName(restore ? base->GetValue() : std::string(kInvisibleBuildingMaterial));
+        }
+    }
+}
+
+void CPlayerBirdsEyeController::RestoreHiddenBuildings()
+{
+    for (const SNodeBuilding& entry : hiddenNodes)
+        SetBuildingLook(entry.node, true);
+    for (const SActorBuilding& entry : hiddenActors)
+    {
+        entry.building->SetCutaway(true);
+        SetBuildingLook(RoofOf(entry.building), true);
+    }
+    hiddenNodes.clear();
+    hiddenActors.clear();
+}
+
+void CPlayerBirdsEyeController::OnRayHit(TorvaneApi::IRay*, TorvaneApi::IStaticShape* shape, TorvaneApi::IContact*)
+{
+    hits.push_back(shape);
+}
+
+void CPlayerBirdsEyeController::EnterBuilding(CBuilding* building)
+{
+    if (building == currentBuilding)
+        return;
+    if (currentBuilding != nullptr)
+    {
+        SetBuildingLook(RoofOf(currentBuilding), true);
+        currentBuilding->OnPlayerLeave();
+    }
+    currentBuilding = building;
+    if (currentBuilding != nullptr)
+    {
+        currentBuilding->OnPlayerEnter();
+        SetBuildingLook(RoofOf(currentBuilding), false);
+    }
+}
+
+TorvaneApi::IStaticShape* CPlayerBirdsEyeController::FindInsideShape(const TorvaneMath::CVector3& position)
+{
+    hits.clear();
+    ray->SetPosition(TorvaneMath::CVector3(position.x, position.y + 1000.0f, position.z));
+    ray->SetDirection(TorvaneMath::CVector3(0.0f, -1.0f, 0.0f));
+    ray->Collide(actorShapes);
+    TorvaneApi::IStaticShape* first = hits.empty() ? nullptr : hits.front();
+    auto entry = std::find_if(actorBuildings.begin(), actorBuildings.end(),
+                              [first](const SActorBuilding& building) { return building.shape == first; });
+    if (first == nullptr || entry == actorBuildings.end() || entry->building == nullptr)
+    {
+        EnterBuilding(nullptr);
+        return nullptr;
+    }
+    EnterBuilding(entry->building);
+    return first;
+}
+
+void CPlayerBirdsEyeController::CutAwayOccluders(const TorvaneMath::CVector3& position,
+                                                 TorvaneApi::IStaticShape* inside)
+{
+    hits.clear();
+    TorvaneMath::CVector3 direction = position - cameraPosition;
+    // A camera standing on the unit has no line to look along.
+    if (!(direction.Length() > 0.0f))
+        return;
+    direction.Normalise();
+    ray->SetPosition(position - direction * 1000.0f);
+    ray->SetDirection(direction);
+    ray->Collide(buildingShapes);
+    for (TorvaneApi::IStaticShape* hit : hits)
+    {
+        auto node = std::find_if(nodeBuildings.begin(), nodeBuildings.end(),
+                                 [hit](const SNodeBuilding& building) { return building.shape == hit; });
+        if (node != nodeBuildings.end())
+        {
+            SetBuildingLook(node->node, false);
+            hiddenNodes.push_back(*node);
+        }
+        auto actor = std::find_if(actorBuildings.begin(), actorBuildings.end(),
+                                  [hit](const SActorBuilding& building) { return building.shape == hit; });
+        if (actor != actorBuildings.end() && hit != inside)
+        {
+            SetBuildingLook(RoofOf(actor->building), false);
+            actor->building->SetCutaway(false);
+            hiddenActors.push_back(*actor);
+        }
+    }
+}
+
+void CPlayerBirdsEyeController::UpdateSeeThrough(std::int64_t elapsedMilliseconds)
+{
+    if (!passTimer.done)
+    {
+        passTimer.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
+        return;
+    }
+    CBaseUnit* unit = Steered();
+    if (ray == nullptr || unit == nullptr)
+        return;
+    TorvaneMath::CVector3& lastCamera = LastSeeThroughCameraPosition();
+    if (!(cameraPosition == lastCamera) || !hiddenNodes.empty())
+    {
+        // Materials are swapped under the render section, the ray cast
+        // under the physics section after it.
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+        CCriticalSectionLock physicsHeld(PhysicsSection());
+        RestoreHiddenBuildings();
+        const TorvaneMath::CVector3 position = unit->GetPosition();
+        TorvaneApi::IStaticShape* inside = FindInsideShape(position);
+        CutAwayOccluders(position, inside);
+    }
+    lastCamera = cameraPosition;
+    hits.clear();
+    // The next pass after 0.2 s of updates.
+    passTimer.Start(0.0f, 1.0f, 5.0f, 0.0f, 0.0f, false);
 }
 
 void CPlayerBirdsEyeController::PlaceCamera()
@@ -484,15 +788,19 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
     if (scene == nullptr)
         return;
     CActorScene::CPairList found;
-    scene->FindVehiclesInRange({"Tank", "Bugatti", "Jeep"}, 5.0f, &unit, found);
+    scene->FindVehiclesInRange({"Tank", "Racer", "Runabout"}, 5.0f, &unit, found);
     if (!found.empty())
     {
+        // Done whether or not one of them lets the unit in.
         for (const auto& entry : found)
-            if (auto* vehicle = dynamic_cast<CBaseUnit*>(entry.second))
+        {
+            auto* vehicle = dynamic_cast<CVehicle*>(entry.second);
+            if (vehicle != nullptr && vehicle->EntryRadius > entry.first && !vehicle->IsBroken())
             {
                 unit.EnterVehicle(vehicle);
                 unit.StopAllActions(true);
             }
+        }
         return;
     }
     found.clear();

@@ -13,14 +13,39 @@
 // places the camera inside the graphics context; the input handlers run on
 // the game's update thread and only give the unit its orders or change the
 // zoom (the camera follows at the next update).
+//
+// The bird's-eye controller also keeps buildings from hiding the unit: a
+// physics ray ("Player2BuildingIntersectionRay") is cast five times a
+// second while the camera moves, straight down through the unit to find the
+// building actor it stands in, and from behind the camera through the unit
+// to find the buildings between. Those are drawn with the material
+// "InvisibleBuilding" and get their own materials back (kept on every
+// sub-mesh as its property "BaseMaterial") once they no longer hide the
+// unit; building actors hear when the player enters and leaves them and when
+// they are cut away. Buildings are the static shapes of the first physics
+// world that carry a property "Building": the shape of a building actor's
+// "StaticShape" component, or a shape whose "Building" names a scene node.
+// Without a physics world there is nothing to cut away: the set-up says so
+// once in the game log and the passes do nothing.
 
 #include "game/input/InputEventCopy.h"
 #include "game/ramps/EaseRamp.h"
 
+#include <TorvaneApi/PhysicsRay.h>
 #include <TorvaneMath/Vector3.h>
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
+
+namespace TorvaneApi
+{
+class IMeshInstance;
+class INode;
+class IStaticShape;
+class IWorld;
+}
 
 namespace Ashgrave
 {
@@ -28,6 +53,7 @@ namespace Ashgrave
 class CActorPlayer;
 class CActorScene;
 class CBaseUnit;
+class CBuilding;
 
 /// The time stamps of the last accepted presses (milliseconds), shared by
 /// every controller, that debounce repeated actions.
@@ -98,17 +124,52 @@ protected:
 };
 
 /// The game's camera and the player's orders to the controlled unit.
-class CPlayerBirdsEyeController : public CPlayerBaseController
+class CPlayerBirdsEyeController : public CPlayerBaseController, public TorvaneApi::IRayCallback
 {
 public:
+    /// The see-through ray's name in the physics world.
+    static constexpr const char* kSeeThroughRayName = "Player2BuildingIntersectionRay";
+    /// The material a building hiding the unit is drawn with.
+    static constexpr const char* kInvisibleBuildingMaterial = "InvisibleBuilding";
+
+    /// A building given by the name of a scene node.
+    struct SNodeBuilding
+    {
+        TorvaneApi::IStaticShape* shape;   ///< not owned
+        TorvaneApi::INode* node;           ///< not owned
+    };
+    /// A building that is a building actor.
+    struct SActorBuilding
+    {
+        TorvaneApi::IStaticShape* shape;   ///< not owned
+        CBuilding* building;               ///< not owned
+    };
+
     /// A controller of the scene (null: none; the orders that search the
     /// scene then do nothing).
     explicit CPlayerBirdsEyeController(CActorScene* theScene = nullptr);
 
     /// Buffered input outside the editor, zoom 1, the player, and the camera placed when it has a unit.
     void Attach(CActorPlayer* thePlayer) override;
-    /// The click window, the automatic turn, the camera, the turn's settling and the shake.
+    /// The see-through's set-up: the ray in the first physics world and the
+    /// buildings among its static shapes (their mesh instances found once).
+    void PrepareScene() override;
+    /// Forgets the buildings (no look is restored) and removes the ray.
+    void ReleaseScene() override;
+    /// The click window, the automatic turn, the camera, the see-through,
+    /// the turn's settling and the shake.
     void Update(std::int64_t elapsedMilliseconds) override;
+    /// One see-through pass, at most every 0.2 s and only when the camera
+    /// moved or a node building is cut away.
+    void UpdateSeeThrough(std::int64_t elapsedMilliseconds);
+    /// Every sub-mesh with a "BaseMaterial" of the mesh instances under the
+    /// building node gets that material back (restore) or "InvisibleBuilding".
+    void SetBuildingLook(TorvaneApi::INode* node, bool restore);
+    /// The cut-away buildings get their look back; the cut-away building
+    /// actors hide their interiors again.
+    void RestoreHiddenBuildings();
+    /// The ray's hit: the shape joins the hits of the running cast.
+    void OnRayHit(TorvaneApi::IRay* ray, TorvaneApi::IStaticShape* shape, TorvaneApi::IContact* contact) override;
     /// Turning and zooming with the mouse, firing and picking up.
     void OnMouseInput(const SMouseEvent& event) override;
     /// The bound actions as the unit's orders.
@@ -143,6 +204,16 @@ public:
     bool IsRunToggled() const { return runToggled; }
     /// The source of the shake's random numbers (the C library's rand by default).
     void SetRandom(std::function<int()> source) { random = std::move(source); }
+    /// The building actor the unit stands in, or null.
+    CBuilding* GetCurrentBuilding() const { return currentBuilding; }
+    /// The see-through ray, or null (before the set-up, without a physics world).
+    TorvaneApi::IRay* GetSeeThroughRay() const { return ray; }
+    /// The node buildings cut away now.
+    const std::vector<SNodeBuilding>& GetHiddenNodes() const { return hiddenNodes; }
+    /// The building actors cut away now.
+    const std::vector<SActorBuilding>& GetHiddenActors() const { return hiddenActors; }
+    /// The shapes of every building the set-up found.
+    const std::vector<TorvaneApi::IStaticShape*>& GetBuildingShapes() const { return buildingShapes; }
 
 private:
     /// The unit whose movement the orders steer: the vehicle it drives, else the unit.
@@ -157,6 +228,17 @@ private:
     void OnActionPressed(CBaseUnit& unit);
     /// The press-and-hold hint of the HUD; the game has no HUD: noted once.
     void ShowPressAndHoldHint();
+    /// Lists the mesh instances under the node (and its children) and
+    /// gives each of their sub-meshes its "BaseMaterial".
+    void CollectBuildingMeshes(TorvaneApi::INode* node, std::vector<TorvaneApi::IMeshInstance*>& list);
+    /// Takes in one static shape of the world when it is a building.
+    void AddBuildingShape(TorvaneApi::IStaticShape* shape, const std::vector<CBuilding*>& buildings);
+    /// The unit stands in the building actor (null: in none).
+    void EnterBuilding(CBuilding* building);
+    /// The inside test; the shape of the building actor the unit stands in, or null.
+    TorvaneApi::IStaticShape* FindInsideShape(const TorvaneMath::CVector3& position);
+    /// The occlusion test: cuts away the buildings between camera and unit.
+    void CutAwayOccluders(const TorvaneMath::CVector3& position, TorvaneApi::IStaticShape* inside);
 
     CActorScene* scene;
     float stepSeconds = 0.0f;
@@ -167,6 +249,19 @@ private:
     bool autoTurn = false;
     float autoTurnSpeed = 1.0f;
     TorvaneMath::CVector3 cameraPosition;
+    std::vector<SNodeBuilding> nodeBuildings;
+    std::vector<SNodeBuilding> hiddenNodes;
+    std::map<TorvaneApi::INode*, std::vector<TorvaneApi::IMeshInstance*>> entitiesByNode;
+    std::vector<TorvaneApi::IStaticShape*> buildingShapes;
+    std::vector<TorvaneApi::IStaticShape*> hits;
+    std::vector<SActorBuilding> hiddenActors;
+    std::vector<SActorBuilding> actorBuildings;
+    std::vector<TorvaneApi::IStaticShape*> actorShapes;
+    CBuilding* currentBuilding = nullptr;   ///< not owned
+    CEaseRamp passTimer;
+    TorvaneApi::IRay* ray = nullptr;        ///< owned by its world
+    TorvaneApi::IWorld* rayWorld = nullptr; ///< the world the ray was made in
+    bool noWorldNoted = false;              ///< the log said once that there is no physics world
     CEaseRamp turnSettle;
     CEaseRamp shakeRamp;
     float shakeStrength = 0.0f;

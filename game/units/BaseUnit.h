@@ -329,7 +329,8 @@ public:
     virtual void StopCarrying();
     /// 29. Takes a seat in the vehicle when one is free.
     virtual void BoardVehicle(CBaseUnit* vehicle);
-    /// 30. Gets out of the vehicle (the movement rules).
+    /// 30. Gets out at a free place beside the vehicle, seen again; without
+    /// one (or without a path grid) the unit stays seated.
     virtual void GetOutOfVehicle();
     /// 31. Stops every action, dropping the carried actor when asked.
     virtual void StopAllActions(bool dropCarried);
@@ -379,9 +380,9 @@ public:
     virtual void DropCarriedActor();
     /// 54. The carried actor follows the unit.
     virtual void UpdateCarriedActor(int elapsedMilliseconds);
-    /// 55. Pairs with a container (the movement rules).
+    /// 55. A pickable-unit container of the unit's role takes the unit.
     virtual void PairWithContainer(CBaseUnit* unit, TorvaneApi::IActor* container);
-    /// 56. Uses a container; the game has no containers: a note, nothing else.
+    /// 56. Uses a pickable-unit container (its Use); any other actor: nothing.
     virtual void UseContainer(TorvaneApi::IActor* container);
     /// 57. An AI unit made its path finder; nothing here.
     virtual void OnPathFinderCreated(int value);

@@ -1,16 +1,21 @@
 // The unit base's actions: what arms, disarms and switches its states for
 // moving, throwing and planting, carrying, containers and vehicles, and the
-// steps the moving states take. Partners the game does not have yet (the
-// vehicles' seats, the containers, the carried
-// units' hold) are noted once and done without.
+// steps the moving states take. The vehicles keep their seats and the
+// pickable units and their containers their hold on each other
+// (world/Vehicle.h, world/PickableMapObjects.h); the units only ask them.
 
 #include "game/units/BaseUnit.h"
 
+#include "game/CurrentScene.h"
+#include "game/ai/PathFindingDataSource.h"
 #include "game/rpg/GameEvent.h"
 #include "game/rpg/RpgGame.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/TemplateRole.h"
 #include "game/units/UnitScene.h"
+#include "game/world/PickableMapObjects.h"
+#include "game/world/PickableUnitContainer.h"
+#include "game/world/Vehicle.h"
 
 #include <TorvaneMath/Angle.h>
 #include <TorvaneMath/Quaternion.h>
@@ -27,6 +32,25 @@ namespace
 const float kAimCosine = 0.866f;
 /// Closer than this (metres), a unit counts as ahead whichever way one faces.
 const float kAimCloseRange = 0.1f;
+/// Where a passenger gets out: this far on x and on z from the vehicle,
+/// at the nearest free place within kVehicleExitRadius.
+const float kVehicleExitOffset = 2.0f;
+const float kVehicleExitRadius = 5.0f;
+
+/// A free place on the scene's path grid for the unit beside its vehicle;
+/// false without a vehicle, a path grid or a free place.
+bool FindVehicleExit(const CBaseUnit& unit, TorvaneMath::CVector3& spot)
+{
+    if (unit.Vehicle == nullptr)
+        return false;
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    CPathFindingDataSource* grid = scene != nullptr ? scene->GetPathGrid() : nullptr;
+    if (grid == nullptr)
+        return false;
+    const TorvaneMath::CVector3 at = unit.Vehicle->GetPosition();
+    return grid->FindFreeCellNear(TorvaneMath::CVector3(at.x + kVehicleExitOffset, 0.0f, at.z + kVehicleExitOffset),
+                                  kVehicleExitRadius, unit.FootprintWidth, unit.FootprintDepth, spot);
+}
 
 }
 
@@ -169,11 +193,11 @@ void CBaseUnit::EnterVehicle(CBaseUnit* vehicle)
 
 void CBaseUnit::LeaveVehicle()
 {
-    // Stepping out frees the vehicle's seat, which the vehicle kinds keep;
-    // until they exist the unit stays seated.
-    if (LeaveVehicleState == nullptr || Vehicle == nullptr)
+    // Without a free place beside the vehicle the unit stays seated.
+    TorvaneMath::CVector3 spot;
+    if (LeaveVehicleState == nullptr || !FindVehicleExit(*this, spot))
         return;
-    NoteAbsent("the vehicles' seats");
+    SwitchTo(LeaveVehicleState);
 }
 
 void CBaseUnit::StartCarrying()
@@ -196,10 +220,11 @@ void CBaseUnit::StopCarrying()
 
 void CBaseUnit::BoardVehicle(CBaseUnit* vehicle)
 {
-    // The seats are the vehicle kinds' business; the base vehicle has none.
-    if (vehicle == nullptr)
+    // Only a vehicle has seats; a full one leaves the unit where it is.
+    auto* seats = dynamic_cast<CVehicle*>(vehicle);
+    if (seats == nullptr || !seats->HasFreeSeat() || !seats->AddPassenger(this))
         return;
-    NoteAbsent("the vehicles' seats");
+    SetVisible(false);
 }
 
 void CBaseUnit::StopAllActions(bool dropCarried)
@@ -230,8 +255,8 @@ void CBaseUnit::UpdateCarriedActor(int)
 
 void CBaseUnit::UseContainer(TorvaneApi::IActor* container)
 {
-    if (container != nullptr)
-        NoteAbsent("the containers");
+    if (auto* holder = dynamic_cast<CPickableUnitContainer*>(container))
+        holder->Use();
 }
 
 void CBaseUnit::SetTargetActor(TorvaneApi::IActor* actor)
@@ -536,9 +561,8 @@ void CBaseUnit::CarryActor(TorvaneApi::IActor* actor)
     if (actor == nullptr || IsCarrying() || !CanStartCarrying())
         return;
     CarriedActor = actor;
-    // Hanging the carried body on the "_Spine" bone is the carried kind's
-    // doing (teammates and pickable units), which the game does not have.
-    NoteAbsent("the carried units' hold on the carrier");
+    if (auto* pickable = dynamic_cast<CPickableUnit*>(actor))
+        pickable->AttachToCarrier(this);
     StartCarrying();
     ShowWeapon(false);
     if (actor->GetTypeName() == "PickableUnit")
@@ -553,6 +577,8 @@ void CBaseUnit::DropCarriedActor()
     if (!IsCarrying())
         return;
     ShowWeapon(true);
+    if (auto* pickable = dynamic_cast<CPickableUnit*>(CarriedActor))
+        pickable->DetachFromCarrier();
     CarriedActor = nullptr;
     StopCarrying();
 }
@@ -563,20 +589,26 @@ void CBaseUnit::PairWithContainer(CBaseUnit* unit, TorvaneApi::IActor* container
         return;
     if (GetTemplateRole(*unit) != GetTemplateRole(*container))
         return;
-    // The container's carried unit and the unit's answer are the pickable
-    // containers' business.
-    NoteAbsent("the containers");
+    // The container tells the unit it holds it.
+    auto* holder = dynamic_cast<CPickableUnitContainer*>(container);
+    auto* pickable = dynamic_cast<CPickableUnit*>(unit);
+    if (holder != nullptr && pickable != nullptr)
+        holder->SetCarriedUnit(pickable);
 }
 
 // --- vehicles ----------------------------------------------------------------------------------
 
 void CBaseUnit::GetOutOfVehicle()
 {
-    if (Vehicle == nullptr)
+    TorvaneMath::CVector3 spot;
+    if (!FindVehicleExit(*this, spot))
         return;
-    // Getting out frees the vehicle's seat, which the vehicle kinds keep;
-    // until they exist the unit stays seated.
-    NoteAbsent("the vehicles' seats");
+    if (auto* seats = dynamic_cast<CVehicle*>(Vehicle))
+        seats->RemovePassenger(this);
+    SetPosition(spot);
+    if (MeshComponent != nullptr)
+        MeshComponent->SetVisible(true);
+    Vehicle = nullptr;
 }
 
 }

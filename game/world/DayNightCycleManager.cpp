@@ -121,6 +121,12 @@ void CDayNightCycleManager::SetWeatherPreset(const std::string& name)
     lighting.Reach();
 }
 
+void CDayNightCycleManager::ShowWeatherLook(bool shown)
+{
+    weatherLookShown = shown;
+    lighting.Reach();
+}
+
 Core::CPropertiesCollection* CDayNightCycleManager::FindPreset(const std::string& name) const
 {
     for (const auto& preset : presets)

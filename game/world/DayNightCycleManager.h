@@ -124,6 +124,12 @@ public:
     void SetWeatherPreset(const std::string& name);
     /// A copy of the current weather's name ("" before any).
     std::string GetWeatherPreset() const { return currentWeather; }
+    /// Shows or hides the weather's look (rain, snow) while the weather
+    /// itself goes on: a player inside a building sees none (only a note:
+    /// the game draws no weather).
+    void ShowWeatherLook(bool shown);
+    /// Whether the weather's look is shown (true until a building hides it).
+    bool IsWeatherLookShown() const { return weatherLookShown; }
     /// The first preset whose "Name" is `name` (whole text, case-sensitive), or null.
     Core::CPropertiesCollection* FindPreset(const std::string& name) const;
     /// The preset of that name; a new one holding only its "Name" when there is none.
@@ -173,6 +179,7 @@ private:
     std::vector<CDayNightKey> ambientKeys;
     std::string backgroundSoundName;
     std::string currentWeather;
+    bool weatherLookShown = true;
     std::vector<Core::ICallback*> callbacks;
     std::vector<std::unique_ptr<Core::CPropertiesCollection>> presets;
     Core::CPropertiesCollection* currentPreset = nullptr;

@@ -16,6 +16,7 @@
 #include "game/actors/factories/EffectSoundFactory.h"
 #include "game/actors/factories/PlainActorFactories.h"
 #include "game/actors/factories/WaterSurfaceFactory.h"
+#include "game/actors/factories/WorldActorFactories.h"
 #include "game/effects/EffectTypes.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/module/AshgraveModule.h"
@@ -156,13 +157,23 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
                     dynamic_cast<CSpawnMonstersNoTriggerFactory*>(f) == nullptr;
          }},
         {26, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnMonstersNoTriggerFactory*>(f) != nullptr; }},
+        {24, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryBuilding*>(f) != nullptr; }},
         {27, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryDefendArea*>(f) != nullptr; }},
+        {28, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryVehicle*>(f) != nullptr; }},
+        {29, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryTank*>(f) != nullptr; }},
+        {30, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryRacer*>(f) != nullptr; }},
+        {31, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryRunabout*>(f) != nullptr; }},
         {32, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CItemFactory*>(f) != nullptr; }},
         {33, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnItemsFactory*>(f) != nullptr; }},
         {34, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CContainerItemsFactory*>(f) != nullptr; }},
+        {35, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CPickableUnitContainerFactory*>(f) != nullptr; }},
         {56, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFlickeringLightFactory*>(f) != nullptr; }},
         {206, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryTrigger*>(f) != nullptr; }},
         {209, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAICoverAreaFactory*>(f) != nullptr; }},
+        {212, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CPickableUnitFactory*>(f) != nullptr; }},
+        {213, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CPickableMapObjectFactory*>(f) != nullptr; }},
+        {214, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CEnforcedAreaFactory*>(f) != nullptr; }},
+        {215, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CExplosiveObjectFactory*>(f) != nullptr; }},
         {216, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CWaterSurfaceFactory*>(f) != nullptr; }},
         {217, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryWater*>(f) != nullptr; }},
     };

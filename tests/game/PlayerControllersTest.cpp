@@ -1,10 +1,12 @@
 // The player's camera controllers: the bird's-eye controller's orders to
-// the unit for each bound action, its camera placement and zoom limits and
-// its fading camera shake, on the elapsed times the test hands it.
+// the unit for each bound action, the vehicles its action key enters, its
+// camera placement and zoom limits and its fading camera shake, on the
+// elapsed times the test hands it.
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameInputFakes.h"
 
+#include "game/actors/ActorScene.h"
 #include "game/input/GameKeyBindings.h"
 #include "game/input/KeyBindings.h"
 #include "game/module/ModuleValues.h"
@@ -13,6 +15,7 @@
 #include "game/rpg/RPGAttribute.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Weapon.h"
+#include "game/world/Vehicle.h"
 #include "tests/support/graphics/StubCamera.h"
 
 #include <TorvaneMath/Angle.h>
@@ -61,6 +64,7 @@ public:
     void StartPlantingMine() override { Note("BeginMine"); }
     void StopPlantingMine() override { Note("ReleaseMine"); }
     void LeaveVehicle() override { Note("LeaveVehicle"); }
+    void EnterVehicle(CBaseUnit* vehicle) override { Note("Enter " + vehicle->GetName()); }
     void DropCarriedActor() override { Note("DropCarried"); }
 
     void Note(const std::string& order) { orders.push_back(GetName() + " " + order); }
@@ -231,6 +235,48 @@ TEST_F(PlayerControllersTest, EachBoundKeyGivesTheUnitItsOrders)
     orders.clear();
     controller.OnKeyboardInput(Key(kW, 2));
     EXPECT_TRUE(orders.empty());
+}
+
+/// A scene whose vehicles the test lists.
+class CVehicleScene : public Ashgrave::CActorScene
+{
+public:
+    CVehicleScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+    using CActorScene::Vehicles;
+};
+
+TEST_F(PlayerControllersTest, TheActionKeyEntersTheVehiclesWithinTheirOwnEntryRadiusThatAreNotBroken)
+{
+    CVehicleScene scene;
+    CPlayerBirdsEyeController inScene(&scene);
+    player.SetController(&inScene);
+    inScene.Attach(&player);
+    hero.SetPosition(CVector3(0, 0, 0));
+    Ashgrave::CVehicle plain("Plain", nullptr, "Vehicle", nullptr);        // not a kind the action looks for
+    Ashgrave::CTank broken("Broken", nullptr, "Tank", nullptr);
+    Ashgrave::CTank working("Tank1", nullptr, "Tank", nullptr);
+    Ashgrave::CRacer racer("Racer1", nullptr, "Racer", nullptr);
+    Ashgrave::CRunabout narrow("Narrow", nullptr, "Runabout", nullptr);   // its own radius is too short
+    Ashgrave::CRacer far("Far", nullptr, "Racer", nullptr);               // beyond five metres
+    broken.SetPropertyValue("Broken", "True");
+    narrow.EntryRadius = 2.0f;
+    const std::pair<Ashgrave::CVehicle*, float> placed[] = {{&plain, 0.5f}, {&broken, 1.0f}, {&racer, 3.0f},
+                                                           {&working, 2.0f}, {&narrow, 4.0f}, {&far, 6.0f}};
+    for (const auto& one : placed)
+    {
+        one.first->SetPosition(CVector3(one.second, 0, 0));
+        scene.Vehicles.Append(one.first);
+    }
+    orders.clear();
+    inScene.OnKeyboardInput(Key(kSpace, 2));
+    std::vector<std::string> entered;
+    for (const std::string& order : orders)
+        if (order.find(" Enter ") != std::string::npos)
+            entered.push_back(order);
+    // Nearest first.
+    EXPECT_EQ((std::vector<std::string>{"Hero Enter Tank1", "Hero Enter Racer1"}), entered);
+    scene.Vehicles.Clear();
+    player.SetController(&controller);
 }
 
 TEST_F(PlayerControllersTest, TheMouseTurnsTheUnitOrItsVehicleAndFiresItsWeapon)

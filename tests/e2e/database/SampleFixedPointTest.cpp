@@ -82,6 +82,15 @@ const std::vector<SExemption> kGameCamera = {
      "the game's camera settings, applied outside the editor"},
 };
 
+/// A game scene's bird's-eye camera keeps its see-through ray in the first
+/// physics world while the game runs; the ray itself is never saved.
+const std::vector<SExemption> kGameSeeThroughRay = {
+    {"Physics/physics.xml", "Statistics/Rays_number", EMask::Values,
+     "the bird's-eye camera's see-through ray is counted while the game runs"},
+    {"Physics/pworlds.xml", "World/Statistics/Rays_number", EMask::Values,
+     "the bird's-eye camera's see-through ray is counted while the game runs"},
+};
+
 /// The story scene's player steers its unit under the bird's-eye camera.
 const std::vector<SExemption> kGamePlayerCamera = {
     {"Graphics/cameras.xml", "Camera[MainCamera]/Orientation", EMask::Values,
@@ -130,9 +139,9 @@ const SFixedPointRow kRows[] = {
     {"Start", false, kStartScene},
     {"Start", true, Joined({&kStartScene, &kGameCamera})},
     {"intro2", false, {}},
-    {"intro2", true, Joined({&kGameCamera, &kGameShadows})},
+    {"intro2", true, Joined({&kGameCamera, &kGameShadows, &kGameSeeThroughRay})},
     {"dovo_1", false, {}},
-    {"dovo_1", true, Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera})},
+    {"dovo_1", true, Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera, &kGameSeeThroughRay})},
 };
 
 /// The elements a path names below `root`.
