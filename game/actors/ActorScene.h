@@ -526,6 +526,16 @@ public:
     /// The unit collects the pickup actor (its reach reported with `extra`):
     /// the item goes to the unit as its type asks, the pickup leaves the world.
     virtual void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra);
+    /// The lootable the pickup display offers the unit: the nearest within
+    /// a pickup's reach (kPickupReach), or null. Until the display itself
+    /// comes with the HUD, this is how the pickup keys find their item.
+    TorvaneApi::IActor* GetPickupTarget(CBaseUnit* unit);
+    /// Lets the unit pick up the item the pickup display offers (`mouse`:
+    /// asked by the mouse, not a key); the display offers only items in
+    /// reach, so the unit collects it at once.
+    void PickUpItem(CBaseUnit* unit, TorvaneApi::IActor* item, bool mouse);
+    /// How near, in world units, a unit must stand to an item to pick it up.
+    static constexpr float kPickupReach = 1.5f;
     /// A "PickupItem" actor of the items template, listed among the
     /// lootables and kept out of scene saves; null when there is no such
     /// template or the actor cannot be made.

@@ -87,6 +87,20 @@ int ItemType(Core::CPropertiesCollection& record)
 // ---------------------------------------------------------------------------
 // pickups
 
+TorvaneApi::IActor* CActorScene::GetPickupTarget(CBaseUnit* unit)
+{
+    if (unit == nullptr)
+        return nullptr;
+    CPairList found;
+    FindLootablesInRange(std::string(), kPickupReach, unit, found);
+    return found.empty() ? nullptr : found.front().second;
+}
+
+void CActorScene::PickUpItem(CBaseUnit* unit, TorvaneApi::IActor* item, bool)
+{
+    CollectPickup(unit, item, 1);
+}
+
 void CActorScene::CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int)
 {
     auto* item = dynamic_cast<IScenePickupItem*>(pickup);

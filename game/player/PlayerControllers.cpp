@@ -600,8 +600,7 @@ void CPlayerBirdsEyeController::OnMouseInput(const SMouseEvent& event)
             break;
         if (event.time - PlayerDebounce().mousePickup > 200u)
         {
-            // The pickup display that names the item in reach joins with the HUD.
-            NoteControllerAbsent("the pickup display");
+            PickUpOfferedItem(*unit, true);
             PlayerDebounce().mousePickup = event.time;
         }
         break;
@@ -734,7 +733,7 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
     case PlayerAction::PickupItem:
         if (!throwsBlocked && event.time - PlayerDebounce().keyboardPickup > 200u)
         {
-            NoteControllerAbsent("the pickup display");
+            PickUpOfferedItem(*unit, false);
             PlayerDebounce().keyboardPickup = event.time;
         }
         break;
@@ -769,6 +768,17 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
     default:
         break;
     }
+}
+
+void CPlayerBirdsEyeController::PickUpOfferedItem(CBaseUnit& unit, bool mouse)
+{
+    // The pickup display that names the item in reach, and refreshes once
+    // it is taken, joins with the HUD; the scene offers the item meanwhile.
+    NoteControllerAbsent("the pickup display");
+    if (scene == nullptr)
+        return;
+    if (TorvaneApi::IActor* item = scene->GetPickupTarget(&unit))
+        scene->PickUpItem(&unit, item, mouse);
 }
 
 void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)

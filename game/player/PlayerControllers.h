@@ -226,6 +226,8 @@ private:
     bool IsActionKeyDown(int action) const;
     /// The orders of "Action" pressed.
     void OnActionPressed(CBaseUnit& unit);
+    /// The pickup keys: the unit picks up the item the scene offers it, if any.
+    void PickUpOfferedItem(CBaseUnit& unit, bool mouse);
     /// The press-and-hold hint of the HUD; the game has no HUD: noted once.
     void ShowPressAndHoldHint();
     /// Lists the mesh instances under the node (and its children) and

@@ -7,6 +7,11 @@
 #include "tests/game/ItemsFixture.h"
 
 #include "game/GameManager.h"
+#include "game/input/GameKeyBindings.h"
+#include "game/input/InputEventCopy.h"
+#include "game/input/KeyBindings.h"
+#include "game/player/ActorPlayer.h"
+#include "game/player/PlayerControllers.h"
 #include "game/rpg/GameEvent.h"
 #include "game/rpg/ItemStats.h"
 
@@ -315,6 +320,51 @@ TEST_F(ItemsTest, AnItemThePlayersUnitPicksUpLeavesTheWorldAndItsRoundsReachTheU
     const int count = hero->Ammunition.GetStore(0)->count;
     EXPECT_GE(count, 15);
     EXPECT_LE(count, 30);
+}
+
+TEST_F(ItemsTest, ThePickupKeyTakesTheNearestItemInReachAndLeavesTheOnesBeyondIt)
+{
+    const int kPickupKey = 18;
+    GameFaceFakes::CHandedKeyBindings bindings;
+    bindings.bindings.BindKey(kPickupKey, Ashgrave::PlayerAction::PickupItem);
+    Ashgrave::CActorPlayer actorPlayer("Player", nullptr, "Player", nullptr);
+    Ashgrave::CPlayerBirdsEyeController controller(scene);
+    actorPlayer.SetControlledUnit(hero.get());
+    actorPlayer.SetController(&controller);
+    controller.Attach(&actorPlayer);
+    unsigned int time = 1000;
+    auto press = [&] {
+        Ashgrave::SKeyEvent event;
+        event.code = kPickupKey;
+        event.state = 2;
+        event.time = time += 1000;
+        controller.OnKeyboardInput(event);
+    };
+    Store(*hero, 0, 0, 100);
+    // Two boxes of rounds in reach of the unit at (10, 10), one beyond it.
+    const struct
+    {
+        const char* name;
+        float x;
+    } kBoxes[] = {{"Farther", 11.2f}, {"Nearer", 10.6f}, {"Beyond", 10.0f + Ashgrave::CActorScene::kPickupReach + 0.5f}};
+    for (const auto& box : kBoxes)
+    {
+        CItem* rounds = Make<CItem>(box.name, "PickupItem");
+        ASSERT_NE(nullptr, rounds);
+        rounds->SetPropertyValue("Template", "Pistol ammo");
+        rounds->SetPosition(CVector3(box.x, ItemsFixture::kGround, 10.0f));
+        scene->AddLootable(rounds);
+    }
+
+    press();
+    EXPECT_EQ((std::vector<bool>{true, false, true}), (std::vector<bool>{Exists("Farther"), Exists("Nearer"), Exists("Beyond")}))
+        << "the first press takes the nearest box";
+    EXPECT_GT(hero->Ammunition.GetStore(0)->count, 0);
+    press();
+    press();
+    EXPECT_EQ((std::vector<bool>{false, true}), (std::vector<bool>{Exists("Farther"), Exists("Beyond")}))
+        << "the box beyond reach stays where it lies";
+    actorPlayer.SetController(nullptr);
 }
 
 // --- the look -----------------------------------------------------------------------------
