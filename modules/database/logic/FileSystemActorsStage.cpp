@@ -58,6 +58,8 @@ void RestoreKeptLinks(TiXmlElement& list, const std::string& actor, const CKeptF
 /// The actor's components, behaviors and child actors (all from its one
 /// component list, told apart by kind), then the behaviors attached to it;
 /// the entries of each list that name a kept record stay in their places.
+/// A part that is not saved (made at run time) is not listed either: the
+/// next load would look for a record that is not there.
 void WriteActorLinks(TiXmlElement& element, TorvaneApi::IActor& actor, const CKeptFile* kept, const std::string& path)
 {
     TiXmlElement& components = AddActorList(element, "Components");
@@ -65,6 +67,8 @@ void WriteActorLinks(TiXmlElement& element, TorvaneApi::IActor& actor, const CKe
     TiXmlElement& children = AddActorList(element, "Actors");
     for (TorvaneApi::IComponent* component : actor.ComponentGetAll())
     {
+        if (!component->IsSerializable())
+            continue;
         if (component->GetTypeID() == TorvaneApi::CTID_ACTOR)
             AddActorReference(children, "Actor", *component);
         else if (component->GetTypeID() == TorvaneApi::CTID_BEHAVIOR)

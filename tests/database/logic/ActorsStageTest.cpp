@@ -154,7 +154,10 @@ TEST_F(ActorsStageTest, RoundTripGivesTheSameFileLinksAndRunsTheLinkedScript)
     hero->ComponentAdd(logic.BehaviorGet("Walk"));
     hero->ComponentAdd(hat);
     hero->AttachBehavior(logic.BehaviorGet("Guard"));
-    static_cast<IComponent*>(logic.ActorAdd("Scratch", "Default", nullptr))->SetSerializable(false);
+    // A part made at run time is saved neither as a record nor in its owner's lists.
+    IActor* scratch = logic.ActorAdd("Scratch", "Default", nullptr);
+    static_cast<IComponent*>(scratch)->SetSerializable(false);
+    hero->ComponentAdd(scratch);
 
     Run(Behaviors, false);
     Run(Actors, false);
