@@ -23,6 +23,7 @@
 #include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendAreaFactory.h"
+#include "game/units/LocationFactory.h"
 #include "game/units/enemies/DedaroKindFactories.h"
 #include "game/units/enemies/EnemyUnit.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
@@ -153,8 +154,15 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
          }},
         {26, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnMonstersNoTriggerFactory*>(f) != nullptr; }},
         {27, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryDefendArea*>(f) != nullptr; }},
+        {36, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CLocationFactory*>(f) != nullptr; }},
         {206, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryTrigger*>(f) != nullptr; }},
+        {207, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryBoxTrigger*>(f) != nullptr; }},
+        {208, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactorySoundVolume*>(f) != nullptr; }},
         {209, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAICoverAreaFactory*>(f) != nullptr; }},
+        {210, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryLoadMapTrigger*>(f) != nullptr; }},
+        {211, [](TorvaneApi::IActorFactory* f) {
+             return dynamic_cast<CActorFactorySafeHeavenTrigger*>(f) != nullptr;
+         }},
     };
     return rows;
 }
