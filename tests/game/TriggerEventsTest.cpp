@@ -2,14 +2,17 @@
 // and leave once each, the round area beside the box areas at their edges,
 // a disabled trigger, Fire, the reference found by name (an actor, else a
 // camera) and let go when it goes, the radius text, the sound volume's box
-// test and preset, and the map exit's place in the scene's save.
+// test and preset, and the map exit: its place in the scene's save and its
+// note of the player's unit standing in it.
 
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/UnitPartsFakes.h"
 
 #include "game/actors/ActorBoxTriggers.h"
 #include "game/actors/ActorLoadMapTrigger.h"
 #include "game/actors/ActorTrigger.h"
 #include "game/save/LoadSaveManager.h"
+#include "game/units/BaseUnit.h"
 
 #include "logic/Actor.h"
 #include "tests/support/StubGraphicsInterface.h"
@@ -25,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -350,6 +354,31 @@ TEST(LoadMapTriggerTest, AMapExitJoinsTheScenesSaveAndLeavesItAtTheScenesEndOrIt
     exit->RegisterSaves(saves);
     exit.reset();
     EXPECT_TRUE(saves.GetObjects().empty());
+}
+
+TEST(LoadMapTriggerTest, EachUpdateNotesWhetherThePlayersUnitStandsInTheExitsBox)
+{
+    CActorLoadMapTrigger exit("Exit", nullptr, "LoadMapTrigger", nullptr);
+    exit.SetPosition(CVector3(3.0f, 0.0f, 3.0f));
+    exit.Update(40);
+    EXPECT_FALSE(exit.IsPlayerInside()) << "no scene";
+    UnitPartsFakes::CScene scene;
+    exit.Update(40);
+    EXPECT_FALSE(exit.IsPlayerInside()) << "no player's unit";
+    CBaseUnit hero("Hero", nullptr, "BaseUnit", nullptr);
+    scene.player = &hero;
+    // Without a node the box is the unit box around the exit.
+    const std::pair<CVector3, bool> places[] = {
+        {CVector3(3.4f, 0.4f, 2.6f), true},
+        {CVector3(3.6f, 0.0f, 3.0f), false},
+        {CVector3(3.0f, 0.5f, 3.0f), true},   // on a face
+    };
+    for (const auto& one : places)
+    {
+        hero.SetPosition(one.first);
+        exit.Update(40);
+        EXPECT_EQ(one.second, exit.IsPlayerInside()) << one.first.x << ", " << one.first.y << ", " << one.first.z;
+    }
 }
 
 }
