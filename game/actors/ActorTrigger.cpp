@@ -6,7 +6,12 @@
 #include <Core/Event.h>
 #include <Core/ValueGuard.h>
 #include <Core/WatchedPointer.h>
+#include <TorvaneApi/EventHandler.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/Logic.h>
+
+#include <cstdint>
 
 namespace Ashgrave
 {
@@ -16,12 +21,26 @@ namespace
 
 /// The radius a trigger starts with, in world units.
 const char* const kTriggerDefaultRadius = "5";
+constexpr float kTriggerDefaultRadiusValue = 5.0f;
+/// The reference a trigger starts with.
+const char* const kTriggerDefaultReference = "Player";
 
 }
 
 CActorTrigger::CActorTrigger(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
                              const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory)
-    : CActor(name, theScriptingObject, theTypeName, theFactory)
+    : CActorTrigger(name, theScriptingObject, theTypeName, theFactory, ETriggerArea::Sphere)
+{
+}
+
+CActorTrigger::CActorTrigger(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
+                             const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory,
+                             ETriggerArea theArea)
+    : CActor(name, theScriptingObject, theTypeName, theFactory),
+      area(theArea),
+      squaredRadius(kTriggerDefaultRadiusValue * kTriggerDefaultRadiusValue),
+      radius(kTriggerDefaultRadiusValue),
+      referenceName(kTriggerDefaultReference)
 {
 }
 
@@ -31,63 +50,95 @@ const Core::CPropertyTable& CActorTrigger::ClassProperties()
 {
     static const Core::CPropertyTable table =
         Core::CPropertyTableBuilder<CActorTrigger>("CActorTrigger", ".\\ActorTrigger", &CActor::ClassProperties())
-            .Stored("Actor_reference", Core::CPT_STRING, Core::CPropertyTable::WRITABLE,
-                    "The name of the actor whose distance from the trigger decides its area events", "Player")
-            .Stored("Radius", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE,
-                    "The radius of the trigger's area", kTriggerDefaultRadius)
+            .Kept("Actor_reference", Core::CPT_STRING, Core::CPropertyTable::WRITABLE,
+                  "The name of the actor whose distance from the trigger decides its area events", nullptr,
+                  [](CActorTrigger& trigger, const std::string& text) { trigger.SetReferenceName(text); })
+            .Initial(kTriggerDefaultReference)
+            .Kept("Radius", Core::CPT_FLOAT, Core::CPropertyTable::WRITABLE, "The radius of the trigger's area",
+                  nullptr, [](CActorTrigger& trigger, const std::string& text) { trigger.SetRadiusText(text); })
+            .Initial(kTriggerDefaultRadius)
             .Build();
     return table;
 }
 
 const Core::CPropertyTable* CActorTrigger::GetClassPropertyTable() const { return &ClassProperties(); }
 
+void CActorTrigger::SetReferenceName(const std::string& name)
+{
+    if (name == referenceName)
+        return;
+    referenceName = name;
+    reference = nullptr;
+    referenceCamera = nullptr;
+}
+
+void CActorTrigger::SetRadiusText(const std::string& text)
+{
+    try
+    {
+        radius = Core::ValueGuard::FiniteText<float>(text, "Ashgrave::CActorTrigger::Radius",
+                                                     Core::ValueGuard::NotNegative());
+        squaredRadius = radius * radius;
+    }
+    catch (const Core::CCoreException&)
+    {
+        // The text stays what it was given; the trigger then holds nothing.
+        radius = -1.0f;
+        squaredRadius = -1.0f;
+    }
+}
+
 TorvaneApi::IActor* CActorTrigger::FindReference()
 {
-    const std::string name = GetPropertyValue("Actor_reference");
+    if (TorvaneApi::IActor* found = reference.Get())
+        return found;
     TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
-    if (name.empty() || logic == nullptr)
+    if (referenceName.empty() || logic == nullptr)
         return nullptr;
     try
     {
-        return logic->ActorGet(name);
+        reference = logic->ActorGet(referenceName);
     }
     catch (const Core::CCoreException&)
     {
-        return nullptr;
+        reference = nullptr;
     }
+    return reference.Get();
 }
 
-bool CActorTrigger::IsReferenceInside()
+bool CActorTrigger::LookUpReference(TorvaneMath::CVector3& at)
 {
-    TorvaneApi::IActor* reference = FindReference();
-    if (reference == nullptr)
-        return false;
-    float radius = 0.0f;
-    try
+    // A camera once found stands for the name until it goes or the name
+    // changes: the actors are not searched for it at every update.
+    if (referenceCamera.Get() == nullptr)
     {
-        radius = Core::ValueGuard::FiniteText<float>(GetPropertyValue("Radius"), "Ashgrave::CActorTrigger::Radius",
-                                                     Core::ValueGuard::NotNegative());
+        if (TorvaneApi::IActor* actor = FindReference())
+        {
+            at = actor->GetPosition();
+            return true;
+        }
+        TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
+        if (graphics == nullptr || referenceName.empty())
+            return false;
+        try
+        {
+            referenceCamera = graphics->CameraGet(referenceName);
+        }
+        catch (const Core::CCoreException&)
+        {
+            return false;
+        }
     }
-    catch (const Core::CCoreException&)
-    {
+    TorvaneApi::ICamera* camera = referenceCamera.Get();
+    if (camera == nullptr)
         return false;
-    }
-    return reference->GetPosition().Distance(GetPosition()) < radius;
+    at = camera->GetWorldPosition();
+    return true;
 }
 
-void CActorTrigger::Update(int)
+bool CActorTrigger::BoxHolds(const TorvaneMath::CVector3& point)
 {
-    if (!Enabled)
-        return;
-    const bool now = IsReferenceInside();
-    const bool was = inside;
-    inside = now;
-    if (now && !was)
-        RaiseArea(kEnterEvent);
-    else if (!now && was)
-        RaiseArea(kLeaveEvent);
-    else if (now)
-        RaiseArea(kInsideEvent);
+    return BoxAreaHolds(FindAreaNode(), GetPosition(), radius, point);
 }
 
 void CActorTrigger::Fire()
@@ -112,9 +163,38 @@ int CActorTrigger::RaiseEvent(Core::IEvent* event)
     if (self.Get() == nullptr)
         return result;
     TorvaneApi::IActor* owner = GetParentActor();
-    if (event != nullptr && owner != nullptr && (event->GetID() == kEnterEvent || event->GetID() == kLeaveEvent))
+    if (event != nullptr && owner != nullptr && (event->GetID() == kEnterEvent || event->GetID() == kLeaveEvent) &&
+        !OwnHandlerPassesOn(event->GetID()))
         owner->RaiseEvent(event);
     return result;
+}
+
+bool CActorTrigger::OwnHandlerPassesOn(int id) const
+{
+    // A run-time trigger's own handlers pass its area events to the owner
+    // (Call_parent_event): the owner hears each once, not twice.
+    const TorvaneApi::IEventHandlerBlueprint* own = GetBlueprint();
+    if (own == nullptr || id < 0 || id >= own->GetSlotCount())
+        return false;
+    const TorvaneApi::IEventHandler* handler = own->GetEventHandler(static_cast<std::int16_t>(id));
+    if (handler == nullptr)
+        return false;
+    const std::uint16_t flags = handler->GetCallConvention();
+    if ((flags & TorvaneApi::EHCC_CALL_PARENT_EVENT_EXCLUSIVE) != 0)
+        return true;
+    return (flags & TorvaneApi::EHCC_CALL_PARENT_EVENT) != 0 &&
+           (flags & TorvaneApi::EHCC_CALL_SCRIPT_EVENT_EXCLUSIVE) == 0;
+}
+
+void CActorTrigger::OnComponentAttached(TorvaneApi::IComponent* component, CComponentsCollection*)
+{
+    NoteAttachedComponent(component);
+}
+
+void CActorTrigger::OnComponentDetached(TorvaneApi::IComponent* component, CComponentsCollection* siblings)
+{
+    ForgetBodyComponent(component);
+    CActor::OnComponentDetached(component, siblings);
 }
 
 }

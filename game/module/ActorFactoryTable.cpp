@@ -15,6 +15,7 @@
 #include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/AIUnitFactory.h"
 #include "game/units/DefendAreaFactory.h"
+#include "game/units/LocationFactory.h"
 #include "game/units/enemies/DedaroKindFactories.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
 #include "game/units/party/TeammateUnitFactory.h"
@@ -69,7 +70,7 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {33, "ItemSpawner", EFactoryFamily::Plain, &MakeFactory<CSpawnItemsFactory>},
     {34, "ItemContainer", EFactoryFamily::Plain, &MakeFactory<CContainerItemsFactory>},
     {35, "PickableUnitContainer", EFactoryFamily::Plain, &MakeFactory<CPickableUnitContainerFactory>},
-    {36, "Location", EFactoryFamily::Plain, nullptr},
+    {36, "Location", EFactoryFamily::Plain, &MakeFactory<CLocationFactory>},
     {37, "EffectDedaroSpawn", EFactoryFamily::MultiParticle, &MakeFactory<CEffectFactoryDedaroSpawn>},
     {38, "ExplosionMultiParticle", EFactoryFamily::MultiParticle, &MakeFactory<CEffectFactoryMultiParticleExplosion>},
     {39, "ExplosionMultiParticleMine", EFactoryFamily::MultiParticle, &MakeFactory<CEffectFactoryMultiParticleMineExplosion>},
@@ -240,11 +241,11 @@ const std::vector<SActorFactoryRow> kFactoryRows = {
     {204, "EffectAchivementBonus", EFactoryFamily::Sound, &MakeSoundEffectFactory<118>},
     {205, "EffectPlayerDied", EFactoryFamily::Sound, &MakeSoundEffectFactory<119>},
     {206, "RoundTrigger", EFactoryFamily::Plain, &MakeFactory<CActorFactoryTrigger>},
-    {207, "BoxTrigger", EFactoryFamily::Plain, nullptr},
-    {208, "SoundEffectVolume", EFactoryFamily::Plain, nullptr},
+    {207, "BoxTrigger", EFactoryFamily::Plain, &MakeFactory<CActorFactoryBoxTrigger>},
+    {208, "SoundEffectVolume", EFactoryFamily::Plain, &MakeFactory<CActorFactorySoundVolume>},
     {209, "AICoverArea", EFactoryFamily::Plain, &MakeFactory<CAICoverAreaFactory>},
-    {210, "LoadMapTrigger", EFactoryFamily::Plain, nullptr},
-    {211, "SafeHeavenTrigger", EFactoryFamily::Plain, nullptr},
+    {210, "LoadMapTrigger", EFactoryFamily::Plain, &MakeFactory<CActorFactoryLoadMapTrigger>},
+    {211, "SafeHeavenTrigger", EFactoryFamily::Plain, &MakeFactory<CActorFactorySafeHeavenTrigger>},
     {212, "PickableUnit", EFactoryFamily::Plain, &MakeFactory<CPickableUnitFactory>},
     {213, "PickableMapObject", EFactoryFamily::Plain, &MakeFactory<CPickableMapObjectFactory>},
     {214, "EnforcedArea", EFactoryFamily::Plain, &MakeFactory<CEnforcedAreaFactory>},

@@ -180,4 +180,6 @@ bool CAbsentRpgWorld::IsQuestActive(const std::string&)
     return false;
 }
 
+void CAbsentRpgWorld::GenerateRandomQuest(int, const std::string&) { Note(kEventsQuestManager); }
+
 }

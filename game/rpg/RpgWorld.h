@@ -110,6 +110,9 @@ public:
     virtual float GetPartyBestBonus(const std::string& bonusName) = 0;
     /// Whether the quest of that name is among the quest manager's active quests.
     virtual bool IsQuestActive(const std::string& questName) = 0;
+    /// Has the quest manager create a random quest of that kind for the
+    /// quest location of that name (a location entered the first time).
+    virtual void GenerateRandomQuest(int questKind, const std::string& locationName) = 0;
 };
 
 /// The world while the game has no scene actor, HUD or effects: nothing
@@ -162,6 +165,7 @@ public:
     int GetPartyBestPrimaryValue(int kind) override;
     float GetPartyBestBonus(const std::string& bonusName) override;
     bool IsQuestActive(const std::string& questName) override;
+    void GenerateRandomQuest(int questKind, const std::string& locationName) override;
 
 protected:
     /// One Info line the first time `partner` is reached.

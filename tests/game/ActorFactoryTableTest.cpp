@@ -27,6 +27,7 @@
 #include "game/spawners/SpawnMonstersFactory.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendAreaFactory.h"
+#include "game/units/LocationFactory.h"
 #include "game/units/enemies/DedaroKindFactories.h"
 #include "game/units/enemies/EnemyUnit.h"
 #include "game/units/enemies/EnemyUnitFactory.h"
@@ -167,8 +168,11 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {33, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CSpawnItemsFactory*>(f) != nullptr; }},
         {34, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CContainerItemsFactory*>(f) != nullptr; }},
         {35, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CPickableUnitContainerFactory*>(f) != nullptr; }},
+        {36, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CLocationFactory*>(f) != nullptr; }},
         {56, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFlickeringLightFactory*>(f) != nullptr; }},
         {206, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryTrigger*>(f) != nullptr; }},
+        {207, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryBoxTrigger*>(f) != nullptr; }},
+        {208, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactorySoundVolume*>(f) != nullptr; }},
         {209, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CAICoverAreaFactory*>(f) != nullptr; }},
         {212, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CPickableUnitFactory*>(f) != nullptr; }},
         {213, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CPickableMapObjectFactory*>(f) != nullptr; }},
@@ -176,6 +180,10 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
         {215, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CExplosiveObjectFactory*>(f) != nullptr; }},
         {216, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CWaterSurfaceFactory*>(f) != nullptr; }},
         {217, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryWater*>(f) != nullptr; }},
+        {210, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryLoadMapTrigger*>(f) != nullptr; }},
+        {211, [](TorvaneApi::IActorFactory* f) {
+             return dynamic_cast<CActorFactorySafeHeavenTrigger*>(f) != nullptr;
+         }},
     };
     return rows;
 }

@@ -225,7 +225,8 @@ TEST_F(SpawnMonstersTest, TheFactoryRowsMakeSpawnersWithAndWithoutTheirOwnTrigge
     EXPECT_EQ(north, trigger->GetParentActor());
     EXPECT_EQ("Player", trigger->GetPropertyValue("Actor_reference"));
     EXPECT_TRUE(trigger->IsInstanced());
-    EXPECT_FALSE(trigger->GetAutomaticUpdate()) << "its spawner updates it";
+    // Its spawner updates it: the logic module only updates actors nobody owns.
+    EXPECT_TRUE(trigger->GetAutomaticUpdate()) << "a run-time round trigger keeps the actor's own setting";
     ASSERT_NE(nullptr, north->GetBlueprint()->GetEventHandler(200));
     ASSERT_NE(nullptr, north->GetBlueprint()->GetEventHandler(201));
     // The trigger stands at the spawner and moves with it.
