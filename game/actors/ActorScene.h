@@ -59,6 +59,7 @@ class CPropertiesCollection;
 namespace TorvaneApi
 {
 class ICamera;
+class IGraphicsInterface;
 class ILight;
 class IMeshInstance;
 }
@@ -124,8 +125,11 @@ public:
 
     // --- the scene's own operations ----------------------------------------
 
-    /// Sets the scene up after loading: the game mode from "Game_mode", the
-    /// player's start and its bird's-eye camera controller.
+    /// Sets the scene up after loading, in a fixed order: overlays,
+    /// compositors, car paint, lights, materials, wind props, the player's
+    /// start, path grid, game mode, the services, day and night, weather,
+    /// vegetation, every actor sorted into its list, controllers, map,
+    /// saves, the player's arrival and marker.
     void Populate() override;
     /// Takes every actor out of the world and empties every list; once per scene.
     void Release() override;
@@ -312,10 +316,25 @@ public:
     /// "Intersection_means_cell_occupied"; a value out of bounds gives one
     /// log line and no grid.
     void BuildPathGrid();
-    /// Sorts the scene's units (they enter the world), cover areas (told
-    /// they joined) and enemy spawners (initialised) into their lists, in
-    /// the logic module's order.
-    void SortUnitsAndCoverAreas();
+    /// Sorts every actor of the logic module, in its order, into the list
+    /// of its type, each prepared as its type asks (units enter the world,
+    /// spawners, items, locations and containers are initialised, saved
+    /// actors register); actors of other types are left alone.
+    void SortSceneActors();
+
+    /// One grass layer of a "Grass_details_" property, as the vegetation takes it.
+    struct SGrassLayer
+    {
+        std::string material;   ///< the grass material
+        std::string second;     ///< the layer's second name
+        float first = 0.0f;     ///< the three numbers, in order
+        float secondNumber = 0.0f;
+        float third = 0.0f;
+    };
+    /// The grass layers the last set-up handed to the vegetation.
+    const std::vector<SGrassLayer>& GetGrassLayers() const { return GrassLayers; }
+    /// Lets the process-wide overlay handles go (the graphics they came from are gone).
+    static void ForgetCachedOverlays();
     /// The scene's path grid.
     CScenePathGrid& GetScenePathGrid() { return PathGrid; }
     /// The scene's save-file manager, with which its savable actors register; null when it could not be made.
@@ -557,6 +576,14 @@ protected:
     void UpdateWindProps(int milliseconds);
     /// The day/night's current time of day, hhmm.
     int CurrentTimeOfDay();
+    /// One step of a stand-in service during the set-up ("Initialize",
+    /// "Spawner marker S1"); the base reaches the service.
+    virtual void NoteServiceStep(CSceneService& service, const std::string& step);
+    /// The set-up's vegetation: the grass layers and the trees handed over,
+    /// the trees' graphics nodes taken out.
+    void PopulateVegetation(TorvaneApi::IGraphicsInterface* graphics);
+    /// What the last set-up handed to the vegetation.
+    std::vector<SGrassLayer> GrassLayers;
 
     std::int16_t UpdateStep = kDefaultUpdateStep;
     bool Released = false;
