@@ -288,6 +288,18 @@ public:
     void TurnPlayerUnitAround() override;
     /// The in-game panel's hints; the panel keeps none: noted once.
     void ReplaceGameHints(const std::vector<std::string>& hints) override;
+    /// The map and the minimap stay hidden; noted once.
+    void DisableMapWindows() override;
+    /// The main camera and the sound listener at the place, looking along the direction.
+    void PlaceViewer(const TorvaneMath::CVector3& at, const TorvaneMath::CVector3& facing) override;
+    /// The mesh instance's animations go on, when it is registered for animation.
+    void ResumeMeshInstanceAnimations(const std::string& meshInstance) override;
+    /// A pooled effect of the type at the place (SpawnEffect without target or visibility test).
+    void SpawnModeEffect(int type, const TorvaneMath::CVector3& place, int skip) override;
+    /// The player's start (GetPlayerStartPosition).
+    TorvaneMath::CVector3 GetPlayerStart() override { return PlayerStartPosition; }
+    /// Every active "TeammateUnit" of `Units` that is not down, in order.
+    void ForEachStandingTeammate(const std::function<void(CBaseUnit&)>& visit) override;
 
     // --- IUnitScene ----------------------------------------------------------------
 
@@ -354,6 +366,8 @@ public:
     CGameMode* GetGameMode() const { return GameMode.get(); }
     /// The human player's actor, or null.
     TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
+    /// How many player actors the scene holds.
+    std::size_t CountPlayerActors() const { return PlayerActors.Count(); }
     /// Where the human player stood when the scene was set up (the respawn point).
     const TorvaneMath::CVector3& GetPlayerStartPosition() const { return PlayerStartPosition; }
     /// The scene's units in order (a copy: callers may change the list).
@@ -584,6 +598,14 @@ protected:
     void PopulateVegetation(TorvaneApi::IGraphicsInterface* graphics);
     /// What the last set-up handed to the vegetation.
     std::vector<SGrassLayer> GrassLayers;
+    /// The "Grass_details_1" .. "_5" layers that are set and parse, when
+    /// decorative vegetation is on, into GrassLayers.
+    void ReadGrassLayers();
+    /// The options of "DayNightPreset" become the presets' names, in order.
+    void RefreshDayNightPresetOptions();
+    /// Runs one engine step (of a set-up, of a staged scene); an engine refusal (an object the
+    /// project lacks) skips it with a Warning.
+    static void TryGraphicsStep(const char* what, const std::function<void()>& step);
 
     std::int16_t UpdateStep = kDefaultUpdateStep;
     bool Released = false;

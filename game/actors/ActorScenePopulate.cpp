@@ -12,7 +12,6 @@
 
 #include "game/actors/ActorScene.h"
 
-#include "game/CriticalSectionLock.h"
 #include "game/CurrentScene.h"
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
@@ -38,6 +37,7 @@
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsOverlays.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
 #include <TorvaneMath/Vector4.h>
 
@@ -80,21 +80,6 @@ std::string MeshNameOf(TorvaneApi::IMeshInstance* instance)
 {
     TorvaneApi::IMesh* mesh = instance->GetMesh();
     return mesh == nullptr ? std::string() : mesh->GetName();
-}
-
-/// Runs one graphics step; an engine refusal (a missing object) is a Warning.
-template <class Step>
-void GraphicsStep(const char* what, Step step)
-{
-    try
-    {
-        step();
-    }
-    catch (const Core::CCoreException& failure)
-    {
-        WritePopulateLog(std::string("The scene's set-up skips ") + what + ": " + failure.GetDescription(),
-                         Core::LMT_WARNING);
-    }
 }
 
 /// The overlay of that name, fetched on the first call only.
@@ -151,6 +136,44 @@ void CActorScene::ForgetCachedOverlays()
     gLowHealthOverlay = nullptr;
 }
 
+void CActorScene::TryGraphicsStep(const char* what, const std::function<void()>& step)
+{
+    try
+    {
+        step();
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        WritePopulateLog(std::string("The scene skips ") + what + ": " + failure.GetDescription(),
+                         Core::LMT_WARNING);
+    }
+}
+
+void CActorScene::ReadGrassLayers()
+{
+    GrassLayers.clear();
+    if (!GameSettings().GetUseDecorativeVegetation())
+        return;
+    for (int layer = 1; layer <= 5; ++layer)
+    {
+        std::string text;
+        SGrassLayer parsed;
+        if (ReadPropertyText(*this, "Grass_details_" + std::to_string(layer), text) && !text.empty() &&
+            ParseGrassLayer(text, parsed))
+            GrassLayers.push_back(parsed);
+    }
+}
+
+void CActorScene::RefreshDayNightPresetOptions()
+{
+    if (Core::CCoreProperty* presets = GetProperty("DayNightPreset"))
+    {
+        presets->ReleaseOptions();
+        for (Core::CPropertiesCollection* preset : DayNightCycle.GetPresets())
+            presets->AddOption(preset->GetPropertyValue("Name"));
+    }
+}
+
 void CActorScene::NoteServiceStep(CSceneService& service, const std::string&) { service.Reach(); }
 
 void CActorScene::Populate()
@@ -162,17 +185,17 @@ void CActorScene::Populate()
     TorvaneApi::ILight* sun = nullptr;
     if (graphics != nullptr)
     {
-        CCriticalSectionLock held(graphics->GetCriticalSection());
+        const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
         // 1. The in-game overlays stay hidden until the game shows them.
-        GraphicsStep("the cross-hair overlay",
+        TryGraphicsStep("the cross-hair overlay",
                      [&] { CachedOverlay(*graphics, gCrossHairOverlay, "Weapon/CrossHairOverlay")->Hide(); });
-        GraphicsStep("the low-health overlay",
+        TryGraphicsStep("the low-health overlay",
                      [&] { CachedOverlay(*graphics, gLowHealthOverlay, "Dedaro/LowHealth")->Hide(); });
         // 2, 3. The post-process compositors of the main camera.
         for (const auto& compositor : {std::make_pair(settings.GetPostProcessBloom(), "Bloom"),
                                        std::make_pair(settings.GetPostProcessDistortion(), "Distortion")})
             if (compositor.first)
-                GraphicsStep(compositor.second, [&] {
+                TryGraphicsStep(compositor.second, [&] {
                     graphics->CompositorEnable(graphics->CameraGet("MainCamera")->GetViewport(), compositor.second,
                                                true);
                 });
@@ -201,7 +224,7 @@ void CActorScene::Populate()
     ApplyMaterialLightLimit();
     if (graphics != nullptr)
     {
-        CCriticalSectionLock held(graphics->GetCriticalSection());
+        const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
         // 7. The wind props; without additional animations they stand still.
         for (TorvaneApi::IMeshInstance* instance : graphics->MeshInstanceGetAll())
         {
@@ -249,12 +272,7 @@ void CActorScene::Populate()
     if (!editor && UsesVegetation())
         PopulateVegetation(graphics);
     // 20. The day/night presets to choose from.
-    if (Core::CCoreProperty* presets = GetProperty("DayNightPreset"))
-    {
-        presets->ReleaseOptions();
-        for (Core::CPropertiesCollection* preset : DayNightCycle.GetPresets())
-            presets->AddOption(preset->GetPropertyValue("Name"));
-    }
+    RefreshDayNightPresetOptions();
     // 21. Every actor into its list.
     SortSceneActors();
     // The player's unit carries the whole movement set and a lantern, as the
@@ -296,20 +314,11 @@ void CActorScene::PopulateVegetation(TorvaneApi::IGraphicsInterface* graphics)
 {
     static const char* const kTreeMeshes[] = {"tree1.mesh", "fir14_25.mesh", "fir05_30.mesh", "fir06_30.mesh",
                                               "farn2.mesh"};
-    GrassLayers.clear();
-    if (GameSettings().GetUseDecorativeVegetation())
-        for (int layer = 1; layer <= 5; ++layer)
-        {
-            std::string text;
-            SGrassLayer parsed;
-            if (ReadPropertyText(*this, "Grass_details_" + std::to_string(layer), text) && !text.empty() &&
-                ParseGrassLayer(text, parsed))
-                GrassLayers.push_back(parsed);
-        }
+    ReadGrassLayers();
     NoteServiceStep(VegetationManager, "Create");
     if (graphics == nullptr)
         return;
-    CCriticalSectionLock held(graphics->GetCriticalSection());
+    const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
     for (TorvaneApi::IMeshInstance* instance : graphics->MeshInstanceGetAll())
     {
         if (instance == nullptr || !Listed(kTreeMeshes, MeshNameOf(instance)))
