@@ -10,7 +10,6 @@
 #include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <TorvaneApi/Graphics.h>
-#include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsOverlays.h>
@@ -174,7 +173,8 @@ void CActorIntroScene::Populate()
     ApplyLightShadowSettings();
     ApplyMaterialLightLimit();
     // 7 - 9. Game mode, music, effects.
-    CreateGameMode(GameModeFromName(GetPropertyValue("Game_mode")), GetPropertyValueAsBool("Game_mode_initial_activate"),
+    CreateGameMode(GameModeFromName(GetPropertyValue("Game_mode")),
+                   GetPropertyValueAsBool("Game_mode_initial_activate"),
                    GetPropertyValueAsBool("Game_mode_pause_after_each_game_stage"));
     NoteServiceStep(MusicManager, "Initialize " + GetPropertyValue("Sound_effect_preset") + " " +
                                       GetPropertyValue("Generic_background_noise_melody"));
@@ -233,7 +233,8 @@ void CActorIntroScene::ApplyFresnelColour(TorvaneApi::IGraphicsInterface& graphi
         for (unsigned short sub = 0; sub < subs; ++sub)
             TryGraphicsStep("a material's fresnel colour", [&] {
                 TorvaneApi::ISubmeshInstance* part = instance->GetSubMeshInstance(sub);
-                TorvaneApi::IMaterial* material = part == nullptr ? nullptr : graphics.MaterialGet(part->GetMaterialName());
+                TorvaneApi::IMaterial* material =
+                    part == nullptr ? nullptr : graphics.MaterialGet(part->GetMaterialName());
                 if (material == nullptr)
                     return;
                 for (unsigned short technique = 0; technique < material->GetNumTechniques(); ++technique)

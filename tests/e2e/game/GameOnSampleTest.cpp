@@ -1,8 +1,9 @@
 // The game module in the real program, on a copy of the sample project that
 // keeps the game: it loads, opens its log, publishes its API object for the
 // other modules, parks the main camera away from a scene (the menu's intro
-// scene then shows itself from its own camera), and ends with the engine. It reads the game's rule files and hands them to other
-// modules through its API object, changing none of them.
+// scene then shows itself from its own camera), and ends with the engine.
+// It reads the game's rule files and hands them to other modules through
+// its API object, changing none of them.
 
 #include "tests/e2e/database/SampleScene.h"
 #include "tests/support/BuildTree.h"
