@@ -136,6 +136,7 @@ public:
     const std::string& GetCurrentSceneName() const override { return name; }
     const std::string& GetIntroScene() const override { return name; }
     void ForgetScene(const TorvaneApi::IActor*) override {}
+    void AdoptScene(TorvaneApi::IActor*) override {}
     Ashgrave::IUnitScene* GetUnitScene() const override { return &scene; }
 
 private:

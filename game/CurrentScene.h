@@ -35,6 +35,8 @@ public:
     virtual const std::string& GetIntroScene() const = 0;
     /// Forgets the current scene when it is `scene` (its factory is taking it down).
     virtual void ForgetScene(const TorvaneApi::IActor* scene) = 0;
+    /// Makes the actor the current scene (a scene factory made it at run time).
+    virtual void AdoptScene(TorvaneApi::IActor* scene) = 0;
     /// The scene actor's face for the units; null without a scene or when
     /// the actor has none. Units ask it every frame, so a face finds it once
     /// when the scene changes and keeps it, never a stale one.

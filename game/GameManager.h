@@ -243,6 +243,8 @@ public:
     IGameScene* GetGameScene() const override;
     /// Forgets the current scene when it is `scene` (its factory is taking it down).
     void ForgetScene(const TorvaneApi::IActor* scene) override;
+    /// Makes the actor the current scene, for the game and for the settings.
+    void AdoptScene(TorvaneApi::IActor* scene) override { SetCurrentScene(scene); }
     /// The current scene actor's unit face, found when the scene was set.
     IUnitScene* GetUnitScene() const override { return unitScene; }
     /// The scene start mode (0-9) the next OnSceneLoaded reads.

@@ -186,41 +186,6 @@ bool CActorScene::IsPlayerUnitDead()
     return unit != nullptr && unit->IsDead();
 }
 
-void CActorScene::Populate()
-{
-    // The rest of the set-up after loading (the lists, the services, the
-    // player's start) joins here; the game mode comes from the scene's setting.
-    QuestFlag = false;
-    BuildPathGrid();
-    CreateGameMode(GameModeFromName(GetPropertyValue("Game_mode")), GetPropertyValueAsBool("Game_mode_initial_activate"),
-                   GetPropertyValueAsBool("Game_mode_pause_after_each_game_stage"));
-    // The effects are made up front as many as the game's quality profile
-    // asks for; another profile name keeps the pool's own counts, which make
-    // effects on demand only.
-    const int effectQuality = CEffectPool::ConfigurationOfProfile(GameSettings().GetPropertyValue("Profile"));
-    if (effectQuality >= 0)
-        EffectPool.Configure(effectQuality);
-    SortUnitsAndCoverAreas();
-    // The player starts where the scene file put its player actor (its
-    // unit's place); a respawn brings the unit back there.
-    if (HumanPlayer != nullptr)
-        PlayerStartPosition = HumanPlayer->GetPosition();
-    // The player's unit carries the whole movement set and a lantern, as the
-    // party's characters do: a plain unit the player steers stops when its
-    // keys are let go, and can light its way.
-    if (CBaseUnit* unit = GetPlayerBaseUnit())
-    {
-        unit->AddRunAndSprintStates();
-        unit->CreateLantern();
-    }
-    FreeController.PrepareScene();
-    BirdsEyeController.PrepareScene();
-    UseBirdsEyeController();
-    AddPathfindingObstacleProperties();
-    if (GameMode != nullptr)
-        GameMode->Start();
-}
-
 void CActorScene::PausedUpdate(int elapsedMilliseconds)
 {
     // The music goes on while the game is paused.

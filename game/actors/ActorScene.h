@@ -59,6 +59,7 @@ class CPropertiesCollection;
 namespace TorvaneApi
 {
 class ICamera;
+class IGraphicsInterface;
 class ILight;
 class IMeshInstance;
 }
@@ -124,8 +125,11 @@ public:
 
     // --- the scene's own operations ----------------------------------------
 
-    /// Sets the scene up after loading: the game mode from "Game_mode", the
-    /// player's start and its bird's-eye camera controller.
+    /// Sets the scene up after loading, in a fixed order: overlays,
+    /// compositors, car paint, lights, materials, wind props, the player's
+    /// start, path grid, game mode, the services, day and night, weather,
+    /// vegetation, every actor sorted into its list, controllers, map,
+    /// saves, the player's arrival and marker.
     void Populate() override;
     /// Takes every actor out of the world and empties every list; once per scene.
     void Release() override;
@@ -284,6 +288,18 @@ public:
     void TurnPlayerUnitAround() override;
     /// The in-game panel's hints; the panel keeps none: noted once.
     void ReplaceGameHints(const std::vector<std::string>& hints) override;
+    /// The map and the minimap stay hidden; noted once.
+    void DisableMapWindows() override;
+    /// The main camera and the sound listener at the place, looking along the direction.
+    void PlaceViewer(const TorvaneMath::CVector3& at, const TorvaneMath::CVector3& facing) override;
+    /// The mesh instance's animations go on, when it is registered for animation.
+    void ResumeMeshInstanceAnimations(const std::string& meshInstance) override;
+    /// A pooled effect of the type at the place (SpawnEffect without target or visibility test).
+    void SpawnModeEffect(int type, const TorvaneMath::CVector3& place, int skip) override;
+    /// The player's start (GetPlayerStartPosition).
+    TorvaneMath::CVector3 GetPlayerStart() override { return PlayerStartPosition; }
+    /// Every active "TeammateUnit" of `Units` that is not down, in order.
+    void ForEachStandingTeammate(const std::function<void(CBaseUnit&)>& visit) override;
 
     // --- IUnitScene ----------------------------------------------------------------
 
@@ -312,10 +328,25 @@ public:
     /// "Intersection_means_cell_occupied"; a value out of bounds gives one
     /// log line and no grid.
     void BuildPathGrid();
-    /// Sorts the scene's units (they enter the world), cover areas (told
-    /// they joined) and enemy spawners (initialised) into their lists, in
-    /// the logic module's order.
-    void SortUnitsAndCoverAreas();
+    /// Sorts every actor of the logic module, in its order, into the list
+    /// of its type, each prepared as its type asks (units enter the world,
+    /// spawners, items, locations and containers are initialised, saved
+    /// actors register); actors of other types are left alone.
+    void SortSceneActors();
+
+    /// One grass layer of a "Grass_details_" property, as the vegetation takes it.
+    struct SGrassLayer
+    {
+        std::string material;   ///< the grass material
+        std::string second;     ///< the layer's second name
+        float first = 0.0f;     ///< the three numbers, in order
+        float secondNumber = 0.0f;
+        float third = 0.0f;
+    };
+    /// The grass layers the last set-up handed to the vegetation.
+    const std::vector<SGrassLayer>& GetGrassLayers() const { return GrassLayers; }
+    /// Lets the process-wide overlay handles go (the graphics they came from are gone).
+    static void ForgetCachedOverlays();
     /// The scene's path grid.
     CScenePathGrid& GetScenePathGrid() { return PathGrid; }
     /// The scene's save-file manager, with which its savable actors register; null when it could not be made.
@@ -335,6 +366,8 @@ public:
     CGameMode* GetGameMode() const { return GameMode.get(); }
     /// The human player's actor, or null.
     TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
+    /// How many player actors the scene holds.
+    std::size_t CountPlayerActors() const { return PlayerActors.Count(); }
     /// Where the human player stood when the scene was set up (the respawn point).
     const TorvaneMath::CVector3& GetPlayerStartPosition() const { return PlayerStartPosition; }
     /// The scene's units in order (a copy: callers may change the list).
@@ -575,6 +608,22 @@ protected:
     void UpdateWindProps(int milliseconds);
     /// The day/night's current time of day, hhmm.
     int CurrentTimeOfDay();
+    /// One step of a stand-in service during the set-up ("Initialize",
+    /// "Spawner marker S1"); the base reaches the service.
+    virtual void NoteServiceStep(CSceneService& service, const std::string& step);
+    /// The set-up's vegetation: the grass layers and the trees handed over,
+    /// the trees' graphics nodes taken out.
+    void PopulateVegetation(TorvaneApi::IGraphicsInterface* graphics);
+    /// What the last set-up handed to the vegetation.
+    std::vector<SGrassLayer> GrassLayers;
+    /// The "Grass_details_1" .. "_5" layers that are set and parse, when
+    /// decorative vegetation is on, into GrassLayers.
+    void ReadGrassLayers();
+    /// The options of "DayNightPreset" become the presets' names, in order.
+    void RefreshDayNightPresetOptions();
+    /// Runs one engine step (of a set-up, of a staged scene); an engine refusal (an object the
+    /// project lacks) skips it with a Warning.
+    static void TryGraphicsStep(const char* what, const std::function<void()>& step);
 
     std::int16_t UpdateStep = kDefaultUpdateStep;
     bool Released = false;

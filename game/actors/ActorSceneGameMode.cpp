@@ -18,10 +18,14 @@
 #include "game/states/screens/ScreenFlow.h"
 
 #include <Core/Log.h>
+#include <Core/CoreException.h>
 #include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsAnimations.h>
+#include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsMeshes.h>
 #include <TorvaneApi/GraphicsNodes.h>
 #include <TorvaneApi/HeldContext.h>
+#include <TorvaneApi/Sound.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -178,5 +182,61 @@ void CActorScene::TurnPlayerUnitAround()
 }
 
 void CActorScene::ReplaceGameHints(const std::vector<std::string>&) { GameHints.Reach(); }
+
+void CActorScene::DisableMapWindows() { Minimap.Reach(); }
+
+void CActorScene::PlaceViewer(const TorvaneMath::CVector3& at, const TorvaneMath::CVector3& facing)
+{
+    if (TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics())
+    {
+        const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+        TryGraphicsStep("placing the main camera", [&] {
+            TorvaneApi::ICamera* camera = MainCamera != nullptr ? MainCamera : graphics->CameraGet("MainCamera");
+            camera->SetPosition(at);
+            camera->SetDirection(facing);
+        });
+    }
+    if (TorvaneApi::ISoundInterface* sound = EngineApis().GetSound())
+    {
+        const TorvaneApi::CHeldContext<TorvaneApi::ISoundInterface> held(sound);
+        TryGraphicsStep("placing the sound listener", [&] {
+            if (TorvaneApi::ISoundListener* listener = sound->ListenerGet())
+            {
+                listener->SetPosition(at);
+                listener->SetDirection(facing);
+            }
+        });
+    }
+}
+
+void CActorScene::ResumeMeshInstanceAnimations(const std::string& meshInstance)
+{
+    TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
+    if (graphics == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+    TryGraphicsStep("resuming an animation", [&] {
+        if (!graphics->HasMeshInstance(meshInstance))
+            return;
+        TorvaneApi::IMeshInstance* instance = graphics->MeshInstanceGet(meshInstance);
+        if (instance == nullptr || !graphics->AnimationIsMeshInstanceRegistered(instance))
+            return;
+        if (TorvaneApi::IAnimationsCollection* animations = instance->GetAnimationsCollection())
+            animations->Resume();
+    });
+}
+
+void CActorScene::SpawnModeEffect(int type, const TorvaneMath::CVector3& place, int skip)
+{
+    SpawnEffect(type, place, nullptr, false, skip);
+}
+
+void CActorScene::ForEachStandingTeammate(const std::function<void(CBaseUnit&)>& visit)
+{
+    Units.ForEach([&visit](CBaseUnit* unit) {
+        if (unit->GetTypeName() == "TeammateUnit" && unit->Active && !unit->IsDown())
+            visit(*unit);
+    });
+}
 
 }

@@ -1,20 +1,14 @@
 // The scene actor's path grid: built from the scene's world settings when
-// the scene is set up, and handed to the units; and the sorting of the
-// scene's units and cover areas into their lists.
+// the scene is set up, and handed to the units.
 
 #include "game/actors/ActorScene.h"
 
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
-#include "game/actors/AICoverArea.h"
-#include "game/spawners/AllySpawners.h"
-#include "game/spawners/SpawnMonsters.h"
-#include "game/units/DefendArea.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
 #include <Core/ValueGuard.h>
-#include <TorvaneApi/Logic.h>
 
 #include <cmath>
 #include <string>
@@ -35,10 +29,6 @@ void WritePathGridLog(const std::string& line, Core::LOG_MESSAGE_TYPE type)
     if (Core::ILog* log = GameLog())
         log->Write(line + "\n", type);
 }
-
-/// The unit types that enter the world and join `Units` when the scene is set up.
-const char* const kUnitTypes[] = {"BaseUnit",          "EnemyUnit", "TeammateUnit", "GoonUnit",
-                                  "MainCharacterUnit", "AIUnit",    "NPCUnit"};
 
 }
 
@@ -79,70 +69,6 @@ void CActorScene::BuildPathGrid()
     }
     if (!PathGrid.Build(width, length, cell, cell, ground, GetPropertyValueAsBool("Intersection_means_cell_occupied")))
         WritePathGridLog("The scene has no path grid: the grid refused its sizes", Core::LMT_ERROR);
-}
-
-void CActorScene::SortUnitsAndCoverAreas()
-{
-    TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
-    if (logic == nullptr)
-        return;
-    for (TorvaneApi::IActor* actor : logic->ActorGetAll())
-    {
-        if (actor == nullptr || actor->GetFactory() == nullptr)
-            continue;
-        const std::string& type = actor->GetFactory()->GetTypeName();
-        bool isUnit = false;
-        for (const char* unitType : kUnitTypes)
-            isUnit = isUnit || type == unitType;
-        if (isUnit)
-        {
-            if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
-            {
-                unit->OnEnterWorld();
-                AddUnit(unit);
-            }
-        }
-        else if (type == "AICoverArea")
-        {
-            if (auto* area = dynamic_cast<CAICoverArea*>(actor))
-            {
-                area->OnAddedToScene();
-                CoverAreas.Append(area);
-            }
-        }
-        else if (type == "DefendArea")
-        {
-            if (auto* area = dynamic_cast<CDefendArea*>(actor))
-            {
-                area->OnEnterWorld();
-                DefendAreas.Append(area);
-            }
-        }
-        else if (type == "EnemySpawner" || type == "EnemySpawnerNoTrigger")
-        {
-            if (auto* spawner = dynamic_cast<CSpawnMonsters*>(actor))
-            {
-                spawner->Initialize();
-                EnemySpawners.Append(spawner);
-                // Spawners of any stage show on the minimap and the world map.
-                if (spawner->GetSpawnInGameStage() == -1)
-                    Minimap.Reach();
-            }
-        }
-        else if (type == "TeammateSpawner" || type == "GoonSpawner" || type == "NPCSpawner")
-        {
-            if (auto* spawner = dynamic_cast<CAllySpawner*>(actor))
-            {
-                // The goons' start registers no save record.
-                if (auto* goons = dynamic_cast<CSpawnGoons*>(spawner))
-                    goons->CheckTrigger();
-                else
-                    spawner->Initialize();
-                (type == "TeammateSpawner" ? TeammateSpawners : type == "GoonSpawner" ? GoonSpawners : NPCSpawners)
-                    .Append(spawner);
-            }
-        }
-    }
 }
 
 }

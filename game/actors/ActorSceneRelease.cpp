@@ -14,6 +14,7 @@
 #include "game/ProjectPlace.h"
 #include "game/actors/AICoverArea.h"
 #include "game/actors/ScenePlayer.h"
+#include "game/actors/SceneWorldActors.h"
 #include "game/modes/GameModeNames.h"
 #include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
@@ -23,6 +24,7 @@
 #include "game/spawners/AllySpawners.h"
 #include "game/spawners/SpawnMonsters.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/LootSpawner.h"
 
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
@@ -55,15 +57,20 @@ void ReleaseEach(TSceneList<T>& list, Step step)
     list.Clear();
 }
 
-/// Leaves the world, for the listed actors that are units; the other world
-/// actors (areas, vehicles, pickables) take the step once their classes exist.
+/// Leaves the world, for the listed actors that are units (areas, vehicles
+/// and pickables are units too).
 void LeaveWorld(Axilane::CActor* actor)
 {
     if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
         unit->OnLeaveWorld();
 }
 
-void Nothing(Axilane::CActor*) {}
+/// A saved world actor lets go of its state and unregisters it.
+void ReleaseSaved(Axilane::CActor* actor)
+{
+    if (auto* saved = dynamic_cast<ISceneSavedActor*>(actor))
+        saved->ReleaseFromScene();
+}
 
 }
 
@@ -137,8 +144,14 @@ void CActorScene::ReleaseActorLists()
         OnActorRemoved(unit);
         unit->OnLeaveWorld();
     });
-    ReleaseEach(ItemSpawners, Nothing);
-    ReleaseEach(ItemContainers, Nothing);
+    ReleaseEach(ItemSpawners, [](Axilane::CActor* actor) {
+        if (auto* spawner = dynamic_cast<ILootSpawner*>(actor))
+            spawner->ReleaseItems();
+    });
+    ReleaseEach(ItemContainers, [](Axilane::CActor* actor) {
+        if (auto* container = dynamic_cast<ISceneItemContainer*>(actor))
+            container->ReleaseItems();
+    });
     // The lootables lose their map markers with the map.
     Lootables.Clear();
     Locations.Clear();
@@ -146,9 +159,9 @@ void CActorScene::ReleaseActorLists()
     ReleaseEach(EnforcedAreas, LeaveWorld);
     Buildings.Clear();
     ReleaseEach(Pickables, LeaveWorld);
-    ReleaseEach(PickableContainers, Nothing);
+    ReleaseEach(PickableContainers, ReleaseSaved);
     ReleaseEach(Vehicles, LeaveWorld);
-    ReleaseEach(LoadMapTriggers, Nothing);
+    ReleaseEach(LoadMapTriggers, ReleaseSaved);
     NearbyNPCs.Clear();
     DialogPartner = nullptr;
     LastPlayerTarget = nullptr;

@@ -10,6 +10,8 @@
 // The operations past the first two answer as a scene without any of it:
 // no areas, no spawners, nothing shown.
 
+#include <TorvaneMath/Vector3.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +92,25 @@ public:
     virtual void TurnPlayerUnitAround() {}
     /// The in-game panel's hint texts become these.
     virtual void ReplaceGameHints(const std::vector<std::string>& hints) {}
+    /// Keeps the map and the minimap hidden.
+    virtual void DisableMapWindows() {}
+
+    // --- the staged scenes: the intro behind the menu, the tutorial ------------
+
+    /// The scene's main camera, and the sound listener when the game has
+    /// sound, stand at the position looking along the direction.
+    virtual void PlaceViewer(const TorvaneMath::CVector3& position, const TorvaneMath::CVector3& direction) {}
+    /// The animations of the mesh instance of that name go on, when the
+    /// scene has it and it is registered for animation.
+    virtual void ResumeMeshInstanceAnimations(const std::string& meshInstance) {}
+    /// Starts a pooled effect of the type at the place, `skip` pooled
+    /// effects of the type passed over first; nothing when none is free.
+    virtual void SpawnModeEffect(int type, const TorvaneMath::CVector3& place, int skip) {}
+    /// Where the player stood when the scene was set up.
+    virtual TorvaneMath::CVector3 GetPlayerStart() { return TorvaneMath::CVector3(); }
+    /// Visits every "TeammateUnit" of the scene that is active and not
+    /// down, in list order.
+    virtual void ForEachStandingTeammate(const std::function<void(CBaseUnit&)>& visit) {}
 };
 
 }

@@ -17,8 +17,8 @@
 //       CGameModeSurvival
 //
 // The wave machine of the defend-area family is GameModeDefendArea.cpp, its
-// variants GameModeWaveVariants.cpp; the tips and background scenes of the
-// tutorial and intro grow in their own classes.
+// variants GameModeWaveVariants.cpp; the intro's staging and the
+// tutorial's tips GameModeStaged.cpp.
 
 #include "game/modes/DefendTheAreaScore.h"
 #include "game/modes/GameMode.h"
@@ -26,12 +26,16 @@
 #include "game/modes/GameModeScene.h"
 #include "game/ramps/EaseRamp.h"
 
+#include <TorvaneMath/Vector3.h>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace TorvaneApi
 {
+class IGUIWindow;
 class IRpgSettingsScene;
 }
 
@@ -75,22 +79,92 @@ public:
     using TPlainGameMode::TPlainGameMode;
 };
 
-/// The scene behind the main menu.
+/// The scene behind the main menu: the camera and the sound listener stand
+/// where the menu looks at the staged scene, a weapon lies on the table,
+/// the staged character moves, and while the menus run the paused update a
+/// dedaro growls somewhere near every 10 to 100 seconds.
 class CGameModeIntro : public TPlainGameMode<kGameModeIntro>
 {
 public:
-    /// The mode of that scene.
-    using TPlainGameMode::TPlainGameMode;
+    /// Where the staged camera and the listener stand, and where they look.
+    static const TorvaneMath::CVector3 kViewerPosition;
+    static const TorvaneMath::CVector3 kViewerDirection;
+
+    /// The mode of that scene; its growl timer is done, so the first paused
+    /// update before Init growls at once.
+    explicit CGameModeIntro(IGameModeScene* owner);
+
+    /// The weapon's material, the camera and listener, the growl timer
+    /// (10 s) and the character's animations.
+    void Init() override;
+    /// Advances the growl timer; once it is done, one growl of a random
+    /// dedaro kind at a random place (x and z in -24 .. 25) and the timer
+    /// starts again for 10 to 100 seconds.
+    void PausedUpdate(int elapsedMilliseconds) override;
+
+    /// The growl timer (0 to 1).
+    const CEaseRamp& GetGrowlTimer() const { return growlTimer; }
+
+private:
+    CEaseRamp growlTimer;
 };
 
-/// The tutorial: over once the player's unit is dead.
+/// The tutorial: one control tip at a time in a text strip of the HUD, the
+/// next every 15 seconds or on the next and previous tip keys; the map and
+/// minimap stay hidden; over once the player's unit is dead.
 class CGameModeTutorial : public CGameMode
 {
 public:
-    /// The mode "Tutorial" of that scene.
-    explicit CGameModeTutorial(IGameModeScene* owner) : CGameMode(kGameModeTutorial, owner) {}
+    /// How long a tip stays (seconds).
+    static constexpr float kTipSeconds = 15.0f;
+    /// The GUI window of the tips.
+    static constexpr const char* kWindowName = "TutorialWindow";
+
+    /// The 25 control tips, in the order they are shown.
+    static const std::vector<std::string>& Tips();
+
+    /// The mode "Tutorial" of that scene: the tips, the first to come 15 seconds on.
+    explicit CGameModeTutorial(IGameModeScene* owner);
+
     /// True when the player's unit is dead; a missing one counts as alive.
     bool CheckEnd() override { return scene != nullptr && scene->IsPlayerUnitDead(); }
+    /// Advances the tip timer; once it is done, the next tip (after the
+    /// last, the first) and the timer starts again.
+    void Update(int elapsedMilliseconds) override;
+    /// The tips' text strip under the HUD's root, shown; the map and minimap hidden.
+    void Init() override;
+    /// The strip emptied and removed; the scene is forgotten.
+    void Release() override;
+    /// A defeat is the player's death.
+    void EndGame(bool defeated) override;
+    /// The hardcore flag, the death screen (outside the editor), the player
+    /// actor told, the standing teammates back at the player's start in a
+    /// row, the target panel cleared.
+    void OnPlayerDead() override;
+    /// The next tip now, the strip as wide as its text; the 15 seconds start again.
+    virtual void ShowNextTip();
+    /// The tip before the one on show now (before the first, the last); the 15 seconds start again.
+    virtual void ShowPreviousTip();
+
+    /// The index of the next tip to show.
+    std::uint32_t GetTipIndex() const { return tipIndex; }
+    /// The tip timer (0 to 1).
+    const CEaseRamp& GetTipTimer() const { return tipTimer; }
+
+private:
+    /// The tip at `tipIndex` (none past the list) on the strip, fitted to
+    /// its text; then the index moves on and the timer starts again.
+    void ShowTipAtIndex();
+    /// The strip's text; nothing without a strip.
+    void SetStripText(const std::string& text, bool fitWidth);
+    /// Starts the 15 seconds of a tip.
+    void RestartTipTimer();
+
+    CEaseRamp tipTimer;
+    std::vector<std::string> tips;
+    std::uint32_t tipIndex = 0;
+    /// The strip, owned by the GUI; null without a GUI.
+    TorvaneApi::IGUIWindow* window = nullptr;
 };
 
 /// The wave game against defend areas ("DefendArea"). The scene's defend

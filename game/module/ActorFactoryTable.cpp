@@ -37,7 +37,7 @@ TorvaneApi::IActorFactory* MakeFactory()
 const std::vector<SActorFactoryRow> kFactoryRows = {
     {1, "Player", EFactoryFamily::Plain, &MakeFactory<CActorFactoryPlayer>},
     {2, "Scene", EFactoryFamily::Plain, &MakeFactory<CActorFactoryScene>},
-    {3, "IntroScene", EFactoryFamily::Plain, nullptr},
+    {3, "IntroScene", EFactoryFamily::Plain, &MakeFactory<CActorFactoryIntroScene>},
     {4, "BaseUnit", EFactoryFamily::Plain, &MakeFactory<CBaseUnitFactory>},
     {5, "TeammateUnit", EFactoryFamily::Plain, &MakeFactory<CTeammateUnitFactory>},
     {6, "GoonUnit", EFactoryFamily::Plain, &MakeFactory<CGoonUnitFactory>},

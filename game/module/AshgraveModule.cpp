@@ -2,6 +2,7 @@
 
 #include "game/CriticalSectionLock.h"
 #include "game/GameManager.h"
+#include "game/actors/ActorScene.h"
 #include "game/gui/GraphicsCallback.h"
 #include "game/module/ActorFactoryTable.h"
 #include "game/module/DedaroGameAPIInterface.h"
@@ -213,6 +214,8 @@ int CAshgraveModule::DestroyInterfaces()
     // The other modules' API objects go after this: the singleton keeps none of them.
     GetRPGGameManager().SetInterfaces(SModuleInterfaces());
     GetRPGGameManager().SetNotifiable(nullptr);
+    // The overlays the scenes keep hidden came from the graphics module, which goes next.
+    CActorScene::ForgetCachedOverlays();
     return result;
 }
 

@@ -180,8 +180,23 @@ void CDayNightCycleManager::ApplyTimeOfDay() { lighting.Reach(); }
 
 void CDayNightCycleManager::ApplySunShadowSetting() { lighting.Reach(); }
 
+void CDayNightCycleManager::Initialize(TorvaneApi::ILight* theSun, int time, float factor, bool)
+{
+    sun = theSun;
+    currentTime = static_cast<std::int16_t>(time);
+    timeFactor = factor;
+    lighting.Reach();
+}
+
+void CDayNightCycleManager::ApplyWeather()
+{
+    ++weatherApplications;
+    lighting.Reach();
+}
+
 void CDayNightCycleManager::Release()
 {
+    sun = nullptr;
     callbacks.clear();
     currentPreset = nullptr;
     lighting.Release();

@@ -31,6 +31,11 @@ class CPropertiesCollection;
 class ICallback;
 }
 
+namespace TorvaneApi
+{
+class ILight;
+}
+
 namespace Ashgrave
 {
 
@@ -155,8 +160,19 @@ public:
     void ApplyTimeOfDay();
     /// Applies the sun's shadow setting (only a note: the shadows stay).
     void ApplySunShadowSetting();
-    /// Ends the cycle: forgets the listeners and the current preset; the presets stay.
+    /// Ends the cycle: forgets the listeners, the sun and the current preset; the presets stay.
     void Release();
+    /// Starts the cycle for a scene: its sun (null: none), the time of day
+    /// (hhmm) and the time factor; the sun's turning is only a note.
+    void Initialize(TorvaneApi::ILight* sun, int time, float factor, bool running);
+    /// The scene's sun light, or null.
+    TorvaneApi::ILight* GetSun() const { return sun; }
+    /// Shows the current weather (only a note); counted.
+    void ApplyWeather();
+    /// How often the weather was applied since the manager was made.
+    int GetWeatherApplications() const { return weatherApplications; }
+    /// The background melody of the applied weather: "" (no weather brings one yet).
+    std::string GetWeatherAmbience() const { return weatherAmbience; }
 
 private:
     /// The key of the slot in `keys`, or null for another slot.
@@ -180,6 +196,9 @@ private:
     std::string backgroundSoundName;
     std::string currentWeather;
     bool weatherLookShown = true;
+    std::string weatherAmbience;
+    TorvaneApi::ILight* sun = nullptr;
+    int weatherApplications = 0;
     std::vector<Core::ICallback*> callbacks;
     std::vector<std::unique_ptr<Core::CPropertiesCollection>> presets;
     Core::CPropertiesCollection* currentPreset = nullptr;

@@ -7,6 +7,7 @@
 
 #include "game/GameManager.h"
 #include "game/actors/AICoverArea.h"
+#include "game/actors/ActorIntroScene.h"
 #include "game/actors/ActorScene.h"
 #include "game/actors/factories/ActorFactoryScene.h"
 #include "game/actors/factories/PlainActorFactories.h"
@@ -53,6 +54,8 @@ struct SFactoryCase
     std::function<CGameActorFactory*()> make;
     std::function<bool(IActor*)> isOwnClass;
     std::vector<SExpectedEvent> ownEvents;
+    /// CreateInstance makes the complete actor (Instanced), not the bare one.
+    bool completeInstance = false;
 };
 
 template <class T>
@@ -61,19 +64,22 @@ bool Is(IActor* actor)
     return dynamic_cast<T*>(actor) != nullptr;
 }
 
+/// The events of both scene factories.
+const std::vector<SExpectedEvent> kSceneEvents = {{"OnStart", 115, 0},
+                                                  {"OnStop", 114, 0},
+                                                  {"OnPause", 112, 0},
+                                                  {"OnResume", 113, 0},
+                                                  {"OnRunShowCursor", 116, 0},
+                                                  {"OnRunHideCursor", 117, 0},
+                                                  {"OnQuitApplication", 118, 0},
+                                                  {"OnNewGame", 119, 0},
+                                                  {"OnEndGame", 216, TorvaneApi::EHCC_PROPAGATE_TO_CHILDREN, false}};
+
 const std::vector<SFactoryCase>& FactoryCases()
 {
     static const std::vector<SFactoryCase> cases = {
-        {"Scene", [] { return new CActorFactoryScene(); }, &Is<CActorScene>,
-         {{"OnStart", 115, 0},
-          {"OnStop", 114, 0},
-          {"OnPause", 112, 0},
-          {"OnResume", 113, 0},
-          {"OnRunShowCursor", 116, 0},
-          {"OnRunHideCursor", 117, 0},
-          {"OnQuitApplication", 118, 0},
-          {"OnNewGame", 119, 0},
-          {"OnEndGame", 216, TorvaneApi::EHCC_PROPAGATE_TO_CHILDREN, false}}},
+        {"Scene", [] { return new CActorFactoryScene(); }, &Is<CActorScene>, kSceneEvents, true},
+        {"IntroScene", [] { return new CActorFactoryIntroScene(); }, &Is<CActorIntroScene>, kSceneEvents, true},
         {"BaseUnit", [] { return new CBaseUnitFactory(); }, &Is<CBaseUnit>, {}},
         {"AIUnit", [] { return new Ashgrave::CAIUnitFactory(); }, &Is<Ashgrave::CAIUnit>, {}},
         {"AICoverArea", [] { return new CAICoverAreaFactory(); }, &Is<CAICoverArea>, {}},
@@ -134,7 +140,8 @@ TEST(ActorFactoriesTest, CreateBuildsTheBareActorOfItsClassWithTheRowsAdditions)
                 EXPECT_EQ(factory.get(), actor->GetFactory());
                 EXPECT_EQ(persistent, actor->GetPersistent());
                 EXPECT_FALSE(actor->GetAutomaticUpdate()) << "its owner updates it";
-                EXPECT_FALSE(actor->IsInstanced());
+                // Ways 1 and 3 are CreateInstance's.
+                EXPECT_EQ(one.completeInstance && way % 2 == 1, actor->IsInstanced());
                 EXPECT_FALSE(actor->IsArchetype());
                 factory->Destroy(actor);
             }

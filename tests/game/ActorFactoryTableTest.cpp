@@ -133,6 +133,7 @@ const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>>& BuiltRows(
     static const std::map<int, std::function<bool(TorvaneApi::IActorFactory*)>> rows = {
         {1, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryPlayer*>(f) != nullptr; }},
         {2, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryScene*>(f) != nullptr; }},
+        {3, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CActorFactoryIntroScene*>(f) != nullptr; }},
         {4, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CBaseUnitFactory*>(f) != nullptr; }},
         {5, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CTeammateUnitFactory*>(f) != nullptr; }},
         {6, [](TorvaneApi::IActorFactory* f) { return dynamic_cast<CGoonUnitFactory*>(f) != nullptr; }},
@@ -348,8 +349,9 @@ TEST_F(FactoryRegistrationTest, ARefusedRegistrationLeavesTheLoadAndTheRowsAfter
         EXPECT_EQ(Core::CCoreException::E_ALREADY_EXISTS, refusal.GetErrorCode());
         EXPECT_EQ("There is already an actor factory registered with the specified type", refusal.GetDescription());
     }
-    EXPECT_EQ((std::vector<std::string>{"Player", "Scene"}), ListedTypes());
+    EXPECT_EQ((std::vector<std::string>{"Player", "Scene", "IntroScene"}), ListedTypes());
     EXPECT_NE(nullptr, dynamic_cast<CActorFactoryScene*>(logic->ActorFactoryGet("Scene")));
+    EXPECT_NE(nullptr, dynamic_cast<CActorFactoryIntroScene*>(logic->ActorFactoryGet("IntroScene")));
     EXPECT_EQ(nullptr, dynamic_cast<CGameActorFactory*>(logic->ActorFactoryGet("BaseUnit")));
     EXPECT_EQ(nullptr, logic->ActorFactoryGet("AICoverArea"));
     // The next project load starts over and registers the whole set.

@@ -13,6 +13,7 @@
 #include "game/rpg/UnitRpgManager.h"
 #include "game/units/BaseUnit.h"
 #include "tests/support/StubLogicInterface.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/graphics/StubCamera.h"
 
 #include <Core/CoreException.h>
@@ -329,6 +330,9 @@ public:
 
 TEST_F(ActorPlayerTest, TheSceneStartsThePlayerUnderTheBirdsEyeCameraSwitchesAndLetsGoOnRelease)
 {
+    // The story scene's start writes the profile's progress under the project.
+    const TestSupport::CScratchFolder project;
+    const GameFaceFakes::CHandedPlace place(project.path + "/Game");
     Ashgrave::CActorScene scene("Scene", nullptr, "Scene", nullptr);
     CSceneCamera camera;
     CBaseUnit hero("Hero", nullptr, "BaseUnit", nullptr);

@@ -10,6 +10,7 @@
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/CoreProperty.h>
 
@@ -585,7 +586,9 @@ TEST(ActorSceneTest, ReleaseEmptiesEveryListOnceAndTakesTheUnitsOutOfTheWorld)
     for (bool editor : {false, true})
     {
         SCOPED_TRACE(editor ? "inside the editor" : "in play");
-        const GameFaceFakes::CHandedPlace place(std::string(), editor);
+        // A story scene reached in play is the profile's progress, written under the project.
+        const TestSupport::CScratchFolder project;
+        const GameFaceFakes::CHandedPlace place(project.path + "/Game", editor);
         CTestScene scene;
         SUnits units;
         CScriptedUnit* enemy = units.Make("Enemy");

@@ -79,7 +79,7 @@ TEST_F(AllySpawnersTest, APlayerAlreadyInsideSpawnsAtTheStartOnceAtTheSpawnersPl
     camp->SetPropertyValue("Attack_priority", "2.5");
     camp->SetPropertyValue("PlayerControlled", "False");
     camp->SetOrientation(TorvaneMath::CQuaternion(0.0f, 1.0f, 0.0f, 0.0f));
-    scene->SortUnitsAndCoverAreas();
+    scene->SortSceneActors();
 
     const std::vector<CFakeAlly*> made = Allies(camp);
     ASSERT_EQ(3u, made.size()) << "Nr_allies at once: the player stands inside";
@@ -123,7 +123,7 @@ TEST_F(AllySpawnersTest, EachKindHandsItsCharactersWhatItsRowSays)
     npcs->SetPropertyValue("MovementGraph", "Market");
     npcs->SetPropertyValue("Interactive", "False");
     npcs->SetPropertyValue("Use_lantern", "False");
-    scene->SortUnitsAndCoverAreas();
+    scene->SortSceneActors();
 
     const std::vector<CFakeAlly*> gang = Allies(goons);
     ASSERT_EQ(3u, gang.size());
@@ -157,7 +157,7 @@ TEST_F(AllySpawnersTest, WithoutRoomNobodyComesAndAnNPCSpawnerTriesAgain)
     scene->GetPathGrid()->MarkObstacle(15.0f, 15.0f, 8.0f, true);
     CAllySpawner* camp = FileSpawner("TeammateSpawner", "Camp");
     CAllySpawner* town = FileSpawner("NPCSpawner", "Town");
-    scene->SortUnitsAndCoverAreas();
+    scene->SortSceneActors();
     EXPECT_TRUE(Allies(camp).empty());
     EXPECT_TRUE(camp->IsSpawned()) << "the enter event ends a teammate spawner's chance";
     EXPECT_TRUE(Allies(town).empty());
@@ -177,7 +177,7 @@ TEST_F(AllySpawnersTest, ScaleAndTemplateChoicesFollowTheSpawnerTemplate)
     spawnAllies->SetPropertyValue("Scale_teammates_max", "80");
     spawnAllies->SetPropertyValue("Nr_allies", "1");
     CAllySpawner* small = FileSpawner("TeammateSpawner", "Small");
-    scene->SortUnitsAndCoverAreas();
+    scene->SortSceneActors();
     ASSERT_EQ(1u, Allies(small).size());
     EXPECT_EQ(CVector3(0.8f, 0.8f, 0.8f), Allies(small)[0]->GetScale());
 
@@ -196,7 +196,7 @@ TEST_F(AllySpawnersTest, SpawnersAndCharactersComeDownInAnyOrder)
     CAllySpawner* camp = FileSpawner("TeammateSpawner", "Camp");
     CAllySpawner* gang = FileSpawner("GoonSpawner", "Gang");
     CAllySpawner* town = FileSpawner("NPCSpawner", "Town");
-    scene->SortUnitsAndCoverAreas();
+    scene->SortSceneActors();
     ASSERT_EQ(3u, Allies(camp).size());
 
     // A character taken down leaves its spawner's list.

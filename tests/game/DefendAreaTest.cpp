@@ -632,7 +632,7 @@ TEST_F(DefendAreaFactoryTest, RowTwentySevenMakesAreasThatTheSceneSortsAndTheLog
 
     // The scene's sorting puts the area in the world.
     CAreaScene scene;
-    scene.SortUnitsAndCoverAreas();
+    scene.SortSceneActors();
     EXPECT_TRUE(scene.DefendAreas.Contains(area));
     EXPECT_EQ(120.0f, area->Health);
 

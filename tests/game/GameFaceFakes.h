@@ -15,6 +15,7 @@
 #include "game/ProjectPlace.h"
 #include "game/input/GameKeyBindings.h"
 #include "game/input/KeyBindings.h"
+#include "game/module/GameScene.h"
 #include "game/settings/GameDifficulty.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/SettingsManager.h"
@@ -99,6 +100,11 @@ public:
             scene = nullptr;
             gameScene = nullptr;
         }
+    }
+    void AdoptScene(TorvaneApi::IActor* adopted) override
+    {
+        scene = adopted;
+        gameScene = dynamic_cast<Ashgrave::IGameScene*>(adopted);
     }
     /// Looked up on every call: the test sets `scene` as it likes.
     Ashgrave::IUnitScene* GetUnitScene() const override { return dynamic_cast<Ashgrave::IUnitScene*>(scene); }

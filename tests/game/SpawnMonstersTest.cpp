@@ -270,7 +270,7 @@ TEST_F(SpawnMonstersTest, TheScenesSetUpStartsATriggerlessSpawnerAndAnEarlyEnter
     EXPECT_FALSE(guarded->IsStarted());
     ASSERT_FALSE(trigger->IsReferenceInside());
 
-    scene->SortUnitsAndCoverAreas();
+    scene->SortSceneActors();
     EXPECT_TRUE(alone->IsStarted());
     EXPECT_TRUE(guarded->IsStarted()) << "the early enter replayed";
     ASSERT_EQ(2u, alone->GetSpawnedUnits().size()) << "the first pass makes Nr_enemies";
@@ -317,7 +317,7 @@ TEST_F(SpawnMonstersTest, AnInactiveOrMissingTemplateSpawnsNothingAndBadNumbersA
     EXPECT_FALSE(inactive->IsActive());
     EXPECT_EQ(0, inactive->GetSpawnedCount());
     // The game event that switches the template on reaches the scene's spawners of it.
-    scene->SortUnitsAndCoverAreas();
+    scene->SortSceneActors();
     waveTemplate->SetPropertyValue("Active", "1");
     CSceneRpgWorld().ApplyEnemySpawnerTemplate("Other");
     EXPECT_FALSE(inactive->IsActive());

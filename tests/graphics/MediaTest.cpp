@@ -219,10 +219,10 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
             fontLoaded = font->isLoaded();
             glyphKnown = font->getGlyphAspectRatio('W') > 0;
         }
-        // The game's full-screen pictures: each overlay's panel draws the
-        // material of its name, and every picture the screens put on the
-        // fade's material loads.
-        const char* const screens[] = {"Dedaro/Fade", "Dedaro/PlayerDead", "Dedaro/LowHealth"};
+        // The game's full-screen pictures (the intro's frame among them):
+        // each overlay's panel draws the material of its name, and every
+        // picture the screens put on the fade's material loads.
+        const char* const screens[] = {"Dedaro/Fade", "Dedaro/PlayerDead", "Dedaro/LowHealth", "Dedaro/Intro"};
         for (const char* name : screens)
         {
             screenOverlays += overlays.getByName(name) != nullptr && overlays.hasOverlayElement(name) &&
@@ -280,8 +280,8 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     EXPECT_TRUE(materialSupported);
     EXPECT_TRUE(fontLoaded);
     EXPECT_TRUE(glyphKnown);
-    EXPECT_EQ(screenOverlays, 3);
-    EXPECT_EQ(screenMaterials, 3);
+    EXPECT_EQ(screenOverlays, 4);
+    EXPECT_EQ(screenMaterials, 4);
     EXPECT_EQ(screenPictures, 4);
 
     // The loading screen covers the whole window in its colour.

@@ -54,6 +54,29 @@ private:
     std::filesystem::path previous;
 };
 
+/// A new empty folder in /tmp for as long as it lives, then removed with
+/// what is in it: the project folder of a part under test that writes files.
+class CScratchFolder
+{
+public:
+    CScratchFolder()
+    {
+        char pattern[] = "/tmp/torvane-scratch-XXXXXX";
+        if (::mkdtemp(pattern) != nullptr)
+            path = pattern;
+    }
+    ~CScratchFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+    CScratchFolder(const CScratchFolder&) = delete;
+    CScratchFolder& operator=(const CScratchFolder&) = delete;
+
+    std::string path;   ///< empty when no folder could be made
+};
+
 /// A test with a new empty folder of its own in /tmp.
 class TempFolderTest : public ::testing::Test
 {

@@ -70,7 +70,7 @@ TEST_P(GameActorsWithoutTheGameEndToEnd, TheSavedSceneKeepsTheGameActorsAndTheir
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GameActorsWithoutTheGameEndToEnd,
-                         ::testing::Values(SGameScene{"intro2", {{"Scene", "1 record"}}},
+                         ::testing::Values(SGameScene{"intro2", {{"IntroScene", "1 record"}}},
                                            SGameScene{"dovo_1", {{"BaseUnit", "1 record"},
                                                                  {"MainCharacterUnit", "1 record"},
                                                                  {"TeammateSpawner", "1 record"},

@@ -91,6 +91,16 @@ const std::vector<SExemption> kGameSeeThroughRay = {
      "the bird's-eye camera's see-through ray is counted while the game runs"},
 };
 
+/// The menu's intro scene shows itself from its staged camera "Camera0".
+const std::vector<SExemption> kIntroCamera = {
+    {"Graphics/cameras.xml", "Camera[MainCamera]/Orientation", EMask::Values,
+     "the intro scene's main camera looks the way its staged camera does"},
+    {"Graphics/cameras.xml", "Camera[MainCamera]/Right", EMask::Values,
+     "the intro scene's main camera looks the way its staged camera does"},
+    {"Graphics/cameras.xml", "Camera[MainCamera]/Up", EMask::Values,
+     "the intro scene's main camera looks the way its staged camera does"},
+};
+
 /// The story scene's player steers its unit under the bird's-eye camera.
 const std::vector<SExemption> kGamePlayerCamera = {
     {"Graphics/cameras.xml", "Camera[MainCamera]/Orientation", EMask::Values,
@@ -139,7 +149,7 @@ const SFixedPointRow kRows[] = {
     {"Start", false, kStartScene},
     {"Start", true, Joined({&kStartScene, &kGameCamera})},
     {"intro2", false, {}},
-    {"intro2", true, Joined({&kGameCamera, &kGameShadows, &kGameSeeThroughRay})},
+    {"intro2", true, Joined({&kGameCamera, &kGameShadows, &kGameSeeThroughRay, &kIntroCamera})},
     {"dovo_1", false, {}},
     {"dovo_1", true, Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera, &kGameSeeThroughRay})},
 };

@@ -210,7 +210,7 @@ TEST_F(GameActorsTest, TheStorySceneMakesItsActorsThroughTheGameFactoriesRegiste
     const std::vector<std::string> factories = Probed("factories");
     ASSERT_FALSE(factories.empty()) << GameDiagnostics();
     const std::vector<std::string> last = Split(factories.back(), "\t");
-    for (const char* type : {"Player", "Scene", "BaseUnit", "AICoverArea"})
+    for (const char* type : {"Player", "Scene", "IntroScene", "BaseUnit", "AICoverArea"})
         EXPECT_EQ(1, std::count(last.begin(), last.end(), type)) << type << "\n" << factories.back();
 
     // The logs name no failure: no refused registration, no actor the database could not make.

@@ -1,8 +1,9 @@
 // The game module in the real program, on a copy of the sample project that
 // keeps the game: it loads, opens its log, publishes its API object for the
-// other modules, parks the main camera away from the scene, and ends with
-// the engine. It reads the game's rule files and hands them to other
-// modules through its API object, changing none of them.
+// other modules, parks the main camera away from a scene (the menu's intro
+// scene then shows itself from its own camera), and ends with the engine.
+// It reads the game's rule files and hands them to other modules through
+// its API object, changing none of them.
 
 #include "tests/e2e/database/SampleScene.h"
 #include "tests/support/BuildTree.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -68,6 +70,27 @@ protected:
     }
 
     std::string GameLog() const { return HostRunner::ReadFile(bin + "/Ashgrave.log"); }
+
+    /// The copy's menu scene with the plain scene actor "Scene" instead of
+    /// the intro's, and a mode of the base rules instead of the intro's
+    /// (which places the camera itself): nothing stages the view.
+    void WithoutTheIntroStaging() const
+    {
+        const std::string path = game + "/Scenes/intro2/AIScripting/actors.xml";
+        std::string actors = HostRunner::ReadFile(path);
+        const std::pair<std::string, std::string> changes[] = {
+            {"Type=\"IntroScene\"", "Type=\"Scene\""},
+            {"<Type Custom=\"False\" Value=\"IntroScene\" />", "<Type Custom=\"False\" Value=\"Scene\" />"},
+            {"<Game_mode Custom=\"False\" Value=\"Intro\" />",
+             "<Game_mode Custom=\"False\" Value=\"EscortScientist\" />"}};
+        for (const auto& change : changes)
+        {
+            const std::string::size_type at = actors.find(change.first);
+            ASSERT_NE(std::string::npos, at) << change.first;
+            actors.replace(at, change.first.size(), change.second);
+        }
+        HostRunner::WriteFile(path, actors);
+    }
 };
 
 TEST_F(GameOnSampleTest, TheHostLoadsTheGameWhichPublishesItsApiAndEndsOnSigint)
@@ -91,6 +114,8 @@ TEST_F(GameOnSampleTest, TheLoadedGameParksTheMainCameraAwayFromTheSceneAndClose
 {
     // The title screen stands over the view: the probe takes it away.
     WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nHideGui = 1\n");
+    WithoutTheIntroStaging();
+    ASSERT_FALSE(HasFatalFailure());
     SGrab grab;
     // Until the game has parked the camera the view shows the ground.
     const HostRunner::HostRun run = RunAndGrab(grab, [](const SGrab& shown) {
@@ -106,6 +131,36 @@ TEST_F(GameOnSampleTest, TheLoadedGameParksTheMainCameraAwayFromTheSceneAndClose
     // The GUI's mouse arrow may stand in the middle: all but a few pixels are the background.
     EXPECT_GT(middle.background, middle.pixels * 99 / 100);
     EXPECT_LT(SampleScene::SColour(grab.At(0, 0)).Brightness(), 60) << std::hex << grab.At(0, 0);
+    ExpectNormalEnd();
+}
+
+TEST_F(GameOnSampleTest, TheIntroSceneShowsTheMenusSceneFromItsOwnCameraInsteadOfTheParkedView)
+{
+    WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nHideGui = 1\n");
+    // The lit pixels of the middle band: the parked camera shows none.
+    const auto litMiddle = [](const SGrab& shown) {
+        const SampleScene::SSceneCounts middle = SampleScene::Middle(shown);
+        int lit = 0;
+        for (int y = shown.height / 8; y < shown.height * 5 / 8; ++y)
+            for (int x = shown.width / 4; x < shown.width * 3 / 4; ++x)
+                lit += SampleScene::SColour(shown.At(x, y)).Brightness() > 60;
+        return std::make_pair(lit, middle.pixels);
+    };
+    SGrab grab;
+    // Once the intro is set up the main camera stands where "Camera0" does,
+    // looking at the ground from beside the view node.
+    const HostRunner::HostRun run = RunAndGrab(grab, [&](const SGrab& shown) {
+        const auto lit = litMiddle(shown);
+        return lit.first > lit.second / 2;
+    });
+    ASSERT_EQ("exit code 0", run.Outcome()) << Diagnostics() << "--- Ashgrave.log ---\n" << GameLog();
+    ASSERT_FALSE(grab.pixels.empty()) << Diagnostics();
+    const auto lit = litMiddle(grab);
+    EXPECT_GT(lit.first, lit.second / 2) << "the staged view shows the ground";
+    // The intro found its camera and its overlay.
+    const std::string log = GameLog();
+    for (const char* missing : {"Camera0", "the intro overlay"})
+        EXPECT_EQ(std::string::npos, log.find(missing)) << missing << "\n" << log;
     ExpectNormalEnd();
 }
 
@@ -166,6 +221,9 @@ TEST_F(GameOnSampleTest, TheOldMovieCompositorShowsAWhiteBoxInSepia)
     if (!SampleHasOldMovie())
         GTEST_SKIP() << "the sample's media have no \"OldMovie\" compositor yet";
     WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nWhiteBox = 1\nHideGui = 1\n");
+    // The probe's box stands in front of the parked camera, which the intro would move.
+    WithoutTheIntroStaging();
+    ASSERT_FALSE(HasFatalFailure());
     Window window = 0;
     SGrab grab;
     const HostRunner::HostRun run = Run(0, [&] {
