@@ -101,6 +101,14 @@ const std::vector<SExemption> kIntroCamera = {
      "the intro scene's main camera looks the way its staged camera does"},
 };
 
+/// The story scene's house shows what stands inside only while the player is in it.
+const std::vector<SExemption> kGameBuildingInterior = {
+    {"Graphics/nodes.xml", "Node[House1Interior]/Visible", EMask::Values,
+     "the game hides a building's interior until the player enters"},
+    {"Graphics/entities.xml", "Entity[House1InteriorMesh]/Visible", EMask::Values,
+     "the game hides a building's interior until the player enters"},
+};
+
 /// The story scene's player steers its unit under the bird's-eye camera.
 const std::vector<SExemption> kGamePlayerCamera = {
     {"Graphics/cameras.xml", "Camera[MainCamera]/Orientation", EMask::Values,
@@ -151,7 +159,8 @@ const SFixedPointRow kRows[] = {
     {"intro2", false, {}},
     {"intro2", true, Joined({&kGameCamera, &kGameShadows, &kGameSeeThroughRay, &kIntroCamera})},
     {"dovo_1", false, {}},
-    {"dovo_1", true, Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera, &kGameSeeThroughRay})},
+    {"dovo_1", true,
+     Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera, &kGameSeeThroughRay, &kGameBuildingInterior})},
 };
 
 /// The elements a path names below `root`.

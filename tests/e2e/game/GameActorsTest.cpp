@@ -62,8 +62,9 @@ CActorsSeen ParseActors(const std::string& list)
 }
 
 /// The actors a scene file makes: without the ones the running game makes
-/// besides (the spawners' characters, named after their spawner, and the
-/// effect pool's effects, "Effect" and a number).
+/// besides (the spawners' characters and the item spawners' and containers'
+/// items, named after their maker, and the effect pool's effects, "Effect"
+/// and a number).
 CActorsSeen SceneFileActors(const CActorsSeen& actors)
 {
     CActorsSeen own;
@@ -73,7 +74,7 @@ CActorsSeen SceneFileActors(const CActorsSeen& actors)
         const bool pooled = name.rfind("Effect", 0) == 0 && name.size() > 6 &&
                             name.find_first_not_of("0123456789", 6) == std::string::npos;
         const bool spawned = name.find("_Teammate") != std::string::npos || name.find("_NPC") != std::string::npos ||
-                             name.find("_Goon") != std::string::npos;
+                             name.find("_Goon") != std::string::npos || name.find("_Item") != std::string::npos;
         if (!pooled && !spawned)
             own.insert(actor);
     }
@@ -166,10 +167,16 @@ const CActorsSeen kStoryActors = {
     {"DefendArea1", {"DefendArea", "MeshInstance,Node"}},
     {"EnemySpawner1", {"EnemySpawner", "RoundTrigger"}},
     {"EnemySpawner1Trigger", {"RoundTrigger", ""}},
+    {"House1", {"Building", "Node,StaticShape"}},
+    {"Item1", {"PickupItem", "MeshInstance,Node"}},
+    {"ItemContainer1", {"ItemContainer", ""}},
+    {"ItemSpawner1", {"ItemSpawner", ""}},
     {"NPCSpawner1", {"NPCSpawner", "RoundTrigger"}},
     {"NPCSpawner1Trigger", {"RoundTrigger", ""}},
     {"TeammateSpawner1", {"TeammateSpawner", "RoundTrigger"}},
     {"TeammateSpawner1Trigger", {"RoundTrigger", ""}},
+    {"OldHouse", {"Location", "RoundTrigger"}},
+    {"OldHouseTrigger", {"RoundTrigger", ""}},
     {"Player", {"Player", ""}},
     {"Scene", {"Scene", "Player"}},
 };

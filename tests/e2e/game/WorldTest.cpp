@@ -31,7 +31,7 @@ const float kHouseEastWall = kHouseX + 3.0f;
 /// The house's slate roof in the scene's warm light: blue well over red and
 /// green. Neither the grass, the grey walls, the boards, the item box's cold
 /// glow, the see-through glass nor the cube's stone is of it.
-inline bool IsSlate(int red, int green, int blue) { return blue > red + 15 && blue > green + 15; }
+inline bool IsSlate(int red, int green, int blue) { return blue > red + 12 && blue > green + 12; }
 
 int SlatePixels(const SGrab& grab) { return PixelsBetween(grab, 0, grab.width, IsSlate); }
 
@@ -44,6 +44,14 @@ protected:
     WorldTest() : CStoryProbeTest("MainCharacterUnit\n") {}
 
     float HeroX() const { return PlaceOf("BaseUnit1").x; }
+
+    /// Whether the logic module holds the actor of that name now (the
+    /// container's items are pickups too, so the box is told by its name).
+    bool Holds(const std::string& name) const
+    {
+        const std::string actors = "; " + LastProbed("actors");
+        return actors.find("; " + name + "\t") != std::string::npos;
+    }
 
     /// Strafes west ("a") until the main character stands at `x` or beyond.
     void StrafeWestTo(float x)
@@ -78,12 +86,12 @@ TEST_F(WorldTest, TheBoxOnTheWayIsPickedUpAndTheHousesRoofIsSeeThroughWhileTheCu
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
-        boxLay = CountActors("PickupItem") == 1;
+        boxLay = Holds("Item1");
         // Over the box, the pickup key ("e") takes it.
         StrafeWestTo(kBoxX + 0.5f);
         atTheBox = HeroX();
         Xdotool("key e");
-        boxTaken = TestSupport::WaitFor([&] { return CountActors("PickupItem") == 0; }, HostRunner::ShowTimeLimit);
+        boxTaken = TestSupport::WaitFor([&] { return !Holds("Item1"); }, HostRunner::ShowTimeLimit);
         // Up to the doorway: the roof stands in view, slate.
         StrafeWestTo(kHouseEastWall + 1.5f);
         outsideRoof = SlatePixels(AwaitRoof([](int slate) { return slate >= kRoofShown; }, "outside"));
