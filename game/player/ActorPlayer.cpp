@@ -259,6 +259,13 @@ void CActorPlayer::OnMouseInput(const SMouseEvent& event)
         controller->OnMouseInput(event);
 }
 
+void CActorPlayer::SetController(CPlayerBaseController* theController)
+{
+    if (theController != controller)
+        ReleaseCurrentController();
+    controller = theController;
+}
+
 void CActorPlayer::ReleaseCurrentController()
 {
     CPlayerBaseController* current = controller;

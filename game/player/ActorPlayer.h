@@ -103,8 +103,10 @@ public:
     void SetControlledUnit(CBaseUnit* unit) { controlledUnit = unit; }
     /// The current controller, or null.
     CPlayerBaseController* GetController() const { return controller; }
-    /// Sets the current controller (not owned; null: none).
-    void SetController(CPlayerBaseController* theController) { controller = theController; }
+    /// Sets the current controller (not owned; null: none); the controller
+    /// it replaces forgets this player, so that neither outlives a link to
+    /// the other.
+    void SetController(CPlayerBaseController* theController);
     /// 0 "Human", 1 "AI", 2 "Network".
     int GetPlayerType() const { return playerType; }
     /// Whether the controllers take input.

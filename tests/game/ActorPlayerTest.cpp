@@ -393,6 +393,18 @@ TEST_F(ActorPlayerTest, PlayerControllerSceneAndUnitForgetEachOtherInAnyOrder)
     }
     EXPECT_EQ(nullptr, controller.GetPlayer());
 
+    // The player lets its controller go, or takes another, before either goes:
+    // the controller it let go holds no player any more.
+    for (bool another : {false, true})
+    {
+        Ashgrave::CPlayerFreeController next;
+        player.SetController(&controller);
+        controller.Attach(&player);
+        player.SetController(another ? &next : nullptr);
+        EXPECT_EQ(nullptr, controller.GetPlayer()) << (another ? "another controller" : "no controller");
+        player.SetController(nullptr);
+    }
+
     // The scene hears of the unit leaving: its player lets go of it.
     Ashgrave::CActorScene scene("Scene", nullptr, "Scene", nullptr);
     ASSERT_EQ(0, scene.ComponentAdd(&player));
