@@ -608,6 +608,7 @@ TEST(SeeThroughWithoutWorldTest, NothingIsCutAwayAndTheLogSaysSoOnce)
         Ashgrave::CActorPlayer player("Player", nullptr, "Player", nullptr);
         player.SetCamera(&camera);
         player.SetControlledUnit(&hero);
+        player.SetController(&controller);
         controller.Attach(&player);
 
         controller.PrepareScene();
