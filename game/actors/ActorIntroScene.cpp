@@ -31,10 +31,10 @@ namespace
 const char* const kFresnelMeshes[] = {
     "Dedaro1",        "Dedaro1_1",          "Dedaro1_2",          "Dedaro1_3",
     "Dedaro1_4",      "Dedaro1_5",          "dedaro1_half",       "dedaro_fat_mb",
-    "dedaro_m2",      "dedaro_nazi",        "dedaro_spitting",    "DedaroCut",
+    "dedaro_m2",      "dedaro_warden",      "dedaro_spitting",    "DedaroCut",
     "DedaroTall",     "human_mr1",          "Human",              "human_m2",
     "bench",          "barrel_metal",       "barrel_metal_flame", "bld_garage_metal",
-    "car_bugatti55",  "car_bugatti55_dust", "car_wheel",          "car_willy120",
+    "car_racer",      "car_racer_dust",     "car_wheel",          "car_runabout",
     "mailbox",        "pallet_wooden",      "tank",               "streetlamp1",
     "fence_bricks",   "road_separators",    "crate_wood",         "bl_cityhall",
     "bl1_1_10x10",    "bl3_v2",             "fence_concrete",     "road_spr_grass",
@@ -44,7 +44,7 @@ const char* const kFresnelMeshes[] = {
     "wpn_m3a1_gg",    "wpn_mauser_c96",     "wpn_panzerfaust",    "wpn_sten",
     "wpn_svt40"};
 
-const char* const kIntroCar = "car_bugatti55.mesh";
+const char* const kIntroCar = "car_racer.mesh";
 const char* const kIntroTree = "tree1.mesh";
 
 /// The mesh's name without a trailing ".mesh"; empty without a mesh.

@@ -64,7 +64,7 @@ TorvaneApi::IOverlay* gLowHealthOverlay = nullptr;
 
 /// The car meshes whose paint each car draws at random. The sample has no
 /// car of its own yet; a car mesh of one of these names gets its tint.
-const char* const kTintedCarMeshes[] = {"car_bugatti55.mesh", "car_3_sport.mesh", "car_3_cab.mesh",
+const char* const kTintedCarMeshes[] = {"car_racer.mesh", "car_3_sport.mesh", "car_3_cab.mesh",
                                         "car_3_avg.mesh"};
 /// The props whose wind animation is an "additional animation".
 const char* const kPopulatedWindProps[] = {"prop_clothes_wire_3m.mesh", "prop_flag.mesh", "prop_clothes_wire_4m.mesh"};

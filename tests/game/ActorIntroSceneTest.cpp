@@ -228,8 +228,8 @@ TEST_F(ActorIntroSceneTest, ThePausedUpdateGoesOnWithTheModeAndKeepsTheCharacter
 TEST_F(ActorIntroSceneTest, PopulateStagesTheSceneFromCamera0WithTheIntroOverlay)
 {
     options.settings.SetPropertyValue("Post_process_bloom", "True");
-    CRecordedInstance first(calls, "FirstCar", "car_bugatti55.mesh");
-    CRecordedInstance second(calls, "SecondCar", "car_bugatti55.mesh");
+    CRecordedInstance first(calls, "FirstCar", "car_racer.mesh");
+    CRecordedInstance second(calls, "SecondCar", "car_racer.mesh");
     CRecordedInstance sport(calls, "Sport", "car_3_sport.mesh");   // the game's cars, not the intro's
     CRecordedInstance tank(calls, "Tank", "tank.mesh");
     CRecordedInstance crate(calls, "Crate", "crate_wood.mesh");

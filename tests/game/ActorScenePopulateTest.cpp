@@ -626,8 +626,8 @@ const std::vector<SPopulateCase>& PopulateCases()
          }},
         {"every car of our four meshes gets its own paint, other meshes none",
          [](CPopulateRig& rig, CRecordedScene&) {
-             for (const char* mesh : {"car_bugatti55.mesh", "car_3_sport.mesh", "car_3_cab.mesh", "car_3_avg.mesh",
-                                      "car_willy120.mesh"})
+             for (const char* mesh : {"car_racer.mesh", "car_3_sport.mesh", "car_3_cab.mesh", "car_3_avg.mesh",
+                                      "car_runabout.mesh"})
                  rig.Instance(mesh, mesh);
          },
          [](CPopulateRig& rig, CRecordedScene&) {
