@@ -70,7 +70,9 @@ void CBuilding::OnComponentDetached(TorvaneApi::IComponent* component, CComponen
 
 void CBuilding::FindLevels()
 {
-    floorNode = roofNode = interiorNode = nullptr;
+    floorNode = nullptr;
+    roofNode = nullptr;
+    interiorNode = nullptr;
     auto* node = nodeComponent != nullptr ? dynamic_cast<TorvaneApi::INode*>(nodeComponent->GetWrappedObject())
                                           : nullptr;
     if (node == nullptr)

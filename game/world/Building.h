@@ -18,6 +18,8 @@
 
 #include "logic/Actor.h"
 
+#include <Core/WatchedPointer.h>
+
 #include <list>
 #include <string>
 
@@ -85,9 +87,11 @@ private:
 
     TorvaneApi::IComponent* staticShapeComponent = nullptr;   ///< not owned
     TorvaneApi::IComponent* nodeComponent = nullptr;          ///< not owned
-    TorvaneApi::INode* floorNode = nullptr;                   ///< not owned
-    TorvaneApi::INode* roofNode = nullptr;                    ///< not owned
-    TorvaneApi::INode* interiorNode = nullptr;                ///< not owned
+    // The levels belong to the scene, which may remove a node before the
+    // building: each link forgets its node when the node goes.
+    Core::CWatchedPointer<TorvaneApi::INode> floorNode;      ///< not owned
+    Core::CWatchedPointer<TorvaneApi::INode> roofNode;       ///< not owned
+    Core::CWatchedPointer<TorvaneApi::INode> interiorNode;   ///< not owned
     bool playerInside = false;
 };
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,24 @@ TEST(BuildingTest, ItsLevelsAreFoundUnderItsNodeAndOnlyTheInteriorIsCutAway)
     EXPECT_FALSE(interior.visible);
     EXPECT_FALSE(floor.visible);
     EXPECT_FALSE(roof.visible);
+
+    // A level the scene removes first is forgotten: the building reaches it
+    // no more (the sanitizer build sees any touch of the freed node).
+    {
+        auto annex = std::make_unique<CLevel>("interior");
+        CLevel annexRoot;
+        annexRoot.children = {annex.get()};
+        CBuilding shed("Shed", nullptr, "Building", nullptr);
+        CPart shedNode("ShedNode", "Node", &annexRoot);
+        shed.ComponentAdd(&shedNode);
+        ASSERT_EQ(annex.get(), shed.GetInteriorNode());
+        annexRoot.children.clear();
+        annex.reset();
+        EXPECT_EQ(nullptr, shed.GetInteriorNode());
+        shed.SetCutaway(false);
+        shed.ResetCutaway();
+        shed.ComponentRemove(&shedNode);
+    }
 
     // Without its node it has no levels, and a building without an interior is only warned of.
     building.ComponentRemove(&node);
