@@ -155,6 +155,38 @@ EWholeText ReadWhole(const std::string& text, T& value, bool zeroFraction = fals
     }
 }
 
+/// Reads the plain decimal at the start of [first, last) ("12", "0.25",
+/// "-" already skipped) when it is one whose value is exact arithmetic:
+/// digits that fit the type's mantissa and a fraction short enough that its
+/// power of ten is exact too. Then the one division is correctly rounded by
+/// the hardware, the same value from_chars gives, at a fraction of its cost
+/// (every property written as text goes through here). False for anything
+/// else (an exponent, long digits, no digits), which from_chars then reads.
+template <class T>
+bool ReadExactDecimal(const char* first, const char* last, T& value)
+{
+    // 2^24 and 10^10 for a float, 2^53 and 10^22 for a double.
+    constexpr unsigned long long maxMantissa = 1ull << std::numeric_limits<T>::digits;
+    constexpr int maxFraction = std::is_same<T, float>::value ? 10 : 22;
+    static constexpr T powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    unsigned long long mantissa = 0;
+    int digits = 0;
+    int fraction = 0;
+    const char* c = first;
+    for (; c != last && *c >= '0' && *c <= '9'; ++c, ++digits)
+        if ((mantissa = mantissa * 10 + static_cast<unsigned>(*c - '0')) >= maxMantissa)
+            return false;
+    if (c != last && *c == '.')
+        for (++c; c != last && *c >= '0' && *c <= '9'; ++c, ++digits)
+            if ((mantissa = mantissa * 10 + static_cast<unsigned>(*c - '0')) >= maxMantissa || ++fraction > maxFraction)
+                return false;
+    if (digits == 0 || (c != last && (*c == 'e' || *c == 'E')))
+        return false;
+    value = static_cast<T>(mantissa) / powers[fraction];
+    return true;
+}
+
 /// Reads the floating-point number at the start of text as ToFloating does,
 /// and tells whether it was out of even a double's range (then read as 0).
 template <class T>
@@ -168,6 +200,9 @@ T ToFloating(const std::string& text, bool& outOfRange)
     if (first != last && *first == '-')
         return 0;   // a second sign
     T value = 0;
+    if constexpr (std::is_same<T, float>::value || std::is_same<T, double>::value)
+        if (ReadExactDecimal(first, last, value))
+            return negative ? -value : value;
     const std::from_chars_result result = std::from_chars(first, last, value);
     if (result.ec == std::errc())
         return negative ? -value : value;
