@@ -20,6 +20,8 @@
 #include <OGRE/OgreTechnique.h>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 #include <cstdint>
 
 namespace TorvaneApi
@@ -339,12 +341,60 @@ Ogre::TextureUnitState* UnitAt(const Ogre::Pass& pass, unsigned short index, con
 
 }
 
-CPass::CPass(Ogre::Pass* pass, const FacadeRef& theFacade) : CWrapper(pass, theFacade) {}
+namespace
+{
+
+/// The Ogre passes that have an API object, under their technique. API
+/// objects come and go on the graphics thread, but a pass can also go with
+/// its Ogre object at shutdown: the lock keeps the list whole either way.
+struct SLivePasses
+{
+    std::mutex lock;
+    std::unordered_multimap<const Ogre::Technique*, Ogre::Pass*> byTechnique;
+};
+
+SLivePasses& LivePasses()
+{
+    // Never destroyed: passes may go after the program's statics do.
+    static SLivePasses* live = new SLivePasses;
+    return *live;
+}
+
+}
+
+CPass::CPass(Ogre::Pass* pass, const FacadeRef& theFacade) : CWrapper(pass, theFacade), parentTechnique(pass->getParent())
+{
+    SLivePasses& live = LivePasses();
+    std::lock_guard<std::mutex> hold(live.lock);
+    live.byTechnique.emplace(parentTechnique, pass);
+}
 
 CPass::~CPass()
 {
     childToken.End();
+    {
+        SLivePasses& live = LivePasses();
+        std::lock_guard<std::mutex> hold(live.lock);
+        const auto range = live.byTechnique.equal_range(parentTechnique);
+        for (auto entry = range.first; entry != range.second; ++entry)
+            if (entry->second == GetOgreObject())
+            {
+                live.byTechnique.erase(entry);
+                break;
+            }
+    }
     ReleaseUnitWrappers();
+}
+
+std::vector<Ogre::Pass*> CPass::PassesWithApiObjects(const Ogre::Technique* technique)
+{
+    SLivePasses& live = LivePasses();
+    std::lock_guard<std::mutex> hold(live.lock);
+    std::vector<Ogre::Pass*> passes;
+    const auto range = live.byTechnique.equal_range(technique);
+    for (auto entry = range.first; entry != range.second; ++entry)
+        passes.push_back(entry->second);
+    return passes;
 }
 
 

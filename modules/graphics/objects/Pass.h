@@ -39,6 +39,12 @@ public:
     /// Releases the API objects of the pass's units and parameters.
     ~CPass() override;
 
+    /// The Ogre passes of `technique` that have an API object now. A
+    /// technique going releases these: its passes then wait in Ogre's
+    /// graveyard for a frame, and a walk of the graveyard would cost every
+    /// technique's end every pass removed since the last frame.
+    static std::vector<Ogre::Pass*> PassesWithApiObjects(const Ogre::Technique* technique);
+
     /// The pass's API object: the linked one, or a new one that becomes its
     /// link. Null for null.
     static CPass* Of(Ogre::Pass* pass, const FacadeRef& theFacade);
@@ -300,6 +306,9 @@ private:
     std::vector<std::unique_ptr<CGPUProgramParameters>> replacedParameters;
     /// Watched by its technique's kept link.
     CChildToken childToken;
+    /// The technique the pass was made in (a pass never changes technique),
+    /// as the live passes are listed under it.
+    const Ogre::Technique* parentTechnique;
 };
 
 inline CPass* CPass::Of(Ogre::Pass* pass, const FacadeRef& theFacade)

@@ -61,11 +61,11 @@ CTechnique::CTechnique(Ogre::Technique* technique, const FacadeRef& theFacade)
 CTechnique::~CTechnique()
 {
     childToken.End();
-    // Only the pointer is compared: the technique is being destroyed.
-    const Ogre::Technique* technique = GetOgreObject();
-    for (Ogre::Pass* pass : Ogre::Pass::getPassGraveyard())
-        if (pass->getParent() == technique)
-            ReleasePassLink(*pass);
+    // The technique is being destroyed and its passes wait in Ogre's
+    // graveyard: the API objects they still have go now, with their technique.
+    // Only the pointer is used as the key.
+    for (Ogre::Pass* pass : CPass::PassesWithApiObjects(GetOgreObject()))
+        ReleasePassLink(*pass);
 }
 
 
