@@ -14,7 +14,7 @@
 // The player's HUD record keeps one CHUDHints and one CHUDHelp by value and
 // forwards to them; the in-game GUI builder hands over the windows, which
 // the GUI owns. The effect a timed hint may play at the player goes through
-// IHUDPlayerEffects.
+// IHUDPlayerEffects. Titles and texts are kept whole, whatever their length.
 
 #include "game/ramps/EaseRamp.h"
 

@@ -11,7 +11,8 @@
 //
 // The player's HUD record keeps one of these by value and forwards to it;
 // the in-game GUI builder hands over the windows, which the GUI owns. The
-// game event reaches the game's listeners through IHUDGameEvents.
+// game event reaches the game's listeners through IHUDGameEvents. Lines,
+// keys and icon names are kept whole, whatever their length.
 
 #include "game/ramps/EaseRamp.h"
 

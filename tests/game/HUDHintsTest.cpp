@@ -1,9 +1,16 @@
 // The HUD's hint list and hint window over recorded windows: the selection
 // and the paging buttons, the display timer and the hint effect, closing and
-// reopening, moving the window onto other sheets, and the help panel.
+// reopening, moving the window onto other sheets, and the help panel; and
+// the hint effect in the current scene.
 
 #include "game/hud/HUDHints.h"
 
+#include "game/actors/ActorScene.h"
+#include "game/units/BaseUnit.h"
+
+#include "tests/game/EffectTestFakes.h"
+#include "tests/game/GameFaceFakes.h"
+#include "tests/game/GameShellFakes.h"
 #include "tests/game/MenuSectionFakes.h"
 #include "tests/game/ScreenGuiFakes.h"
 
@@ -284,6 +291,41 @@ TEST(HUDHelpTest, TheHelpPanelShowsEachScreensTextUnderACentredTitle)
     bare.Make("TaharezLook/FrameWindow", "HelpInfo");
     Ashgrave::CHUDHelp bareHelp(&bare);
     EXPECT_THROW(bareHelp.ShowHelp("Inventory"), Core::CCoreException);
+}
+
+/// A scene whose human player and effect pool the test sets.
+class CEffectsScene : public Ashgrave::CActorScene
+{
+public:
+    CEffectsScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+    void SetHumanPlayer(Axilane::CActor* player) { HumanPlayer = player; }
+    using CActorScene::EffectPool;
+};
+
+TEST(HUDHintEffectsTest, TheHintEffectStartsAtThePlayersUnitOfTheCurrentSceneAndNowhereWithoutOne)
+{
+    GameFaceFakes::CHandedScene current;
+    CEffectsScene scene;
+    Ashgrave::CBaseUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
+    hero.SetPosition(TorvaneMath::CVector3(4.0f, 1.0f, -2.0f));
+    GameShellFakes::FakeHumanPlayer player;
+    scene.SetHumanPlayer(&player);
+    EffectTestFakes::CTestEffect sparkle(Ashgrave::CHUDHints::kHintEffectType, "Sparkle");
+    scene.EffectPool.Add(&sparkle);
+    Ashgrave::CScenePlayerEffects effects;
+
+    effects.SpawnEffectAtPlayer(Ashgrave::CHUDHints::kHintEffectType);   // no scene
+    current.scene = &scene;
+    effects.SpawnEffectAtPlayer(Ashgrave::CHUDHints::kHintEffectType);   // no player unit
+    EXPECT_FALSE(sparkle.IsActive());
+
+    player.unit = &hero;
+    effects.SpawnEffectAtPlayer(Ashgrave::CHUDHints::kHintEffectType);
+    EXPECT_TRUE(sparkle.IsActive());
+    EXPECT_EQ(TorvaneMath::CVector3(4.0f, 1.0f, -2.0f), sparkle.GetPosition());
+    EXPECT_EQ(nullptr, sparkle.GetFollowTarget());
+    scene.EffectPool.Release();
+    scene.SetHumanPlayer(nullptr);
 }
 
 }
