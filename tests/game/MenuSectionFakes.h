@@ -78,7 +78,7 @@ public:
     void Activate() override { Note("Activate"); }
     void SetModalState(bool modal) override { record.modal = modal; }
     bool GetModalState() override { return record.modal; }
-    TorvaneApi::IGUIFont* GetFont(bool) override { return nullptr; }
+    TorvaneApi::IGUIFont* GetFont(bool) override { return drawFont; }
     void Disable() override { Note("Disable"); record.disabled = true; }
     void SetID(unsigned int id) override { record.id = id; }
     void SetFont(const std::string& font) override { Note("SetFont"); record.font = font; }
@@ -107,6 +107,7 @@ public:
     }
 
     CWindowRecord record;
+    TorvaneApi::IGUIFont* drawFont = nullptr; ///< what GetFont hands out; none unless a test gives one
 
 protected:
     void Note(const std::string& operation);
