@@ -323,10 +323,17 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
         "Camera at -2611 1257 297",
         "Has MeshInstance1",
         "the pickup hints: Initialize",
-        "the music manager: Initialize ",   // the scene's "Sound_effect_preset" is empty
         "the decals: Initialize",
-        "the vegetation: Create",
-        "the vegetation: AddPlant Oak",
+        // The paged trees of the five tree meshes; the scene has no grass layers.
+        "PagedGeometryAdd Trees 15 (-50 -50 50 50) MainCamera",
+        "Trees SetInfinite",
+        "Trees AddDetailLevel 3 15 15 200 2000",
+        "PageLoaderAddTreeLoader2D TreeLoader Trees (-50 -50 50 50)",
+        "Trees SetTree2DPageLoader TreeLoader",
+        "TreeLoader SetHeightFunction",
+        "Trees SetCustomParam Oak windFactorX 0.3",
+        "Trees SetCustomParam Oak windFactorY 0.03",
+        "TreeLoader AddTree Oak 0 0 0 0 1",
         "NodeRemove OakNode",
         "Hall resets its cutaway",
         "Exit registers its saves",
@@ -589,7 +596,7 @@ const std::vector<SPopulateCase>& PopulateCases()
              EXPECT_EQ("", rig.instances[2]->subs[1].material) << "the instance's own name counts";
              for (const char* tree : {"tree1.mesh", "Fir", "Snowed"})
              {
-                 EXPECT_EQ(1, rig.Count(std::string("the vegetation: AddPlant ") + tree)) << tree;
+                 EXPECT_EQ(1, rig.Count(std::string("TreeLoader AddTree ") + tree + " 0 0 0 0 1")) << tree;
                  EXPECT_EQ(1, rig.Count(std::string("NodeRemove ") + tree + "Node")) << tree;
              }
          }},
@@ -600,7 +607,7 @@ const std::vector<SPopulateCase>& PopulateCases()
              rig.Instance("Rock", "rock.mesh");
          },
          [](CPopulateRig& rig, CRecordedScene&) {
-             EXPECT_EQ(0, rig.Count("the vegetation: Create"));
+             EXPECT_EQ(0, rig.Count("PagedGeometryAdd Trees 15 (-50 -50 50 50) MainCamera"));
              EXPECT_EQ(0, rig.Count("NodeRemove OakNode"));
              for (auto& instance : rig.instances)
                  EXPECT_NE(nullptr, instance->GetProperty("Pathfinding_obstacle")) << instance->GetName();
