@@ -345,6 +345,7 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
 
     // What the steps left for the ones after them.
     EXPECT_EQ(CVector3(4.0f, 0.0f, 2.0f), scene.GetPlayerStartPosition());
+    EXPECT_EQ(43u, scene.GetMusicManager().GetMusicList().size());   // the music was initialised
     EXPECT_EQ(&sun, scene.GetDayNightCycle().GetSun()) << "the light that is not managed";
     EXPECT_EQ(1, scene.GetDayNightCycle().GetWeatherApplications()) << "the intro applies its weather";
     const std::vector<Core::ICallback*>& listeners = scene.GetDayNightCycle().GetCallbacks();
@@ -576,6 +577,28 @@ const std::vector<SPopulateCase>& PopulateCases()
              EXPECT_EQ("Rock", scene.GetGrassLayers()[2].second);
              EXPECT_EQ(4.0f, scene.GetGrassLayers()[2].first);
              EXPECT_EQ(6.0f, scene.GetGrassLayers()[2].third);
+         }},
+        {"the vegetation covers half the world's width and length around the origin, grass included",
+         [](CPopulateRig&, CRecordedScene& scene) {
+             scene.SetPropertyValue("World_width_units", "200");
+             scene.SetPropertyValue("World_length_units", "100");
+             scene.AddProperty("Grass_details_1")->SetValue("Grass1#Ground#40#0.5");
+         },
+         [](CPopulateRig& rig, CRecordedScene&) {
+             EXPECT_EQ(1, rig.Count("PagedGeometryAdd Trees 15 (-100 -50 100 50) MainCamera"));
+             EXPECT_EQ(1, rig.Count("PagedGeometryAdd Grass 15 (-100 -50 100 50) MainCamera"));
+             EXPECT_EQ(1, rig.Count("Grass1 SetMinimumSize 0.4 0.6"));
+             EXPECT_EQ(1, rig.Count("Grass1 SetDensityMap 'Ground' 4"));
+         }},
+        {"a grass layer too dense for the pages is left out, the next one kept",
+         [](CPopulateRig&, CRecordedScene& scene) {
+             scene.AddProperty("Grass_details_1")->SetValue("Grass1#Ground#100000#0.5");
+             scene.AddProperty("Grass_details_2")->SetValue("Grass2#Ground#4#0.5");
+         },
+         [](CPopulateRig& rig, CRecordedScene& scene) {
+             ASSERT_EQ(1u, scene.GetGrassLayers().size());
+             EXPECT_EQ("Grass2", scene.GetGrassLayers()[0].material);
+             EXPECT_EQ(0, rig.Count("GrassLoader AddLayer Grass1"));
          }},
         {"without decorative vegetation no grass layer is read",
          [](CPopulateRig& rig, CRecordedScene& scene) {
