@@ -358,10 +358,10 @@ public:
     struct SGrassLayer
     {
         std::string material;   ///< the grass material
-        std::string second;     ///< the layer's second name
-        float first = 0.0f;     ///< the three numbers, in order
-        float secondNumber = 0.0f;
-        float third = 0.0f;
+        std::string second;     ///< the layer's density map
+        float first = 0.0f;     ///< the density
+        float secondNumber = 0.0f;   ///< the blade size
+        float third = 0.0f;     ///< how far the blade sizes spread
     };
     /// The grass layers the last set-up handed to the vegetation.
     const std::vector<SGrassLayer>& GetGrassLayers() const { return GrassLayers; }

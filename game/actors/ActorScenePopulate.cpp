@@ -337,6 +337,9 @@ void CActorScene::PopulateVegetation(TorvaneApi::IGraphicsInterface* graphics)
         if (instance->GetName() == "tree1.mesh" && DayNightCycle.GetWeatherPreset() == "HeavySnow")
             if (TorvaneApi::ISubmeshInstance* leaves = instance->GetSubMeshInstance(static_cast<unsigned short>(1)))
                 leaves->SetMaterialName("TreeLeafs_Empty");
+        // Without paged trees (the graphics refused them) a tree keeps its node.
+        if (VegetationManager.GetTrees() == nullptr)
+            continue;
         VegetationManager.AddPlant(instance, kTreeWindFactors);
         // The tree lives on as paged vegetation only.
         if (TorvaneApi::INode* node = instance->GetParentNode())

@@ -14,6 +14,7 @@
 #include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Rectangle.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -76,12 +77,16 @@ void CVegetationManager::Create(SVegetationDescription description)
     const float z = Guard::CheckFinite(description.halfExtents[1], "Ashgrave::CVegetationManager::Create",
                                        Guard::Between(0.0, kMaxHalfExtent));
     const TorvaneMath::CRectangle area(-x, -z, x, z);
+    // The graphics lay pages out over square bounds only: the pages cover
+    // the smallest square around the area, the loaders and maps the area.
+    const float side = std::max(x, z);
+    const TorvaneMath::CRectangle pages(-side, -side, side, side);
     const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
     if (!description.treeMeshes.empty())
     {
         trees = graphics->PagedGeometryAdd(kTreesName, graphics->CameraGet(kCameraName),
                                            static_cast<short>(static_cast<unsigned short>(description.treePageSize)),
-                                           area);
+                                           pages);
         trees->SetInfinite();
         trees->AddDetailLevel(description.animated ? TorvaneApi::PGDLT_WIND_BATCH : TorvaneApi::PGDLT_BATCH,
                               description.treeRange, 15.0f, 200, 2000);
@@ -95,7 +100,7 @@ void CVegetationManager::Create(SVegetationDescription description)
         return;
     grass = graphics->PagedGeometryAdd(kGrassName, graphics->CameraGet(kCameraName),
                                        static_cast<short>(static_cast<unsigned short>(description.grassPageSize)),
-                                       area);
+                                       pages);
     grassLoader =
         graphics->PageLoaderAddGrassLoader(kGrassLoaderName, grass, TorvaneMath::CRectangle(0.0f, 0.0f, 1000.0f, 1000.0f));
     grass->AddDetailLevel(TorvaneApi::PGDLT_GRASS, description.grassRange, 0.0f, 200, 2000);

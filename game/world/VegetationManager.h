@@ -73,8 +73,9 @@ public:
     CVegetationManager& operator=(const CVegetationManager&) = delete;
 
     /// Makes the paged trees (when there are tree meshes) and the paged
-    /// grass (when there are grass layers). A name the graphics already
-    /// hold is refused by them with the core exception, which passes on.
+    /// grass (when there are grass layers); their pages cover the smallest
+    /// square around the area. A name the graphics already hold is refused
+    /// by them with the core exception, which passes on.
     void Create(SVegetationDescription description);
     /// Adds one tree of the mesh instance where its node stands, turned and
     /// scaled as the node is; with vegetation animation on, its wind factors

@@ -578,15 +578,17 @@ const std::vector<SPopulateCase>& PopulateCases()
              EXPECT_EQ(4.0f, scene.GetGrassLayers()[2].first);
              EXPECT_EQ(6.0f, scene.GetGrassLayers()[2].third);
          }},
-        {"the vegetation covers half the world's width and length around the origin, grass included",
+        {"the vegetation covers half the world's width and length around the origin, its pages the square around",
          [](CPopulateRig&, CRecordedScene& scene) {
              scene.SetPropertyValue("World_width_units", "200");
              scene.SetPropertyValue("World_length_units", "100");
              scene.AddProperty("Grass_details_1")->SetValue("Grass1#Ground#40#0.5");
          },
          [](CPopulateRig& rig, CRecordedScene&) {
-             EXPECT_EQ(1, rig.Count("PagedGeometryAdd Trees 15 (-100 -50 100 50) MainCamera"));
-             EXPECT_EQ(1, rig.Count("PagedGeometryAdd Grass 15 (-100 -50 100 50) MainCamera"));
+             EXPECT_EQ(1, rig.Count("PagedGeometryAdd Trees 15 (-100 -100 100 100) MainCamera"));
+             EXPECT_EQ(1, rig.Count("PageLoaderAddTreeLoader2D TreeLoader Trees (-100 -50 100 50)"));
+             EXPECT_EQ(1, rig.Count("PagedGeometryAdd Grass 15 (-100 -100 100 100) MainCamera"));
+             EXPECT_EQ(1, rig.Count("Grass1 SetMapBounds (-100 -50 100 50)"));
              EXPECT_EQ(1, rig.Count("Grass1 SetMinimumSize 0.4 0.6"));
              EXPECT_EQ(1, rig.Count("Grass1 SetDensityMap 'Ground' 4"));
          }},
@@ -599,6 +601,16 @@ const std::vector<SPopulateCase>& PopulateCases()
              ASSERT_EQ(1u, scene.GetGrassLayers().size());
              EXPECT_EQ("Grass2", scene.GetGrassLayers()[0].material);
              EXPECT_EQ(0, rig.Count("GrassLoader AddLayer Grass1"));
+         }},
+        {"trees the graphics refuse to page keep their nodes",
+         [](CPopulateRig& rig, CRecordedScene&) {
+             rig.Instance("Oak", "tree1.mesh");
+             rig.graphics.geometries["Trees"] = std::make_unique<CRecordedPagedGeometry>(rig.calls, "Trees");
+         },
+         [](CPopulateRig& rig, CRecordedScene& scene) {
+             EXPECT_EQ(nullptr, scene.GetVegetationManager().GetTrees());
+             EXPECT_EQ(0, rig.Count("NodeRemove OakNode"));
+             EXPECT_EQ(0, rig.Count("TreeLoader AddTree Oak 0 0 0 0 1"));
          }},
         {"without decorative vegetation no grass layer is read",
          [](CPopulateRig& rig, CRecordedScene& scene) {

@@ -472,7 +472,8 @@ public:
     }
     /// A paged geometry of a new name ("PagedGeometryAdd <name> <page size> <area>"
     /// and whether it follows the main camera); a name taken is refused with
-    /// code 7, as the graphics module does.
+    /// code 7, and bounds that are not square as the kit refuses them, as
+    /// the graphics module does.
     TorvaneApi::IPagedGeometry* PagedGeometryAdd(std::string name, TorvaneApi::ICamera* viewer, short pageSize,
                                                  TorvaneMath::CRectangle bounds) override
     {
@@ -481,6 +482,10 @@ public:
                         (viewer == &camera ? " MainCamera" : " another camera"));
         if (geometries.count(name) != 0)
             throw Core::CCoreException(7, "Cannot add paged geometry with the supplied name", "PagedGeometryAdd",
+                                       "test", __LINE__);
+        // The vegetation kit lays pages out over square bounds (or none) only.
+        if (bounds != TorvaneMath::CRectangle() && bounds.right - bounds.left != bounds.bottom - bounds.top)
+            throw Core::CCoreException(Core::E_INVALID_OPERATION, "Bounds must be square", "PagedGeometryAdd",
                                        "test", __LINE__);
         auto& made = geometries[name];
         made = std::make_unique<CRecordedPagedGeometry>(calls, name);

@@ -121,14 +121,15 @@ TEST_F(VegetationManagerGraphicsTest, CreateMakesTheTreesAndOneGrassLayerPerMate
     description.colourMap = "Tint.png";
     vegetation.Create(description);
     const CCalls expected = {
-        "PagedGeometryAdd Trees 15 (-100 -50 100 50) MainCamera",
+        // The pages cover the square around the area; the loaders and maps the area.
+        "PagedGeometryAdd Trees 15 (-100 -100 100 100) MainCamera",
         "Trees SetInfinite",
         "Trees AddDetailLevel 3 15 15 200 2000",   // wind batch pages
         "PageLoaderAddTreeLoader2D TreeLoader Trees (-100 -50 100 50)",
         "Trees SetTree2DPageLoader TreeLoader",
         "TreeLoader SetHeightFunction",
         "TreeLoader SetColorMap 'Tint.png' 4",
-        "PagedGeometryAdd Grass 15 (-100 -50 100 50) MainCamera",
+        "PagedGeometryAdd Grass 15 (-100 -100 100 100) MainCamera",
         "PageLoaderAddGrassLoader GrassLoader Grass (0 0 1000 1000)",
         "Grass AddDetailLevel 1 40 0 200 2000",
         "Grass SetGrassPageLoader GrassLoader",
