@@ -256,7 +256,7 @@ public:
     /// Whether the game mode's active flag is set.
     bool IsMusicGameModeActive() override;
     /// The day and night's time of day, hhmm.
-    int GetMusicTimeOfDay() override { return CurrentTimeOfDay(); }
+    int GetMusicTimeOfDay() override { return DayNightCycle.GetCurrentTime(); }
     /// The player's unit's position and direction; false without one.
     bool GetMusicListenerPlace(TorvaneMath::CVector3& at, TorvaneMath::CVector3& facing) override;
     /// The "Effect_preset" of the first sound-effect volume that holds the player.

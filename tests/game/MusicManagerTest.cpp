@@ -4,11 +4,14 @@
 
 #include "game/world/MusicManager.h"
 
+#include "game/actors/ActorBoxTriggers.h"
+#include "game/actors/ActorScene.h"
 #include "game/settings/SettingsManager.h"
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/SoundDouble.h"
+#include "tests/support/StubLogicInterface.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Sound.h>
@@ -16,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -532,6 +537,58 @@ TEST_F(MusicManagerTest, WithoutASoundModuleEveryStepIsSkippedWithOneLogLine)
     EXPECT_EQ(nullptr, music.GetMusicStream());
     EXPECT_EQ(nullptr, music.GetBackgroundStream());
     EXPECT_TRUE(sound.GetCalls().empty());
+}
+
+/// The logic module finding the player by name, for the volumes' box tests.
+class CPlayerLogic : public CStubLogicInterface
+{
+public:
+    TorvaneApi::IActor* ActorGet(const std::string& name) override
+    {
+        if (name != player.GetName())
+            throw Core::CCoreException(5, "No actor " + name, "CPlayerLogic::ActorGet", "test", __LINE__);
+        return &player;
+    }
+    Axilane::CActor player{"Player", nullptr, "Marker", nullptr};
+};
+
+/// The scene with its sound-effect volumes in reach.
+class CVolumesScene : public Ashgrave::CActorScene
+{
+public:
+    CVolumesScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+    using CActorScene::SoundEffectVolumes;
+};
+
+TEST(MusicSceneTest, TheFirstSoundVolumeOfTheScenesListHoldingThePlayerNamesTheReverb)
+{
+    GameFaceFakes::CHandedApis apis;
+    CPlayerLogic logic;
+    apis.logic = &logic;
+    CVolumesScene scene;
+    std::vector<std::unique_ptr<Ashgrave::CActorSoundVolume>> volumes;
+    const auto volume = [&](const char* preset, float x) {
+        volumes.push_back(
+            std::make_unique<Ashgrave::CActorSoundVolume>(preset, nullptr, "SoundEffectVolume", nullptr));
+        volumes.back()->SetPropertyValue("Effect_preset", preset);
+        volumes.back()->SetPropertyValue("Radius", "5");
+        volumes.back()->SetPosition(CVector3(x, 0.0f, 0.0f));
+        scene.SoundEffectVolumes.Append(volumes.back().get());
+    };
+    volume("Sewer", 40.0f);
+    volume("Cave", 2.0f);
+    volume("Hall2", 0.0f);   // overlaps the cave
+    std::string preset;
+    logic.player.SetPosition(CVector3(1.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(scene.FindPlayerReverbPreset(preset));
+    EXPECT_EQ("Cave", preset);
+    logic.player.SetPosition(CVector3(40.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(scene.FindPlayerReverbPreset(preset));
+    EXPECT_EQ("Sewer", preset);
+    logic.player.SetPosition(CVector3(20.0f, 0.0f, 0.0f));
+    preset = "kept";
+    EXPECT_FALSE(scene.FindPlayerReverbPreset(preset));
+    EXPECT_EQ("kept", preset);
 }
 
 }
