@@ -41,6 +41,10 @@ public:
     /// the actor has none. Units ask it every frame, so a face finds it once
     /// when the scene changes and keeps it, never a stale one.
     virtual IUnitScene* GetUnitScene() const = 0;
+    /// How the current scene was entered (the scene start mode the game
+    /// states set before the load: 1 after a lost game, 5 for the story's
+    /// first scene); 0 when none was set.
+    virtual int GetSceneStartMode() const { return 0; }
 };
 
 template <>

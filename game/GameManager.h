@@ -248,7 +248,7 @@ public:
     /// The current scene actor's unit face, found when the scene was set.
     IUnitScene* GetUnitScene() const override { return unitScene; }
     /// The scene start mode (0-9) the next OnSceneLoaded reads.
-    int GetSceneStartMode() const { return sceneStartMode; }
+    int GetSceneStartMode() const override { return sceneStartMode; }
     /// Sets the scene start mode before a scene load request.
     void SetSceneStartMode(int mode) { sceneStartMode = mode; }
     /// Whether the "StoryBoard" state starts with its story text (set before moving there).

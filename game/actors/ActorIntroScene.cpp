@@ -176,20 +176,20 @@ void CActorIntroScene::Populate()
     CreateGameMode(GameModeFromName(GetPropertyValue("Game_mode")),
                    GetPropertyValueAsBool("Game_mode_initial_activate"),
                    GetPropertyValueAsBool("Game_mode_pause_after_each_game_stage"));
-    NoteServiceStep(MusicManager, "Initialize " + GetPropertyValue("Sound_effect_preset") + " " +
-                                      GetPropertyValue("Generic_background_noise_melody"));
+    MusicManager.Initialize(GetPropertyValue("Sound_effect_preset"), GetPropertyValue("Generic_background_noise_melody"),
+                            0.4f, 0.1f, 0.5f);
     const int effectQuality = CEffectPool::ConfigurationOfProfile(settings.GetPropertyValue("Profile"));
     if (effectQuality >= 0)
         EffectPool.Configure(effectQuality);
     // 10. The vegetation: grass layers and the one tree kind.
     ReadGrassLayers();
-    NoteServiceStep(VegetationManager, "Create");
+    CreateVegetation({kIntroTree}, 25.0f);
     if (graphics != nullptr)
     {
         const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
         for (TorvaneApi::IMeshInstance* instance : graphics->MeshInstanceGetAll())
             if (instance != nullptr && IntroMeshStem(*instance) + ".mesh" == kIntroTree)
-                NoteServiceStep(VegetationManager, "AddPlant " + instance->GetName());
+                VegetationManager.AddPlant(instance, kTreeWindFactors);
     }
     // 11. Day and night with the weather; the presets to choose from.
     if (CPropertiesCollection* dayNight = GetCollection("DayNight_Cycle"))

@@ -37,6 +37,8 @@
 #include "game/units/UnitScene.h"
 #include "game/units/WeaponRules.h"
 #include "game/world/DayNightCycleManager.h"
+#include "game/world/MusicManager.h"
+#include "game/world/VegetationManager.h"
 
 #include "logic/Actor.h"
 
@@ -84,6 +86,7 @@ class CActorScene : public Axilane::CActor,
                     public IGameScene,
                     public IGameModeScene,
                     public IScavengeScene,
+                    public IMusicScene,
                     public IUnitScene,
                     public ISettingsScene,
                     public IWeaponRules,
@@ -214,8 +217,8 @@ public:
     void ApplyShadowSettings() override { ApplyLightShadowSettings(); }
     /// The wind props' animations (ApplyWindPropAnimationSetting).
     void ApplyAnimationSettings() override { ApplyWindPropAnimationSetting(); }
-    /// The music manager's volumes; the game has no music: noted once.
-    void ApplyMusicVolumes() override { MusicManager.Reach(); }
+    /// The music manager's volumes.
+    void ApplyMusicVolumes() override { MusicManager.ApplyVolumes(); }
     /// The game mode's own volumes; the modes keep none yet.
     void ApplyGameModeVolumes() override {}
 
@@ -245,6 +248,23 @@ public:
     /// The unit the human player controls, or null (for the modes, the
     /// scavenging and the units alike).
     CBaseUnit* GetPlayerUnit() override;
+
+    // --- IMusicScene: what the music reads (ActorSceneMusic.cpp) --------------
+
+    /// The game mode's number; -1 without one.
+    int GetMusicGameMode() override { return GetGameModeType(); }
+    /// Whether the game mode's active flag is set.
+    bool IsMusicGameModeActive() override;
+    /// The day and night's time of day, hhmm.
+    int GetMusicTimeOfDay() override { return DayNightCycle.GetCurrentTime(); }
+    /// The player's unit's position and direction; false without one.
+    bool GetMusicListenerPlace(TorvaneMath::CVector3& at, TorvaneMath::CVector3& facing) override;
+    /// The "Effect_preset" of the first sound-effect volume that holds the player.
+    bool FindPlayerReverbPreset(std::string& preset) override;
+    /// The scene's music and ambience.
+    CMusicManager& GetMusicManager() { return MusicManager; }
+    /// The scene's paged trees and grass.
+    CVegetationManager& GetVegetationManager() { return VegetationManager; }
 
     // --- IGameModeScene: the wave modes' view (ActorSceneGameMode.cpp) ------------
 
@@ -338,10 +358,10 @@ public:
     struct SGrassLayer
     {
         std::string material;   ///< the grass material
-        std::string second;     ///< the layer's second name
-        float first = 0.0f;     ///< the three numbers, in order
-        float secondNumber = 0.0f;
-        float third = 0.0f;
+        std::string second;     ///< the layer's density map
+        float first = 0.0f;     ///< the density
+        float secondNumber = 0.0f;   ///< the blade size
+        float third = 0.0f;     ///< how far the blade sizes spread
     };
     /// The grass layers the last set-up handed to the vegetation.
     const std::vector<SGrassLayer>& GetGrassLayers() const { return GrassLayers; }
@@ -524,8 +544,7 @@ public:
     /// The day and night of the scene.
     CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
     /// The player went into a building (true) or came out: the music is
-    /// lowered or comes back and the weather's look goes or comes back; the
-    /// music is not in the game: noted once.
+    /// lowered or comes back and the weather's look goes or comes back.
     void OnPlayerInBuilding(bool inside);
     /// A building's marker on the minimap and the world map; noted once.
     void AddBuildingMarker(TorvaneApi::IActor* building);
@@ -619,6 +638,12 @@ protected:
     /// The "Grass_details_1" .. "_5" layers that are set and parse, when
     /// decorative vegetation is on, into GrassLayers.
     void ReadGrassLayers();
+    /// The wind factors of every tree the scene hands to the vegetation.
+    static constexpr float kTreeWindFactors[2] = {0.3f, 0.03f};
+    /// The paged vegetation of the scene's area: the trees of those meshes
+    /// and GrassLayers, in pages of that size; a refusal of the graphics
+    /// skips it with a Warning.
+    void CreateVegetation(std::vector<std::string> treeMeshes, float pageSize);
     /// The options of "DayNightPreset" become the presets' names, in order.
     void RefreshDayNightPresetOptions();
     /// Runs one engine step (of a set-up, of a staged scene); an engine refusal (an object the
@@ -628,8 +653,8 @@ protected:
     std::int16_t UpdateStep = kDefaultUpdateStep;
     bool Released = false;
     CEffectPool EffectPool;
-    CSceneService MusicManager{"the music manager"};
-    CSceneService VegetationManager{"the vegetation"};
+    CMusicManager MusicManager{*this};
+    CVegetationManager VegetationManager;
     CScenePathGrid PathGrid;
     CDayNightCycleManager DayNightCycle;
     CSceneService PickupItemUI{"the pickup hints"};

@@ -135,7 +135,10 @@ void CActorScene::OnPlayerInBuilding(bool inside)
 {
     // Indoors the music ducks and no rain or snow is seen; the weather
     // itself goes on.
-    MusicManager.Reach();
+    if (inside)
+        MusicManager.OnEnterBuilding();
+    else
+        MusicManager.OnLeaveBuilding();
     DayNightCycle.ShowWeatherLook(!inside);
 }
 

@@ -106,28 +106,6 @@ void TintCar(TorvaneApi::IMeshInstance& instance)
         sub->SetCustomParameter(index, colour);
 }
 
-/// The layer of a grass property: material#second name#three numbers.
-bool ParseGrassLayer(const std::string& text, CActorScene::SGrassLayer& layer)
-{
-    std::vector<std::string> fields;
-    std::stringstream in(text);
-    std::string field;
-    while (std::getline(in, field, '#'))
-        fields.push_back(field);
-    if (fields.size() < 5 || fields[0].empty())
-        return false;
-    float numbers[3] = {};
-    for (int index = 0; index < 3; ++index)
-    {
-        char* end = nullptr;
-        numbers[index] = std::strtof(fields[2 + index].c_str(), &end);
-        if (end == fields[2 + index].c_str())
-            return false;
-    }
-    layer = {fields[0], fields[1], numbers[0], numbers[1], numbers[2]};
-    return true;
-}
-
 }
 
 void CActorScene::ForgetCachedOverlays()
@@ -156,12 +134,44 @@ void CActorScene::ReadGrassLayers()
         return;
     for (int layer = 1; layer <= 5; ++layer)
     {
+        const std::string name = "Grass_details_" + std::to_string(layer);
         std::string text;
         SGrassLayer parsed;
-        if (ReadPropertyText(*this, "Grass_details_" + std::to_string(layer), text) && !text.empty() &&
-            ParseGrassLayer(text, parsed))
-            GrassLayers.push_back(parsed);
+        if (!ReadPropertyText(*this, name, text) || text.empty())
+            continue;
+        try
+        {
+            if (CVegetationManager::ParseLayer(text, DayNightCycle.GetWeatherPreset(), parsed.material, parsed.second,
+                                               parsed.first, parsed.secondNumber, parsed.third))
+                GrassLayers.push_back(parsed);
+        }
+        catch (const Core::CCoreException& failure)
+        {
+            WritePopulateLog("The scene grows no grass of \"" + name + "\": " + failure.GetDescription(),
+                             Core::LMT_WARNING);
+        }
     }
+}
+
+void CActorScene::CreateVegetation(std::vector<std::string> treeMeshes, float pageSize)
+{
+    SVegetationDescription description;
+    description.halfExtents[0] = GetPropertyValueAsFloat("World_width_units") * 0.5f;
+    description.halfExtents[1] = GetPropertyValueAsFloat("World_length_units") * 0.5f;
+    description.treePageSize = pageSize;
+    description.grassPageSize = pageSize;
+    description.treeMeshes = std::move(treeMeshes);
+    for (const SGrassLayer& layer : GrassLayers)
+    {
+        description.grassMaterials.push_back(layer.material);
+        description.grassDensityMaps.push_back(layer.second);
+        description.grassDensities.push_back(layer.first);
+        description.grassSizes.push_back(layer.secondNumber);
+        description.grassSizeSpreads.push_back(layer.third);
+    }
+    description.animated = CSettingsManager::GetVegetationAnimation(GameSettings());
+    VegetationManager.SetDefaultWindFactors(kTreeWindFactors[0], kTreeWindFactors[1]);
+    TryGraphicsStep("the vegetation", [&] { VegetationManager.Create(std::move(description)); });
 }
 
 void CActorScene::RefreshDayNightPresetOptions()
@@ -252,7 +262,7 @@ void CActorScene::Populate()
     // 11 - 15. Pickup hints, the background noise, music, effects, decals.
     NoteServiceStep(PickupItemUI, "Initialize");
     SetPropertyValue("Generic_background_noise_melody", DayNightCycle.GetWeatherAmbience());
-    NoteServiceStep(MusicManager, "Initialize " + GetPropertyValue("Sound_effect_preset"));
+    MusicManager.Initialize(GetPropertyValue("Sound_effect_preset"), std::string(), 0.2f, 0.2f, 0.3f);
     // Another profile name keeps the pool's own counts, which make effects on demand only.
     const int effectQuality = CEffectPool::ConfigurationOfProfile(settings.GetPropertyValue("Profile"));
     if (effectQuality >= 0)
@@ -315,7 +325,7 @@ void CActorScene::PopulateVegetation(TorvaneApi::IGraphicsInterface* graphics)
     static const char* const kTreeMeshes[] = {"tree1.mesh", "fir14_25.mesh", "fir05_30.mesh", "fir06_30.mesh",
                                               "farn2.mesh"};
     ReadGrassLayers();
-    NoteServiceStep(VegetationManager, "Create");
+    CreateVegetation(std::vector<std::string>(std::begin(kTreeMeshes), std::end(kTreeMeshes)), 15.0f);
     if (graphics == nullptr)
         return;
     const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
@@ -327,7 +337,10 @@ void CActorScene::PopulateVegetation(TorvaneApi::IGraphicsInterface* graphics)
         if (instance->GetName() == "tree1.mesh" && DayNightCycle.GetWeatherPreset() == "HeavySnow")
             if (TorvaneApi::ISubmeshInstance* leaves = instance->GetSubMeshInstance(static_cast<unsigned short>(1)))
                 leaves->SetMaterialName("TreeLeafs_Empty");
-        NoteServiceStep(VegetationManager, "AddPlant " + instance->GetName());
+        // Without paged trees (the graphics refused them) a tree keeps its node.
+        if (VegetationManager.GetTrees() == nullptr)
+            continue;
+        VegetationManager.AddPlant(instance, kTreeWindFactors);
         // The tree lives on as paged vegetation only.
         if (TorvaneApi::INode* node = instance->GetParentNode())
             graphics->NodeRemove(node);

@@ -93,7 +93,7 @@ void CActorScene::Release()
         SaveManager->UnregisterSelf();
     ReleaseActorLists();
     ReleaseProjectiles();
-    MusicManager.Reach();   // the reverb preset back to the default
+    MusicManager.SetReverbPreset("");   // the reverb preset back to the default
     SoundEffectVolumes.Clear();
     DayNightCycle.Release();
     VegetationManager.Release();

@@ -712,6 +712,16 @@ bool CSettingsManager::GetPostProcessBloom() { return GetPropertyValueAsBool("Po
 
 bool CSettingsManager::GetPostProcessDistortion() { return GetPropertyValueAsBool("Post_process_distortion"); }
 
+bool CSettingsManager::GetEnvironmentalSound(Core::CPropertiesCollection& settings)
+{
+    return settings.GetPropertyValueAsBool("Environamental_sound");
+}
+
+bool CSettingsManager::GetVegetationAnimation(Core::CPropertiesCollection& settings)
+{
+    return settings.GetPropertyValueAsBool("Vegatation_animation");
+}
+
 std::string CSettingsManager::ReadResolution(const std::string& value) const
 {
     std::string text = value;

@@ -203,6 +203,10 @@ public:
     bool GetPostProcessBloom();
     /// True when the property "Post_process_distortion" is set.
     bool GetPostProcessDistortion();
+    /// True when the settings' boolean property "Environamental_sound" is set.
+    static bool GetEnvironmentalSound(Core::CPropertiesCollection& settings);
+    /// True when the settings' boolean property "Vegatation_animation" is set.
+    static bool GetVegetationAnimation(Core::CPropertiesCollection& settings);
 
 private:
     class COptionRow;

@@ -304,7 +304,9 @@ TEST_F(ActorIntroSceneTest, ReleaseUndoesTheStagingOnceAndParksTheCameraOutsideT
         scene.Release();
         EXPECT_TRUE(scene.IsReleased());
         EXPECT_EQ(nullptr, scene.GetGameMode());
-        CCalls expected = {"Hide Dedaro/LowHealth", "Hide Dedaro/Intro"};
+        // The paged trees go with the release, their loader first.
+        CCalls expected = {"Hide Dedaro/LowHealth", "PageLoaderRemove TreeLoader", "PagedGeometryRemove Trees",
+                           "Hide Dedaro/Intro"};
         if (!editor)
             expected.push_back("Camera at 0 1000000 0");
         EXPECT_EQ(expected, calls);

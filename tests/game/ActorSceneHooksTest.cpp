@@ -579,7 +579,8 @@ TEST_F(ActorSceneHooksTest, ThePausedFrameReachesTheMusic)
 {
     scene.PausedUpdate(16);
     scene.PausedUpdate(16);
-    EXPECT_EQ(1, LogLines(Core::LMT_INFO, "the music manager"));
+    // Without a sound module the music says so once.
+    EXPECT_EQ(1, LogLines(Core::LMT_INFO, "no sound module"));
 }
 
 TEST_F(ActorSceneHooksTest, TheSettingReadersFollowTheGamesSettings)

@@ -323,10 +323,17 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
         "Camera at -2611 1257 297",
         "Has MeshInstance1",
         "the pickup hints: Initialize",
-        "the music manager: Initialize ",   // the scene's "Sound_effect_preset" is empty
         "the decals: Initialize",
-        "the vegetation: Create",
-        "the vegetation: AddPlant Oak",
+        // The paged trees of the five tree meshes; the scene has no grass layers.
+        "PagedGeometryAdd Trees 15 (-50 -50 50 50) MainCamera",
+        "Trees SetInfinite",
+        "Trees AddDetailLevel 3 15 15 200 2000",
+        "PageLoaderAddTreeLoader2D TreeLoader Trees (-50 -50 50 50)",
+        "Trees SetTree2DPageLoader TreeLoader",
+        "TreeLoader SetHeightFunction",
+        "Trees SetCustomParam Oak windFactorX 0.3",
+        "Trees SetCustomParam Oak windFactorY 0.03",
+        "TreeLoader AddTree Oak 0 0 0 0 1",
         "NodeRemove OakNode",
         "Hall resets its cutaway",
         "Exit registers its saves",
@@ -338,6 +345,7 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
 
     // What the steps left for the ones after them.
     EXPECT_EQ(CVector3(4.0f, 0.0f, 2.0f), scene.GetPlayerStartPosition());
+    EXPECT_EQ(43u, scene.GetMusicManager().GetMusicList().size());   // the music was initialised
     EXPECT_EQ(&sun, scene.GetDayNightCycle().GetSun()) << "the light that is not managed";
     EXPECT_EQ(1, scene.GetDayNightCycle().GetWeatherApplications()) << "the intro applies its weather";
     const std::vector<Core::ICallback*>& listeners = scene.GetDayNightCycle().GetCallbacks();
@@ -570,6 +578,40 @@ const std::vector<SPopulateCase>& PopulateCases()
              EXPECT_EQ(4.0f, scene.GetGrassLayers()[2].first);
              EXPECT_EQ(6.0f, scene.GetGrassLayers()[2].third);
          }},
+        {"the vegetation covers half the world's width and length around the origin, its pages the square around",
+         [](CPopulateRig&, CRecordedScene& scene) {
+             scene.SetPropertyValue("World_width_units", "200");
+             scene.SetPropertyValue("World_length_units", "100");
+             scene.AddProperty("Grass_details_1")->SetValue("Grass1#Ground#40#0.5");
+         },
+         [](CPopulateRig& rig, CRecordedScene&) {
+             EXPECT_EQ(1, rig.Count("PagedGeometryAdd Trees 15 (-100 -100 100 100) MainCamera"));
+             EXPECT_EQ(1, rig.Count("PageLoaderAddTreeLoader2D TreeLoader Trees (-100 -50 100 50)"));
+             EXPECT_EQ(1, rig.Count("PagedGeometryAdd Grass 15 (-100 -100 100 100) MainCamera"));
+             EXPECT_EQ(1, rig.Count("Grass1 SetMapBounds (-100 -50 100 50)"));
+             EXPECT_EQ(1, rig.Count("Grass1 SetMinimumSize 0.4 0.6"));
+             EXPECT_EQ(1, rig.Count("Grass1 SetDensityMap 'Ground' 4"));
+         }},
+        {"a grass layer too dense for the pages is left out, the next one kept",
+         [](CPopulateRig&, CRecordedScene& scene) {
+             scene.AddProperty("Grass_details_1")->SetValue("Grass1#Ground#100000#0.5");
+             scene.AddProperty("Grass_details_2")->SetValue("Grass2#Ground#4#0.5");
+         },
+         [](CPopulateRig& rig, CRecordedScene& scene) {
+             ASSERT_EQ(1u, scene.GetGrassLayers().size());
+             EXPECT_EQ("Grass2", scene.GetGrassLayers()[0].material);
+             EXPECT_EQ(0, rig.Count("GrassLoader AddLayer Grass1"));
+         }},
+        {"trees the graphics refuse to page keep their nodes",
+         [](CPopulateRig& rig, CRecordedScene&) {
+             rig.Instance("Oak", "tree1.mesh");
+             rig.graphics.geometries["Trees"] = std::make_unique<CRecordedPagedGeometry>(rig.calls, "Trees");
+         },
+         [](CPopulateRig& rig, CRecordedScene& scene) {
+             EXPECT_EQ(nullptr, scene.GetVegetationManager().GetTrees());
+             EXPECT_EQ(0, rig.Count("NodeRemove OakNode"));
+             EXPECT_EQ(0, rig.Count("TreeLoader AddTree Oak 0 0 0 0 1"));
+         }},
         {"without decorative vegetation no grass layer is read",
          [](CPopulateRig& rig, CRecordedScene& scene) {
              rig.options.settings.SetPropertyValue("Use_decorative_vegetation", "False");
@@ -589,7 +631,7 @@ const std::vector<SPopulateCase>& PopulateCases()
              EXPECT_EQ("", rig.instances[2]->subs[1].material) << "the instance's own name counts";
              for (const char* tree : {"tree1.mesh", "Fir", "Snowed"})
              {
-                 EXPECT_EQ(1, rig.Count(std::string("the vegetation: AddPlant ") + tree)) << tree;
+                 EXPECT_EQ(1, rig.Count(std::string("TreeLoader AddTree ") + tree + " 0 0 0 0 1")) << tree;
                  EXPECT_EQ(1, rig.Count(std::string("NodeRemove ") + tree + "Node")) << tree;
              }
          }},
@@ -600,7 +642,7 @@ const std::vector<SPopulateCase>& PopulateCases()
              rig.Instance("Rock", "rock.mesh");
          },
          [](CPopulateRig& rig, CRecordedScene&) {
-             EXPECT_EQ(0, rig.Count("the vegetation: Create"));
+             EXPECT_EQ(0, rig.Count("PagedGeometryAdd Trees 15 (-50 -50 50 50) MainCamera"));
              EXPECT_EQ(0, rig.Count("NodeRemove OakNode"));
              for (auto& instance : rig.instances)
                  EXPECT_NE(nullptr, instance->GetProperty("Pathfinding_obstacle")) << instance->GetName();

@@ -169,7 +169,7 @@ TEST(BuildingTest, ThePlayerGoingInAndOutReachesTheInteriorTheScenesStandInsAndT
                              [&](const std::string& line) { return line.find(service) != std::string::npos; });
     };
     building.OnPlayerLeave();   // not inside: nothing
-    EXPECT_EQ(0, notes("the music manager"));
+    EXPECT_EQ(1.0f, scene.GetMusicManager().GetDuckFactor());
 
     for (int round = 0; round < 2; ++round)
     {
@@ -180,13 +180,14 @@ TEST(BuildingTest, ThePlayerGoingInAndOutReachesTheInteriorTheScenesStandInsAndT
         EXPECT_TRUE(interior.visible);
         EXPECT_TRUE(hero.InsideBuilding);
         EXPECT_FALSE(scene.GetDayNightCycle().IsWeatherLookShown());
+        EXPECT_EQ(Ashgrave::CMusicManager::kBuildingDuck, scene.GetMusicManager().GetDuckFactor());
         building.OnPlayerLeave();
         building.OnPlayerLeave();
         EXPECT_FALSE(building.IsPlayerInside());
         EXPECT_FALSE(interior.visible);
         EXPECT_FALSE(hero.InsideBuilding);
         EXPECT_TRUE(scene.GetDayNightCycle().IsWeatherLookShown());
-        EXPECT_EQ(1, notes("the music manager"));
+        EXPECT_EQ(1.0f, scene.GetMusicManager().GetDuckFactor());
         EXPECT_EQ(1, notes("the day and night's clock, sun and weather"));
     }
 

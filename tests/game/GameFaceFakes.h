@@ -108,11 +108,13 @@ public:
     }
     /// Looked up on every call: the test sets `scene` as it likes.
     Ashgrave::IUnitScene* GetUnitScene() const override { return dynamic_cast<Ashgrave::IUnitScene*>(scene); }
+    int GetSceneStartMode() const override { return startMode; }
 
     TorvaneApi::IActor* scene = nullptr;         ///< the scene actor
     Ashgrave::IGameScene* gameScene = nullptr;   ///< its game side
     std::string name;                            ///< the scene's file name
     std::string intro = "intro2.scs";            ///< the intro scene's file name
+    int startMode = 0;                           ///< how the scene was entered
 
 private:
     Ashgrave::CHandedFace<Ashgrave::ICurrentScene> handed{*this};

@@ -3,9 +3,10 @@
 
 // The graphics a scene actor's set-up works on, recording into one log what
 // it is asked: mesh instances of named meshes (their tints and materials),
-// lights, materials and their passes, overlays and cameras. A scene's
-// set-up test reads its order from the log; a call outside the graphics
-// context is marked in it.
+// lights, materials and their passes, overlays, cameras and the paged
+// vegetation (its geometries, loaders and grass layers). A scene's set-up
+// test reads its order from the log; a call outside the graphics context is
+// marked in it.
 
 #include "tests/support/LogicFakes.h"
 #include "tests/support/StubGraphicsInterface.h"
@@ -14,16 +15,22 @@
 #include "tests/support/graphics/StubCamera.h"
 #include "tests/support/graphics/StubLight.h"
 #include "tests/support/graphics/StubMesh.h"
+#include "tests/support/graphics/StubPagedGeometry.h"
 #include "tests/support/graphics/StubSubmeshInstance.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <TorvaneApi/ColourValue.h>
+#include <TorvaneApi/GraphicsTerrain.h>
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Quaternion.h>
+#include <TorvaneMath/Rectangle.h>
 #include <TorvaneMath/Vector3.h>
 #include <TorvaneMath/Vector4.h>
 
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +43,36 @@ using TorvaneMath::CVector3;
 using CCalls = std::vector<std::string>;
 
 inline std::string Number(float value) { return std::to_string(static_cast<int>(value * 100.0f)); }
+
+/// Numbers as the paged vegetation's log lines show them: "-100 50 0.4".
+template <class... Values>
+std::string Numbers(const Values&... values)
+{
+    std::ostringstream text;
+    std::string separator;
+    ((text << separator << values, separator = " "), ...);
+    return text.str();
+}
+
+/// A rectangle as the log shows it: "(left top right bottom)".
+inline std::string Area(const TorvaneMath::CRectangle& area)
+{
+    return "(" + Numbers(area.left, area.top, area.right, area.bottom) + ")";
+}
+
+/// A node placed, turned and scaled as the test says (unscaled and unturned at the origin).
+class CPlacedNode : public LogicFakes::FakeNode
+{
+public:
+    using FakeNode::FakeNode;
+    TorvaneMath::CQuaternion GetOrientation() override { return orientation; }
+    CVector3 GetScale() override { return scale; }
+    CVector3 GetAbsolutePosition() override { return position; }
+
+    TorvaneMath::CQuaternion orientation;
+    CVector3 scale{1.0f, 1.0f, 1.0f};
+    CVector3 position;
+};
 
 /// A mesh of a name.
 class CNamedMesh : public CStubMesh
@@ -86,7 +123,7 @@ public:
     CCalls& calls;
     std::unique_ptr<CNamedMesh> mesh;
     CRecordedSub subs[2];
-    LogicFakes::FakeNode node;
+    CPlacedNode node;
 };
 
 /// A light of a name, "Managed" when asked, logging its shadow setting.
@@ -173,6 +210,166 @@ public:
     CCalls& calls;
     CVector3 position;
     CVector3 direction;
+};
+
+/// A grass layer logging, as "<material> <operation> <arguments>", what it is set to.
+class CRecordedGrassLayer : public TorvaneApi::IGrassLayer
+{
+public:
+    CRecordedGrassLayer(CCalls& theCalls, const std::string& material) : calls(theCalls) { SetName(material); }
+    void SetMaterialName(const std::string& name) override { Log("SetMaterialName " + name); }
+    void SetMinimumSize(float width, float height) override { Log("SetMinimumSize " + Numbers(width, height)); }
+    void SetMaximumSize(float width, float height) override { Log("SetMaximumSize " + Numbers(width, height)); }
+    void SetDensity(float density) override { Log("SetDensity " + Numbers(density)); }
+    void SetDensityMap(TorvaneApi::ITexture*, TorvaneApi::PAGED_GEOMETRY_CHANNEL_TYPE channel) override
+    {
+        Log("SetDensityMap texture " + Numbers(channel));
+    }
+    void SetDensityMap(const std::string& texture, TorvaneApi::PAGED_GEOMETRY_CHANNEL_TYPE channel) override
+    {
+        Log("SetDensityMap '" + texture + "' " + Numbers(channel));
+    }
+    void SetDensityMapFilter(TorvaneApi::PAGED_GEOMETRY_FILTER_TYPE filter) override
+    {
+        Log("SetDensityMapFilter " + Numbers(filter));
+    }
+    void SetColorMap(TorvaneApi::ITexture*, TorvaneApi::PAGED_GEOMETRY_CHANNEL_TYPE channel) override
+    {
+        Log("SetColorMap texture " + Numbers(channel));
+    }
+    void SetColorMap(const std::string& texture, TorvaneApi::PAGED_GEOMETRY_CHANNEL_TYPE channel) override
+    {
+        Log("SetColorMap '" + texture + "' " + Numbers(channel));
+    }
+    void SetColorMapFilter(TorvaneApi::PAGED_GEOMETRY_FILTER_TYPE filter) override
+    {
+        Log("SetColorMapFilter " + Numbers(filter));
+    }
+    void SetMapBounds(const TorvaneMath::CRectangle& bounds) override { Log("SetMapBounds " + Area(bounds)); }
+    void SetRenderTechnique(TorvaneApi::PAGED_GEOMETRY_GRASS_TECHNIQUE_TYPE technique, bool blend) override
+    {
+        Log("SetRenderTechnique " + Numbers(technique, blend));
+    }
+    void SetFadeTechnique(TorvaneApi::PAGED_GEOMETRY_FADE_TECHNIQUE_TYPE technique) override
+    {
+        Log("SetFadeTechnique " + Numbers(technique));
+    }
+    void SetAnimationEnabled(bool enabled) override { Log("SetAnimationEnabled " + Numbers(enabled)); }
+    void SetSwayLength(float length) override { Log("SetSwayLength " + Numbers(length)); }
+    void SetSwaySpeed(float speed) override { Log("SetSwaySpeed " + Numbers(speed)); }
+    void SetSwayDistribution(float distribution) override { Log("SetSwayDistribution " + Numbers(distribution)); }
+
+    CCalls& calls;
+
+private:
+    void Log(const std::string& line) { calls.push_back(GetName() + " " + line); }
+};
+
+/// A grass loader logging its layers and its ground.
+class CRecordedGrassLoader : public TorvaneApi::IGrassLoader
+{
+public:
+    CRecordedGrassLoader(CCalls& theCalls, const std::string& name) : calls(theCalls) { SetName(name); }
+    TorvaneApi::IGrassLayer* AddLayer(const std::string& material) override
+    {
+        calls.push_back(GetName() + " AddLayer " + material);
+        layers.push_back(std::make_unique<CRecordedGrassLayer>(calls, material));
+        return layers.back().get();
+    }
+    std::vector<TorvaneApi::IGrassLayer*> GetLayerList() override
+    {
+        std::vector<TorvaneApi::IGrassLayer*> list;
+        for (auto& layer : layers)
+            list.push_back(layer.get());
+        return list;
+    }
+    void SetWindDirection(const CVector3&) override { TestSupport::ThrowUnused("IGrassLoader::SetWindDirection", __LINE__); }
+    CVector3 GetWindDirection() override { TestSupport::ThrowUnused("IGrassLoader::GetWindDirection", __LINE__); }
+    void SetDensityFactor(float) override { TestSupport::ThrowUnused("IGrassLoader::SetDensityFactor", __LINE__); }
+    float GetDensityFactor() override { TestSupport::ThrowUnused("IGrassLoader::GetDensityFactor", __LINE__); }
+    void SetHeightFunction(TorvaneApi::PAGED_GEOMETRY_HEIGHT_FUNCTION function) override
+    {
+        calls.push_back(GetName() + " SetHeightFunction");
+        height = function;
+    }
+
+    CCalls& calls;
+    std::vector<std::unique_ptr<CRecordedGrassLayer>> layers;
+    TorvaneApi::PAGED_GEOMETRY_HEIGHT_FUNCTION height = nullptr;
+};
+
+/// A tree loader logging its trees ("AddTree <instance> x y z yaw scale") and its ground.
+class CRecordedTreeLoader : public TorvaneApi::ITreeLoader2D
+{
+public:
+    CRecordedTreeLoader(CCalls& theCalls, const std::string& name) : calls(theCalls) { SetName(name); }
+    void AddTree(TorvaneApi::IMeshInstance* entity, const CVector3& at, const TorvaneMath::CDegree& yaw,
+                 float scale) override
+    {
+        // Yaws print rounded to a thousandth of a degree.
+        const float degrees = static_cast<float>(static_cast<int>(yaw.valueDegrees() * 1000.0f + 0.5f)) / 1000.0f;
+        calls.push_back(GetName() + " AddTree " + entity->GetName() + " " + Numbers(at.x, at.y, at.z, degrees, scale));
+    }
+    void DeleteTrees(float, float, float, TorvaneApi::IMeshInstance*) override
+    {
+        TestSupport::ThrowUnused("ITreeLoader2D::DeleteTrees", __LINE__);
+    }
+    void SetHeightFunction(TorvaneApi::PAGED_GEOMETRY_HEIGHT_FUNCTION function) override
+    {
+        calls.push_back(GetName() + " SetHeightFunction");
+        height = function;
+    }
+    std::vector<TorvaneApi::CTreeLoaderTreeInstance> GetTrees() override
+    {
+        TestSupport::ThrowUnused("ITreeLoader2D::GetTrees", __LINE__);
+    }
+    void SetColorMap(TorvaneApi::ITexture*, TorvaneApi::PAGED_GEOMETRY_CHANNEL_TYPE channel) override
+    {
+        calls.push_back(GetName() + " SetColorMap texture " + Numbers(channel));
+    }
+    void SetColorMap(const std::string& texture, TorvaneApi::PAGED_GEOMETRY_CHANNEL_TYPE channel) override
+    {
+        calls.push_back(GetName() + " SetColorMap '" + texture + "' " + Numbers(channel));
+    }
+    void SetColorMapFilter(TorvaneApi::PAGED_GEOMETRY_FILTER_TYPE) override
+    {
+        TestSupport::ThrowUnused("ITreeLoader2D::SetColorMapFilter", __LINE__);
+    }
+    void SetMaximumScale(float) override { TestSupport::ThrowUnused("ITreeLoader2D::SetMaximumScale", __LINE__); }
+    float GetMaximumScale() override { TestSupport::ThrowUnused("ITreeLoader2D::GetMaximumScale", __LINE__); }
+    void SetMinimumScale(float) override { TestSupport::ThrowUnused("ITreeLoader2D::SetMinimumScale", __LINE__); }
+    float GetMinimumScale() override { TestSupport::ThrowUnused("ITreeLoader2D::GetMinimumScale", __LINE__); }
+    TorvaneMath::CRectangle GetBounds() override { TestSupport::ThrowUnused("ITreeLoader2D::GetBounds", __LINE__); }
+
+    CCalls& calls;
+    TorvaneApi::PAGED_GEOMETRY_HEIGHT_FUNCTION height = nullptr;
+};
+
+/// A paged geometry logging how it is set up and the wind parameters it is given.
+class CRecordedPagedGeometry : public CStubPagedGeometry
+{
+public:
+    CRecordedPagedGeometry(CCalls& theCalls, const std::string& name) : calls(theCalls) { SetName(name); }
+    void SetInfinite() override { calls.push_back(GetName() + " SetInfinite"); }
+    void AddDetailLevel(TorvaneApi::PAGED_GEOMETRY_DETAIL_LEVEL_TYPE type, float range, float transition,
+                        unsigned long cache, unsigned long life) override
+    {
+        calls.push_back(GetName() + " AddDetailLevel " + Numbers(type, range, transition, cache, life));
+    }
+    void SetGrassPageLoader(TorvaneApi::IGrassLoader* loader) override
+    {
+        calls.push_back(GetName() + " SetGrassPageLoader " + loader->GetName());
+    }
+    void SetTree2DPageLoader(TorvaneApi::ITreeLoader2D* loader) override
+    {
+        calls.push_back(GetName() + " SetTree2DPageLoader " + loader->GetName());
+    }
+    void SetCustomParam(const std::string& entity, const std::string& parameter, float value) override
+    {
+        calls.push_back(GetName() + " SetCustomParam " + entity + " " + parameter + " " + Numbers(value));
+    }
+
+    CCalls& calls;
 };
 
 /// The scene's graphics: its lights, materials, mesh instances, the
@@ -273,6 +470,76 @@ public:
         Note();
         return true;
     }
+    /// A paged geometry of a new name ("PagedGeometryAdd <name> <page size> <area>"
+    /// and whether it follows the main camera); a name taken is refused with
+    /// code 7, and bounds that are not square as the kit refuses them, as
+    /// the graphics module does.
+    TorvaneApi::IPagedGeometry* PagedGeometryAdd(std::string name, TorvaneApi::ICamera* viewer, short pageSize,
+                                                 TorvaneMath::CRectangle bounds) override
+    {
+        Note();
+        calls.push_back("PagedGeometryAdd " + name + " " + Numbers(pageSize) + " " + Area(bounds) +
+                        (viewer == &camera ? " MainCamera" : " another camera"));
+        if (geometries.count(name) != 0)
+            throw Core::CCoreException(7, "Cannot add paged geometry with the supplied name", "PagedGeometryAdd",
+                                       "test", __LINE__);
+        // The vegetation kit lays pages out over square bounds (or none) only.
+        if (bounds != TorvaneMath::CRectangle() && bounds.right - bounds.left != bounds.bottom - bounds.top)
+            throw Core::CCoreException(Core::E_INVALID_OPERATION, "Bounds must be square", "PagedGeometryAdd",
+                                       "test", __LINE__);
+        auto& made = geometries[name];
+        made = std::make_unique<CRecordedPagedGeometry>(calls, name);
+        return made.get();
+    }
+    /// Takes the geometry and, as the graphics module does, the loaders made for it.
+    void PagedGeometryRemove(std::string name) override
+    {
+        Note();
+        calls.push_back("PagedGeometryRemove " + name);
+        if (geometries.erase(name) == 0)
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No paged geometry " + name, "PagedGeometryRemove",
+                                       "test", __LINE__);
+        for (auto loader = loaderOwners.begin(); loader != loaderOwners.end();)
+            if (loader->second == name)
+            {
+                treeLoaders.erase(loader->first);
+                grassLoaders.erase(loader->first);
+                loader = loaderOwners.erase(loader);
+            }
+            else
+                ++loader;
+    }
+    TorvaneApi::ITreeLoader2D* PageLoaderAddTreeLoader2D(std::string name, TorvaneApi::IPagedGeometry* geometry,
+                                                         TorvaneMath::CRectangle bounds) override
+    {
+        Note();
+        calls.push_back("PageLoaderAddTreeLoader2D " + name + " " + geometry->GetName() + " " + Area(bounds));
+        auto& made = treeLoaders[name];
+        made = std::make_unique<CRecordedTreeLoader>(calls, name);
+        loaderOwners[name] = geometry->GetName();
+        return made.get();
+    }
+    TorvaneApi::IGrassLoader* PageLoaderAddGrassLoader(std::string name, TorvaneApi::IPagedGeometry* geometry,
+                                                       TorvaneMath::CRectangle bounds) override
+    {
+        Note();
+        calls.push_back("PageLoaderAddGrassLoader " + name + " " + geometry->GetName() + " " + Area(bounds));
+        auto& made = grassLoaders[name];
+        made = std::make_unique<CRecordedGrassLoader>(calls, name);
+        loaderOwners[name] = geometry->GetName();
+        return made.get();
+    }
+    /// Takes the loader; one that is not there is refused.
+    void PageLoaderRemove(std::string name) override
+    {
+        Note();
+        calls.push_back("PageLoaderRemove " + name);
+        if (loaderOwners.erase(name) == 0)
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No page loader " + name, "PageLoaderRemove", "test",
+                                       __LINE__);
+        treeLoaders.erase(name);
+        grassLoaders.erase(name);
+    }
 
     /// Marks a call that came outside the context (its section, which the
     /// context enters, not held).
@@ -296,6 +563,10 @@ public:
     std::vector<TorvaneApi::IMaterial*> materials;
     std::vector<TorvaneApi::IMeshInstance*> instances;
     std::string refusedAnimation;
+    std::map<std::string, std::unique_ptr<CRecordedPagedGeometry>> geometries;   ///< the paged vegetation by name
+    std::map<std::string, std::unique_ptr<CRecordedTreeLoader>> treeLoaders;
+    std::map<std::string, std::unique_ptr<CRecordedGrassLoader>> grassLoaders;
+    std::map<std::string, std::string> loaderOwners;                             ///< loader name: its geometry's
 };
 
 }
