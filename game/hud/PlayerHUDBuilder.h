@@ -143,11 +143,11 @@ struct SRow
     std::vector<std::pair<std::string, std::string>> properties;   ///< the other properties, in order
     bool onTop = false;                 ///< see OnTop
     bool hasMinSize = false;            ///< see MinSize
-    float minWidth = 0.0f, minHeight = 0.0f;
+    float minWidth = 0.0f, minHeight = 0.0f;   ///< the minimum size, where hasMinSize
     bool hasAlpha = false;              ///< see Alpha
-    float alpha = 1.0f;
+    float alpha = 1.0f;                 ///< the alpha, where hasAlpha
     bool hasProgress = false;           ///< see Progress
-    float progress = 0.0f;
+    float progress = 0.0f;              ///< the first value, where hasProgress
 };
 
 /// A row of that name, class and parent (empty: the HUD sheet).
