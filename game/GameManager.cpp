@@ -687,6 +687,9 @@ CRPGGameManager::CRPGGameManager()
 
 CRPGGameManager::~CRPGGameManager()
 {
+    // The module hands its interfaces back before the game goes: a HUD pulse
+    // still running must not put an alpha back on a window of a GUI gone.
+    IsPlayerHUDOnCurrentGUI();
     gameSaveManager.reset();
     secondSaveManager.reset();
 }
