@@ -687,6 +687,9 @@ CRPGGameManager::CRPGGameManager()
 
 CRPGGameManager::~CRPGGameManager()
 {
+    // The module hands its interfaces back before the game goes: a HUD pulse
+    // still running must not put an alpha back on a window of a GUI gone.
+    IsPlayerHUDOnCurrentGUI();
     gameSaveManager.reset();
     secondSaveManager.reset();
 }
@@ -695,7 +698,41 @@ void CRPGGameManager::Initialize(bool editor)
 {
     CGameManager::Initialize(editor);
     GetParts().Initialize();
+    BuildPlayerHUD();
     templates.LoadTemplates();
+}
+
+void CRPGGameManager::BuildPlayerHUD()
+{
+    TorvaneApi::IGUIInterface* hudGui = GetGUI();
+    TorvaneApi::IGUIWindow* sheet = GetGUICallback().GetPlayerDefaultHUD();
+    if (hudGui == nullptr || sheet == nullptr)
+        return;
+    TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(hudGui);
+    // Window names are global: a later project load finds the screen the
+    // first one built, and the record's references to it still hold.
+    if (IsPlayerHUDOnCurrentGUI() &&
+        hudGui->IsWindowPresent(CPlayerHUD::GetWindowName(CPlayerHUD::HW_TUTORIAL_LINE)))
+        return;
+    playerHUD.ReleaseWindows();
+    try
+    {
+        playerHUD.CreateWindows(*hudGui, *sheet, GetGUICallback());
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        // The GUI data is the project's: a window the GUI refuses costs the
+        // rest of the HUD, not the project load.
+        if (Core::ILog* log = GetGameLog())
+            log->Write("The in-game screen is not complete: " + failure.GetDescription() + "\n", Core::LMT_ERROR);
+    }
+}
+
+bool CRPGGameManager::IsPlayerHUDOnCurrentGUI()
+{
+    if (playerHUD.GetGUI() != nullptr && playerHUD.GetGUI() != GetGUI())
+        playerHUD.ReleaseWindows();
+    return playerHUD.IsBuilt();
 }
 
 void CRPGGameManager::OnSceneLoaded(bool editor, const std::string& archive)
@@ -707,6 +744,10 @@ void CRPGGameManager::OnSceneLoaded(bool editor, const std::string& archive)
 
 void CRPGGameManager::OnSceneUnloaded(const std::string& archive)
 {
+    {
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(IsPlayerHUDOnCurrentGUI() ? GetGUI() : nullptr);
+        playerHUD.OnSceneUnloaded();
+    }
     GetParts().OnSceneUnloaded();
     CGameManager::OnSceneUnloaded(archive);
 }
@@ -741,7 +782,11 @@ void CRPGGameManager::DispatchGameEvent(const CGameEvent* event)
 void CRPGGameManager::Update(std::uint64_t elapsedMilliseconds)
 {
     if (!IsPaused())
+    {
         GetParts().Update(elapsedMilliseconds);
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(IsPlayerHUDOnCurrentGUI() ? GetGUI() : nullptr);
+        playerHUD.Update(static_cast<std::int32_t>(elapsedMilliseconds));
+    }
     CGameManager::Update(elapsedMilliseconds);
 }
 

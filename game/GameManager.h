@@ -26,6 +26,7 @@
 #include "game/GameLog.h"
 #include "game/GamePause.h"
 #include "game/ProjectPlace.h"
+#include "game/hud/PlayerHUD.h"
 #include "game/input/GameKeyBindings.h"
 #include "game/input/InputEventCopy.h"
 #include "game/input/InputReceiver.h"
@@ -405,6 +406,8 @@ public:
     CAchievements& GetAchievements() override { return achievements; }
     /// The manager of the game save file.
     CLoadSaveManager* GetGameSaves() override { return gameSaveManager.get(); }
+    /// The player's heads-up display.
+    CPlayerHUD& GetPlayerHUD() { return playerHUD; }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
@@ -420,6 +423,13 @@ private:
     std::unique_ptr<CLoadSaveManager> secondSaveManager;
     CAchievements achievements;             ///< counted from the game events, reset at the main menu
     bool noPlayerNoted = false;             ///< the skipped unit listeners were reported this game
+    CPlayerHUD playerHUD;                   ///< the in-game screen, built by Initialize
+
+    /// Builds the in-game screen on the HUD sheet unless the GUI holds it from a build before.
+    void BuildPlayerHUD();
+    /// Whether the HUD's screen is built on the current GUI; a screen of
+    /// another GUI (or of none) is released first.
+    bool IsPlayerHUDOnCurrentGUI();
 };
 
 /// The one game singleton, built on first use.

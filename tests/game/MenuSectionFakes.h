@@ -1,11 +1,13 @@
 #ifndef TESTS_GAME_MENUSECTIONFAKES_H
 #define TESTS_GAME_MENUSECTIONFAKES_H
 
-// A GUI for the menu builder's sections: windows that keep what was done to
-// them (place, size, look, properties, visibility, font, texts, ID, parent)
-// and a GUI that makes them from the sample's layout files, refuses unknown
-// names and the wrong kind of window for a subscription as the real one
-// does, and records subscriptions, the cursor and redraws.
+// A GUI for the menu builder's sections and the in-game screen's builder:
+// windows that keep what was done to them (place, size, size limits, look,
+// properties, visibility, font, texts, ID, parent, progress) and a GUI that
+// makes them from the sample's layout files, refuses unknown names and the
+// wrong kind of window for a subscription as the real one does, answers
+// null for the names a test marks absent, and records subscriptions, the
+// cursor and redraws.
 
 #include "tests/game/GameGuiFakes.h"
 #include "tests/support/StubGUIInterface.h"
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +48,10 @@ struct CWindowRecord
     std::string text;
     std::string tooltip;
     float alpha = 1.0f;
+    bool alwaysOnTop = false;
+    float minWidth = -1.0f, minHeight = -1.0f;   ///< -1: never set
+    float maxWidth = -1.0f, maxHeight = -1.0f;   ///< -1: never set
+    float progress = -1.0f;                      ///< a progress bar's; -1: never set
     int horizontal = -1;
     int vertical = -1;
     std::map<std::string, std::string> properties;
@@ -95,6 +102,10 @@ public:
     float GetXPosition() override { return record.x; }
     float GetYPosition() override { return record.y; }
     void SetAlpha(float value) override { record.alpha = value; }
+    float GetAlpha() override { return record.alpha; }
+    void SetAlwaysOnTop(bool value) override { record.alwaysOnTop = value; }
+    void SetMinSize(float w, float h) override { record.minWidth = w, record.minHeight = h; }
+    void SetMaxSize(float w, float h) override { record.maxWidth = w, record.maxHeight = h; }
     void SetInheritsAlpha(bool) override {}
     void SetTooltipText(const std::string& value) override { record.tooltip = value; }
     void SetHorizontalAlignement(TorvaneApi::HORIZONTAL_ALLIGNEMENT value) override { record.horizontal = value; }
@@ -202,6 +213,19 @@ public:
     bool multiselect = true;
 };
 
+/// A progress bar.
+class CMenuProgressBar : public TMenuWindow<CStubGUIWindow<TorvaneApi::IGUIProgressBar>>
+{
+public:
+    using TMenuWindow::TMenuWindow;
+    float GetProgress() override { return record.progress; }
+    float GetStep() override { return 0.0f; }
+    void SetProgress(float value) override { Note("SetProgress"); record.progress = value; }
+    void SetStepSize(float) override {}
+    void Step() override {}
+    void AdjustProgress(float delta) override { record.progress += delta; }
+};
+
 /// A subscription: the window's name and the kind of event.
 using CSubscription = std::pair<std::string, std::string>;
 
@@ -219,6 +243,8 @@ public:
             window = std::make_unique<CMenuCheckbox>(*this, name, type);
         else if (type.find("Listbox") != std::string::npos)
             window = std::make_unique<CMenuListbox>(*this, name, type);
+        else if (type.find("ProgressBar") != std::string::npos)
+            window = std::make_unique<CMenuProgressBar>(*this, name, type);
         else
             window = std::make_unique<CMenuWindow>(*this, name, type);
         TorvaneApi::IGUIWindow* made = window.get();
@@ -264,6 +290,8 @@ public:
 
     TorvaneApi::IGUIWindow* WindowGet(const std::string& name) override
     {
+        if (absent.count(name) != 0)
+            return nullptr;
         const auto found = windows.find(name);
         if (found == windows.end())
             Core::ThrowApiError(Core::E_INVALID_OPERATION, "Window not found", "WindowGet", "fake", __LINE__);
@@ -322,6 +350,7 @@ public:
     std::vector<std::string> layoutErrors;         ///< layout files that did not parse
     std::vector<CSubscription> subscriptions;
     std::vector<std::string> journal;
+    std::set<std::string> absent;                  ///< names WindowGet answers with null
     Core::IEventable* receiver = nullptr;          ///< the last subscription's receiver
     TorvaneMath::CVector2 cursor{-1.0f, -1.0f};
     int redraws = 0;
@@ -428,6 +457,8 @@ inline CWindowRecord& CMenuGUI::Record(const std::string& name)
         return box->record;
     if (auto* list = dynamic_cast<CMenuListbox*>(window))
         return list->record;
+    if (auto* bar = dynamic_cast<CMenuProgressBar*>(window))
+        return bar->record;
     return dynamic_cast<CMenuWindow&>(*window).record;
 }
 

@@ -1,0 +1,256 @@
+#ifndef ASHGRAVE_HUD_PLAYERHUD_H
+#define ASHGRAVE_HUD_PLAYERHUD_H
+
+// The player's heads-up display: one record, owned by the game singleton for
+// the life of the game module. It holds plain references to the windows of
+// the in-game screen, which the GUI module owns, and the HUD's own state:
+// the ongoing-doctrine slots, the icon pulses and the banner timers.
+//
+// CreateWindows builds the in-game screen once per initialisation of the
+// singleton and fills the references; Update drives the pulses and timers
+// every unpaused frame; OnSceneUnloaded hides what belongs to the scene that
+// goes. Everything runs on the game module's update thread, inside the GUI's
+// render section that the singleton holds around each call; the record
+// takes no lock of its own.
+
+#include "game/gui/fader/GUIFader.h"
+#include "game/ramps/EaseRamp.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Core
+{
+class IEventable;
+}
+
+namespace TorvaneApi
+{
+class IGUIInterface;
+class IGUIProgressBar;
+class IGUIWindow;
+}
+
+namespace Ashgrave
+{
+
+/// One of the five ongoing-doctrine icon slots.
+struct HUDDoctrineSlot
+{
+    TorvaneApi::IGUIWindow* icon = nullptr;        ///< the static image "OngoingDoctrine<n>"
+    TorvaneApi::IGUIProgressBar* timer = nullptr;  ///< the progress bar "OngoingDoctrineTimer<n>"
+    std::int32_t doctrineId = -1;                  ///< the doctrine shown; -1 while the slot is free
+    bool inUse = false;                            ///< whether a doctrine occupies the slot
+};
+
+/// The in-game HUD record.
+class CPlayerHUD
+{
+public:
+    /// The windows the record keeps, in the order the builder creates them.
+    /// Numbered windows follow each other: window n of a row is the first
+    /// one's value + n - 1.
+    enum EHUDWindow
+    {
+        HW_HUD_SHEET,
+        // the infection indicator of the left bottom panel
+        HW_INFECTED_BUTTON,
+        HW_INFECTED_PROGRESS_IMAGE,
+        // the hint window
+        HW_HINT_WINDOW,
+        HW_HINT_OPEN,
+        HW_HINT_TITLE,
+        HW_HINT_MESSAGES,
+        HW_HINT_CLOSE,
+        HW_HINT_NEXT,
+        HW_HINT_PREV,
+        // the character corner, the score, the banner and the penalty icons
+        HW_PLAYER_NAME,
+        HW_PLAYER_SCORE_BACKGROUND,
+        HW_PLAYER_SCORE,
+        HW_PLAYER_SELECT_BUTTON,
+        HW_LEVEL_UP_IMAGE,
+        HW_ACCURACY_PENALTY_ICON,
+        HW_NO_AMMO_ICON,
+        HW_ENCUMBRANCE_ICON,
+        HW_SLOW_REGEN_ICON,
+        // ongoing doctrines, level, serum, bars, defended area, equipment slots
+        HW_ONGOING_DOCTRINE_1,
+        HW_ONGOING_DOCTRINE_TIMER_1 = HW_ONGOING_DOCTRINE_1 + 5,
+        HW_CHARACTER_LEVEL = HW_ONGOING_DOCTRINE_TIMER_1 + 5,
+        HW_CURRENT_SERUM,
+        HW_HEALTH_PACK_ICON,
+        HW_HEALTH_PACK_COUNT,
+        HW_STAMINA_DRINKS_ICON,
+        HW_STAMINA_DRINKS_COUNT,
+        HW_HEALTH_BAR,
+        HW_STAMINA_BAR,
+        HW_EXPERIENCE_BAR,
+        HW_LANTERN_BAR,
+        HW_DEFEND_AREA_ICON,
+        HW_DEFEND_AREA_BAR,
+        HW_DEFEND_AREA_INFO,
+        HW_WEAPON_IMAGE,
+        HW_WEAPON_RARITY,
+        HW_WEAPON_ENHANCE_AMMO,
+        HW_WEAPON_AMMO,
+        HW_WEAPON_MAX_AMMO,
+        HW_GRENADE_IMAGE,
+        HW_GRENADE_COUNT,
+        HW_MINE_IMAGE,
+        HW_MINE_COUNT,
+        HW_FLARE_IMAGE,
+        HW_FLARE_COUNT,
+        // time, tracked quest, NPC and target panels
+        HW_CURRENT_TIME_BACKGROUND,
+        HW_CURRENT_TIME,
+        HW_TRACKED_QUEST_BACKGROUND,
+        HW_CURRENT_QUEST,
+        HW_NPC_IMAGE,
+        HW_NPC_NAME,
+        HW_MONSTER_IMAGE,
+        HW_MONSTER_HEALTH_BAR,
+        HW_MONSTER_TEXT_BACKGROUND,
+        HW_MONSTER_LEVEL,
+        HW_MONSTER_NAME,
+        HW_MONSTER_LEADER,
+        HW_MONSTER_MINIBOSS,
+        HW_MONSTER_BOSS,
+        HW_MONSTER_HEALTH,
+        HW_MONSTER_DEFENSE,
+        HW_MONSTER_RUN,
+        HW_MONSTER_DAMAGE,
+        // tracked-quest lines (icon, button, strip, text per line), message
+        // lines (text, strip), tutorial and help lines
+        HW_QUEST_LINE_IMAGE_1,
+        HW_QUEST_LINE_BUTTON_1 = HW_QUEST_LINE_IMAGE_1 + 5,
+        HW_QUEST_LINE_BACKGROUND_1 = HW_QUEST_LINE_BUTTON_1 + 5,
+        HW_QUEST_LINE_TEXT_1 = HW_QUEST_LINE_BACKGROUND_1 + 5,
+        HW_INFO_LINE_TEXT_1 = HW_QUEST_LINE_TEXT_1 + 5,
+        HW_INFO_LINE_BACKGROUND_1 = HW_INFO_LINE_TEXT_1 + 5,
+        HW_TUTORIAL_LINE = HW_INFO_LINE_BACKGROUND_1 + 5,
+        HW_TUTORIAL_LINE_BACKGROUND,
+        HW_HELP_BACKGROUND,
+        HW_HELP_MESSAGE,
+        // subtitle strip, scavenge and revive indicators, message icons
+        HW_SUBTITLES_ICON,
+        HW_SUBTITLES_TEXT,
+        HW_SUBTITLES_NEXT,
+        HW_SUBTITLES_BACKGROUND,
+        HW_SCAVENGE_ICON,
+        HW_SCAVENGE_BORDER,
+        HW_SCAVENGE_INTERACT,
+        HW_REVIVE_INTERACT,
+        HW_SCAVENGE_CAPTION,
+        HW_SCAVENGE_BAR,
+        HW_REVIVE_ICON,
+        HW_REVIVE_BORDER,
+        HW_REVIVE_CAPTION,
+        HW_REVIVE_BAR,
+        HW_ACTION_INFO_1,
+        HW_COUNT = HW_ACTION_INFO_1 + 5,
+        /// In the builder's tables: a window the record does not keep.
+        HW_NONE = HW_COUNT
+    };
+
+    /// The icon pulses, one per pulsing window; the last is shared by the
+    /// three centre banners.
+    enum EHUDPulse
+    {
+        HP_AVATAR_BORDER,
+        HP_ACCURACY_PENALTY_BORDER,
+        HP_NO_AMMO_BORDER,
+        HP_ENCUMBRANCE_BORDER,
+        HP_SLOW_REGEN_BORDER,
+        HP_SCAVENGE_BORDER,
+        HP_REVIVE_BORDER,
+        HP_HEAL_IMAGE,
+        HP_DRINK_IMAGE,
+        HP_RESTING_IMAGE,
+        HP_CENTRE_BANNERS,
+        HP_COUNT
+    };
+
+    /// Number of ongoing-doctrine slots, of message icons and of text lines of each kind.
+    static constexpr int kSlotCount = 5;
+    /// The GUI window ID of the first window the HUD creates at run time.
+    static constexpr std::int32_t kFirstRunTimeWindowId = 3001;
+
+    /// Every window reference null, every list empty, every pulse idle, every timer done.
+    CPlayerHUD();
+    /// Destroys the members in reverse order; each running pulse stops first.
+    ~CPlayerHUD();
+    CPlayerHUD(const CPlayerHUD&) = delete;
+    CPlayerHUD& operator=(const CPlayerHUD&) = delete;
+
+    /// Builds the in-game screen under `hudSheet` (the layout's
+    /// "PlayerDefaultHUD") through `gui`, subscribes every HUD button's click
+    /// with `clicks` (the game's GUI callback) and keeps the windows the HUD
+    /// changes; ends with ResetDoctrineIcons. A GUI failure (a name the GUI
+    /// does not know, a name taken already) leaves with the GUI's exception;
+    /// the windows made until then stay.
+    void CreateWindows(TorvaneApi::IGUIInterface& gui, TorvaneApi::IGUIWindow& hudSheet, Core::IEventable& clicks);
+    /// One frame of `elapsedMilliseconds`: the icon pulses (once the screen
+    /// is built), then the level-up and press-and-hold banner timers.
+    void Update(std::int32_t elapsedMilliseconds);
+    /// A scene goes: hides the ongoing-doctrine windows and the
+    /// leaving-area banner and stops the centre banners' pulse. The
+    /// references and the doctrine slots stay.
+    void OnSceneUnloaded();
+    /// Hides the ten ongoing-doctrine windows and makes five free slots over them.
+    void ResetDoctrineIcons();
+    /// Hides the ten ongoing-doctrine windows.
+    void HideDoctrineIcons();
+    /// The GUI the screen was built on went away: every reference null,
+    /// every pulse idle and the doctrine slots empty, without a call to a
+    /// window (they are gone with their GUI).
+    void ReleaseWindows();
+
+    /// The kept window, or null before the build.
+    TorvaneApi::IGUIWindow* GetWindow(EHUDWindow window) const { return windows[window]; }
+    /// The kept window as a progress bar, or null (not built, or another kind).
+    TorvaneApi::IGUIProgressBar* GetProgressBar(EHUDWindow window) const;
+    /// Whether the in-game screen has been built ("TutorialWindowBig" is kept).
+    bool IsBuilt() const { return windows[HW_TUTORIAL_LINE] != nullptr; }
+    /// The GUI the screen was built on; null before a build.
+    TorvaneApi::IGUIInterface* GetGUI() const { return gui; }
+    /// The GUI name of a kept window.
+    static const char* GetWindowName(EHUDWindow window);
+    /// The GUI name of the window a pulse belongs to ("LevelUpImage" for the centre banners' pulse).
+    static const char* GetPulseWindowName(EHUDPulse pulse);
+
+    // --- the HUD's own state -------------------------------------------------
+
+    /// The five ongoing-doctrine slots (empty until ResetDoctrineIcons).
+    std::vector<HUDDoctrineSlot> DoctrineIconSlots;
+    /// The alpha pulse of "ResearchPointsIcon".
+    CGUIFader ResearchPointsPulse;
+    /// The GUI window ID the next run-time window of the HUD gets; only grows.
+    std::int32_t NextWindowId = kFirstRunTimeWindowId;
+    /// The alpha pulses of the pulsing windows, by EHUDPulse.
+    std::array<CGUIFader, HP_COUNT> IconPulses;
+    /// Runs out when the level-up banner is to go (done: no banner on a timer).
+    CEaseRamp LevelUpImageTimer;
+    /// Runs out when the press-and-hold banner is to go (done: no banner on a timer).
+    CEaseRamp PressAndHoldImageTimer;
+
+private:
+    /// Sets the reference of a kept window (builder only).
+    void Keep(EHUDWindow window, TorvaneApi::IGUIWindow* made) { windows[window] = made; }
+    /// Advances `timer` by the frame; when it runs out now, hides `banner`
+    /// (or, when null, the GUI's window `bannerName`) and stops the centre pulse.
+    void UpdateBannerTimer(CEaseRamp& timer, TorvaneApi::IGUIWindow* banner, const char* bannerName,
+                           std::int32_t elapsedMilliseconds);
+    /// The GUI's window of that name; null before the build or when the GUI has none.
+    TorvaneApi::IGUIWindow* FetchWindow(const char* name) const;
+
+    friend class CPlayerHUDBuilder;
+
+    std::array<TorvaneApi::IGUIWindow*, HW_COUNT> windows{};   ///< not owned; null until built
+    TorvaneApi::IGUIInterface* gui = nullptr;                   ///< the GUI the screen was built on
+};
+
+}
+
+#endif
