@@ -322,7 +322,8 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
         "Has MeshInstance0",                // the intro mode's set-up
         "Camera at -2611 1257 297",
         "Has MeshInstance1",
-        "the pickup hints: Initialize",
+        "OverlayAdd PickupItemUI",
+        "Show PickupItemUI",
         "the music manager: Initialize ",   // the scene's "Sound_effect_preset" is empty
         "the decals: Initialize",
         "the vegetation: Create",

@@ -195,6 +195,14 @@ public:
                 return overlay;
         throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No overlay " + name, "OverlayGet", "test", __LINE__);
     }
+    /// An overlay made anew is logged, and so is its showing.
+    TorvaneApi::IOverlay* OverlayAdd(const std::string& name) override
+    {
+        Note();
+        calls.push_back("OverlayAdd " + name);
+        made.push_back(std::make_unique<CRecordedOverlay>(calls, name));
+        return made.back().get();
+    }
     TorvaneApi::ICamera* CameraGet(std::string name) override
     {
         Note();
@@ -286,6 +294,7 @@ public:
     CRecordedOverlay crossHair;
     CRecordedOverlay lowHealth;
     CRecordedOverlay intro;
+    std::vector<std::unique_ptr<CRecordedOverlay>> made;   ///< OverlayAdd's
     CRecordedCamera camera;
     CRecordedCamera staged;            ///< "Camera0"
     bool hasStagedCamera = false;
