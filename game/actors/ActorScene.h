@@ -533,6 +533,10 @@ public:
     void AddBuildingMarker(TorvaneApi::IActor* building);
     /// The main camera found after the scene's load, or null.
     TorvaneApi::ICamera* GetMainCamera() const { return MainCamera; }
+    /// Whether the running game makes the HUD its GUI root sheet (the console's "gui").
+    bool GetShowGameGUI() const { return ShowGameGUI; }
+    /// Sets the player's pause toggle, which the HUD's pause button shows.
+    void SetPauseToggle(bool value) { PauseToggle = value; }
     /// Counts an enemy the main camera sees in this update (the count starts again each update).
     void CountVisibleEnemy() { ++VisibleEnemyCount; }
     /// How many enemies the main camera saw in this update so far.

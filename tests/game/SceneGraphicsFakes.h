@@ -176,7 +176,7 @@ public:
 };
 
 /// The scene's graphics: its lights, materials, mesh instances, the
-/// overlays "Weapon/CrossHairOverlay", "Dedaro/LowHealth" and "Dedaro/Intro",
+/// overlays "Weapon/CrossHairOverlay", "Dedaro/LowHealth", "Dedaro/Intro" and "Dedaro/Fade",
 /// the main camera and, once `staged` is set, the camera "Camera0"; what it
 /// is asked is logged, and a call outside the graphics context is marked.
 class CRecordedGraphics : public CStubGraphicsInterface
@@ -184,13 +184,13 @@ class CRecordedGraphics : public CStubGraphicsInterface
 public:
     explicit CRecordedGraphics(CCalls& theCalls)
         : calls(theCalls), crossHair(theCalls, "Weapon/CrossHairOverlay"), lowHealth(theCalls, "Dedaro/LowHealth"),
-          intro(theCalls, "Dedaro/Intro"), camera(theCalls), staged(theCalls)
+          intro(theCalls, "Dedaro/Intro"), fade(theCalls, "Dedaro/Fade"), camera(theCalls), staged(theCalls)
     {
     }
     TorvaneApi::IOverlay* OverlayGet(const std::string& name) override
     {
         Note();
-        for (CRecordedOverlay* overlay : {&crossHair, &lowHealth, &intro})
+        for (CRecordedOverlay* overlay : {&crossHair, &lowHealth, &intro, &fade})
             if (name == overlay->name)
                 return overlay;
         throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No overlay " + name, "OverlayGet", "test", __LINE__);
@@ -294,6 +294,7 @@ public:
     CRecordedOverlay crossHair;
     CRecordedOverlay lowHealth;
     CRecordedOverlay intro;
+    CRecordedOverlay fade;
     std::vector<std::unique_ptr<CRecordedOverlay>> made;   ///< OverlayAdd's
     CRecordedCamera camera;
     CRecordedCamera staged;            ///< "Camera0"
