@@ -28,6 +28,8 @@
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
 
 #include <algorithm>
@@ -177,7 +179,11 @@ void CActorScene::CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int
             other->ForgetPickupTarget(pickup);
     });
     SpawnEffect(kPickupItemSoundEffect, pickup->GetPosition(), nullptr, true, 0);
-    Lootables.RemoveFirst(pickup);
+    {
+        // The pickup hints read the lootables inside the rendered frame.
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
+        Lootables.RemoveFirst(pickup);
+    }
     pickup->SetVisible(false);
     if (ProjectPlace().IsEditorMode())
     {
