@@ -406,17 +406,23 @@ TEST_F(ItemsTest, APointsItemTheHintsFindInReachIsPickedUpAtTheScenesNextUpdate)
 {
     CSceneHints shown(*scene, logic);
     hero->RpgRecord.bloodCapacity = 500.0f;
-    for (const char* name : {"Vial", "Bandage"})
+    for (const char* name : {"Vial", "Bandage", "Knife"})
     {
         CItem* item = Make<CItem>(name, "PickupItem");
         ASSERT_NE(nullptr, item);
-        item->SetPropertyValue("Template", name == std::string("Vial") ? "Blood vial" : "Bandage");
-        item->SetPosition(CVector3(10.5f, ItemsFixture::kGround, 10.0f));
+        const std::string kind = name;
+        item->SetPropertyValue("Template", kind == "Vial" ? "Blood vial" : kind);
+        item->SetPosition(CVector3(kind == "Knife" ? 12.0f : 10.5f, ItemsFixture::kGround, 10.0f));
+        item->Stats.rarity = kind == "Knife" ? 2 : CItemStats::kUnrolled;
         scene->AddLootable(item);
     }
     shown.hints.Refresh();
     EXPECT_TRUE(Exists("Vial")) << "inside the frame nothing is picked up";
-    EXPECT_EQ(1u, shown.hints.CountHints()) << "the vial shows no hint";
+    EXPECT_EQ(2u, shown.hints.CountHints()) << "the vial shows no hint";
+    // The badge shows the item's rarity; one still to be rolled has none.
+    ASSERT_NE(nullptr, shown.graphics.Element("KnifeRarityContainerUI"));
+    EXPECT_EQ("Dedaro/LootIcons/RarityRare", shown.graphics.Element("KnifeRarityContainerUI")->material);
+    EXPECT_EQ(nullptr, shown.graphics.Element("BandageRarityContainerUI"));
     scene->TakeAutomaticPickups();
     EXPECT_FALSE(Exists("Vial"));
     EXPECT_GT(hero->RpgRecord.blood, 0.0f);
