@@ -247,7 +247,10 @@ void CActorScene::UpdatePlayerFrame(int elapsedMilliseconds)
     // the same section, so the player it reaches here stays whole.
     TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
     if (HumanPlayer != nullptr && IsEnabled() && !Released)
+    {
         HumanPlayer->Update(elapsedMilliseconds);
+        PickupItemUI.Update(elapsedMilliseconds);
+    }
 }
 
 int CActorScene::CurrentTimeOfDay()

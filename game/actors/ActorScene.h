@@ -38,6 +38,7 @@
 #include "game/units/WeaponRules.h"
 #include "game/world/DayNightCycleManager.h"
 #include "game/world/MusicManager.h"
+#include "game/world/PickupItemUI.h"
 #include "game/world/VegetationManager.h"
 
 #include "logic/Actor.h"
@@ -90,7 +91,8 @@ class CActorScene : public Axilane::CActor,
                     public IUnitScene,
                     public ISettingsScene,
                     public IWeaponRules,
-                    public IDedaroScene
+                    public IDedaroScene,
+                    public IPickupItemScene
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -550,6 +552,10 @@ public:
     void AddBuildingMarker(TorvaneApi::IActor* building);
     /// The main camera found after the scene's load, or null.
     TorvaneApi::ICamera* GetMainCamera() const { return MainCamera; }
+    /// Whether the running game makes the HUD its GUI root sheet (the console's "gui").
+    bool GetShowGameGUI() const { return ShowGameGUI; }
+    /// Sets the player's pause toggle, which the HUD's pause button shows.
+    void SetPauseToggle(bool value) { PauseToggle = value; }
     /// Counts an enemy the main camera sees in this update (the count starts again each update).
     void CountVisibleEnemy() { ++VisibleEnemyCount; }
     /// How many enemies the main camera saw in this update so far.
@@ -578,10 +584,19 @@ public:
     /// The unit collects the pickup actor (its reach reported with `extra`):
     /// the item goes to the unit as its type asks, the pickup leaves the world.
     virtual void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra);
-    /// The lootable the pickup display offers the unit: the nearest within
-    /// a pickup's reach (kPickupReach), or null. Until the display itself
-    /// comes with the HUD, this is how the pickup keys find their item.
-    TorvaneApi::IActor* GetPickupTarget(CBaseUnit* unit);
+    /// The pickup hints, whose target is the item the pickup keys take.
+    CPickupItemUI& GetPickupItemUI() { return PickupItemUI; }
+    /// The lootables as the pickup hints read them; each is picked up within kPickupReach.
+    std::vector<SPickupLoot> GetPickupLoot() override;
+    /// Where the player's unit stands and whether it drives; false without one.
+    bool GetPickupPlayer(TorvaneMath::CVector3& at, bool& driving) override;
+    /// The main camera.
+    TorvaneApi::ICamera* GetPickupCamera() override { return MainCamera; }
+    /// Keeps the object for the player's unit to pick up at the scene's next
+    /// update, on the game's thread: the hints find it inside the rendered frame.
+    void PickUpAutomatically(TorvaneApi::IActor* object) override;
+    /// The player's unit picks up the objects the hints kept for it.
+    void TakeAutomaticPickups();
     /// Lets the unit pick up the item the pickup display offers (`mouse`:
     /// asked by the mouse, not a key); the display offers only items in
     /// reach, so the unit collects it at once.
@@ -657,7 +672,9 @@ protected:
     CVegetationManager VegetationManager;
     CScenePathGrid PathGrid;
     CDayNightCycleManager DayNightCycle;
-    CSceneService PickupItemUI{"the pickup hints"};
+    CPickupItemUI PickupItemUI;
+    /// The objects the hints found the player's unit close enough to pick up.
+    TSceneList<TorvaneApi::IActor> AutomaticPickups;
     TSceneList<Axilane::CActor> PlayerActors;
     Axilane::CActor* HumanPlayer = nullptr;
     TorvaneMath::CVector3 PlayerStartPosition;

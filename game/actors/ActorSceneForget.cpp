@@ -83,6 +83,8 @@ void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
         ForgetIn(CoverAreas, static_cast<const CAICoverArea*>(area));
     ForgetIn(Lootables, static_cast<const TorvaneApi::IActor*>(actor));
     ForgetIn(ParkedPickups, static_cast<const TorvaneApi::IActor*>(actor));
+    ForgetIn(AutomaticPickups, static_cast<const TorvaneApi::IActor*>(actor));
+    PickupItemUI.ForgetObject(actor);
     if (auto* plain = dynamic_cast<Axilane::CActor*>(actor))
     {
         for (TSceneList<Axilane::CActor>* list :

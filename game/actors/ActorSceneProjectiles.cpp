@@ -24,9 +24,12 @@
 #include "game/units/Projectile.h"
 #include "game/units/ScenePickupItem.h"
 #include "game/units/Weapon.h"
+#include "game/world/items/Item.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
 
 #include <algorithm>
@@ -69,6 +72,13 @@ void WriteProjectilesLog(const std::string& line, Core::LOG_MESSAGE_TYPE type)
         log->Write(line + "\n", type);
 }
 
+/// Says once that collected items take no place in an inventory yet.
+void NoteInventoryAbsent()
+{
+    WriteGameLogOnce("Not in the game yet, so collected items take no inventory place: the party's inventory",
+                     Core::LMT_INFO);
+}
+
 /// The record's integer "Type"; 0 when it has none.
 int ItemType(Core::CPropertiesCollection& record)
 {
@@ -87,13 +97,53 @@ int ItemType(Core::CPropertiesCollection& record)
 // ---------------------------------------------------------------------------
 // pickups
 
-TorvaneApi::IActor* CActorScene::GetPickupTarget(CBaseUnit* unit)
+std::vector<SPickupLoot> CActorScene::GetPickupLoot()
 {
+    std::vector<SPickupLoot> loot;
+    Lootables.ForEach([&loot](TorvaneApi::IActor* lootable) {
+        SPickupLoot read;
+        read.object = lootable;
+        read.range = kPickupReach;
+        auto* item = dynamic_cast<IScenePickupItem*>(lootable);
+        if (Core::CPropertiesCollection* record = item != nullptr ? item->GetItemRecord() : nullptr)
+        {
+            read.hasRecord = true;
+            read.type = ItemType(*record);
+            read.description = record->GetPropertyValue("Description");
+        }
+        // A rarity still to be rolled shows no badge.
+        if (auto* rolled = dynamic_cast<CItem*>(lootable))
+            read.rarity = rolled->Stats.rarity >= 0 && rolled->Stats.rarity <= 3 ? rolled->Stats.rarity : 0;
+        loot.push_back(std::move(read));
+    });
+    return loot;
+}
+
+bool CActorScene::GetPickupPlayer(TorvaneMath::CVector3& at, bool& driving)
+{
+    CBaseUnit* unit = GetPlayerUnit();
     if (unit == nullptr)
-        return nullptr;
-    CPairList found;
-    FindLootablesInRange(std::string(), kPickupReach, unit, found);
-    return found.empty() ? nullptr : found.front().second;
+        return false;
+    at = unit->GetPosition();
+    driving = unit->Vehicle != nullptr;
+    return true;
+}
+
+void CActorScene::PickUpAutomatically(TorvaneApi::IActor* object) { AutomaticPickups.AppendUnique(object); }
+
+void CActorScene::TakeAutomaticPickups()
+{
+    std::vector<TorvaneApi::IActor*> taken;
+    AutomaticPickups.ForEach([&taken](TorvaneApi::IActor* object) { taken.push_back(object); });
+    if (taken.empty())
+        return;
+    AutomaticPickups.Clear();
+    for (TorvaneApi::IActor* object : taken)
+    {
+        // A pick-up may take another kept object out of the world: it is then forgotten.
+        if (Lootables.Contains(object))
+            PickUpItem(GetPlayerUnit(), object, true);
+    }
 }
 
 void CActorScene::PickUpItem(CBaseUnit* unit, TorvaneApi::IActor* item, bool)
@@ -111,7 +161,7 @@ void CActorScene::CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int
     // The party's inventory (room, stacking, storing) and the HUD's weapon
     // panel join with the inventory; until then every item fits.
     if (TakesInventoryPlace(type))
-        PickupItemUI.Reach();
+        NoteInventoryAbsent();
     if (type == 1 && unit->GetCurrentWeapon() == nullptr)
         unit->EquipWeaponItem(pickup);
     if (!item->ApplyToUnit(unit))
@@ -122,14 +172,18 @@ void CActorScene::CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int
         if (type != 6)
             return;
         if (std::rand() % 101 + 1 < 25)
-            PickupItemUI.Reach();
+            NoteInventoryAbsent();
     }
     Units.ForEach([unit, pickup](CBaseUnit* other) {
         if (other != unit)
             other->ForgetPickupTarget(pickup);
     });
     SpawnEffect(kPickupItemSoundEffect, pickup->GetPosition(), nullptr, true, 0);
-    Lootables.RemoveFirst(pickup);
+    {
+        // The pickup hints read the lootables inside the rendered frame.
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
+        Lootables.RemoveFirst(pickup);
+    }
     pickup->SetVisible(false);
     if (ProjectPlace().IsEditorMode())
     {

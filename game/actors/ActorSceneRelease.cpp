@@ -138,6 +138,7 @@ void CActorScene::ReleaseActorLists()
                 spawner->DestroySpawnedUnits();
         });
     PickupItemUI.Release();
+    AutomaticPickups.Clear();
     ReleaseEach(Units, [this](CBaseUnit* unit) {
         if (!IsReleasedUnitType(unit->GetTypeName()))
             return;

@@ -21,6 +21,8 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendArea.h"
 
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
 
 #include <algorithm>
@@ -162,9 +164,18 @@ void CActorScene::RemoveUnit(CBaseUnit* unit)
     SpotsListed = false;
 }
 
-void CActorScene::AddLootable(TorvaneApi::IActor* actor) { Lootables.AppendUnique(actor); }
+// The pickup hints read the lootables inside the rendered frame.
+void CActorScene::AddLootable(TorvaneApi::IActor* actor)
+{
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
+    Lootables.AppendUnique(actor);
+}
 
-void CActorScene::RemoveLootable(TorvaneApi::IActor* actor) { Lootables.RemoveFirst(actor); }
+void CActorScene::RemoveLootable(TorvaneApi::IActor* actor)
+{
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> frame(EngineApis().GetGraphics());
+    Lootables.RemoveFirst(actor);
+}
 
 void CActorScene::ReviveUnit(CBaseUnit* unit)
 {

@@ -48,6 +48,7 @@ void CActorScene::Update(int elapsedMilliseconds)
     // engine's lock order), so no frame reads a node half written.
     TorvaneApi::CHeldContext<TorvaneApi::ILogicInterface> logicHeld(EngineApis().GetLogic());
     TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> graphicsHeld(EngineApis().GetGraphics());
+    TakeAutomaticPickups();
     // The step is never below 1 (the setter refuses it), so the loop ends.
     const int step = UpdateStep > 0 ? UpdateStep : kDefaultUpdateStep;
     gSliceAccumulator += elapsedMilliseconds;

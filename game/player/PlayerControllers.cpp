@@ -772,13 +772,16 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
 
 void CPlayerBirdsEyeController::PickUpOfferedItem(CBaseUnit& unit, bool mouse)
 {
-    // The pickup display that names the item in reach, and refreshes once
-    // it is taken, joins with the HUD; the scene offers the item meanwhile.
-    NoteControllerAbsent("the pickup display");
     if (scene == nullptr)
         return;
-    if (TorvaneApi::IActor* item = scene->GetPickupTarget(&unit))
+    // The item is the one whose hint blinks; once it is taken the hints
+    // show at once what is left.
+    CPickupItemUI& hints = scene->GetPickupItemUI();
+    if (TorvaneApi::IActor* item = hints.GetTargetItem())
+    {
         scene->PickUpItem(&unit, item, mouse);
+        hints.Refresh();
+    }
 }
 
 void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)

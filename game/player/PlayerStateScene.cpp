@@ -45,4 +45,16 @@ void CPlayerStateScene::PausedUpdate(int elapsedMilliseconds)
         scene->PausedUpdate(elapsedMilliseconds);
 }
 
+bool CPlayerStateScene::ShowsGameGUI() const
+{
+    CActorScene* scene = Scene();
+    return scene != nullptr && scene->GetShowGameGUI();
+}
+
+void CPlayerStateScene::ClearPauseToggle()
+{
+    if (CActorScene* scene = Scene())
+        scene->SetPauseToggle(false);
+}
+
 }

@@ -33,6 +33,10 @@ public:
     void Update(int elapsedMilliseconds) override;
     /// The scene's paused update (music and game mode).
     void PausedUpdate(int elapsedMilliseconds) override;
+    /// The current scene actor's switch of its HUD sheet; false without one.
+    bool ShowsGameGUI() const override;
+    /// Clears the current scene actor's pause toggle.
+    void ClearPauseToggle() override;
 
 private:
     /// The current scene actor, or null.

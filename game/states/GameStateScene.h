@@ -5,8 +5,9 @@
 // raw key and mouse events in every state that does not take them itself,
 // and switching weapons on the middle mouse button) and the scene's updates
 // (the running game's, and the paused one: music and game mode keep going
-// while the game is paused). The machine holds one while a scene is loaded
-// and none otherwise.
+// while the game is paused), and the scene actor's two HUD flags, which the
+// running game reads and clears. The machine holds one while a scene is
+// loaded and none otherwise.
 
 #include "game/input/InputEventCopy.h"
 
@@ -33,6 +34,12 @@ public:
     virtual void Update(int elapsedMilliseconds) = 0;
     /// The scene's update while the game is paused.
     virtual void PausedUpdate(int elapsedMilliseconds) = 0;
+    /// Whether the running game shows its HUD sheet as the GUI's root (the
+    /// console's "gui" switch); false without a scene actor.
+    virtual bool ShowsGameGUI() const { return false; }
+    /// Clears the player's pause toggle, which the HUD's pause button
+    /// shows; nothing without a scene actor.
+    virtual void ClearPauseToggle() {}
 };
 
 }

@@ -322,7 +322,8 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
         "Has MeshInstance0",                // the intro mode's set-up
         "Camera at -2611 1257 297",
         "Has MeshInstance1",
-        "the pickup hints: Initialize",
+        "OverlayAdd PickupItemUI",
+        "Show PickupItemUI",
         "the decals: Initialize",
         // The paged trees of the five tree meshes; the scene has no grass layers.
         "PagedGeometryAdd Trees 15 (-50 -50 50 50) MainCamera",

@@ -52,6 +52,7 @@ public:
     using CActorScene::EffectPool;
     using CActorScene::ItemContainers;
     using CActorScene::Lootables;
+    using CActorScene::MainCamera;
 };
 
 /// The main character with a plain weapon to put in its hands.

@@ -16,6 +16,7 @@
 #include "game/rpg/ItemStats.h"
 
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/PickupHintFakes.h"
 #include "tests/support/HeadlessFacade.h"
 
 #include <Core/CoreException.h>
@@ -322,6 +323,34 @@ TEST_F(ItemsTest, AnItemThePlayersUnitPicksUpLeavesTheWorldAndItsRoundsReachTheU
     EXPECT_LE(count, 30);
 }
 
+/// The scene's pickup hints drawn with graphics and a GUI of the test's,
+/// over a camera looking down on the player's unit; released at the end.
+class CSceneHints
+{
+public:
+    CSceneHints(ItemsFixture::CItemsScene& theScene, TorvaneApi::ILogicInterface* logic)
+        : scene(theScene), hints(theScene.GetPickupItemUI())
+    {
+        apis.logic = logic;
+        apis.graphics = &graphics;
+        apis.gui = &gui;
+        scene.MainCamera = &camera;
+        hints.Initialize(scene);
+    }
+    ~CSceneHints()
+    {
+        hints.Release();
+        scene.MainCamera = nullptr;
+    }
+
+    PickupHintFakes::CGraphics graphics;
+    PickupHintFakes::CGui gui;
+    PickupHintFakes::CCamera camera;
+    GameFaceFakes::CHandedApis apis;
+    ItemsFixture::CItemsScene& scene;
+    Ashgrave::CPickupItemUI& hints;
+};
+
 TEST_F(ItemsTest, ThePickupKeyTakesTheNearestItemInReachAndLeavesTheOnesBeyondIt)
 {
     const int kPickupKey = 18;
@@ -332,8 +361,13 @@ TEST_F(ItemsTest, ThePickupKeyTakesTheNearestItemInReachAndLeavesTheOnesBeyondIt
     actorPlayer.SetControlledUnit(hero.get());
     actorPlayer.SetController(&controller);
     controller.Attach(&actorPlayer);
+    // The key takes the item whose hint blinks; the hints refresh before
+    // each press as the frames would.
+    CSceneHints shown(*scene, logic);
+    Ashgrave::CPickupItemUI& hints = shown.hints;
     unsigned int time = 1000;
     auto press = [&] {
+        hints.Refresh();
         Ashgrave::SKeyEvent event;
         event.code = kPickupKey;
         event.state = 2;
@@ -364,7 +398,37 @@ TEST_F(ItemsTest, ThePickupKeyTakesTheNearestItemInReachAndLeavesTheOnesBeyondIt
     press();
     EXPECT_EQ((std::vector<bool>{false, true}), (std::vector<bool>{Exists("Farther"), Exists("Beyond")}))
         << "the box beyond reach stays where it lies";
+    EXPECT_EQ(1u, hints.CountHints()) << "the box beyond reach still shows its hint";
     actorPlayer.SetController(nullptr);
+}
+
+TEST_F(ItemsTest, APointsItemTheHintsFindInReachIsPickedUpAtTheScenesNextUpdate)
+{
+    CSceneHints shown(*scene, logic);
+    hero->RpgRecord.bloodCapacity = 500.0f;
+    for (const char* name : {"Vial", "Bandage", "Knife"})
+    {
+        CItem* item = Make<CItem>(name, "PickupItem");
+        ASSERT_NE(nullptr, item);
+        const std::string kind = name;
+        item->SetPropertyValue("Template", kind == "Vial" ? "Blood vial" : kind);
+        item->SetPosition(CVector3(kind == "Knife" ? 12.0f : 10.5f, ItemsFixture::kGround, 10.0f));
+        item->Stats.rarity = kind == "Knife" ? 2 : CItemStats::kUnrolled;
+        scene->AddLootable(item);
+    }
+    shown.hints.Refresh();
+    EXPECT_TRUE(Exists("Vial")) << "inside the frame nothing is picked up";
+    EXPECT_EQ(2u, shown.hints.CountHints()) << "the vial shows no hint";
+    // The badge shows the item's rarity; one still to be rolled has none.
+    ASSERT_NE(nullptr, shown.graphics.Element("KnifeRarityContainerUI"));
+    EXPECT_EQ("Dedaro/LootIcons/RarityRare", shown.graphics.Element("KnifeRarityContainerUI")->material);
+    EXPECT_EQ(nullptr, shown.graphics.Element("BandageRarityContainerUI"));
+    scene->TakeAutomaticPickups();
+    EXPECT_FALSE(Exists("Vial"));
+    EXPECT_GT(hero->RpgRecord.blood, 0.0f);
+    EXPECT_TRUE(Exists("Bandage")) << "only points items go of themselves";
+    scene->TakeAutomaticPickups();
+    EXPECT_TRUE(Exists("Bandage"));
 }
 
 // --- the look -----------------------------------------------------------------------------

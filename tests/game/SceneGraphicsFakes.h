@@ -373,7 +373,7 @@ public:
 };
 
 /// The scene's graphics: its lights, materials, mesh instances, the
-/// overlays "Weapon/CrossHairOverlay", "Dedaro/LowHealth" and "Dedaro/Intro",
+/// overlays "Weapon/CrossHairOverlay", "Dedaro/LowHealth", "Dedaro/Intro" and "Dedaro/Fade",
 /// the main camera and, once `staged` is set, the camera "Camera0"; what it
 /// is asked is logged, and a call outside the graphics context is marked.
 class CRecordedGraphics : public CStubGraphicsInterface
@@ -381,16 +381,24 @@ class CRecordedGraphics : public CStubGraphicsInterface
 public:
     explicit CRecordedGraphics(CCalls& theCalls)
         : calls(theCalls), crossHair(theCalls, "Weapon/CrossHairOverlay"), lowHealth(theCalls, "Dedaro/LowHealth"),
-          intro(theCalls, "Dedaro/Intro"), camera(theCalls), staged(theCalls)
+          intro(theCalls, "Dedaro/Intro"), fade(theCalls, "Dedaro/Fade"), camera(theCalls), staged(theCalls)
     {
     }
     TorvaneApi::IOverlay* OverlayGet(const std::string& name) override
     {
         Note();
-        for (CRecordedOverlay* overlay : {&crossHair, &lowHealth, &intro})
+        for (CRecordedOverlay* overlay : {&crossHair, &lowHealth, &intro, &fade})
             if (name == overlay->name)
                 return overlay;
         throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No overlay " + name, "OverlayGet", "test", __LINE__);
+    }
+    /// An overlay made anew is logged, and so is its showing.
+    TorvaneApi::IOverlay* OverlayAdd(const std::string& name) override
+    {
+        Note();
+        calls.push_back("OverlayAdd " + name);
+        madeOverlays.push_back(std::make_unique<CRecordedOverlay>(calls, name));
+        return madeOverlays.back().get();
     }
     TorvaneApi::ICamera* CameraGet(std::string name) override
     {
@@ -553,6 +561,8 @@ public:
     CRecordedOverlay crossHair;
     CRecordedOverlay lowHealth;
     CRecordedOverlay intro;
+    CRecordedOverlay fade;
+    std::vector<std::unique_ptr<CRecordedOverlay>> madeOverlays;   ///< OverlayAdd's
     CRecordedCamera camera;
     CRecordedCamera staged;            ///< "Camera0"
     bool hasStagedCamera = false;

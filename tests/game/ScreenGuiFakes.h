@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ScreenFakes
@@ -176,6 +177,11 @@ public:
         calls.push_back("Cursor hidden");
     }
     bool MouseCursorIsVisible() override { return cursor; }
+    bool InjectMousePosition(float atX, float atY) override
+    {
+        mouse.emplace_back(atX, atY);
+        return true;
+    }
     float GetRenderAreaWidth() override { return 1281.0f; }
     float GetRenderAreaHeight() override { return 1023.0f; }
 
@@ -192,6 +198,7 @@ public:
     std::vector<std::string> calls;
     TorvaneApi::IGUIWindow* root = nullptr;
     bool cursor = false;
+    std::vector<std::pair<float, float>> mouse;   ///< where the cursor was put, in order
     int depth = 0;
     bool outsideContext = false;
 };

@@ -46,8 +46,13 @@ TEST_F(ScreenHudMovesTest, TheOverlayPiecesMoveInOrderAndTheSubtitlesNextOnlyAwa
     EXPECT_EQ(back.end(), std::find(back.begin(), back.end(), "SubtitlesNext"));
     EXPECT_EQ(9u, back.size());
     EXPECT_FALSE(gui.outsideContext);
-    // The missing pieces are each reported once, however often they are moved.
-    EXPECT_EQ(1, gameLog.Count("\"TutorialWindowBig\"")) << gameLog.Text();
+    // The missing pieces are each reported once for the whole game, however
+    // often they are moved: once here, unless the running game's screen of
+    // an earlier test moved them first.
+    const int reports = gameLog.Count("\"TutorialWindowBig\"");
+    EXPECT_LE(reports, 1) << gameLog.Text();
+    Ashgrave::AttachHUDOverlayWindows(&gui.Window("Inventory"));
+    EXPECT_EQ(reports, gameLog.Count("\"TutorialWindowBig\"")) << gameLog.Text();
 }
 
 TEST_F(ScreenHudMovesTest, TheQuestLinesMoveLineByLineAndTheTopCentreWindowAlone)

@@ -3,12 +3,20 @@
 #include "game/CurrentScene.h"
 #include "game/GameLog.h"
 #include "game/GameManager.h"
+#include "game/ProjectPlace.h"
+#include "game/module/GameScene.h"
+#include "game/rpg/GameEvent.h"
+#include "game/rpg/RpgGame.h"
 #include "game/states/GameStateScene.h"
 #include "game/states/GameStates.h"
+#include "game/states/screens/HudWindowMoves.h"
 #include "game/states/screens/ScreenCodes.h"
 #include "game/states/screens/ScreenFlow.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/UnitScene.h"
+
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/HeldContext.h>
 
 namespace Ashgrave
 {
@@ -18,6 +26,15 @@ namespace
 
 /// The key code of Return.
 constexpr int kReturnKey = 28;
+/// The quest reward window's button.
+constexpr int kRewardButton = 1021;
+/// The game event the running game raises as it is entered (outside the editor).
+constexpr int kRuntimeEnteredEvent = 82;
+/// The game mode number of the first episode, whose fade stays up.
+constexpr int kEpisode1GameMode = 8;
+
+const char* const kRuntimeFadeOverlay = "Dedaro/Fade";
+const char* const kQuestRewardWindow = "QuestRewardWindow";
 
 /// Says once that the running game does not have `part` yet.
 void NoteRuntimeAbsent(const std::string& part)
@@ -25,16 +42,44 @@ void NoteRuntimeAbsent(const std::string& part)
     WriteGameLogOnce("Not in the game yet, so the running game's steps of it do nothing: " + part, Core::LMT_INFO);
 }
 
+/// The states' side of the loaded scene, or null.
+IGameStateScene* StateScene() { return GetRPGGameManager().GetGameStates().GetLinks().GetScene(); }
+
 }
 
 void CGameRuntimeScreen::Enter(Core::CLogicState*)
 {
-    // The mouse cursor stays as the screen before left it: hidden here, it
-    // cost the player's camera its hold on a busy machine (the camera kept
-    // the scene's view after the story), and the cause is being traced.
-    GetRPGGameManager().PauseGame(false);
-    windows.ReleaseRootSheet(ScreenCodes::kHudSheet);
-    NoteRuntimeAbsent("the HUD, the minimap and the world map");
+    CGameManager& manager = GetRPGGameManager();
+    IGameScene* scene = CurrentScene().GetGameScene();
+    if (scene != nullptr && scene->HasGameMode() && scene->GetGameModeType() != kEpisode1GameMode)
+        overlays.Hide(kRuntimeFadeOverlay);
+    manager.PauseGame(false);
+    IGameStateScene* stateScene = StateScene();
+    if (stateScene != nullptr)
+        stateScene->ClearPauseToggle();
+    if (stateScene != nullptr && stateScene->ShowsGameGUI())
+    {
+        windows.ShowSheet(ScreenCodes::kHudSheet);
+    }
+    else
+    {
+        windows.ReleaseRootSheet(ScreenCodes::kHudSheet);
+        windows.Show(ScreenCodes::kHudSheet);
+    }
+    NoteRuntimeAbsent("the HUD's pause button and monster panel, the minimap and the world map");
+    if (!ProjectPlace().IsEditorMode())
+    {
+        const CGameEvent entered(kRuntimeEnteredEvent);
+        RpgGame().DispatchGameEvent(&entered);
+    }
+    TorvaneApi::IGUIWindow* hud = windows.Find(ScreenCodes::kHudSheet);
+    if (hud != nullptr)
+    {
+        windows.Guarded("entering", [hud] {
+            AttachHUDOverlayWindows(hud);
+            AttachQuestLineWindows(hud);
+        });
+    }
 }
 
 void CGameRuntimeScreen::Leave(Core::CLogicState*)
@@ -42,22 +87,63 @@ void CGameRuntimeScreen::Leave(Core::CLogicState*)
     if (IUnitScene* scene = CurrentScene().GetUnitScene())
         if (CBaseUnit* unit = scene->GetPlayerUnit())
             unit->StopAllActions(false);
+    windows.HideSheet(ScreenCodes::kHudSheet);
 }
 
 void CGameRuntimeScreen::Update(int elapsedMilliseconds)
 {
-    if (IGameStateScene* scene = GetRPGGameManager().GetGameStates().GetLinks().GetScene())
+    if (IGameStateScene* scene = StateScene())
         scene->Update(elapsedMilliseconds);
+    if (TorvaneApi::IGUIInterface* gui = CScreenWindows::GUI())
+    {
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        gui->InjectMousePosition(gui->GetRenderAreaWidth() * 0.5f, gui->GetRenderAreaHeight() * 0.5f);
+    }
 }
 
 void CGameRuntimeScreen::OnKeyEvent(const SKeyEvent& event)
 {
     if (event.code == kReturnKey)
     {
-        NoteRuntimeAbsent("the quest reward window");
+        CloseQuestRewardWindow();
         return;
     }
     PassKeyToPlayer(event);
+}
+
+void CGameRuntimeScreen::OnGUIEvent(int id, int widgetId)
+{
+    if (id != ScreenCodes::kClick)
+        return;
+    switch (widgetId)
+    {
+    case kRewardButton:
+        CloseQuestRewardWindow();
+        break;
+    case ScreenCodes::kYes:
+    case ScreenCodes::kNo:
+        NoteRuntimeAbsent("the party's pending actions, which the confirmation window answers");
+        break;
+    default:
+        break;
+    }
+}
+
+void CGameRuntimeScreen::CloseQuestRewardWindow()
+{
+    bool present = false;
+    if (TorvaneApi::IGUIInterface* gui = CScreenWindows::GUI())
+    {
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        present = gui->IsWindowPresent(kQuestRewardWindow);
+    }
+    if (present)
+    {
+        GetRPGGameManager().PauseGame(false);
+        windows.Hide(kQuestRewardWindow);
+        windows.ShowMouseCursor(false);
+    }
+    NoteRuntimeAbsent("the queue of quest rewards");
 }
 
 }

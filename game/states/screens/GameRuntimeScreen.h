@@ -2,15 +2,24 @@
 #define ASHGRAVE_GAMERUNTIMESCREEN_H
 
 // The screen of the running game ("GameRuntime"): entering it resumes the
-// game; each frame it updates the scene (and so its units, spawners and
-// game mode); leaving it stops the player's unit where it stands. Keys go on
-// to the player, except Return, which belongs to the quest reward window.
-// The game shows no HUD yet, so the running game has no root sheet: the
-// sheet of the screen before it (the story's pages) goes.
-// The HUD, the minimap, the world map and the reward window are not in the
-// game yet: the screen says so once in the game's log.
+// game and puts the HUD's sheet "PlayerDefaultHUD" up (as the GUI's root
+// unless the console switched the game's GUI off), with the HUD pieces
+// other screens borrowed moved back under it; each frame it updates the
+// scene (and so its units, spawners and game mode) and keeps the GUI's
+// cursor at the centre of the render area, where the player's camera
+// steers from; leaving it stops the player's unit where it stands and
+// takes the HUD's sheet down. Keys go on to the player, except Return,
+// which closes the quest reward window, as its button does.
+//
+// The mouse cursor stays as the screen before left it: hidden on entry, it
+// cost the player's camera its hold on a busy machine (the camera kept the
+// scene's view after the story), and the cause is being traced.
+// The HUD's own panels, the minimap, the world map, the queue of quest
+// rewards and the party's pending actions are not in the game yet: the
+// screen says so once in the game's log.
 
 #include "game/states/GameScreen.h"
+#include "game/states/screens/ScreenOverlays.h"
 #include "game/states/screens/ScreenWindows.h"
 
 namespace Ashgrave
@@ -20,17 +29,23 @@ namespace Ashgrave
 class CGameRuntimeScreen : public IGameScreen
 {
 public:
-    /// Resumes the game and clears the root sheet.
+    /// Resumes the game and shows the HUD's sheet.
     void Enter(Core::CLogicState* previous) override;
-    /// Stops the player's unit's running actions.
+    /// Stops the player's unit's running actions and hides the HUD's sheet.
     void Leave(Core::CLogicState* next) override;
-    /// The scene's update with the same milliseconds.
+    /// The scene's update with the same milliseconds; the cursor to the centre.
     void Update(int elapsedMilliseconds) override;
-    /// Every key but Return to the player.
+    /// Return closes the quest reward window; every other key to the player.
     void OnKeyEvent(const SKeyEvent& event) override;
+    /// The reward window's button and the confirmation window's answers.
+    void OnGUIEvent(int id, int widgetId) override;
 
 private:
+    /// Resumes the game and hides the quest reward window, when there is one.
+    void CloseQuestRewardWindow();
+
     CScreenWindows windows;
+    CScreenOverlays overlays;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "game/states/screens/CutSceneScreen.h"
 #include "game/states/screens/FadeScreen.h"
 #include "game/states/screens/GameRuntimeScreen.h"
+#include "game/states/screens/InGameMenuScreen.h"
 #include "game/states/screens/LeaderboardsScreen.h"
 #include "game/states/screens/MainMenuScreen.h"
 #include "game/states/screens/PlayMenuScreen.h"
@@ -33,6 +34,7 @@ void PlugGameScreens(CGameStates& states)
     states.SetScreen("YesNoState", std::make_unique<CYesNoScreen>());
     states.SetScreen("Credits", std::make_unique<CCreditsScreen>());
     states.SetScreen("GameRuntime", std::make_unique<CGameRuntimeScreen>());
+    states.SetScreen("InGameMenu", std::make_unique<CInGameMenuScreen>());
 }
 
 }

@@ -540,6 +540,65 @@ public:
     void RemoveChild(std::string) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayPanelElement::RemoveChild", __LINE__); }
 };
 
+class CStubOverlayBorderPanelElement : public TorvaneApi::IOverlayBorderPanelElement
+{
+public:
+    IGraphicsInterface* GetParent() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetParent", __LINE__); }
+    void Show() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::Show", __LINE__); }
+    void Hide() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::Hide", __LINE__); }
+    void SetEnabled(bool) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetEnabled", __LINE__); }
+    bool IsVisible() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::IsVisible", __LINE__); }
+    bool IsEnabled() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::IsEnabled", __LINE__); }
+    void SetDimensions(float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetDimensions", __LINE__); }
+    void SetPosition(float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetPosition", __LINE__); }
+    void SetWidth(float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetWidth", __LINE__); }
+    void SetHeight(float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetHeight", __LINE__); }
+    void SetLeft(float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetLeft", __LINE__); }
+    void SetTop(float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetTop", __LINE__); }
+    float GetWidth() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetWidth", __LINE__); }
+    float GetHeight() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetHeight", __LINE__); }
+    float GetLeft() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetLeft", __LINE__); }
+    float GetTop() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetTop", __LINE__); }
+    void SetMaterialName(std::string) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetMaterialName", __LINE__); }
+    std::string GetMaterialName() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetMaterialName", __LINE__); }
+    void SetCaption(std::string) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetCaption", __LINE__); }
+    void SetWideCaption(std::wstring) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetWideCaption", __LINE__); }
+    std::string GetCaption() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetCaption", __LINE__); }
+    std::wstring GetWideCaption() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetWideCaption", __LINE__); }
+    void SetColour(const CColourValue&) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetColour", __LINE__); }
+    CColourValue GetColour() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetColour", __LINE__); }
+    void SetMetricsMode(METRICS_MODE) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetMetricsMode", __LINE__); }
+    METRICS_MODE GetMetricsMode() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetMetricsMode", __LINE__); }
+    void SetHorizontalAllignement(HORIZONTAL_ALLIGNEMENT) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetHorizontalAllignement", __LINE__); }
+    HORIZONTAL_ALLIGNEMENT GetHorizontalAllignement() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetHorizontalAllignement", __LINE__); }
+    void SetVerticalAllignement(VERTICAL_ALLIGNEMENT) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::SetVerticalAllignement", __LINE__); }
+    VERTICAL_ALLIGNEMENT GetVerticalAllignement() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayContainer::GetVerticalAllignement", __LINE__); }
+    void SetTiling(float, float, unsigned short) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetTiling", __LINE__); }
+    float GetTileX() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::GetTileX", __LINE__); }
+    float GetTileY() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::GetTileY", __LINE__); }
+    void SetUV(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetUV", __LINE__); }
+    void SetTransparent(bool) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetTransparent", __LINE__); }
+    bool GetTransparent() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::GetTransparent", __LINE__); }
+    void AddChild(IOverlayTextAreaElement*) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::AddChild", __LINE__); }
+    void AddChild(IOverlayPanelElement*) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::AddChild", __LINE__); }
+    void AddChild(IOverlayBorderPanelElement*) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::AddChild", __LINE__); }
+    void RemoveChild(std::string) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::RemoveChild", __LINE__); }
+    void SetBorderSize(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetBorderSize", __LINE__); }
+    float GetBorderLeftSize() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::GetBorderLeftSize", __LINE__); }
+    float GetBorderRightSize() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::GetBorderRightSize", __LINE__); }
+    float GetBorderTopSize() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::GetBorderTopSize", __LINE__); }
+    float GetBorderBottomSize() override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::GetBorderBottomSize", __LINE__); }
+    void SetBorderMaterialName(std::string) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetBorderMaterialName", __LINE__); }
+    void SetTopLeftBorderUV(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetTopLeftBorderUV", __LINE__); }
+    void SetTopRightBorderUV(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetTopRightBorderUV", __LINE__); }
+    void SetTopBorderUV(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetTopBorderUV", __LINE__); }
+    void SetLeftBorderUV(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetLeftBorderUV", __LINE__); }
+    void SetRightBorderUV(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetRightBorderUV", __LINE__); }
+    void SetBottomLeftBorderUV(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetBottomLeftBorderUV", __LINE__); }
+    void SetBottomRightBorderUV(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetBottomRightBorderUV", __LINE__); }
+    void SetBottomBorderUV(float, float, float, float) override { TestSupport::ThrowUnused("TorvaneApi::IOverlayBorderPanelElement::SetBottomBorderUV", __LINE__); }
+};
+
 class CStubOverlayTextAreaElement : public TorvaneApi::IOverlayTextAreaElement
 {
 public:
