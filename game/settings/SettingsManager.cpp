@@ -712,6 +712,8 @@ bool CSettingsManager::GetPostProcessBloom() { return GetPropertyValueAsBool("Po
 
 bool CSettingsManager::GetPostProcessDistortion() { return GetPropertyValueAsBool("Post_process_distortion"); }
 
+bool CSettingsManager::GetShadowedDecals() { return GetPropertyValueAsBool("Shadowed_decals"); }
+
 std::string CSettingsManager::ReadResolution(const std::string& value) const
 {
     std::string text = value;

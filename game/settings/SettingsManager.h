@@ -203,6 +203,8 @@ public:
     bool GetPostProcessBloom();
     /// True when the property "Post_process_distortion" is set.
     bool GetPostProcessDistortion();
+    /// True when the property "Shadowed_decals" is set.
+    bool GetShadowedDecals();
 
 private:
     class COptionRow;

@@ -324,7 +324,8 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
         "Has MeshInstance1",
         "the pickup hints: Initialize",
         "the music manager: Initialize ",   // the scene's "Sound_effect_preset" is empty
-        "the decals: Initialize",
+        "NodeAdd DecalManagerNode",         // the decals' node, kept out of the scene's saves
+        "SceneRoot adopts DecalManagerNode",
         "the vegetation: Create",
         "the vegetation: AddPlant Oak",
         "NodeRemove OakNode",
@@ -337,6 +338,8 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
     EXPECT_EQ(expected, calls);
 
     // What the steps left for the ones after them.
+    ASSERT_EQ(1u, graphics.madeNodes.size());
+    EXPECT_FALSE(graphics.madeNodes.front()->IsSerializable()) << "the decals' node";
     EXPECT_EQ(CVector3(4.0f, 0.0f, 2.0f), scene.GetPlayerStartPosition());
     EXPECT_EQ(&sun, scene.GetDayNightCycle().GetSun()) << "the light that is not managed";
     EXPECT_EQ(1, scene.GetDayNightCycle().GetWeatherApplications()) << "the intro applies its weather";

@@ -175,6 +175,16 @@ public:
     CVector3 direction;
 };
 
+/// A node the scene's graphics made, logging the children it adopts.
+class CRecordedNode : public LogicFakes::FakeNode
+{
+public:
+    CRecordedNode(CCalls& theCalls, const std::string& name) : FakeNode(name), calls(theCalls) {}
+    void AddChildNode(TorvaneApi::INode* child) override { calls.push_back(GetName() + " adopts " + child->GetName()); }
+
+    CCalls& calls;
+};
+
 /// The scene's graphics: its lights, materials, mesh instances, the
 /// overlays "Weapon/CrossHairOverlay", "Dedaro/LowHealth" and "Dedaro/Intro",
 /// the main camera and, once `staged` is set, the camera "Camera0"; what it
@@ -184,7 +194,7 @@ class CRecordedGraphics : public CStubGraphicsInterface
 public:
     explicit CRecordedGraphics(CCalls& theCalls)
         : calls(theCalls), crossHair(theCalls, "Weapon/CrossHairOverlay"), lowHealth(theCalls, "Dedaro/LowHealth"),
-          intro(theCalls, "Dedaro/Intro"), camera(theCalls), staged(theCalls)
+          intro(theCalls, "Dedaro/Intro"), camera(theCalls), staged(theCalls), sceneRoot(theCalls, "SceneRoot")
     {
     }
     TorvaneApi::IOverlay* OverlayGet(const std::string& name) override
@@ -249,6 +259,27 @@ public:
         Note();
         calls.push_back("NodeRemove " + node->GetName());
     }
+    /// Every name is free.
+    std::string NodeGetUniqueName(std::string name) override
+    {
+        Note();
+        return name;
+    }
+    TorvaneApi::INode* NodeAdd(std::string name) override
+    {
+        Note();
+        calls.push_back("NodeAdd " + name);
+        madeNodes.push_back(std::make_unique<CRecordedNode>(calls, name));
+        return madeNodes.back().get();
+    }
+    /// Only the scene's root.
+    TorvaneApi::INode* NodeGet(std::string name) override
+    {
+        Note();
+        if (name != "SceneRoot")
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No node " + name, "NodeGet", "test", __LINE__);
+        return &sceneRoot;
+    }
     /// No node carries a scene state.
     std::vector<TorvaneApi::INode*> NodeGetAll() override
     {
@@ -296,6 +327,8 @@ public:
     std::vector<TorvaneApi::IMaterial*> materials;
     std::vector<TorvaneApi::IMeshInstance*> instances;
     std::string refusedAnimation;
+    CRecordedNode sceneRoot;
+    std::vector<std::unique_ptr<CRecordedNode>> madeNodes;   ///< NodeAdd's, in order
 };
 
 }
