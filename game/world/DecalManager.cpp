@@ -25,24 +25,24 @@ namespace
 using TorvaneMath::CVector3;
 
 /// Every section of the run takes the next number, across scenes.
-int gSectionCounter = 0;
+int gDecalSectionCounter = 0;
 
 /// The vertices a section is made ready for: a little over 50 quads.
-const unsigned int kSectionVertexEstimate = 201;
+const unsigned int kDecalVertexEstimate = 201;
 
 /// The helper nodes, by the suffix of the section's name: the root, then corners 1-4.
-const char* const kHelperRootSuffix = "HelperNodeRoot";
-const char* const kHelperSuffixes[4] = {"HelperNode1", "HelperNode2", "HelperNode3", "HelperNode4"};
+const char* const kDecalHelperRoot = "HelperNodeRoot";
+const char* const kDecalHelpers[4] = {"HelperNode1", "HelperNode2", "HelperNode3", "HelperNode4"};
 
 /// Where a corner lies, as signs of the half side: (x, z) local to the root helper.
-const float kCornerSigns[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+const float kDecalCornerSigns[4][2] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
 /// The texture corner (du, dv) of each corner.
-const float kCornerTexture[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+const float kDecalCornerTexture[4][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
 /// One atlas cell's share of the texture (a little under a third).
-const float kAtlasCell = 0.33f;
+const float kDecalAtlasCell = 0.33f;
 
-const CVector3 kUp(0.0f, 1.0f, 0.0f);
-const CVector3 kOrigin(0.0f, 0.0f, 0.0f);
+const CVector3 kDecalNormal(0.0f, 1.0f, 0.0f);
+const CVector3 kDecalRest(0.0f, 0.0f, 0.0f);
 
 /// Queue group 40 casts and receives shadows as the settings say, without
 /// splitting its passes by lighting or by shadow receipt.
@@ -66,14 +66,14 @@ CDecalGroup::CDecalGroup(TorvaneApi::IGraphicsInterface& theGraphics, TorvaneApi
 {
 }
 
-int CDecalGroup::NextSectionNumber() { return gSectionCounter; }
+int CDecalGroup::NextSectionNumber() { return gDecalSectionCounter; }
 
 void CDecalGroup::Initialize(const std::string& texture, int queueGroup)
 {
     textureName = texture;
     char name[32];
-    std::snprintf(name, sizeof name, "DecalSection%d", gSectionCounter);
-    ++gSectionCounter;
+    std::snprintf(name, sizeof name, "DecalSection%d", gDecalSectionCounter);
+    ++gDecalSectionCounter;
     sectionName = name;
 
     section = graphics.ManualObjectAdd(sectionName);
@@ -83,12 +83,12 @@ void CDecalGroup::Initialize(const std::string& texture, int queueGroup)
     section->SetRenderQueueGroup(static_cast<unsigned short>(queueGroup));
     if (queueGroup == kDecalQueueGroup)
         ApplyDecalQueueShadows(graphics);
-    section->EstimateVertexCount(kSectionVertexEstimate);
+    section->EstimateVertexCount(kDecalVertexEstimate);
     managerNode.AttachManualObject(section);
 
-    helperRoot = graphics.NodeAdd(sectionName + kHelperRootSuffix);
+    helperRoot = graphics.NodeAdd(sectionName + kDecalHelperRoot);
     for (std::size_t corner = 0; corner < helpers.size(); ++corner)
-        helpers[corner] = graphics.NodeAdd(sectionName + kHelperSuffixes[corner]);
+        helpers[corner] = graphics.NodeAdd(sectionName + kDecalHelpers[corner]);
     for (TorvaneApi::INode* helper : helpers)
         helperRoot->AddChildNode(helper);
     graphics.NodeGet("SceneRoot")->AddChildNode(helperRoot);
@@ -101,9 +101,9 @@ void CDecalGroup::AddDecal(const float* position, const float* size, const float
 
     // The helpers start from rest, so the turn below is the decal's alone.
     helperRoot->SetOrientation(TorvaneMath::CQuaternion());
-    helperRoot->SetPosition(kOrigin);
+    helperRoot->SetPosition(kDecalRest);
     for (TorvaneApi::INode* helper : helpers)
-        helper->SetPosition(kOrigin);
+        helper->SetPosition(kDecalRest);
     helperRoot->ForceUpdate(true, false);
 
     // A square of the mean size; a small random depth keeps overlapping
@@ -112,8 +112,9 @@ void CDecalGroup::AddDecal(const float* position, const float* size, const float
     const float jitter = static_cast<float>(random() % 1000) * 0.0001f;
     helperRoot->SetPosition(CVector3(position[0], position[1] - jitter, position[2]));
     for (std::size_t corner = 0; corner < helpers.size(); ++corner)
-        helpers[corner]->SetPosition(CVector3(kCornerSigns[corner][0] * half, 0.0f, kCornerSigns[corner][1] * half));
-    helperRoot->Rotate(kUp, TorvaneMath::CRadian(*angle * TorvaneMath::PI / 180.0f), TorvaneApi::GTS_WORLD);
+        helpers[corner]->SetPosition(
+            CVector3(kDecalCornerSigns[corner][0] * half, 0.0f, kDecalCornerSigns[corner][1] * half));
+    helperRoot->Rotate(kDecalNormal, TorvaneMath::CRadian(*angle * TorvaneMath::PI / 180.0f), TorvaneApi::GTS_WORLD);
     helperRoot->ForceUpdate(true, false);
     for (TorvaneApi::INode* helper : helpers)
         helper->ForceUpdate(true, false);
@@ -146,12 +147,12 @@ void CDecalGroup::Rebuild(bool tiled)
         for (std::size_t corner = 0; corner < entry.corners.size(); ++corner)
         {
             section->Position(entry.corners[corner]);
-            section->Normal(kUp);
-            const float du = kCornerTexture[corner][0];
-            const float dv = kCornerTexture[corner][1];
+            section->Normal(kDecalNormal);
+            const float du = kDecalCornerTexture[corner][0];
+            const float dv = kDecalCornerTexture[corner][1];
             if (tiled)
-                section->TextureCoord((static_cast<float>(entry.tile / 3) + du) * kAtlasCell,
-                                      (static_cast<float>(entry.tile % 3) + dv) * kAtlasCell);
+                section->TextureCoord((static_cast<float>(entry.tile / 3) + du) * kDecalAtlasCell,
+                                      (static_cast<float>(entry.tile % 3) + dv) * kDecalAtlasCell);
             else
                 section->TextureCoord(du, dv);
             ++emitted;

@@ -21,6 +21,7 @@
 #include <TorvaneMath/Vector3.h>
 
 #include <array>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>

@@ -22,16 +22,16 @@ const char* const CMaterialTints::kGlowMaterial = "barrel_interactable";
 namespace
 {
 
-const char* const kFresnelColour = "FresnelColour";
+const char* const kTintConstant = "FresnelColour";
 
 /// The ranks' tint lists 1-3: the suffix of their materials and their fixed colour.
-struct SRankTint
+struct STintRank
 {
     const char* suffix;
     TorvaneApi::CColourValue colour;
 };
 
-const SRankTint kRankTints[CMaterialTints::kTintListCount - 1] = {
+const STintRank kTintRanks[CMaterialTints::kTintListCount - 1] = {
     {"_leader", TorvaneApi::CColourValue(0.38f, 0.69f, 1.0f, 1.0f)},
     {"_miniboss", TorvaneApi::CColourValue(1.0f, 0.78f, 0.05f, 1.0f)},
     {"_boss", TorvaneApi::CColourValue(0.9f, 0.0f, 0.0f, 1.0f)}};
@@ -48,7 +48,7 @@ bool gGlowReturnToggle = false;
 
 /// The answer of a lookup, or null when the graphics interface has no such object.
 template <class Object>
-Object* Found(const std::function<Object*()>& lookup)
+Object* TintLookup(const std::function<Object*()>& lookup)
 {
     try
     {
@@ -61,7 +61,7 @@ Object* Found(const std::function<Object*()>& lookup)
 }
 
 /// Runs a step over the graphics module's objects; one it refuses is skipped.
-void Skipping(const std::function<void()>& step)
+void SkipRefusedTint(const std::function<void()>& step)
 {
     try
     {
@@ -74,16 +74,16 @@ void Skipping(const std::function<void()>& step)
 
 /// Every pass of every technique of the material, in order; what the
 /// material lacks or refuses is passed over.
-void ForEachPass(TorvaneApi::IMaterial& material, const std::function<void(TorvaneApi::IPass&)>& visit)
+void ForEachTintPass(TorvaneApi::IMaterial& material, const std::function<void(TorvaneApi::IPass&)>& visit)
 {
     std::uint16_t techniques = 0;
-    Skipping([&] { techniques = material.GetNumTechniques(); });
+    SkipRefusedTint([&] { techniques = material.GetNumTechniques(); });
     for (std::uint16_t index = 0; index < techniques; ++index)
-        Skipping([&] {
+        SkipRefusedTint([&] {
             TorvaneApi::ITechnique* technique = material.GetTechnique(index);
             const std::uint16_t passes = technique == nullptr ? 0 : technique->GetNumPasses();
             for (std::uint16_t at = 0; at < passes; ++at)
-                Skipping([&] {
+                SkipRefusedTint([&] {
                     if (TorvaneApi::IPass* pass = technique->GetPass(at))
                         visit(*pass);
                 });
@@ -104,7 +104,7 @@ void CMaterialTints::Initialize(TorvaneApi::IGraphicsInterface* theGraphics, boo
     const char* const paving[] = {kPavingMaterial};
     CollectTintPasses(paving, 1, "", tintPasses[0]);
     for (int rank = 0; rank < kTintListCount - 1; ++rank)
-        CollectTintPasses(kEliteMaterialStems, kEliteMaterialCount, kRankTints[rank].suffix, tintPasses[rank + 1]);
+        CollectTintPasses(kEliteMaterialStems, kEliteMaterialCount, kTintRanks[rank].suffix, tintPasses[rank + 1]);
     CollectWetPasses();
     glowColourA = graphics->AmbientLightGet();
     glowColourB = kGlowPeak;
@@ -124,10 +124,11 @@ void CMaterialTints::CollectTintPasses(const char* const* names, int count, cons
     for (int index = 0; index < count; ++index)
     {
         const std::string name = std::string(names[index]) + suffix;
-        TorvaneApi::IMaterial* material = Found<TorvaneApi::IMaterial>([&] { return graphics->MaterialGet(name); });
+        TorvaneApi::IMaterial* material =
+            TintLookup<TorvaneApi::IMaterial>([&] { return graphics->MaterialGet(name); });
         if (material == nullptr)
             continue;
-        ForEachPass(*material, [&](TorvaneApi::IPass& pass) {
+        ForEachTintPass(*material, [&](TorvaneApi::IPass& pass) {
             if (pass.GetFragmentProgramParameters() != nullptr)
                 passes.push_back(&pass);
         });
@@ -138,7 +139,7 @@ void CMaterialTints::CollectWetPasses()
 {
     for (TorvaneApi::IMaterial* material : graphics->MaterialGetAll())
         if (material != nullptr)
-            ForEachPass(*material, [&](TorvaneApi::IPass& pass) {
+            ForEachTintPass(*material, [&](TorvaneApi::IPass& pass) {
                 if (pass.GetIteratePerLight() && pass.GetFragmentProgramParameters() != nullptr)
                     wetPasses.push_back(&pass);
             });
@@ -148,13 +149,16 @@ void CMaterialTints::CollectGlowParameters()
 {
     for (const std::string& name : glowMaterialNames)
     {
-        TorvaneApi::IMaterial* material = Found<TorvaneApi::IMaterial>([&] { return graphics->MaterialGet(name); });
-        TorvaneApi::ITechnique* technique =
-            material == nullptr ? nullptr
-                                : Found<TorvaneApi::ITechnique>([&] { return material->GetTechnique("Default"); });
-        TorvaneApi::IPass* pass =
-            technique == nullptr ? nullptr : Found<TorvaneApi::IPass>([&] { return technique->GetPass("Emissive"); });
-        TorvaneApi::IGPUProgramParameters* parameters = pass == nullptr ? nullptr : pass->GetFragmentProgramParameters();
+        using TorvaneApi::IPass;
+        using TorvaneApi::ITechnique;
+        TorvaneApi::IMaterial* material =
+            TintLookup<TorvaneApi::IMaterial>([&] { return graphics->MaterialGet(name); });
+        ITechnique* technique =
+            material == nullptr ? nullptr : TintLookup<ITechnique>([&] { return material->GetTechnique("Default"); });
+        IPass* pass =
+            technique == nullptr ? nullptr : TintLookup<IPass>([&] { return technique->GetPass("Emissive"); });
+        TorvaneApi::IGPUProgramParameters* parameters =
+            pass == nullptr ? nullptr : pass->GetFragmentProgramParameters();
         if (parameters != nullptr)
             glowParameters.push_back(parameters);
     }
@@ -180,9 +184,9 @@ void CMaterialTints::ApplyTints(const TorvaneApi::CColourValue& ambient)
     const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
     for (int list = 0; list < kTintListCount; ++list)
     {
-        const TorvaneApi::CColourValue& colour = list == 0 ? ambient : kRankTints[list - 1].colour;
+        const TorvaneApi::CColourValue& colour = list == 0 ? ambient : kTintRanks[list - 1].colour;
         for (TorvaneApi::IPass* pass : tintPasses[list])
-            pass->GetFragmentProgramParameters()->SetNamedConstant(kFresnelColour, colour);
+            pass->GetFragmentProgramParameters()->SetNamedConstant(kTintConstant, colour);
     }
 }
 
@@ -203,7 +207,7 @@ void CMaterialTints::ResetInteractableGlow()
 void CMaterialTints::SetGlowColour(const TorvaneApi::CColourValue& colour)
 {
     for (TorvaneApi::IGPUProgramParameters* parameters : glowParameters)
-        parameters->SetNamedConstant(kFresnelColour, colour);
+        parameters->SetNamedConstant(kTintConstant, colour);
 }
 
 void CMaterialTints::UpdateInteractableGlow(int milliseconds)

@@ -30,7 +30,7 @@ using Ashgrave::CDecalManager;
 using TorvaneMath::CVector3;
 
 /// One vertex as Ogre holds it.
-struct SVertex
+struct SDecalVertex
 {
     Ogre::Vector3 position;
     Ogre::Vector3 normal;
@@ -38,7 +38,7 @@ struct SVertex
 };
 
 /// The vertices of the manual object's only section.
-std::vector<SVertex> VerticesOf(Ogre::ManualObject& section)
+std::vector<SDecalVertex> DecalVertices(Ogre::ManualObject& section)
 {
     const Ogre::VertexData& data = *section.getSections()[0]->getRenderOperation()->vertexData;
     const Ogre::VertexDeclaration& declaration = *data.vertexDeclaration;
@@ -50,12 +50,12 @@ std::vector<SVertex> VerticesOf(Ogre::ManualObject& section)
         return {};
     Ogre::HardwareVertexBufferSharedPtr buffer = data.vertexBufferBinding->getBuffer(position->getSource());
     auto* base = static_cast<unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
-    std::vector<SVertex> vertices;
+    std::vector<SDecalVertex> vertices;
     for (size_t index = 0; index < data.vertexCount; ++index)
     {
         unsigned char* vertex = base + (data.vertexStart + index) * buffer->getVertexSize();
         float* at = nullptr;
-        SVertex read;
+        SDecalVertex read;
         position->baseVertexPointerToElement(vertex, &at);
         read.position = Ogre::Vector3(at[0], at[1], at[2]);
         normal->baseVertexPointerToElement(vertex, &at);
@@ -68,7 +68,7 @@ std::vector<SVertex> VerticesOf(Ogre::ManualObject& section)
     return vertices;
 }
 
-std::string SectionName(int number) { return "DecalSection" + std::to_string(number); }
+std::string DecalSectionName(int number) { return "DecalSection" + std::to_string(number); }
 
 class DecalManagerTest : public ::testing::Test
 {
@@ -107,6 +107,12 @@ protected:
         return value;
     }
 
+    /// The vertices of the first group's section.
+    std::vector<SDecalVertex> Drawn()
+    {
+        return DecalVertices(*Scene().getManualObject(decals.GetGroups()[0]->GetSectionName()));
+    }
+
     bool QueueShadows() { return Scene().getRenderQueue()->getQueueGroup(40)->getShadowsEnabled(); }
 
     TestSupport::CHeadlessFacade headless;
@@ -136,7 +142,7 @@ TEST_F(DecalManagerTest, EachTextureHasOneSectionUnderTheManagersNodeNumberedOnA
         std::string section;
         const char* material;
         size_t quads;
-    } expected[] = {{SectionName(first), "BloodDecal1", 2}, {SectionName(first + 1), "ExplosionDecal3", 1}};
+    } expected[] = {{DecalSectionName(first), "BloodDecal1", 2}, {DecalSectionName(first + 1), "ExplosionDecal3", 1}};
     for (size_t index = 0; index < 2; ++index)
     {
         const auto& row = expected[index];
@@ -147,9 +153,10 @@ TEST_F(DecalManagerTest, EachTextureHasOneSectionUnderTheManagersNodeNumberedOnA
         EXPECT_EQ(node, section->getParentSceneNode());
         ASSERT_EQ(1u, section->getSections().size());
         EXPECT_EQ(row.material, section->getSections()[0]->getMaterialName());
-        EXPECT_EQ(Ogre::RenderOperation::OT_TRIANGLE_LIST, section->getSections()[0]->getRenderOperation()->operationType);
-        EXPECT_EQ(4 * row.quads, VerticesOf(*section).size());
-        EXPECT_EQ(6 * row.quads, section->getSections()[0]->getRenderOperation()->indexData->indexCount);
+        const Ogre::RenderOperation& operation = *section->getSections()[0]->getRenderOperation();
+        EXPECT_EQ(Ogre::RenderOperation::OT_TRIANGLE_LIST, operation.operationType);
+        EXPECT_EQ(4 * row.quads, DecalVertices(*section).size());
+        EXPECT_EQ(6 * row.quads, operation.indexData->indexCount);
         EXPECT_TRUE(section->getDynamic());
         EXPECT_FALSE(section->getCastShadows());
         EXPECT_EQ(40, section->getRenderQueueGroup());
@@ -180,8 +187,8 @@ TEST_F(DecalManagerTest, EachTextureHasOneSectionUnderTheManagersNodeNumberedOnA
     decals.Initialize();
     Add("BloodDecal1", CVector3(1, 0, 1), 0.5f, 0.5f, 0, true);
     ASSERT_EQ(1u, decals.GetGroups().size());
-    EXPECT_EQ(SectionName(first + 2), decals.GetGroups()[0]->GetSectionName());
-    EXPECT_TRUE(Scene().hasManualObject(SectionName(first + 2)));
+    EXPECT_EQ(DecalSectionName(first + 2), decals.GetGroups()[0]->GetSectionName());
+    EXPECT_TRUE(Scene().hasManualObject(DecalSectionName(first + 2)));
 }
 
 TEST_F(DecalManagerTest, ADecalIsASquareOfTheMeanSizeTurnedAboutTheVerticalAndSunkByItsJitter)
@@ -212,7 +219,7 @@ TEST_F(DecalManagerTest, ADecalIsASquareOfTheMeanSizeTurnedAboutTheVerticalAndSu
         EXPECT_EQ(row.angle, entry.angle);
         EXPECT_EQ(0, entry.tile);
         const float depth = static_cast<float>(row.jitter % 1000) * 0.0001f;
-        const std::vector<SVertex> vertices = VerticesOf(*Scene().getManualObject(decals.GetGroups()[0]->GetSectionName()));
+        const std::vector<SDecalVertex> vertices = Drawn();
         ASSERT_EQ(4 * (index + 1), vertices.size());
         for (size_t corner = 0; corner < 4; ++corner)
         {
@@ -253,7 +260,7 @@ TEST_F(DecalManagerTest, AnAtlasCellGivesItsThirdsAndAnUntiledCallDrawsEveryDeca
         Add("BloodDecal1", CVector3(0, 0, 0), 1, 1, 0, true);
         EXPECT_EQ(2u, draws);
         EXPECT_EQ(row.draw % 9, decals.GetGroups()[0]->GetEntries().back().tile);
-        const std::vector<SVertex> vertices = VerticesOf(*Scene().getManualObject(decals.GetGroups()[0]->GetSectionName()));
+        const std::vector<SDecalVertex> vertices = Drawn();
         ASSERT_EQ(4 * (decal + 1), vertices.size());
         for (size_t corner = 0; corner < 4; ++corner)
         {
@@ -265,7 +272,7 @@ TEST_F(DecalManagerTest, AnAtlasCellGivesItsThirdsAndAnUntiledCallDrawsEveryDeca
 
     // An untiled decal of the same texture rebuilds every decal with the whole texture.
     Add("BloodDecal1", CVector3(0, 0, 0), 1, 1, 0, false);
-    const std::vector<SVertex> vertices = VerticesOf(*Scene().getManualObject(decals.GetGroups()[0]->GetSectionName()));
+    const std::vector<SDecalVertex> vertices = Drawn();
     ASSERT_EQ(16u, vertices.size());
     for (size_t index = 0; index < vertices.size(); ++index)
         EXPECT_EQ(Ogre::Vector2(du[index % 4], dv[index % 4]), vertices[index].uv) << index;
@@ -282,7 +289,7 @@ TEST_F(DecalManagerTest, TheHundredAndFirstDecalOfATextureDropsTheOldest)
     EXPECT_EQ(1.0f, blood.GetEntries().front().position.x);
     EXPECT_EQ(100.0f, blood.GetEntries().back().position.x);
     Ogre::ManualObject* section = Scene().getManualObject(blood.GetSectionName());
-    const std::vector<SVertex> vertices = VerticesOf(*section);
+    const std::vector<SDecalVertex> vertices = DecalVertices(*section);
     ASSERT_EQ(400u, vertices.size());
     // Corners 0.2 off the middle: the first drawn is the second decal's.
     EXPECT_NEAR(0.8f, vertices.front().position.x, 1e-5f);

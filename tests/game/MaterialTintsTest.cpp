@@ -25,18 +25,18 @@ using GameGraphicsFakes::CShadedMaterial;
 using GameGraphicsFakes::CShadedPass;
 using TorvaneApi::CColourValue;
 
-const CColourValue kLeaderBlue(0.38f, 0.69f, 1.0f, 1.0f);
-const CColourValue kMinibossGold(1.0f, 0.78f, 0.05f, 1.0f);
-const CColourValue kBossRed(0.9f, 0.0f, 0.0f, 1.0f);
+const CColourValue kTintLeaderBlue(0.38f, 0.69f, 1.0f, 1.0f);
+const CColourValue kTintMinibossGold(1.0f, 0.78f, 0.05f, 1.0f);
+const CColourValue kTintBossRed(0.9f, 0.0f, 0.0f, 1.0f);
 
-std::string Text(const CColourValue& colour)
+std::string TintText(const CColourValue& colour)
 {
     return std::to_string(colour.r) + " " + std::to_string(colour.g) + " " + std::to_string(colour.b) + " " +
            std::to_string(colour.a);
 }
 
 /// Every log line made outside the graphics context.
-std::vector<std::string> Outside(const GameGraphicsFakes::CCallLog& log)
+std::vector<std::string> TintsOutsideContext(const GameGraphicsFakes::CCallLog& log)
 {
     std::vector<std::string> outside;
     for (const std::string& call : log.calls)
@@ -46,7 +46,7 @@ std::vector<std::string> Outside(const GameGraphicsFakes::CCallLog& log)
 }
 
 /// A barrel whose "Default" technique has the pass "Emissive" with a fragment program.
-CColourParameters& AddBarrel(CMaterialGraphics& graphics)
+CColourParameters& AddGlowingBarrel(CMaterialGraphics& graphics)
 {
     CShadedMaterial& barrel = graphics.AddMaterial(CMaterialTints::kGlowMaterial);
     barrel.AddTechnique("Fallback").AddPass("Emissive", true);
@@ -83,14 +83,14 @@ TEST(MaterialTintsTest, TheListsTakeThePassesWithFragmentProgramsInNameOrderAndT
     {
         CShadedPass* pass;
         std::vector<CColourValue> colours;
-    } expected[] = {{&paving, {dusk}}, {&lit, {kLeaderBlue}}, {&glow, {kLeaderBlue}}, {&rim, {kLeaderBlue}},
-                    {&baby, {kLeaderBlue}}, {&boss, {kBossRed}}, {&plain, {}}};
+    } expected[] = {{&paving, {dusk}}, {&lit, {kTintLeaderBlue}}, {&glow, {kTintLeaderBlue}}, {&rim, {kTintLeaderBlue}},
+                    {&baby, {kTintLeaderBlue}}, {&boss, {kTintBossRed}}, {&plain, {}}};
     for (const auto& row : expected)
     {
         SCOPED_TRACE(row.pass->GetName());
         EXPECT_EQ(row.colours, row.pass->parameters.colours);
     }
-    EXPECT_EQ(std::vector<std::string>(), Outside(graphics.log));
+    EXPECT_EQ(std::vector<std::string>(), TintsOutsideContext(graphics.log));
 
     tints.Release();
     for (int list = 0; list < CMaterialTints::kTintListCount; ++list)
@@ -109,7 +109,7 @@ TEST(MaterialTintsTest, EveryRankTakesItsSixteenMaterialsAndASceneWithoutThemTin
             graphics.AddMaterial(std::string(stem) + rank).AddTechnique().AddPass("Skin", true);
     CMaterialTints tints;
     tints.Initialize(&graphics, false);
-    const CColourValue colours[] = {kLeaderBlue, kMinibossGold, kBossRed};
+    const CColourValue colours[] = {kTintLeaderBlue, kTintMinibossGold, kTintBossRed};
     tints.ApplyTints(CColourValue(0.0f, 0.0f, 0.0f, 1.0f));
     for (int rank = 0; rank < 3; ++rank)
     {
@@ -156,8 +156,9 @@ TEST(MaterialTintsTest, OnlyTheBarrelsDefaultEmissivePassWithAProgramGlowsAndOnl
     {
         SCOPED_TRACE(row.what);
         CMaterialGraphics graphics;
-        CShadedPass& pass =
-            graphics.AddMaterial(CMaterialTints::kGlowMaterial).AddTechnique(row.technique).AddPass(row.pass, row.program);
+        CShadedPass& pass = graphics.AddMaterial(CMaterialTints::kGlowMaterial)
+                                .AddTechnique(row.technique)
+                                .AddPass(row.pass, row.program);
         CMaterialTints tints;
         tints.Initialize(&graphics, row.editor);
         ASSERT_EQ(row.glowing, tints.GetGlowParameters().size());
@@ -175,7 +176,7 @@ TEST(MaterialTintsTest, OnlyTheBarrelsDefaultEmissivePassWithAProgramGlowsAndOnl
         for (int frame = 0; frame < 30; ++frame)
             tints.Update(10);
         EXPECT_EQ(row.editor, tints.GetGlowColourA() == graphics.ambient);
-        EXPECT_EQ(std::vector<std::string>(), Outside(graphics.log));
+        EXPECT_EQ(std::vector<std::string>(), TintsOutsideContext(graphics.log));
     }
 }
 
@@ -185,7 +186,7 @@ TEST(MaterialTintsTest, AHeldKeyPulsesTheGlowUpAndBackAndEveryOtherReturnShowsTh
     const GameFaceFakes::CHandedPlace place;
     CMaterialGraphics graphics;
     apis.graphics = &graphics;
-    CColourParameters& glow = AddBarrel(graphics);
+    CColourParameters& glow = AddGlowingBarrel(graphics);
     const CColourValue ambient = graphics.ambient;
     const CColourValue peak(1.5f, 1.5f, 1.5f, 1.0f);
 
@@ -210,7 +211,8 @@ TEST(MaterialTintsTest, AHeldKeyPulsesTheGlowUpAndBackAndEveryOtherReturnShowsTh
     // the one that starts it, to the other end times 0.2.
     const CColourValue from = dayNight.GetMaterialTints().GetGlowColourA();
     const CColourValue to = dayNight.GetMaterialTints().GetGlowColourB();
-    EXPECT_TRUE((from == ambient && to == peak) || (from == peak && to == ambient)) << Text(from) << " " << Text(to);
+    EXPECT_TRUE((from == ambient && to == peak) || (from == peak && to == ambient))
+        << TintText(from) << " " << TintText(to);
     EXPECT_TRUE(frame().empty()) << "the frame that starts a run sets no colour";
     for (int step = 1; step < 20; ++step)
     {
@@ -236,7 +238,7 @@ TEST(MaterialTintsTest, AHeldKeyPulsesTheGlowUpAndBackAndEveryOtherReturnShowsTh
     for (int step = 0; step < 30; ++step)
         dayNight.Update(10);
     EXPECT_EQ(resting, glow.colours.size());
-    EXPECT_EQ(std::vector<std::string>(), Outside(graphics.log));
+    EXPECT_EQ(std::vector<std::string>(), TintsOutsideContext(graphics.log));
 
     dayNight.Release();
     EXPECT_TRUE(dayNight.GetMaterialTints().GetGlowParameters().empty());
@@ -255,7 +257,7 @@ TEST(MaterialTintsTest, AColourRampOfEqualEndsIsDoneAtOnceAndOtherwiseBlendsEver
     ramp.Start(grey, clear, 5.0f, 0.0f, 0.0f, true);
     EXPECT_FALSE(ramp.done);
     const CColourValue half = ramp.Update(0.1f);
-    EXPECT_EQ(Text(CColourValue(0.5f, 0.5f, 0.5f, 0.5f)), Text(half));
+    EXPECT_EQ(TintText(CColourValue(0.5f, 0.5f, 0.5f, 0.5f)), TintText(half));
     EXPECT_EQ(clear, ramp.Update(0.1f));
     EXPECT_TRUE(ramp.done);
 }

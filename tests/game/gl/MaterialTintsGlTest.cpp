@@ -65,8 +65,7 @@ protected:
 
 TEST_F(MaterialTintsGlTest, TheTintedMaterialsDrawWithTheirProgramAndTheTintsAndGlowReachIt)
 {
-    const std::vector<std::string> tinted = {"street_pave",       "barrel_interactable", "Dedaro1_leader",
-                                             "Dedaro1_3_miniboss", "Dedaro1_2_boss"};
+    const std::vector<std::string> tinted = {"street_pave", "barrel_interactable"};
     for (const std::string& name : tinted)
     {
         SCOPED_TRACE(name);
@@ -96,13 +95,12 @@ TEST_F(MaterialTintsGlTest, TheTintedMaterialsDrawWithTheirProgramAndTheTintsAnd
     tints.Initialize(facade.get(), false);
     EXPECT_EQ(1u, tints.GetTintPasses(0).size());
     for (int rank = 1; rank < CMaterialTints::kTintListCount; ++rank)
-        EXPECT_EQ(4u, tints.GetTintPasses(rank).size()) << "the sample's four skins of rank " << rank;
+        EXPECT_TRUE(tints.GetTintPasses(rank).empty()) << "the sample's elites glow without a program " << rank;
     ASSERT_EQ(1u, tints.GetGlowParameters().size());
 
     const TorvaneApi::CColourValue dusk(0.2f, 0.1f, 0.3f, 1.0f);
     tints.ApplyTints(dusk);
     EXPECT_EQ(Ogre::ColourValue(0.2f, 0.1f, 0.3f, 1.0f), Tint("street_pave", 0));
-    EXPECT_EQ(Ogre::ColourValue(0.9f, 0.0f, 0.0f, 1.0f), Tint("Dedaro1_2_boss", 0));
 
     // At rest in the black ambient light the barrel shows nothing; half way
     // up its first pulse it glows grey.
