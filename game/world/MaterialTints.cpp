@@ -96,6 +96,8 @@ CMaterialTints::CMaterialTints() { glowRamp.done = true; }
 
 void CMaterialTints::Initialize(TorvaneApi::IGraphicsInterface* theGraphics, bool inEditor)
 {
+    // A second start without a release collects afresh rather than twice.
+    Release();
     graphics = theGraphics;
     editor = inEditor;
     if (graphics == nullptr)
