@@ -169,9 +169,12 @@ int CActorScene::CountConsciousPartyMembers()
     return 0;
 }
 
-void CActorScene::AddDecal(const std::string&, const TorvaneMath::CVector3&, float, float, float, int, int)
+void CActorScene::AddDecal(const std::string& texture, const TorvaneMath::CVector3& where, float width, float height,
+                           float rotation, int first, int second)
 {
-    DecalManager.Reach();
+    const float at[3] = {where.x, where.y, where.z};
+    const float size[2] = {width, height};
+    DecalManager.AddDecal(texture, at, size, &rotation, first != 0, second);
 }
 
 void CActorScene::NotifyPlayerUnitDown()

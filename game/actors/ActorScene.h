@@ -37,6 +37,7 @@
 #include "game/units/UnitScene.h"
 #include "game/units/WeaponRules.h"
 #include "game/world/DayNightCycleManager.h"
+#include "game/world/DecalManager.h"
 #include "game/world/MusicManager.h"
 #include "game/world/PickupItemUI.h"
 #include "game/world/VegetationManager.h"
@@ -331,7 +332,7 @@ public:
     int GetTeammateOrder() override { return TeammateOrder; }
     /// How many party members are not down; the scene keeps no party list: noted once, 0.
     int CountConsciousPartyMembers() override;
-    /// Hands a decal to the scene's decals; the scene keeps none: noted once, nothing drawn.
+    /// Hands a decal to the scene's decals: `first` non-zero draws it from the atlas, `second` is its render queue group.
     void AddDecal(const std::string& texture, const TorvaneMath::CVector3& position, float width, float height,
                   float rotation, int first, int second) override;
     /// The scene's path grid, or null before it is built and after the release.
@@ -704,7 +705,7 @@ protected:
     const bool FixedSwitchOff = false;
     const bool FixedSwitchOn = true;
     std::unique_ptr<CGameMode> GameMode;
-    CSceneService DecalManager{"the decals"};
+    CDecalManager DecalManager;
     TSceneList<TorvaneApi::ILight> ManagedLights;
     CEaseRamp ManagedLightsTimer;
     bool GoonsAreEnemies = true;

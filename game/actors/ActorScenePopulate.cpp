@@ -267,7 +267,7 @@ void CActorScene::Populate()
     const int effectQuality = CEffectPool::ConfigurationOfProfile(settings.GetPropertyValue("Profile"));
     if (effectQuality >= 0)
         EffectPool.Configure(effectQuality);
-    NoteServiceStep(DecalManager, "Initialize");
+    TryGraphicsStep("the decals", [&] { DecalManager.Initialize(); });
     // 16 - 18. Day and night, the weather, the scene's listener.
     if (CPropertiesCollection* dayNight = GetCollection("DayNight_Cycle"))
         DayNightCycle.Initialize(sun, std::atoi(dayNight->GetPropertyValue("Current_time").c_str()),

@@ -107,7 +107,7 @@ void CActorScene::Release()
     FreeController.ReleaseScene();
     BirdsEyeController.ReleaseScene();
     EffectPool.Release();
-    DecalManager.Release();
+    TryGraphicsStep("the decals' release", [&] { DecalManager.Release(); });
     MusicManager.Release();
     DestroyGameMode();
     PathGrid.Release();

@@ -344,7 +344,7 @@ CEffect* CActorScene::SpawnEffect(int type, const TorvaneMath::CVector3& place, 
     return effect;
 }
 
-void CActorScene::ApplyDecalShadowSetting() { DecalManager.Reach(); }
+void CActorScene::ApplyDecalShadowSetting() { DecalManager.ApplyShadowSetting(); }
 
 // ---------------------------------------------------------------------------
 // controllers, weather, post-process look

@@ -722,6 +722,8 @@ bool CSettingsManager::GetVegetationAnimation(Core::CPropertiesCollection& setti
     return settings.GetPropertyValueAsBool("Vegatation_animation");
 }
 
+bool CSettingsManager::GetShadowedDecals() { return GetPropertyValueAsBool("Shadowed_decals"); }
+
 std::string CSettingsManager::ReadResolution(const std::string& value) const
 {
     std::string text = value;

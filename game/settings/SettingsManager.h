@@ -207,6 +207,8 @@ public:
     static bool GetEnvironmentalSound(Core::CPropertiesCollection& settings);
     /// True when the settings' boolean property "Vegatation_animation" is set.
     static bool GetVegetationAnimation(Core::CPropertiesCollection& settings);
+    /// True when the property "Shadowed_decals" is set.
+    bool GetShadowedDecals();
 
 private:
     class COptionRow;

@@ -1,5 +1,8 @@
 #include "game/world/DayNightCycleManager.h"
 
+#include "game/EngineApis.h"
+#include "game/ProjectPlace.h"
+
 #include <Core/PropertiesCollection.h>
 
 namespace Ashgrave
@@ -174,7 +177,11 @@ void CDayNightCycleManager::SavePresets() { presetsFile.Reach(); }
 
 void CDayNightCycleManager::AddCallback(Core::ICallback* callback) { callbacks.push_back(callback); }
 
-void CDayNightCycleManager::Update(int elapsedMilliseconds) { lighting.Update(elapsedMilliseconds); }
+void CDayNightCycleManager::Update(int elapsedMilliseconds)
+{
+    tints.Update(elapsedMilliseconds);
+    lighting.Update(elapsedMilliseconds);
+}
 
 void CDayNightCycleManager::ApplyTimeOfDay() { lighting.Reach(); }
 
@@ -185,6 +192,7 @@ void CDayNightCycleManager::Initialize(TorvaneApi::ILight* theSun, int time, flo
     sun = theSun;
     currentTime = static_cast<std::int16_t>(time);
     timeFactor = factor;
+    tints.Initialize(EngineApis().GetGraphics(), ProjectPlace().IsEditorMode());
     lighting.Reach();
 }
 
@@ -199,6 +207,7 @@ void CDayNightCycleManager::Release()
     sun = nullptr;
     callbacks.clear();
     currentPreset = nullptr;
+    tints.Release();
     lighting.Release();
 }
 

@@ -16,6 +16,7 @@
 
 #include "game/actors/SceneService.h"
 #include "game/world/DayNightKey.h"
+#include "game/world/MaterialTints.h"
 
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneMath/Vector3.h>
@@ -173,6 +174,11 @@ public:
     int GetWeatherApplications() const { return weatherApplications; }
     /// The background melody of the applied weather: "" (no weather brings one yet).
     std::string GetWeatherAmbience() const { return weatherAmbience; }
+    /// Switches the interactable glow's pulse on (while the key that shows
+    /// the pickable items is held) or off.
+    void SetFresnelAnimation(bool on) { tints.SetFresnelAnimation(on); }
+    /// The tinted materials, the wet passes and the interactable glow.
+    CMaterialTints& GetMaterialTints() { return tints; }
 
 private:
     /// The key of the slot in `keys`, or null for another slot.
@@ -202,6 +208,7 @@ private:
     std::vector<Core::ICallback*> callbacks;
     std::vector<std::unique_ptr<Core::CPropertiesCollection>> presets;
     Core::CPropertiesCollection* currentPreset = nullptr;
+    CMaterialTints tints;
     /// The lighting steps the cycle does not take: clock, sun, keys, weather looks.
     CSceneService lighting{"the day and night's clock, sun and weather"};
     /// The presets file, which the cycle neither reads nor writes.

@@ -389,6 +389,10 @@ TEST_F(NodeTest, AttachDetachAndTheWalkedKinds)
     node->DetachAllObjects();
     EXPECT_FALSE(light->isAttached());
     EXPECT_EQ(Prismane::FindLinkedMovable(light), dynamic_cast<Core::CBase*>(lightApi));
+
+    // A manual object the facade made hangs on the node as the other kinds do.
+    node->AttachManualObject(facade.ManualObjectAdd("Mark"));
+    EXPECT_EQ(Scene().getSceneNode("Shelf"), Scene().getManualObject("Mark")->getParentSceneNode());
 }
 
 /// Stands for the physics module's body: a movable object of the agreed type

@@ -324,7 +324,8 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
         "Has MeshInstance1",
         "OverlayAdd PickupItemUI",
         "Show PickupItemUI",
-        "the decals: Initialize",
+        "NodeAdd DecalManagerNode",         // the decals' node, kept out of the scene's saves
+        "SceneRoot adopts DecalManagerNode",
         // The paged trees of the five tree meshes; the scene has no grass layers.
         "PagedGeometryAdd Trees 15 (-50 -50 50 50) MainCamera",
         "Trees SetInfinite",
@@ -345,6 +346,8 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
     EXPECT_EQ(expected, calls);
 
     // What the steps left for the ones after them.
+    ASSERT_EQ(1u, graphics.madeNodes.size());
+    EXPECT_FALSE(graphics.madeNodes.front()->IsSerializable()) << "the decals' node";
     EXPECT_EQ(CVector3(4.0f, 0.0f, 2.0f), scene.GetPlayerStartPosition());
     EXPECT_EQ(43u, scene.GetMusicManager().GetMusicList().size());   // the music was initialised
     EXPECT_EQ(&sun, scene.GetDayNightCycle().GetSun()) << "the light that is not managed";

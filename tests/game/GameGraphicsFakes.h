@@ -4,8 +4,10 @@
 // A graphics interface with the camera "MainCamera", its viewport and the
 // material "Compositor/OldMovie", and a sound interface with its listener:
 // every call the settings make is recorded in order, each marked when it
-// came outside the interface's context. What a test does not plan for
-// answers code 4, as the stubs of tests/support do.
+// came outside the interface's context. CMaterialGraphics holds materials
+// of a test's making instead, whose passes keep the colours they are given.
+// What a test does not plan for answers code 4, as the stubs of
+// tests/support do.
 
 #include "tests/support/StubGraphicsInterface.h"
 #include "tests/support/ThrowUnused.h"
@@ -18,6 +20,7 @@
 #include <TorvaneApi/GraphicsResources.h>
 #include <TorvaneApi/Sound.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -253,6 +256,107 @@ public:
     CCallLog log;
 };
 
+// ---- materials of the test's making: techniques and passes by name, each
+// pass with or without a fragment program, drawn once per light or not.
+
+/// Fragment program parameters keeping the colours their "FresnelColour"
+/// is given, in order; each setting is logged.
+class CColourParameters : public CStubGpuParameters
+{
+public:
+    explicit CColourParameters(CCallLog& theLog) : log(theLog) {}
+    using CStubGpuParameters::SetNamedConstant;
+    void SetNamedConstant(const std::string& name, const CColourValue& colour) override
+    {
+        log.Add("SetNamedConstant " + name);
+        if (name != "FresnelColour")
+            ThrowMissing("Constant " + name);
+        colours.push_back(colour);
+    }
+
+    std::vector<CColourValue> colours;
+
+private:
+    CCallLog& log;
+};
+
+class CShadedPass : public CStubPass
+{
+public:
+    CShadedPass(CCallLog& log, const std::string& name, bool theProgram, bool thePerLight)
+        : parameters(log), program(theProgram), perLight(thePerLight)
+    {
+        SetName(name);
+    }
+    IGPUProgramParameters* GetFragmentProgramParameters() override { return program ? &parameters : nullptr; }
+    bool GetIteratePerLight() override { return perLight; }
+
+    CColourParameters parameters;
+    bool program;
+    bool perLight;
+};
+
+class CShadedTechnique : public CStubTechnique
+{
+public:
+    CShadedTechnique(CCallLog& theLog, const std::string& name) : log(theLog) { SetName(name); }
+    /// Adds a pass, with a fragment program when `program`, drawn once per light when `perLight`.
+    CShadedPass& AddPass(const std::string& name, bool program, bool perLight = false)
+    {
+        passes.push_back(std::make_unique<CShadedPass>(log, name, program, perLight));
+        return *passes.back();
+    }
+    unsigned short GetNumPasses() override { return static_cast<unsigned short>(passes.size()); }
+    IPass* GetPass(unsigned short index) override
+    {
+        if (index >= passes.size())
+            ThrowMissing("Pass " + std::to_string(index));
+        return passes[index].get();
+    }
+    IPass* GetPass(const std::string& name) override
+    {
+        for (const auto& pass : passes)
+            if (pass->GetName() == name)
+                return pass.get();
+        ThrowMissing("Pass " + name);
+    }
+
+    std::vector<std::unique_ptr<CShadedPass>> passes;
+
+private:
+    CCallLog& log;
+};
+
+class CShadedMaterial : public CStubMaterial
+{
+public:
+    CShadedMaterial(CCallLog& theLog, const std::string& name) : log(theLog) { SetName(name); }
+    CShadedTechnique& AddTechnique(const std::string& name = std::string())
+    {
+        techniques.push_back(std::make_unique<CShadedTechnique>(log, name));
+        return *techniques.back();
+    }
+    unsigned short GetNumTechniques() override { return static_cast<unsigned short>(techniques.size()); }
+    ITechnique* GetTechnique(unsigned short index) override
+    {
+        if (index >= techniques.size())
+            ThrowMissing("Technique " + std::to_string(index));
+        return techniques[index].get();
+    }
+    ITechnique* GetTechnique(const std::string& name) override
+    {
+        for (const auto& technique : techniques)
+            if (technique->GetName() == name)
+                return technique.get();
+        ThrowMissing("Technique " + name);
+    }
+
+    std::vector<std::unique_ptr<CShadedTechnique>> techniques;
+
+private:
+    CCallLog& log;
+};
+
 /// The graphics interface; `hasCamera`, `hasMaterial` and `hasCompositor`
 /// take the objects away.
 class CGraphics : public CLoggedGraphics
@@ -308,6 +412,36 @@ private:
     CCamera camera;
     CMaterial material;
     Core::CPropertiesCollection* shadows;
+};
+
+/// A graphics interface with the materials a test adds (found by name, all
+/// of them listed in the order added) and an ambient light.
+class CMaterialGraphics : public CLoggedGraphics
+{
+public:
+    CShadedMaterial& AddMaterial(const std::string& name)
+    {
+        materials.push_back(std::make_unique<CShadedMaterial>(log, name));
+        return *materials.back();
+    }
+    IMaterial* MaterialGet(std::string name) override
+    {
+        for (const auto& material : materials)
+            if (material->GetName() == name)
+                return material.get();
+        ThrowMissing("Material " + name);
+    }
+    std::vector<IMaterial*> MaterialGetAll() override
+    {
+        std::vector<IMaterial*> all;
+        for (const auto& material : materials)
+            all.push_back(material.get());
+        return all;
+    }
+    CColourValue AmbientLightGet() override { return ambient; }
+
+    CColourValue ambient{0.25f, 0.5f, 0.75f, 1.0f};
+    std::vector<std::unique_ptr<CShadedMaterial>> materials;
 };
 
 class CSoundListener : public CStubSoundListener

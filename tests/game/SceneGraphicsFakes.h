@@ -372,6 +372,16 @@ public:
     CCalls& calls;
 };
 
+/// A node the scene's graphics made, logging the children it adopts.
+class CRecordedNode : public LogicFakes::FakeNode
+{
+public:
+    CRecordedNode(CCalls& theCalls, const std::string& name) : FakeNode(name), calls(theCalls) {}
+    void AddChildNode(TorvaneApi::INode* child) override { calls.push_back(GetName() + " adopts " + child->GetName()); }
+
+    CCalls& calls;
+};
+
 /// The scene's graphics: its lights, materials, mesh instances, the
 /// overlays "Weapon/CrossHairOverlay", "Dedaro/LowHealth", "Dedaro/Intro" and "Dedaro/Fade",
 /// the main camera and, once `staged` is set, the camera "Camera0"; what it
@@ -381,7 +391,8 @@ class CRecordedGraphics : public CStubGraphicsInterface
 public:
     explicit CRecordedGraphics(CCalls& theCalls)
         : calls(theCalls), crossHair(theCalls, "Weapon/CrossHairOverlay"), lowHealth(theCalls, "Dedaro/LowHealth"),
-          intro(theCalls, "Dedaro/Intro"), fade(theCalls, "Dedaro/Fade"), camera(theCalls), staged(theCalls)
+          intro(theCalls, "Dedaro/Intro"), fade(theCalls, "Dedaro/Fade"), camera(theCalls), staged(theCalls),
+          sceneRoot(theCalls, "SceneRoot")
     {
     }
     TorvaneApi::IOverlay* OverlayGet(const std::string& name) override
@@ -453,6 +464,27 @@ public:
     {
         Note();
         calls.push_back("NodeRemove " + node->GetName());
+    }
+    /// Every name is free.
+    std::string NodeGetUniqueName(std::string name) override
+    {
+        Note();
+        return name;
+    }
+    TorvaneApi::INode* NodeAdd(std::string name) override
+    {
+        Note();
+        calls.push_back("NodeAdd " + name);
+        madeNodes.push_back(std::make_unique<CRecordedNode>(calls, name));
+        return madeNodes.back().get();
+    }
+    /// Only the scene's root.
+    TorvaneApi::INode* NodeGet(std::string name) override
+    {
+        Note();
+        if (name != "SceneRoot")
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No node " + name, "NodeGet", "test", __LINE__);
+        return &sceneRoot;
     }
     /// No node carries a scene state.
     std::vector<TorvaneApi::INode*> NodeGetAll() override
@@ -577,6 +609,8 @@ public:
     std::map<std::string, std::unique_ptr<CRecordedTreeLoader>> treeLoaders;
     std::map<std::string, std::unique_ptr<CRecordedGrassLoader>> grassLoaders;
     std::map<std::string, std::string> loaderOwners;                             ///< loader name: its geometry's
+    CRecordedNode sceneRoot;
+    std::vector<std::unique_ptr<CRecordedNode>> madeNodes;   ///< NodeAdd's, in order
 };
 
 }

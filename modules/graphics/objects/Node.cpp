@@ -6,6 +6,7 @@
 #include "graphics/bridge/OgreErrors.h"
 #include "graphics/bridge/UniqueNames.h"
 #include "graphics/objects/ApiProjector.h"
+#include "graphics/objects/ManualObject.h"
 #include "graphics/objects/SceneObjects.h"
 #include "graphics/objects/SceneValueGuard.h"
 
@@ -562,10 +563,10 @@ IRenderableLine* CNode::GetAttachedRenderableLine(const std::string& name)
 
 // ---- attaching -------------------------------------------------------------------
 
-template <class O, class I>
+template <class O, class I, class W>
 void CNode::AttachWrapped(I* api, const char* operation)
 {
-    CWrapper<I, O>* wrapper = dynamic_cast<CWrapper<I, O>*>(api);
+    W* wrapper = dynamic_cast<W*>(api);
     if (wrapper == nullptr)
         Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Not a scene object of the graphics module", Function(operation),
                             Core::kGraphicsApiSource, __LINE__);
@@ -574,7 +575,8 @@ void CNode::AttachWrapped(I* api, const char* operation)
 
 void CNode::AttachManualObject(IManualObject* manualObject)
 {
-    AttachWrapped<Ogre::ManualObject>(manualObject, "AttachManualObject");
+    // The manual object's wrapper wraps its movable-sharing interface, not IManualObject.
+    AttachWrapped<Ogre::ManualObject, IManualObject, CManualObject>(manualObject, "AttachManualObject");
 }
 
 void CNode::AttachMeshInstance(IMeshInstance* meshInstance)

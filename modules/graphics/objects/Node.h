@@ -306,8 +306,9 @@ private:
     /// `operation` for an unknown name.
     template <class I>
     I* LinkedOfKind(const std::string& name, KindTest isKind, const char* operation) const;
-    /// Attach: hangs the API object's Ogre object (an O) on the node.
-    template <class O, class I>
+    /// Attach: hangs the API object's Ogre object (an O) on the node; W is
+    /// the kind's wrapper, when it wraps another interface than I.
+    template <class O, class I, class W = CWrapper<I, O>>
     void AttachWrapped(I* api, const char* operation);
     /// A child made under that name (Ogre's failures as E_ALREADY_EXISTS), linked and
     /// placed in the default zone on a zone scene.
