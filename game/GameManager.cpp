@@ -728,6 +728,14 @@ void CRPGGameManager::BuildPlayerHUD()
     }
 }
 
+void CRPGGameManager::WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step)
+{
+    if (!IsPlayerHUDOnCurrentGUI())
+        return;
+    TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GetGUI());
+    step(playerHUD);
+}
+
 bool CRPGGameManager::IsPlayerHUDOnCurrentGUI()
 {
     if (playerHUD.GetGUI() != nullptr && playerHUD.GetGUI() != GetGUI())

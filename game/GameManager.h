@@ -46,6 +46,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -408,6 +409,10 @@ public:
     CLoadSaveManager* GetGameSaves() override { return gameSaveManager.get(); }
     /// The player's heads-up display.
     CPlayerHUD& GetPlayerHUD() { return playerHUD; }
+    /// Runs `step` on the HUD inside the GUI's render section when the HUD
+    /// is built on the GUI the game has now; nothing otherwise (no screen
+    /// yet, or the GUI it was built on has gone).
+    void WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step);
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }

@@ -57,6 +57,16 @@ void ShowSlotIcon(const HUDMessageSlot& slot)
 
 void CHUDMessages::SetWindows(const CSlotWindows& theWindows) { windows = theWindows; }
 
+void CHUDMessages::ForgetWindows()
+{
+    windows.fill(nullptr);
+    MessageSlots.clear();
+    // A fresh pulse over a running one forgets its window without the size
+    // that stopping would put back.
+    for (CGUISizePulse& pulse : MessagePulses)
+        pulse = CGUISizePulse();
+}
+
 void CHUDMessages::ResetMessages()
 {
     for (TorvaneApi::IGUIWindow* window : windows)

@@ -68,6 +68,9 @@ public:
     void UpdatePulses(int elapsedMilliseconds);
     /// Scene unload: hides the five windows and frees every slot (the slots stay).
     void ClearMessages();
+    /// The GUI went with the windows: forgets them, the slots and the pulses
+    /// without a call to a window.
+    void ForgetWindows();
 
     /// The slots, slot 0 first; empty before ResetMessages.
     const std::vector<HUDMessageSlot>& GetMessageSlots() const { return MessageSlots; }

@@ -117,7 +117,10 @@ void CPlayerHUD::Update(std::int32_t elapsedMilliseconds)
         for (CGUIFader& pulse : IconPulses)
             pulse.Update(elapsedMilliseconds);
         ResearchPointsPulse.Update(elapsedMilliseconds);
+        Messages.UpdatePulses(elapsedMilliseconds);
     }
+    Subtitles.UpdateSubtitle(elapsedMilliseconds);
+    Hints.UpdateHintTimer(elapsedMilliseconds);
     UpdateBannerTimer(LevelUpImageTimer, windows[HW_LEVEL_UP_IMAGE], "LevelUpImage", elapsedMilliseconds);
     UpdateBannerTimer(PressAndHoldImageTimer, nullptr, kPressAndHoldImage, elapsedMilliseconds);
 }
@@ -136,6 +139,9 @@ void CPlayerHUD::UpdateBannerTimer(CEaseRamp& timer, TorvaneApi::IGUIWindow* ban
 
 void CPlayerHUD::OnSceneUnloaded()
 {
+    Hints.ClearHints();
+    Messages.ClearMessages();
+    Subtitles.ClearSubtitles();
     HideDoctrineIcons();
     HideIfPresent(FetchWindow(kLeavingAreaImage));
     IconPulses[HP_CENTRE_BANNERS].Stop();
@@ -159,6 +165,28 @@ void CPlayerHUD::ReleaseWindows()
     for (CGUIFader& pulse : IconPulses)
         pulse = CGUIFader();
     ResearchPointsPulse = CGUIFader();
+    Messages.ForgetWindows();
+    BindQueueWindows();
+}
+
+void CPlayerHUD::BindQueueWindows()
+{
+    CHUDMessages::CSlotWindows slots{};
+    for (std::size_t index = 0; index < slots.size(); ++index)
+        slots[index] = windows[HW_ACTION_INFO_1 + index];
+    Messages.SetWindows(slots);
+    Hints.SetWindows(SHUDHintWindows{windows[HW_HUD_SHEET], windows[HW_HINT_WINDOW], windows[HW_HINT_TITLE],
+                                     windows[HW_HINT_MESSAGES], windows[HW_HINT_NEXT], windows[HW_HINT_PREV],
+                                     windows[HW_HINT_CLOSE], windows[HW_HINT_OPEN]});
+    Subtitles.SetWindows(SHUDSubtitleWindows{windows[HW_SUBTITLES_TEXT], windows[HW_SUBTITLES_BACKGROUND],
+                                             windows[HW_SUBTITLES_ICON], windows[HW_SUBTITLES_NEXT]});
+}
+
+void CPlayerHUD::HandleButton(std::uint32_t id)
+{
+    // Each answers its own buttons only.
+    Hints.HandleButton(id);
+    Subtitles.HandleButton(id);
 }
 
 void CPlayerHUD::ResetDoctrineIcons()

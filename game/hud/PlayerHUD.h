@@ -4,7 +4,8 @@
 // The player's heads-up display: one record, owned by the game singleton for
 // the life of the game module. It holds plain references to the windows of
 // the in-game screen, which the GUI module owns, and the HUD's own state:
-// the ongoing-doctrine slots, the icon pulses and the banner timers.
+// the ongoing-doctrine slots, the message column, the hints, the subtitles,
+// the icon pulses and the banner timers.
 //
 // CreateWindows builds the in-game screen once per initialisation of the
 // singleton and fills the references; Update drives the pulses and timers
@@ -14,6 +15,9 @@
 // takes no lock of its own.
 
 #include "game/gui/fader/GUIFader.h"
+#include "game/hud/HUDHints.h"
+#include "game/hud/HUDMessages.h"
+#include "game/hud/HUDSubtitles.h"
 #include "game/ramps/EaseRamp.h"
 
 #include <array>
@@ -202,6 +206,9 @@ public:
     void ResetDoctrineIcons();
     /// Hides the ten ongoing-doctrine windows.
     void HideDoctrineIcons();
+    /// A click on a HUD button of the hint window or the subtitle strip;
+    /// other buttons are not the HUD's and are left alone.
+    void HandleButton(std::uint32_t id);
     /// The GUI the screen was built on went away: every reference null,
     /// every pulse idle and the doctrine slots empty, without a call to a
     /// window (they are gone with their GUI).
@@ -234,6 +241,14 @@ public:
     CEaseRamp LevelUpImageTimer;
     /// Runs out when the press-and-hold banner is to go (done: no banner on a timer).
     CEaseRamp PressAndHoldImageTimer;
+    /// The message column over "ActionInfo1" to "ActionInfo5".
+    CHUDMessages Messages;
+    /// The hints received since the scene was loaded and the hint window.
+    CHUDHints Hints;
+    /// The subtitle on screen and those waiting.
+    CHUDSubtitles Subtitles;
+    /// The help panel of the screens.
+    CHUDHelp Help;
 
 private:
     /// Sets the reference of a kept window (builder only).
@@ -244,6 +259,9 @@ private:
                            std::int32_t elapsedMilliseconds);
     /// The GUI's window of that name; null before the build or when the GUI has none.
     TorvaneApi::IGUIWindow* FetchWindow(const char* name) const;
+    /// Hands the message column, the hint window and the subtitle strip
+    /// their kept windows (all null after ReleaseWindows).
+    void BindQueueWindows();
 
     friend class CPlayerHUDBuilder;
 

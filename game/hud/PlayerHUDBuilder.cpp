@@ -99,6 +99,8 @@ void CPlayerHUDBuilder::Build()
                          &CPlayerHUDBuilder::TextLinesAndIndicators})
         (this->*section)();
     hud.ResetDoctrineIcons();
+    hud.BindQueueWindows();
+    hud.Messages.ResetMessages();
 }
 
 void CPlayerHUDBuilder::DirectBuyButtons()

@@ -1,6 +1,7 @@
 #include "game/rpg/SceneRpgWorld.h"
 
 #include "game/CurrentScene.h"
+#include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
 #include "game/modes/GameMode.h"
 #include "game/units/BaseUnit.h"
@@ -44,6 +45,12 @@ void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)
     CActorScene* scene = Scene();
     if (scene != nullptr && scene->GetGameMode() != nullptr)
         scene->GetGameMode()->OnGameEvent(event);
+}
+
+void CSceneRpgWorld::ShowEventMessage(int kind, const std::string& text)
+{
+    GetRPGGameManager().WithPlayerHUD(
+        [&](CPlayerHUD& hud) { hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text); });
 }
 
 }

@@ -4,8 +4,9 @@
 // The role-playing rules' world over the scene the game plays now: the
 // player's unit and the scene's unit list come from the current scene
 // actor, asked afresh at every call, so a scene that has gone is never
-// reached. The partners the game does not have yet (HUD, effects, quests)
-// answer as in the absent world.
+// reached. The HUD's message column takes the event messages. The partners
+// the game does not have yet (the rest of the HUD, effects, quests) answer
+// as in the absent world.
 
 #include "game/rpg/RpgWorld.h"
 
@@ -28,6 +29,8 @@ public:
     void ApplyEnemySpawnerTemplate(const std::string& templateName) override;
     /// Hands the event to the current scene's game mode; nothing without a scene or a mode.
     void PassEventToGameMode(const CGameEvent& event) override;
+    /// A message of `kind` in the HUD's message column; nothing before the HUD is built.
+    void ShowEventMessage(int kind, const std::string& text) override;
 
 private:
     /// The current scene actor, or null.
