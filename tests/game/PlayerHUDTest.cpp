@@ -125,8 +125,9 @@ TEST(PlayerHUDTest, ASceneUnloadHidesTheDoctrineWindowsAndTheLeavingBannerAndKee
         EXPECT_FALSE(screen.gui.Record(name).visible) << name;
     EXPECT_FALSE(screen.gui.Record("LeavingAreaImage").visible);
     EXPECT_FALSE(screen.hud.IconPulses[CPlayerHUD::HP_CENTRE_BANNERS].IsActive());
+    // The hints go with the scene, and their window with them.
+    EXPECT_FALSE(screen.gui.Record("HintWindow").visible);
     // The rest stays: other windows, the slots, the references, the window IDs.
-    EXPECT_TRUE(screen.gui.Record("HintWindow").visible);
     EXPECT_TRUE(screen.gui.Record("PlayerName").visible);
     ASSERT_EQ(5u, screen.hud.DoctrineIconSlots.size());
     EXPECT_EQ(7, screen.hud.DoctrineIconSlots[2].doctrineId);
@@ -239,4 +240,35 @@ TEST_F(PlayerHUDManagerTest, TheSingletonBuildsUpdatesAndUnloadsItsHUDOnTheGuiIt
     EXPECT_EQ(nullptr, hud.GetGUI());
 }
 
+}
+
+TEST(PlayerHUDTest, TheBuiltScreenCarriesTheMessagesHintsAndSubtitlesAndAnUnloadEmptiesThem)
+{
+    CHUDGui screen(1280.0f, 1024.0f);
+    screen.Build();
+    CPlayerHUD& hud = screen.hud;
+
+    // The builder hands the column its windows and makes its five slots.
+    ASSERT_EQ(5u, hud.Messages.GetMessageSlots().size());
+    EXPECT_EQ(hud.GetWindow(CPlayerHUD::HW_ACTION_INFO_1), hud.Messages.GetMessageSlots()[0].window);
+    hud.Messages.ShowMessage(1, "Found a key");
+    EXPECT_TRUE(screen.gui.Record("ActionInfo1").visible);
+    hud.Subtitles.AddSubtitle(SHUDSubtitleLine{"Over here!", 2.0f, "Call", ""});
+    EXPECT_EQ("Over here!", screen.gui.Record("SubtitlesWin").text);
+    hud.Hints.AddHint(SHUDNewHint{"Doors", "Press E to open", 0.0f, true});
+    EXPECT_TRUE(screen.gui.Record("HintWindow").visible);
+
+    hud.OnSceneUnloaded();
+    EXPECT_FALSE(screen.gui.Record("ActionInfo1").visible);
+    EXPECT_TRUE(hud.Messages.GetMessageSlots()[0].image.empty());
+    EXPECT_TRUE(hud.Subtitles.GetSubtitleQueue().empty());
+    EXPECT_TRUE(hud.Hints.GetHints().empty());
+    EXPECT_FALSE(screen.gui.Record("HintWindow").visible);
+
+    // With the GUI gone, nothing reaches a window any more.
+    hud.ReleaseWindows();
+    const std::size_t calls = screen.gui.journal.size();
+    hud.Messages.ShowMessage(1, "After the GUI");
+    hud.Update(100);
+    EXPECT_EQ(calls, screen.gui.journal.size());
 }
