@@ -37,6 +37,7 @@
 #include "game/units/UnitScene.h"
 #include "game/units/WeaponRules.h"
 #include "game/world/DayNightCycleManager.h"
+#include "game/world/SceneMaps.h"
 
 #include "logic/Actor.h"
 
@@ -685,7 +686,7 @@ protected:
     std::unique_ptr<CLoadSaveManager> SaveManager;
     /// The game's minimap and world map, and the HUD's party panel, which
     /// take the units' markers once they join the game.
-    CSceneService Minimap{"the minimap and map markers"};
+    CSceneMaps Minimap{*this};
     CSceneService PartyPanel{"the HUD's party panel"};
     // --- services: stand-ins of the partners the services reach -------------------
     /// The HUD's picture of the dialog partner.
