@@ -1,14 +1,16 @@
 #ifndef ASHGRAVE_GAMEMAPS_H
 #define ASHGRAVE_GAMEMAPS_H
 
-// The game's two maps: the minimap in the corner of the running game and the
-// world map the player opens over it, which shows the minimap's fog. The
-// scene, its units and its game mode add and remove the same markers on
-// both; a test hands its own pair for a scope with CHandedFace.
+// The game's maps: the minimap in the corner of the running game, the world
+// map the player opens over it, which shows the minimap's fog, and the
+// window of the episode's locations. The scene, its units and its game mode
+// add and remove the same markers on both maps; a test hands its own maps
+// for a scope with CHandedFace.
 
 #include "game/FaceLookup.h"
 #include "game/world/Minimap.h"
 #include "game/world/WorldMap.h"
+#include "game/world/WorldMapWindow.h"
 
 namespace Ashgrave
 {
@@ -23,6 +25,7 @@ public:
 
     CGameMinimap Minimap;       ///< the corner map with the fog of war
     CGameMap WorldMap{Minimap}; ///< the whole scene, over the minimap's fog
+    CWorldMapWindow Locations;  ///< the episode's locations, no quests yet
 };
 
 template <>

@@ -45,6 +45,7 @@ struct CWindowRecord
     std::string text;
     std::string tooltip;
     float alpha = 1.0f;
+    bool onTop = false;
     int horizontal = -1;
     int vertical = -1;
     std::map<std::string, std::string> properties;
@@ -78,7 +79,8 @@ public:
     void Activate() override { Note("Activate"); }
     void SetModalState(bool modal) override { record.modal = modal; }
     bool GetModalState() override { return record.modal; }
-    TorvaneApi::IGUIFont* GetFont(bool) override { return nullptr; }
+    TorvaneApi::IGUIFont* GetFont(bool) override;
+    void SetAlwaysOnTop(bool value) override { record.onTop = value; }
     void Disable() override { Note("Disable"); record.disabled = true; }
     void SetID(unsigned int id) override { record.id = id; }
     void SetFont(const std::string& font) override { Note("SetFont"); record.font = font; }
@@ -95,6 +97,7 @@ public:
     float GetXPosition() override { return record.x; }
     float GetYPosition() override { return record.y; }
     void SetAlpha(float value) override { record.alpha = value; }
+    float GetAlpha() override { return record.alpha; }
     void SetInheritsAlpha(bool) override {}
     void SetTooltipText(const std::string& value) override { record.tooltip = value; }
     void SetHorizontalAlignement(TorvaneApi::HORIZONTAL_ALLIGNEMENT value) override { record.horizontal = value; }
@@ -294,7 +297,10 @@ public:
     {
         Subscribe(window, theReceiver, "slide", "/Slider");
     }
+    void WindowRemove(TorvaneApi::IGUIWindow* window) override { journal.push_back(NameOf(window) + " WindowRemove"); }
     void MouseCursorSetPosition(const TorvaneMath::CVector2& position) override { cursor = position; }
+    float GetRenderAreaWidth() override { return renderWidth; }
+    float GetRenderAreaHeight() override { return renderHeight; }
     void SignalRedraw() override { ++redraws; }
 
     /// The kinds subscribed for the window of that name.
@@ -324,6 +330,9 @@ public:
     Core::IEventable* receiver = nullptr;          ///< the last subscription's receiver
     TorvaneMath::CVector2 cursor{-1.0f, -1.0f};
     int redraws = 0;
+    TorvaneApi::IGUIFont* font = nullptr;          ///< every window's font; null: none
+    float renderWidth = 0.0f;                      ///< the render area's size
+    float renderHeight = 0.0f;
 
 private:
     void Subscribe(TorvaneApi::IGUIWindow* window, Core::IEventable* theReceiver, const std::string& kind,
@@ -402,6 +411,12 @@ template <class Base>
 TorvaneApi::IGUIInterface* TMenuWindow<Base>::GetGUIInterface()
 {
     return &gui;
+}
+
+template <class Base>
+TorvaneApi::IGUIFont* TMenuWindow<Base>::GetFont(bool)
+{
+    return gui.font;
 }
 
 template <class Base>
