@@ -35,6 +35,7 @@ const char* const kMinimapMaterial = "Dedaro/Minimap";
 const char* const kMinimapArrow = "Dedaro/QuestDirectionArrow";
 const char* const kMinimapArrowMaterial = "Dedaro/QuestArrowDirection";
 const char* const kMinimapPlayerMaterial = "Dedaro/MinimapPlayerUnit";
+const char* const kFogGroup = "Custom";
 
 /// The look of one accepted marker kind.
 struct SMinimapMarkerLook
@@ -198,7 +199,17 @@ void CGameMinimap::CreateWindows()
 
     // The fog: a dynamic texture written whole whenever the mask changed.
     // Byte order red, green, blue, alpha: the stamp writes the fourth byte.
-    fogTexture = graphics->TextureCreateManual(kFogTexture, "Custom", TorvaneApi::GTT_2D,
+    // A project's profile need not have the group: it is made when missing.
+    try
+    {
+        graphics->ResourceGroupAdd(kFogGroup);
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        if (failure.GetErrorCode() != Core::E_ALREADY_EXISTS)
+            throw;
+    }
+    fogTexture = graphics->TextureCreateManual(kFogTexture, kFogGroup, TorvaneApi::GTT_2D,
                                                static_cast<unsigned int>(fogWidth),
                                                static_cast<unsigned int>(fogHeight), 0, TorvaneApi::GPF_R8G8B8A8,
                                                TorvaneApi::GHBU_DYNAMIC_WRITE_ONLY);

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,13 @@ public:
         texture->SetName(name);
         return texture.get();
     }
+    void ResourceGroupAdd(std::string group) override
+    {
+        watch.Check();
+        if (!groups.insert(group).second)
+            throw Core::CCoreException(Core::E_ALREADY_EXISTS, "Group " + group + " exists", "MapGraphicsFakes",
+                                       ".\\MapGraphicsFakes", __LINE__);
+    }
     using CStubGraphicsInterface::TextureRemove;
     void TextureRemove(std::string name) override
     {
@@ -277,6 +285,7 @@ public:
     SMadeTexture made;
     std::vector<std::string> destroyed;
     std::vector<std::string> removedTextures;
+    std::set<std::string> groups;
 };
 
 /// An actor standing and facing where the test puts it.

@@ -99,6 +99,13 @@ TEST_F(MinimapTest, CreatesAnRgbaFogTextureAndUploadsTheClearedMaskOnce)
     EXPECT_EQ("FogOfWar", graphics.Material("Dedaro/Minimap").Unit(1).texture);
     ASSERT_EQ(256u * 256u * 4u, graphics.texture->pixels.size());
     EXPECT_EQ(1, graphics.texture->writes);
+    EXPECT_EQ(1u, graphics.groups.count("Custom")) << "the group is made when the project lacks it";
+    minimap.Reset();
+    minimap.CreateWindows();   // the group is there now: its refusal is let be
+    EXPECT_EQ(256 * 256, minimap.GetCellCount());
+    minimap.PrepareForScene(&scene);
+    minimap.LoadSceneSettings(&scene);
+    graphics.texture->writes = 1;
 
     minimap.Update(0);
     EXPECT_EQ(2, graphics.texture->writes) << "the scene's start cleared the mask again";
