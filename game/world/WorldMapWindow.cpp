@@ -43,11 +43,9 @@ void SetLook(TorvaneApi::IGUIWindow* window, const std::string& image, float alp
 
 CWorldMapWindow::CWorldMapWindow(IWorldMapQuest* theQuests) : quests(theQuests) {}
 
-CWorldMapWindow::~CWorldMapWindow()
-{
-    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(EngineApis().GetGUI());
-    fader.Stop();
-}
+// The fader stops itself as it goes; the game's end has stopped it before
+// (DestroyLocationWindows), while the GUI was still there to reach.
+CWorldMapWindow::~CWorldMapWindow() = default;
 
 void CWorldMapWindow::CreateWindows(Core::IEventable* receiver)
 {

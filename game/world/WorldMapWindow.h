@@ -64,7 +64,7 @@ public:
 
     /// A window naming the quest `quests` selects (null: no quests, the button stays hidden).
     explicit CWorldMapWindow(IWorldMapQuest* quests = nullptr);
-    /// Stops the pulse.
+    /// Lets go of the entries; the pulse stops with its fader.
     ~CWorldMapWindow();
     CWorldMapWindow(const CWorldMapWindow&) = delete;
     CWorldMapWindow& operator=(const CWorldMapWindow&) = delete;

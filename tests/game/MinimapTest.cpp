@@ -10,6 +10,8 @@
 #include "game/save/LoadSaveManager.h"
 #include "game/world/Minimap.h"
 
+#include <TorvaneMath/Constants.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -351,6 +353,26 @@ TEST_F(MinimapTest, TheSceneSetsBrushZoomPictureAndPanel)
     minimap.Update(0);
     EXPECT_FALSE(graphics.Overlay("Dedaro/Minimap").shown) << "a disabled minimap stays hidden";
     EXPECT_EQ(0, graphics.watch.callsOutside);
+}
+
+TEST_F(MinimapTest, ThePlayerIconTurnsWithThePlayersDirection)
+{
+    struct SRow
+    {
+        TorvaneMath::CVector3 direction;
+        float rotation;   ///< in half turns
+    };
+    // The west half (b at most a right angle) turns the other way round.
+    const SRow rows[] = {{{0.0f, 0.0f, -1.0f}, 2.0f}, {{1.0f, 0.0f, 0.0f}, 1.5f}, {{-1.0f, 0.0f, 0.0f}, 2.5f},
+                         {{0.0f, 0.0f, 1.0f}, 3.0f}};
+    for (const SRow& row : rows)
+    {
+        player.direction = row.direction;
+        minimap.Update(0);
+        EXPECT_NEAR(row.rotation * TorvaneMath::PI, graphics.Material("Dedaro/MinimapPlayerUnit").Unit(0).rotation,
+                    1e-4f)
+            << row.direction.x << " " << row.direction.z;
+    }
 }
 
 TEST_F(MinimapTest, TheStampIsADiscOnTheLinearIndex)
