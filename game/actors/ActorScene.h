@@ -272,9 +272,9 @@ public:
     void ShowScoreLabel(bool visible) override;
     /// The RPG world's target panel, emptied.
     void ClearTargetInfo() override;
-    /// The map and the minimap; noted once.
+    /// Lets the map and the minimap show again.
     void EnableMapWindows() override;
-    /// The defend areas' markers; noted once.
+    /// A game-mode marker for every defend area on the minimap and the map.
     void AddDefendAreaMarkers() override;
     /// The RPG world's minimap kind.
     void SetMarkerKindVisible(int kind, bool shown) override;
@@ -289,7 +289,7 @@ public:
     void TurnPlayerUnitAround() override;
     /// The in-game panel's hints; the panel keeps none: noted once.
     void ReplaceGameHints(const std::vector<std::string>& hints) override;
-    /// The map and the minimap stay hidden; noted once.
+    /// The map and the minimap stay hidden.
     void DisableMapWindows() override;
     /// The main camera and the sound listener at the place, looking along the direction.
     void PlaceViewer(const TorvaneMath::CVector3& at, const TorvaneMath::CVector3& facing) override;
@@ -528,7 +528,7 @@ public:
     /// lowered or comes back and the weather's look goes or comes back; the
     /// music is not in the game: noted once.
     void OnPlayerInBuilding(bool inside);
-    /// A building's marker on the minimap and the world map; noted once.
+    /// A building's marker on the minimap and the world map.
     void AddBuildingMarker(TorvaneApi::IActor* building);
     /// The main camera found after the scene's load, or null.
     TorvaneApi::ICamera* GetMainCamera() const { return MainCamera; }

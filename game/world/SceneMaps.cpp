@@ -1,14 +1,17 @@
 #include "game/world/SceneMaps.h"
 
 #include "game/CurrentScene.h"
+#include "game/EngineApis.h"
 #include "game/actors/ActorScene.h"
 #include "game/world/GameMaps.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>
 #include <Core/ValueGuard.h>
+#include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsRenderTargets.h>
+#include <TorvaneApi/HeldContext.h>
 
 namespace Ashgrave
 {
@@ -72,7 +75,10 @@ bool CSceneMaps::IsIntroScene()
 bool CSceneMaps::GetViewportSize(float& width, float& height)
 {
     TorvaneApi::ICamera* camera = scene.GetMainCamera();
-    TorvaneApi::IViewport* viewport = camera == nullptr ? nullptr : camera->GetViewport();
+    if (camera == nullptr)
+        return false;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+    TorvaneApi::IViewport* viewport = camera->GetViewport();
     if (viewport == nullptr)
         return false;
     width = static_cast<float>(viewport->GetActualWidth());
