@@ -198,7 +198,9 @@ void CGameMinimap::CreateWindows()
     playerIconUnit = MaterialUnit(*graphics, kMinimapPlayerMaterial, 0);
 
     // The fog: a dynamic texture written whole whenever the mask changed.
-    // Byte order red, green, blue, alpha: the stamp writes the fourth byte.
+    // R8G8B8A8 packs red into the highest byte of a little-endian word: the
+    // fourth byte of a cell, which the stamp writes, is the red channel the
+    // map materials read.
     // A project's profile need not have the group: it is made when missing.
     try
     {
