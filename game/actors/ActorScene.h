@@ -40,6 +40,7 @@
 #include "game/world/DecalManager.h"
 #include "game/world/MusicManager.h"
 #include "game/world/PickupItemUI.h"
+#include "game/world/SceneMaps.h"
 #include "game/world/VegetationManager.h"
 
 #include "logic/Actor.h"
@@ -294,9 +295,9 @@ public:
     void ShowScoreLabel(bool visible) override;
     /// The RPG world's target panel, emptied.
     void ClearTargetInfo() override;
-    /// The map and the minimap; noted once.
+    /// Lets the map and the minimap show again.
     void EnableMapWindows() override;
-    /// The defend areas' markers; noted once.
+    /// A game-mode marker for every defend area on the minimap and the map.
     void AddDefendAreaMarkers() override;
     /// The RPG world's minimap kind.
     void SetMarkerKindVisible(int kind, bool shown) override;
@@ -311,7 +312,7 @@ public:
     void TurnPlayerUnitAround() override;
     /// The in-game panel's hints; the panel keeps none: noted once.
     void ReplaceGameHints(const std::vector<std::string>& hints) override;
-    /// The map and the minimap stay hidden; noted once.
+    /// The map and the minimap stay hidden.
     void DisableMapWindows() override;
     /// The main camera and the sound listener at the place, looking along the direction.
     void PlaceViewer(const TorvaneMath::CVector3& at, const TorvaneMath::CVector3& facing) override;
@@ -549,7 +550,7 @@ public:
     /// The player went into a building (true) or came out: the music is
     /// lowered or comes back and the weather's look goes or comes back.
     void OnPlayerInBuilding(bool inside);
-    /// A building's marker on the minimap and the world map; noted once.
+    /// A building's marker on the minimap and the world map.
     void AddBuildingMarker(TorvaneApi::IActor* building);
     /// The main camera found after the scene's load, or null.
     TorvaneApi::ICamera* GetMainCamera() const { return MainCamera; }
@@ -728,7 +729,7 @@ protected:
     std::unique_ptr<CLoadSaveManager> SaveManager;
     /// The game's minimap and world map, and the HUD's party panel, which
     /// take the units' markers once they join the game.
-    CSceneService Minimap{"the minimap and map markers"};
+    CSceneMaps Minimap{*this};
     CSceneService PartyPanel{"the HUD's party panel"};
     // --- services: stand-ins of the partners the services reach -------------------
     /// The HUD's picture of the dialog partner.

@@ -125,11 +125,14 @@ void CActorScene::ShowScoreLabel(bool) { ModeHud.Reach(); }
 
 void CActorScene::ClearTargetInfo() { RpgGame().GetRpgWorld().ShowTargetInfo("", "", 0, 0.0f, 0.0f, 0, false); }
 
-void CActorScene::EnableMapWindows() { Minimap.Reach(); }
+void CActorScene::EnableMapWindows() { Minimap.SetMapsEnabled(true); }
 
-void CActorScene::AddDefendAreaMarkers() { Minimap.Reach(); }
+void CActorScene::AddDefendAreaMarkers()
+{
+    DefendAreas.ForEach([this](Axilane::CActor* area) { Minimap.AddGameModeMarkers(area); });
+}
 
-void CActorScene::AddBuildingMarker(TorvaneApi::IActor*) { Minimap.Reach(); }
+void CActorScene::AddBuildingMarker(TorvaneApi::IActor* building) { Minimap.AddBuildingMarkers(building); }
 
 void CActorScene::OnPlayerInBuilding(bool inside)
 {
@@ -186,7 +189,7 @@ void CActorScene::TurnPlayerUnitAround()
 
 void CActorScene::ReplaceGameHints(const std::vector<std::string>&) { GameHints.Reach(); }
 
-void CActorScene::DisableMapWindows() { Minimap.Reach(); }
+void CActorScene::DisableMapWindows() { Minimap.SetMapsEnabled(false); }
 
 void CActorScene::PlaceViewer(const TorvaneMath::CVector3& at, const TorvaneMath::CVector3& facing)
 {

@@ -303,7 +303,7 @@ void CActorScene::Populate()
     // 23. The map settings; spawner markers stay hidden.
     SetMarkerKindVisible(13, false);
     if (GetCollection("Map_minimap_settings") != nullptr)
-        NoteServiceStep(Minimap, "Map settings");
+        Minimap.ApplyMapSettings();
     // 24. Saving and the saved state.
     if (SaveManager != nullptr)
         SaveManager->RegisterSelf();
@@ -317,7 +317,7 @@ void CActorScene::Populate()
     }
     // 26. The player's marker.
     if (GetPlayerBaseUnit() != nullptr)
-        NoteServiceStep(Minimap, "Player marker");
+        Minimap.AddPlayerMarkers();
 }
 
 void CActorScene::PopulateVegetation(TorvaneApi::IGraphicsInterface* graphics)
@@ -496,13 +496,13 @@ void CActorScene::SortSceneActors()
             continue;
         (this->*(row->list)).Append(object);
         if (row->marker == kPickableMarker)
-            NoteServiceStep(Minimap, "Pickable marker " + actor->GetName());
+            Minimap.AddPickableMarkers(actor);
         else if (row->marker == kExitMarker)
-            NoteServiceStep(Minimap, "Exit marker " + actor->GetName());
+            Minimap.AddExitMarkers(actor);
         else if (row->action == EAction::MonsterSpawner)
             if (auto* spawner = dynamic_cast<CSpawnMonsters*>(actor))
                 if (spawner->GetSpawnInGameStage() == -1)
-                    NoteServiceStep(Minimap, "Spawner marker " + actor->GetName());
+                    Minimap.AddSpawnerMarkers(actor);
     }
 }
 

@@ -149,7 +149,7 @@ void CActorScene::AddUnit(CBaseUnit* unit)
     SpotsListed = false;
     // The minimap, the map and the HUD's party panel take their markers when
     // they join the game.
-    Minimap.Reach();
+    Minimap.AddUnitMarkers(unit);
     if (IsPartyType(unit->GetTypeName()))
         PartyPanel.Reach();
 }
@@ -223,7 +223,7 @@ void CActorScene::OnActorRemoved(TorvaneApi::IActor* actor)
         GameMode->OnUnitDied(unit);
     if (IsPartyType(actor->GetTypeName()))
         PartyPanel.Reach();
-    Minimap.Reach();
+    Minimap.RemoveActorMarkers(actor);
     EffectPool.ForgetActor(actor);
     Units.ForEach([actor](CBaseUnit* listed) { listed->OnUnitDied(actor); });
     Pickables.ForEach([actor](Axilane::CActor* pickable) {

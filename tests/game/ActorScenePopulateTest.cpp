@@ -14,6 +14,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/DroppedItem.h"
 #include "game/units/LootSpawner.h"
+#include "game/world/GameMaps.h"
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameShellFakes.h"
@@ -256,6 +257,14 @@ public:
     }
     /// How often the call was made.
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    /// The kinds and actors' names of the markers on the minimap, in order, as "kind name".
+    CCalls Markers() const
+    {
+        CCalls shown;
+        for (const auto& marker : maps.Minimap.GetMarkers())
+            shown.push_back(std::to_string(marker->kind) + " " + marker->actor->GetName());
+        return shown;
+    }
 
     TestSupport::CScratchFolder project;
     CCalls calls;
@@ -270,6 +279,8 @@ public:
     std::vector<std::unique_ptr<CRecordedLight>> lights;
     std::vector<std::unique_ptr<CRecordedInstance>> instances;
     std::vector<std::unique_ptr<Ashgrave::CSpawnMonsters>> spawners;
+    Ashgrave::CGameMaps maps;
+    Ashgrave::CHandedFace<Ashgrave::CGameMaps> handedMaps{maps};
 };
 
 TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlierOnesSet)
@@ -280,6 +291,9 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
     CTypeFactories& types = rig.types;
     CRecordedScene scene(calls);
     scene.SetPropertyValue("Game_mode", "Intro");   // its set-up shows in the graphics' log
+    Ashgrave::CGameMaps& maps = rig.maps;
+    scene.GetCollection("Map_minimap_settings")->SetPropertyValue("Map_world_size_X", "300");
+    scene.GetCollection("Map_minimap_settings")->SetPropertyValue("Map_screen_size_Y", "600");
     scene.SaveDayNightPreset("Dusk");
     scene.SaveDayNightPreset("Dawn");
     CBaseUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
@@ -339,11 +353,20 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
         "NodeRemove OakNode",
         "Hall resets its cutaway",
         "Exit registers its saves",
-        "the minimap and map markers: Exit marker Exit",
-        "the minimap and map markers: Map settings",
-        "the minimap and map markers: Player marker",
     };
     EXPECT_EQ(expected, calls);
+    // The exit's marker as the actors were sorted, the player's last, on both maps.
+    for (const Ashgrave::CGameMinimap* map : {static_cast<Ashgrave::CGameMinimap*>(&maps.Minimap),
+                                              static_cast<Ashgrave::CGameMinimap*>(&maps.WorldMap)})
+    {
+        ASSERT_EQ(2u, map->GetMarkers().size());
+        EXPECT_EQ(Ashgrave::MINIMAP_EXIT, map->GetMarkers()[0]->kind);
+        EXPECT_EQ(&exit, map->GetMarkers()[0]->actor);
+        EXPECT_EQ(Ashgrave::MINIMAP_PLAYER, map->GetMarkers()[1]->kind);
+        EXPECT_EQ(&hero, map->GetMarkers()[1]->actor);
+    }
+    EXPECT_EQ(300.0f, maps.WorldMap.GetWorldSizeX()) << "the map settings step";
+    EXPECT_EQ(220.0f, maps.WorldMap.GetWorldSizeY());
 
     // What the steps left for the ones after them.
     ASSERT_EQ(1u, graphics.madeNodes.size());
@@ -449,15 +472,21 @@ TEST(ActorScenePopulateTest, EveryActorJoinsTheListOfItsTypeAfterWhatItsTypeAsks
     EXPECT_EQ(4u, scene.Vehicles.Count());
     // Only the pickable unit and the exit show on the maps; the world
     // actors' steps come in the logic module's order.
-    const CCalls sorting(std::find(calls.begin(), calls.end(), "Pistol marks its materials"),
-                         std::find(calls.begin(), calls.end(), "the minimap and map markers: Map settings"));
-    EXPECT_EQ((CCalls{"Pistol marks its materials", "Exit registers its saves",
-                      "the minimap and map markers: Exit marker Exit", "Locker registers its saves",
+    const auto chestDone = std::find(calls.begin(), calls.end(), "Chest is initialised");
+    ASSERT_NE(calls.end(), chestDone);
+    const CCalls sorting(std::find(calls.begin(), calls.end(), "Pistol marks its materials"), chestDone + 1);
+    EXPECT_EQ((CCalls{"Pistol marks its materials", "Exit registers its saves", "Locker registers its saves",
                       "Hall resets its cutaway", "Stash is initialised", "Square checks its trigger",
                       "Chest is initialised"}),
               sorting);
-    EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "the minimap and map markers: Pickable marker Crate"));
-    EXPECT_EQ(0, std::count(calls.begin(), calls.end(), "the minimap and map markers: Pickable marker Lever"));
+    // Units mark themselves as they join: teammates and goons, NPCs with
+    // their services, every other unit as an enemy; then the pickable unit
+    // and the exit as the actors are sorted.
+    EXPECT_EQ((CCalls{"0 Grunt", "1 Mate", "1 Goon", "0 Wren", "0 Walker", "2 Trader", "5 Trader", "6 Trader",
+                      "15 Trader", "19 Trader", "16 Trader", "17 Trader", "18 Trader", "0 Plain", "10 Crate",
+                      "14 Exit"}),
+              rig.Markers());
+    EXPECT_EQ(12u, rig.maps.WorldMap.GetMarkers().size()) << "the enemies only on the minimap";
 
     // The release lets the saved actors, spawners and containers go through their sides.
     calls.clear();
@@ -689,9 +718,7 @@ const std::vector<SPopulateCase>& PopulateCases()
          },
          [](CPopulateRig& rig, CRecordedScene& scene) {
              EXPECT_EQ(3u, scene.EnemySpawners.Count());
-             EXPECT_EQ(1, rig.Count("the minimap and map markers: Spawner marker Roaming"));
-             EXPECT_EQ(0, rig.Count("the minimap and map markers: Spawner marker Staged"));
-             EXPECT_EQ(1, rig.Count("the minimap and map markers: Spawner marker Loose"));
+             EXPECT_EQ((CCalls{"13 Roaming", "13 Loose"}), rig.Markers());
          }},
     };
     return cases;

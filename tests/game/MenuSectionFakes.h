@@ -85,7 +85,7 @@ public:
     void Activate() override { Note("Activate"); }
     void SetModalState(bool modal) override { record.modal = modal; }
     bool GetModalState() override { return record.modal; }
-    TorvaneApi::IGUIFont* GetFont(bool) override { return drawFont; }
+    TorvaneApi::IGUIFont* GetFont(bool) override;
     void Disable() override { Note("Disable"); record.disabled = true; }
     void SetID(unsigned int id) override { record.id = id; }
     void SetFont(const std::string& font) override { Note("SetFont"); record.font = font; }
@@ -323,7 +323,10 @@ public:
     {
         Subscribe(window, theReceiver, "slide", "/Slider");
     }
+    void WindowRemove(TorvaneApi::IGUIWindow* window) override { journal.push_back(NameOf(window) + " WindowRemove"); }
     void MouseCursorSetPosition(const TorvaneMath::CVector2& position) override { cursor = position; }
+    float GetRenderAreaWidth() override { return renderWidth; }
+    float GetRenderAreaHeight() override { return renderHeight; }
     void SignalRedraw() override { ++redraws; }
 
     /// The kinds subscribed for the window of that name.
@@ -354,6 +357,9 @@ public:
     Core::IEventable* receiver = nullptr;          ///< the last subscription's receiver
     TorvaneMath::CVector2 cursor{-1.0f, -1.0f};
     int redraws = 0;
+    TorvaneApi::IGUIFont* font = nullptr;          ///< every window's font; null: none
+    float renderWidth = 0.0f;                      ///< the render area's size
+    float renderHeight = 0.0f;
 
 private:
     void Subscribe(TorvaneApi::IGUIWindow* window, Core::IEventable* theReceiver, const std::string& kind,
@@ -432,6 +438,13 @@ template <class Base>
 TorvaneApi::IGUIInterface* TMenuWindow<Base>::GetGUIInterface()
 {
     return &gui;
+}
+
+template <class Base>
+TorvaneApi::IGUIFont* TMenuWindow<Base>::GetFont(bool)
+{
+    // A window's own font first, then the one every window of the GUI shares.
+    return drawFont != nullptr ? drawFont : gui.font;
 }
 
 template <class Base>

@@ -23,6 +23,8 @@ namespace
 {
 
 using Ashgrave::CPlayerHUD;
+using Ashgrave::SHUDNewHint;
+using Ashgrave::SHUDSubtitleLine;
 using MenuFakes::CWindowRecord;
 using PlayerHUDFixture::CHUDGui;
 

@@ -103,6 +103,11 @@ public:
     }
     void SetXPosition(float newX) override { x = newX; }
     void SetYPosition(float newY) override { y = newY; }
+    void SetSize(float newWidth, float newHeight) override
+    {
+        this->width = newWidth;
+        this->height = newHeight;
+    }
     float GetXPosition() override { return x; }
     float GetYPosition() override { return y; }
     float GetWidth() override { return this->width; }

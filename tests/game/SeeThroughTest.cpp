@@ -10,6 +10,7 @@
 #include "game/player/PlayerControllers.h"
 #include "game/units/party/TeammateUnit.h"
 #include "game/world/Building.h"
+#include "game/world/GameMaps.h"
 
 #include "logic/Component.h"
 #include "tests/game/GameFaceFakes.h"
@@ -393,6 +394,8 @@ protected:
 
     TestSupport::CMemoryLog log;
     GameFaceFakes::CHandedLog handedLog{&log};
+    Ashgrave::CGameMaps maps;
+    Ashgrave::CHandedFace<Ashgrave::CGameMaps> handedMaps{maps};
     GameFaceFakes::CHandedPlace place;   // outside the editor
     GameFaceFakes::CHandedApis apis;
     GameFaceFakes::CHandedScene current;
@@ -449,7 +452,13 @@ TEST_F(SeeThroughTest, TheSetUpFindsBothKindsOfBuildingAndKeepsTheirOwnMaterials
 
     // The building actor stands on the ground under its shape's centre.
     EXPECT_EQ(CVector3(5, 0, 0), building.GetPosition());
-    EXPECT_EQ(1, Count("the minimap and map markers"));
+    for (const Ashgrave::CGameMinimap* map : {static_cast<Ashgrave::CGameMinimap*>(&maps.Minimap),
+                                              static_cast<Ashgrave::CGameMinimap*>(&maps.WorldMap)})
+    {
+        ASSERT_EQ(1u, map->GetMarkers().size()) << "the building's marker";
+        EXPECT_EQ(Ashgrave::MINIMAP_BUILDING, map->GetMarkers()[0]->kind);
+        EXPECT_EQ(&building, map->GetMarkers()[0]->actor);
+    }
 
     // Only the actor's roof is swapped; everything under a node building is.
     for (CSubMesh* sub : {roofMesh.subs[0].get(), roofMesh.subs[1].get(), shedMesh.subs[0].get(),

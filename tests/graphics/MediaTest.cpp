@@ -26,6 +26,7 @@
 #include <OGRE/Overlay/OgreTextAreaOverlayElement.h>
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -153,6 +154,15 @@ const int mediaWindowHeight = 240;
 /// The loading material's colour.
 const Ogre::ColourValue loadingColour(0.05f, 0.07f, 0.12f);
 
+/// The maps' two pictures and the materials of their markers, quest arrow and player icons.
+const char* const kMapMaterials[] = {
+    "Dedaro/Minimap",          "Dedaro/Map",           "Dedaro/MinimapDedaroUnit",      "Dedaro/MinimapTeammateUnit",
+    "Dedaro/MinimapNPCUnit",   "Dedaro/MinimapPlayerUnit", "Dedaro/MapPlayerUnit",      "Dedaro/MinimapTaskDestination",
+    "Dedaro/QuestArrowDirection", "Dedaro/QuestNew",   "Dedaro/QuestReward",            "Dedaro/Buildings",
+    "Dedaro/MinimapPickupUnit", "Dedaro/DefendArea",   "Dedaro/Spawners",               "Dedaro/SubwayEntrance",
+    "Dedaro/MapEntrance",      "Dedaro/Board",         "Dedaro/Locker",                 "Dedaro/TraderWeapons",
+    "Dedaro/TraderDoctrines",  "Dedaro/Doctor",        "Dedaro/BuildingMaterials"};
+
 /// The engine's application with Ogre's errors and warnings recorded from
 /// the moment the resource groups are initialised.
 class CRecordingApplication : public CGraphicApplicationManager
@@ -187,7 +197,8 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     bool loadingOverlay = false, debugOverlay = false, elementMaterial = false, materialSupported = false;
     bool fontLoaded = false, glyphKnown = false;
     int screenOverlays = 0, screenMaterials = 0, screenPictures = 0;
-    Ogre::Image background, withText;
+    int mapOverlays = 0, mapMaterials = 0;
+    Ogre::Image background, withText, fogged;
 
     // Set-up and frames on one thread of their own, as the module runs them.
     std::thread([&] {
@@ -234,6 +245,23 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
                 screenMaterials += screen->isLoaded() && !screen->getSupportedTechniques().empty();
             }
         }
+        // The maps: each overlay's panel draws the map's material, whose
+        // programs compile, and every marker's material loads.
+        for (const auto& map : {std::make_pair("Dedaro/Minimap", "Dedaro/MinimapPanel"),
+                                std::make_pair("Dedaro/Map", "Dedaro/MapPanel")})
+            mapOverlays += overlays.getByName(map.first) != nullptr && overlays.hasOverlayElement(map.second) &&
+                           overlays.getOverlayElement(map.second)->getMaterialName() == map.first;
+        for (const char* name : kMapMaterials)
+        {
+            Ogre::MaterialPtr map = Ogre::MaterialManager::getSingleton().getByName(name, "Bootstrap");
+            if (map)
+            {
+                map->load();
+                mapMaterials += map->isLoaded() && !map->getSupportedTechniques().empty();
+            }
+            else
+                problems += std::string("no material ") + name + "\n";
+        }
         for (const char* picture : {"black.bmp", "BlackEmpty.bmp", "credits.bmp", "PrologueStoryScreen1.png"})
             try
             {
@@ -269,6 +297,38 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
         debug->show();
         grab(withText);
 
+        // The minimap over the whole window: a white picture under a fog
+        // lifted on the right half only, the whole picture in view.
+        debug->hide();
+        loading->hide();
+        const std::uint8_t white[4 * 4] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                           255, 255, 255, 255, 255, 255, 255, 255};
+        const std::uint8_t halfLifted[4 * 4] = {0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 255};
+        for (const auto& made : {std::make_pair("MediaTest/Picture", white), std::make_pair("MediaTest/Fog", halfLifted)})
+        {
+            Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
+                made.first, "Bootstrap", Ogre::TEX_TYPE_2D, 2, 2, 0, Ogre::PF_R8G8B8A8);
+            texture->getBuffer()->blitFromMemory(Ogre::PixelBox(2, 2, 1, Ogre::PF_R8G8B8A8,
+                                                                const_cast<std::uint8_t*>(made.second)));
+        }
+        Ogre::MaterialPtr minimap = Ogre::MaterialManager::getSingleton().getByName("Dedaro/Minimap", "Bootstrap");
+        Ogre::Overlay* minimapOverlay = overlays.getByName("Dedaro/Minimap");
+        if (minimap && minimapOverlay != nullptr && overlays.hasOverlayElement("Dedaro/MinimapPanel"))
+        {
+            Ogre::Pass* pass = minimap->getTechnique(0)->getPass(0);
+            pass->getTextureUnitState(0)->setTextureName("MediaTest/Picture");
+            pass->getTextureUnitState(1)->setTextureName("MediaTest/Fog");
+            pass->getTextureUnitState(1)->setTextureFiltering(Ogre::TFO_NONE);
+            const Ogre::GpuProgramParametersSharedPtr constants = pass->getFragmentProgramParameters();
+            constants->setNamedConstant("zoomFactor", 1.0f);
+            constants->setNamedConstant("texturePositionX", 0.5f);
+            constants->setNamedConstant("texturePositionY", 0.5f);
+            overlays.getOverlayElement("Dedaro/MinimapPanel")->setDimensions(mediaWindowWidth, mediaWindowHeight);
+            minimapOverlay->show();
+            grab(fogged);
+            minimapOverlay->hide();
+        }
+
         problems += application.messages.Text();
     }).join();
 
@@ -283,6 +343,8 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     EXPECT_EQ(screenOverlays, 4);
     EXPECT_EQ(screenMaterials, 4);
     EXPECT_EQ(screenPictures, 4);
+    EXPECT_EQ(mapOverlays, 2);
+    EXPECT_EQ(mapMaterials, static_cast<int>(std::size(kMapMaterials)));
 
     // The loading screen covers the whole window in its colour.
     ASSERT_EQ(background.getWidth(), std::uint32_t(mediaWindowWidth));
@@ -302,6 +364,11 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
                 ++bright;
     EXPECT_GT(bright, 200) << "the font drew no glyphs";
     EXPECT_TRUE(Near(Pixel(withText, 160, 200), loadingColour));
+
+    // Under the fog the picture shows at a quarter; where it was lifted, whole.
+    ASSERT_EQ(fogged.getWidth(), std::uint32_t(mediaWindowWidth)) << "the minimap was not drawn";
+    EXPECT_LT(Pixel(fogged, 40, 120).g, 0.35f);
+    EXPECT_GT(Pixel(fogged, 280, 120).g, 0.85f);
 }
 
 }

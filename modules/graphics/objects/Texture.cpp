@@ -253,6 +253,14 @@ void CTexture::WritePixelData(const void* source, std::size_t length)
     RequirePointer(source, "pixel data", function);
     Ogre::HardwarePixelBuffer& surface = Surface(0, 0, function);
     CheckSurfaceLength(surface, length, function);
+    if (length == SurfaceBytes(surface))
+    {
+        // The whole surface in its own format goes up in one blit: a lock
+        // would first copy it into a staging buffer of the same size.
+        surface.blitFromMemory(Ogre::PixelBox(surface.getWidth(), surface.getHeight(), surface.getDepth(),
+                                              surface.getFormat(), const_cast<void*>(source)));
+        return;
+    }
     // The old contents are overwritten: discarding spares reading them back.
     CLockedSurface locked(surface, Ogre::HardwareBuffer::HBL_DISCARD);
     std::memcpy(locked.Data(), source, length);
