@@ -325,6 +325,8 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
         "the pickup hints: Initialize",
         "the music manager: Initialize ",   // the scene's "Sound_effect_preset" is empty
         "the decals: Initialize",
+        "Shadows Daylight on",              // the day and night takes the sun ...
+        "Shadows Daylight on",              // ... and its weather sets the sun's shadows again
         "the vegetation: Create",
         "the vegetation: AddPlant Oak",
         "NodeRemove OakNode",
@@ -481,13 +483,15 @@ const std::vector<SPopulateCase>& PopulateCases()
              EXPECT_EQ(1u, scene.ManagedLights.Count());
          }},
         {"a \"sun\" that declares \"Managed\" is still the sun",
-         [](CPopulateRig& rig, CRecordedScene&) {
+         [](CPopulateRig& rig, CRecordedScene& scene) {
              rig.Light("sun", true);
              rig.Light("Lamp", true);
+             scene.SetPropertyValue("Sun_cast_shadows", "False", scene.GetCollection("DayNight_Cycle"));
          },
          [](CPopulateRig& rig, CRecordedScene& scene) {
              EXPECT_EQ(rig.lights[0].get(), scene.GetDayNightCycle().GetSun());
-             EXPECT_EQ(-1, rig.lights[0]->castShadows);
+             // Its shadows are the day and night's, not the other lights' setting.
+             EXPECT_EQ(0, rig.lights[0]->castShadows);
              EXPECT_EQ(1u, scene.ManagedLights.Count());
          }},
         {"a scene of managed lights has no sun",

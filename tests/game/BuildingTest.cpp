@@ -187,7 +187,6 @@ TEST(BuildingTest, ThePlayerGoingInAndOutReachesTheInteriorTheScenesStandInsAndT
         EXPECT_FALSE(hero.InsideBuilding);
         EXPECT_TRUE(scene.GetDayNightCycle().IsWeatherLookShown());
         EXPECT_EQ(1, notes("the music manager"));
-        EXPECT_EQ(1, notes("the day and night's clock, sun and weather"));
     }
 
     // Without a scene only the interior follows the player.

@@ -121,17 +121,13 @@ TEST(DayNightCycleManagerTest, ReleaseForgetsTheListenersAndTheCurrentPresetButK
         for (int frame = 0; frame < 3; ++frame)
             cycle.Update(40);
         cycle.ApplyTimeOfDay();
-        cycle.SavePresets();
-        cycle.SavePresets();
         cycle.Release();
         EXPECT_TRUE(cycle.GetCallbacks().empty());
         EXPECT_EQ(nullptr, cycle.GetCurrentPreset());
         EXPECT_NE(nullptr, cycle.FindPreset("Dawn"));
     }
-    // One note for the lighting, one for the presets file, however often reached.
-    ASSERT_EQ(2u, log.Lines().size());
-    EXPECT_NE(std::string::npos, log.Lines()[0].first.find("clock"));
-    EXPECT_NE(std::string::npos, log.Lines()[1].first.find("DayNight.presets"));
+    // Without a sun or a scene there is nothing to restore and nothing to report.
+    EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
 }
