@@ -64,6 +64,7 @@ constexpr std::int16_t kNoon = 1200;
 constexpr std::int16_t kDefaultSunRise = 600;
 constexpr std::int16_t kDefaultSunSet = 2400;
 constexpr int kMidnight = 2400;
+constexpr float kMostSecondsAtOnce = 60.0f * 100000.0f;
 
 const char* const kSewerWeather = "Sewer";
 const char* const kPresetsFile = "DayNight.presets";
@@ -123,8 +124,8 @@ std::string PackedColourText(const std::string& text)
     for (int part = 0; part < 3 && start <= text.size(); ++part)
     {
         const std::size_t comma = text.find(',', start);
-        const std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        parts[part] = Core::PropertyText::ToFloating<float>(piece);
+        const std::string number = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        parts[part] = Core::PropertyText::ToFloating<float>(number);
         if (comma == std::string::npos)
             break;
         start = comma + 1;
@@ -503,6 +504,10 @@ void CDayNightCycleManager::Update(int elapsedMilliseconds)
     secondAccumulator = secondAccumulator + gameSeconds;
     if (!(secondAccumulator >= 60.0f))
         return;
+    // A time factor beyond any sense must not overflow the minutes: more
+    // than a hundred thousand of them at once count as that many.
+    if (secondAccumulator > kMostSecondsAtOnce)
+        secondAccumulator = kMostSecondsAtOnce;
     const int minutes = static_cast<int>(secondAccumulator / 60.0f);
     secondAccumulator = secondAccumulator - static_cast<float>(60 * (static_cast<int>(secondAccumulator) / 60));
     const int oldTime = currentTime;

@@ -89,6 +89,8 @@ bool HasSnowUnit(TorvaneApi::IPass& pass)
 
 CGraphicsWeatherStage::~CGraphicsWeatherStage() { RemoveLightning(); }
 
+bool CGraphicsWeatherStage::HasLightning() const { return lightningActor.Get() != nullptr; }
+
 void CGraphicsWeatherStage::ShowWeatherParticles(const std::string& weather)
 {
     TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
@@ -191,20 +193,25 @@ void CGraphicsWeatherStage::CreateLightning()
     try
     {
         lightningActor = logic->ActorCreate(kLightningActor, "ActorFlickeringLight", nullptr);
-        if (lightningActor == nullptr)
+        if (lightningActor.Get() == nullptr)
             return;
         {
             const CHeldGraphics held(graphics);
             lightningLight = graphics->LightAdd(kLightningLight);
+            if (lightningLight.Get() == nullptr)
+            {
+                RemoveLightning();
+                return;
+            }
             lightningLight->SetType(TorvaneApi::GLT_DIRECTIONAL);
             lightningLight->SetDirection(TorvaneMath::CVector3(-0.25f, -0.7f, 0.25f));
             lightningLight->SetDiffuseColour(TorvaneApi::CColourValue(1.0f, 1.0f, 1.0f, 1.0f));
             lightningLight->SetPowerScale(0.0001f);
         }
         lightningComponent = logic->ComponentAdd(kLightningComponent, "Light", nullptr);
-        if (auto* wrapping = dynamic_cast<TorvaneApi::IComponentLight*>(lightningComponent))
+        if (auto* wrapping = dynamic_cast<TorvaneApi::IComponentLight*>(lightningComponent.Get()))
             wrapping->SetComponentObject(lightningLight);
-        if (lightningComponent != nullptr)
+        if (lightningComponent.Get() != nullptr)
             lightningActor->ComponentAdd(lightningComponent);
         lightningActor->SetPropertyValue("Flicker_percent", "70");
         lightningActor->SetPropertyValue("Flicker_timeout", "0");
@@ -213,7 +220,7 @@ void CGraphicsWeatherStage::CreateLightning()
         // The manager drives the flicker, and the scene's saves leave it all out.
         lightningActor->SetAutomaticUpdate(false);
         lightningActor->SetSerializable(false);
-        if (lightningComponent != nullptr)
+        if (lightningComponent.Get() != nullptr)
             lightningComponent->SetSerializable(false);
         const CHeldGraphics held(graphics);
         lightningLight->SetSerializable(false);
@@ -230,20 +237,20 @@ void CGraphicsWeatherStage::CreateLightning()
 
 void CGraphicsWeatherStage::RemoveLightning()
 {
-    if (lightningActor == nullptr && lightningLight == nullptr)
+    if (lightningActor.Get() == nullptr && lightningLight.Get() == nullptr && lightningComponent.Get() == nullptr)
         return;
     TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
     TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
-    if (graphics != nullptr && lightningLight != nullptr)
+    if (graphics != nullptr && lightningLight.Get() != nullptr)
     {
         const CHeldGraphics held(graphics);
         graphics->LightRemove(lightningLight);
     }
     if (logic != nullptr)
     {
-        if (lightningComponent != nullptr)
+        if (lightningComponent.Get() != nullptr)
             logic->ComponentRemove(lightningComponent);
-        if (lightningActor != nullptr)
+        if (lightningActor.Get() != nullptr)
             logic->ActorRemove(lightningActor);
     }
     lightningActor = nullptr;
@@ -253,7 +260,7 @@ void CGraphicsWeatherStage::RemoveLightning()
 
 void CGraphicsWeatherStage::ApplyLightningShadows()
 {
-    if (lightningLight == nullptr)
+    if (lightningLight.Get() == nullptr)
         return;
     const CHeldGraphics held(EngineApis().GetGraphics());
     lightningLight->SetCastShadows(GameSettings().GetLightShadows());
@@ -261,13 +268,13 @@ void CGraphicsWeatherStage::ApplyLightningShadows()
 
 void CGraphicsWeatherStage::UpdateLightningActor(int elapsedMilliseconds)
 {
-    if (lightningActor != nullptr)
+    if (lightningActor.Get() != nullptr)
         lightningActor->Update(elapsedMilliseconds);
 }
 
 void CGraphicsWeatherStage::ShowLightning(float x, float z)
 {
-    if (lightningActor == nullptr || lightningLight == nullptr)
+    if (lightningActor.Get() == nullptr || lightningLight.Get() == nullptr)
         return;
     const CHeldGraphics held(EngineApis().GetGraphics());
     lightningLight->SetVisible(true);
@@ -277,7 +284,7 @@ void CGraphicsWeatherStage::ShowLightning(float x, float z)
 
 void CGraphicsWeatherStage::HideLightning()
 {
-    if (lightningActor == nullptr || lightningLight == nullptr)
+    if (lightningActor.Get() == nullptr || lightningLight.Get() == nullptr)
         return;
     const CHeldGraphics held(EngineApis().GetGraphics());
     lightningActor->Disable();

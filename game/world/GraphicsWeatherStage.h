@@ -9,6 +9,8 @@
 
 #include "game/world/WeatherStage.h"
 
+#include <Core/WatchedPointer.h>
+
 #include <vector>
 
 namespace TorvaneApi
@@ -31,7 +33,7 @@ class CGraphicsWeatherStage : public IWeatherStage
 public:
     /// The stage of `scene` (its enemies on screen and its thunder effects).
     explicit CGraphicsWeatherStage(CActorScene& theScene) : scene(theScene) {}
-    /// Removes the lightning, when there is one.
+    /// Removes the lightning, when there is one and the engine still has it.
     ~CGraphicsWeatherStage() override;
 
     void ShowWeatherParticles(const std::string& weather) override;
@@ -46,7 +48,7 @@ public:
     void PlaySeason(const std::string& season) override;
     void CreateLightning() override;
     void RemoveLightning() override;
-    bool HasLightning() const override { return lightningActor != nullptr; }
+    bool HasLightning() const override;
     void ApplyLightningShadows() override;
     void UpdateLightningActor(int elapsedMilliseconds) override;
     void ShowLightning(float x, float z) override;
@@ -59,9 +61,10 @@ private:
     std::vector<TorvaneApi::IParticleSystem*> weatherSystems;   ///< not owned
     std::vector<TorvaneApi::IPass*> wetPasses;                  ///< not owned
     bool wetPassesFound = false;
-    TorvaneApi::IActor* lightningActor = nullptr;               ///< made through the logic interface
-    TorvaneApi::IComponent* lightningComponent = nullptr;
-    TorvaneApi::ILight* lightningLight = nullptr;
+    // Watched: the engine may take them down with the scene's actors first.
+    Core::CWatchedPointer<TorvaneApi::IActor> lightningActor;         ///< made through the logic interface
+    Core::CWatchedPointer<TorvaneApi::IComponent> lightningComponent;
+    Core::CWatchedPointer<TorvaneApi::ILight> lightningLight;
 };
 
 }
