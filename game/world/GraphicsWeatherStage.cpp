@@ -46,12 +46,14 @@ TorvaneApi::IGPUProgramParameters* FragmentParameters(TorvaneApi::IPass& pass)
     }
 }
 
-/// Sets a float constant that a program may not have: such a program keeps its own.
+/// Sets a float constant that a program may not have: such a program (most
+/// of them: only the game's own shaders know snow and blur) keeps its own.
 void SetConstant(TorvaneApi::IGPUProgramParameters& parameters, const char* name, float value)
 {
     try
     {
-        parameters.SetNamedConstant(name, value);
+        if (parameters.FindNamedConstantDefinition(name, false) != nullptr)
+            parameters.SetNamedConstant(name, value);
     }
     catch (const Core::CCoreException&)
     {
