@@ -11,16 +11,24 @@
 #include "game/rpg/RpgRandom.h"
 #include "game/save/LoadSaveManager.h"
 #include "game/spawners/EnemyKinds.h"
+#include "game/actors/ActorScene.h"
 #include "game/world/DayNightScene.h"
+#include "game/world/GraphicsWeatherStage.h"
 #include "game/world/Weather.h"
 #include "game/world/WeatherStage.h"
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/GameGraphicsFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/BuildTree.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/StubGraphicsInterface.h"
+#include "tests/support/graphics/ResourceStubs.h"
 #include "tests/support/graphics/StubLight.h"
+#include "tests/support/graphics/StubParticleEmitter.h"
+#include "tests/support/graphics/StubParticleSystem.h"
 
 #include <Core/Callback.h>
+#include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
 #include <Core/Log.h>
 #include <Core/PropertiesCollection.h>
@@ -31,6 +39,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <map>
 #include <set>
 #include <string>
@@ -1098,6 +1108,208 @@ TEST_F(DayNightSaveTest, AnOlderRecordSkipsTheSeasonAndAWaveModeOrASewerTreatsTh
     EXPECT_EQ(nullptr, cycle.GetCurrentPreset());
     EXPECT_TRUE(scene.presetsSet.empty());
     EXPECT_EQ(2130, cycle.GetCurrentTime());
+}
+
+// ---------------------------------------------------------------------------
+// the weather on the graphics
+
+/// A constant a program has.
+class WeatherConstantDefinition : public TorvaneApi::IGPUConstantDefinition
+{
+public:
+    TorvaneApi::IGPUNamedConstants* GetParent() override { return nullptr; }
+    void SetConstantType(TorvaneApi::GPU_CONSTANT_TYPE) override {}
+    TorvaneApi::GPU_CONSTANT_TYPE GetConstantType() override { return TorvaneApi::GPU_CONSTANT_TYPE(); }
+    void SetPhysicalIndex(unsigned int) override {}
+    unsigned int GetPhysicalIndex() override { return 0; }
+    void SetElementSize(unsigned int) override {}
+    unsigned int GetElementSize() override { return 1; }
+    void SetArraySize(unsigned int) override {}
+    unsigned int GetArraySize() override { return 1; }
+    bool IsFloat() override { return true; }
+    bool IsSampler() override { return false; }
+};
+
+/// A program's parameters that know some constants; setting another one
+/// fails as the renderer's own parameters do, with an exception of its own.
+class WeatherParameters : public GameGraphicsFakes::CStubGpuParameters
+{
+public:
+    explicit WeatherParameters(std::set<std::string> theKnown) : known(std::move(theKnown)) {}
+    TorvaneApi::IGPUConstantDefinition* FindNamedConstantDefinition(const std::string& name, bool) override
+    {
+        if (known.count(name) == 0)
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No constant " + name, "test", "test", __LINE__);
+        return &definition;
+    }
+    using CStubGpuParameters::SetNamedConstant;
+    void SetNamedConstant(const std::string& name, float value) override
+    {
+        if (known.count(name) == 0)
+            throw std::runtime_error("Parameter called " + name + " does not exist");
+        values[name] = value;
+    }
+
+    std::set<std::string> known;
+    std::map<std::string, float> values;
+    WeatherConstantDefinition definition;
+};
+
+class WeatherUnit : public ResourceStubs::CStubTextureUnitState
+{
+public:
+    explicit WeatherUnit(const std::string& name) { SetName(name); }
+};
+
+/// A pass lit per light or not, with a program of some constants or none, and named texture units.
+class WeatherPass : public ResourceStubs::CStubPass
+{
+public:
+    WeatherPass(bool theLitPerLight, bool programmed, std::set<std::string> constants,
+                const std::vector<std::string>& unitNames)
+        : litPerLight(theLitPerLight), hasProgram(programmed), parameters(std::move(constants))
+    {
+        for (const std::string& name : unitNames)
+            units.push_back(std::make_unique<WeatherUnit>(name));
+        AddProperty("Specular_light_alpha")->SetValue("-");
+        AddProperty("Shininess")->SetValue("-");
+    }
+    bool GetIteratePerLight() override { return litPerLight; }
+    TorvaneApi::IGPUProgramParameters* GetFragmentProgramParameters() override
+    {
+        return hasProgram ? &parameters : nullptr;
+    }
+    std::uint32_t GetNumTextureUnitStates() override { return static_cast<std::uint32_t>(units.size()); }
+    TorvaneApi::ITextureUnitState* GetTextureUnitState(unsigned short index) override { return units.at(index).get(); }
+    /// The wet look's two texts, "alpha shininess".
+    std::string Wet() { return GetPropertyValue("Specular_light_alpha") + " " + GetPropertyValue("Shininess"); }
+
+    bool litPerLight;
+    bool hasProgram;
+    WeatherParameters parameters;
+    std::vector<std::unique_ptr<WeatherUnit>> units;
+};
+
+class WeatherTechnique : public ResourceStubs::CStubTechnique
+{
+public:
+    TorvaneApi::IPass* GetPass(unsigned short index) override { return passes.at(index); }
+    unsigned short GetNumPasses() override { return static_cast<unsigned short>(passes.size()); }
+    std::vector<WeatherPass*> passes;
+};
+
+class WeatherMaterial : public ResourceStubs::CStubMaterial
+{
+public:
+    explicit WeatherMaterial(std::vector<WeatherPass*> passes) { technique.passes = std::move(passes); }
+    TorvaneApi::ITechnique* GetTechnique(unsigned short index) override { return index == 0 ? &technique : nullptr; }
+    unsigned short GetNumTechniques() override { return 1; }
+    WeatherTechnique technique;
+};
+
+class WeatherEmitter : public CStubParticleEmitter
+{
+public:
+    void SetEnabled(bool on) override { enabled = on; }
+    bool enabled = true;
+};
+
+/// A particle system of a weather (or of none, without the property).
+class WeatherParticles : public CStubParticleSystem
+{
+public:
+    explicit WeatherParticles(const char* weather)
+    {
+        if (weather != nullptr)
+            AddProperty("Weather")->SetValue(weather);
+    }
+    void SetVisible(bool shown) override { visible = shown ? 1 : 0; }
+    unsigned short GetNumEmiters() override { return 2; }
+    TorvaneApi::IParticleEmitter* GetEmitter(unsigned short index) override { return &emitters[index]; }
+
+    int visible = -1;   ///< -1: never set
+    WeatherEmitter emitters[2];
+};
+
+/// Materials, a bloom and particle systems of every kind the weather meets.
+class WeatherGraphics : public CStubGraphicsInterface
+{
+public:
+    std::vector<TorvaneApi::IMaterial*> MaterialGetAll() override { return {&ground, &roof}; }
+    TorvaneApi::IMaterial* MaterialGet(std::string name) override
+    {
+        if (name != "Ogre/Compositor/BloomBlend2" || !hasBloom)
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No material " + name, "test", "test", __LINE__);
+        return &bloom;
+    }
+    std::vector<TorvaneApi::IParticleSystem*> ParticleSystemGetAll() override { return {&rain, &snow, &smoke}; }
+
+    WeatherPass snowyLit{true, true, {"SnowFactor"}, {"Base", "Snow"}};
+    WeatherPass plainLit{true, true, {}, {"Base"}};
+    WeatherPass unlit{false, true, {"SnowFactor"}, {"Snow"}};
+    WeatherPass fixedFunction{true, false, {}, {"Snow"}};
+    WeatherPass blur{false, true, {"BlurWeight"}, {}};
+    WeatherMaterial ground{{&snowyLit, &plainLit}};
+    WeatherMaterial roof{{&unlit, &fixedFunction}};
+    WeatherMaterial bloom{{&blur}};
+    bool hasBloom = true;
+    WeatherParticles rain{"HeavyRain"};
+    WeatherParticles snow{"HeavySnow"};
+    WeatherParticles smoke{nullptr};
+};
+
+class DayNightStageScene : public Ashgrave::CActorScene
+{
+public:
+    DayNightStageScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+};
+
+TEST(DayNightCycleManagerTest, OnTheGraphicsTheWeatherReachesOnlyThePassesSystemsAndConstantsMadeForIt)
+{
+    WeatherGraphics graphics;
+    GameFaceFakes::CHandedApis apis;
+    apis.graphics = &graphics;
+    DayNightStageScene scene;
+    Ashgrave::CGraphicsWeatherStage stage(scene);
+
+    stage.ShowWeatherParticles("HeavySnow");
+    EXPECT_EQ(0, graphics.rain.visible);
+    EXPECT_EQ(1, graphics.snow.visible);
+    EXPECT_EQ(-1, graphics.smoke.visible) << "a system without a weather is left alone";
+    stage.SetWeatherEmitters(false);
+    EXPECT_FALSE(graphics.snow.emitters[0].enabled);
+    EXPECT_FALSE(graphics.snow.emitters[1].enabled);
+    EXPECT_TRUE(graphics.rain.emitters[0].enabled) << "only the weather's own systems";
+    stage.SetWeatherEmitters(true);
+    EXPECT_TRUE(graphics.snow.emitters[1].enabled);
+
+    // Snow shows where a program knows it and a "Snow" unit is there; the
+    // programs without the constant are not asked to take it.
+    stage.SetSnowLook(true);
+    EXPECT_EQ((std::map<std::string, float>{{"SnowFactor", 1.0f}}), graphics.snowyLit.parameters.values);
+    EXPECT_EQ((std::map<std::string, float>{{"SnowFactor", 1.0f}}), graphics.unlit.parameters.values);
+    EXPECT_TRUE(graphics.plainLit.parameters.values.empty());
+    stage.SetSnowLook(false);
+    EXPECT_EQ(0.0f, graphics.snowyLit.parameters.values["SnowFactor"]);
+    EXPECT_EQ(0.0f, graphics.unlit.parameters.values["SnowFactor"]);
+
+    // Rain wets the programmed passes lit per light.
+    stage.SetWetLook("7", "128");
+    EXPECT_EQ("7 128", graphics.snowyLit.Wet());
+    EXPECT_EQ("7 128", graphics.plainLit.Wet());
+    EXPECT_EQ("- -", graphics.unlit.Wet());
+    EXPECT_EQ("- -", graphics.fixedFunction.Wet());
+
+    stage.SetBloomBlurWeight(0.25f);
+    EXPECT_EQ(0.25f, graphics.blur.parameters.values["BlurWeight"]);
+    graphics.hasBloom = false;
+    stage.SetBloomBlurWeight(1.0f);
+    EXPECT_EQ(0.25f, graphics.blur.parameters.values["BlurWeight"]) << "no bloom, no blur";
+
+    // The scene's end forgets the systems: the next weather's emitters are its own.
+    stage.ForgetWeatherParticles();
+    stage.SetWeatherEmitters(false);
+    EXPECT_TRUE(graphics.snow.emitters[0].enabled);
 }
 
 }
