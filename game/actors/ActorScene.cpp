@@ -59,6 +59,7 @@ bool ReadPropertyText(Core::CPropertiesCollection& object, const std::string& na
 CActorScene::CActorScene(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
                          const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory)
     : CActor(name, theScriptingObject, theTypeName, theFactory),
+      DayNightCycle(this),
       SaveManager(new (std::nothrow) CLoadSaveManager())
 {
     // The lights' timer is due at once, the nearby NPCs' too; the wind props
@@ -320,8 +321,8 @@ void CActorScene::ApplyLightShadowSettings()
         }
     }
     // The lanterns of the units follow with the lantern; the sun with the
-    // day and night.
-    DayNightCycle.ApplySunShadowSetting();
+    // day and night, and the lightning with the day and night's weather.
+    DayNightCycle.ApplyLightningShadowSetting();
 }
 
 void CActorScene::ApplyWindPropAnimationSetting()

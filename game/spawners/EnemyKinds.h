@@ -55,6 +55,10 @@ public:
     /// The chances of the mesh's kind (both "EnemyUnit" meshes share one);
     /// null for a mesh of no known kind.
     static SMutationChances* Find(const std::string& mesh);
+    /// How many kinds have chances (the two "EnemyUnit" meshes count once).
+    static int KindCount();
+    /// The chances of the kind at that place in the table; null past its end.
+    static SMutationChances* KindAt(int index);
     /// One roll against `chance`: a draw of 0 .. 99 hundredths from the
     /// game's random source succeeds when the chance lies above it; a
     /// success grows the chance by `growth`, held at `cap`.

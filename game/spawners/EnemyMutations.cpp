@@ -123,6 +123,13 @@ SMutationChances* CEnemyMutationChances::Find(const std::string& mesh)
     return nullptr;
 }
 
+int CEnemyMutationChances::KindCount() { return static_cast<int>(MutationRows().size()); }
+
+SMutationChances* CEnemyMutationChances::KindAt(int index)
+{
+    return index < 0 || index >= KindCount() ? nullptr : &MutationRows()[static_cast<std::size_t>(index)].chances;
+}
+
 bool CEnemyMutationChances::Roll(float& chance, float growth, float cap)
 {
     const double drawn = static_cast<double>(RpgGame().GetRandom().Below(100)) * static_cast<double>(0.01f);

@@ -1,24 +1,27 @@
 #ifndef ASHGRAVE_DAYNIGHTCYCLEMANAGER_H
 #define ASHGRAVE_DAYNIGHTCYCLEMANAGER_H
 
-// The scene's day and night: the time of day, how fast it runs, where the
-// sun rises, stands at noon and sets, when shadows show, the light of each
-// three-hour key, the weather's name and the named presets of all these
-// settings. The scene actor holds one by value and mirrors its day/night
-// properties into it, so a designer's change is here at once.
-//
-// This is the store of those values. It does not move the clock, turn the
-// sun, blend the keys into the scene's lights, show the weather or read and
-// write the presets file: each of those steps says once in the game log
-// that it does nothing.
+// The scene's day and night: the clock (game seconds per real second by
+// the time factor), the sun's path from its rise over noon to its set, the
+// sun's and the ambient light blended between eight three-hour keys, the
+// sun's shadows by the hour, the season and the weather's name, the named
+// presets of all these settings (kept in the shared "DayNight.presets"),
+// and the chunk the player's save keeps of it. The scene actor holds one by
+// value and mirrors its day/night properties into it, so a designer's
+// change is here at once. The weather's look lives in world/Weather.h; the
+// scene is reached through world/DayNightScene.h.
 //
 // Threads: the game module's update thread only; no lock of its own.
 
-#include "game/actors/SceneService.h"
+#include "game/ramps/EaseRamp.h"
+#include "game/ramps/EaseRampVector.h"
+#include "game/save/SerializableInterface.h"
 #include "game/world/DayNightKey.h"
 #include "game/world/MaterialTints.h"
+#include "game/world/Weather.h"
 
 #include <TorvaneApi/ColourValue.h>
+#include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Vector3.h>
 
 #include <cstdint>
@@ -40,30 +43,60 @@ class ILight;
 namespace Ashgrave
 {
 
-/// The day and night and weather settings of one scene.
-class CDayNightCycleManager
+class CActorScene;
+class IDayNightScene;
+
+/// The day and night and weather of one scene.
+class CDayNightCycleManager : public CSerializableInterface
 {
 public:
     /// How many light keys a day has (one every three hours).
     static constexpr int kKeyCount = 8;
+    /// The version the save chunk is written in.
+    static constexpr float kSaveVersion = 0.5f;
+    /// The saved chances of the enemy kinds: six of each kind.
+    static constexpr int kSavedChancesPerKind = 6;
 
-    /// Midnight, a time factor of 12, the default sun and keys, no preset.
+    /// What the listeners hear (CallPre, then CallPost, with the code as the argument).
+    enum ENotification
+    {
+        kNotifyMorning = 1,    ///< the clock reached 06:00
+        kNotifyEvening = 2,    ///< the clock reached 21:00
+        kNotifyNoon = 3,       ///< the clock reached 12:00
+        kNotifyNewDay = 4      ///< the clock reached 24:00
+    };
+
+    /// Midnight, a time factor of 12, the default sun and keys, the presets
+    /// of the presets file; no scene until SetScene.
     CDayNightCycleManager();
+    /// The same, for the scene actor that holds it.
+    explicit CDayNightCycleManager(CActorScene* scene);
     /// Deletes the presets.
-    ~CDayNightCycleManager();
+    ~CDayNightCycleManager() override;
     CDayNightCycleManager(const CDayNightCycleManager&) = delete;
     CDayNightCycleManager& operator=(const CDayNightCycleManager&) = delete;
 
+    /// The scene side to use instead (not owned; null: none).
+    void SetScene(IDayNightScene* theScene);
+
     // --- clock and sun -----------------------------------------------------
 
-    /// Sets the time of day (hhmm), unchecked.
-    void SetCurrentTime(std::int16_t time) { currentTime = time; }
+    /// Sets the time of day (hhmm), unchecked; the next minute starts afresh.
+    void SetCurrentTime(std::int16_t time)
+    {
+        currentTime = time;
+        secondAccumulator = 0.0f;
+    }
     /// The time of day (hhmm).
     std::int16_t GetCurrentTime() const { return currentTime; }
     /// Sets the number of days passed.
     void SetDayCount(std::int32_t days) { dayCount = days; }
     /// The number of days passed.
     std::int32_t GetDayCount() const { return dayCount; }
+    /// Game seconds not yet turned into minutes.
+    float GetSecondAccumulator() const { return secondAccumulator; }
+    /// Sets the game seconds not yet turned into minutes.
+    void SetSecondAccumulator(float seconds) { secondAccumulator = seconds; }
     /// Sets the game seconds per real second.
     void SetTimeFactor(float factor) { timeFactor = factor; }
     /// The game seconds per real second.
@@ -124,18 +157,47 @@ public:
     /// The sun's light power of the slot; 0 for another slot.
     float GetDiffuseLightPower(int slot) const;
 
-    // --- weather and presets -------------------------------------------------
+    // --- weather, seasons and presets ------------------------------------------
 
-    /// Takes the weather of that name as the current one (its look comes with the weather).
+    /// Stores the season; with `apply`, selects its preset ("autumn":
+    /// "HeavyRain", "winter": "HeavySnow", "spring": "ClearAutumn").
+    void SetSeason(const std::string& name, bool apply);
+    /// Switches the interactable glow's pulse on (while the key that shows
+    /// the pickable items is held) or off.
+    void SetFresnelAnimation(bool on) { tints.SetFresnelAnimation(on); }
+    /// The tinted materials, the wet passes and the interactable glow.
+    CMaterialTints& GetMaterialTints() { return tints; }
+    /// The season's name ("autumn" at first).
+    const std::string& GetSeason() const { return season; }
+    /// Takes the weather of that name as the current one, with its season
+    /// (the four autumn weathers, or "HeavySnow" for winter) and its preset;
+    /// nothing shows until ApplyWeather.
     void SetWeatherPreset(const std::string& name);
     /// A copy of the current weather's name ("" before any).
     std::string GetWeatherPreset() const { return currentWeather; }
-    /// Shows or hides the weather's look (rain, snow) while the weather
-    /// itself goes on: a player inside a building sees none (only a note:
-    /// the game draws no weather).
+    /// Shows the current weather's look: particles, wet and snowy materials,
+    /// the season's music, bloom and the lightning of the rain weathers.
+    void ApplyWeather();
+    /// The wet and snow materials of `weather`.
+    void ApplyWeatherMaterials(const std::string& weather);
+    /// The player goes into a building: the weather's emitters stop and the
+    /// dry look shows; the weather itself goes on.
+    void OnEnterBuilding();
+    /// The player comes out: the weather's look is back and its emitters run.
+    void OnLeaveBuilding();
+    /// Leaves (false) or enters (true) a building's look, once per change.
     void ShowWeatherLook(bool shown);
     /// Whether the weather's look is shown (true until a building hides it).
     bool IsWeatherLookShown() const { return weatherLookShown; }
+    /// The lightning light takes the game's shadow setting, when it exists.
+    void ApplyLightningShadowSetting();
+    /// The weather's look and lightning.
+    CWeather& GetWeather() { return weather; }
+    /// How often the weather was applied since the manager was made.
+    int GetWeatherApplications() const { return weatherApplications; }
+    /// The background melody of the applied weather: "" (the season's music plays instead).
+    std::string GetWeatherAmbience() const { return weatherAmbience; }
+
     /// The first preset whose "Name" is `name` (whole text, case-sensitive), or null.
     Core::CPropertiesCollection* FindPreset(const std::string& name) const;
     /// The preset of that name; a new one holding only its "Name" when there is none.
@@ -146,47 +208,84 @@ public:
     Core::CPropertiesCollection* GetCurrentPreset() const { return currentPreset; }
     /// The presets, in the order they were made.
     std::vector<Core::CPropertiesCollection*> GetPresets() const;
-    /// Writes the presets to the presets file (only a note: the file stays as it is).
-    void SavePresets();
+    /// Deletes every preset (the current one too).
+    void ReleasePresets();
+    /// Reads the presets file afresh: sections "Preset0", "Preset1", ... up
+    /// to the first missing one. A sunrise at or after 12:00 or a sunset at
+    /// or before 12:00 would stop the sun's path: such a time is replaced by
+    /// the default, with a Warning.
+    void LoadPresets();
+    /// Writes every preset to the presets file, replacing it whole; a
+    /// failed write keeps the old file (an Error line). A file that was
+    /// there but could not be read is not overwritten (a Warning), since its
+    /// presets would be lost.
+    bool SavePresets();
+    /// The presets file: the project's templates folder and "DayNight.presets".
+    static std::string PresetsPath();
 
-    // --- listeners and the scene's steps ---------------------------------------
+    // --- listeners, the scene's steps and the save ----------------------------
 
     /// Adds a listener of the day's turning points (not owned; no duplicate check).
     void AddCallback(Core::ICallback* callback);
     /// The listeners, in the order they were added.
     const std::vector<Core::ICallback*>& GetCallbacks() const { return callbacks; }
-    /// One frame of the clock (only a note: the time stays).
+    /// One frame: the lightning, the sun's turn, and the clock; a frame that
+    /// completes a game minute moves the time, tells the listeners, and sets
+    /// the sun's way, shadows, colours and the ambient light.
     void Update(int elapsedMilliseconds);
-    /// Puts the scene's lights to the time of day (only a note: the lights stay).
+    /// Puts the sun and the ambient light to the time of day at once (with a sun only).
     void ApplyTimeOfDay();
-    /// Applies the sun's shadow setting (only a note: the shadows stay).
-    void ApplySunShadowSetting();
-    /// Ends the cycle: forgets the listeners, the sun and the current preset; the presets stay.
+    /// The colour and power of `keys` at the current time, blended between
+    /// the keys around it (the last key blends into the first over midnight).
+    CDayNightKey InterpolateKeys(const std::vector<CDayNightKey>& keys) const;
+    /// The sun's direction at the current time, along its path from the
+    /// sunrise over midday to the sunset (and on, before and after).
+    TorvaneMath::CVector3 SunDirectionNow() const;
+    /// The diffuse keys, in time order.
+    const std::vector<CDayNightKey>& GetDiffuseKeys() const { return diffuseKeys; }
+    /// The specular keys, in time order.
+    const std::vector<CDayNightKey>& GetSpecularKeys() const { return specularKeys; }
+    /// The ambient keys, in time order.
+    const std::vector<CDayNightKey>& GetAmbientKeys() const { return ambientKeys; }
+    /// Ends the cycle: the lightning goes, the sun and the ambient light get
+    /// their first colours back, the listeners, the sun and the current
+    /// preset are forgotten and the save leaves; the presets stay.
     void Release();
-    /// Starts the cycle for a scene: its sun (null: none), the time of day
-    /// (hhmm) and the time factor; the sun's turning is only a note.
+    /// Starts the cycle for a scene: joins its save, takes its sun (null:
+    /// none) with the sun's shadow setting, the time of day (hhmm) and the
+    /// time factor, turns the sun's three directions into rotations and
+    /// remembers the lights' first colours; the lightning waits five seconds.
     void Initialize(TorvaneApi::ILight* sun, int time, float factor, bool running);
     /// The scene's sun light, or null.
     TorvaneApi::ILight* GetSun() const { return sun; }
-    /// Shows the current weather (only a note); counted.
-    void ApplyWeather();
-    /// How often the weather was applied since the manager was made.
-    int GetWeatherApplications() const { return weatherApplications; }
-    /// The background melody of the applied weather: "" (no weather brings one yet).
-    std::string GetWeatherAmbience() const { return weatherAmbience; }
-    /// Switches the interactable glow's pulse on (while the key that shows
-    /// the pickable items is held) or off.
-    void SetFresnelAnimation(bool on) { tints.SetFresnelAnimation(on); }
-    /// The tinted materials, the wet passes and the interactable glow.
-    CMaterialTints& GetMaterialTints() { return tints; }
+    /// Writes or reads the save chunk: version, season, weather, time and
+    /// the enemy kinds' mutation chances. Loading in a wave mode may pick
+    /// another weather of the season; a sewer keeps its own. Always true.
+    bool Serialize(bool load) override;
 
 private:
+    /// Shared part of both constructors.
+    void SetUp();
+    /// The clock moved from `oldTime` to `newTime`: the listeners hear each turning point passed.
+    void NotifyTurns(int oldTime, int newTime);
+    /// Tells every listener `code`.
+    void Notify(ENotification code);
+    /// Shadows by the hour and the sun's turn towards the current direction.
+    void UpdateSunAndShadows();
+    /// The sun's colours and power, and the ambient light, of the current time.
+    void ApplyLightsOfTime();
+    /// Brings a preset's sunrise and sunset back into the day (see LoadPresets).
+    static void ValidatePresetSun(Core::CPropertiesCollection& preset);
+    /// The scene's weather stage, or null.
+    IWeatherStage* Stage() const;
+
     /// The key of the slot in `keys`, or null for another slot.
     static CDayNightKey* KeyAt(std::vector<CDayNightKey>& keys, int slot);
     static const CDayNightKey* KeyAt(const std::vector<CDayNightKey>& keys, int slot);
 
     std::int16_t currentTime = 0;
     std::int32_t dayCount = 0;
+    float secondAccumulator = 60.0f;
     float timeFactor = 12.0f;
     std::int16_t timeToHideShadows = 1200;
     std::int16_t timeToShowShadows = 600;
@@ -199,7 +298,16 @@ private:
     std::vector<CDayNightKey> diffuseKeys;
     std::vector<CDayNightKey> specularKeys;
     std::vector<CDayNightKey> ambientKeys;
+    TorvaneMath::CQuaternion sunRiseRotation;
+    TorvaneMath::CQuaternion sunMiddayRotation;
+    TorvaneMath::CQuaternion sunSetRotation;
+    TorvaneApi::CColourValue rememberedDiffuse;
+    TorvaneApi::CColourValue rememberedSpecular;
+    TorvaneApi::CColourValue rememberedAmbient;
+    bool ambientRemembered = false;
+    CEaseRampVector sunDirectionRamp;
     std::string backgroundSoundName;
+    std::string season = "autumn";
     std::string currentWeather;
     bool weatherLookShown = true;
     std::string weatherAmbience;
@@ -208,11 +316,16 @@ private:
     std::vector<Core::ICallback*> callbacks;
     std::vector<std::unique_ptr<Core::CPropertiesCollection>> presets;
     Core::CPropertiesCollection* currentPreset = nullptr;
+    /// The presets file was there but could not be read: a save would wipe it.
+    bool presetsFileUnread = false;
+    CWeather weather;
     CMaterialTints tints;
-    /// The lighting steps the cycle does not take: clock, sun, keys, weather looks.
-    CSceneService lighting{"the day and night's clock, sun and weather"};
-    /// The presets file, which the cycle neither reads nor writes.
-    CSceneService presetsFile{"the day and night presets file (DayNight.presets is left as it is)"};
+    /// Paces the tints: they follow the ambient light on every second
+    /// update that turns a game minute.
+    CEaseRamp tintThrottle;
+    /// The scene actor's side, when the manager belongs to one.
+    std::unique_ptr<IDayNightScene> ownScene;
+    IDayNightScene* scene = nullptr;   ///< not owned (or ownScene)
 };
 
 }

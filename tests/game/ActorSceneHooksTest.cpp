@@ -7,6 +7,7 @@
 
 #include "game/actors/ActorScene.h"
 
+#include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameGraphicsFakes.h"
 #include "game/GameManager.h"
 #include "tests/game/GameShellFakes.h"
@@ -16,6 +17,7 @@
 
 #include "tests/support/physics/StubPhysicsInterface.h"
 #include "tests/support/physics/StubStaticShape.h"
+#include "tests/support/TempFolder.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -422,11 +425,17 @@ TEST_F(ActorSceneBloomTest, ASceneLoadByPathFindsTheMainCameraAndAProjectSaveByP
     EXPECT_EQ(nullptr, scene.MainCamera);
     EXPECT_EQ(1, LogLines(Core::LMT_WARNING, "MainCamera"));
 
-    EXPECT_EQ(0, LogLines(Core::LMT_INFO, "presets"));
+    // The presets file lies in the project's templates folder, beside its Bin.
+    const TestSupport::CScratchFolder project;
+    std::filesystem::create_directories(project.path + "/Bin");
+    std::filesystem::create_directories(project.path + "/Common/Templates");
+    const GameFaceFakes::CHandedPlace place(project.path + "/Bin");
+    const std::string presets = project.path + "/Common/Templates/DayNight.presets";
+    Cycle().GetOrCreatePreset("Dusk");
     scene.PostSerialize(nullptr, true, flags(Core::SF_PROJECT | Core::SF_BY_PATH), nullptr);
-    EXPECT_EQ(0, LogLines(Core::LMT_INFO, "presets")) << "a load saves nothing";
+    EXPECT_FALSE(std::filesystem::exists(presets)) << "a load saves nothing";
     EXPECT_EQ(0, scene.PostSerialize(nullptr, false, flags(Core::SF_PROJECT | Core::SF_BY_PATH), nullptr));
-    EXPECT_EQ(1, LogLines(Core::LMT_INFO, "presets"));
+    EXPECT_NE(std::string::npos, TestSupport::ReadFile(presets).find("Name = CPT_STRING:Dusk"));
 }
 
 // ---------------------------------------------------------------------------

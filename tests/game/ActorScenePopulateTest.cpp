@@ -340,6 +340,8 @@ TEST(ActorScenePopulateTest, TheStepsRunInTheirOrderAndLaterStepsReadWhatEarlier
         "Show PickupItemUI",
         "NodeAdd DecalManagerNode",         // the decals' node, kept out of the scene's saves
         "SceneRoot adopts DecalManagerNode",
+        "Shadows Daylight on",              // the day and night takes the sun ...
+        "Shadows Daylight on",              // ... and its weather sets the sun's shadows again
         // The paged trees of the five tree meshes; the scene has no grass layers.
         "PagedGeometryAdd Trees 15 (-50 -50 50 50) MainCamera",
         "Trees SetInfinite",
@@ -522,13 +524,15 @@ const std::vector<SPopulateCase>& PopulateCases()
              EXPECT_EQ(1u, scene.ManagedLights.Count());
          }},
         {"a \"sun\" that declares \"Managed\" is still the sun",
-         [](CPopulateRig& rig, CRecordedScene&) {
+         [](CPopulateRig& rig, CRecordedScene& scene) {
              rig.Light("sun", true);
              rig.Light("Lamp", true);
+             scene.SetPropertyValue("Sun_cast_shadows", "False", scene.GetCollection("DayNight_Cycle"));
          },
          [](CPopulateRig& rig, CRecordedScene& scene) {
              EXPECT_EQ(rig.lights[0].get(), scene.GetDayNightCycle().GetSun());
-             EXPECT_EQ(-1, rig.lights[0]->castShadows);
+             // Its shadows are the day and night's, not the other lights' setting.
+             EXPECT_EQ(0, rig.lights[0]->castShadows);
              EXPECT_EQ(1u, scene.ManagedLights.Count());
          }},
         {"a scene of managed lights has no sun",

@@ -538,7 +538,7 @@ TEST(ActorSceneTest, ServicesTheGameLacksSaySoOnceAcrossFramesAndReleases)
             scene.Update(100);
         scene.Release();
     }
-    for (const char* service : {"no sound module", "the day and night"})
+    for (const char* service : {"no sound module"})
         EXPECT_EQ(1, log.Count(service)) << service << "\n" << log.Text();
     // The effect pool and the path grid are the game's own: their frames and
     // release say nothing.

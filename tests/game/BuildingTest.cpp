@@ -163,11 +163,6 @@ TEST(BuildingTest, ThePlayerGoingInAndOutReachesTheInteriorTheScenesStandInsAndT
     building.ComponentAdd(&node);
     building.ResetCutaway();
 
-    const auto notes = [&log](const std::string& service) {
-        const std::vector<std::string> texts = log.Texts();
-        return std::count_if(texts.begin(), texts.end(),
-                             [&](const std::string& line) { return line.find(service) != std::string::npos; });
-    };
     building.OnPlayerLeave();   // not inside: nothing
     EXPECT_EQ(1.0f, scene.GetMusicManager().GetDuckFactor());
 
@@ -188,7 +183,6 @@ TEST(BuildingTest, ThePlayerGoingInAndOutReachesTheInteriorTheScenesStandInsAndT
         EXPECT_FALSE(hero.InsideBuilding);
         EXPECT_TRUE(scene.GetDayNightCycle().IsWeatherLookShown());
         EXPECT_EQ(1.0f, scene.GetMusicManager().GetDuckFactor());
-        EXPECT_EQ(1, notes("the day and night's clock, sun and weather"));
     }
 
     // Without a scene only the interior follows the player.

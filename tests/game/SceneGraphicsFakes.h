@@ -141,6 +141,11 @@ public:
         calls.push_back("Shadows " + GetName() + (cast ? " on" : " off"));
         castShadows = cast;
     }
+    // The day and night remembers the sun's colours and gives them back.
+    TorvaneApi::CColourValue GetDiffuseColour() override { return TorvaneApi::CColourValue(); }
+    TorvaneApi::CColourValue GetSpecularColour() override { return TorvaneApi::CColourValue(); }
+    void SetDiffuseColour(const TorvaneApi::CColourValue&) override {}
+    void SetSpecularColour(const TorvaneApi::CColourValue&) override {}
 
     CCalls& calls;
     int castShadows = -1;   ///< -1: never set
@@ -155,6 +160,9 @@ public:
     {
         calls.push_back("Lights " + name + " " + std::to_string(count));
     }
+    /// Neither lit per light nor programmed: no weather look reaches it.
+    bool GetIteratePerLight() override { return false; }
+    TorvaneApi::IGPUProgramParameters* GetFragmentProgramParameters() override { return nullptr; }
 
     CCalls& calls;
     std::string name;
@@ -176,6 +184,8 @@ public:
     explicit CRecordedMaterial(CCalls& calls) : technique(calls) {}
     void Compile(bool) override {}
     TorvaneApi::ITechnique* GetBestTechnique(unsigned short) override { return &technique; }
+    unsigned short GetNumTechniques() override { return 1; }
+    TorvaneApi::ITechnique* GetTechnique(unsigned short index) override { return index == 0 ? &technique : nullptr; }
 
     CRecordedTechnique technique;
 };
@@ -433,6 +443,11 @@ public:
         Note();
         return ambient;
     }
+    void AmbientLightSet(TorvaneApi::CColourValue& colour) override
+    {
+        Note();
+        ambient = colour;
+    }
     void CompositorEnable(TorvaneApi::IViewport*, std::string name, bool) override
     {
         Note();
@@ -452,6 +467,12 @@ public:
     {
         Note();
         return materials;
+    }
+    /// No particle system shows a weather.
+    std::vector<TorvaneApi::IParticleSystem*> ParticleSystemGetAll() override
+    {
+        Note();
+        return {};
     }
     void AnimationUnregisterMeshInstance(TorvaneApi::IMeshInstance* instance) override
     {

@@ -492,9 +492,8 @@ TEST_F(SeeThroughTest, WalkingIntoTheBuildingMakesItsRoofSeeThroughAndWalkingOut
     EXPECT_FALSE(scene.GetDayNightCycle().IsWeatherLookShown());
     // The line from the camera meets the house too, but the one the unit stands in hides nothing.
     EXPECT_TRUE(controller.GetHiddenActors().empty());
-    // The background sound is lowered; the weather is a stand-in and says so once.
+    // The background sound is lowered.
     EXPECT_EQ(Ashgrave::CMusicManager::kBuildingDuck, scene.GetMusicManager().GetDuckFactor());
-    EXPECT_EQ(1, Count("the day and night's clock, sun and weather"));
 
     At(CVector3(6, 1, 1));
     EXPECT_EQ(&building, controller.GetCurrentBuilding());
@@ -512,7 +511,6 @@ TEST_F(SeeThroughTest, WalkingIntoTheBuildingMakesItsRoofSeeThroughAndWalkingOut
     At(CVector3(5, 1, 0));
     At(CVector3(5, 1, 30));
     EXPECT_EQ(1.0f, scene.GetMusicManager().GetDuckFactor());
-    EXPECT_EQ(1, Count("the day and night's clock, sun and weather"));
     EXPECT_TRUE(world.ray.castsUnderSections);
     for (const auto& sub : roofMesh.subs)
         EXPECT_TRUE(sub->allUnderRender);

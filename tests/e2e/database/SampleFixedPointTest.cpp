@@ -135,6 +135,16 @@ const std::vector<SExemption> kGameShadows = {
     {"Graphics/nodes.xml", "", EMask::ChildOrder, "the player's shadow option reorders the scene root's nodes"},
 };
 
+/// The story scene's day and night drives its sun and the ambient light by the hour.
+const std::vector<SExemption> kGameDayNight = {
+    {"Graphics/graphics.xml", "Ambient_light_colour", EMask::Values,
+     "the day and night gives the scene the ambient light of the hour"},
+    {"Graphics/lights.xml", "Light[Sun]/Direction", EMask::Values, "the day and night turns the sun along its path"},
+    {"Graphics/lights.xml", "Light[Sun]/Diffuse_colour", EMask::Values, "the sun has the colour of the hour"},
+    {"Graphics/lights.xml", "Light[Sun]/Specular_colour", EMask::Values, "the sun has the colour of the hour"},
+    {"Graphics/lights.xml", "Light[Sun]/Power", EMask::Values, "the sun has the light power of the hour"},
+};
+
 std::vector<SExemption> Joined(std::initializer_list<const std::vector<SExemption>*> lists)
 {
     std::vector<SExemption> all;
@@ -160,7 +170,8 @@ const SFixedPointRow kRows[] = {
     {"intro2", true, Joined({&kGameCamera, &kGameShadows, &kGameSeeThroughRay, &kIntroCamera})},
     {"dovo_1", false, {}},
     {"dovo_1", true,
-     Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera, &kGameSeeThroughRay, &kGameBuildingInterior})},
+     Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera, &kGameSeeThroughRay, &kGameBuildingInterior,
+             &kGameDayNight})},
 };
 
 /// The elements a path names below `root`.

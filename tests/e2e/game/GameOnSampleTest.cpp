@@ -178,7 +178,10 @@ TEST_F(GameOnSampleTest, TheGameReadsItsRuleFilesAndOtherModulesReachThemWithout
 {
     const std::string templates = game + "/Common/Templates";
     const std::map<std::string, std::string> before = FolderFiles(templates);
-    ASSERT_EQ(17u, before.size()) << "the sample's templates folder should hold the 17 rule files";
+    // Beside the rule files lie the scenes' day/night presets, which no rule reads.
+    std::map<std::string, std::string> rules = before;
+    ASSERT_EQ(1u, rules.erase("DayNight.presets"));
+    ASSERT_EQ(17u, rules.size()) << "the sample's templates folder should hold the 17 rule files";
     WriteBin("Main.ini", HostRunner::ReadFile(bin + "/Main.ini") + "\n[gameprobe]\nTemplates = 1\n");
     const HostRunner::HostRun run = Run(SIGINT, nullptr, "Templates done");
     ASSERT_TRUE(run.signalSent) << run.Outcome() << Diagnostics() << "--- Ashgrave.log ---\n" << GameLog();
@@ -196,7 +199,7 @@ TEST_F(GameOnSampleTest, TheGameReadsItsRuleFilesAndOtherModulesReachThemWithout
 
     // The game log names every rule file and how many records it held.
     const std::string log = GameLog();
-    for (const auto& file : before)
+    for (const auto& file : rules)
         EXPECT_NE(std::string::npos, log.find(file.first + ": ")) << file.first << " is not named in Ashgrave.log\n"
                                                                  << log;
     EXPECT_EQ(std::string::npos, log.find("is no number")) << log;
