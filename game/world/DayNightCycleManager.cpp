@@ -165,6 +165,8 @@ CDayNightCycleManager::CDayNightCycleManager(CActorScene* theScene)
 
 void CDayNightCycleManager::SetUp()
 {
+    // Finished: the first update that turns a minute tints at once.
+    tintThrottle.done = true;
     const int black[3] = {0, 0, 0};
     for (int slot = 0; slot < kKeyCount; ++slot)
     {

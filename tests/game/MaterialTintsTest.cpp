@@ -263,3 +263,31 @@ TEST(MaterialTintsTest, AColourRampOfEqualEndsIsDoneAtOnceAndOtherwiseBlendsEver
 }
 
 }
+
+TEST(MaterialTintsTest, TheClockTintsThePavingWithItsAmbientLightOnEverySecondMinuteItTurns)
+{
+    GameFaceFakes::CHandedApis apis;
+    const GameFaceFakes::CHandedPlace place;
+    CMaterialGraphics graphics;
+    apis.graphics = &graphics;
+    CShadedPass& paving = graphics.AddMaterial("street_pave").AddTechnique().AddPass("Stone", true, true);
+
+    Ashgrave::CDayNightCycleManager dayNight;
+    // A time factor of 60: every second of the game's frames turns one minute.
+    dayNight.Initialize(nullptr, 1200, 60.0f, true);
+    std::vector<size_t> tinted;
+    for (int update = 1; update <= 5; ++update)
+    {
+        const size_t before = paving.parameters.colours.size();
+        dayNight.Update(1000);
+        dayNight.Update(10);   // a frame that turns no minute tints nothing
+        if (paving.parameters.colours.size() > before)
+            tinted.push_back(static_cast<size_t>(update));
+    }
+    EXPECT_EQ((std::vector<size_t>{1, 3, 5}), tinted);
+
+    // Applying the time of day at once tints at once, with a sun or without.
+    const size_t before = paving.parameters.colours.size();
+    dayNight.ApplyTimeOfDay();
+    EXPECT_EQ(before, paving.parameters.colours.size()) << "without a sun the time of day does nothing";
+}
