@@ -2,10 +2,11 @@
 #define TESTS_GAME_MENUSECTIONFAKES_H
 
 // A GUI for the menu builder's sections: windows that keep what was done to
-// them (place, size, look, properties, visibility, font, texts, ID, parent)
-// and a GUI that makes them from the sample's layout files, refuses unknown
-// names and the wrong kind of window for a subscription as the real one
-// does, and records subscriptions, the cursor and redraws.
+// them (place, size, look, properties, visibility, font, texts, ID, parent,
+// progress, whether they are saved) and a GUI that makes them from the
+// sample's layout files, refuses unknown names and the wrong kind of window
+// for a subscription as the real one does, removes windows, and records
+// subscriptions, the cursor and redraws.
 
 #include "tests/game/GameGuiFakes.h"
 #include "tests/support/StubGUIInterface.h"
@@ -45,6 +46,8 @@ struct CWindowRecord
     std::string text;
     std::string tooltip;
     float alpha = 1.0f;
+    float progress = 0.0f;
+    bool serializable = true;
     int horizontal = -1;
     int vertical = -1;
     std::map<std::string, std::string> properties;
@@ -78,7 +81,7 @@ public:
     void Activate() override { Note("Activate"); }
     void SetModalState(bool modal) override { record.modal = modal; }
     bool GetModalState() override { return record.modal; }
-    TorvaneApi::IGUIFont* GetFont(bool) override { return drawFont; }
+    TorvaneApi::IGUIFont* GetFont(bool) override;
     void Disable() override { Note("Disable"); record.disabled = true; }
     void SetID(unsigned int id) override { record.id = id; }
     void SetFont(const std::string& font) override { Note("SetFont"); record.font = font; }
@@ -95,6 +98,7 @@ public:
     float GetXPosition() override { return record.x; }
     float GetYPosition() override { return record.y; }
     void SetAlpha(float value) override { record.alpha = value; }
+    void SetSerializable(bool value) override { record.serializable = value; }
     void SetInheritsAlpha(bool) override {}
     void SetTooltipText(const std::string& value) override { record.tooltip = value; }
     void SetHorizontalAlignement(TorvaneApi::HORIZONTAL_ALLIGNEMENT value) override { record.horizontal = value; }
@@ -107,7 +111,7 @@ public:
     }
 
     CWindowRecord record;
-    TorvaneApi::IGUIFont* drawFont = nullptr; ///< what GetFont hands out; none unless a test gives one
+    TorvaneApi::IGUIFont* drawFont = nullptr; ///< what GetFont hands out; else the GUI's windowFont
 
 protected:
     void Note(const std::string& operation);
@@ -202,6 +206,19 @@ public:
     bool multiselect = true;
 };
 
+/// A progress bar.
+class CMenuProgressBar : public TMenuWindow<CStubGUIWindow<TorvaneApi::IGUIProgressBar>>
+{
+public:
+    using TMenuWindow::TMenuWindow;
+    float GetProgress() override { return record.progress; }
+    float GetStep() override { return 0.0f; }
+    void SetProgress(float value) override { record.progress = value; }
+    void SetStepSize(float) override {}
+    void Step() override {}
+    void AdjustProgress(float delta) override { record.progress += delta; }
+};
+
 /// A subscription: the window's name and the kind of event.
 using CSubscription = std::pair<std::string, std::string>;
 
@@ -219,6 +236,8 @@ public:
             window = std::make_unique<CMenuCheckbox>(*this, name, type);
         else if (type.find("Listbox") != std::string::npos)
             window = std::make_unique<CMenuListbox>(*this, name, type);
+        else if (type.find("ProgressBar") != std::string::npos)
+            window = std::make_unique<CMenuProgressBar>(*this, name, type);
         else
             window = std::make_unique<CMenuWindow>(*this, name, type);
         TorvaneApi::IGUIWindow* made = window.get();
@@ -277,6 +296,14 @@ public:
         journal.push_back(name + " WindowAdd");
         return Make(type, name);
     }
+    void WindowRemove(TorvaneApi::IGUIWindow* window) override
+    {
+        const std::string name = NameOf(window);
+        journal.push_back(name + " WindowRemove");
+        windows.erase(name);
+    }
+    float GetRenderAreaWidth() override { return renderWidth; }
+    float GetRenderAreaHeight() override { return renderHeight; }
     void SubscribeWindowToPushButtonEvent(TorvaneApi::IGUIWindow* window, Core::IEventable* theReceiver) override
     {
         Subscribe(window, theReceiver, "click", "/Button");
@@ -325,6 +352,9 @@ public:
     Core::IEventable* receiver = nullptr;          ///< the last subscription's receiver
     TorvaneMath::CVector2 cursor{-1.0f, -1.0f};
     int redraws = 0;
+    float renderWidth = 0.0f;                      ///< the render area's size
+    float renderHeight = 0.0f;
+    TorvaneApi::IGUIFont* windowFont = nullptr;    ///< the font of windows that have none of their own
 
 private:
     void Subscribe(TorvaneApi::IGUIWindow* window, Core::IEventable* theReceiver, const std::string& kind,
@@ -406,6 +436,12 @@ TorvaneApi::IGUIInterface* TMenuWindow<Base>::GetGUIInterface()
 }
 
 template <class Base>
+TorvaneApi::IGUIFont* TMenuWindow<Base>::GetFont(bool)
+{
+    return drawFont != nullptr ? drawFont : gui.windowFont;
+}
+
+template <class Base>
 void TMenuWindow<Base>::Note(const std::string& operation)
 {
     gui.journal.push_back(record.name + " " + operation);
@@ -428,6 +464,8 @@ inline CWindowRecord& CMenuGUI::Record(const std::string& name)
         return box->record;
     if (auto* list = dynamic_cast<CMenuListbox*>(window))
         return list->record;
+    if (auto* bar = dynamic_cast<CMenuProgressBar*>(window))
+        return bar->record;
     return dynamic_cast<CMenuWindow&>(*window).record;
 }
 
