@@ -14,6 +14,7 @@
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIResources.h>
 #include <TorvaneApi/GUIWindow.h>
+#include <TorvaneApi/HeldContext.h>
 
 #include <cmath>
 #include <limits>
@@ -258,6 +259,7 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
     TorvaneApi::IGUIInterface* theGui = GUI();
     if (theGui == nullptr)
         return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
     const float x0 = static_cast<float>(PartyMembers.size()) * kCardSpacing + theGui->GetRenderAreaWidth() / 70.0f;
     const float y0 = theGui->GetRenderAreaHeight() / 50.0f;
     const SHUDPartyCard card = Units().ReadCard(*unit);
@@ -337,6 +339,7 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
 void CHUDPartyPanel::RemovePartyMember(CBaseUnit* unit)
 {
     TorvaneApi::IGUIInterface* theGui = GUI();
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
     for (auto entry = PartyMembers.begin(); entry != PartyMembers.end(); ++entry)
     {
         if (entry->unit != unit)
@@ -390,6 +393,7 @@ void CHUDPartyPanel::SetCardAlpha(const HUDPartyMember& member, float alpha)
 
 void CHUDPartyPanel::DimPartyMember(CBaseUnit* unit)
 {
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
     for (const HUDPartyMember& member : PartyMembers)
         if (member.unit == unit)
         {
@@ -400,6 +404,7 @@ void CHUDPartyPanel::DimPartyMember(CBaseUnit* unit)
 
 void CHUDPartyPanel::UndimPartyMember(CBaseUnit* unit)
 {
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
     for (const HUDPartyMember& member : PartyMembers)
         if (member.unit == unit)
         {
@@ -420,6 +425,7 @@ void CHUDPartyPanel::SetPartyMemberHealth(CBaseUnit* unit, float current, float 
 {
     // A unit without Health to have shows an empty bar, not a division by zero.
     const float progress = maximum > 0.0f ? current / maximum : 0.0f;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
     for (const HUDPartyMember& member : PartyMembers)
         if (member.unit == unit && member.healthBar != nullptr)
             if (auto* bar = dynamic_cast<TorvaneApi::IGUIProgressBar*>(member.healthBar))
@@ -428,6 +434,7 @@ void CHUDPartyPanel::SetPartyMemberHealth(CBaseUnit* unit, float current, float 
 
 void CHUDPartyPanel::SetPartyMemberLevel(CBaseUnit* unit, std::int16_t level)
 {
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
     for (const HUDPartyMember& member : PartyMembers)
         if (member.unit == unit && member.level != nullptr)
             member.level->SetText(IntToString(level));
@@ -435,6 +442,7 @@ void CHUDPartyPanel::SetPartyMemberLevel(CBaseUnit* unit, std::int16_t level)
 
 void CHUDPartyPanel::UpdatePartyAlpha()
 {
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
     for (const HUDPartyMember& member : PartyMembers)
         SetCardAlpha(member, Units().IsActive(*member.unit) ? 1.0f : kInactiveAlpha);
 }
@@ -444,6 +452,7 @@ void CHUDPartyPanel::AttachPartyPanel(TorvaneApi::IGUIWindow* sheet)
     TorvaneApi::IGUIInterface* theGui = GUI();
     if (sheet == nullptr || theGui == nullptr)
         return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
     for (const HUDPartyMember& member : PartyMembers)
     {
         const std::string prefix = member.unit->GetName();
@@ -457,6 +466,7 @@ void CHUDPartyPanel::ShowTeammateCommandButtons(bool show)
     TorvaneApi::IGUIInterface* theGui = GUI();
     if (theGui == nullptr)
         return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
     for (const HUDPartyMember& member : PartyMembers)
     {
         const std::string prefix = member.unit->GetName();

@@ -19,6 +19,10 @@
 // through IHUDPartyScreens. The scene reaches the panel through the face
 // IHUDPartyPanel. A card holds its unit by pointer only while the unit is in
 // the scene: the scene removes the card before the unit goes.
+//
+// The operations run on the game module's update thread; those that change
+// windows hold the GUI's render section meanwhile, as the GUI draws them on
+// the graphics thread.
 
 #include "game/FaceLookup.h"
 

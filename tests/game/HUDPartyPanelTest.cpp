@@ -186,7 +186,7 @@ TEST_F(HUDPartyPanelTest, ACardIsLaidOutOnTheHudSheetWithConsecutiveButtonIds)
         EXPECT_EQ(row.visible, record.visible) << row.suffix;
         EXPECT_EQ(row.id, record.id) << row.suffix;
         EXPECT_EQ(sheet, record.parent) << row.suffix;
-        EXPECT_FALSE(record.serializable) << row.suffix;
+        EXPECT_FALSE(gui.windows.at(std::string("Bob") + row.suffix)->IsSerializable()) << row.suffix;
     }
     // The first card's buttons come first, 3001 to 3006; each button's clicks go to the receiver.
     const unsigned int annIds[] = {Id("AnnTeammateSelBtn"), Id("AnnTeammateTalkBtn"), Id("AnnTeammateGotoBtn"),

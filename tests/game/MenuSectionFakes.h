@@ -3,7 +3,7 @@
 
 // A GUI for the menu builder's sections: windows that keep what was done to
 // them (place, size, look, properties, visibility, font, texts, ID, parent,
-// progress, whether they are saved) and a GUI that makes them from the
+// progress) and a GUI that makes them from the
 // sample's layout files, refuses unknown names and the wrong kind of window
 // for a subscription as the real one does, removes windows, and records
 // subscriptions, the cursor and redraws.
@@ -47,7 +47,6 @@ struct CWindowRecord
     std::string tooltip;
     float alpha = 1.0f;
     float progress = 0.0f;
-    bool serializable = true;
     int horizontal = -1;
     int vertical = -1;
     std::map<std::string, std::string> properties;
@@ -98,7 +97,6 @@ public:
     float GetXPosition() override { return record.x; }
     float GetYPosition() override { return record.y; }
     void SetAlpha(float value) override { record.alpha = value; }
-    void SetSerializable(bool value) override { record.serializable = value; }
     void SetInheritsAlpha(bool) override {}
     void SetTooltipText(const std::string& value) override { record.tooltip = value; }
     void SetHorizontalAlignement(TorvaneApi::HORIZONTAL_ALLIGNEMENT value) override { record.horizontal = value; }
