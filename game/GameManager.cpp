@@ -879,4 +879,10 @@ IRpgGame& CFaceLookup<IRpgGame>::Own()
     return TheGameManager();
 }
 
+template <>
+IPlayerHUDAccess& CFaceLookup<IPlayerHUDAccess>::Own()
+{
+    return TheGameManager();
+}
+
 }

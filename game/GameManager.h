@@ -370,7 +370,7 @@ private:
 };
 
 /// The game singleton with the role-playing parts.
-class CRPGGameManager : public CGameManager, public IRpgGame
+class CRPGGameManager : public CGameManager, public IRpgGame, public IPlayerHUDAccess
 {
 public:
     CRPGGameManager();
@@ -412,7 +412,7 @@ public:
     /// Runs `step` on the HUD inside the GUI's render section when the HUD
     /// is built on the GUI the game has now; nothing otherwise (no screen
     /// yet, or the GUI it was built on has gone).
-    void WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step);
+    void WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step) override;
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }

@@ -166,7 +166,7 @@ CBaseUnit* CActorScene::GetPlayerUnit() { return GetPlayerBaseUnit(); }
 
 int CActorScene::CountConsciousPartyMembers()
 {
-    PartyPanel.Reach();
+    PartyList.Reach();
     return 0;
 }
 

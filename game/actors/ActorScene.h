@@ -727,10 +727,10 @@ protected:
     bool PlayerHitsResisted = true;
     bool PauseToggle = false;
     std::unique_ptr<CLoadSaveManager> SaveManager;
-    /// The game's minimap and world map, and the HUD's party panel, which
-    /// take the units' markers once they join the game.
+    /// The game's minimap and world map, which take the units' markers once
+    /// they join the game, and the party list the count of its members reads.
     CSceneMaps Minimap{*this};
-    CSceneService PartyPanel{"the HUD's party panel"};
+    CSceneService PartyList{"the party list"};
     // --- services: stand-ins of the partners the services reach -------------------
     /// The HUD's picture of the dialog partner.
     CSceneService PartnerPicture{"the HUD's dialog partner picture"};

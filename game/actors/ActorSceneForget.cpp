@@ -10,6 +10,7 @@
 #include "game/EngineApis.h"
 #include "game/actors/AICoverArea.h"
 #include "game/actors/ScenePlayer.h"
+#include "game/hud/HUDPartyPanel.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendArea.h"
 #include "game/world/Vehicle.h"
@@ -61,8 +62,11 @@ void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
     });
     if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
     {
-        // The party panel hears of a party member leaving.
+        // The party panel hears of a party member leaving; a card whose unit
+        // was not listed goes too, so that no card keeps the unit.
         RemoveUnit(unit);
+        if (HUDPartyPanel().HasPartyMember(unit))
+            HUDPartyPanel().RemovePartyMember(unit);
         ForgetIn(Units, unit);
         ForgetIn(ParkedUnits, unit);
         ForgetIn(NearbyNPCs, static_cast<const CBaseUnit*>(unit));

@@ -18,6 +18,7 @@
 #include "game/EngineApis.h"
 #include "game/ProjectPlace.h"
 #include "game/actors/ScenePickable.h"
+#include "game/hud/HUDPartyPanel.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendArea.h"
 
@@ -151,7 +152,7 @@ void CActorScene::AddUnit(CBaseUnit* unit)
     // they join the game.
     Minimap.AddUnitMarkers(unit);
     if (IsPartyType(unit->GetTypeName()))
-        PartyPanel.Reach();
+        HUDPartyPanel().AddPartyMember(unit);
 }
 
 void CActorScene::RemoveUnit(CBaseUnit* unit)
@@ -159,7 +160,7 @@ void CActorScene::RemoveUnit(CBaseUnit* unit)
     if (!Units.Contains(unit))
         return;
     if (IsPartyType(unit->GetTypeName()))
-        PartyPanel.Reach();
+        HUDPartyPanel().RemovePartyMember(unit);
     Units.RemoveFirst(unit);
     SpotsListed = false;
 }
@@ -183,7 +184,7 @@ void CActorScene::ReviveUnit(CBaseUnit* unit)
         return;
     unit->Revive();
     if (IsPartyType(unit->GetTypeName()))
-        PartyPanel.Reach();
+        HUDPartyPanel().UndimPartyMember(unit);
 }
 
 void CActorScene::ReviveAllUnits()
@@ -201,7 +202,7 @@ void CActorScene::ForgetNearbyActor(TorvaneApi::IActor* actor)
     if (actor == DialogPartner)
     {
         // The partner's picture leaves the HUD with the partner.
-        PartyPanel.Reach();
+        PartnerPicture.Reach();
         DialogPartner = nullptr;
     }
     auto* npc = dynamic_cast<CBaseUnit*>(actor);
@@ -222,7 +223,7 @@ void CActorScene::OnActorRemoved(TorvaneApi::IActor* actor)
     if (GameMode != nullptr && unit != nullptr)
         GameMode->OnUnitDied(unit);
     if (IsPartyType(actor->GetTypeName()))
-        PartyPanel.Reach();
+        HUDPartyPanel().RemovePartyMember(unit);
     Minimap.RemoveActorMarkers(actor);
     EffectPool.ForgetActor(actor);
     Units.ForEach([actor](CBaseUnit* listed) { listed->OnUnitDied(actor); });
@@ -239,7 +240,7 @@ void CActorScene::OnUnitFainted(CBaseUnit* unit)
         return;
     ForgetNearbyActor(unit);
     if (IsPartyType(unit->GetTypeName()))
-        PartyPanel.Reach();
+        HUDPartyPanel().DimPartyMember(unit);
     EffectPool.ForgetActor(unit);
     Units.ForEach([unit](CBaseUnit* listed) { listed->OnUnitFainted(unit); });
 }

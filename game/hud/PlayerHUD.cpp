@@ -123,6 +123,7 @@ void CPlayerHUD::Update(std::int32_t elapsedMilliseconds)
     Hints.UpdateHintTimer(elapsedMilliseconds);
     UpdateBannerTimer(LevelUpImageTimer, windows[HW_LEVEL_UP_IMAGE], "LevelUpImage", elapsedMilliseconds);
     UpdateBannerTimer(PressAndHoldImageTimer, nullptr, kPressAndHoldImage, elapsedMilliseconds);
+    PartyPanel.UpdatePartyAlpha();
 }
 
 void CPlayerHUD::UpdateBannerTimer(CEaseRamp& timer, TorvaneApi::IGUIWindow* banner, const char* bannerName,
@@ -166,6 +167,7 @@ void CPlayerHUD::ReleaseWindows()
         pulse = CGUIFader();
     ResearchPointsPulse = CGUIFader();
     Messages.ForgetWindows();
+    PartyPanel.ForgetWindows();
     BindQueueWindows();
 }
 
@@ -200,6 +202,49 @@ void CPlayerHUD::ResetDoctrineIcons()
         slot.timer = GetProgressBar(static_cast<EHUDWindow>(HW_ONGOING_DOCTRINE_TIMER_1 + index));
         DoctrineIconSlots.push_back(slot);
     }
+}
+
+// ---------------------------------------------------------------------------
+// the party panel as the scene reaches it
+
+namespace
+{
+
+/// The scene's party panel: the HUD's, reached while the HUD is built.
+class CPartyPanelOfHUD : public IHUDPartyPanel
+{
+public:
+    void AddPartyMember(CBaseUnit* unit) override
+    {
+        WithPlayerHUD([unit](CPlayerHUD& hud) { hud.PartyPanel.AddPartyMember(unit); });
+    }
+    void RemovePartyMember(CBaseUnit* unit) override
+    {
+        WithPlayerHUD([unit](CPlayerHUD& hud) { hud.PartyPanel.RemovePartyMember(unit); });
+    }
+    void DimPartyMember(CBaseUnit* unit) override
+    {
+        WithPlayerHUD([unit](CPlayerHUD& hud) { hud.PartyPanel.DimPartyMember(unit); });
+    }
+    void UndimPartyMember(CBaseUnit* unit) override
+    {
+        WithPlayerHUD([unit](CPlayerHUD& hud) { hud.PartyPanel.UndimPartyMember(unit); });
+    }
+    bool HasPartyMember(const CBaseUnit* unit) const override
+    {
+        bool has = false;
+        WithPlayerHUD([unit, &has](CPlayerHUD& hud) { has = hud.PartyPanel.HasPartyMember(unit); });
+        return has;
+    }
+};
+
+}
+
+template <>
+IHUDPartyPanel& CFaceLookup<IHUDPartyPanel>::Own()
+{
+    static CPartyPanelOfHUD panel;
+    return panel;
 }
 
 }

@@ -14,14 +14,17 @@
 // render section that the singleton holds around each call; the record
 // takes no lock of its own.
 
+#include "game/FaceLookup.h"
 #include "game/gui/fader/GUIFader.h"
 #include "game/hud/HUDHints.h"
 #include "game/hud/HUDMessages.h"
+#include "game/hud/HUDPartyPanel.h"
 #include "game/hud/HUDSubtitles.h"
 #include "game/ramps/EaseRamp.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Core
@@ -249,6 +252,8 @@ public:
     CHUDSubtitles Subtitles;
     /// The help panel of the screens.
     CHUDHelp Help;
+    /// The party members' cards.
+    CHUDPartyPanel PartyPanel;
 
 private:
     /// Sets the reference of a kept window (builder only).
@@ -268,6 +273,25 @@ private:
     std::array<TorvaneApi::IGUIWindow*, HW_COUNT> windows{};   ///< not owned; null until built
     TorvaneApi::IGUIInterface* gui = nullptr;                   ///< the GUI the screen was built on
 };
+
+/// How the game's parts outside the game singleton reach its HUD.
+class IPlayerHUDAccess
+{
+public:
+    virtual ~IPlayerHUDAccess() = default;
+    /// Runs `step` on the HUD inside the GUI's render section when the HUD
+    /// is built on the GUI the game has now; nothing otherwise.
+    virtual void WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step) = 0;
+};
+
+template <>
+IPlayerHUDAccess& CFaceLookup<IPlayerHUDAccess>::Own();
+
+/// Runs `step` on the game's HUD when it is built (IPlayerHUDAccess).
+inline void WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step)
+{
+    CFaceLookup<IPlayerHUDAccess>::Get().WithPlayerHUD(step);
+}
 
 }
 

@@ -101,6 +101,7 @@ void CPlayerHUDBuilder::Build()
     hud.ResetDoctrineIcons();
     hud.BindQueueWindows();
     hud.Messages.ResetMessages();
+    hud.PartyPanel.SetWindows(SHUDPartyPanelWindows{&sheet, &clicks});
 }
 
 void CPlayerHUDBuilder::DirectBuyButtons()

@@ -12,7 +12,7 @@ namespace
 {
 
 const char* const kAbsentMaps = "the map and minimap";
-const char* const kAbsentHud = "the HUD";
+const char* const kAbsentPartsHud = "the HUD";
 const char* const kAbsentWorldMapWindow = "the world map window";
 const char* const kAbsentCharacter = "the character window";
 const char* const kAbsentQuests = "the quests";
@@ -39,7 +39,7 @@ void CAbsentRPGParts::SetupGUI() { GetRPGGameManager().GetGUICallback().SetupGUI
 void CAbsentRPGParts::Initialize()
 {
     Note(kAbsentMaps);
-    Note(kAbsentHud);
+    Note(kAbsentPartsHud);
     Note(kAbsentWorldMapWindow);
     Note(kAbsentCharacter);
 }
@@ -60,7 +60,7 @@ void CAbsentRPGParts::OnGameStartedHook() { Note(kAbsentQuests); }
 
 void CAbsentRPGParts::OnSceneUnloaded()
 {
-    Note(kAbsentHud);
+    Note(kAbsentPartsHud);
     Note(kAbsentMaps);
     Note(kAbsentQuests);
     Note(kAbsentParty);
@@ -84,7 +84,7 @@ void CAbsentRPGParts::Update(std::uint64_t)
 {
     Note(kAbsentMaps);
     Note(kAbsentQuests);
-    Note(kAbsentHud);
+    Note(kAbsentPartsHud);
     Note(kAbsentWorldMapWindow);
 }
 

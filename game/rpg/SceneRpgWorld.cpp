@@ -1,8 +1,8 @@
 #include "game/rpg/SceneRpgWorld.h"
 
 #include "game/CurrentScene.h"
-#include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
+#include "game/hud/PlayerHUD.h"
 #include "game/modes/GameMode.h"
 #include "game/units/BaseUnit.h"
 
@@ -49,7 +49,7 @@ void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)
 
 void CSceneRpgWorld::ShowEventMessage(int kind, const std::string& text)
 {
-    GetRPGGameManager().WithPlayerHUD(
+    WithPlayerHUD(
         [&](CPlayerHUD& hud) { hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text); });
 }
 

@@ -6,7 +6,7 @@
 // properties, visibility, font, texts, ID, parent, progress) and a GUI that
 // makes them from the sample's layout files, refuses unknown names and the
 // wrong kind of window for a subscription as the real one does, answers
-// null for the names a test marks absent, and records subscriptions, the
+// null for the names a test marks absent, removes windows, and records subscriptions, the
 // cursor and redraws.
 
 #include "tests/game/GameGuiFakes.h"
@@ -118,7 +118,7 @@ public:
     }
 
     CWindowRecord record;
-    TorvaneApi::IGUIFont* drawFont = nullptr; ///< what GetFont hands out; none unless a test gives one
+    TorvaneApi::IGUIFont* drawFont = nullptr; ///< what GetFont hands out; else the GUI's font
 
 protected:
     void Note(const std::string& operation);
@@ -305,6 +305,14 @@ public:
         journal.push_back(name + " WindowAdd");
         return Make(type, name);
     }
+    void WindowRemove(TorvaneApi::IGUIWindow* window) override
+    {
+        const std::string name = NameOf(window);
+        journal.push_back(name + " WindowRemove");
+        windows.erase(name);
+    }
+    float GetRenderAreaWidth() override { return renderWidth; }
+    float GetRenderAreaHeight() override { return renderHeight; }
     void SubscribeWindowToPushButtonEvent(TorvaneApi::IGUIWindow* window, Core::IEventable* theReceiver) override
     {
         Subscribe(window, theReceiver, "click", "/Button");
@@ -323,10 +331,7 @@ public:
     {
         Subscribe(window, theReceiver, "slide", "/Slider");
     }
-    void WindowRemove(TorvaneApi::IGUIWindow* window) override { journal.push_back(NameOf(window) + " WindowRemove"); }
     void MouseCursorSetPosition(const TorvaneMath::CVector2& position) override { cursor = position; }
-    float GetRenderAreaWidth() override { return renderWidth; }
-    float GetRenderAreaHeight() override { return renderHeight; }
     void SignalRedraw() override { ++redraws; }
 
     /// The kinds subscribed for the window of that name.
