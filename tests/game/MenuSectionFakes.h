@@ -45,6 +45,7 @@ struct CWindowRecord
     std::string text;
     std::string tooltip;
     float alpha = 1.0f;
+    float progress = 0.0f; ///< a progress bar's progress
     int horizontal = -1;
     int vertical = -1;
     std::map<std::string, std::string> properties;
@@ -95,6 +96,7 @@ public:
     float GetXPosition() override { return record.x; }
     float GetYPosition() override { return record.y; }
     void SetAlpha(float value) override { record.alpha = value; }
+    float GetAlpha() override { return record.alpha; }
     void SetInheritsAlpha(bool) override {}
     void SetTooltipText(const std::string& value) override { record.tooltip = value; }
     void SetHorizontalAlignement(TorvaneApi::HORIZONTAL_ALLIGNEMENT value) override { record.horizontal = value; }
@@ -202,6 +204,23 @@ public:
     bool multiselect = true;
 };
 
+/// A progress bar.
+class CMenuProgressBar : public TMenuWindow<CStubGUIWindow<TorvaneApi::IGUIProgressBar>>
+{
+public:
+    using TMenuWindow::TMenuWindow;
+    float GetProgress() override { return record.progress; }
+    float GetStep() override { return 0.01f; }
+    void SetProgress(float value) override
+    {
+        Note("SetProgress");
+        record.progress = value;
+    }
+    void SetStepSize(float) override {}
+    void Step() override { record.progress += 0.01f; }
+    void AdjustProgress(float delta) override { record.progress += delta; }
+};
+
 /// A subscription: the window's name and the kind of event.
 using CSubscription = std::pair<std::string, std::string>;
 
@@ -219,6 +238,8 @@ public:
             window = std::make_unique<CMenuCheckbox>(*this, name, type);
         else if (type.find("Listbox") != std::string::npos)
             window = std::make_unique<CMenuListbox>(*this, name, type);
+        else if (type.find("ProgressBar") != std::string::npos)
+            window = std::make_unique<CMenuProgressBar>(*this, name, type);
         else
             window = std::make_unique<CMenuWindow>(*this, name, type);
         TorvaneApi::IGUIWindow* made = window.get();
@@ -297,6 +318,8 @@ public:
     }
     void MouseCursorSetPosition(const TorvaneMath::CVector2& position) override { cursor = position; }
     void SignalRedraw() override { ++redraws; }
+    float GetRenderAreaWidth() override { return renderWidth; }
+    float GetRenderAreaHeight() override { return renderHeight; }
 
     /// The kinds subscribed for the window of that name.
     std::vector<std::string> KindsOf(const std::string& name) const
@@ -325,6 +348,8 @@ public:
     Core::IEventable* receiver = nullptr;          ///< the last subscription's receiver
     TorvaneMath::CVector2 cursor{-1.0f, -1.0f};
     int redraws = 0;
+    float renderWidth = 0.0f;  ///< the render area's size
+    float renderHeight = 0.0f;
 
 private:
     void Subscribe(TorvaneApi::IGUIWindow* window, Core::IEventable* theReceiver, const std::string& kind,
@@ -428,6 +453,8 @@ inline CWindowRecord& CMenuGUI::Record(const std::string& name)
         return box->record;
     if (auto* list = dynamic_cast<CMenuListbox*>(window))
         return list->record;
+    if (auto* bar = dynamic_cast<CMenuProgressBar*>(window))
+        return bar->record;
     return dynamic_cast<CMenuWindow&>(*window).record;
 }
 
