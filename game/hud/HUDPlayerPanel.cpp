@@ -9,6 +9,8 @@
 #include "game/input/GameKeyBindings.h"
 #include "game/input/KeyBindings.h"
 #include "game/modes/GameMode.h"
+#include "game/rpg/RPGAttribute.h"
+#include "game/rpg/UnitRpgManager.h"
 #include "game/states/screens/KeyConfigNames.h"
 #include "game/units/BaseUnit.h"
 
@@ -120,8 +122,17 @@ bool CScenePlayerGame::GetPlayerView(HUDPlayerView& view)
         view.tired = combatant->IsTired();
         view.tiredness = combatant->GetTiredness();
     }
-    // Health 100 keeps the low-health penalty off until the unit's attribute is read here.
-    view.health = 100.0f;
+    CUnitRpgManager& record = unit->GetRpgRecord();
+    if (const CRPGAttribute* health = record.GetSecondaryAttribute(RPG_HEALTH))
+        view.health = health->current;
+    if (const CRPGAttribute* encumbrance = record.GetSecondaryAttribute(RPG_ENCUMBRANCE))
+    {
+        view.encumbrance = encumbrance->current;
+        view.maximumEncumbrance = encumbrance->maximum;
+    }
+    else
+        // Without the attribute the unit is never over-encumbered.
+        view.maximumEncumbrance = 1.0f;
     return true;
 }
 

@@ -115,14 +115,15 @@ public:
     virtual std::string GetKeyName(int code) = 0;
 };
 
-/// The current scene, its player unit and the game's key bindings; the rest
-/// (supplies, experience, lantern, quests) reads as none until the game keeps them.
+/// The current scene, its player unit (name, health, encumbrance, infection,
+/// tiredness) and the game's key bindings; the rest (weapon, supplies,
+/// experience, lantern, quests) reads as none until the game keeps them.
 class CScenePlayerGame : public IHUDPlayerGame
 {
 public:
     /// The scene's player unit is there.
     bool HasPlayerActorUnit() override;
-    /// The player unit's name, infection and tiredness.
+    /// The player unit's name, health, encumbrance, infection and tiredness.
     bool GetPlayerView(HUDPlayerView& view) override;
     /// The game manager's editor flag.
     bool IsEditorMode() override;

@@ -7,7 +7,14 @@
 
 #include "game/hud/HUDPlayerPanel.h"
 
+#include "game/actors/ActorScene.h"
 #include "game/hud/HUDIndicators.h"
+#include "game/rpg/RPGAttribute.h"
+#include "game/rpg/UnitRpgManager.h"
+#include "game/units/BaseUnit.h"
+
+#include "tests/game/GameFaceFakes.h"
+#include "tests/game/GameShellFakes.h"
 
 #include "tests/game/MenuSectionFakes.h"
 #include "tests/game/ScreenGuiFakes.h"
@@ -690,6 +697,64 @@ TEST_F(HUDTargetIndicatorsTest, RepeatedInRangeCallsKeepOneContinuousBorderPulse
     indicators.UpdatePulses(100);
     EXPECT_LT(W("Scavange_StaticImage_Border").alpha, dimmed) << "still fading out";
     EXPECT_GE(W("Scavange_StaticImage_Border").alpha, 0.5f);
+}
+
+// --- the game's own sources ----------------------------------------------------------------
+
+/// A scene whose human player the test sets.
+class CPanelScene : public Ashgrave::CActorScene
+{
+public:
+    CPanelScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+    void SetHumanPlayer(Axilane::CActor* player) { HumanPlayer = player; }
+};
+
+/// A main character with the name it shows.
+class CNamedHero : public Ashgrave::CBaseUnit
+{
+public:
+    explicit CNamedHero(const std::string& name) : CBaseUnit("Hero", nullptr, "MainCharacterUnit", nullptr)
+    {
+        DisplayName = name;
+    }
+};
+
+TEST(HUDSceneSourcesTest, ThePanelAndTheIndicatorsReadTheCurrentScenesPlayerUnitAndNothingWithoutIt)
+{
+    GameFaceFakes::CHandedScene current;
+    CPanelScene scene;
+    CNamedHero hero("Mara");
+    GameShellFakes::FakeHumanPlayer player;
+    scene.SetHumanPlayer(&player);
+    Ashgrave::CSceneStatusGame status;
+    Ashgrave::CScenePlayerGame panel;
+    std::string name = "none";
+    Ashgrave::HUDPlayerView view;
+    std::int32_t mode = 0;
+    int score = 0;
+
+    for (bool withScene : {false, true})
+    {
+        current.scene = withScene ? &scene : nullptr;
+        EXPECT_FALSE(status.GetPlayerName(name)) << withScene;
+        EXPECT_FALSE(panel.HasPlayerActorUnit()) << withScene;
+        EXPECT_FALSE(panel.GetPlayerView(view)) << withScene;
+        EXPECT_FALSE(panel.GetGameMode(mode, score)) << withScene;
+    }
+    EXPECT_EQ("none", name);
+
+    player.unit = &hero;
+    Ashgrave::CRPGAttribute* health = hero.GetRpgRecord().GetSecondaryAttribute(Ashgrave::RPG_HEALTH);
+    ASSERT_NE(nullptr, health);
+    health->SetCurrent(2.0f);
+    EXPECT_TRUE(status.GetPlayerName(name));
+    EXPECT_EQ("Mara", name);
+    ASSERT_TRUE(panel.HasPlayerActorUnit());
+    ASSERT_TRUE(panel.GetPlayerView(view));
+    EXPECT_EQ("Mara", view.name);
+    EXPECT_FLOAT_EQ(health->current, view.health);
+    EXPECT_FALSE(view.weapon.present);
+    scene.SetHumanPlayer(nullptr);
 }
 
 }
