@@ -732,8 +732,7 @@ protected:
     CSceneMaps Minimap{*this};
     CSceneService PartyList{"the party list"};
     // --- services: stand-ins of the partners the services reach -------------------
-    /// The HUD's picture of the dialog partner.
-    CSceneService PartnerPicture{"the HUD's dialog partner picture"};
+    // The HUD's picture of the dialog partner: HUDPartnerPicture() (game/hud/HUDPlayerPanel.h).
     /// The HUD's progress bar and score label the game mode shows.
     CSceneService ModeHud{"the HUD's progress bar and score label"};
     /// The in-game panel's hint texts.

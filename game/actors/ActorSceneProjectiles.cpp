@@ -16,6 +16,7 @@
 #include "game/ProjectPlace.h"
 #include "game/actors/SceneNPC.h"
 #include "game/ai/PathFindingDataSource.h"
+#include "game/hud/HUDPlayerPanel.h"
 #include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/rpg/RpgGame.h"
@@ -28,6 +29,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
+#include <Core/PropertiesCollection.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
@@ -370,9 +372,11 @@ void CActorScene::UpdateNearbyNPCs(int milliseconds)
     else
     {
         DialogPartner = found.front();
-        // The HUD's picture (the template's "Picture", the NPC's name) joins with the HUD.
-        if (dynamic_cast<ISceneNPC*>(DialogPartner)->GetUnitTemplate() != nullptr)
-            PartnerPicture.Reach();
+        // The HUD shows the partner with the template's "Picture" and the NPC's name.
+        auto* npc = dynamic_cast<ISceneNPC*>(DialogPartner);
+        if (npc->GetUnitTemplate() != nullptr)
+            HUDPartnerPicture().ShowPartnerPicture(HUDPartnerInfo{
+                DialogPartner, npc->GetNPCName(), npc->GetUnitTemplate()->GetPropertyValue("Picture"), true});
     }
     NearbyNPCTimer.Start(0.0f, 1.0f, 2.0f, 0.0f, 0.0f, false);
 }
@@ -381,7 +385,7 @@ void CActorScene::ClearDialogPartner()
 {
     // The partner's picture leaves the HUD with the partner.
     if (DialogPartner != nullptr)
-        PartnerPicture.Reach();
+        HUDPartnerPicture().ShowPartnerPicture(HUDPartnerInfo{});
     DialogPartner = nullptr;
 }
 

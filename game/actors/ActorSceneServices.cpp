@@ -18,6 +18,7 @@
 #include "game/actors/SceneNPC.h"
 #include "game/actors/SceneTeammate.h"
 #include "game/ai/AITeammateCommands.h"
+#include "game/hud/HUDPlayerPanel.h"
 #include "game/effects/Effect.h"
 #include "game/player/ActorPlayer.h"
 #include "game/rpg/RpgGame.h"
@@ -29,6 +30,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
+#include <Core/PropertiesCollection.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/HeldContext.h>
@@ -285,10 +287,10 @@ void CActorScene::ClearNPCQuestMarkers()
 void CActorScene::ShowDialogPartnerPicture()
 {
     auto* npc = dynamic_cast<ISceneNPC*>(DialogPartner);
-    // The HUD's picture (the unit, its NPC name and the template's
-    // "Picture") joins with the HUD.
+    // The HUD shows the unit with its NPC name and the template's "Picture".
     if (npc != nullptr && npc->GetUnitTemplate() != nullptr)
-        PartnerPicture.Reach();
+        HUDPartnerPicture().ShowPartnerPicture(HUDPartnerInfo{
+            DialogPartner, npc->GetNPCName(), npc->GetUnitTemplate()->GetPropertyValue("Picture"), true});
     DialogPartner = nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "game/ProjectPlace.h"
 #include "game/actors/ScenePickable.h"
 #include "game/hud/HUDPartyPanel.h"
+#include "game/hud/HUDPlayerPanel.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/DefendArea.h"
 
@@ -202,7 +203,7 @@ void CActorScene::ForgetNearbyActor(TorvaneApi::IActor* actor)
     if (actor == DialogPartner)
     {
         // The partner's picture leaves the HUD with the partner.
-        PartnerPicture.Reach();
+        HUDPartnerPicture().ShowPartnerPicture(HUDPartnerInfo{});
         DialogPartner = nullptr;
     }
     auto* npc = dynamic_cast<CBaseUnit*>(actor);

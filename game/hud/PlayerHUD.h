@@ -17,6 +17,7 @@
 #include "game/FaceLookup.h"
 #include "game/gui/fader/GUIFader.h"
 #include "game/hud/HUDHints.h"
+#include "game/hud/HUDIndicators.h"
 #include "game/hud/HUDMessages.h"
 #include "game/hud/HUDPartyPanel.h"
 #include "game/hud/HUDSubtitles.h"
@@ -41,15 +42,6 @@ class IGUIWindow;
 
 namespace Ashgrave
 {
-
-/// One of the five ongoing-doctrine icon slots.
-struct HUDDoctrineSlot
-{
-    TorvaneApi::IGUIWindow* icon = nullptr;        ///< the static image "OngoingDoctrine<n>"
-    TorvaneApi::IGUIProgressBar* timer = nullptr;  ///< the progress bar "OngoingDoctrineTimer<n>"
-    std::int32_t doctrineId = -1;                  ///< the doctrine shown; -1 while the slot is free
-    bool inUse = false;                            ///< whether a doctrine occupies the slot
-};
 
 /// The in-game HUD record.
 class CPlayerHUD

@@ -55,29 +55,29 @@ IRpgUnit* CAbsentRpgWorld::GetUnitAt(int)
 namespace
 {
 
-const char* const kAbsentHud = "the HUD's level, health and stamina display";
+const char* const kAbsentHudDisplay = "the HUD's level, health and stamina display";
 const char* const kAbsentEffects = "the scene's effects";
 const char* const kAbsentUnitFlags = "the units' resistant flag";
 
 }
 
-void CAbsentRpgWorld::SetPlayerLevel(std::int16_t) { Note(kAbsentHud); }
+void CAbsentRpgWorld::SetPlayerLevel(std::int16_t) { Note(kAbsentHudDisplay); }
 
-void CAbsentRpgWorld::SetPartyMemberLevel(IRpgUnit*, std::int16_t) { Note(kAbsentHud); }
+void CAbsentRpgWorld::SetPartyMemberLevel(IRpgUnit*, std::int16_t) { Note(kAbsentHudDisplay); }
 
-void CAbsentRpgWorld::ShowHealth(float, float) { Note(kAbsentHud); }
+void CAbsentRpgWorld::ShowHealth(float, float) { Note(kAbsentHudDisplay); }
 
-void CAbsentRpgWorld::ShowStamina(float, float) { Note(kAbsentHud); }
+void CAbsentRpgWorld::ShowStamina(float, float) { Note(kAbsentHudDisplay); }
 
-void CAbsentRpgWorld::ShowPartyMemberHealth(IRpgUnit*, float, float) { Note(kAbsentHud); }
+void CAbsentRpgWorld::ShowPartyMemberHealth(IRpgUnit*, float, float) { Note(kAbsentHudDisplay); }
 
-void CAbsentRpgWorld::ShowLevelMessage(int, const std::string&) { Note(kAbsentHud); }
+void CAbsentRpgWorld::ShowLevelMessage(int, const std::string&) { Note(kAbsentHudDisplay); }
 
-void CAbsentRpgWorld::ShowPromotionNotice(const std::string&, const std::string&) { Note(kAbsentHud); }
+void CAbsentRpgWorld::ShowPromotionNotice(const std::string&, const std::string&) { Note(kAbsentHudDisplay); }
 
-void CAbsentRpgWorld::StartLevelUpFlash() { Note(kAbsentHud); }
+void CAbsentRpgWorld::StartLevelUpFlash() { Note(kAbsentHudDisplay); }
 
-void CAbsentRpgWorld::PulseAvatarBorder(bool) { Note(kAbsentHud); }
+void CAbsentRpgWorld::PulseAvatarBorder(bool) { Note(kAbsentHudDisplay); }
 
 void CAbsentRpgWorld::SpawnLevelUpEffect(int) { Note(kAbsentEffects); }
 

@@ -12,6 +12,7 @@
 #include "game/actors/ScenePlayer.h"
 #include "game/actors/SceneTeammate.h"
 #include "game/ai/AITeammateCommands.h"
+#include "game/hud/HUDPlayerPanel.h"
 #include "game/modes/GameModes.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/rpg/data/RPGTemplateManager.h"
@@ -68,6 +69,14 @@ public:
         AddProperty("Name")->SetValue(name);
         AddProperty("Picture")->SetValue(name + ".png");
     }
+};
+
+/// A partner picture that keeps what it was asked to show.
+class CRecordingPartnerPicture : public Ashgrave::IHUDPartnerPicture
+{
+public:
+    void ShowPartnerPicture(Ashgrave::HUDPartnerInfo info) override { shown.push_back(std::move(info)); }
+    std::vector<Ashgrave::HUDPartnerInfo> shown;
 };
 
 /// An NPC unit with its scene side.
@@ -319,13 +328,21 @@ TEST_F(ActorSceneServicesTest, QuestMarkersClearOnNPCUnitsAndDialogsStartOnGiven
     EXPECT_EQ(1, npc->dialogs);
     EXPECT_EQ(1, mate->dialogs);
 
-    // The pending partner is cleared whether or not it shows a picture.
+    // The pending partner is cleared whether or not it shows a picture; an
+    // NPC with a template shows its NPC name and the template's "Picture".
+    CRecordingPartnerPicture picture;
+    Ashgrave::CHandedFace<Ashgrave::IHUDPartnerPicture> handed(picture);
     for (CBaseUnit* partner : {static_cast<CBaseUnit*>(npc), static_cast<CBaseUnit*>(mate)})
     {
         scene.DialogPartner = partner;
         scene.ShowDialogPartnerPicture();
         EXPECT_EQ(nullptr, scene.DialogPartner);
     }
+    ASSERT_EQ(1u, picture.shown.size());
+    EXPECT_EQ(npc, picture.shown[0].partner);
+    EXPECT_EQ("Olga", picture.shown[0].name);
+    EXPECT_EQ("Trader.png", picture.shown[0].portrait);
+    EXPECT_TRUE(picture.shown[0].show);
 }
 
 // --- effects -----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "game/actors/SceneNPC.h"
 #include "game/actors/ScenePlayer.h"
 #include "game/effects/BulletTrailEffect.h"
+#include "game/hud/HUDPlayerPanel.h"
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Projectile.h"
@@ -29,6 +30,14 @@
 
 namespace
 {
+
+/// Notes whether each call to the partner picture showed or hid it.
+class CNotedPartnerPicture : public Ashgrave::IHUDPartnerPicture
+{
+public:
+    void ShowPartnerPicture(Ashgrave::HUDPartnerInfo info) override { calls.push_back(info.show); }
+    std::vector<bool> calls;
+};
 
 using Ashgrave::CBaseUnit;
 using Ashgrave::CProjectile;
@@ -477,6 +486,8 @@ TEST_F(ProjectileSceneTest, TheArrivingPlayerStandsByItsEntranceOrElseByTheSafeH
 
 TEST_F(ProjectileSceneTest, InteractiveNPCsNextToThePlayerStopAndTheFirstListedBecomesThePartner)
 {
+    CNotedPartnerPicture picture;
+    Ashgrave::CHandedFace<Ashgrave::IHUDPartnerPicture> handed(picture);
     GameShellFakes::FakeHumanPlayer player;
     player.unit = Listed<CStandingUnit>("Hero", CVector3(0.0f, 0.0f, 0.0f));
     scene.ComponentAdd(&player);
@@ -509,6 +520,8 @@ TEST_F(ProjectileSceneTest, InteractiveNPCsNextToThePlayerStopAndTheFirstListedB
         scene.UpdateNearbyNPCs(40);
     EXPECT_EQ(nullptr, scene.DialogPartner);
     EXPECT_EQ(0u, scene.NearbyNPCs.Count());
+    // Partners without a template show no picture; the cleared partner's picture is hidden.
+    EXPECT_EQ(std::vector<bool>{false}, picture.calls);
     scene.ComponentRemoveAll();
 }
 
