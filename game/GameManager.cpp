@@ -2,7 +2,7 @@
 
 #include "game/gui/GUICallback.h"
 #include "game/ini/ProjectFile.h"
-#include "game/module/AbsentRPGParts.h"
+#include "game/module/GameRPGParts.h"
 #include "game/module/GameScene.h"
 #include "game/module/KeyboardInputCallback.h"
 #include "game/module/ModuleValues.h"
@@ -107,7 +107,7 @@ std::string LowerFileName(const std::string& archive)
 }
 
 CGameManager::CGameManager()
-    : absentParts(std::make_unique<CAbsentRPGParts>()),
+    : absentParts(std::make_unique<CGameRPGParts>()),
       parts(absentParts.get()),
       keyboardCallback(std::make_unique<CAshgraveKeyboardInputCallback>()),
       mouseCallback(std::make_unique<CAshgraveMouseInputCallback>()),

@@ -72,7 +72,7 @@ class IInputInterface;
 namespace Ashgrave
 {
 
-class CAbsentRPGParts;
+class CGameRPGParts;
 class CAshgraveKeyboardInputCallback;
 class CAshgraveMouseInputCallback;
 class CGameEvent;
@@ -331,7 +331,7 @@ private:
     TorvaneApi::IInputInterface* input = nullptr;
     Core::INotifiable* notifiable = nullptr;
     Core::ILog* gameLog = nullptr;
-    std::unique_ptr<CAbsentRPGParts> absentParts;   ///< the parts while the module handed none
+    std::unique_ptr<CGameRPGParts> absentParts;   ///< the parts while the module handed none
     IRPGParts* parts = nullptr;                     ///< the parts the steps reach; never null
     std::unique_ptr<CAshgraveKeyboardInputCallback> keyboardCallback;
     std::unique_ptr<CAshgraveMouseInputCallback> mouseCallback;

@@ -267,6 +267,8 @@ public:
     bool FindPlayerReverbPreset(std::string& preset) override;
     /// The scene's music and ambience.
     CMusicManager& GetMusicManager() { return MusicManager; }
+    /// What the game's maps ask of the scene.
+    CSceneMaps& GetSceneMaps() { return Minimap; }
     /// The scene's paged trees and grass.
     CVegetationManager& GetVegetationManager() { return VegetationManager; }
 

@@ -12,6 +12,10 @@
 #include "game/world/WorldMap.h"
 #include "game/world/WorldMapWindow.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 namespace Ashgrave
 {
 
@@ -26,6 +30,29 @@ public:
     CGameMinimap Minimap;       ///< the corner map with the fog of war
     CGameMap WorldMap{Minimap}; ///< the whole scene, over the minimap's fog
     CWorldMapWindow Locations;  ///< the episode's locations, no quests yet
+
+    // --- the game's scene-flow steps ---------------------------------------
+    // A step the graphics or the GUI refuse (a window or overlay the project
+    // lacks) costs the maps, with an Error line, never the step of the game.
+
+    /// The maps' overlays and the locations' windows, whose clicks go to
+    /// `receiver`; once, after the project load.
+    void CreateWindows(Core::IEventable* receiver);
+    /// A game starts in the scene: its location is the current one, and the
+    /// minimap's fog joins the scene's save, cleared (before the population).
+    void PrepareForScene(const std::string& sceneName, IMinimapScene* scene);
+    /// The scene set itself up: both maps read its settings (null: nothing).
+    void LoadSceneSettings(IMinimapScene* scene);
+    /// The scene goes: both maps leave its save and take their markers off.
+    void Release();
+    /// Before another scene loads and at the end of a game.
+    void Reset();
+    /// One unpaused frame of both maps and the locations.
+    void Update(std::int64_t elapsedMilliseconds);
+
+private:
+    /// Runs one step, logging the refusal it may end in.
+    static void Step(const char* what, const std::function<void()>& step);
 };
 
 template <>

@@ -84,9 +84,12 @@ struct SRoundTrip
 void PrintTo(const SRoundTrip& trip, std::ostream* out) { *out << trip.words; }
 
 const SRoundTrip RoundTrips[] = {
+    // The showcase builds its objects after the first frame, the water
+    // surface last: the recorder counts its updates from then on.
     {"particles billboards",
      {"Graphics/particles.xml", "Graphics/billboardsets.xml", "Graphics/billboardchains.xml",
-      "Graphics/ribbontrails.xml"}},
+      "Graphics/ribbontrails.xml"},
+     "WaitForNodes = ShowWaterNode\n"},
     // Every graphics word whose objects a scene keeps (vegetation has no
     // stage; physics and the GUI have their own round trips).
     // The retinted material is made in code: the project keeps it once it
@@ -95,7 +98,7 @@ const SRoundTrip RoundTrips[] = {
     {"materials particles billboards terrain",
      {"Graphics/particles.xml", "Graphics/billboardsets.xml", "Graphics/ribbontrails.xml",
       "Graphics/Terrains/terrains.xml"},
-     "SerializeMaterials = Showcase/Tinted\n",
+     "SerializeMaterials = Showcase/Tinted\nWaitForNodes = ShowcaseTerrainNode\n",
      "SceneTerrain = 1\n"},
 };
 

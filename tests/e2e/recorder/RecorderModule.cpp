@@ -44,6 +44,11 @@
 //                     once all of them exist, since another module may make
 //                     them in code after the first frames, however slowly
 //                     the machine draws them
+//   WaitForNodes      scene node names (separated by spaces): the update
+//                     counts of every key start once all of them exist, as
+//                     for SerializeMaterials; a module that builds its
+//                     objects after its first rendered frame builds them
+//                     however many updates a busy machine runs before it
 //   ReportMaterials   material names (separated by spaces): after each
 //                     project load the module records "Material <name>
 //                     serializable <True|False>" ("Material <name> missing"
@@ -138,6 +143,7 @@ public:
         sceneLoadsAfter = Counts(ini._GetIniValue("SceneLoadAfterUpdates"));
         savesAs = SavesAs(ini._GetIniValue("SceneSavesAs"));
         materialsToSave = Words(ini._GetIniValue("SerializeMaterials"));
+        nodesToWaitFor = Words(ini._GetIniValue("WaitForNodes"));
         materialsToReport = Words(ini._GetIniValue("ReportMaterials"));
         windowsToReport = Words(ini._GetIniValue("ReportWindows"));
         windowReportsAfter = Counts(ini._GetIniValue("ReportWindowsAfterUpdates"));
@@ -155,7 +161,7 @@ public:
             Record("Ready");
             ready = true;
         }
-        if (!MaterialsToSaveExist())
+        if (!MaterialsToSaveExist() || !NodesToWaitForExist())
             return 0;
         ++updates;
         if (projectLoadAfterUpdates >= 0 && updates == projectLoadAfterUpdates && GetNotificationHandler() != nullptr)
@@ -332,6 +338,20 @@ private:
         return materialsFound = missing.empty();
     }
 
+    bool NodesToWaitForExist()
+    {
+        if (nodesFound || nodesToWaitFor.empty())
+            return nodesFound = true;
+        TorvaneApi::IGraphicsInterface* graphics = Graphics();
+        if (graphics == nullptr)
+            return nodesFound = true;   // no graphics: no node will come
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+        std::vector<std::string> missing = nodesToWaitFor;
+        for (TorvaneApi::INode* node : graphics->NodeGetAll())
+            missing.erase(std::remove(missing.begin(), missing.end(), node->GetName()), missing.end());
+        return nodesFound = missing.empty();
+    }
+
     /// Marks the materials of SerializeMaterials to be saved with the project.
     void MarkMaterialsToSave() const
     {
@@ -419,6 +439,8 @@ private:
     int updates = 0;
     bool ready = false;            ///< "Ready" recorded
     bool materialsFound = false;   ///< every material of SerializeMaterials exists
+    std::vector<std::string> nodesToWaitFor;
+    bool nodesFound = false;       ///< every node of WaitForNodes exists
 };
 
 Core::CModule_Creation_Struct creationRecord;
