@@ -142,6 +142,14 @@ TEST_F(OverlayTest, RemovalsReleaseTheElementsApiObjects)
     EXPECT_EQ(1, probe.releases);
     EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
               Thrown([&] { Facade().DestroyOverlayElement("Kept", false); }).GetErrorCode());
+
+    // Named by the element's own API object, whose name goes with it (the
+    // sanitizer build sees a read of the freed name).
+    IOverlayPanelElement* own = Facade().CreateOverlayPanelElement("Own", false);
+    Facade().DestroyOverlayElement(own->GetName(), false);
+    EXPECT_FALSE(Overlays().hasOverlayElement("Own"));
+    EXPECT_EQ(Core::CCoreException::E_ITEM_NOT_FOUND,
+              Thrown([&] { Facade().GetOverlayPanelElement("Own", false); }).GetErrorCode());
 }
 
 TEST_F(OverlayTest, EnumerationsOutsideTheirValuesChangeNothing)

@@ -75,8 +75,11 @@ I* CGraphicsAPIInterface::LinkedOverlayElement(const std::string& name, const ch
 
 void CGraphicsAPIInterface::ForgetOverlayElement(const void* element, const std::string& name, bool isTemplate)
 {
+    // The key first: `name` may be the API object's own name, which goes
+    // with the object the links forget.
+    const OverlayHandleKey key = ElementKey(name, isTemplate);
     GetSideLinks().Forget(element);
-    overlayHandles.erase(ElementKey(name, isTemplate));
+    overlayHandles.erase(key);
 }
 
 IOverlay* CGraphicsAPIInterface::OverlayAdd(const std::string& name)
