@@ -455,16 +455,26 @@ void CGameMinimap::Update(std::int64_t elapsedMilliseconds)
     const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
     if (!enabled && overlay != nullptr && overlay->IsVisible())
         overlay->Hide();
-    UpdateMapView(*graphics);
-    UploadFogMask(*graphics);
+    FrameStep(*graphics);
     if (!refreshRamp.done)
     {
         refreshRamp.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
         return;
     }
+    RefreshStep();
+    RestartRefreshRamp();
+}
+
+void CGameMinimap::FrameStep(TorvaneApi::IGraphicsInterface& graphics)
+{
+    UpdateMapView(graphics);
+    UploadFogMask(graphics);
+}
+
+void CGameMinimap::RefreshStep()
+{
     RefreshMarkers(ReferencePoint(), 29.0f, *this);
     UpdateQuestArrow();
-    RestartRefreshRamp();
 }
 
 void CGameMinimap::UpdateMapView(TorvaneApi::IGraphicsInterface& graphics)

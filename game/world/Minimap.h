@@ -109,8 +109,9 @@ public:
     /// Before a scene load and at the end of a game: removes the fog texture,
     /// frees mask and brush, hides the overlay.
     virtual void Reset();
-    /// One frame: the map view, the fog upload, and at most 20 times a second the markers.
-    virtual void Update(std::int64_t elapsedMilliseconds);
+    /// One frame: the map view, the fog upload, and at most 20 times a second
+    /// the markers (the map's own steps: FrameStep, RefreshStep).
+    void Update(std::int64_t elapsedMilliseconds);
     /// Marks the actor as the quest destination and points the arrow at it.
     virtual void SetQuestTarget(TorvaneApi::IActor* actor);
     /// Forgets the quest destination and removes the actor's first marker.
@@ -190,6 +191,10 @@ public:
     static int GetBrushRadius() { return brushRadius; }
 
 protected:
+    /// Every frame, inside the graphics context: the minimap's view and fog upload.
+    virtual void FrameStep(TorvaneApi::IGraphicsInterface& graphics);
+    /// At most 20 times a second: the markers within range, then the quest arrow.
+    virtual void RefreshStep();
     /// The graphics interface; null without one.
     static TorvaneApi::IGraphicsInterface* Graphics();
     /// Texture unit `unit` of technique 0 pass 0 of the material; null when any is missing.

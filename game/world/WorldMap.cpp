@@ -141,25 +141,12 @@ void CGameMap::TurnPlayerIcon()
         arrowUnit->SetTextureRotate(TorvaneMath::CRadian(angle * TorvaneMath::PI / 180.0f));
 }
 
-void CGameMap::Update(std::int64_t elapsedMilliseconds)
+void CGameMap::FrameStep(TorvaneApi::IGraphicsInterface&) { TurnPlayerIcon(); }
+
+void CGameMap::RefreshStep()
 {
-    if (playerUnit == nullptr)
-        return;
-    TorvaneApi::IGraphicsInterface* graphics = Graphics();
-    if (graphics == nullptr)
-        return;
-    const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
-    if (!enabled && overlay != nullptr && overlay->IsVisible())
-        overlay->Hide();
-    TurnPlayerIcon();
-    if (!refreshRamp.done)
-    {
-        refreshRamp.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
-        return;
-    }
     // The whole scene is on the map: no distance limit.
     RefreshMarkers(ReferencePoint(), 0.0f, fog);
-    RestartRefreshRamp();
 }
 
 void CGameMap::SetQuestTarget(TorvaneApi::IActor* actor)

@@ -34,8 +34,6 @@ public:
     void Release() override;
     /// The minimap's reset, then the player unit and its icon are forgotten.
     void Reset() override;
-    /// One frame: the player icon's turn, and at most 20 times a second every marker.
-    void Update(std::int64_t elapsedMilliseconds) override;
     /// A destination marker for the actor; the map shows no arrow.
     void SetQuestTarget(TorvaneApi::IActor* actor) override;
     /// Forgets the destination and removes the actor's first marker.
@@ -53,6 +51,12 @@ public:
     float GetScreenScaleX() const { return screenScaleX; }
     /// Actual screen height over the reference height.
     float GetScreenScaleY() const { return screenScaleY; }
+
+protected:
+    /// Every frame: the player icon's turn (the map has no view of its own to move).
+    void FrameStep(TorvaneApi::IGraphicsInterface& graphics) override;
+    /// Every marker, over the minimap's fog, with no distance limit.
+    void RefreshStep() override;
 
 private:
     /// Turns the player's icon with the player's facing.
