@@ -190,6 +190,17 @@ IHUDStatusGame& CHUDStatusIndicators::Game() const
 
 void CHUDStatusIndicators::SetWindows(const SHUDStatusWindows& theWindows) { windows = theWindows; }
 
+void CHUDStatusIndicators::ForgetWindows()
+{
+    windows = SHUDStatusWindows();
+    DoctrineIconSlots.clear();
+    // A fresh pulse over a running one forgets its window without the alpha
+    // that stopping would put back.
+    for (CGUIFader* pulse : {&researchPointsPulse, &avatarBorderPulse, &accuracyPenaltyPulse, &slowRegenerationPulse,
+                             &healPulse, &drinkPulse, &restingPulse, &centrePulse})
+        *pulse = CGUIFader();
+}
+
 void CHUDStatusIndicators::SetPlayerName()
 {
     std::string name;

@@ -10,8 +10,8 @@
 // Also here: the target panel's placement on a sheet, the five quest lines
 // with their untrack buttons, and the notice entry points the game calls.
 //
-// The player's HUD record keeps one CHUDStatusIndicators and one
-// CHUDQuestLines by value and forwards to them. The in-game GUI builder
+// The player's HUD record makes one CHUDStatusIndicators and one
+// CHUDQuestLines over its GUI when it builds the screen. The in-game GUI builder
 // hands over the windows the record holds; the others are fetched by name
 // from the GUI at each call, and a name that no window has throws the GUI's
 // error to the caller. The game reached (the player's unit, the scene's
@@ -120,6 +120,9 @@ public:
 
     /// The windows the record holds, from the in-game GUI builder.
     void SetWindows(const SHUDStatusWindows& windows);
+    /// The GUI goes: every window and pulse forgotten and the slots emptied,
+    /// without a call to a window.
+    void ForgetWindows();
 
     /// "PlayerName" shows the player unit's name, centred in its window; nothing without a unit.
     void SetPlayerName();

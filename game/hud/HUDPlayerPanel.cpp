@@ -195,6 +195,14 @@ IHUDPlayerGame& CHUDPlayerPanel::Game() const
 
 void CHUDPlayerPanel::SetWindows(const SHUDPlayerPanelWindows& theWindows) { windows = theWindows; }
 
+void CHUDPlayerPanel::ForgetWindows()
+{
+    windows = SHUDPlayerPanelWindows();
+    // A fresh pulse forgets its window without the alpha stopping would put back.
+    noAmmoPulse = CGUIFader();
+    encumbrancePulse = CGUIFader();
+}
+
 std::string CHUDPlayerPanel::ShortcutKeyName(int action)
 {
     int mouseCode = 0;
@@ -509,15 +517,6 @@ void CHUDPlayerPanel::UpdatePulses(int elapsedMilliseconds)
 
 // --- target, partner and scavenge indicators --------------------------------------------
 
-template <>
-IHUDPartnerPicture& CFaceLookup<IHUDPartnerPicture>::Own()
-{
-    // Until the player's HUD record hands its own over, a picture without
-    // windows: it shows nothing.
-    static CHUDTargetIndicators withoutWindows;
-    return withoutWindows;
-}
-
 namespace
 {
 
@@ -557,6 +556,17 @@ void CHUDTargetIndicators::SetWindows(const SHUDTargetWindows& theWindows) { win
 void CHUDTargetIndicators::SetContainerScavengeWindows(const SHUDScavengeWindows& theWindows)
 {
     container.windows = theWindows;
+}
+
+void CHUDTargetIndicators::ForgetWindows()
+{
+    windows = SHUDTargetWindows();
+    for (SScavengeIndicator* indicator : {&container, &body})
+    {
+        indicator->windows = SHUDScavengeWindows();
+        // A fresh pulse forgets its window without the alpha stopping would put back.
+        indicator->pulse = CGUIFader();
+    }
 }
 
 void CHUDTargetIndicators::SetBodyScavengeWindows(const SHUDScavengeWindows& theWindows)

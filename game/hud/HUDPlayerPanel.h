@@ -14,8 +14,8 @@
 // partner's picture and the two scavenge indicators (a container being
 // searched, a downed body being revived or searched).
 //
-// The player's HUD record keeps one CHUDPlayerPanel and one
-// CHUDTargetIndicators by value and forwards to them. The in-game GUI
+// The player's HUD record makes one CHUDPlayerPanel and one
+// CHUDTargetIndicators over its GUI when it builds the screen. The in-game GUI
 // builder hands over the windows the record holds; the others are fetched
 // by name from the GUI. The player's unit, the scene, the quests and the key
 // bindings are read through IHUDPlayerGame. Every text is built as a string,
@@ -198,6 +198,8 @@ public:
 
     /// The windows the record holds, from the in-game GUI builder.
     void SetWindows(const SHUDPlayerPanelWindows& windows);
+    /// The GUI goes: every window and pulse forgotten without a call to a window.
+    void ForgetWindows();
     /// The weapon picture, badges, encumbrance and ammunition now, and a full
     /// refresh at the next update; nothing without a player unit.
     void RefreshWeaponPanel();
@@ -291,8 +293,8 @@ public:
 template <>
 IHUDPartnerPicture& CFaceLookup<IHUDPartnerPicture>::Own();
 
-/// The partner picture to use now: the one handed over (the player's HUD
-/// record's), else one without windows, which shows nothing.
+/// The partner picture to use now: the one handed over, else the game's
+/// (the player's HUD record's while its screen is built; nothing otherwise).
 inline IHUDPartnerPicture& HUDPartnerPicture() { return CFaceLookup<IHUDPartnerPicture>::Get(); }
 
 /// The windows of the target panel, the partner picture and a scavenge indicator, set by the builder.
@@ -347,6 +349,8 @@ public:
     void SetContainerScavengeWindows(const SHUDScavengeWindows& windows);
     /// The body indicator's windows.
     void SetBodyScavengeWindows(const SHUDScavengeWindows& windows);
+    /// The GUI goes: every window and pulse forgotten without a call to a window.
+    void ForgetWindows();
 
     /// Shows the target (name in capitals, centred above the portrait, rank
     /// colour and badges) or hides the panel; an exploding barrel is never

@@ -5,6 +5,7 @@
 #include <TorvaneApi/GUIWindow.h>
 
 #include <string>
+#include <utility>
 
 namespace Ashgrave
 {
@@ -63,50 +64,20 @@ const char* const kHUDWindowNames[CPlayerHUD::HW_COUNT] = {
     "Revive_StaticText", "Revive_ProgressBar",
     "ActionInfo1", "ActionInfo2", "ActionInfo3", "ActionInfo4", "ActionInfo5"};
 
-const char* const kPulseWindowNames[CPlayerHUD::HP_COUNT] = {
-    "MainCharacterAvatar_StaticImage_Border", "AcccuracyPenaltyIconBorder", "NoAmmoIconBorder",
-    "EncumbranceIconBorder", "SlowRegenBorder", "Scavange_StaticImage_Border", "Revive_StaticImage_Border",
-    "Heal_Image", "Drink_Image", "Resting_Image", "LevelUpImage"};
-
-const char* const kLeavingAreaImage = "LeavingAreaImage";
-const char* const kPressAndHoldImage = "PressAndHoldImage";
-
-/// A timer that has run out.
-CEaseRamp DoneTimer()
-{
-    CEaseRamp timer;
-    timer.done = true;
-    return timer;
-}
-
-void HideIfPresent(TorvaneApi::IGUIWindow* window)
-{
-    if (window != nullptr)
-        window->Hide();
-}
-
 }
 }
 
 using namespace PlayerHUDParts;
 
-CPlayerHUD::CPlayerHUD() : LevelUpImageTimer(DoneTimer()), PressAndHoldImageTimer(DoneTimer()) {}
+CPlayerHUD::CPlayerHUD() = default;
 
 CPlayerHUD::~CPlayerHUD() = default;
 
 const char* CPlayerHUD::GetWindowName(EHUDWindow window) { return kHUDWindowNames[window]; }
 
-const char* CPlayerHUD::GetPulseWindowName(EHUDPulse pulse) { return kPulseWindowNames[pulse]; }
-
 TorvaneApi::IGUIProgressBar* CPlayerHUD::GetProgressBar(EHUDWindow window) const
 {
     return dynamic_cast<TorvaneApi::IGUIProgressBar*>(windows[window]);
-}
-
-TorvaneApi::IGUIWindow* CPlayerHUD::FetchWindow(const char* name) const
-{
-    // Asked first: the GUI answers a name it does not know with its exception.
-    return gui != nullptr && gui->IsWindowPresent(name) ? gui->WindowGet(name) : nullptr;
 }
 
 void CPlayerHUD::Update(std::int32_t elapsedMilliseconds)
@@ -114,28 +85,21 @@ void CPlayerHUD::Update(std::int32_t elapsedMilliseconds)
     // The pulses work on windows of the built screen only.
     if (IsBuilt())
     {
-        for (CGUIFader& pulse : IconPulses)
-            pulse.Update(elapsedMilliseconds);
-        ResearchPointsPulse.Update(elapsedMilliseconds);
+        status->UpdatePulses(elapsedMilliseconds);
+        playerPanel->UpdatePulses(elapsedMilliseconds);
+        targets->UpdatePulses(elapsedMilliseconds);
         Messages.UpdatePulses(elapsedMilliseconds);
     }
     Subtitles.UpdateSubtitle(elapsedMilliseconds);
     Hints.UpdateHintTimer(elapsedMilliseconds);
-    UpdateBannerTimer(LevelUpImageTimer, windows[HW_LEVEL_UP_IMAGE], "LevelUpImage", elapsedMilliseconds);
-    UpdateBannerTimer(PressAndHoldImageTimer, nullptr, kPressAndHoldImage, elapsedMilliseconds);
+    if (status != nullptr)
+    {
+        status->UpdateLevelUpImage(elapsedMilliseconds);
+        status->UpdatePressAndHold(elapsedMilliseconds);
+    }
+    if (playerPanel != nullptr)
+        playerPanel->UpdatePlayerPanel(elapsedMilliseconds);
     PartyPanel.UpdatePartyAlpha();
-}
-
-void CPlayerHUD::UpdateBannerTimer(CEaseRamp& timer, TorvaneApi::IGUIWindow* banner, const char* bannerName,
-                                   std::int32_t elapsedMilliseconds)
-{
-    if (timer.done)
-        return;
-    timer.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
-    if (!timer.done)
-        return;
-    HideIfPresent(banner != nullptr ? banner : FetchWindow(bannerName));
-    IconPulses[HP_CENTRE_BANNERS].Stop();
 }
 
 void CPlayerHUD::OnSceneUnloaded()
@@ -143,29 +107,45 @@ void CPlayerHUD::OnSceneUnloaded()
     Hints.ClearHints();
     Messages.ClearMessages();
     Subtitles.ClearSubtitles();
-    HideDoctrineIcons();
-    HideIfPresent(FetchWindow(kLeavingAreaImage));
-    IconPulses[HP_CENTRE_BANNERS].Stop();
+    if (status != nullptr)
+        status->OnSceneUnloaded();
 }
 
-void CPlayerHUD::HideDoctrineIcons()
+void CPlayerHUD::ResetDoctrineIcons()
 {
-    for (int index = 0; index < kSlotCount; ++index)
-        HideIfPresent(windows[HW_ONGOING_DOCTRINE_1 + index]);
-    for (int index = 0; index < kSlotCount; ++index)
-        HideIfPresent(windows[HW_ONGOING_DOCTRINE_TIMER_1 + index]);
+    if (status != nullptr)
+        status->ResetDoctrineIcons();
+}
+
+void CPlayerHUD::MakeParts(TorvaneApi::IGUIInterface& theGui)
+{
+    DropParts();
+    gui = &theGui;
+    status = std::make_unique<CHUDStatusIndicators>(gui);
+    questLines = std::make_unique<CHUDQuestLines>(gui);
+    targets = std::make_unique<CHUDTargetIndicators>(gui);
+    playerPanel = std::make_unique<CHUDPlayerPanel>(*status, gui);
+}
+
+void CPlayerHUD::DropParts()
+{
+    if (playerPanel != nullptr)
+        playerPanel->ForgetWindows();
+    if (targets != nullptr)
+        targets->ForgetWindows();
+    if (status != nullptr)
+        status->ForgetWindows();
+    playerPanel.reset();
+    targets.reset();
+    questLines.reset();
+    status.reset();
 }
 
 void CPlayerHUD::ReleaseWindows()
 {
     windows.fill(nullptr);
     gui = nullptr;
-    DoctrineIconSlots.clear();
-    // A fresh fader over a running one forgets its window without the
-    // alpha that stopping would put back.
-    for (CGUIFader& pulse : IconPulses)
-        pulse = CGUIFader();
-    ResearchPointsPulse = CGUIFader();
+    DropParts();
     Messages.ForgetWindows();
     PartyPanel.ForgetWindows();
     BindQueueWindows();
@@ -184,24 +164,92 @@ void CPlayerHUD::BindQueueWindows()
                                              windows[HW_SUBTITLES_ICON], windows[HW_SUBTITLES_NEXT]});
 }
 
+void CPlayerHUD::BindPartWindows()
+{
+    auto bar = [this](int window) { return GetProgressBar(static_cast<EHUDWindow>(window)); };
+
+    SHUDStatusWindows statusWindows;
+    statusWindows.level = windows[HW_CHARACTER_LEVEL];
+    statusWindows.serum = windows[HW_CURRENT_SERUM];
+    statusWindows.health = bar(HW_HEALTH_BAR);
+    statusWindows.stamina = bar(HW_STAMINA_BAR);
+    for (int index = 0; index < kSlotCount; ++index)
+    {
+        statusWindows.doctrineIcons[index] = windows[HW_ONGOING_DOCTRINE_1 + index];
+        statusWindows.doctrineTimers[index] = bar(HW_ONGOING_DOCTRINE_TIMER_1 + index);
+    }
+    status->SetWindows(statusWindows);
+
+    SHUDQuestLineWindows lines;
+    for (int index = 0; index < kSlotCount; ++index)
+    {
+        lines.texts[index] = windows[HW_QUEST_LINE_TEXT_1 + index];
+        lines.strips[index] = windows[HW_QUEST_LINE_BACKGROUND_1 + index];
+        lines.icons[index] = windows[HW_QUEST_LINE_IMAGE_1 + index];
+    }
+    questLines->SetWindows(lines);
+
+    SHUDPlayerPanelWindows panel;
+    panel.weaponAvatar = windows[HW_WEAPON_IMAGE];
+    panel.weaponRarity = windows[HW_WEAPON_RARITY];
+    panel.weaponEnhanceAmmo = windows[HW_WEAPON_ENHANCE_AMMO];
+    panel.weaponAmmo = windows[HW_WEAPON_AMMO];
+    panel.weaponMaxAmmo = windows[HW_WEAPON_MAX_AMMO];
+    panel.noAmmoIcon = windows[HW_NO_AMMO_ICON];
+    panel.encumbranceIcon = windows[HW_ENCUMBRANCE_ICON];
+    panel.grenadeAvatar = windows[HW_GRENADE_IMAGE];
+    panel.grenadeAmmo = windows[HW_GRENADE_COUNT];
+    panel.mineAvatar = windows[HW_MINE_IMAGE];
+    panel.mineAmmo = windows[HW_MINE_COUNT];
+    panel.flareAvatar = windows[HW_FLARE_IMAGE];
+    panel.flareAmmo = windows[HW_FLARE_COUNT];
+    panel.serum = windows[HW_CURRENT_SERUM];
+    panel.healthPackIcon = windows[HW_HEALTH_PACK_ICON];
+    panel.healthPacks = windows[HW_HEALTH_PACK_COUNT];
+    panel.waterIcon = windows[HW_STAMINA_DRINKS_ICON];
+    panel.water = windows[HW_STAMINA_DRINKS_COUNT];
+    panel.level = windows[HW_CHARACTER_LEVEL];
+    panel.playerSelect = windows[HW_PLAYER_SELECT_BUTTON];
+    panel.experience = bar(HW_EXPERIENCE_BAR);
+    panel.lantern = bar(HW_LANTERN_BAR);
+    panel.time = windows[HW_CURRENT_TIME];
+    panel.quest = windows[HW_CURRENT_QUEST];
+    panel.questBackground = windows[HW_TRACKED_QUEST_BACKGROUND];
+    panel.score = windows[HW_PLAYER_SCORE];
+    panel.scoreBackground = windows[HW_PLAYER_SCORE_BACKGROUND];
+    panel.infectedButton = windows[HW_INFECTED_BUTTON];
+    panel.infectedBar = windows[HW_INFECTED_PROGRESS_IMAGE];
+    playerPanel->SetWindows(panel);
+
+    SHUDTargetWindows target;
+    target.portrait = windows[HW_MONSTER_IMAGE];
+    target.health = bar(HW_MONSTER_HEALTH_BAR);
+    target.textBackground = windows[HW_MONSTER_TEXT_BACKGROUND];
+    target.level = windows[HW_MONSTER_LEVEL];
+    target.name = windows[HW_MONSTER_NAME];
+    target.leader = windows[HW_MONSTER_LEADER];
+    target.miniBoss = windows[HW_MONSTER_MINIBOSS];
+    target.boss = windows[HW_MONSTER_BOSS];
+    target.healthMutation = windows[HW_MONSTER_HEALTH];
+    target.defenseMutation = windows[HW_MONSTER_DEFENSE];
+    target.runMutation = windows[HW_MONSTER_RUN];
+    target.damageMutation = windows[HW_MONSTER_DAMAGE];
+    target.partnerPortrait = windows[HW_NPC_IMAGE];
+    target.partnerName = windows[HW_NPC_NAME];
+    targets->SetWindows(target);
+    targets->SetContainerScavengeWindows(SHUDScavengeWindows{windows[HW_SCAVENGE_ICON], windows[HW_SCAVENGE_BORDER],
+                                                             windows[HW_SCAVENGE_CAPTION], bar(HW_SCAVENGE_BAR),
+                                                             windows[HW_SCAVENGE_INTERACT]});
+    targets->SetBodyScavengeWindows(SHUDScavengeWindows{windows[HW_REVIVE_ICON], windows[HW_REVIVE_BORDER],
+                                                        windows[HW_REVIVE_CAPTION], bar(HW_REVIVE_BAR),
+                                                        windows[HW_REVIVE_INTERACT]});
+}
+
 void CPlayerHUD::HandleButton(std::uint32_t id)
 {
     // Each answers its own buttons only.
     Hints.HandleButton(id);
     Subtitles.HandleButton(id);
-}
-
-void CPlayerHUD::ResetDoctrineIcons()
-{
-    HideDoctrineIcons();
-    DoctrineIconSlots.clear();
-    for (int index = 0; index < kSlotCount; ++index)
-    {
-        HUDDoctrineSlot slot;
-        slot.icon = windows[HW_ONGOING_DOCTRINE_1 + index];
-        slot.timer = GetProgressBar(static_cast<EHUDWindow>(HW_ONGOING_DOCTRINE_TIMER_1 + index));
-        DoctrineIconSlots.push_back(slot);
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -245,6 +293,32 @@ IHUDPartyPanel& CFaceLookup<IHUDPartyPanel>::Own()
 {
     static CPartyPanelOfHUD panel;
     return panel;
+}
+
+namespace
+{
+
+/// The scene's dialog-partner picture: the HUD's target indicators, reached
+/// while the HUD is built; nothing shows otherwise.
+class CPartnerPictureOfHUD : public IHUDPartnerPicture
+{
+public:
+    void ShowPartnerPicture(HUDPartnerInfo info) override
+    {
+        WithPlayerHUD([&info](CPlayerHUD& hud) {
+            if (CHUDTargetIndicators* targets = hud.GetTargets())
+                targets->ShowPartnerPicture(std::move(info));
+        });
+    }
+};
+
+}
+
+template <>
+IHUDPartnerPicture& CFaceLookup<IHUDPartnerPicture>::Own()
+{
+    static CPartnerPictureOfHUD picture;
+    return picture;
 }
 
 }

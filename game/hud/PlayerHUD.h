@@ -15,18 +15,17 @@
 // takes no lock of its own.
 
 #include "game/FaceLookup.h"
-#include "game/gui/fader/GUIFader.h"
 #include "game/hud/HUDHints.h"
 #include "game/hud/HUDIndicators.h"
 #include "game/hud/HUDMessages.h"
 #include "game/hud/HUDPartyPanel.h"
+#include "game/hud/HUDPlayerPanel.h"
 #include "game/hud/HUDSubtitles.h"
-#include "game/ramps/EaseRamp.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <memory>
 
 namespace Core
 {
@@ -153,60 +152,44 @@ public:
         HW_NONE = HW_COUNT
     };
 
-    /// The icon pulses, one per pulsing window; the last is shared by the
-    /// three centre banners.
-    enum EHUDPulse
-    {
-        HP_AVATAR_BORDER,
-        HP_ACCURACY_PENALTY_BORDER,
-        HP_NO_AMMO_BORDER,
-        HP_ENCUMBRANCE_BORDER,
-        HP_SLOW_REGEN_BORDER,
-        HP_SCAVENGE_BORDER,
-        HP_REVIVE_BORDER,
-        HP_HEAL_IMAGE,
-        HP_DRINK_IMAGE,
-        HP_RESTING_IMAGE,
-        HP_CENTRE_BANNERS,
-        HP_COUNT
-    };
-
     /// Number of ongoing-doctrine slots, of message icons and of text lines of each kind.
     static constexpr int kSlotCount = 5;
-    /// The GUI window ID of the first window the HUD creates at run time.
-    static constexpr std::int32_t kFirstRunTimeWindowId = 3001;
 
-    /// Every window reference null, every list empty, every pulse idle, every timer done.
+    /// Every window reference null, every list empty, no screen parts yet.
     CPlayerHUD();
     /// Destroys the members in reverse order; each running pulse stops first.
     ~CPlayerHUD();
     CPlayerHUD(const CPlayerHUD&) = delete;
     CPlayerHUD& operator=(const CPlayerHUD&) = delete;
 
-    /// Builds the in-game screen under `hudSheet` (the layout's
-    /// "PlayerDefaultHUD") through `gui`, subscribes every HUD button's click
-    /// with `clicks` (the game's GUI callback) and keeps the windows the HUD
-    /// changes; ends with ResetDoctrineIcons. A GUI failure (a name the GUI
-    /// does not know, a name taken already) leaves with the GUI's exception;
-    /// the windows made until then stay.
+    /// Makes the screen parts over `gui`, builds the in-game screen under
+    /// `hudSheet` (the layout's "PlayerDefaultHUD") through it, subscribes
+    /// every HUD button's click with `clicks` (the game's GUI callback),
+    /// keeps the windows the HUD changes and hands each part its own; ends
+    /// with ResetDoctrineIcons. A GUI failure (a name the GUI does not know,
+    /// a name taken already) leaves with the GUI's exception; the windows
+    /// made until then stay.
     void CreateWindows(TorvaneApi::IGUIInterface& gui, TorvaneApi::IGUIWindow& hudSheet, Core::IEventable& clicks);
-    /// One frame of `elapsedMilliseconds`: the icon pulses (once the screen
-    /// is built), then the level-up and press-and-hold banner timers.
+    /// One frame of `elapsedMilliseconds`: the icon and message pulses (once
+    /// the screen is built), the subtitle and hint timers, the level-up and
+    /// press-and-hold banner timers, the player panel's refresh and the
+    /// party cards' alpha.
     void Update(std::int32_t elapsedMilliseconds);
-    /// A scene goes: hides the ongoing-doctrine windows and the
-    /// leaving-area banner and stops the centre banners' pulse. The
-    /// references and the doctrine slots stay.
+    /// A scene goes: empties the hints, the message column and the
+    /// subtitles, hides the ongoing-doctrine windows and the leaving-area
+    /// banner and stops the centre banners' pulse. The references and the
+    /// doctrine slots stay.
     void OnSceneUnloaded();
-    /// Hides the ten ongoing-doctrine windows and makes five free slots over them.
+    /// Hides the ten ongoing-doctrine windows and makes five free slots over
+    /// them (a saved game's doctrines are shown afresh after it); nothing
+    /// before the build.
     void ResetDoctrineIcons();
-    /// Hides the ten ongoing-doctrine windows.
-    void HideDoctrineIcons();
     /// A click on a HUD button of the hint window or the subtitle strip;
     /// other buttons are not the HUD's and are left alone.
     void HandleButton(std::uint32_t id);
-    /// The GUI the screen was built on went away: every reference null,
-    /// every pulse idle and the doctrine slots empty, without a call to a
-    /// window (they are gone with their GUI).
+    /// The GUI the screen was built on went away: every reference null, the
+    /// screen parts gone, the message column's and party cards' windows
+    /// forgotten, without a call to a window (they are gone with their GUI).
     void ReleaseWindows();
 
     /// The kept window, or null before the build.
@@ -219,23 +202,20 @@ public:
     TorvaneApi::IGUIInterface* GetGUI() const { return gui; }
     /// The GUI name of a kept window.
     static const char* GetWindowName(EHUDWindow window);
-    /// The GUI name of the window a pulse belongs to ("LevelUpImage" for the centre banners' pulse).
-    static const char* GetPulseWindowName(EHUDPulse pulse);
+
+    /// The status texts, bars, penalty and doctrine icons, pulses and centre
+    /// banners; null before the build and after ReleaseWindows.
+    CHUDStatusIndicators* GetStatus() const { return status.get(); }
+    /// The tracked-quest lines; null before the build and after ReleaseWindows.
+    CHUDQuestLines* GetQuestLines() const { return questLines.get(); }
+    /// The weapon and supplies panel; null before the build and after ReleaseWindows.
+    CHUDPlayerPanel* GetPlayerPanel() const { return playerPanel.get(); }
+    /// The target panel, the dialog partner's picture and the scavenge
+    /// indicators; null before the build and after ReleaseWindows.
+    CHUDTargetIndicators* GetTargets() const { return targets.get(); }
 
     // --- the HUD's own state -------------------------------------------------
 
-    /// The five ongoing-doctrine slots (empty until ResetDoctrineIcons).
-    std::vector<HUDDoctrineSlot> DoctrineIconSlots;
-    /// The alpha pulse of "ResearchPointsIcon".
-    CGUIFader ResearchPointsPulse;
-    /// The GUI window ID the next run-time window of the HUD gets; only grows.
-    std::int32_t NextWindowId = kFirstRunTimeWindowId;
-    /// The alpha pulses of the pulsing windows, by EHUDPulse.
-    std::array<CGUIFader, HP_COUNT> IconPulses;
-    /// Runs out when the level-up banner is to go (done: no banner on a timer).
-    CEaseRamp LevelUpImageTimer;
-    /// Runs out when the press-and-hold banner is to go (done: no banner on a timer).
-    CEaseRamp PressAndHoldImageTimer;
     /// The message column over "ActionInfo1" to "ActionInfo5".
     CHUDMessages Messages;
     /// The hints received since the scene was loaded and the hint window.
@@ -250,20 +230,27 @@ public:
 private:
     /// Sets the reference of a kept window (builder only).
     void Keep(EHUDWindow window, TorvaneApi::IGUIWindow* made) { windows[window] = made; }
-    /// Advances `timer` by the frame; when it runs out now, hides `banner`
-    /// (or, when null, the GUI's window `bannerName`) and stops the centre pulse.
-    void UpdateBannerTimer(CEaseRamp& timer, TorvaneApi::IGUIWindow* banner, const char* bannerName,
-                           std::int32_t elapsedMilliseconds);
-    /// The GUI's window of that name; null before the build or when the GUI has none.
-    TorvaneApi::IGUIWindow* FetchWindow(const char* name) const;
     /// Hands the message column, the hint window and the subtitle strip
     /// their kept windows (all null after ReleaseWindows).
     void BindQueueWindows();
+    /// Makes the screen parts over `gui` (dropping those of an earlier build).
+    void MakeParts(TorvaneApi::IGUIInterface& gui);
+    /// Hands the screen parts their kept windows.
+    void BindPartWindows();
+    /// Drops the screen parts without a call to a window: their pulses forget
+    /// their windows first.
+    void DropParts();
 
     friend class CPlayerHUDBuilder;
 
     std::array<TorvaneApi::IGUIWindow*, HW_COUNT> windows{};   ///< not owned; null until built
     TorvaneApi::IGUIInterface* gui = nullptr;                   ///< the GUI the screen was built on
+    // The screen parts, made over the GUI at the build. The player panel
+    // reaches the status indicators, so it goes first.
+    std::unique_ptr<CHUDStatusIndicators> status;
+    std::unique_ptr<CHUDQuestLines> questLines;
+    std::unique_ptr<CHUDTargetIndicators> targets;
+    std::unique_ptr<CHUDPlayerPanel> playerPanel;
 };
 
 /// How the game's parts outside the game singleton reach its HUD.

@@ -76,7 +76,7 @@ using namespace HUDBuilderParts;
 void CPlayerHUD::CreateWindows(TorvaneApi::IGUIInterface& theGui, TorvaneApi::IGUIWindow& hudSheet,
                                Core::IEventable& clicks)
 {
-    gui = &theGui;
+    MakeParts(theGui);
     CPlayerHUDBuilder(*this, theGui, hudSheet, clicks).Build();
 }
 
@@ -98,6 +98,7 @@ void CPlayerHUDBuilder::Build()
                          &CPlayerHUDBuilder::CharacterCorner, &CPlayerHUDBuilder::Equipment,
                          &CPlayerHUDBuilder::TextLinesAndIndicators})
         (this->*section)();
+    hud.BindPartWindows();
     hud.ResetDoctrineIcons();
     hud.BindQueueWindows();
     hud.Messages.ResetMessages();

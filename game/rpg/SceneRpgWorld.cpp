@@ -5,7 +5,9 @@
 #include "game/hud/PlayerHUD.h"
 #include "game/modes/GameMode.h"
 #include "game/units/BaseUnit.h"
+#include "game/world/GameMaps.h"
 
+#include <functional>
 #include <vector>
 
 namespace Ashgrave
@@ -51,6 +53,119 @@ void CSceneRpgWorld::ShowEventMessage(int kind, const std::string& text)
 {
     WithPlayerHUD(
         [&](CPlayerHUD& hud) { hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text); });
+}
+
+// ---------------------------------------------------------------------------
+// the HUD
+
+namespace
+{
+
+/// Runs `step` on the built HUD's status indicators.
+void WithStatus(const std::function<void(CHUDStatusIndicators&)>& step)
+{
+    WithPlayerHUD([&step](CPlayerHUD& hud) {
+        if (CHUDStatusIndicators* status = hud.GetStatus())
+            step(*status);
+    });
+}
+
+/// Runs `step` on the built HUD's party cards with the unit as the game's unit; nothing for another kind of unit.
+void WithPartyCard(IRpgUnit* unit, const std::function<void(CHUDPartyPanel&, CBaseUnit*)>& step)
+{
+    CBaseUnit* baseUnit = dynamic_cast<CBaseUnit*>(unit);
+    if (baseUnit != nullptr)
+        WithPlayerHUD([&](CPlayerHUD& hud) { step(hud.PartyPanel, baseUnit); });
+}
+
+}
+
+void CSceneRpgWorld::SetPlayerLevel(std::int16_t level)
+{
+    WithStatus([level](CHUDStatusIndicators& status) { status.SetPlayerLevel(level); });
+}
+
+void CSceneRpgWorld::SetPartyMemberLevel(IRpgUnit* unit, std::int16_t level)
+{
+    WithPartyCard(unit, [level](CHUDPartyPanel& panel, CBaseUnit* member) { panel.SetPartyMemberLevel(member, level); });
+}
+
+void CSceneRpgWorld::ShowHealth(float current, float maximum)
+{
+    WithStatus([=](CHUDStatusIndicators& status) { status.SetHealth(current, maximum); });
+}
+
+void CSceneRpgWorld::ShowStamina(float current, float maximum)
+{
+    WithStatus([=](CHUDStatusIndicators& status) { status.SetStamina(current, maximum); });
+}
+
+void CSceneRpgWorld::ShowPartyMemberHealth(IRpgUnit* unit, float current, float maximum)
+{
+    WithPartyCard(unit, [=](CHUDPartyPanel& panel, CBaseUnit* member) {
+        panel.SetPartyMemberHealth(member, current, maximum);
+    });
+}
+
+void CSceneRpgWorld::ShowLevelMessage(int kind, const std::string& text)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDQuestLines* lines = hud.GetQuestLines())
+        {
+            lines->PostNotice(text);
+            lines->PostLogText(text);
+        }
+        hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text);
+    });
+}
+
+void CSceneRpgWorld::ShowPromotionNotice(const std::string& notice, const std::string& logText)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDQuestLines* lines = hud.GetQuestLines())
+        {
+            lines->PostNotice(notice);
+            lines->PostLogText(logText);
+        }
+    });
+}
+
+void CSceneRpgWorld::StartLevelUpFlash()
+{
+    WithStatus([](CHUDStatusIndicators& status) { status.ShowLevelUpImage(); });
+}
+
+void CSceneRpgWorld::PulseAvatarBorder(bool on)
+{
+    WithStatus([on](CHUDStatusIndicators& status) { status.PulseAvatarBorder(on); });
+}
+
+void CSceneRpgWorld::SetDoctrineIcon(int doctrineId, const std::string& tooltip, const std::string& image, bool show)
+{
+    WithStatus([&](CHUDStatusIndicators& status) {
+        status.SetDoctrineIcon(HUDDoctrineIcon{doctrineId, tooltip, image, show});
+    });
+}
+
+void CSceneRpgWorld::SetDoctrineIconProgress(int doctrineId, float fraction)
+{
+    WithStatus([=](CHUDStatusIndicators& status) { status.SetDoctrineTimer(doctrineId, fraction); });
+}
+
+void CSceneRpgWorld::ShowTargetInfo(const std::string& name, const std::string& icon, int level, float current,
+                                    float maximum, int flags, bool alive)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDTargetIndicators* targets = hud.GetTargets())
+            targets->ShowTargetInfo(HUDTargetInfo{name, icon, level, current, maximum, flags, alive});
+    });
+}
+
+void CSceneRpgWorld::SetMinimapKindVisible(int kind, bool visible)
+{
+    // The world map keeps markers of its own beside the minimap's.
+    GameMaps().Minimap.SetKindVisible(kind, visible);
+    GameMaps().WorldMap.SetKindVisible(kind, visible);
 }
 
 }

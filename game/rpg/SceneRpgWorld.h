@@ -4,9 +4,10 @@
 // The role-playing rules' world over the scene the game plays now: the
 // player's unit and the scene's unit list come from the current scene
 // actor, asked afresh at every call, so a scene that has gone is never
-// reached. The HUD's message column takes the event messages. The partners
-// the game does not have yet (the rest of the HUD, effects, quests) answer
-// as in the absent world.
+// reached. The player's HUD takes the level, health, stamina, doctrine,
+// target and message calls while its screen is built (nothing otherwise),
+// and the game's maps the marker kinds. The partners the game does not have
+// yet (effects, quests, the dialog window) answer as in the absent world.
 
 #include "game/rpg/RpgWorld.h"
 
@@ -31,6 +32,36 @@ public:
     void PassEventToGameMode(const CGameEvent& event) override;
     /// A message of `kind` in the HUD's message column; nothing before the HUD is built.
     void ShowEventMessage(int kind, const std::string& text) override;
+
+    // --- the HUD ---------------------------------------------------------------
+
+    /// The player panel's level text.
+    void SetPlayerLevel(std::int16_t level) override;
+    /// The level texts of the unit's party card.
+    void SetPartyMemberLevel(IRpgUnit* unit, std::int16_t level) override;
+    /// The player panel's health bar.
+    void ShowHealth(float current, float maximum) override;
+    /// The player panel's stamina bar.
+    void ShowStamina(float current, float maximum) override;
+    /// The health bars of the unit's party card.
+    void ShowPartyMemberHealth(IRpgUnit* unit, float current, float maximum) override;
+    /// The notice and log text (which show nothing), then the message of `kind`.
+    void ShowLevelMessage(int kind, const std::string& text) override;
+    /// The notice and the log text, which show nothing.
+    void ShowPromotionNotice(const std::string& notice, const std::string& logText) override;
+    /// The level-up banner for its eight seconds.
+    void StartLevelUpFlash() override;
+    /// The pulse of the main character's portrait border.
+    void PulseAvatarBorder(bool on) override;
+    /// A running doctrine's icon in the lowest free slot, or its slot cleared.
+    void SetDoctrineIcon(int doctrineId, const std::string& tooltip, const std::string& image, bool show) override;
+    /// The duration bar of the doctrine's slot.
+    void SetDoctrineIconProgress(int doctrineId, float fraction) override;
+    /// The target panel, or the panel hidden for a target that no longer lives.
+    void ShowTargetInfo(const std::string& name, const std::string& icon, int level, float current, float maximum,
+                        int flags, bool alive) override;
+    /// The markers of the kind on the minimap and on the world map.
+    void SetMinimapKindVisible(int kind, bool visible) override;
 
 private:
     /// The current scene actor, or null.

@@ -80,4 +80,22 @@ void CGameMaps::Update(std::int64_t elapsedMilliseconds)
     });
 }
 
+void CGameMaps::UpdateMaps(std::int64_t elapsedMilliseconds)
+{
+    Step("update", [&] {
+        WorldMap.Update(elapsedMilliseconds);
+        Minimap.Update(elapsedMilliseconds);
+    });
+}
+
+void CGameMaps::ShowMinimap()
+{
+    Step("show the minimap", [&] { Minimap.Show(); });
+}
+
+void CGameMaps::HideMinimap()
+{
+    Step("hide the minimap", [&] { Minimap.Hide(); });
+}
+
 }

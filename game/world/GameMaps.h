@@ -49,6 +49,13 @@ public:
     void Reset();
     /// One unpaused frame of both maps and the locations.
     void Update(std::int64_t elapsedMilliseconds);
+    /// The running game's and the window screens' own frame of the two maps
+    /// (beside the game's frame of Update).
+    void UpdateMaps(std::int64_t elapsedMilliseconds);
+    /// The minimap shows over the running game.
+    void ShowMinimap();
+    /// The minimap goes while a menu covers the game.
+    void HideMinimap();
 
 private:
     /// Runs one step, logging the refusal it may end in.

@@ -127,10 +127,12 @@ TEST_F(PlayerHUDBuilderTest, TheRecordKeepsEveryWindowUnderItsName)
         EXPECT_NE(background, screen.hud.GetWindow(static_cast<CPlayerHUD::EHUDWindow>(kind)));
 
     // The build ends with five free doctrine slots over the hidden doctrine windows.
-    ASSERT_EQ(5u, screen.hud.DoctrineIconSlots.size());
+    ASSERT_NE(nullptr, screen.hud.GetStatus());
+    const std::vector<Ashgrave::HUDDoctrineSlot>& slots = screen.hud.GetStatus()->GetDoctrineIconSlots();
+    ASSERT_EQ(5u, slots.size());
     for (int number = 1; number <= 5; ++number)
     {
-        const Ashgrave::HUDDoctrineSlot& slot = screen.hud.DoctrineIconSlots[number - 1];
+        const Ashgrave::HUDDoctrineSlot& slot = slots[number - 1];
         const std::string digit = std::to_string(number);
         EXPECT_EQ(screen.gui.WindowGet("OngoingDoctrine" + digit), slot.icon);
         EXPECT_EQ(screen.gui.WindowGet("OngoingDoctrineTimer" + digit), slot.timer);
@@ -138,6 +140,28 @@ TEST_F(PlayerHUDBuilderTest, TheRecordKeepsEveryWindowUnderItsName)
         EXPECT_FALSE(slot.inUse);
         EXPECT_FALSE(W("OngoingDoctrine" + digit).visible);
     }
+}
+
+TEST_F(PlayerHUDBuilderTest, EachScreenPartWorksOnTheWindowsTheBuildKept)
+{
+    // A call through each part lands on the window the record keeps, not on
+    // one looked up afresh (the fake counts only what reaches the window).
+    screen.hud.GetStatus()->SetHealth(25.0f, 100.0f);
+    EXPECT_FLOAT_EQ(0.25f, W("Health_ProgressBar").progress);
+    screen.hud.GetStatus()->SetStamina(30.0f, 60.0f);
+    EXPECT_FLOAT_EQ(0.5f, W("Stamina_ProgressBar").progress);
+    screen.hud.GetStatus()->SetPlayerLevel(7);
+    EXPECT_EQ("7", W("MainCharacterLevel_StaticImage").text);
+
+    screen.hud.GetQuestLines()->ShowQuestLines(true);
+    for (int line = 1; line <= 5; ++line)
+        EXPECT_TRUE(W("QuestWindow" + std::to_string(line) + "_StaticImage").visible) << line;
+
+    screen.hud.GetTargets()->ShowPartnerPicture(Ashgrave::HUDPartnerInfo{nullptr, "Mira", "Dedaro_PlayerHUD/Mira", true});
+    EXPECT_TRUE(W("NPC_StaticImage").visible);
+    EXPECT_EQ("Mira", W("NPCName_StaticImage").text);
+    screen.hud.GetTargets()->ShowBodyScavengeState(Ashgrave::CHUDTargetIndicators::SCAVENGE_RUNNING, 0.25f);
+    EXPECT_FLOAT_EQ(0.75f, W("Revive_ProgressBar").progress);
 }
 
 /// One window's place (and size, where w > 0) at a render area.
@@ -393,7 +417,7 @@ TEST(PlayerHUDBuilderGuards, AMissingGuardWindowSkipsOnlyItsSections)
             EXPECT_FALSE(screen.gui.IsWindowPresent(name)) << missing.absent << ": " << name;
         EXPECT_EQ(missing.made, screen.Made().size()) << missing.absent;
         EXPECT_TRUE(screen.hud.IsBuilt()) << missing.absent;
-        EXPECT_EQ(5u, screen.hud.DoctrineIconSlots.size()) << missing.absent;
+        EXPECT_EQ(5u, screen.hud.GetStatus()->GetDoctrineIconSlots().size()) << missing.absent;
     }
     // Without the menu panel the menu buttons keep their layout places.
     CHUDGui screen(1280.0f, 1024.0f);
@@ -413,7 +437,7 @@ TEST(PlayerHUDBuilderGuards, AWindowTheGuiRefusesStopsTheBuildWithItsError)
     EXPECT_TRUE(screen.gui.IsWindowPresent("HintPrev"));
     EXPECT_FALSE(screen.gui.IsWindowPresent("PlayerScore"));
     EXPECT_FALSE(screen.hud.IsBuilt());
-    EXPECT_TRUE(screen.hud.DoctrineIconSlots.empty());
+    EXPECT_TRUE(screen.hud.GetStatus()->GetDoctrineIconSlots().empty());
     EXPECT_NE(nullptr, screen.hud.GetWindow(CPlayerHUD::HW_HINT_WINDOW));
 }
 

@@ -3,15 +3,18 @@
 
 // The in-game screen built on the recording GUI over the sample's layouts,
 // with a render area and a click receiver, and the names of the windows the
-// build made, in order.
+// build made, in order; and the record handed to the game's parts.
 
 #include "tests/game/GUICallbackFakes.h"
 #include "tests/support/BuildTree.h"
 
 #include "game/hud/PlayerHUD.h"
 
+#include "game/FaceLookup.h"
+
 #include <Core/Eventable.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,24 @@ struct CHUDGui
     CallbackFakes::CCallbackGUI gui;
     Core::CEventable callback;
     Ashgrave::CPlayerHUD hud;
+};
+
+/// Hands a record to the game's parts (WithPlayerHUD) for its own lifetime:
+/// they reach it while its screen is built, as they reach the game's.
+class CHandedHUD : public Ashgrave::IPlayerHUDAccess
+{
+public:
+    explicit CHandedHUD(Ashgrave::CPlayerHUD& theHud) : hud(theHud), handed(*this) {}
+
+    void WithPlayerHUD(const std::function<void(Ashgrave::CPlayerHUD&)>& step) override
+    {
+        if (hud.IsBuilt())
+            step(hud);
+    }
+
+private:
+    Ashgrave::CPlayerHUD& hud;
+    Ashgrave::CHandedFace<Ashgrave::IPlayerHUDAccess> handed;
 };
 
 }

@@ -1,5 +1,6 @@
-// The HUD record: empty when made; its update drives the icon pulses only
-// on a built screen and hides the banners when their timers run out; a
+// The HUD record: empty when made; its update drives the pulses of the
+// screen parts it made at the build and hides the banners when their timers
+// run out; releasing the GUI forgets the parts without a call to a window; a
 // scene unload hides the doctrine windows and the leaving-area banner and
 // keeps the rest; the doctrine slots reset to five free ones; and the game
 // singleton builds, updates and unloads it on the GUI it has.
@@ -28,44 +29,41 @@ using Ashgrave::SHUDSubtitleLine;
 using MenuFakes::CWindowRecord;
 using PlayerHUDFixture::CHUDGui;
 
-TEST(PlayerHUDTest, ANewRecordHoldsNoWindowAndIdleState)
+TEST(PlayerHUDTest, ANewRecordHoldsNoWindowAndNoScreenParts)
 {
     CPlayerHUD hud;
     for (int kind = 0; kind < CPlayerHUD::HW_COUNT; ++kind)
         EXPECT_EQ(nullptr, hud.GetWindow(static_cast<CPlayerHUD::EHUDWindow>(kind))) << kind;
     EXPECT_FALSE(hud.IsBuilt());
     EXPECT_EQ(nullptr, hud.GetGUI());
-    EXPECT_TRUE(hud.DoctrineIconSlots.empty());
-    EXPECT_EQ(3001, hud.NextWindowId);
-    for (const Ashgrave::CGUIFader& pulse : hud.IconPulses)
-        EXPECT_FALSE(pulse.IsActive());
-    EXPECT_FALSE(hud.ResearchPointsPulse.IsActive());
-    EXPECT_TRUE(hud.LevelUpImageTimer.done);
-    EXPECT_TRUE(hud.PressAndHoldImageTimer.done);
+    EXPECT_EQ(nullptr, hud.GetStatus());
+    EXPECT_EQ(nullptr, hud.GetQuestLines());
+    EXPECT_EQ(nullptr, hud.GetPlayerPanel());
+    EXPECT_EQ(nullptr, hud.GetTargets());
     // Nothing to drive and nothing to hide yet.
     hud.Update(1000);
     hud.OnSceneUnloaded();
+    hud.ResetDoctrineIcons();
     EXPECT_FALSE(hud.IsBuilt());
 }
 
-TEST(PlayerHUDTest, PulsesAdvanceOnlyOnceTheScreenIsBuilt)
+TEST(PlayerHUDTest, TheFrameDrivesThePulsesOfEveryScreenPart)
 {
-    for (bool built : {false, true})
-    {
-        CHUDGui screen(1280.0f, 1024.0f);
-        if (built)
-            screen.Build();
-        TorvaneApi::IGUIWindow* icon = screen.gui.Make("TaharezLook/StaticImage", "PulsedIcon");
-        TorvaneApi::IGUIWindow* points = screen.gui.Make("TaharezLook/StaticImage", "PulsedPoints");
-        ASSERT_TRUE(screen.hud.IconPulses[CPlayerHUD::HP_HEAL_IMAGE].Start(icon, 1.0f, 1.0f, -1, 0.0f));
-        ASSERT_TRUE(screen.hud.ResearchPointsPulse.Start(points, 1.0f, 1.0f, -1, 0.0f));
-        screen.hud.Update(500);
-        const float expected = built ? 0.5f : 1.0f;
-        EXPECT_NEAR(expected, screen.gui.Record("PulsedIcon").alpha, 1e-4) << "built " << built;
-        EXPECT_NEAR(expected, screen.gui.Record("PulsedPoints").alpha, 1e-4) << "built " << built;
-        screen.hud.IconPulses[CPlayerHUD::HP_HEAL_IMAGE].Stop();
-        screen.hud.ResearchPointsPulse.Stop();
-    }
+    CHUDGui screen(1280.0f, 1024.0f);
+    screen.Build();
+    ASSERT_NE(nullptr, screen.hud.GetStatus());
+    ASSERT_NE(nullptr, screen.hud.GetTargets());
+    // Each part works on the windows the builder handed it.
+    ASSERT_TRUE(screen.hud.GetStatus()->PulseHealIcon(true));
+    screen.hud.GetTargets()->ShowContainerScavengeState(Ashgrave::CHUDTargetIndicators::SCAVENGE_IN_RANGE, 0.0f);
+    ASSERT_TRUE(screen.hud.GetTargets()->IsContainerPulsing());
+    EXPECT_TRUE(screen.gui.Record("Scavange_StaticImage").visible);
+
+    screen.hud.Update(250);
+    EXPECT_LT(screen.gui.Record("Heal_Image").alpha, 0.99f);
+    EXPECT_LT(screen.gui.Record("Scavange_StaticImage_Border").alpha, 0.99f);
+    screen.hud.GetStatus()->PulseHealIcon(false);
+    EXPECT_FLOAT_EQ(1.0f, screen.gui.Record("Heal_Image").alpha) << "a stopped pulse puts the alpha back";
 }
 
 TEST(PlayerHUDTest, ABannerGoesWhenItsTimerRunsOutAndStopsTheCentrePulse)
@@ -73,32 +71,29 @@ TEST(PlayerHUDTest, ABannerGoesWhenItsTimerRunsOutAndStopsTheCentrePulse)
     struct SBanner
     {
         const char* name;
-        Ashgrave::CEaseRamp CPlayerHUD::*timer;
+        void (Ashgrave::CHUDStatusIndicators::*show)();
+        int milliseconds;
     };
-    const SBanner banners[] = {{"LevelUpImage", &CPlayerHUD::LevelUpImageTimer},
-                               {"PressAndHoldImage", &CPlayerHUD::PressAndHoldImageTimer}};
+    const SBanner banners[] = {{"LevelUpImage", &Ashgrave::CHUDStatusIndicators::ShowLevelUpImage, 8000},
+                               {"PressAndHoldImage", &Ashgrave::CHUDStatusIndicators::ShowPressAndHold, 2000}};
     for (const SBanner& banner : banners)
     {
         CHUDGui screen(1280.0f, 1024.0f);
         screen.Build();
-        TorvaneApi::IGUIWindow* window = screen.gui.WindowGet(banner.name);
-        window->Show();
-        Ashgrave::CGUIFader& centre = screen.hud.IconPulses[CPlayerHUD::HP_CENTRE_BANNERS];
-        ASSERT_TRUE(centre.Start(window, 0.5f, 0.5f, -1, 0.2f));
-        Ashgrave::StartLinearRamp(screen.hud.*banner.timer, 2.0f);
+        Ashgrave::CHUDStatusIndicators& status = *screen.hud.GetStatus();
+        (status.*banner.show)();
 
-        screen.hud.Update(1500);
+        screen.hud.Update(banner.milliseconds - 100);
         EXPECT_TRUE(screen.gui.Record(banner.name).visible) << banner.name;
-        EXPECT_TRUE(centre.IsActive()) << banner.name;
-        screen.hud.Update(600);
+        EXPECT_TRUE(status.IsCentrePulseActive()) << banner.name;
+        screen.hud.Update(200);
         EXPECT_FALSE(screen.gui.Record(banner.name).visible) << banner.name;
-        EXPECT_FALSE(centre.IsActive()) << banner.name;
+        EXPECT_FALSE(status.IsCentrePulseActive()) << banner.name;
         EXPECT_FLOAT_EQ(1.0f, screen.gui.Record(banner.name).alpha) << banner.name;
-        EXPECT_TRUE((screen.hud.*banner.timer).done) << banner.name;
 
         // A done timer hides nothing.
-        window->Show();
-        screen.hud.Update(5000);
+        screen.gui.WindowGet(banner.name)->Show();
+        screen.hud.Update(10000);
         EXPECT_TRUE(screen.gui.Record(banner.name).visible) << banner.name;
     }
 }
@@ -107,52 +102,51 @@ TEST(PlayerHUDTest, ASceneUnloadHidesTheDoctrineWindowsAndTheLeavingBannerAndKee
 {
     CHUDGui screen(1280.0f, 1024.0f);
     screen.Build();
+    Ashgrave::CHUDStatusIndicators& status = *screen.hud.GetStatus();
     const std::string doctrineWindows[] = {
         "OngoingDoctrine1",      "OngoingDoctrine2",      "OngoingDoctrine3",      "OngoingDoctrine4",
         "OngoingDoctrine5",      "OngoingDoctrineTimer1", "OngoingDoctrineTimer2", "OngoingDoctrineTimer3",
         "OngoingDoctrineTimer4", "OngoingDoctrineTimer5"};
     for (const std::string& name : doctrineWindows)
         screen.gui.WindowGet(name)->Show();
-    TorvaneApi::IGUIWindow* leaving = screen.gui.WindowGet("LeavingAreaImage");
-    leaving->Show();
+    status.SetDoctrineIcon(Ashgrave::HUDDoctrineIcon{7, "Seven", "Dedaro_Doctrines/Seven", true});
+    status.ShowLeavingArea();
     screen.gui.WindowGet("HintWindow")->Show();
-    ASSERT_TRUE(screen.hud.IconPulses[CPlayerHUD::HP_CENTRE_BANNERS].Start(leaving, 0.5f, 0.5f, -1, 0.2f));
-    screen.hud.DoctrineIconSlots[2].doctrineId = 7;
-    screen.hud.DoctrineIconSlots[2].inUse = true;
-    screen.hud.NextWindowId = 3004;
+    ASSERT_TRUE(status.IsCentrePulseActive());
 
     screen.hud.OnSceneUnloaded();
 
     for (const std::string& name : doctrineWindows)
         EXPECT_FALSE(screen.gui.Record(name).visible) << name;
     EXPECT_FALSE(screen.gui.Record("LeavingAreaImage").visible);
-    EXPECT_FALSE(screen.hud.IconPulses[CPlayerHUD::HP_CENTRE_BANNERS].IsActive());
+    EXPECT_FALSE(status.IsCentrePulseActive());
     // The hints go with the scene, and their window with them.
     EXPECT_FALSE(screen.gui.Record("HintWindow").visible);
-    // The rest stays: other windows, the slots, the references, the window IDs.
+    // The rest stays: other windows, the slots, the references, the parts.
     EXPECT_TRUE(screen.gui.Record("PlayerName").visible);
-    ASSERT_EQ(5u, screen.hud.DoctrineIconSlots.size());
-    EXPECT_EQ(7, screen.hud.DoctrineIconSlots[2].doctrineId);
-    EXPECT_TRUE(screen.hud.DoctrineIconSlots[2].inUse);
+    ASSERT_EQ(5u, status.GetDoctrineIconSlots().size());
+    EXPECT_EQ(7, status.GetDoctrineIconSlots()[0].doctrineId);
+    EXPECT_TRUE(status.GetDoctrineIconSlots()[0].inUse);
     EXPECT_TRUE(screen.hud.IsBuilt());
+    EXPECT_EQ(&status, screen.hud.GetStatus());
     EXPECT_EQ(screen.gui.WindowGet("HintWindow"), screen.hud.GetWindow(CPlayerHUD::HW_HINT_WINDOW));
-    EXPECT_EQ(3004, screen.hud.NextWindowId);
 }
 
 TEST(PlayerHUDTest, ResettingTheDoctrineSlotsTwiceLeavesFiveFreeOnes)
 {
     CHUDGui screen(1280.0f, 1024.0f);
     screen.Build();
-    screen.hud.DoctrineIconSlots[0].inUse = true;
-    screen.hud.DoctrineIconSlots[0].doctrineId = 12;
-    screen.gui.WindowGet("OngoingDoctrine1")->Show();
+    Ashgrave::CHUDStatusIndicators& status = *screen.hud.GetStatus();
+    status.SetDoctrineIcon(Ashgrave::HUDDoctrineIcon{12, "Twelve", "Dedaro_Doctrines/Twelve", true});
+    ASSERT_TRUE(screen.gui.Record("OngoingDoctrine1").visible);
     screen.hud.ResetDoctrineIcons();
     screen.hud.ResetDoctrineIcons();
-    ASSERT_EQ(5u, screen.hud.DoctrineIconSlots.size());
+    ASSERT_EQ(5u, status.GetDoctrineIconSlots().size());
     for (int number = 1; number <= 5; ++number)
     {
-        const Ashgrave::HUDDoctrineSlot& slot = screen.hud.DoctrineIconSlots[number - 1];
+        const Ashgrave::HUDDoctrineSlot& slot = status.GetDoctrineIconSlots()[number - 1];
         EXPECT_EQ(screen.gui.WindowGet("OngoingDoctrine" + std::to_string(number)), slot.icon);
+        EXPECT_EQ(screen.gui.WindowGet("OngoingDoctrineTimer" + std::to_string(number)), slot.timer);
         EXPECT_EQ(-1, slot.doctrineId);
         EXPECT_FALSE(slot.inUse);
     }
@@ -163,17 +157,25 @@ TEST(PlayerHUDTest, ReleasedWindowsAreForgottenWithoutACallToThem)
 {
     CHUDGui screen(1280.0f, 1024.0f);
     screen.Build();
-    TorvaneApi::IGUIWindow* border = screen.gui.WindowGet("Revive_StaticImage_Border");
-    ASSERT_TRUE(screen.hud.IconPulses[CPlayerHUD::HP_REVIVE_BORDER].Start(border, 1.0f, 1.0f, -1, 0.0f));
-    screen.hud.Update(500);
+    screen.hud.GetTargets()->ShowBodyScavengeState(Ashgrave::CHUDTargetIndicators::SCAVENGE_IN_RANGE, 0.0f);
+    ASSERT_TRUE(screen.hud.GetStatus()->PulseHealIcon(true));
+    screen.hud.Update(250);
+    const float border = screen.gui.Record("Revive_StaticImage_Border").alpha;
+    const float heal = screen.gui.Record("Heal_Image").alpha;
+    ASSERT_LT(border, 0.99f);
+    ASSERT_LT(heal, 0.99f);
+    const size_t calls = screen.gui.journal.size();
     screen.hud.ReleaseWindows();
-    // The pulse let go of the window at its dimmed alpha: no call put it back.
-    EXPECT_NEAR(0.5f, screen.gui.Record("Revive_StaticImage_Border").alpha, 1e-4);
-    EXPECT_FALSE(screen.hud.IconPulses[CPlayerHUD::HP_REVIVE_BORDER].IsActive());
+    // The pulses let go of their windows at their dimmed alpha: no call put it back.
+    EXPECT_EQ(calls, screen.gui.journal.size());
+    EXPECT_FLOAT_EQ(border, screen.gui.Record("Revive_StaticImage_Border").alpha);
+    EXPECT_FLOAT_EQ(heal, screen.gui.Record("Heal_Image").alpha);
     EXPECT_FALSE(screen.hud.IsBuilt());
     EXPECT_EQ(nullptr, screen.hud.GetGUI());
     EXPECT_EQ(nullptr, screen.hud.GetWindow(CPlayerHUD::HW_HUD_SHEET));
-    EXPECT_TRUE(screen.hud.DoctrineIconSlots.empty());
+    EXPECT_EQ(nullptr, screen.hud.GetStatus());
+    EXPECT_EQ(nullptr, screen.hud.GetTargets());
+    screen.hud.Update(500);
 }
 
 /// The game singleton with the recording GUI over the sample's layouts and
@@ -222,13 +224,12 @@ TEST_F(PlayerHUDManagerTest, TheSingletonBuildsUpdatesAndUnloadsItsHUDOnTheGuiIt
     EXPECT_TRUE(gameLog.Text().find("in-game screen") == std::string::npos) << gameLog.Text();
 
     // The frame drives the banner timer; a paused game does not.
-    gui.WindowGet("LevelUpImage")->Show();
-    Ashgrave::StartLinearRamp(hud.LevelUpImageTimer, 1.0f);
+    hud.GetStatus()->ShowLevelUpImage();
     manager.PauseGame(true);
-    manager.Update(2000);
+    manager.Update(9000);
     EXPECT_TRUE(gui.Record("LevelUpImage").visible);
     manager.PauseGame(false);
-    manager.Update(2000);
+    manager.Update(9000);
     EXPECT_FALSE(gui.Record("LevelUpImage").visible);
 
     gui.WindowGet("OngoingDoctrine2")->Show();

@@ -1,8 +1,10 @@
 // The role-playing rules' world over the current scene: the player's unit
 // and the unit list come from the scene the game plays now, and from none
-// once it has gone.
+// once it has gone; the HUD's calls land on the windows of the built HUD
+// and on nothing before it is built.
 
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/PlayerHUDFixture.h"
 
 #include "game/actors/ActorScene.h"
 #include "game/modes/GameModes.h"
@@ -12,6 +14,8 @@
 #include "game/units/BaseUnit.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -70,6 +74,52 @@ TEST(SceneRpgWorldTest, GameEventsReachTheCurrentScenesGameMode)
     world.PassEventToGameMode(nextStage);
     EXPECT_TRUE(mode->IsActive()) << "the next stage runs";
     EXPECT_EQ(0, mode->GetStage());
+}
+
+TEST(SceneRpgWorldTest, TheHUDCallsLandOnTheBuiltHUDsWindows)
+{
+    using World = Ashgrave::CSceneRpgWorld;
+    using Screen = PlayerHUDFixture::CHUDGui;
+    struct SCall
+    {
+        const char* what;
+        std::function<void(World&)> call;
+        std::function<bool(Screen&)> shown;
+    };
+    const SCall calls[] = {
+        {"level", [](World& w) { w.SetPlayerLevel(7); },
+         [](Screen& s) { return s.gui.Record("MainCharacterLevel_StaticImage").text == "7"; }},
+        {"health", [](World& w) { w.ShowHealth(25.0f, 100.0f); },
+         [](Screen& s) { return s.gui.Record("Health_ProgressBar").progress == 0.25f; }},
+        {"stamina", [](World& w) { w.ShowStamina(30.0f, 60.0f); },
+         [](Screen& s) { return s.gui.Record("Stamina_ProgressBar").progress == 0.5f; }},
+        {"level-up flash", [](World& w) { w.StartLevelUpFlash(); },
+         [](Screen& s) { return s.gui.Record("LevelUpImage").visible; }},
+        {"doctrine icon", [](World& w) { w.SetDoctrineIcon(4, "Rage", "Dedaro_Doctrines/Rage", true); },
+         [](Screen& s) { return s.gui.Record("OngoingDoctrine1").visible; }},
+        {"doctrine timer", [](World& w) { w.SetDoctrineIconProgress(4, 0.5f); },
+         [](Screen& s) { return s.gui.Record("OngoingDoctrineTimer1").progress == 0.5f; }},
+        {"target", [](World& w) { w.ShowTargetInfo("Rat", "Dedaro_PlayerHUD/Rat", 3, 5.0f, 10.0f, 0, true); },
+         [](Screen& s) {
+             return s.gui.Record("Monster_StaticImage").visible &&
+                    s.gui.Record("HealthMonster_ProgressBar").progress == 0.5f;
+         }},
+        {"level message", [](World& w) { w.ShowLevelMessage(2, "Level 3 reached"); },
+         [](Screen& s) { return s.gui.Record("ActionInfo1").visible; }},
+    };
+    Screen screen(1280.0f, 1024.0f);
+    PlayerHUDFixture::CHandedHUD handed(screen.hud);
+    World world;
+    // Before the build no call reaches the HUD (and none builds it).
+    for (const SCall& call : calls)
+        call.call(world);
+    EXPECT_FALSE(screen.gui.IsWindowPresent("PlayerName"));
+    screen.Build();
+    for (const SCall& call : calls)
+    {
+        call.call(world);
+        EXPECT_TRUE(call.shown(screen)) << call.what;
+    }
 }
 
 }

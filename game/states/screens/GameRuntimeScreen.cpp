@@ -3,6 +3,7 @@
 #include "game/CurrentScene.h"
 #include "game/GameLog.h"
 #include "game/GameManager.h"
+#include "game/hud/PlayerHUD.h"
 #include "game/ProjectPlace.h"
 #include "game/module/GameScene.h"
 #include "game/rpg/GameEvent.h"
@@ -14,6 +15,7 @@
 #include "game/states/screens/ScreenFlow.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/UnitScene.h"
+#include "game/world/GameMaps.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/HeldContext.h>
@@ -56,7 +58,13 @@ void CGameRuntimeScreen::Enter(Core::CLogicState*)
     manager.PauseGame(false);
     IGameStateScene* stateScene = StateScene();
     if (stateScene != nullptr)
+    {
         stateScene->ClearPauseToggle();
+        WithPlayerHUD([](CPlayerHUD& hud) {
+            if (CHUDStatusIndicators* status = hud.GetStatus())
+                status->UpdatePauseButton();
+        });
+    }
     if (stateScene != nullptr && stateScene->ShowsGameGUI())
     {
         windows.ShowSheet(ScreenCodes::kHudSheet);
@@ -66,7 +74,7 @@ void CGameRuntimeScreen::Enter(Core::CLogicState*)
         windows.ReleaseRootSheet(ScreenCodes::kHudSheet);
         windows.Show(ScreenCodes::kHudSheet);
     }
-    NoteRuntimeAbsent("the HUD's pause button and monster panel, the minimap and the world map");
+    GameMaps().ShowMinimap();
     if (!ProjectPlace().IsEditorMode())
     {
         const CGameEvent entered(kRuntimeEnteredEvent);
@@ -77,6 +85,10 @@ void CGameRuntimeScreen::Enter(Core::CLogicState*)
     {
         windows.Guarded("entering", [hud] {
             AttachHUDOverlayWindows(hud);
+            WithPlayerHUD([hud](CPlayerHUD& record) {
+                if (CHUDQuestLines* lines = record.GetQuestLines())
+                    lines->ShowMonsterInfo(hud, true);
+            });
             AttachQuestLineWindows(hud);
         });
     }
@@ -94,6 +106,7 @@ void CGameRuntimeScreen::Update(int elapsedMilliseconds)
 {
     if (IGameStateScene* scene = StateScene())
         scene->Update(elapsedMilliseconds);
+    GameMaps().UpdateMaps(elapsedMilliseconds);
     if (TorvaneApi::IGUIInterface* gui = CScreenWindows::GUI())
     {
         TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);

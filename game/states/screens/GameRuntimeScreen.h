@@ -2,21 +2,21 @@
 #define ASHGRAVE_GAMERUNTIMESCREEN_H
 
 // The screen of the running game ("GameRuntime"): entering it resumes the
-// game and puts the HUD's sheet "PlayerDefaultHUD" up (as the GUI's root
-// unless the console switched the game's GUI off), with the HUD pieces
-// other screens borrowed moved back under it; each frame it updates the
-// scene (and so its units, spawners and game mode) and keeps the GUI's
-// cursor at the centre of the render area, where the player's camera
-// steers from; leaving it stops the player's unit where it stands and
-// takes the HUD's sheet down. Keys go on to the player, except Return,
+// game, refreshes the HUD's pause button and puts the HUD's sheet
+// "PlayerDefaultHUD" up (as the GUI's root unless the console switched the
+// game's GUI off) with the minimap, and the HUD pieces other screens
+// borrowed (the target panel among them) move back under it; each frame it
+// updates the scene (and so its units, spawners and game mode) and the two
+// maps, and keeps the GUI's cursor at the centre of the render area, where
+// the player's camera steers from; leaving it stops the player's unit where
+// it stands and takes the HUD's sheet down. Keys go on to the player, except Return,
 // which closes the quest reward window, as its button does.
 //
 // The mouse cursor stays as the screen before left it: hidden on entry, it
 // cost the player's camera its hold on a busy machine (the camera kept the
 // scene's view after the story), and the cause is being traced.
-// The HUD's own panels, the minimap, the world map, the queue of quest
-// rewards and the party's pending actions are not in the game yet: the
-// screen says so once in the game's log.
+// The queue of quest rewards and the party's pending actions are not in the
+// game yet: the screen says so once in the game's log.
 
 #include "game/states/GameScreen.h"
 #include "game/states/screens/ScreenOverlays.h"

@@ -8,6 +8,7 @@
 #include "game/states/screens/ScreenFlow.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/UnitScene.h"
+#include "game/world/GameMaps.h"
 
 namespace Ashgrave
 {
@@ -43,7 +44,7 @@ bool HardcoreLocksResume()
 void CInGameMenuScreen::Enter(Core::CLogicState*)
 {
     OpenOverPausedGame(GetRPGGameManager(), windows, kSheet);
-    NoteMenuAbsent("the minimap, which the menu hides");
+    GameMaps().HideMinimap();
     // Set on every opening, so a button locked once does not stay locked in a later game.
     windows.SetEnabled(kResumeButton, !HardcoreLocksResume());
 }

@@ -2,13 +2,13 @@
 #define ASHGRAVE_INGAMEMENUSCREEN_H
 
 // The pause menu over the running game ("InGameMenu"): it opens over the
-// paused game with the mouse cursor, offers resuming (not in hardcore play
+// paused game with the mouse cursor and hides the minimap, offers resuming (not in hardcore play
 // once the player's record counts a hardcore game), the options, and the
 // way back to the main menu, which loads the menu scene; the scene loader
 // then leaves the menu for the main menu. Closing it hides its sheet and
 // the cursor.
-// The minimap and the character window's doctrines are not in the game
-// yet: the menu says so once in the game's log.
+// The character window's doctrines are not in the game yet: the menu says
+// so once in the game's log.
 
 #include "game/states/GameScreen.h"
 #include "game/states/screens/ScreenOverlays.h"
