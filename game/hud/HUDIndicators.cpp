@@ -3,6 +3,7 @@
 #include "game/CurrentScene.h"
 #include "game/EngineApis.h"
 #include "game/actors/ActorScene.h"
+#include "game/rpg/UnitRpgManager.h"
 #include "game/units/BaseUnit.h"
 
 #include <TorvaneApi/GUI.h>
@@ -154,7 +155,11 @@ bool CSceneStatusGame::GetPlayerName(std::string& name)
     return true;
 }
 
-float CSceneStatusGame::GetPlayerSerum() { return 0.0f; }
+float CSceneStatusGame::GetPlayerSerum()
+{
+    CBaseUnit* unit = ScenePlayerUnit();
+    return unit != nullptr ? unit->GetRpgRecord().serum : 0.0f;
+}
 
 bool CSceneStatusGame::GetResearchPoints(int& points)
 {
