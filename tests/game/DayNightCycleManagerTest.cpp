@@ -20,6 +20,7 @@
 #include "tests/game/GameGraphicsFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/BuildTree.h"
+#include "tests/support/SoundDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/StubGraphicsInterface.h"
 #include "tests/support/graphics/ResourceStubs.h"
@@ -39,6 +40,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <map>
@@ -1310,6 +1312,72 @@ TEST(DayNightCycleManagerTest, OnTheGraphicsTheWeatherReachesOnlyThePassesSystem
     stage.ForgetWeatherParticles();
     stage.SetWeatherEmitters(false);
     EXPECT_TRUE(graphics.snow.emitters[0].enabled);
+}
+
+/// The sound module's calls that make or take a stream.
+std::vector<std::string> StreamCalls(const TestSupport::CSoundInterfaceDouble& sound)
+{
+    std::vector<std::string> found;
+    for (const std::string& call : sound.GetCalls())
+        if (call.find("SoundStream") != std::string::npos)
+            found.push_back(call);
+    return found;
+}
+
+TEST(DayNightCycleManagerTest, ShowingTheWeatherMakesTheSeasonTheBackgroundSoundOfTheScenesMusic)
+{
+    // No graphics: only the sound is looked at.
+    TestSupport::CSoundInterfaceDouble sound;
+    GameFaceFakes::CHandedApis apis;
+    apis.sound = &sound;
+    DayNightStageScene scene;
+    CDayNightCycleManager& cycle = scene.GetDayNightCycle();
+    struct SCase
+    {
+        const char* step;
+        std::function<void()> act;
+        std::vector<std::string> streamCalls;
+        const char* background;   ///< the background stream's name afterwards; null for none
+    };
+    const SCase cases[] = {
+        // A season alone is not shown: it waits for the weather.
+        {"a new season", [&] { cycle.SetSeason("winter", true); }, {}, nullptr},
+        {"the weather shown", [&] { cycle.ApplyWeather(); },
+         {"SoundModule:SoundStreamAdd('winter', 'winter', false, 0)"}, "winter"},
+        {"a weather of another season",
+         [&] {
+             cycle.SetWeatherPreset("HeavyRain");
+             cycle.ApplyWeather();
+         },
+         {"SoundModule:SoundStreamRemove(winter)", "SoundModule:SoundStreamAdd('autumn', 'autumn', false, 0)"},
+         "autumn"},
+        // The scene's chosen weather shows at once while the cycle runs.
+        {"the scene's weather row",
+         [&] {
+             cycle.Initialize(nullptr, 1200, 12.0f, true);
+             scene.SetPropertyValue("Weather_preset", "ClearAutumn", scene.GetCollection("DayNight_Cycle"));
+         },
+         {"SoundModule:SoundStreamRemove(autumn)", "SoundModule:SoundStreamAdd('autumn', 'autumn', false, 0)"},
+         "autumn"},
+        // No season keeps the sound that plays.
+        {"no season",
+         [&] {
+             cycle.SetSeason("", false);
+             cycle.ApplyWeather();
+         },
+         {}, "autumn"},
+    };
+    for (const SCase& one : cases)
+    {
+        SCOPED_TRACE(one.step);
+        sound.ClearCalls();
+        one.act();
+        EXPECT_EQ(one.streamCalls, StreamCalls(sound));
+        TorvaneApi::ISoundStream* background = scene.GetMusicManager().GetBackgroundStream();
+        EXPECT_EQ(one.background != nullptr ? one.background : "<none>",
+                  background != nullptr ? std::string(background->GetName()) : "<none>");
+    }
+    cycle.Release();
 }
 
 }
