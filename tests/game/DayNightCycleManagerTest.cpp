@@ -306,21 +306,26 @@ TEST(DayNightCycleManagerTest, TheClockTurnsWholeMinutesAndTellsEachTurningPoint
         std::int16_t after;
         std::vector<std::string> heard;
         int newDays;
+        const char* logged;   ///< the game log's line of a new hour; null for none
     };
     const SCase cases[] = {
-        {1159, 1, 1200, {"Pre 3", "Post 3"}, 0},
-        {2359, 1, 2400, {"Pre 4", "Post 4"}, 1},   // 24:00 itself stays ...
-        {2400, 1, 1, {}, 0},                       // ... until 00:01; never 00:00
-        {2350, 20, 10, {"Pre 4", "Post 4"}, 1},
-        {559, 1, 600, {"Pre 1", "Post 1"}, 0},
-        {2059, 1, 2100, {"Pre 2", "Post 2"}, 0},
-        {1045, 30, 1115, {}, 0},
+        {1159, 1, 1200, {"Pre 3", "Post 3"}, 0, "The time of day is 12:00"},
+        {2359, 1, 2400, {"Pre 4", "Post 4"}, 1, "The time of day is 24:00"},   // 24:00 itself stays ...
+        {2400, 1, 1, {}, 0, "The time of day is 00:01"},                       // ... until 00:01; never 00:00
+        {2350, 20, 10, {"Pre 4", "Post 4"}, 1, "The time of day is 00:10"},
+        {559, 1, 600, {"Pre 1", "Post 1"}, 0, "The time of day is 06:00"},
+        {2059, 1, 2100, {"Pre 2", "Post 2"}, 0, "The time of day is 21:00"},
+        {1045, 30, 1115, {}, 0, "The time of day is 11:15"},
+        {1210, 49, 1259, {}, 0, nullptr},
         // Nineteen hours at once: each turning point passed, noon and midnight first.
-        {500, 19 * 60, 2400, {"Pre 3", "Post 3", "Pre 4", "Post 4", "Pre 1", "Post 1", "Pre 2", "Post 2"}, 1},
+        {500, 19 * 60, 2400, {"Pre 3", "Post 3", "Pre 4", "Post 4", "Pre 1", "Post 1", "Pre 2", "Post 2"}, 1,
+         "The time of day is 24:00"},
     };
     for (const SCase& one : cases)
     {
         SCOPED_TRACE(std::to_string(one.start) + " + " + std::to_string(one.minutes));
+        TestSupport::CMemoryLog log;
+        GameFaceFakes::CHandedLog handedLog{&log};
         CDayNightCycleManager cycle;
         DayNightRecordingListener first;
         DayNightRecordingListener second;
@@ -332,6 +337,11 @@ TEST(DayNightCycleManagerTest, TheClockTurnsWholeMinutesAndTellsEachTurningPoint
         EXPECT_EQ(one.heard, first.heard);
         EXPECT_EQ(one.heard, second.heard);
         EXPECT_EQ(one.newDays, cycle.GetDayCount()) << "the day counts without listeners too";
+        // One Info line for an update that reaches another hour, however many it passes.
+        std::vector<TestSupport::CMemoryLog::Line> lines;
+        if (one.logged != nullptr)
+            lines.emplace_back(one.logged + std::string("\n"), Core::LMT_INFO);
+        EXPECT_EQ(lines, log.Lines());
     }
 }
 
