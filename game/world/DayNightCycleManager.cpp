@@ -739,7 +739,14 @@ bool CDayNightCycleManager::Serialize(bool load)
                 text = CWeather::PickRandomWeather(season, text);
             SelectPreset(text);
             if (scene != nullptr)
+            {
+                // The preset's weather row reaches the weather as the scene
+                // copies it; it shows once, below, with the loaded weather.
+                const bool wasRunning = running;
+                running = false;
                 scene->SetDayNightPreset(text);
+                running = wasRunning;
+            }
             if (currentPreset != nullptr)
                 currentWeather =
                     currentPreset->GetPropertyValue("Weather_preset", currentPreset->GetCollection("DayNight_Cycle"));

@@ -255,7 +255,14 @@ class DayNightFakeScene : public Ashgrave::IDayNightScene
 public:
     Ashgrave::CLoadSaveManager* GetSaveManager() override { return saves; }
     int GetGameModeNumber() override { return mode; }
-    void SetDayNightPreset(const std::string& name) override { presetsSet.push_back(name); }
+    void SetDayNightPreset(const std::string& name) override
+    {
+        presetsSet.push_back(name);
+        // As the scene actor does: the preset's rows set the scene's, its weather row among them.
+        const Core::CPropertiesCollection* preset = copiesInto != nullptr ? copiesInto->FindPreset(name) : nullptr;
+        if (preset != nullptr && preset->GetProperty("Weather_preset") != nullptr)
+            copiesInto->ChooseWeather(preset->GetProperty("Weather_preset")->GetValue());
+    }
     CColourValue GetAmbientLight(bool& known) override
     {
         known = true;
@@ -271,6 +278,8 @@ public:
     Ashgrave::CLoadSaveManager* saves = nullptr;
     int mode = 0;
     std::vector<std::string> presetsSet;
+    /// The day and night the chosen presets' weather rows reach; null: none.
+    CDayNightCycleManager* copiesInto = nullptr;
     CColourValue ambient{0.1f, 0.2f, 0.3f, 1.0f};
     int ambientSets = 0;
     DayNightRecordingStage stage;
@@ -1040,7 +1049,10 @@ TEST_F(DayNightSaveTest, ARecordRestoresSeasonWeatherTimeAndTheEnemiesChances)
     cycle.SetScene(&scene);
     cycle.Initialize(nullptr, 300, 12.0f, true);
     scene.stage.calls.clear();
+    scene.copiesInto = &cycle;
+    const int shownBefore = cycle.GetWeatherApplications();
     ASSERT_TRUE(saves.SerializeFile(file, true));
+    EXPECT_EQ(1, cycle.GetWeatherApplications() - shownBefore) << "the loaded weather shows once";
     EXPECT_EQ("winter", cycle.GetSeason());
     EXPECT_EQ("HeavySnow", cycle.GetWeatherPreset());
     EXPECT_EQ(cycle.FindPreset("HeavySnow"), cycle.GetCurrentPreset());
