@@ -404,6 +404,9 @@ TEST_F(GUICallbackTest, EveryNameTheBuilderAndTheScreensFetchIsInTheLayoutsOrMad
     EXPECT_TRUE(layouts.duplicates.empty()) << layouts.duplicates.front();
     const std::map<std::string, int> made = MadeWindows();
     ASSERT_GT(builderFetched.size(), 250u);
+    // The inventory section's first and last windows: the section runs in the builder.
+    for (const char* name : {"Encumbrance_ProgressBar", "NpcSerumText", "PHFCancel"})
+        EXPECT_EQ(1u, builderFetched.count(name)) << name;
     ASSERT_GT(screensFetched.size(), 20u);
     for (const std::set<std::string>* fetched : {&builderFetched, &screensFetched})
         for (const std::string& name : *fetched)

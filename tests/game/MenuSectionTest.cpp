@@ -7,13 +7,16 @@
 #include "tests/support/BuildTree.h"
 
 #include "game/console/LogConsole.h"
+#include "game/gui/menus/InventoryTradeControls.h"
 #include "game/gui/menus/MenuSections.h"
 
 #include <Core/Eventable.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +72,7 @@ protected:
     {
         for (auto section : {Ashgrave::BuildMenuFrames, Ashgrave::HandWindowsToRecords,
                              Ashgrave::BuildMainAndInGameMenus, Ashgrave::WireMenuControls,
-                             Ashgrave::WireVolumeSliders, Ashgrave::WireKeyConfigPages, Ashgrave::BuildStoryTexts,
+                             Ashgrave::WireInventoryTradeControls, Ashgrave::WireVolumeSliders, Ashgrave::WireKeyConfigPages, Ashgrave::BuildStoryTexts,
                              Ashgrave::BuildProfileDialogs, Ashgrave::BuildPlayMenu, Ashgrave::BuildMenuDecorations,
                              Ashgrave::AttachLogConsole, Ashgrave::FinishMenuBuild})
             section(build);
@@ -126,6 +129,17 @@ TEST_F(MenuSectionTest, LayoutsGiveTheIdsTheStatesActOn)
         ASSERT_TRUE(gui.IsWindowPresent(name)) << name;
         EXPECT_EQ(id, W(name).id) << name;
     }
+    // The inventory screen takes its rows from these IDs: the member's rows
+    // 0-9 are 500-509 and 10-14 1182-1186; the trader's 0-9 run down from
+    // 580 to 571, 10-19 up from 1000; its amount sliders are 1058, 1063, 1066.
+    namespace Slots = Ashgrave::InventorySlotButtons;
+    for (int row = 0; row < Slots::kItemRows; ++row)
+        EXPECT_EQ(row < 10 ? 500u + row : 1172u + row, W(Slots::ItemButton(row)).id) << row;
+    for (int row = 0; row < Slots::kTradeRows; ++row)
+        EXPECT_EQ(row < 10 ? 580u - row : 990u + row, W(Slots::TradeButton(row)).id) << row;
+    for (const auto& [name, id] : std::vector<std::pair<std::string, unsigned int>>{
+             {"DepositSerumSlider", 1058}, {"MultiItemSlider", 1063}, {"MultiItemSliderNPC", 1066}})
+        EXPECT_EQ(id, W(name).id) << name;
     // The first key page shows; the others start hidden.
     EXPECT_TRUE(W("KeyConfigPlayerCtrl").visible);
     EXPECT_FALSE(W("KeyConfigTeammates").visible);
@@ -272,6 +286,130 @@ TEST_F(MenuSectionTest, ControlsGetTheirEventLookColoursAndVisibility)
     EXPECT_EQ("Dedaro/CharacterSheet/AchivemenetsButton", W("PanelAchievements").look);
     // Scaled from 1024 x 768 before the subscription.
     EXPECT_LT(gui.JournalIndex("CreditsOk SetPosition"), gui.JournalIndex("CreditsOk subscribe click"));
+}
+
+/// The windows the inventory section changes, in the order it first changes them.
+std::vector<std::string> InventoryTradeOrder()
+{
+    std::vector<std::string> names = {"NPCTradeWindow", "Equip"};
+    const auto add = [&names](std::initializer_list<const char*> more) { names.insert(names.end(), more.begin(), more.end()); };
+    const auto numbered = [&names](const std::string& stem, int count) {
+        for (int number = 1; number <= count; ++number)
+            names.push_back(stem + std::to_string(number));
+    };
+    numbered("InvBtn", 15);
+    names.push_back("InvBtnDragDrop");
+    const std::vector<std::string> kinds = {"Ammo1", "Ammo2", "Ammo3", "Ammo4", "Ammo5",
+                                            "Ammo6", "InvGrenades", "InvMines", "InvFlares"};
+    for (const char* suffix : {"", "Text", "Text_2"})
+        for (const std::string& kind : kinds)
+            names.push_back(kind + suffix);
+    numbered("EqpBtn", 3);
+    add({"ActionOk", "ActionCancel", "DepositSerumOk", "DepositSerumCancel", "DepositSerumSlider", "MultiItemOk",
+         "MultiItemCancel", "MultiItemSlider", "MultiItemOkNPC", "MultiItemCancelNPC", "MultiItemSliderNPC"});
+    add({"PWEqp", "PWEqp1", "PWEqp2", "PWEqp3", "PWEnchantAmmo", "PWTransfer", "PWDrop", "PWDestroy", "PWCancel",
+         "PQSell", "PQTransfer", "PQDrop", "PQDestroy", "PQCancel", "PLRead", "PLSell", "PLTransfer", "PLDrop",
+         "PLDestroy", "PLCancel", "EWCancel", "PDLearn", "PDTransfer", "PDDrop", "PDDestroy", "PDCancel", "PHUse",
+         "PHTransfer", "PHDrop", "PHDestroy", "PHCancel", "EPWActive", "EPWEnchantAmmo", "EPWUnEqp", "EPWTransfer",
+         "EPWSell", "EPWRepair", "EPWAddBonus", "EPWDrop", "EPWCancel", "PWSell", "PWRepair", "PWAddBonus", "PDSell",
+         "PHSell"});
+    numbered("NpcTradeBtn", 20);
+    numbered("NpcTradeAmmo", 6);
+    add({"NpcTradeGrenades", "NpcTradeMines", "NpcTradeFlares", "NpcSerum"});
+    add({"PTCSell", "PTNBuy", "PTCCancel", "PTNCancel", "PRWOItem", "PRWItem", "PRCancel", "Sell1", "Sell2", "Sell3",
+         "SellCancel", "InvPlayerSerum", "InvPlayerSerumText"});
+    numbered("PTFM", 6);
+    names.push_back("PTFCancel");
+    numbered("PHFM", 6);
+    names.push_back("PHFCancel");
+    return names;
+}
+
+TEST_F(MenuSectionTest, InventoryAndTradeControlsAreDressedInOrder)
+{
+    W("NPCTradeWindow").width = 500.0f, W("NPCTradeWindow").height = 600.0f;
+    Ashgrave::BuildMenuFrames(build);
+    const float equipX = W("Equip").x;
+    W("PWCancel").visible = false;
+    W("NpcSerumText").visible = false;
+    const size_t journalStart = gui.journal.size();
+    const size_t subscriptionStart = gui.subscriptions.size();
+    Ashgrave::WireInventoryTradeControls(build);
+    ASSERT_TRUE(logLines.empty()) << logLines.front();
+
+    EXPECT_FLOAT_EQ(740.1f, W("NPCTradeWindow").x);
+    EXPECT_FLOAT_EQ(212.0f, W("NPCTradeWindow").y);
+    EXPECT_FLOAT_EQ(equipX + 0.1f, W("Equip").x);
+
+    // The windows in the order the section first changes them; the fetched-only
+    // bar and count text are never touched.
+    std::vector<std::string> order;
+    for (size_t line = journalStart; line < gui.journal.size(); ++line)
+    {
+        const std::string name = gui.journal[line].substr(0, gui.journal[line].find(' '));
+        if (std::find(order.begin(), order.end(), name) == order.end())
+            order.push_back(name);
+    }
+    order.insert(order.begin(), {"NPCTradeWindow", "Equip"});   // moved without a journal line
+    EXPECT_EQ(InventoryTradeOrder(), order);
+    EXPECT_FALSE(W("NpcSerumText").visible);
+
+    int clicks = 0;
+    int slides = 0;
+    for (size_t index = subscriptionStart; index < gui.subscriptions.size(); ++index)
+    {
+        clicks += gui.subscriptions[index].second == "click" ? 1 : 0;
+        slides += gui.subscriptions[index].second == "slide" ? 1 : 0;
+    }
+    EXPECT_EQ(155, clicks);
+    EXPECT_EQ(3, slides);
+
+    struct SDressed
+    {
+        const char* name;
+        const char* look;     ///< "": not set
+        const char* colour;   ///< the normal text colour; "": not set
+        const char* font;     ///< "": not set
+        const char* kind;     ///< the subscription; "": none
+    };
+    const SDressed rows[] = {
+        {"InvBtn15", "Dedaro/MenuButton", "FFFFFFFF", "InventoryMenu", "click"},
+        {"InvBtnDragDrop", "Dedaro/MenuButton", "FFFFFFFF", "InventoryMenu", ""},
+        {"InvFlares", "Dedaro/Button", "", "", "click"},
+        {"Ammo6Text_2", "Dedaro/Button", "", "InventoryAmmo", "click"},
+        {"EqpBtn3", "Dedaro/Button", "", "", "click"},
+        {"ActionOk", "Dedaro/ConfirmAmount/ButtonOk", "FFFFFFFF", "InventoryMenu", "click"},
+        {"MultiItemCancelNPC", "Dedaro/ConfirmAmount/ButtonCancel", "FFFFFFFF", "InventoryMenu", "click"},
+        {"MultiItemSliderNPC", "", "", "", "slide"},
+        {"PWCancel", "Dedaro/MenuButton", "FFFFFFFF", "InventoryMenu", "click"},
+        {"NpcTradeBtn20", "Dedaro/MenuButton", "FFFFFFFF", "InventoryMenu", "click"},
+        {"NpcSerum", "Dedaro/Button", "", "InventoryMenu", "click"},
+        {"SellCancel", "Dedaro/MenuButton", "FFFFFFFF", "InventoryMenu", "click"},
+        {"InvPlayerSerum", "", "", "InventoryMenu", "click"},
+        {"InvPlayerSerumText", "Dedaro/Button", "", "InventoryAmmo", "click"},
+        {"PHFCancel", "Dedaro/MenuButton", "FFFFFFFF", "InventoryMenu", "click"},
+    };
+    for (const SDressed& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const CWindowRecord& control = W(row.name);
+        EXPECT_EQ(row.look, control.look);
+        const auto colour = control.properties.find("NormalTextColour");
+        EXPECT_EQ(row.colour, colour == control.properties.end() ? std::string() : colour->second);
+        EXPECT_EQ(row.font, control.font);
+        EXPECT_EQ(*row.kind == '\0' ? std::vector<std::string>{} : std::vector<std::string>{row.kind},
+                  gui.KindsOf(row.name));
+        EXPECT_TRUE(control.visible);
+    }
+    // Subscribed, then look, colours, font, shown; the party's serum takes its font first.
+    const std::vector<std::string> steps = {"subscribe click", "SetLookAndFeel",
+                                            "SetPropertyValue NormalTextColour", "SetPropertyValue HoverTextColour",
+                                            "SetPropertyValue PushedTextColour", "SetFont", "Show"};
+    for (size_t step = 1; step < steps.size(); ++step)
+        EXPECT_LT(gui.JournalIndex("InvBtn1 " + steps[step - 1]), gui.JournalIndex("InvBtn1 " + steps[step]))
+            << steps[step];
+    EXPECT_EQ("FFCE9A63", W("InvBtn1").properties.at("PushedTextColour"));
+    EXPECT_LT(gui.JournalIndex("InvPlayerSerum SetFont"), gui.JournalIndex("InvPlayerSerum subscribe click"));
 }
 
 TEST_F(MenuSectionTest, KeyPagesAndVolumeSlidersAreWired)
@@ -475,6 +613,7 @@ TEST_F(MenuSectionTest, AMissingWindowIsLoggedAndEndsOnlyItsSection)
         {Ashgrave::BuildMenuFrames, "MapWindow", "DialogWindow"},
         {Ashgrave::BuildMainAndInGameMenus, "InGameExit", "MainMenuWindow"},
         {Ashgrave::WireMenuControls, "OptionsOk", "CharacterOk"},
+        {Ashgrave::WireInventoryTradeControls, "NpcSerumText", "PTFM1"},
         {Ashgrave::WireVolumeSliders, "OptVolumeBkgSlider", "OptVolumeDialogSlider"},
         {Ashgrave::WireKeyConfigPages, "KC_Ok_3", "KC_Fire"},
         {Ashgrave::BuildStoryTexts, "StoryTextText", "StoryTextContinue"},

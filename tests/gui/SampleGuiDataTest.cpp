@@ -57,6 +57,7 @@ const CLookUse kLookUses[] = {
       "Dedaro/CharacterSheet/JournalButton", "Dedaro/CharacterSheet/MapButton", "Dedaro/CharacterSheet/NextButton",
       "Dedaro/CharacterSheet/PlaySoundButton", "Dedaro/CharacterSheet/PrevButton",
       "Dedaro/CharacterSheet/QuestsButton", "Dedaro/CharacterSheet/SubwayTeleportButton",
+      "Dedaro/ConfirmAmount/ButtonCancel", "Dedaro/ConfirmAmount/ButtonOk",
       "Dedaro/DoctrineSheet/UpgradeButton", "Dedaro/MenusSheet/CreditsButton", "Dedaro/MenusSheet/ExitButton",
       "Dedaro/MenusSheet/OptionsButton", "Dedaro/MenusSheet/PlayButton", "Dedaro/MenusSheet/ProfilesButton",
       "Dedaro/MenusSheet/ResumeButton", "Dedaro/OptionsSheet/CancelButton", "Dedaro/OptionsSheet/Keys",

@@ -17,6 +17,8 @@ void HandWindowsToRecords(CMenuBuild& build);
 void BuildMainAndInGameMenus(CMenuBuild& build);
 /// Buttons, check boxes and lists of the menu screens.
 void WireMenuControls(CMenuBuild& build);
+/// Controls of the inventory screen, its trade window and their popups.
+void WireInventoryTradeControls(CMenuBuild& build);
 /// The options window's volume sliders.
 void WireVolumeSliders(CMenuBuild& build);
 /// The key-configuration pages' buttons.
