@@ -181,6 +181,7 @@ void TraderControls(CMenuSteps& steps)
     serum->Show();
     DressNamed(steps, "InvPlayerSerumText", Style::Count);
     steps.Window("NpcSerum")->SetFont(kMenuFont);
+    // The trader's serum count keeps the layout's dress; it must only be there.
     steps.Window("NpcSerumText");
 }
 
