@@ -242,7 +242,8 @@ TEST_F(CWindowScreenTest, TheDialogEndsOnEscapeReleasedOrHeldAndTakesNoOtherKey)
         Open("Dialog");
         Key(row.code, row.state);
         EXPECT_EQ(row.after, Current());
-        EXPECT_EQ(std::string(row.after) == "GameRuntime" ? Entries{"ClearTradePartner"} : Entries{}, journal);
+        const Entries expected = std::string(row.after) == "GameRuntime" ? Entries{"ClearTradePartner"} : Entries{};
+        EXPECT_EQ(expected, journal);
         EXPECT_TRUE(manager.IsPaused() || std::string(row.after) == "GameRuntime");
     }
 }
