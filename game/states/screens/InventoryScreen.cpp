@@ -25,7 +25,7 @@ namespace
 {
 
 /// GUI event: a slider moved.
-constexpr int kSliderMoved = 72;
+constexpr int kInventorySliderMoved = 72;
 /// Mouse codes.
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
@@ -192,7 +192,7 @@ const SMemberButton kMemberButtons[] = {
 };
 
 /// The member operation, when a member is selected.
-void Member(EMemberOp op, int argument = 0)
+void MemberStep(EMemberOp op, int argument = 0)
 {
     IInventoryScreenGame& party = InventoryScreenGame();
     if (party.HasSelectedMember())
@@ -200,7 +200,7 @@ void Member(EMemberOp op, int argument = 0)
 }
 
 /// The partner operation, when there is a partner.
-void Partner(EPartnerOp op, int argument = 0)
+void PartnerStep(EPartnerOp op, int argument = 0)
 {
     IInventoryScreenGame& party = InventoryScreenGame();
     if (party.HasTradePartner())
@@ -227,7 +227,7 @@ std::string FixedText(float value)
 }
 
 /// The slider's value as a piece count: truncated toward zero, at least 1.
-std::string CountText(float value)
+std::string PieceCountText(float value)
 {
     // A value beyond what a count can hold is a full count.
     const double truncated = std::isfinite(value) ? std::trunc(static_cast<double>(value)) : 1.0;
@@ -271,7 +271,7 @@ void CInventoryScreen::Leave(Core::CLogicState*)
     game.SpawnEffect(party.IsLocker() ? kLockerCloseEffect : kInventoryCloseEffect);
     party.ClearTradePartner();
     game.HideHelp();
-    Member(EMemberOp::CancelScrapSelection);
+    MemberStep(EMemberOp::CancelScrapSelection);
 }
 
 void CInventoryScreen::Update(int elapsedMilliseconds)
@@ -311,7 +311,7 @@ void CInventoryScreen::OnMouseEvent(const SMouseEvent& event)
         }
         else if (event.state == ScreenCodes::kPressed)
         {
-            Member(EMemberOp::PickForDrag);
+            MemberStep(EMemberOp::PickForDrag);
         }
         break;
     case kRightButton:
@@ -361,7 +361,7 @@ bool CInventoryScreen::OnOwnGUIEvent(int id, int widgetId)
             party.InvertAutoEquip();
         return true;
     }
-    if (id == kSliderMoved)
+    if (id == kInventorySliderMoved)
     {
         OnSlider(widgetId);
         return true;
@@ -407,7 +407,7 @@ void CInventoryScreen::OnSlider(int widgetId)
         if (found == nullptr || box == nullptr)
             return;
         const float value = found->GetCurrentValue();
-        box->SetText(widgetId == kDepositSerumSlider ? FixedText(value) : CountText(value));
+        box->SetText(widgetId == kDepositSerumSlider ? FixedText(value) : PieceCountText(value));
     });
 }
 
@@ -415,20 +415,20 @@ void CInventoryScreen::OnRightClick(int widgetId)
 {
     IInventoryScreenGame& party = InventoryScreenGame();
     if (const int slot = InventorySlot(widgetId); slot >= 0)
-        Member(EMemberOp::OpenItemPopup, slot);
+        MemberStep(EMemberOp::OpenItemPopup, slot);
     else if (const int weapon = WeaponSlot(widgetId); weapon != 0)
-        Member(EMemberOp::OpenEquipmentPopup, weapon);
+        MemberStep(EMemberOp::OpenEquipmentPopup, weapon);
     else if (const int trade = TradeSlot(widgetId); trade >= 0)
-        Partner(EPartnerOp::OpenTradeSlotPopup, trade);
+        PartnerStep(EPartnerOp::OpenTradeSlotPopup, trade);
     else if (const int offer = ShopSlot(widgetId); offer >= 0)
-        Partner(EPartnerOp::OpenTradeSlotPopup, offer);
+        PartnerStep(EPartnerOp::OpenTradeSlotPopup, offer);
     else if (widgetId == kDepositButton || widgetId == kWithdrawButton)
     {
         if (party.HasTradePartner() && party.IsLocker())
             party.PlayerDo(EPlayerOp::OpenDepositSerumPopup, widgetId == kDepositButton ? 0 : 1);
     }
     else
-        Member(EMemberOp::CloseInventoryPopups);
+        MemberStep(EMemberOp::CloseInventoryPopups);
 }
 
 bool CInventoryScreen::ShiftTrade()
@@ -470,7 +470,7 @@ bool CInventoryScreen::OnClick(int widgetId)
     {
         if (button.widgetId != widgetId)
             continue;
-        Member(button.op, button.argument);
+        MemberStep(button.op, button.argument);
         if (widgetId == kArmWeaponButton)
             windows.Hide("EqPopupWeapon");
         return true;
@@ -484,10 +484,10 @@ bool CInventoryScreen::OnClick(int widgetId)
         RefreshWhenSelected(party.SelectPreviousMember());
         return true;
     case kBuyQuantityButton:
-        Partner(EPartnerOp::ShowBuyQuantityPopup, 1);
+        PartnerStep(EPartnerOp::ShowBuyQuantityPopup, 1);
         return true;
     case kConfirmBuyQuantityButton:
-        Partner(EPartnerOp::ConfirmBuyQuantity);
+        PartnerStep(EPartnerOp::ConfirmBuyQuantity);
         return true;
     case kConfirmDepositButton:
         party.PlayerDo(EPlayerOp::ConfirmDepositSerum, 0);
@@ -504,7 +504,7 @@ bool CInventoryScreen::OnClick(int widgetId)
     }
     if (widgetId >= kFirstConsumableButton && widgetId <= kLastConsumableButton)
     {
-        Partner(EPartnerOp::BuyConsumable, widgetId);
+        PartnerStep(EPartnerOp::BuyConsumable, widgetId);
         return true;
     }
     return false;
@@ -512,7 +512,7 @@ bool CInventoryScreen::OnClick(int widgetId)
 
 void CInventoryScreen::OnOtherClick(int widgetId)
 {
-    Member(EMemberOp::CloseInventoryPopups);
+    MemberStep(EMemberOp::CloseInventoryPopups);
     WindowScreenGame().SelectTeammateByButton(widgetId);
 }
 

@@ -40,7 +40,7 @@ static_assert(sizeof(kPlayerOpNames) / sizeof(kPlayerOpNames[0]) ==
               "one name per player operation");
 
 /// Says once that the inventory screen does not have `part` yet.
-void NoteInventoryAbsent(const std::string& part)
+void NoteInventoryScreenAbsent(const std::string& part)
 {
     WriteGameLogOnce("Not in the game yet, so the inventory screen's steps of it do nothing: " + part,
                      Core::LMT_INFO);
@@ -50,39 +50,39 @@ void NoteInventoryAbsent(const std::string& part)
 class CGameInventoryScreenGame : public IInventoryScreenGame
 {
 public:
-    void RebuildParty() override { NoteInventoryAbsent("the party list, whose selected member the screen shows"); }
+    void RebuildParty() override { NoteInventoryScreenAbsent("the party list, whose selected member the screen shows"); }
     bool HasSelectedMember() override
     {
-        NoteInventoryAbsent("the party list, whose selected member the screen shows");
+        NoteInventoryScreenAbsent("the party list, whose selected member the screen shows");
         return false;
     }
     bool SelectNextMember() override { return HasSelectedMember(); }
     bool SelectPreviousMember() override { return HasSelectedMember(); }
     void SelectPlayerMember() override { HasSelectedMember(); }
-    void ClearInventoryMarks() override { NoteInventoryAbsent("the party list's per-item marks"); }
+    void ClearInventoryMarks() override { NoteInventoryScreenAbsent("the party list's per-item marks"); }
 
     bool IsDragging() override { return false; }
     bool HasPendingScrapChoice() override { return false; }
     bool ConsumeAutoEquipGuard() override { return false; }
-    void InvertAutoEquip() override { NoteInventoryAbsent("the member's auto-equip box"); }
+    void InvertAutoEquip() override { NoteInventoryScreenAbsent("the member's auto-equip box"); }
     bool DropDragged() override { return false; }
-    void MemberDo(EMemberOp op, int) override { NoteInventoryAbsent(std::string("the member's ") + MemberOpName(op)); }
+    void MemberDo(EMemberOp op, int) override { NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op)); }
 
     bool HasTradePartner() override
     {
-        NoteInventoryAbsent("the trade partner, a trader or a locker");
+        NoteInventoryScreenAbsent("the trade partner, a trader or a locker");
         return false;
     }
     bool IsLocker() override { return false; }
-    void ClearTradePartner() override { NoteInventoryAbsent("the trade partner, a trader or a locker"); }
+    void ClearTradePartner() override { NoteInventoryScreenAbsent("the trade partner, a trader or a locker"); }
     void PartnerDo(EPartnerOp op, int) override
     {
-        NoteInventoryAbsent(std::string("the trade partner's ") + PartnerOpName(op));
+        NoteInventoryScreenAbsent(std::string("the trade partner's ") + PartnerOpName(op));
     }
 
     void PlayerDo(EPlayerOp op, int) override
     {
-        NoteInventoryAbsent(std::string("the player's unit's ") + PlayerOpName(op));
+        NoteInventoryScreenAbsent(std::string("the player's unit's ") + PlayerOpName(op));
     }
 };
 

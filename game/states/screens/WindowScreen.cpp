@@ -21,8 +21,8 @@ namespace
 
 /// The shared buttons.
 constexpr int kHideHelpButton = 1133;
-constexpr int kFirstQuestLineButton = 1153;
-constexpr int kLastQuestLineButton = 1157;
+constexpr int kFirstTrackedQuestButton = 1153;
+constexpr int kLastTrackedQuestButton = 1157;
 constexpr int kTreatInfectionButton = 1158;
 constexpr int kPauseButton = 1169;
 constexpr int kFirstHUDButton = 1173;
@@ -183,7 +183,7 @@ bool CWindowScreen::OnSharedClick(int widgetId)
             game.ShowHelp(row.helpTopic);
         return true;
     }
-    if (row.questLines && widgetId >= kFirstQuestLineButton && widgetId <= kLastQuestLineButton)
+    if (row.questLines && widgetId >= kFirstTrackedQuestButton && widgetId <= kLastTrackedQuestButton)
     {
         game.UntrackQuest(widgetId);
         return true;

@@ -45,7 +45,10 @@ void CWorldMapScreen::Prepare(TorvaneApi::IGUIWindow* sheet)
     PlaceEpisodeMapWindow(windows, sheet);
 }
 
-void CWorldMapScreen::CleanUp() { GameMaps().WorldMap.Hide(); }
+void CWorldMapScreen::CleanUp()
+{
+    windows.Guarded("leaving", [] { GameMaps().WorldMap.Hide(); });
+}
 
 bool CWorldMapScreen::OnOwnGUIEvent(int id, int widgetId)
 {
