@@ -560,6 +560,11 @@ public:
     bool GetShowGameGUI() const { return ShowGameGUI; }
     /// Sets the player's pause toggle, which the HUD's pause button shows.
     void SetPauseToggle(bool value) { PauseToggle = value; }
+    /// The player's pause toggle: true while the player chose real time.
+    bool GetPauseToggle() const { return PauseToggle; }
+    /// Runs the scene's pooled effects by the milliseconds (the window
+    /// screens keep them playing while the game is paused behind them).
+    void UpdateEffectPool(int elapsedMilliseconds) { EffectPool.UpdateActive(elapsedMilliseconds); }
     /// Counts an enemy the main camera sees in this update (the count starts again each update).
     void CountVisibleEnemy() { ++VisibleEnemyCount; }
     /// How many enemies the main camera saw in this update so far.

@@ -1,16 +1,23 @@
 #include "game/states/screens/GameScreens.h"
 
 #include "game/states/GameStates.h"
+#include "game/states/screens/AchievementsScreen.h"
 #include "game/states/screens/CreditsScreen.h"
 #include "game/states/screens/CutSceneScreen.h"
+#include "game/states/screens/DialogScreen.h"
 #include "game/states/screens/FadeScreen.h"
 #include "game/states/screens/GameRuntimeScreen.h"
 #include "game/states/screens/InGameMenuScreen.h"
+#include "game/states/screens/InventoryScreen.h"
 #include "game/states/screens/LeaderboardsScreen.h"
 #include "game/states/screens/MainMenuScreen.h"
+#include "game/states/screens/PanelMenuScreen.h"
 #include "game/states/screens/PlayMenuScreen.h"
 #include "game/states/screens/PlayerDeadScreen.h"
+#include "game/states/screens/QuestsScreen.h"
 #include "game/states/screens/SheetScreen.h"
+#include "game/states/screens/WindowScreen.h"
+#include "game/states/screens/WorldMapScreen.h"
 #include "game/states/screens/YesNoScreen.h"
 
 #include <memory>
@@ -35,6 +42,14 @@ void PlugGameScreens(CGameStates& states)
     states.SetScreen("Credits", std::make_unique<CCreditsScreen>());
     states.SetScreen("GameRuntime", std::make_unique<CGameRuntimeScreen>());
     states.SetScreen("InGameMenu", std::make_unique<CInGameMenuScreen>());
+    states.SetScreen("InGameMenuPanel", std::make_unique<CPanelMenuScreen>());
+    states.SetScreen("WorldMap", std::make_unique<CWorldMapScreen>());
+    states.SetScreen("Quests", std::make_unique<CQuestsScreen>());
+    states.SetScreen("Journal", std::make_unique<CWindowScreen>(kJournalWindow));
+    states.SetScreen("Achievements", std::make_unique<CAchievementsScreen>());
+    states.SetScreen("ExchangeSell", std::make_unique<CWindowScreen>(kExchangeSellWindow));
+    states.SetScreen("Dialog", std::make_unique<CDialogScreen>());
+    states.SetScreen("Inventory", std::make_unique<CInventoryScreen>());
 }
 
 }

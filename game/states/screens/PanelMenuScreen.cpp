@@ -1,0 +1,23 @@
+#include "game/states/screens/PanelMenuScreen.h"
+
+#include "game/states/screens/WindowScreenGame.h"
+
+namespace Ashgrave
+{
+
+void CPanelMenuScreen::Prepare(TorvaneApi::IGUIWindow* sheet)
+{
+    IWindowScreenGame& game = WindowScreenGame();
+    game.ShowMonsterInfo(sheet);
+    game.ShowTeammateCommandButtons(true);
+}
+
+void CPanelMenuScreen::CleanUp()
+{
+    WindowScreenGame().ShowTeammateCommandButtons(false);
+    windows.ShowMouseCursor(false);
+}
+
+void CPanelMenuScreen::OnOtherClick(int widgetId) { WindowScreenGame().HandleTeammateCommand(widgetId); }
+
+}
