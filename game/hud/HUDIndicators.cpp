@@ -175,7 +175,11 @@ bool CSceneStatusGame::GetResearchPoints(int& points)
     return true;
 }
 
-bool CSceneStatusGame::IsRealTime() { return false; }
+bool CSceneStatusGame::IsRealTime()
+{
+    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+    return scene != nullptr && scene->GetPauseToggle();
+}
 
 // --- status indicators -----------------------------------------------------------
 

@@ -88,7 +88,7 @@ public:
     float GetPlayerSerum() override;
     /// The doctrine choices waiting in the player unit's record.
     bool GetResearchPoints(int& points) override;
-    /// The scene keeps the flag for its pause toggle.
+    /// The current scene's pause toggle: set while the world runs in real time.
     bool IsRealTime() override;
 };
 
