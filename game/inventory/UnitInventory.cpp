@@ -3,7 +3,7 @@
 namespace Ashgrave
 {
 
-CUnitInventory::CUnitInventory() : items(kItemSlots), tradeItems(kTradeSlots) {}
+CUnitInventory::CUnitInventory() : items(kItemSlots), tradeItems(kTradeSlots) { BindSlotWindows(); }
 
 CUnitInventory::~CUnitInventory() = default;
 

@@ -66,6 +66,19 @@ public:
     /// The first record of `items` holding an item of that kind, or null.
     CInventoryItem* FindItemByKind(std::int32_t kind);
 
+    // --- the slot windows (InventorySlotWindows.cpp) -----------------------------------
+
+    /// Styles the in-game windows' titles and binds every record to its
+    /// slot's button and overlay windows. The overlays are made once, for
+    /// the first inventory built while the layout's buttons exist, and
+    /// shared by every inventory; in the editor the records get none.
+    void BindSlotWindows();
+
+    // --- the pending action (PendingAction.cpp) -----------------------------------------
+
+    /// The pending action idle again: no code, item, count or price, empty texts.
+    void ClearPendingAction();
+
     // --- the data model, in declaration order ------------------------------------------
 
     std::vector<CInventoryItem> items;                        ///< the unit's items, 0 .. 14

@@ -380,6 +380,30 @@ public:
     /// The count of the first water record (kind 11), 0 without one.
     int GetWaterCount();
 
+    // --- the pending action and the item popups (PendingAction.cpp, InventoryPopups.cpp)
+
+    /// Carries out the inventory's pending action, then clears it.
+    void ConfirmPendingAction();
+    /// Hides the inventory popups, undoes what the pending action prepared, then clears it.
+    void CancelPendingAction();
+    /// Asks before destroying the selected inventory record; nothing for
+    /// no selection or an empty record.
+    void AskDestroySelectedItem();
+    /// The confirmed destruction: one piece off a stack, any other
+    /// destroyable record emptied (a weapon scrapped for parts first).
+    void DestroyPendingItem();
+    /// The action popup of inventory record `index` (0 .. 14), which becomes the selected one.
+    void ShowItemPopup(int index);
+    /// The popup of weapon slot `slot` (2 or 3; any other number slot 1).
+    void ShowWeaponSlotPopup(int slot);
+    /// The popup that gives the selected record (or the last selected
+    /// weapon slot's, `forWeaponSlot`) to another party member.
+    void ShowTransferPopup(bool forWeaponSlot);
+    /// The popup that equips the selected weapon.
+    void ShowEquipWeaponPopup();
+
+    bool TransferFromEquipment = false;   ///< the transfer popup is for the last selected weapon slot
+
     // --- animation table (TeammateAnimation.cpp) ------------------------------------
 
     /// The animation state bound to a slot, or null.

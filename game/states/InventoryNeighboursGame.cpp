@@ -1,0 +1,72 @@
+// The game's own face of the inventory's neighbours: the scene's goons and the
+// flow states; the operations not in the game yet are noted once.
+
+#include "game/inventory/InventoryNeighbours.h"
+
+#include "game/CurrentScene.h"
+#include "game/GameLog.h"
+#include "game/GameManager.h"
+#include "game/actors/ActorScene.h"
+#include "game/states/GameStates.h"
+
+#include <string>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// Says once that the inventory's windows do not have `part` yet.
+void NoteNeighbourAbsent(const std::string& part)
+{
+    WriteGameLogOnce("Not in the game yet, so the inventory's confirmations and popups skip it: " + part,
+                     Core::LMT_INFO);
+}
+
+/// The game's own face: the scene's goons and the flow states; the rest noted once.
+class CGameInventoryNeighbours : public IInventoryNeighbours
+{
+public:
+    void HideInventoryPopups(CTeammateUnit&) override { NoteNeighbourAbsent("hiding the inventory popups"); }
+    void RefreshInventoryWindow(CTeammateUnit&) override { NoteNeighbourAbsent("the inventory window's refresh"); }
+    void CompleteSale(CTeammateUnit&) override { NoteNeighbourAbsent("completing a sale"); }
+    void CompletePurchase(CNPCUnit&, CTeammateUnit&) override { NoteNeighbourAbsent("completing a purchase"); }
+    void ScrapForParts(CTeammateUnit&, CInventoryItem&) override { NoteNeighbourAbsent("scrapping a weapon for parts"); }
+    void RebuildDescription(CInventoryItem&, bool) override { NoteNeighbourAbsent("the item descriptions"); }
+    void ConfirmScrap(CTeammateUnit&) override { NoteNeighbourAbsent("the scrap-for-parts repair"); }
+    void EndScrapMode(CTeammateUnit&) override { NoteNeighbourAbsent("the scrap-for-parts repair"); }
+    void LearnPendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine learning"); }
+    void UpgradePendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine upgrade"); }
+    void SetGoonsAreEnemies(bool hostile) override
+    {
+        if (CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()))
+            scene->SetGoonsAreEnemies(hostile);
+    }
+    void MoveToState(const std::string& state) override { GetRPGGameManager().GetGameStates().MoveToState(state); }
+    void EnchantAmmoText(CTeammateUnit&, CInventoryItem&, std::string&, TorvaneApi::IGUIWindow&) override
+    {
+        NoteNeighbourAbsent("the ammunition enhancement offer");
+    }
+    bool WeaponBonusText(CTeammateUnit&, CInventoryItem&, std::string&) override
+    {
+        NoteNeighbourAbsent("the weapon bonus offer");
+        return false;
+    }
+    bool RepairText(CTeammateUnit&, CInventoryItem&, std::string&) override
+    {
+        NoteNeighbourAbsent("the repair with the party's weapon parts");
+        return false;
+    }
+};
+
+}
+
+template <>
+IInventoryNeighbours& CFaceLookup<IInventoryNeighbours>::Own()
+{
+    static CGameInventoryNeighbours own;
+    return own;
+}
+
+}
