@@ -6,6 +6,7 @@
 #include "game/actors/ActorScene.h"
 #include "game/actors/SceneTeammate.h"
 #include "game/ai/AITeammateCommands.h"
+#include "game/inventory/PartyList.h"
 #include "game/text/TextFunctions.h"
 #include "game/units/BaseUnit.h"
 
@@ -170,13 +171,9 @@ void CGameHUDPartyUnits::GiveOrder(CBaseUnit& unit, std::unique_ptr<CBaseCommand
 
 void CGameHUDPartyUnits::RefreshInventoryWindow(CBaseUnit&) { CBaseUnit::NoteAbsent("the teammates' inventory window"); }
 
-int CGameHUDPartyScreens::IndexOfName(const std::string&)
-{
-    CBaseUnit::NoteAbsent("the party list");
-    return -1;
-}
+int CGameHUDPartyScreens::IndexOfName(const std::string& name) { return GetPartyList().IndexOfMember(name); }
 
-void CGameHUDPartyScreens::SelectByName(const std::string&) { CBaseUnit::NoteAbsent("the party list"); }
+void CGameHUDPartyScreens::SelectByName(const std::string& name) { GetPartyList().SelectByName(name); }
 
 void CGameHUDPartyScreens::RefreshCharacterWindow() { CBaseUnit::NoteAbsent("the character window"); }
 

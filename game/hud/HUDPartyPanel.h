@@ -143,14 +143,14 @@ public:
     virtual void ShowDoctrineBonusPoints() = 0;
 };
 
-/// The game's: it has no party list and no character window yet; each is
-/// noted once, and the list finds nobody.
+/// The game's: the game's party list; it has no character window yet,
+/// which is noted once.
 class CGameHUDPartyScreens : public IHUDPartyScreens
 {
 public:
-    /// -1, noted once.
+    /// The party list's place of the member; -1 when none.
     int IndexOfName(const std::string& name) override;
-    /// Noted once.
+    /// The party list selects the member.
     void SelectByName(const std::string& name) override;
     /// Noted once.
     void RefreshCharacterWindow() override;

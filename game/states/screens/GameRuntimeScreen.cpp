@@ -4,6 +4,7 @@
 #include "game/GameLog.h"
 #include "game/GameManager.h"
 #include "game/hud/PlayerHUD.h"
+#include "game/inventory/PartyList.h"
 #include "game/ProjectPlace.h"
 #include "game/module/GameScene.h"
 #include "game/rpg/GameEvent.h"
@@ -15,6 +16,7 @@
 #include "game/states/screens/ScreenFlow.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/UnitScene.h"
+#include "game/units/party/TeammateUnit.h"
 #include "game/world/GameMaps.h"
 
 #include <TorvaneApi/GUI.h>
@@ -135,7 +137,14 @@ void CGameRuntimeScreen::OnGUIEvent(int id, int widgetId)
         break;
     case ScreenCodes::kYes:
     case ScreenCodes::kNo:
-        NoteRuntimeAbsent("the party's pending actions, which the confirmation window answers");
+        // The confirmation window answers the selected member's pending action.
+        if (CTeammateUnit* member = dynamic_cast<CTeammateUnit*>(GetPartyList().GetSelected()))
+        {
+            if (widgetId == ScreenCodes::kYes)
+                member->ConfirmPendingAction();
+            else
+                member->CancelPendingAction();
+        }
         break;
     default:
         break;

@@ -1,6 +1,11 @@
 #include "game/states/screens/InventoryScreenGame.h"
 
+#include "game/CurrentScene.h"
 #include "game/GameLog.h"
+#include "game/actors/ActorScene.h"
+#include "game/inventory/PartyList.h"
+#include "game/units/party/NPCUnit.h"
+#include "game/units/party/TeammateUnit.h"
 
 #include <string>
 
@@ -46,19 +51,27 @@ void NoteInventoryScreenAbsent(const std::string& part)
                      Core::LMT_INFO);
 }
 
-/// The game's own face: no party list, no partner; each operation noted once.
+/// The selected party member as a party unit, or null.
+CTeammateUnit* SelectedPartyMember()
+{
+    return dynamic_cast<CTeammateUnit*>(GetPartyList().GetSelected());
+}
+
+/// The game's own face: the party list and its selected member's popups
+/// and confirmations; the operations not in the game yet are noted once.
 class CGameInventoryScreenGame : public IInventoryScreenGame
 {
 public:
-    void RebuildParty() override { NoteInventoryScreenAbsent("the party list, whose selected member the screen shows"); }
-    bool HasSelectedMember() override
+    void RebuildParty() override { GetPartyList().Rebuild(); }
+    bool HasSelectedMember() override { return GetPartyList().GetSelected() != nullptr; }
+    bool SelectNextMember() override { return GetPartyList().SelectNext() != nullptr; }
+    bool SelectPreviousMember() override { return GetPartyList().SelectPrevious() != nullptr; }
+    void SelectPlayerMember() override
     {
-        NoteInventoryScreenAbsent("the party list, whose selected member the screen shows");
-        return false;
+        CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+        if (CBaseUnit* player = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr)
+            GetPartyList().SelectByName(player->GetName());
     }
-    bool SelectNextMember() override { return HasSelectedMember(); }
-    bool SelectPreviousMember() override { return HasSelectedMember(); }
-    void SelectPlayerMember() override { HasSelectedMember(); }
     void ClearInventoryMarks() override { NoteInventoryScreenAbsent("the party list's per-item marks"); }
 
     bool IsDragging() override { return false; }
@@ -66,15 +79,47 @@ public:
     bool ConsumeAutoEquipGuard() override { return false; }
     void InvertAutoEquip() override { NoteInventoryScreenAbsent("the member's auto-equip box"); }
     bool DropDragged() override { return false; }
-    void MemberDo(EMemberOp op, int) override { NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op)); }
-
-    bool HasTradePartner() override
+    void MemberDo(EMemberOp op, int argument) override
     {
-        NoteInventoryScreenAbsent("the trade partner, a trader or a locker");
-        return false;
+        CTeammateUnit* member = SelectedPartyMember();
+        if (member == nullptr)
+            return;
+        switch (op)
+        {
+        case EMemberOp::OpenItemPopup:
+            member->ShowItemPopup(argument);
+            break;
+        case EMemberOp::OpenEquipmentPopup:
+            member->ShowWeaponSlotPopup(argument);
+            break;
+        case EMemberOp::ShowEquipWeaponPopup:
+            member->ShowEquipWeaponPopup();
+            break;
+        case EMemberOp::ShowTransferPopup:
+            member->ShowTransferPopup(argument != 0);
+            break;
+        case EMemberOp::AskDestroyItem:
+            member->AskDestroySelectedItem();
+            break;
+        case EMemberOp::ConfirmPendingAction:
+            member->ConfirmPendingAction();
+            break;
+        case EMemberOp::CancelPendingAction:
+            member->CancelPendingAction();
+            break;
+        default:
+            NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));
+            break;
+        }
     }
-    bool IsLocker() override { return false; }
-    void ClearTradePartner() override { NoteInventoryScreenAbsent("the trade partner, a trader or a locker"); }
+
+    bool HasTradePartner() override { return GetPartyList().tradePartner != nullptr; }
+    bool IsLocker() override
+    {
+        const CNPCUnit* partner = GetPartyList().tradePartner;
+        return partner != nullptr && partner->Locker != 0;
+    }
+    void ClearTradePartner() override { GetPartyList().tradePartner = nullptr; }
     void PartnerDo(EPartnerOp op, int) override
     {
         NoteInventoryScreenAbsent(std::string("the trade partner's ") + PartnerOpName(op));

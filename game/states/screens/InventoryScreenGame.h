@@ -8,10 +8,10 @@
 // which control triggers which operation; prices, amounts, refusals and
 // their messages are the operations' own.
 //
-// The party list, the trade partner and most member operations are not in
-// the game yet: the game's own face says so once per operation in the
-// game's log and reports no selected member and no partner, so the screen
-// does nothing with them. A test hands its own face with CHandedFace.
+// The game's own face reaches the party list, its trade partner and the
+// selected member's popups and confirmations; the member operations not in
+// the game yet are noted once per operation in the game's log. A test hands
+// its own face with CHandedFace.
 
 #include "game/FaceLookup.h"
 
