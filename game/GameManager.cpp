@@ -3,6 +3,7 @@
 #include "game/GameLog.h"
 #include "game/gui/GUICallback.h"
 #include "game/ini/ProjectFile.h"
+#include "game/inventory/PartyList.h"
 #include "game/module/GameRPGParts.h"
 #include "game/module/GameScene.h"
 #include "game/module/KeyboardInputCallback.h"
@@ -155,6 +156,10 @@ IGameScene* CGameManager::GetGameScene() const { return dynamic_cast<IGameScene*
 
 void CGameManager::SetCurrentScene(TorvaneApi::IActor* scene)
 {
+    // The party list points at the scene's units: a scene that goes or
+    // comes leaves it empty until a window rebuilds it.
+    if (scene != currentScene)
+        GetPartyList().Clear();
     currentScene = scene;
     unitScene = dynamic_cast<IUnitScene*>(scene);
     sceneCurrent.store(scene != nullptr, std::memory_order_release);

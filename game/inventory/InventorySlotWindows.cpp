@@ -203,6 +203,8 @@ void TakeOverlays(CInventoryItem& item, const std::array<std::vector<IGUIWindow*
 
 }
 
+void CUnitInventory::ReleaseSharedSlotWindows() { SharedOverlays() = SSharedOverlays(); }
+
 void CUnitInventory::BindSlotWindows()
 {
     IGUIInterface* gui = EngineApis().GetGUI();

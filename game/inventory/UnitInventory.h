@@ -73,6 +73,9 @@ public:
     /// the first inventory built while the layout's buttons exist, and
     /// shared by every inventory; in the editor the records get none.
     void BindSlotWindows();
+    /// Forgets the shared overlay windows (the GUI keeps them), for a GUI
+    /// whose layouts went: the next inventory built makes them anew.
+    static void ReleaseSharedSlotWindows();
 
     // --- the pending action (PendingAction.cpp) -----------------------------------------
 

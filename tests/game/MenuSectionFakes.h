@@ -99,6 +99,8 @@ public:
     void SetHeight(float h) override { record.height = h; }
     float GetWidth() override { return record.width; }
     float GetHeight() override { return record.height; }
+    float GetPixelSizeX() override { return record.width; }
+    float GetPixelSizeY() override { return record.height; }
     float GetXPosition() override { return record.x; }
     float GetYPosition() override { return record.y; }
     void SetAlpha(float value) override { record.alpha = value; }
@@ -298,8 +300,10 @@ public:
         return found->second.get();
     }
     bool IsWindowPresent(const std::string& name) override { return windows.count(name) != 0; }
-    TorvaneApi::IGUIWindow* WindowAdd(const std::string& type, const std::string& name, const std::string&) override
+    TorvaneApi::IGUIWindow* WindowAdd(const std::string& type, const std::string& asked, const std::string&) override
     {
+        // An empty name asks the GUI to name the window itself.
+        const std::string name = asked.empty() ? "__Auto" + std::to_string(++autoNamed) : asked;
         if (windows.count(name) != 0)
             Core::ThrowApiError(Core::E_INVALID_OPERATION, "Window exists", "WindowAdd", "fake", __LINE__);
         journal.push_back(name + " WindowAdd");
@@ -358,6 +362,7 @@ public:
     std::vector<std::string> layoutErrors;         ///< layout files that did not parse
     std::vector<CSubscription> subscriptions;
     std::vector<std::string> journal;
+    int autoNamed = 0;                             ///< windows the GUI named itself
     std::set<std::string> absent;                  ///< names WindowGet answers with null
     Core::IEventable* receiver = nullptr;          ///< the last subscription's receiver
     TorvaneMath::CVector2 cursor{-1.0f, -1.0f};
