@@ -5,7 +5,8 @@
 // inventory operations built beside them: hiding the popups and rebuilding
 // the window, the sale and the purchase, scrapping a weapon for parts,
 // rebuilding a record's description, the repair, weapon-bonus and
-// ammunition offers, the character window's doctrine learning and the
+// ammunition offers, the medical kits, buyback marks and party bonuses the
+// party list asks its members for, the character window's doctrine learning and the
 // scene's goons and the flow states. Operations the game does not have yet
 // are noted once in the game's log by the game's own face; a test hands its
 // own face with CHandedFace.
@@ -22,8 +23,10 @@ class IGUIWindow;
 namespace Ashgrave
 {
 
+class CBaseUnit;
 class CInventoryItem;
 class CNPCUnit;
+class CUnitInventory;
 class CTeammateUnit;
 
 /// The neighbouring operations of the pending actions and the popups.
@@ -61,6 +64,15 @@ public:
     virtual void SetGoonsAreEnemies(bool hostile) = 0;
     /// The game flow moves to the state of that name.
     virtual void MoveToState(const std::string& state) = 0;
+
+    // --- what the party list asks of its members' inventories and bonuses --------------
+
+    /// The inventory's first medical-kit record, or null.
+    virtual CInventoryItem* FindMedicalKit(CUnitInventory& inventory) = 0;
+    /// The inventory's buyback marks cleared.
+    virtual void ClearBuybackFlags(CUnitInventory& inventory) = 0;
+    /// The unit's party bonus of that code (50, 51, 52, 70, 71); 0 for another code.
+    virtual float GetPartyBonus(CBaseUnit& unit, int code) = 0;
 
     // --- the offers the weapon popups show ----------------------------------------------
 

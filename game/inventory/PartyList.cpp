@@ -2,10 +2,13 @@
 
 #include "game/CurrentScene.h"
 #include "game/actors/ActorScene.h"
+#include "game/inventory/InventoryNeighbours.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/RPGBaseLevel.h"
 #include "game/rpg/RPGSkill.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/party/NPCUnit.h"
+#include "game/units/party/TeammateUnit.h"
 
 #include <algorithm>
 #include <limits>
@@ -180,6 +183,37 @@ int CPartyList::GetBestSkill(int kind)
             if (const CRPGSkill* skill = unit->GetRpgRecord().GetSkill(kind))
                 best = std::max(best, skill->value);
     return best;
+}
+
+float CPartyList::GetBestBonus(int code)
+{
+    RebuildQueryMembers();
+    float best = 0.0f;
+    if (code != 50 && code != 51 && code != 52 && code != 70 && code != 71)
+        return best;
+    for (CBaseUnit* unit : queryMembers)
+        if (unit != nullptr && !unit->IsDown())
+            best = std::max(best, InventoryNeighbours().GetPartyBonus(*unit, code));
+    return best;
+}
+
+CInventoryItem* CPartyList::FindMedicalKit()
+{
+    RebuildQueryMembers();
+    for (CBaseUnit* unit : queryMembers)
+        if (CTeammateUnit* member = dynamic_cast<CTeammateUnit*>(unit))
+            if (CInventoryItem* kit = InventoryNeighbours().FindMedicalKit(member->Inventory))
+                return kit;
+    return nullptr;
+}
+
+void CPartyList::ClearBuybackFlags()
+{
+    for (CBaseUnit* unit : members)
+        if (CTeammateUnit* member = dynamic_cast<CTeammateUnit*>(unit))
+            InventoryNeighbours().ClearBuybackFlags(member->Inventory);
+    if (tradePartner != nullptr)
+        InventoryNeighbours().ClearBuybackFlags(tradePartner->Inventory);
 }
 
 CPartyList& GetPartyList()

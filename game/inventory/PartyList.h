@@ -17,6 +17,7 @@ namespace Ashgrave
 {
 
 class CBaseUnit;
+class CInventoryItem;
 class CNPCUnit;
 
 /// The party's members, the selected one and the trade partner.
@@ -65,6 +66,15 @@ public:
     int GetBestPrimaryAttribute(int kind);
     /// The best level with modifiers of skill 101 .. 110 among the standing members; 0 when none.
     int GetBestSkill(int kind);
+
+    /// The best party bonus of that code (50, 51, 52, 70, 71) among the
+    /// standing members, from 0; 0 for another code.
+    float GetBestBonus(int code);
+    /// The first medical kit in the members' inventories (the player's
+    /// first, down members too); null when nobody carries one.
+    CInventoryItem* FindMedicalKit();
+    /// The buyback marks of every member's inventory and of the trade partner's cleared.
+    void ClearBuybackFlags();
 
     /// Whether the list counts a scene unit as a party member besides the player.
     static bool IsJoinedTeammate(CBaseUnit& unit);

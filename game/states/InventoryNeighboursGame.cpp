@@ -44,6 +44,17 @@ public:
             scene->SetGoonsAreEnemies(hostile);
     }
     void MoveToState(const std::string& state) override { GetRPGGameManager().GetGameStates().MoveToState(state); }
+    CInventoryItem* FindMedicalKit(CUnitInventory&) override
+    {
+        NoteNeighbourAbsent("the inventory's medical-kit search");
+        return nullptr;
+    }
+    void ClearBuybackFlags(CUnitInventory&) override { NoteNeighbourAbsent("the inventory's buyback marks"); }
+    float GetPartyBonus(CBaseUnit&, int) override
+    {
+        NoteNeighbourAbsent("the units' party bonuses");
+        return 0.0f;
+    }
     void EnchantAmmoText(CTeammateUnit&, CInventoryItem&, std::string&, TorvaneApi::IGUIWindow&) override
     {
         NoteNeighbourAbsent("the ammunition enhancement offer");

@@ -42,6 +42,9 @@ public:
     void UpgradePendingDoctrine() override { calls.push_back("upgrade"); }
     void SetGoonsAreEnemies(bool hostile) override { calls.push_back(hostile ? "goons hostile" : "goons friendly"); }
     void MoveToState(const std::string& state) override { calls.push_back("state " + state); }
+    Ashgrave::CInventoryItem* FindMedicalKit(Ashgrave::CUnitInventory&) override { return nullptr; }
+    void ClearBuybackFlags(Ashgrave::CUnitInventory&) override { calls.push_back("clear buyback"); }
+    float GetPartyBonus(Ashgrave::CBaseUnit&, int) override { return 0.0f; }
     void EnchantAmmoText(Ashgrave::CTeammateUnit&, Ashgrave::CInventoryItem&, std::string& tooltip,
                          TorvaneApi::IGUIWindow&) override
     {

@@ -114,6 +114,27 @@ TEST_F(InventoryPopupsTest, AMeleeWeaponCannotBeEnchantedAndWithoutAPartnerRepai
     EXPECT_EQ("Enchant offer", W("PWEnchantAmmo").tooltip);
 }
 
+TEST_F(InventoryPopupsTest, AtARepairingTraderAWholeWeaponNeedsNoRepairAndTheBonusFollowsItsOffer)
+{
+    Ashgrave::CNPCUnit trader("Trader", nullptr, "NPCUnit", nullptr);
+    trader.CanRepair = 1;
+    trader.AddBonus = 1;
+    Ashgrave::GetPartyList().tradePartner = &trader;
+    Fill(0, 1);
+    neighbours.bonusPossible = true;
+    unit->ShowItemPopup(0);
+    EXPECT_TRUE(W("PWRepair").disabled);
+    EXPECT_NE(std::string::npos, W("PWRepair").tooltip.find("(Your weapon is already in good shape)"));
+    EXPECT_NE(std::string::npos, W("PWRepair").tooltip.find("0.00"));
+    EXPECT_FALSE(W("PWAddBonus").disabled);
+    EXPECT_EQ("Bonus offer", W("PWAddBonus").tooltip);
+
+    trader.AddBonus = 0;
+    unit->ShowItemPopup(0);
+    EXPECT_TRUE(W("PWAddBonus").disabled);
+    EXPECT_EQ("N/A", W("PWAddBonus").tooltip);
+}
+
 TEST_F(InventoryPopupsTest, TransferEntriesNameTheOtherMembersAndDisableTheRest)
 {
     GameTests::CBoundUnit player("MainCharacterUnit", "Player");
