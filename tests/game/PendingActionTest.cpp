@@ -3,6 +3,9 @@
 
 #include "tests/game/InventoryActionsFixture.h"
 
+#include "game/states/screens/GameRuntimeScreen.h"
+#include "game/states/screens/ScreenCodes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,6 +131,24 @@ TEST_F(PendingActionTest, DestroyingTakesOnePieceOffAStackAndEmptiesAnyOtherDest
         }
         EXPECT_EQ(0, unit->Inventory.pending.code);
     }
+}
+
+}
+
+namespace
+{
+
+TEST_F(PendingActionTest, TheRunningGamesConfirmationAnswersTheSelectedMember)
+{
+    Ashgrave::GetPartyList().RebuildFrom(unit.get(), {});
+    Ashgrave::CGameRuntimeScreen screen;
+    unit->Inventory.pending.code = 5;
+    screen.OnGUIEvent(Ashgrave::ScreenCodes::kClick, Ashgrave::ScreenCodes::kYes);
+    EXPECT_EQ("learn", neighbours.Take());
+    unit->Inventory.pending.code = 7;
+    screen.OnGUIEvent(Ashgrave::ScreenCodes::kClick, Ashgrave::ScreenCodes::kNo);
+    EXPECT_EQ("hide popups, goons friendly, state GameRuntime", neighbours.Take());
+    EXPECT_EQ(0, unit->Inventory.pending.code);
 }
 
 }

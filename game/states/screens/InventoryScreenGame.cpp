@@ -72,7 +72,7 @@ public:
         if (CBaseUnit* player = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr)
             GetPartyList().SelectByName(player->GetName());
     }
-    void ClearInventoryMarks() override { NoteInventoryScreenAbsent("the party list's per-item marks"); }
+    void ClearInventoryMarks() override { GetPartyList().ClearBuybackFlags(); }
 
     bool IsDragging() override { return false; }
     bool HasPendingScrapChoice() override { return false; }
