@@ -353,19 +353,23 @@ bool DropAtFeet(CBaseUnit* unit, const std::string& templateName, const CItemSta
     try
     {
         made->SetPropertyValue("Template", templateName);
-        TorvaneMath::CVector3 place;
-        if (unit != nullptr)
-            place = unit->GetPosition();
-        float ground = 0.0f;
-        if (scene != nullptr)
-            ground = scene->GetPropertyValueAsFloat("Ground_height");
-        made->SetPosition(TorvaneMath::CVector3(place.x, ground + 0.1f, place.z));
     }
     catch (const Core::CCoreException&)
     {
-        // A scene without a ground height or an item refusing its template
-        // still leaves the piece on the ground where it was made.
+        // An actor refusing the template still lies where it is put.
     }
+    float ground = 0.0f;
+    if (scene != nullptr)
+        try
+        {
+            ground = scene->GetPropertyValueAsFloat("Ground_height");
+        }
+        catch (const Core::CCoreException&)
+        {
+            // A scene without a ground height drops at height 0.
+        }
+    const TorvaneMath::CVector3 feet = unit != nullptr ? unit->GetPosition() : TorvaneMath::CVector3();
+    made->SetPosition(TorvaneMath::CVector3(feet.x, ground + 0.1f, feet.z));
     auto* item = dynamic_cast<CItem*>(made);
     if (item != nullptr)
         item->Yaw(static_cast<float>(RpgGame().GetRandom().Below(360)));
