@@ -7,6 +7,9 @@
 #include "tests/game/GameShellFakes.h"
 #include "tests/game/InventoryFixture.h"
 
+#include "game/rpg/GameEvent.h"
+#include "game/units/party/TeammateUnit.h"
+
 #include "logic/Actor.h"
 
 #include <functional>
@@ -215,6 +218,24 @@ TEST_F(InventoryAddingTest, PiecesByTemplateStackOrFallAtTheOwnersFeetUnderNumbe
         EXPECT_FALSE(actor.IsSerializable());
     }
     EXPECT_EQ(0, inventory.CountWeaponParts());
+}
+
+TEST_F(InventoryAddingTest, TheItemEventsOfThePlayersRecordFillAndEmptyItsRealInventory)
+{
+    Ashgrave::CTeammateUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
+    hero.BindRpgRecord();
+    world.player = &hero;
+    world.units = {&hero};
+    const auto added = Ashgrave::CGameEvent::NamedValue(Ashgrave::GAME_EVENT_ADD_ITEMS, "Medkit", 2);
+    game.DispatchGameEvent(&added);
+    EXPECT_EQ(2, hero.Inventory.CountMedicalKits());
+    EXPECT_EQ(2, hero.Inventory.CountItemsByName("Medkit"));
+    const auto removed = Ashgrave::CGameEvent::NamedValue(Ashgrave::GAME_EVENT_REMOVE_ITEMS, "Medkit", 1);
+    game.DispatchGameEvent(&removed);
+    EXPECT_EQ(1, hero.Inventory.CountMedicalKits());
+    EXPECT_EQ(1, hero.RemoveItemsByTemplate("Medkit", 5)) << "what was there goes";
+    EXPECT_EQ(0, hero.Inventory.CountMedicalKits());
+    EXPECT_FALSE(hero.AddItemsByTemplate("NoSuchThing", 1));
 }
 
 }
