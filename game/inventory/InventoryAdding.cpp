@@ -348,7 +348,6 @@ bool DropAtFeet(CBaseUnit* unit, const std::string& templateName, const CItemSta
     }
     if (made == nullptr)
         return false;
-    AddBuildingMaterialsMarkers(made);
     auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
     try
     {
@@ -358,6 +357,8 @@ bool DropAtFeet(CBaseUnit* unit, const std::string& templateName, const CItemSta
     {
         // An actor refusing the template still lies where it is put.
     }
+    // After the template: the maps mark the drop by what it is.
+    AddBuildingMaterialsMarkers(made);
     float ground = 0.0f;
     if (scene != nullptr)
         try

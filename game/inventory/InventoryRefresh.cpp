@@ -203,7 +203,7 @@ void CTeammateUnit::RefreshInventoryWindow()
         Inventory.autoEquipSyncing = false;
     }
 
-    for (CInventoryItem& stored : Inventory.items)
+    for (const CInventoryItem& stored : Inventory.items)
     {
         // The record keeps its own text: the tooltip is described on a copy.
         CInventoryItem item(stored);
@@ -217,8 +217,6 @@ void CTeammateUnit::RefreshInventoryWindow()
         if (item.slotWindow != nullptr)
             item.slotWindow->SetText(SlotCountText(item.quantity));
         ShowSelection(item);
-        stored.enhancementImage = item.enhancementImage;
-        stored.selectionImage = item.selectionImage;
     }
     for (CInventoryItem& slot : Inventory.weaponSlots)
     {
