@@ -543,6 +543,12 @@ void CInventoryItem::BuildWeaponDescription(bool buying)
         stats.enhancements[3] = 15.0f;
         AppendItemBonusLines(bonuses, stats);
     }
+    // The figures below are those the unit would have with this weapon in hand.
+    CUnitRpgManager& record = subject->RpgRecord;
+    record.previewAttackType = TemplateInt(itemTemplate, "Attack_type");
+    record.previewSubtype = subtype;
+    record.previewWeapon = true;
+    record.RefreshModifiers();
     std::string maluses;
     AppendItemMalusLines(maluses, stats);
     std::string effects;
@@ -603,6 +609,8 @@ void CInventoryItem::BuildWeaponDescription(bool buying)
                        {kFont16 + Colour(kBlack) + "Durability: " + kFont16Bold + Colour(kBlack) +
                             Whole(stats.durability) + "/" + Whole(stats.maxDurability),
                         WeightLine(weight), PriceLine(*this, *subject, buying, base)});
+    record.previewWeapon = false;
+    record.RefreshModifiers();
 }
 
 void CInventoryItem::BuildDoctrineManualDescription(bool buying)

@@ -5,8 +5,12 @@
 
 #include "tests/game/InventoryFixture.h"
 
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/rpg/data/RpgGameSettings.h"
 #include "game/text/TextFunctions.h"
 #include "game/units/party/TeammateUnit.h"
+
+#include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
 
 #include <cmath>
 #include <limits>
@@ -86,6 +90,20 @@ TEST_F(ItemTextsTest, AWeaponOfEachRarityShowsItsColourNameEffectsAmmunitionAndP
             << text;
         EXPECT_EQ(std::string::npos, text.find("'center'"));
     }
+}
+
+TEST_F(ItemTextsTest, AWeaponsFiguresAreThoseOfTheUnitWithThatWeaponInHand)
+{
+    TorvaneApi::IRpgSettingsDoctrine* gunsmith = game.templates.GetGameSettings().GetOrCreateDoctrine("Gunsmith");
+    gunsmith->AddCondition("Weapon attack type,Ranged,");
+    gunsmith->AddEffect("Increase pistol ammo inventory limit(%),,10");
+    ASSERT_NE(nullptr, player.RpgRecord.LearnDoctrine("Gunsmith", false));
+    player.RpgRecord.RefreshModifiers();
+    ASSERT_EQ(0, player.Ammunition.GetStore(0)->bonus) << "bare hands: the condition fails";
+    Template("Pistol", 1, {{"Attack_type", "2"}});
+    EXPECT_NE(std::string::npos, Placed("Pistol").description.find("(100/220)")) << "the pistol in hand meets it";
+    EXPECT_EQ(0, player.Ammunition.GetStore(0)->bonus) << "and the unit is itself again";
+    EXPECT_FALSE(player.RpgRecord.previewWeapon);
 }
 
 TEST_F(ItemTextsTest, ThePriceLineShowsWhoPaysWhetherTheItemCrossesBackAndWhatThePlayerAffords)
