@@ -106,6 +106,32 @@ TEST_F(ItemTextsTest, AWeaponsFiguresAreThoseOfTheUnitWithThatWeaponInHand)
     EXPECT_FALSE(player.RpgRecord.previewWeapon);
 }
 
+TEST_F(ItemTextsTest, AManualListsItsPrerequisitesAndWhetherTheReaderMayLearnIt)
+{
+    TorvaneApi::IRpgSettingsDoctrine* plain = game.templates.GetGameSettings().GetOrCreateDoctrine("Plain");
+    plain->SetPropertyValue("Trade_value", "30");
+    TorvaneApi::IRpgSettingsDoctrine* hard = game.templates.GetGameSettings().GetOrCreateDoctrine("Hard");
+    hard->AddPrerequisite("Character level higher (equal),,40");
+    hard->AddPrerequisite(" ,,");
+    CInventoryItem& manual = inventory.items[0];
+    ASSERT_TRUE(inventory.AddItem(plain, CItemStats(), false));
+    EXPECT_EQ(Ashgrave::kItemDoctrineManual, manual.type);
+    EXPECT_FLOAT_EQ(1.0f, manual.weight);
+    EXPECT_NE(std::string::npos, manual.description.find("Prerequisites:\n        None"));
+    EXPECT_NE(std::string::npos, manual.description.find(Fixed(player.RpgRecord.GetTradePrice(30.0f, true))));
+    EXPECT_EQ(std::string::npos, manual.description.find("(You don't meet the prerequisite)"));
+    EXPECT_EQ(std::string::npos, manual.description.find("(Already learned)"));
+    ASSERT_NE(nullptr, player.RpgRecord.LearnDoctrine("Plain", false));
+    manual.BuildDoctrineManualDescription(false);
+    EXPECT_NE(std::string::npos, manual.description.find("(Already learned)"));
+
+    CInventoryItem& second = inventory.items[1];
+    ASSERT_TRUE(inventory.AddItem(hard, CItemStats(), false));
+    EXPECT_NE(std::string::npos, second.description.find("(You don't meet the prerequisite)"));
+    EXPECT_NE(std::string::npos, second.description.find("Character level higher (equal)")) << "the blank entry is skipped";
+    EXPECT_EQ(std::string::npos, second.description.find("None"));
+}
+
 TEST_F(ItemTextsTest, ThePriceLineShowsWhoPaysWhetherTheItemCrossesBackAndWhatThePlayerAffords)
 {
     const float lower = player.RpgRecord.GetTradePrice(10.0f, true);
