@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include "game/GameLog.h"
 #include "game/gui/GUICallback.h"
 #include "game/ini/ProjectFile.h"
 #include "game/module/GameRPGParts.h"
@@ -730,10 +731,23 @@ void CRPGGameManager::BuildPlayerHUD()
 
 void CRPGGameManager::WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step)
 {
-    if (!IsPlayerHUDOnCurrentGUI())
+    RunHUDStep("show", step, true);
+}
+
+void CRPGGameManager::RunHUDStep(const char* what, const std::function<void(CPlayerHUD&)>& step, bool builtOnly)
+{
+    const bool built = IsPlayerHUDOnCurrentGUI();
+    if (builtOnly && !built)
         return;
-    TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GetGUI());
-    step(playerHUD);
+    TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(built ? GetGUI() : nullptr);
+    try
+    {
+        step(playerHUD);
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        WriteGameLogOnce(std::string("The HUD could not ") + what + ": " + failure.GetDescription(), Core::LMT_ERROR);
+    }
 }
 
 bool CRPGGameManager::IsPlayerHUDOnCurrentGUI()
@@ -752,10 +766,7 @@ void CRPGGameManager::OnSceneLoaded(bool editor, const std::string& archive)
 
 void CRPGGameManager::OnSceneUnloaded(const std::string& archive)
 {
-    {
-        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(IsPlayerHUDOnCurrentGUI() ? GetGUI() : nullptr);
-        playerHUD.OnSceneUnloaded();
-    }
+    RunHUDStep("let the scene go", [](CPlayerHUD& hud) { hud.OnSceneUnloaded(); }, false);
     GetParts().OnSceneUnloaded();
     CGameManager::OnSceneUnloaded(archive);
 }
@@ -792,8 +803,9 @@ void CRPGGameManager::Update(std::uint64_t elapsedMilliseconds)
     if (!IsPaused())
     {
         GetParts().Update(elapsedMilliseconds);
-        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(IsPlayerHUDOnCurrentGUI() ? GetGUI() : nullptr);
-        playerHUD.Update(static_cast<std::int32_t>(elapsedMilliseconds));
+        RunHUDStep(
+            "update", [elapsedMilliseconds](CPlayerHUD& hud) { hud.Update(static_cast<std::int32_t>(elapsedMilliseconds)); },
+            false);
     }
     CGameManager::Update(elapsedMilliseconds);
 }

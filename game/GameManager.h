@@ -435,6 +435,11 @@ private:
     /// Whether the HUD's screen is built on the current GUI; a screen of
     /// another GUI (or of none) is released first.
     bool IsPlayerHUDOnCurrentGUI();
+    /// Runs a step on the HUD, inside the GUI's render section while its
+    /// screen is built on the current GUI (and only then when `builtOnly`);
+    /// a window the GUI refuses costs the step, with one Error line per kind
+    /// of refusal, never the game's frame.
+    void RunHUDStep(const char* what, const std::function<void(CPlayerHUD&)>& step, bool builtOnly);
 };
 
 /// The one game singleton, built on first use.

@@ -191,15 +191,14 @@ void DeclareOwnRows(CSceneBuilder& builder)
 
 void DeclareDayNightRows(CSceneBuilder& builder)
 {
-    builder.Collection("DayNight_Cycle")
-        // The scene's own choice, until the manager has a weather of its own
-        // to show: a saved scene keeps the designer's choice either way.
-        .Kept("Weather_preset", Core::CPT_STRING, kWritable, "",
-              [](CActorScene& scene, const std::string& kept) {
-                  const std::string weather = scene.GetDayNightCycle().GetWeatherPreset();
-                  return weather.empty() ? kept : weather;
-              },
-              nullptr);
+    builder.Collection("DayNight_Cycle");
+    // The weather the scene shows: the scene file's choice reaches the day
+    // and night as it loads (its set-up shows it), a later change shows at
+    // once, and a name that is no weather is refused with a Warning.
+    DeclareLinkedRow(
+        builder, "Weather_preset", Core::CPT_STRING,
+        [](CActorScene& scene) { return scene.GetDayNightCycle().GetWeatherPreset(); },
+        [](CActorScene& scene, const std::string& text) { scene.GetDayNightCycle().ChooseWeather(text); });
     DeclareLinkedRow(
         builder, "Current_time", Core::CPT_INT,
         [](CActorScene& scene) { return Core::PropertyText::FromNumber(scene.GetDayNightCycle().GetCurrentTime()); },

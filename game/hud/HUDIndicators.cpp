@@ -3,6 +3,7 @@
 #include "game/CurrentScene.h"
 #include "game/EngineApis.h"
 #include "game/actors/ActorScene.h"
+#include "game/rpg/UnitRpgManager.h"
 #include "game/units/BaseUnit.h"
 
 #include <TorvaneApi/GUI.h>
@@ -102,20 +103,25 @@ void HidePart(TorvaneApi::IGUIWindow* window)
 
 std::string FormatHUDText(const char* format, ...)
 {
+    // The HUD formats its texts every frame: most fit the first buffer, so
+    // one pass does; a longer one is formatted again at its length.
+    char shortText[256];
     va_list arguments;
     va_start(arguments, format);
-    va_list measuring;
-    va_copy(measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, measuring);
-    va_end(measuring);
+    va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(shortText, sizeof(shortText), format, arguments);
+    va_end(arguments);
     std::string text;
-    if (length > 0)
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof(shortText))
+        text.assign(shortText, static_cast<std::size_t>(length));
+    else if (length > 0)
     {
         std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
+        std::vsnprintf(buffer.data(), buffer.size(), format, again);
         text.assign(buffer.data(), static_cast<std::size_t>(length));
     }
-    va_end(arguments);
+    va_end(again);
     return text;
 }
 
@@ -154,7 +160,11 @@ bool CSceneStatusGame::GetPlayerName(std::string& name)
     return true;
 }
 
-float CSceneStatusGame::GetPlayerSerum() { return 0.0f; }
+float CSceneStatusGame::GetPlayerSerum()
+{
+    CBaseUnit* unit = ScenePlayerUnit();
+    return unit != nullptr ? unit->GetRpgRecord().serum : 0.0f;
+}
 
 bool CSceneStatusGame::GetResearchPoints(int& points)
 {

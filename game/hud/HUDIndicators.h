@@ -84,7 +84,7 @@ class CSceneStatusGame : public IHUDStatusGame
 public:
     /// The display name of the scene's player unit.
     bool GetPlayerName(std::string& name) override;
-    /// The game keeps no serum count on its units yet: 0.
+    /// The serum in the player unit's record; 0 without a player unit.
     float GetPlayerSerum() override;
     /// The doctrine choices waiting in the player unit's record.
     bool GetResearchPoints(int& points) override;

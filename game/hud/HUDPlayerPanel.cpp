@@ -11,8 +11,14 @@
 #include "game/modes/GameMode.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/UnitRpgManager.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/states/screens/KeyConfigNames.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/Lantern.h"
+#include "game/units/UnitAmmunition.h"
+#include "game/units/Weapon.h"
+#include "game/units/WeaponKinds.h"
+#include "game/world/DayNightCycleManager.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
@@ -97,6 +103,46 @@ void RaiseStatusBar(TorvaneApi::IGUIWindow* bar, TorvaneApi::IGUIWindow& base, f
 
 CActorScene* PanelScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
+/// The stores of the throwables, in the unit's ammunition.
+constexpr int kGrenadeStore = 6;
+constexpr int kMineStore = 7;
+constexpr int kFlareStore = 8;
+
+/// A throwable the unit carries: equipped while it holds the thrower.
+HUDSupplyView SupplyView(CBaseUnit& unit, bool equipped, int store)
+{
+    HUDSupplyView supply;
+    supply.equipped = equipped;
+    if (const CUnitAmmunition::SStore* rounds = unit.Ammunition.GetStore(store))
+    {
+        supply.count = rounds->count;
+        supply.capacity = rounds->maximum + rounds->bonus;
+    }
+    return supply;
+}
+
+/// The unit's weapon in hand: its rounds loaded and in reserve, picture and badges.
+HUDWeaponView WeaponView(CBaseUnit& unit)
+{
+    HUDWeaponView view;
+    CWeapon* weapon = unit.GetCurrentWeapon();
+    if (weapon == nullptr)
+        return view;
+    view.present = true;
+    view.attackKind = weapon->attackType;
+    view.magazineSize = weapon->magazineCapacity;
+    view.spentRounds = static_cast<std::int16_t>(weapon->magazineCapacity - weapon->ammoCount);
+    std::int32_t total = weapon->ammoCount;
+    if (auto* magazine = dynamic_cast<CMagazineWeapon*>(weapon))
+        if (const CUnitAmmunition::SStore* store = unit.Ammunition.GetStore(magazine->ammoStore))
+            total += store->count;
+    view.ammunition = static_cast<std::int16_t>(std::min<std::int32_t>(total, 32767));
+    if (weapon->rpgTemplate != nullptr)
+        view.inventoryPicture = weapon->rpgTemplate->GetPropertyValue("Inventory_pic");
+    view.rankIcon = CUnitRpgManager::ItemRankIcon(weapon->rank);
+    return view;
+}
+
 }
 
 // --- the scene's side -----------------------------------------------------------
@@ -133,6 +179,20 @@ bool CScenePlayerGame::GetPlayerView(HUDPlayerView& view)
     else
         // Without the attribute the unit is never over-encumbered.
         view.maximumEncumbrance = 1.0f;
+    view.level = record.characterLevel;
+    view.experience = record.characterExperience;
+    view.levelExperience = record.previousLevelThreshold;
+    view.nextLevelExperience = record.nextLevelThreshold;
+    view.serum = record.serum;
+    view.weapon = WeaponView(*unit);
+    view.grenades = SupplyView(*unit, unit->GrenadeThrower != nullptr, kGrenadeStore);
+    view.mines = SupplyView(*unit, unit->MinePlanter != nullptr, kMineStore);
+    view.flares = SupplyView(*unit, unit->FlareThrower != nullptr, kFlareStore);
+    if (unit->Lantern != nullptr)
+    {
+        view.hasLantern = true;
+        view.lanternCharge = unit->Lantern->GetBatteryLevel() * kPanelLanternFullCharge;
+    }
     return true;
 }
 
@@ -149,7 +209,11 @@ bool CScenePlayerGame::GetGameMode(std::int32_t& number, int& score)
     return true;
 }
 
-int CScenePlayerGame::GetTimeOfDay() { return 1200; }
+int CScenePlayerGame::GetTimeOfDay()
+{
+    CActorScene* scene = PanelScene();
+    return scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : 1200;
+}
 
 bool CScenePlayerGame::GetTrackedQuestAlias(std::string& alias)
 {

@@ -115,21 +115,23 @@ public:
     virtual std::string GetKeyName(int code) = 0;
 };
 
-/// The current scene, its player unit (name, health, encumbrance, infection,
-/// tiredness) and the game's key bindings; the rest (weapon, supplies,
-/// experience, lantern, quests) reads as none until the game keeps them.
+/// The current scene, its player unit (name, level, experience, serum,
+/// health, encumbrance, infection, tiredness, the weapon in hand, the
+/// throwables, the lantern), its time of day and the game's key bindings;
+/// the inventory's kits and water, the debt experience and the tracked quest
+/// read as none until the game keeps them.
 class CScenePlayerGame : public IHUDPlayerGame
 {
 public:
     /// The scene's player unit is there.
     bool HasPlayerActorUnit() override;
-    /// The player unit's name, health, encumbrance, infection and tiredness.
+    /// The player unit as the panel shows it.
     bool GetPlayerView(HUDPlayerView& view) override;
     /// The game manager's editor flag.
     bool IsEditorMode() override;
     /// The scene's game mode number; score 0.
     bool GetGameMode(std::int32_t& number, int& score) override;
-    /// Noon: the scene keeps its time to itself.
+    /// The scene's day/night clock, hhmm; noon without a scene.
     int GetTimeOfDay() override;
     /// No quest is tracked.
     bool GetTrackedQuestAlias(std::string& alias) override;

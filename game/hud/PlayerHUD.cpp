@@ -82,7 +82,8 @@ TorvaneApi::IGUIProgressBar* CPlayerHUD::GetProgressBar(EHUDWindow window) const
 
 void CPlayerHUD::Update(std::int32_t elapsedMilliseconds)
 {
-    // The pulses work on windows of the built screen only.
+    // The parts work on the windows of a whole screen only: a build the GUI
+    // refused half-way leaves names they fetch missing.
     if (IsBuilt())
     {
         status->UpdatePulses(elapsedMilliseconds);
@@ -92,13 +93,12 @@ void CPlayerHUD::Update(std::int32_t elapsedMilliseconds)
     }
     Subtitles.UpdateSubtitle(elapsedMilliseconds);
     Hints.UpdateHintTimer(elapsedMilliseconds);
-    if (status != nullptr)
+    if (IsBuilt())
     {
         status->UpdateLevelUpImage(elapsedMilliseconds);
         status->UpdatePressAndHold(elapsedMilliseconds);
-    }
-    if (playerPanel != nullptr)
         playerPanel->UpdatePlayerPanel(elapsedMilliseconds);
+    }
     PartyPanel.UpdatePartyAlpha();
 }
 
@@ -107,7 +107,7 @@ void CPlayerHUD::OnSceneUnloaded()
     Hints.ClearHints();
     Messages.ClearMessages();
     Subtitles.ClearSubtitles();
-    if (status != nullptr)
+    if (IsBuilt())
         status->OnSceneUnloaded();
 }
 

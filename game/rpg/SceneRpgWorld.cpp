@@ -163,9 +163,7 @@ void CSceneRpgWorld::ShowTargetInfo(const std::string& name, const std::string& 
 
 void CSceneRpgWorld::SetMinimapKindVisible(int kind, bool visible)
 {
-    // The world map keeps markers of its own beside the minimap's.
-    GameMaps().Minimap.SetKindVisible(kind, visible);
-    GameMaps().WorldMap.SetKindVisible(kind, visible);
+    GameMaps().OnBothMaps([=](CGameMinimap& map) { map.SetKindVisible(kind, visible); });
 }
 
 }

@@ -292,6 +292,21 @@ void CDayNightCycleManager::ApplyWeather()
     weather.Apply(currentWeather, season);
 }
 
+bool CDayNightCycleManager::ChooseWeather(const std::string& name)
+{
+    if (!name.empty() && !CWeather::IsKnown(name))
+    {
+        LogLine("The scene's weather \"" + name + "\" is none of " + CWeather::KnownNames() +
+                    ": the weather stays \"" + currentWeather + "\"",
+                Core::LMT_WARNING);
+        return false;
+    }
+    currentWeather = name;
+    if (running)
+        ApplyWeather();
+    return true;
+}
+
 void CDayNightCycleManager::ApplyWeatherMaterials(const std::string& name) { weather.ApplyMaterials(name); }
 
 void CDayNightCycleManager::OnEnterBuilding()
@@ -526,6 +541,12 @@ void CDayNightCycleManager::Update(int elapsedMilliseconds)
     while (newTime > kMidnight)
         newTime -= kMidnight;
     currentTime = static_cast<std::int16_t>(newTime);
+    if (newTime / 100 != oldTime / 100)
+    {
+        char line[64];
+        std::snprintf(line, sizeof(line), "The time of day is %02d:%02d", newTime / 100, newTime % 100);
+        LogLine(line, Core::LMT_INFO);
+    }
     ApplyLightsOfTime();
     if (tintThrottle.done)
     {
@@ -626,6 +647,7 @@ void CDayNightCycleManager::Initialize(TorvaneApi::ILight* theSun, int time, flo
     if (scene != nullptr)
         if (CLoadSaveManager* saves = scene->GetSaveManager())
             saves->RegisterObject(this);
+    running = true;
     sun = theSun;
     timeFactor = factor;
     currentTime = static_cast<std::int16_t>(time);
@@ -663,6 +685,7 @@ void CDayNightCycleManager::Release()
     }
     callbacks.clear();
     sun = nullptr;
+    running = false;
     currentPreset = nullptr;
     if (CLoadSaveManager* saves = GetOwner())
         saves->UnregisterObject(this);
@@ -716,7 +739,14 @@ bool CDayNightCycleManager::Serialize(bool load)
                 text = CWeather::PickRandomWeather(season, text);
             SelectPreset(text);
             if (scene != nullptr)
+            {
+                // The preset's weather row reaches the weather as the scene
+                // copies it; it shows once, below, with the loaded weather.
+                const bool wasRunning = running;
+                running = false;
                 scene->SetDayNightPreset(text);
+                running = wasRunning;
+            }
             if (currentPreset != nullptr)
                 currentWeather =
                     currentPreset->GetPropertyValue("Weather_preset", currentPreset->GetCollection("DayNight_Cycle"));

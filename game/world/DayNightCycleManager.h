@@ -175,6 +175,13 @@ public:
     void SetWeatherPreset(const std::string& name);
     /// A copy of the current weather's name ("" before any).
     std::string GetWeatherPreset() const { return currentWeather; }
+    /// The weather the scene chose (its "Weather_preset"): a weather the
+    /// look knows (CWeather::IsKnown), or "" for none, becomes the current
+    /// weather, its season and preset untouched; while the cycle runs
+    /// (between Initialize and Release) it shows at once, before that the
+    /// scene's set-up shows it. Any other name keeps the current weather,
+    /// with a Warning line, and gives false.
+    bool ChooseWeather(const std::string& name);
     /// Shows the current weather's look: particles, wet and snowy materials,
     /// the season's music, bloom and the lightning of the rain weathers.
     void ApplyWeather();
@@ -231,7 +238,9 @@ public:
     const std::vector<Core::ICallback*>& GetCallbacks() const { return callbacks; }
     /// One frame: the lightning, the sun's turn, and the clock; a frame that
     /// completes a game minute moves the time, tells the listeners, and sets
-    /// the sun's way, shadows, colours and the ambient light.
+    /// the sun's way, shadows, colours and the ambient light. A frame that
+    /// moves the clock into another hour writes the time to the game log
+    /// (an Info line), so the day can be followed there.
     void Update(int elapsedMilliseconds);
     /// Puts the sun and the ambient light to the time of day at once (with a sun only).
     void ApplyTimeOfDay();
@@ -312,6 +321,8 @@ private:
     bool weatherLookShown = true;
     std::string weatherAmbience;
     TorvaneApi::ILight* sun = nullptr;
+    /// Between Initialize and Release: a chosen weather shows at once.
+    bool running = false;
     int weatherApplications = 0;
     std::vector<Core::ICallback*> callbacks;
     std::vector<std::unique_ptr<Core::CPropertiesCollection>> presets;

@@ -98,4 +98,10 @@ void CGameMaps::HideMinimap()
     Step("hide the minimap", [&] { Minimap.Hide(); });
 }
 
+void CGameMaps::OnBothMaps(const std::function<void(CGameMinimap&)>& step)
+{
+    step(Minimap);
+    step(WorldMap);
+}
+
 }

@@ -56,6 +56,9 @@ public:
     void ShowMinimap();
     /// The minimap goes while a menu covers the game.
     void HideMinimap();
+    /// Runs a marker step on the minimap and on the world map, which keep
+    /// their markers apart.
+    void OnBothMaps(const std::function<void(CGameMinimap&)>& step);
 
 private:
     /// Runs one step, logging the refusal it may end in.

@@ -180,10 +180,9 @@ void CGraphicsWeatherStage::SetBloomBlurWeight(float weight)
     }
 }
 
-void CGraphicsWeatherStage::PlaySeason(const std::string&)
-{
-    WriteGameLogOnce("The season's music does not play: the scene has no music manager", Core::LMT_INFO);
-}
+// The season's sound is the scene's background loop; without a sound
+// module the music manager skips it and says so once.
+void CGraphicsWeatherStage::PlaySeason(const std::string& season) { scene.GetMusicManager().SetBackgroundSound(season); }
 
 void CGraphicsWeatherStage::CreateLightning()
 {

@@ -44,7 +44,7 @@ public:
     void SetWetLook(const std::string& specularAlpha, const std::string& shininess) override;
     void SetSnowLook(bool snowing) override;
     void SetBloomBlurWeight(float weight) override;
-    /// Noted once: the scene has no music manager to start the season's sound.
+    /// The season's name becomes the background sound of the scene's music.
     void PlaySeason(const std::string& season) override;
     void CreateLightning() override;
     void RemoveLightning() override;

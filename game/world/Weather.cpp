@@ -57,6 +57,13 @@ bool CWeather::IsRain(const std::string& weather)
     return weather == kHeavyRain || weather == kAfterRain || weather == kBeforeRain;
 }
 
+bool CWeather::IsKnown(const std::string& weather)
+{
+    return weather == kClearAutumn || weather == kHeavySnow || weather == kSewer || IsRain(weather);
+}
+
+const char* CWeather::KnownNames() { return "HeavyRain, ClearAutumn, BeforeRain, AfterRain, HeavySnow and Sewer"; }
+
 CWeather::ELightningState CWeather::GetLightningState() { return gLightningState; }
 
 void CWeather::ResetLightningState() { gLightningState = kLightningWaiting; }

@@ -69,6 +69,11 @@ public:
     static std::string PickRandomWeather(const std::string& season, const std::string& given);
     /// Whether `weather` is one of the three rain weathers.
     static bool IsRain(const std::string& weather);
+    /// Whether `weather` names a weather this look knows: "HeavyRain",
+    /// "ClearAutumn", "BeforeRain", "AfterRain", "HeavySnow" or "Sewer".
+    static bool IsKnown(const std::string& weather);
+    /// The weathers IsKnown takes, as a list for messages.
+    static const char* KnownNames();
 
     /// Where the program's lightning stands.
     static ELightningState GetLightningState();

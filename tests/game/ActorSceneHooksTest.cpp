@@ -106,9 +106,8 @@ TEST_F(ActorSceneHooksTest, DayNightPropertiesChangeTheDayAndNightAtOnceAndReadB
          [](const CDayNightCycleManager& m) { return m.GetAmbientColour(1) == CColourValue(0.0f, 1.0f, 0.0f, 1.0f); }},
         {"DiffuseLightPower_18_00", "0.75", "0.750000",
          [](const CDayNightCycleManager& m) { return m.GetDiffuseLightPower(6) == 0.75f; }},
-        // The scene's own choice; the weather itself is the day and night's to apply.
         {"Weather_preset", "HeavyRain", "HeavyRain",
-         [](const CDayNightCycleManager& m) { return m.GetWeatherPreset().empty(); }}};
+         [](const CDayNightCycleManager& m) { return m.GetWeatherPreset() == "HeavyRain"; }}};
     for (const SCase& each : cases)
     {
         SCOPED_TRACE(std::string(each.name) + " = " + each.value);
@@ -119,6 +118,45 @@ TEST_F(ActorSceneHooksTest, DayNightPropertiesChangeTheDayAndNightAtOnceAndReadB
     // Once the day and night has a weather, the scene shows that one.
     Cycle().SetWeatherPreset("Sewer");
     EXPECT_EQ("Sewer", scene.GetPropertyValue("Weather_preset", DayNight()));
+}
+
+TEST_F(ActorSceneHooksTest, TheWeatherRowTakesAKnownWeatherShownOnceTheCycleRunsAndRefusesAnyOtherWithAWarning)
+{
+    struct SCase
+    {
+        const char* value;
+        bool running;          ///< between the cycle's Initialize and Release
+        const char* weather;   ///< the day and night's afterwards
+        int shown;             ///< weather applications the change made
+        bool refused;          ///< with a Warning naming the value
+    };
+    const SCase cases[] = {
+        // The scene file's choice waits for the set-up to show it.
+        {"HeavyRain", false, "HeavyRain", 0, false},
+        {"Foggy", false, "HeavyRain", 0, true},
+        {"HeavySnow", true, "HeavySnow", 1, false},
+        {"Sewer", true, "Sewer", 1, false},
+        // Names are whole and case-sensitive.
+        {"heavysnow", true, "Sewer", 0, true},
+        {"", true, "", 1, false},
+        {"ClearAutumn", false, "ClearAutumn", 0, false},
+    };
+    for (const SCase& each : cases)
+    {
+        SCOPED_TRACE(std::string("\"") + each.value + (each.running ? "\" while running" : "\" before"));
+        if (each.running)
+            Cycle().Initialize(nullptr, 1200, 12.0f, true);
+        const int before = Cycle().GetWeatherApplications();
+        const int warnings = LogLines(Core::LMT_WARNING, std::string("\"") + each.value + "\"");
+        scene.SetPropertyValue("Weather_preset", each.value, DayNight());
+        EXPECT_EQ(each.weather, Cycle().GetWeatherPreset());
+        EXPECT_EQ(each.weather, scene.GetPropertyValue("Weather_preset", DayNight()));
+        EXPECT_EQ(each.shown, Cycle().GetWeatherApplications() - before);
+        EXPECT_EQ(each.refused ? 1 : 0, LogLines(Core::LMT_WARNING, std::string("\"") + each.value + "\"") - warnings);
+        EXPECT_EQ("autumn", Cycle().GetSeason()) << "the scene's weather leaves the season as it is";
+        Cycle().Release();
+    }
+    EXPECT_EQ(1, LogLines(Core::LMT_WARNING, "the weather stays \"HeavyRain\""));
 }
 
 TEST_F(ActorSceneHooksTest, ADirectionAxisKeepsTheOtherTwoByNameAndByIndex)

@@ -597,6 +597,16 @@ const std::vector<SPopulateCase>& PopulateCases()
              EXPECT_EQ("", rig.profiles.profiles.GetCurrent().continueLocation);
              EXPECT_TRUE(std::filesystem::exists(rig.profiles.profiles.GetProfilesPath()));
          }},
+        {"the scene file's weather reaches the day and night and shows once, at the set-up",
+         [](CPopulateRig&, CRecordedScene& scene) {
+             Mode(scene, "Story");
+             scene.SetPropertyValue("Weather_preset", "HeavySnow", scene.GetCollection("DayNight_Cycle"));
+             EXPECT_EQ(0, scene.GetDayNightCycle().GetWeatherApplications());
+         },
+         [](CPopulateRig&, CRecordedScene& scene) {
+             EXPECT_EQ("HeavySnow", scene.GetDayNightCycle().GetWeatherPreset());
+             EXPECT_EQ(1, scene.GetDayNightCycle().GetWeatherApplications());
+         }},
         {"an empty grass layer and one of too few fields add nothing",
          [](CPopulateRig&, CRecordedScene& scene) {
              scene.AddProperty("Grass_details_1")->SetValue("Grass1#Ground#1#2#3");

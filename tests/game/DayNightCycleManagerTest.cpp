@@ -20,6 +20,7 @@
 #include "tests/game/GameGraphicsFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/BuildTree.h"
+#include "tests/support/SoundDouble.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/StubGraphicsInterface.h"
 #include "tests/support/graphics/ResourceStubs.h"
@@ -39,6 +40,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <map>
@@ -253,7 +255,14 @@ class DayNightFakeScene : public Ashgrave::IDayNightScene
 public:
     Ashgrave::CLoadSaveManager* GetSaveManager() override { return saves; }
     int GetGameModeNumber() override { return mode; }
-    void SetDayNightPreset(const std::string& name) override { presetsSet.push_back(name); }
+    void SetDayNightPreset(const std::string& name) override
+    {
+        presetsSet.push_back(name);
+        // As the scene actor does: the preset's rows set the scene's, its weather row among them.
+        const Core::CPropertiesCollection* preset = copiesInto != nullptr ? copiesInto->FindPreset(name) : nullptr;
+        if (preset != nullptr && preset->GetProperty("Weather_preset") != nullptr)
+            copiesInto->ChooseWeather(preset->GetProperty("Weather_preset")->GetValue());
+    }
     CColourValue GetAmbientLight(bool& known) override
     {
         known = true;
@@ -269,6 +278,8 @@ public:
     Ashgrave::CLoadSaveManager* saves = nullptr;
     int mode = 0;
     std::vector<std::string> presetsSet;
+    /// The day and night the chosen presets' weather rows reach; null: none.
+    CDayNightCycleManager* copiesInto = nullptr;
     CColourValue ambient{0.1f, 0.2f, 0.3f, 1.0f};
     int ambientSets = 0;
     DayNightRecordingStage stage;
@@ -304,21 +315,26 @@ TEST(DayNightCycleManagerTest, TheClockTurnsWholeMinutesAndTellsEachTurningPoint
         std::int16_t after;
         std::vector<std::string> heard;
         int newDays;
+        const char* logged;   ///< the game log's line of a new hour; null for none
     };
     const SCase cases[] = {
-        {1159, 1, 1200, {"Pre 3", "Post 3"}, 0},
-        {2359, 1, 2400, {"Pre 4", "Post 4"}, 1},   // 24:00 itself stays ...
-        {2400, 1, 1, {}, 0},                       // ... until 00:01; never 00:00
-        {2350, 20, 10, {"Pre 4", "Post 4"}, 1},
-        {559, 1, 600, {"Pre 1", "Post 1"}, 0},
-        {2059, 1, 2100, {"Pre 2", "Post 2"}, 0},
-        {1045, 30, 1115, {}, 0},
+        {1159, 1, 1200, {"Pre 3", "Post 3"}, 0, "The time of day is 12:00"},
+        {2359, 1, 2400, {"Pre 4", "Post 4"}, 1, "The time of day is 24:00"},   // 24:00 itself stays ...
+        {2400, 1, 1, {}, 0, "The time of day is 00:01"},                       // ... until 00:01; never 00:00
+        {2350, 20, 10, {"Pre 4", "Post 4"}, 1, "The time of day is 00:10"},
+        {559, 1, 600, {"Pre 1", "Post 1"}, 0, "The time of day is 06:00"},
+        {2059, 1, 2100, {"Pre 2", "Post 2"}, 0, "The time of day is 21:00"},
+        {1045, 30, 1115, {}, 0, "The time of day is 11:15"},
+        {1210, 49, 1259, {}, 0, nullptr},
         // Nineteen hours at once: each turning point passed, noon and midnight first.
-        {500, 19 * 60, 2400, {"Pre 3", "Post 3", "Pre 4", "Post 4", "Pre 1", "Post 1", "Pre 2", "Post 2"}, 1},
+        {500, 19 * 60, 2400, {"Pre 3", "Post 3", "Pre 4", "Post 4", "Pre 1", "Post 1", "Pre 2", "Post 2"}, 1,
+         "The time of day is 24:00"},
     };
     for (const SCase& one : cases)
     {
         SCOPED_TRACE(std::to_string(one.start) + " + " + std::to_string(one.minutes));
+        TestSupport::CMemoryLog log;
+        GameFaceFakes::CHandedLog handedLog{&log};
         CDayNightCycleManager cycle;
         DayNightRecordingListener first;
         DayNightRecordingListener second;
@@ -330,6 +346,11 @@ TEST(DayNightCycleManagerTest, TheClockTurnsWholeMinutesAndTellsEachTurningPoint
         EXPECT_EQ(one.heard, first.heard);
         EXPECT_EQ(one.heard, second.heard);
         EXPECT_EQ(one.newDays, cycle.GetDayCount()) << "the day counts without listeners too";
+        // One Info line for an update that reaches another hour, however many it passes.
+        std::vector<TestSupport::CMemoryLog::Line> lines;
+        if (one.logged != nullptr)
+            lines.emplace_back(one.logged + std::string("\n"), Core::LMT_INFO);
+        EXPECT_EQ(lines, log.Lines());
     }
 }
 
@@ -1028,7 +1049,10 @@ TEST_F(DayNightSaveTest, ARecordRestoresSeasonWeatherTimeAndTheEnemiesChances)
     cycle.SetScene(&scene);
     cycle.Initialize(nullptr, 300, 12.0f, true);
     scene.stage.calls.clear();
+    scene.copiesInto = &cycle;
+    const int shownBefore = cycle.GetWeatherApplications();
     ASSERT_TRUE(saves.SerializeFile(file, true));
+    EXPECT_EQ(1, cycle.GetWeatherApplications() - shownBefore) << "the loaded weather shows once";
     EXPECT_EQ("winter", cycle.GetSeason());
     EXPECT_EQ("HeavySnow", cycle.GetWeatherPreset());
     EXPECT_EQ(cycle.FindPreset("HeavySnow"), cycle.GetCurrentPreset());
@@ -1310,6 +1334,72 @@ TEST(DayNightCycleManagerTest, OnTheGraphicsTheWeatherReachesOnlyThePassesSystem
     stage.ForgetWeatherParticles();
     stage.SetWeatherEmitters(false);
     EXPECT_TRUE(graphics.snow.emitters[0].enabled);
+}
+
+/// The sound module's calls that make or take a stream.
+std::vector<std::string> StreamCalls(const TestSupport::CSoundInterfaceDouble& sound)
+{
+    std::vector<std::string> found;
+    for (const std::string& call : sound.GetCalls())
+        if (call.find("SoundStream") != std::string::npos)
+            found.push_back(call);
+    return found;
+}
+
+TEST(DayNightCycleManagerTest, ShowingTheWeatherMakesTheSeasonTheBackgroundSoundOfTheScenesMusic)
+{
+    // No graphics: only the sound is looked at.
+    TestSupport::CSoundInterfaceDouble sound;
+    GameFaceFakes::CHandedApis apis;
+    apis.sound = &sound;
+    DayNightStageScene scene;
+    CDayNightCycleManager& cycle = scene.GetDayNightCycle();
+    struct SCase
+    {
+        const char* step;
+        std::function<void()> act;
+        std::vector<std::string> streamCalls;
+        const char* background;   ///< the background stream's name afterwards; null for none
+    };
+    const SCase cases[] = {
+        // A season alone is not shown: it waits for the weather.
+        {"a new season", [&] { cycle.SetSeason("winter", true); }, {}, nullptr},
+        {"the weather shown", [&] { cycle.ApplyWeather(); },
+         {"SoundModule:SoundStreamAdd('winter', 'winter', false, 0)"}, "winter"},
+        {"a weather of another season",
+         [&] {
+             cycle.SetWeatherPreset("HeavyRain");
+             cycle.ApplyWeather();
+         },
+         {"SoundModule:SoundStreamRemove(winter)", "SoundModule:SoundStreamAdd('autumn', 'autumn', false, 0)"},
+         "autumn"},
+        // The scene's chosen weather shows at once while the cycle runs.
+        {"the scene's weather row",
+         [&] {
+             cycle.Initialize(nullptr, 1200, 12.0f, true);
+             scene.SetPropertyValue("Weather_preset", "ClearAutumn", scene.GetCollection("DayNight_Cycle"));
+         },
+         {"SoundModule:SoundStreamRemove(autumn)", "SoundModule:SoundStreamAdd('autumn', 'autumn', false, 0)"},
+         "autumn"},
+        // No season keeps the sound that plays.
+        {"no season",
+         [&] {
+             cycle.SetSeason("", false);
+             cycle.ApplyWeather();
+         },
+         {}, "autumn"},
+    };
+    for (const SCase& one : cases)
+    {
+        SCOPED_TRACE(one.step);
+        sound.ClearCalls();
+        one.act();
+        EXPECT_EQ(one.streamCalls, StreamCalls(sound));
+        TorvaneApi::ISoundStream* background = scene.GetMusicManager().GetBackgroundStream();
+        EXPECT_EQ(one.background != nullptr ? one.background : "<none>",
+                  background != nullptr ? std::string(background->GetName()) : "<none>");
+    }
+    cycle.Release();
 }
 
 }

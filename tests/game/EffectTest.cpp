@@ -19,6 +19,7 @@
 #include "game/effects/RagdollEffect.h"
 #include "game/units/BaseUnit.h"
 #include "tests/game/GameFaceFakes.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,10 @@ TEST_F(EffectSceneTest, AFollowUpWithNoFreeEffectStartsNothing)
 TEST(EffectSceneProfileTest, ThePopulatedScenesPoolTakesTheProfilesCounts)
 {
     const std::pair<const char*, int> rows[] = {{"Lowest", 0}, {"Low", 1}, {"Medium", 3}, {"Sample", 5}, {"", 5}};
+    // The population saves the player's settings under the project: a
+    // scratch one, never the folder the test runs in.
+    TestSupport::CScratchFolder project;
+    GameFaceFakes::CHandedPlace place(project.path + "/Game");
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.first);

@@ -12,6 +12,8 @@
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/UnitRpgManager.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/Weapon.h"
+#include "game/units/WeaponKinds.h"
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/GameShellFakes.h"
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -754,6 +757,32 @@ TEST(HUDSceneSourcesTest, ThePanelAndTheIndicatorsReadTheCurrentScenesPlayerUnit
     EXPECT_EQ("Mara", view.name);
     EXPECT_FLOAT_EQ(health->current, view.health);
     EXPECT_FALSE(view.weapon.present);
+
+    // A rifle with 25 of its 30 rounds loaded and 75 in the store it loads
+    // from: 100 cartridges in all, 5 spent; the record's level and serum,
+    // the throwables' store and the scene's clock.
+    auto rifle = std::make_unique<Ashgrave::CMagazineWeapon>(2, 4, 1, 30, 0);
+    rifle->attackType = 2;
+    rifle->ammoCount = 25;
+    hero.CurrentWeapon = std::move(rifle);
+    hero.Ammunition.GetStore(1)->count = 75;
+    hero.Ammunition.GetStore(6)->count = 3;
+    hero.GetRpgRecord().characterLevel = 4;
+    hero.GetRpgRecord().serum = 12.5f;
+    scene.GetDayNightCycle().SetCurrentTime(905);
+    ASSERT_TRUE(panel.GetPlayerView(view));
+    EXPECT_TRUE(view.weapon.present);
+    EXPECT_EQ(2, view.weapon.attackKind);
+    EXPECT_EQ(100, view.weapon.ammunition);
+    EXPECT_EQ(30, view.weapon.magazineSize);
+    EXPECT_EQ(5, view.weapon.spentRounds);
+    EXPECT_EQ(4, view.level);
+    EXPECT_FLOAT_EQ(12.5f, view.serum);
+    EXPECT_FLOAT_EQ(12.5f, status.GetPlayerSerum());
+    EXPECT_FALSE(view.grenades.equipped) << "no thrower in hand";
+    EXPECT_EQ(3, view.grenades.count);
+    EXPECT_EQ(905, panel.GetTimeOfDay());
+    hero.CurrentWeapon.reset();
     scene.SetHumanPlayer(nullptr);
 }
 

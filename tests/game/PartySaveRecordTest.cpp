@@ -1,7 +1,9 @@
 // The party save record: a small party byte for byte against a committed
 // file and back, the fields older records hold, loads of records cut short
 // or holding impossible counts that leave the party as it was, and window
-// positions that keep the record in step whichever windows exist.
+// positions that keep the record in step whichever windows exist; and the
+// main character's save, which carries the HUD's subtitles and hints from
+// one game's HUD into the next.
 
 #include "game/units/party/CharacterRecord.h"
 #include "game/units/party/PartySaveRecord.h"
@@ -9,7 +11,9 @@
 #include "game/rpg/Doctrine.h"
 #include "game/save/LoadSaveManager.h"
 #include "game/units/Lantern.h"
+#include "game/units/party/MainCharacterUnit.h"
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/PlayerHUDFixture.h"
 #include "tests/game/RpgFakes.h"
 #include "tests/game/RpgUnitFixture.h"
 #include "tests/game/ScreenGuiFakes.h"
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -646,6 +651,56 @@ TEST_F(PartySaveRecordTest, ASlotOrWindowPositionNoUnitCanTakeLeavesTheOneItHad)
         EXPECT_EQ(row.offset == slot ? 1 : 2, party.slot);
         EXPECT_EQ(row.offset == slot ? 0.125f : 0.5f, gui.Window("InventoryWindow").x);
     }
+}
+
+/// The main character's own chunk, as its save side writes it.
+class CMainCharacterChunk : public CSerializableInterface
+{
+public:
+    explicit CMainCharacterChunk(CMainCharacterUnit& theUnit) : unit(theUnit) {}
+    bool Serialize(bool load) override { return unit.SerializeParty(*this, load); }
+
+    CMainCharacterUnit& unit;
+};
+
+TEST_F(PartySaveRecordTest, TheMainCharactersSaveCarriesTheHUDsSubtitlesAndHintsIntoTheNextGamesHUD)
+{
+    CMainCharacterUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
+    const std::string path = folder + "/hero.sav";
+    {
+        PlayerHUDFixture::CHUDGui screen(1280.0f, 1024.0f);
+        screen.Build();
+        PlayerHUDFixture::CHandedHUD handed(screen.hud);
+        screen.hud.Subtitles.AddSubtitle(SHUDSubtitleLine{"Keep the lamps lit.", 4.0f, "MaraLamps", "Mara"});
+        screen.hud.Subtitles.AddSubtitle(SHUDSubtitleLine{"Over here!", 0.0f, "MaraCall", ""});
+        screen.hud.Hints.AddHint(SHUDNewHint{"Lanterns", "Press F to light your lantern.", 0.0f, false});
+        CGameSaveManager manager;
+        CMainCharacterChunk chunk(hero);
+        manager.RegisterObject(&chunk);
+        ASSERT_TRUE(manager.SerializeFile(path, false));
+    }
+    PlayerHUDFixture::CHUDGui next(1280.0f, 1024.0f);
+    next.Build();
+    PlayerHUDFixture::CHandedHUD handed(next.hud);
+    CGameSaveManager manager;
+    CMainCharacterChunk chunk(hero);
+    manager.RegisterObject(&chunk);
+    ASSERT_TRUE(manager.SerializeFile(path, true)) << log.Text();
+
+    const std::deque<HUDSubtitle>& queue = next.hud.Subtitles.GetSubtitleQueue();
+    ASSERT_EQ(2u, queue.size());
+    EXPECT_EQ("MaraLamps", queue[0].key);
+    EXPECT_EQ("Keep the lamps lit.", queue[0].text);
+    EXPECT_EQ("Mara", queue[0].icon);
+    EXPECT_FLOAT_EQ(4.0f, queue[0].displayTime);
+    EXPECT_EQ("Over here!", queue[1].text);
+    ASSERT_EQ(1u, next.hud.Hints.GetHints().size());
+    EXPECT_EQ("Lanterns", next.hud.Hints.GetHints()[0].title);
+    EXPECT_EQ("Press F to light your lantern.", next.hud.Hints.GetHints()[0].text);
+    // The load left the target panel, the progress panel and the doctrine slots empty.
+    EXPECT_FALSE(next.gui.Record("Monster_StaticImage").visible);
+    for (const HUDDoctrineSlot& slot : next.hud.GetStatus()->GetDoctrineIconSlots())
+        EXPECT_FALSE(slot.inUse);
 }
 
 }

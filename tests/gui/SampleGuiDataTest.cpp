@@ -36,7 +36,10 @@ const char* const kGameFonts[] = {
 /// The images the game names ("set:X image:Y" in its code), as CEGUI names them.
 const char* const kGameImages[] = {"Dedaro_Title/Background", "Dedaro_PlayerHUD/MouseArror",
                                    "Dedaro_PlayerHUD/DedaroCommonAvatar", "Dedaro_PlayerHUD/Teammate1Avatar",
-                                   "Dedaro_Windows_Map/Background", "Dedaro_Inventory/Doctrine"};
+                                   "Dedaro_Windows_Map/Background", "Dedaro_Inventory/Doctrine",
+                                   // the HUD's, one of the looks' pictures and the clear image
+                                   // the game adds to TaharezLook's set over that set's texture
+                                   "hud_main/InfectedIcon", "Dedaro_Looks/Panel", "TaharezLook/Empty"};
 
 /// The game's looks by the window type the game gives each of them to.
 struct CLookUse
@@ -62,7 +65,9 @@ const CLookUse kLookUses[] = {
       "Dedaro/PlayWindow/PrologueNew", "Dedaro/PlayWindow/SurvivalContinue", "Dedaro/PlayWindow/SurvivalNew",
       "Dedaro/ProfilesSheet/CancelButton", "Dedaro/ProfilesSheet/DeleteButton", "Dedaro/ProfilesSheet/LoadButton",
       "Dedaro/ProfilesSheet/NewButton", "Dedaro/ProfilesSheet/NoButton", "Dedaro/ProfilesSheet/OkButton",
-      "Dedaro/ProfilesSheet/YesButton", "Dedaro/QuestWindow/SwitchQuestCheck"}},
+      "Dedaro/ProfilesSheet/YesButton", "Dedaro/QuestWindow/SwitchQuestCheck", "Dedaro/CharacterSheet/HintsLeft",
+      "Dedaro/CharacterSheet/HintsRight", "Dedaro/CharacterSheet/HintsOpen", "Dedaro/CharacterSheet/TogglePlay",
+      "Dedaro/InventoryWindow/FastBuy"}},
     {"TaharezLook/FrameWindow",
      {"Dedaro/CharacterSheet/FrameWindow", "Dedaro/CharacterSheet/QuestWindow", "Dedaro/Dedaro_Windows/ReadLetter",
       "Dedaro/DefendTheAreaSheet/BestScoreWindow", "Dedaro/InventorySheet/FrameWindow",
@@ -70,7 +75,12 @@ const CLookUse kLookUses[] = {
       "Dedaro/NPCChatSheet/FrameWindow", "Dedaro/OptionsSheet/FrameWindow", "Dedaro/PlaySheet/FrameWindow",
       "Dedaro/ProfilesSheet/CreateWindow", "Dedaro/ProfilesSheet/DeleteWindow", "Dedaro/ProfilesSheet/ExistWindow",
       "Dedaro/ProfilesSheet/FrameWindow", "Dedaro/QuestAchievementsSheet/FrameWindow",
-      "Dedaro/QuestRewardSheet/FrameWindow"}},
+      "Dedaro/QuestRewardSheet/FrameWindow", "Dedaro/Panel", "Dedaro/Ring", "Dedaro/MainHud/LeftBottom",
+      "Dedaro/MainHud/RightBottom", "Dedaro/MainHud/TopCenter", "Dedaro/CharacterSheet/HintWindow",
+      "Dedaro/WorldMap/FrameWindow"}},
+    {"TaharezLook/ProgressBar",
+     {"Dedaro/PlayerHUD/HealthProgressBar", "Dedaro/PlayerHUD/StaminaProgressBar",
+      "Dedaro/PlayerHUD/ExperienceProgressBar", "Dedaro/CharacterSheet/ScavangeProgressBar"}},
     {"TaharezLook/Listbox", {"Dedaro/ClearListbox"}},
     {"TaharezLook/MultiLineEditbox", {"Dedaro/ClearMultiLineEditbox"}},
     {"TaharezLook/Editbox", {"Dedaro/Editbox"}},

@@ -9,6 +9,7 @@
 #include "game/EngineApis.h"
 #include "game/actors/ActorScene.h"
 #include "game/effects/Effect.h"
+#include "game/hud/PlayerHUD.h"
 #include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/rpg/GameEvent.h"
@@ -19,6 +20,7 @@
 #include "game/units/UnitGraphicsHold.h"
 #include "game/units/Weapon.h"
 #include "game/units/WeaponKinds.h"
+#include "game/world/GameMaps.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -246,7 +248,10 @@ void CMainCharacterUnit::ApplyGameModeStart()
     }
     if (mode == kDefendAreaMode || mode == kSurvivalMode)
         DisplayName = GameProfiles().GetProfileName();
-    NoteAbsent("the HUD");
+    WithPlayerHUD([](CPlayerHUD& hud) {
+        if (CHUDStatusIndicators* status = hud.GetStatus())
+            status->SetPlayerName();
+    });
     if (CActorScene* scene = EquipmentScene())
     {
         std::vector<const char*> pickups = {"Health pack", "Stamina Refresh"};
@@ -257,7 +262,15 @@ void CMainCharacterUnit::ApplyGameModeStart()
                 scene->CollectPickup(this, pickup, 1);
     }
     RpgRecord.RefreshLevelDisplay();
-    // The HUD's weapon panel and the minimap come with the HUD.
+    WithPlayerHUD([](CPlayerHUD& hud) {
+        if (CHUDPlayerPanel* panel = hud.GetPlayerPanel())
+            panel->RefreshWeaponPanel();
+    });
+    // The fog opens around where the main character comes in, once the
+    // scene knows its walkable ground.
+    CActorScene* scene = EquipmentScene();
+    if (scene != nullptr && scene->GetScenePathGrid().HasGrid())
+        GameMaps().Minimap.RevealArea(GetPosition().x, GetPosition().z);
 }
 
 // --- the warnings --------------------------------------------------------------------------------

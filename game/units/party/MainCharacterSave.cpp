@@ -11,6 +11,7 @@
 #include "game/ai/AIPlanner.h"
 #include "game/ai/AITeammateCommands.h"
 #include "game/ai/PathFindingDataSource.h"
+#include "game/hud/PlayerHUD.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGAlliesTemplate.h"
 #include "game/save/LoadSaveManager.h"
@@ -18,6 +19,7 @@
 #include "game/units/Lantern.h"
 #include "game/units/party/PartyItems.h"
 #include "game/units/party/PartySaveRecord.h"
+#include "game/world/GameMaps.h"
 
 #include <cstddef>
 #include <memory>
@@ -107,8 +109,9 @@ public:
     void RejoinParty() override
     {
         unit.PlayerControlled = true;
-        // The map's and the HUD's party markers come with those windows.
-        CBaseUnit::NoteAbsent("the minimap's teammate markers");
+        GameMaps().OnBothMaps([this](CGameMinimap& map) { map.AddTeammateMarker(&unit); });
+        if (!HUDPartyPanel().HasPartyMember(&unit))
+            HUDPartyPanel().AddPartyMember(&unit);
         if (unit.Planner)
             unit.Planner->SetCommand(std::make_unique<CAITeammateCommandRegroup>());
         CActorScene* scene = SaveScene();
@@ -194,6 +197,59 @@ public:
         return teammate != nullptr ? Keep(*teammate) : nullptr;
     }
     bool IsSurvivalGame() override { return TeammateSceneGameMode() == 9; }
+
+    // --- the HUD's side of the save: its queues, and its panels around a load
+
+    std::vector<SSavedSubtitle> GetSubtitles() override
+    {
+        std::vector<SSavedSubtitle> saved;
+        WithPlayerHUD([&saved](CPlayerHUD& hud) {
+            for (const HUDSubtitle& line : hud.Subtitles.GetSubtitleQueue())
+                saved.push_back(SSavedSubtitle{line.key, line.text, line.icon, line.displayTime});
+        });
+        return saved;
+    }
+    void AddSubtitle(const SSavedSubtitle& subtitle) override
+    {
+        WithPlayerHUD([&subtitle](CPlayerHUD& hud) {
+            hud.Subtitles.AddSubtitle(SHUDSubtitleLine{subtitle.line, subtitle.value, subtitle.speaker, subtitle.sound});
+        });
+    }
+    std::vector<SSavedHint> GetHints() override
+    {
+        std::vector<SSavedHint> saved;
+        WithPlayerHUD([&saved](CPlayerHUD& hud) {
+            for (const HUDHint& hint : hud.Hints.GetHints())
+                saved.push_back(SSavedHint{hint.title, hint.text});
+        });
+        return saved;
+    }
+    void AddHint(const SSavedHint& hint, float value) override
+    {
+        // A loaded hint waits in the list; the window does not open for it.
+        WithPlayerHUD([&](CPlayerHUD& hud) { hud.Hints.AddHint(SHUDNewHint{hint.title, hint.text, value, false}); });
+    }
+    void ResetHudForLoad() override
+    {
+        WithPlayerHUD([](CPlayerHUD& hud) {
+            if (CHUDTargetIndicators* targets = hud.GetTargets())
+                targets->ShowTargetInfo(HUDTargetInfo{});
+            if (CHUDStatusIndicators* status = hud.GetStatus())
+            {
+                status->ShowProgress(HUDProgress{});
+                // The saved doctrines are shown afresh as the load applies them.
+                status->ResetDoctrineIcons();
+            }
+        });
+    }
+    void RefreshHudAfterLoad() override
+    {
+        WithPlayerHUD([](CPlayerHUD& hud) {
+            hud.PartyPanel.UpdatePartyAlpha();
+            if (CHUDStatusIndicators* status = hud.GetStatus())
+                status->ClearTexts();
+        });
+    }
 
 private:
     /// A subject for the teammate, kept as long as this subject.

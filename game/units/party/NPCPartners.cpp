@@ -7,6 +7,8 @@
 #include "game/CurrentScene.h"
 #include "game/actors/ActorScene.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/party/NPCUnit.h"
+#include "game/world/GameMaps.h"
 
 namespace Ashgrave
 {
@@ -14,7 +16,8 @@ namespace Ashgrave
 namespace
 {
 
-/// The game's partners: the scene's clock; the others are not in the game yet.
+/// The game's partners: the scene's clock and the maps' markers; the others
+/// are not in the game yet.
 class CGameNPCPartners : public INPCPartners
 {
 public:
@@ -30,11 +33,14 @@ public:
         return false;
     }
     void SelectTradeItem(CNPCUnit&, int) override { CBaseUnit::NoteAbsent("the trade window"); }
-    void SetMarkerVisible(CNPCUnit&, int, bool) override
+    void SetMarkerVisible(CNPCUnit& npc, int kind, bool visible) override
     {
-        CBaseUnit::NoteAbsent("the minimap's and the world map's markers");
+        GameMaps().OnBothMaps([&](CGameMinimap& map) { map.SetActorMarkerVisible(kind, &npc, visible); });
     }
-    void RemoveMarker(CNPCUnit&, int) override { CBaseUnit::NoteAbsent("the minimap's and the world map's markers"); }
+    void RemoveMarker(CNPCUnit& npc, int kind) override
+    {
+        GameMaps().OnBothMaps([&](CGameMinimap& map) { map.RemoveActorMarker(kind, &npc); });
+    }
     void FillQuestBoard() override { CBaseUnit::NoteAbsent("the quest board"); }
 };
 

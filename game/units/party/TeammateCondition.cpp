@@ -12,6 +12,7 @@
 #include "game/rpg/RPGSkill.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
+#include "game/rpg/RpgWorld.h"
 #include "game/rpg/UnitRpgManager.h"
 #include "game/settings/GameDifficulty.h"
 #include "game/units/UnitScene.h"
@@ -31,6 +32,9 @@ constexpr int kTeammateStamina = 11;       ///< the record's secondary attribute
 constexpr int kTeammateEndurance = 2;      ///< the record's primary attribute of endurance
 constexpr int kTeammateMedicalSkill = 106; ///< the record's "Medical" skill
 constexpr float kTeammateReviveBonusCap = 75.0f;
+/// The HUD message kinds of the condition's notices: infection, and a refusal.
+constexpr int kInfectionMessageKind = 20;
+constexpr int kRefusalMessageKind = 2;
 
 /// The call for a medic of each voice kind (0: none).
 struct STeammateMedicRow
@@ -87,7 +91,7 @@ void CTeammateUnit::UpdateInfection(int elapsedMilliseconds)
     if (rises)
     {
         Infection += 2.0f;
-        NoteAbsent("the HUD's messages");
+        RpgGame().GetRpgWorld().ShowEventMessage(kInfectionMessageKind, "Infection increased by 2");
         LastInfectionHour = static_cast<std::int16_t>(hour);
     }
     RestartTeammateTimer(InfectionTimer, 0.1f);
@@ -259,9 +263,9 @@ bool CTeammateUnit::CheckComplete(std::int32_t elapsedMilliseconds)
             scene->ReviveUnit(this);
     }
     else
-        // The HUD's message for it ("You do not have a medical kit to revive
-        // squad member") joins with the HUD; the teammate stays down.
-        NoteAbsent("the HUD's messages");
+        // The teammate stays down.
+        RpgGame().GetRpgWorld().ShowEventMessage(kRefusalMessageKind,
+                                                 "You do not have a medical kit to revive squad member");
     Reset();
     return true;
 }

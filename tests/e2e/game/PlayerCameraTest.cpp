@@ -32,6 +32,19 @@ int TrailPixels(const SGrab& grab)
 /// The least of a trail's pixels that shows a shot: six metres of it.
 const int kTrailShown = 60;
 
+/// The pixels that differ between two grabs off the HUD's panels, whose
+/// minimap markers and clock move on while the player's cube stands.
+int SceneDifferences(const SGrab& a, const SGrab& b)
+{
+    if (a.width != b.width || a.height != b.height)
+        return -1;
+    int differences = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            differences += !OnHudPanels(a, x, y) && a.At(x, y) != b.At(x, y);
+    return differences;
+}
+
 class PlayerCameraTest : public CStoryWindowTest
 {
 };
@@ -76,7 +89,7 @@ TEST_F(PlayerCameraTest, HoldingWalkForwardMovesTheCubeAndReleasingItStopsIt)
         TestSupport::WaitFor(
             [&] {
                 walking = GrabAll(window);
-                return walking.Differences(before) > 0;
+                return SceneDifferences(walking, before) > 0;
             },
             HostRunner::ShowTimeLimit);
         Xdotool("keyup w");
@@ -86,14 +99,14 @@ TEST_F(PlayerCameraTest, HoldingWalkForwardMovesTheCubeAndReleasingItStopsIt)
                 stopped = GrabAll(window);
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
                 later = GrabAll(window);
-                return later.Differences(stopped) == 0;
+                return SceneDifferences(later, stopped) == 0;
             },
             HostRunner::ShowTimeLimit);
         Snap("stopped");
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
-    EXPECT_GT(walking.Differences(before), 0) << "the cube did not move while \"WalkForward\" was held" << GameDiagnostics();
-    EXPECT_EQ(0, later.Differences(stopped)) << "the cube went on moving after \"WalkForward\" was released";
+    EXPECT_GT(SceneDifferences(walking, before), 0) << "the cube did not move while \"WalkForward\" was held" << GameDiagnostics();
+    EXPECT_EQ(0, SceneDifferences(later, stopped)) << "the cube went on moving after \"WalkForward\" was released";
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
 }
 

@@ -19,8 +19,22 @@
 namespace GameWindow
 {
 
-/// The pixels between columns `fromX` and `toX` whose red, green and blue
-/// answer `counted`.
+/// Whether the pixel lies on one of the HUD's two bottom panels (the left
+/// one 442 x 220 with the research points' 42 x 42 icon beside it, the right
+/// one with the minimap 270 x 274, each a seventieth of the width and a
+/// fiftieth of the height from the bottom corner): their bars, flashing
+/// icons, minimap markers and clock are no part of the scene the tests look at.
+inline bool OnHudPanels(const SGrab& grab, int x, int y)
+{
+    const int marginX = grab.width / 70 + 1;
+    const int marginY = grab.height / 50 + 1;
+    const bool left = x < marginX + 442 + 42 + 1 && y >= grab.height - marginY - 220 - 1;
+    const bool right = x >= grab.width - marginX - 270 - 1 && y >= grab.height - marginY - 274 - 1;
+    return left || right;
+}
+
+/// The pixels between columns `fromX` and `toX`, off the HUD's panels,
+/// whose red, green and blue answer `counted`.
 template <class Counted>
 int PixelsBetween(const SGrab& grab, int fromX, int toX, Counted counted)
 {
@@ -28,6 +42,8 @@ int PixelsBetween(const SGrab& grab, int fromX, int toX, Counted counted)
     for (int y = 0; y < grab.height; ++y)
         for (int x = fromX; x < toX; ++x)
         {
+            if (OnHudPanels(grab, x, y))
+                continue;
             const std::uint32_t pixel = grab.At(x, y);
             found += counted(int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff));
         }
