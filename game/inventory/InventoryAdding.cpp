@@ -103,15 +103,32 @@ bool CUnitInventory::AddTradeItem(CItem* item)
 
 bool CUnitInventory::AddItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats, bool toWeaponSlot)
 {
+    return PlaceItem(itemTemplate, stats, false, toWeaponSlot);
+}
+
+bool CUnitInventory::AddTradeItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats)
+{
+    return PlaceItem(itemTemplate, stats, true, false);
+}
+
+bool CUnitInventory::PlaceItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats, bool forSale,
+                               bool toWeaponSlot)
+{
     if (itemTemplate == nullptr)
         return false;
-    const bool charged = ownerUnit != nullptr && countWeight;
+    // What differs between the two lists: the trade list is described for
+    // buying and weighs nothing; weapon parts stack whatever their name
+    // only in the unit's own list.
+    std::vector<CInventoryItem>& list = forSale ? tradeItems : items;
+    const bool charged = !forSale && ownerUnit != nullptr && countWeight;
     auto charge = [this, charged](const CInventoryItem& item) {
         if (charged)
             if (CRPGAttribute* encumbrance = ownerUnit->RpgRecord.GetSecondaryAttribute(RPG_ENCUMBRANCE))
                 encumbrance->Increase(item.weight);
     };
-    const int kind = TemplateInt(itemTemplate, "Type");
+    int kind = TemplateInt(itemTemplate, "Type");
+    if (forSale && kind == kItemWeaponParts)
+        kind = 0;
     CInventoryItem* target = nullptr;
     switch (kind)
     {
@@ -127,7 +144,7 @@ bool CUnitInventory::AddItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const 
                 }
         }
         else
-            target = FirstEmpty(items);
+            target = FirstEmpty(list);
         if (target == nullptr)
             return false;
         target->quantity = 0;
@@ -140,9 +157,9 @@ bool CUnitInventory::AddItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const 
         if (target->stats.maxDurability == -1)
             target->stats.maxDurability = durability;
         target->rankImage = CUnitRpgManager::ItemRankIcon(target->stats.rarity);
-        target->BuildWeaponDescription(false);
+        target->BuildWeaponDescription(forSale);
         // A weapon put straight into a slot is carried whatever the caller counts.
-        if (ownerUnit != nullptr && (countWeight || toWeaponSlot))
+        if (!forSale && ownerUnit != nullptr && (countWeight || toWeaponSlot))
             if (CRPGAttribute* encumbrance = ownerUnit->RpgRecord.GetSecondaryAttribute(RPG_ENCUMBRANCE))
                 encumbrance->Increase(target->weight);
         return true;
@@ -150,7 +167,7 @@ bool CUnitInventory::AddItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const 
     case kItemDoctrineManual:
     {
         auto* doctrine = dynamic_cast<TorvaneApi::IRpgSettingsDoctrine*>(itemTemplate);
-        target = FirstEmpty(items);
+        target = FirstEmpty(list);
         if (target == nullptr || doctrine == nullptr)
             return false;
         target->stats = stats;
@@ -161,23 +178,23 @@ bool CUnitInventory::AddItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const 
         target->weight = 1.0f;
         target->itemTemplate = itemTemplate;
         target->type = kItemDoctrineManual;
-        target->BuildDoctrineManualDescription(false);
+        target->BuildDoctrineManualDescription(forSale);
         charge(*target);
         return true;
     }
     case kItemMedicalKit:
     case kItemWater:
-        target = StackOfKind(items, kind);
+        target = StackOfKind(list, kind);
         if (target == nullptr)
             return false;
         CommonFill(*target, itemTemplate);
         AddPiece(*target);
-        target->BuildConsumableDescription(false);
+        target->BuildConsumableDescription(forSale);
         charge(*target);
         return true;
     case kItemLanternBattery:
     {
-        target = FirstEmpty(items);
+        target = FirstEmpty(list);
         if (target == nullptr)
             return false;
         CommonFill(*target, itemTemplate);
@@ -189,21 +206,21 @@ bool CUnitInventory::AddItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const 
             const int maximum = TemplateInt(itemTemplate, "Max_damage");
             target->stats.enchantIndex = RpgGame().GetRandom().Between(minimum, maximum);
         }
-        target->BuildBatteryDescription(false);
+        target->BuildBatteryDescription(forSale);
         charge(*target);
         return true;
     }
     case kItemLetter:
-        target = FirstEmpty(items);
+        target = FirstEmpty(list);
         if (target == nullptr)
             return false;
         target->stats = stats;
         CommonFill(*target, itemTemplate);
-        target->BuildGenericDescriptionCompact(false);
+        target->BuildGenericDescriptionCompact(forSale);
         charge(*target);
         return true;
     case kItemWeaponParts:
-        target = StackOfKind(items, kind);
+        target = StackOfKind(list, kind);
         if (target == nullptr)
             return false;
         CommonFill(*target, itemTemplate);
@@ -220,104 +237,17 @@ bool CUnitInventory::AddItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const 
         return true;
     default:
     {
-        const std::string key = TemplateShownName(itemTemplate);
-        const bool stackable = TemplateInt(itemTemplate, "Stackable") != 0;
-        target = stackable ? StackOfName(items, key) : FirstEmpty(items);
-        if (target == nullptr)
-            return false;
-        CommonFill(*target, itemTemplate);
-        if (stackable)
-            AddPiece(*target);
-        target->BuildGenericDescription(false);
-        charge(*target);
-        return true;
-    }
-    }
-}
-
-bool CUnitInventory::AddTradeItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats)
-{
-    if (itemTemplate == nullptr)
-        return false;
-    const int kind = TemplateInt(itemTemplate, "Type");
-    CInventoryItem* target = nullptr;
-    switch (kind)
-    {
-    case kItemWeapon:
-    {
-        target = FirstEmpty(tradeItems);
-        if (target == nullptr)
-            return false;
-        target->quantity = 0;
-        CommonFill(*target, itemTemplate);
-        target->subtype = TemplateInt(itemTemplate, "Subtype");
-        target->stats = stats;
-        const int durability = TemplateInt(itemTemplate, "Durability_max");
-        if (target->stats.durability == -1)
-            target->stats.durability = durability;
-        if (target->stats.maxDurability == -1)
-            target->stats.maxDurability = durability;
-        target->rankImage = CUnitRpgManager::ItemRankIcon(target->stats.rarity);
-        target->BuildWeaponDescription(true);
-        return true;
-    }
-    case kItemDoctrineManual:
-    {
-        auto* doctrine = dynamic_cast<TorvaneApi::IRpgSettingsDoctrine*>(itemTemplate);
-        target = FirstEmpty(tradeItems);
-        if (target == nullptr || doctrine == nullptr)
-            return false;
-        target->stats = stats;
-        target->name = TemplateShownName(itemTemplate);
-        target->templateName = TemplateText(itemTemplate, "Name");
-        target->image = TemplateText(itemTemplate, "Icon");
-        target->rankImage = CInventoryItem::kNoImage;
-        target->weight = 1.0f;
-        target->itemTemplate = itemTemplate;
-        target->type = kItemDoctrineManual;
-        target->BuildDoctrineManualDescription(true);
-        return true;
-    }
-    case kItemMedicalKit:
-    case kItemWater:
-        target = StackOfKind(tradeItems, kind);
-        if (target == nullptr)
-            return false;
-        CommonFill(*target, itemTemplate);
-        AddPiece(*target);
-        target->BuildConsumableDescription(true);
-        return true;
-    case kItemLanternBattery:
-        target = FirstEmpty(tradeItems);
-        if (target == nullptr)
-            return false;
-        CommonFill(*target, itemTemplate);
-        target->stats = stats;
-        if (target->stats.enchantIndex == -1)
-            target->stats.enchantIndex = RpgGame().GetRandom().Between(TemplateInt(itemTemplate, "Min_damage"),
-                                                                        TemplateInt(itemTemplate, "Max_damage"));
-        target->BuildBatteryDescription(true);
-        return true;
-    case kItemLetter:
-        target = FirstEmpty(tradeItems);
-        if (target == nullptr)
-            return false;
-        target->stats = stats;
-        CommonFill(*target, itemTemplate);
-        target->BuildGenericDescriptionCompact(true);
-        return true;
-    default:
-    {
         // Weapon parts on sale stack only when their template says so.
         const std::string key = TemplateShownName(itemTemplate);
         const bool stackable = TemplateInt(itemTemplate, "Stackable") != 0;
-        target = stackable ? StackOfName(tradeItems, key) : FirstEmpty(tradeItems);
+        target = stackable ? StackOfName(list, key) : FirstEmpty(list);
         if (target == nullptr)
             return false;
         CommonFill(*target, itemTemplate);
         if (stackable)
             AddPiece(*target);
-        target->BuildGenericDescription(true);
+        target->BuildGenericDescription(forSale);
+        charge(*target);
         return true;
     }
     }

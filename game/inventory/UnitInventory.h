@@ -91,6 +91,7 @@ public:
     bool AddTradeItem(CItem* item);
     /// As above for a template and a stats block.
     bool AddTradeItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats);
+
     /// Makes `count` pieces of the item template for the owner unit, all of
     /// one rolled stats block; a piece without room is dropped at the
     /// owner's feet as a "PickupItem". How many pieces were placed or
@@ -163,6 +164,13 @@ public:
     CInventoryItem* dragSourceItem = nullptr; ///< the record the drag started from, not owned
     std::int32_t dragSourceKind = 0;         ///< 0 items, 1 a weapon slot, 2 trade items
     CPendingAction pending;                  ///< the action waiting for confirmation
+
+private:
+    /// The placement both lists share: into `tradeItems`, described for
+    /// buying and weightless, when `forSale`, else into `items` (or a free
+    /// weapon slot when `toWeaponSlot`).
+    bool PlaceItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats, bool forSale,
+                   bool toWeaponSlot);
 };
 
 /// The next number of the drops the party's items share ("DropItem_" +
