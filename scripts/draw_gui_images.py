@@ -151,6 +151,21 @@ def empty():
 # Each set: its picture's size, a comment for the image set file, and its
 # images (name, x, y, width, height, drawing). A set with `keep` starts from
 # its folder's picture, whose first images the list does not draw again.
+# The sample's items: one picture each, drawn into the inventory's image set
+# (the HUD's weapon slot and the inventory show it) and, larger, as the
+# pickup hint's icon over the item on the ground (LOOT_ICONS).
+ITEM_ICONS = {
+    'Knife': badge('#3a3a3a', '\u2020', '#d0d0d0'),
+    'Pistol': badge('#2b2f3a', '\u2310', '#e0c23a'),
+    'PistolRounds': badge('#6b4a2a', '\u2261', '#ffd060'),
+    'MedicalKit': badge('#7a1020', '\u271a'),
+    'Water': badge('#2a5b3a', '\u2615'),
+}
+
+# The pickup hint's icons: (file in the Ondrel folder, picture); the
+# materials "Dedaro/LootIcons/<name>" in Ondrel/LootIcons.material use them.
+LOOT_ICONS = [('Loot%s.png' % name, draw) for name, draw in sorted(ITEM_ICONS.items())]
+
 SETS = [
     ('Dedaro_PlayerHUD', (256, 256), True,
      'The player\'s HUD pictures: the mouse cursor (its tip at the image\'s top left corner), the portraits of the '
@@ -189,9 +204,10 @@ SETS = [
       ('TextBackgroundImage', 140, 144, 64, 16, strip('#101218', 0.75, False)),
       ('ScreenMessageLeftBackground', 0, 200, 256, 24, strip('#101218', 0.7)),
       ('ScreenMessageRightBackground', 0, 228, 256, 24, strip('#1a1208', 0.7))]),
-    ('Dedaro_Inventory', (128, 64), True,
+    ('Dedaro_Inventory', (128, 96), True,
      'The inventory\'s icons: a doctrine\'s, the HUD\'s slots (health packs, stamina drinks, grenades, mines, '
-     'flares, bare hands) and "Nothing", the clear picture of an item without one.',
+     'flares, bare hands), the sample\'s items (knife, pistol, pistol rounds) and "Nothing", the clear picture '
+     'of an item without one.',
      [('Doctrine', 0, 0, 32, 32, None),
       ('Health', 32, 0, 32, 32, badge('#7a1020', '\u271a')),
       ('Stamina', 64, 0, 32, 32, badge('#2a5b3a', '\u2615')),
@@ -199,7 +215,10 @@ SETS = [
       ('Mine', 0, 32, 32, 32, badge('#3a3a3a', '\u2739', '#d0d0d0', 'disc')),
       ('Flare', 32, 32, 32, 32, badge('#8a4a10', '\u2600', '#ffd060')),
       ('Unarmed', 64, 32, 32, 32, badge('#2b2f3a', '\u261d')),
-      ('Nothing', 96, 32, 32, 32, empty())]),
+      ('Nothing', 96, 32, 32, 32, empty()),
+      ('Knife', 0, 64, 32, 32, ITEM_ICONS['Knife']),
+      ('Pistol', 32, 64, 32, 32, ITEM_ICONS['Pistol']),
+      ('PistolRounds', 64, 64, 32, 32, ITEM_ICONS['PistolRounds'])]),
     ('Dedaro_Doctrines', (256, 64), True,
      'The doctrines\' icons, as the doctrine settings\' "Icon" names them, and the HUD messages\' action icons; '
      '32 x 32 each.',
@@ -313,9 +332,13 @@ def build(folder, name, size, keep, comment, images, scratch):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'sample', 'Media', 'GUI')
+    ondrel = os.path.join(folder, '..', 'Ondrel')
     with tempfile.TemporaryDirectory() as scratch:
         for entry in SETS:
             build(folder, *entry, scratch)
+    for file_name, draw in LOOT_ICONS:
+        subprocess.run(['convert'] + draw(64, 64) + ['-strip', '-depth', '8', '-define', 'png:color-type=6',
+                                                     os.path.join(ondrel, file_name)], check=True)
 
 
 if __name__ == '__main__':

@@ -9,6 +9,7 @@
 #include "game/inventory/PartyList.h"
 #include "game/text/TextFunctions.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/party/TeammateUnit.h"
 
 #include <Core/os/Paths.h>
 #include <TorvaneApi/GUI.h>
@@ -169,7 +170,12 @@ void CGameHUDPartyUnits::GiveOrder(CBaseUnit& unit, std::unique_ptr<CBaseCommand
     unit.GetAIPlanner().SetCommand(std::move(order));
 }
 
-void CGameHUDPartyUnits::RefreshInventoryWindow(CBaseUnit&) { CBaseUnit::NoteAbsent("the teammates' inventory window"); }
+void CGameHUDPartyUnits::RefreshInventoryWindow(CBaseUnit& unit)
+{
+    // Only the party's own members have an inventory window to rebuild.
+    if (auto* member = dynamic_cast<CTeammateUnit*>(&unit))
+        member->RefreshInventoryWindow();
+}
 
 int CGameHUDPartyScreens::IndexOfName(const std::string& name) { return GetPartyList().IndexOfMember(name); }
 

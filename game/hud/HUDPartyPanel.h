@@ -124,7 +124,7 @@ public:
     void Talk(CBaseUnit& unit) override;
     /// Sets the order on the unit's AI planner, as the scene's group orders do.
     void GiveOrder(CBaseUnit& unit, std::unique_ptr<CBaseCommand> order) override;
-    /// Noted once: the game has no inventory window yet.
+    /// A party member's inventory window shows its inventory anew; nothing for other units.
     void RefreshInventoryWindow(CBaseUnit& unit) override;
 };
 

@@ -37,6 +37,21 @@ enum EInventoryItemKind : std::int32_t
     kItemWeaponParts = 13     ///< one stack in the item list
 };
 
+/// The name of a skill (101 .. 110); "" for another number.
+std::string GetSkillName(int skill);
+/// "Uncommon", "Rare" or "Elite" for rarity 1 .. 3, "Common" for any other.
+std::string GetRarityName(int rarity);
+/// The text colour of a rarity (eight hex digits, alpha first).
+std::string GetRarityColour(int rarity);
+/// The name of a time between attacks, in seconds ("Very slow" .. "Very fast").
+std::string GetAttackSpeedName(float attackSpeed);
+/// The shown name of a weapon or ammunition subtype; "No subtype" for an unknown one.
+std::string GetItemSubtypeName(int subtype);
+/// Appends a line for every enhancement of the block that is not zero.
+void AppendItemBonusLines(std::string& text, const CItemStats& stats);
+/// Appends a line for every wear penalty of the block that is not zero.
+void AppendItemMalusLines(std::string& text, const CItemStats& stats);
+
 /// An inventory record: an item's content and its slot's windows.
 class CInventoryItem
 {
@@ -62,6 +77,37 @@ public:
     bool IsEmpty() const { return itemTemplate == nullptr; }
     /// Makes the content that of the empty record; the button's text is blanked.
     void MakeEmpty();
+
+    // --- sorting (InventoryQueries.cpp) -------------------------------------------------
+
+    /// The record's place when a list is sorted, higher first: 0 for an
+    /// empty record, then by the template's "Type" and "Subtype" (letters
+    /// and parts first, then the weapons from the light melee ones down,
+    /// manuals, consumables, batteries, the rest).
+    int GetSortCategory() const;
+
+    // --- the tooltip texts (ItemTexts.cpp) ------------------------------------------------
+    //
+    // Each builder replaces `description` and ends with the price for the
+    // trade at hand: `buying` when the record is a trader's goods (what the
+    // party pays), else what a trader pays. Nothing changes without a
+    // template, an owner or a player's unit.
+
+    /// A weapon: rarity, skill, damage and DPS, ammunition, effects, durability, weight, price.
+    void BuildWeaponDescription(bool buying);
+    /// Any item: name, quantity (a stack), weight of the stack, price.
+    void BuildGenericDescription(bool buying);
+    /// As BuildGenericDescription, one tab less after the quantity line (letters).
+    void BuildGenericDescriptionCompact(bool buying);
+    /// A medical kit (heal range) or water (stamina range), with quantity, weight and price.
+    void BuildConsumableDescription(bool buying);
+    /// A battery: its power, weight and a price by its power.
+    void BuildBatteryDescription(bool buying);
+    /// A doctrine manual: the doctrine, its prerequisites, weight, price and
+    /// whether the reader may learn it or knows it already.
+    void BuildDoctrineManualDescription(bool buying);
+    /// An empty weapon slot: the "Fists" attack of the owner.
+    void BuildUnarmedDescription();
 
     // --- the item's content -----------------------------------------------------------
 

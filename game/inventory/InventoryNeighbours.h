@@ -50,8 +50,8 @@ public:
     virtual void CompletePurchase(CNPCUnit& partner, CTeammateUnit& buyer) = 0;
     /// The owner gets the weapon parts the weapon yields (and the experience of scrapping).
     virtual void ScrapForParts(CTeammateUnit& unit, CInventoryItem& item) = 0;
-    /// The record's description written anew (a consumable's or a generic item's).
-    virtual void RebuildDescription(CInventoryItem& item, bool consumable) = 0;
+    /// The record of the unit's own items described anew by its kind.
+    virtual void RebuildDescription(CTeammateUnit& unit, CInventoryItem& item) = 0;
     /// The scrap-for-parts repair's confirmation.
     virtual void ConfirmScrap(CTeammateUnit& unit) = 0;
     /// The scrap-for-parts repair's choice ended.

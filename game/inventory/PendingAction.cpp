@@ -183,7 +183,7 @@ void CTeammateUnit::DestroyPendingItem()
     case kItemMedicalKit:
     case kItemWater:
         --item->quantity;
-        neighbours.RebuildDescription(*item, true);
+        neighbours.RebuildDescription(*this, *item);
         break;
     case 4:
     case 10:
@@ -191,7 +191,7 @@ void CTeammateUnit::DestroyPendingItem()
         if (item->itemTemplate->GetProperty("Stackable") != nullptr &&
             item->itemTemplate->GetPropertyValueAsInt("Stackable") == 1)
             --item->quantity;
-        neighbours.RebuildDescription(*item, false);
+        neighbours.RebuildDescription(*this, *item);
         break;
     default:
         break;

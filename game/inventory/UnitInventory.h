@@ -17,10 +17,16 @@
 #include <string>
 #include <vector>
 
+namespace TorvaneApi
+{
+class IRPGItemsTemplate;
+}
+
 namespace Ashgrave
 {
 
 class CBaseUnit;
+class CItem;
 
 /// The action that waits for the player's confirmation (0: none).
 struct CPendingAction
@@ -66,6 +72,81 @@ public:
     /// The first record of `items` holding an item of that kind, or null.
     CInventoryItem* FindItemByKind(std::int32_t kind);
 
+    // --- adding items (InventoryAdding.cpp) ---------------------------------------------
+    //
+    // An item is placed by its template's "Type": medical kits, water and
+    // weapon parts gather in one stack each whatever their names, other
+    // "Stackable" items stack by shown name, everything else takes the
+    // first empty record. A list never grows: without room the item is
+    // refused (false) and nothing changes. While `countWeight` is set, a
+    // piece placed in `items` charges its weight to the owner's Encumbrance.
+
+    /// Takes the item an actor carries (its template and stats) into
+    /// `items`, or a weapon into the first free weapon slot when asked;
+    /// false for an actor without template or when there is no room.
+    bool AddItem(CItem* item, bool toWeaponSlot);
+    /// As above for a template and a stats block (the actor's content).
+    bool AddItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats, bool toWeaponSlot);
+    /// Takes the item an actor carries into the trade list, described for buying; no weight, no weapon slots.
+    bool AddTradeItem(CItem* item);
+    /// As above for a template and a stats block.
+    bool AddTradeItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats);
+
+    /// Makes `count` pieces of the item template for the owner unit, all of
+    /// one rolled stats block; a piece without room is dropped at the
+    /// owner's feet as a "PickupItem". How many pieces were placed or
+    /// dropped; 0 for an unknown template.
+    int AddItemsByTemplate(const std::string& templateName, int count);
+
+    // --- queries, removal and upkeep (InventoryQueries.cpp) ------------------------------
+
+    /// The count of the first filled record of `items` of that template name, at least 1; 0 when none.
+    int CountItemsByName(const std::string& templateName) const;
+    /// The filled weapons of `items` and the weapon slots of that attack
+    /// type and, unless `subtype` is 0, of that subtype.
+    int CountWeapons(int attackType, int subtype) const;
+    /// The quantity of the first medical kit record; 0 when none.
+    int CountMedicalKits() const;
+    /// The quantity of the first water record; 0 when none.
+    int CountWater() const;
+    /// The quantity of the first weapon-parts record; 0 when none.
+    int CountWeaponParts() const;
+    /// The first medical kit record of `items`, or null.
+    CInventoryItem* FindMedicalKit();
+    /// Uses one medical kit; false without an owner unit or a kit.
+    bool ConsumeMedicalKit();
+    /// Takes up to `count` pieces of the first record of that template name
+    /// and their weight off the owner; how many pieces went (0 when none).
+    int RemoveItemsByName(const std::string& templateName, int count);
+    /// Empties every filled trade record; kind 10 only with `all`.
+    void ClearTradeStock(bool all);
+    /// Clears the buyback mark of every record of the lists and weapon slots.
+    void ClearBuybackFlags();
+    /// Sorts `items` by sort category, highest first, empty records last.
+    void SortItems();
+    /// Sorts `tradeItems` as SortItems does.
+    void SortTradeItems();
+    /// The weapon parts scrapping the item yields (drawn); 0 for null or no template.
+    int GetScrapPartCount(const CInventoryItem* item) const;
+    /// Gives the owner unit the item's scrap parts and the scrapping's
+    /// experience; the caller removes the item.
+    void ScrapForParts(const CInventoryItem* item);
+    /// The weapon parts repairing the item costs, less the owner's "Scraps
+    /// cost" bonus (never below 1 then); 3 for null or no template.
+    int GetRepairPartCost(const CInventoryItem* item) const;
+
+    // --- item texts (ItemTexts.cpp) ---------------------------------------------------------
+
+    /// Builds the record's tooltip with the builder of its kind; without a
+    /// template the unarmed attack when `allowUnarmed`, else nothing.
+    void DescribeItem(CInventoryItem* item, bool buying, bool allowUnarmed);
+
+    // --- the inventory window (InventoryRefresh.cpp) ----------------------------------------
+
+    /// Charges the weight of `items` and the weapon slots to the owner's
+    /// Encumbrance and shows it on "Encumbrance_ProgressBar"; nothing without an owner unit.
+    void UpdateEncumbrance();
+
     // --- the slot windows (InventorySlotWindows.cpp) -----------------------------------
 
     /// Styles the in-game windows' titles and binds every record to its
@@ -99,7 +180,18 @@ public:
     CInventoryItem* dragSourceItem = nullptr; ///< the record the drag started from, not owned
     std::int32_t dragSourceKind = 0;         ///< 0 items, 1 a weapon slot, 2 trade items
     CPendingAction pending;                  ///< the action waiting for confirmation
+
+private:
+    /// The placement both lists share: into `tradeItems`, described for
+    /// buying and weightless, when `forSale`, else into `items` (or a free
+    /// weapon slot when `toWeaponSlot`).
+    bool PlaceItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats, bool forSale,
+                   bool toWeaponSlot);
 };
+
+/// The next number of the drops the party's items share ("DropItem_" +
+/// number): 0 first, one more per drop, so drop names stay unique in a run.
+int NextPartyDropNumber();
 
 }
 

@@ -179,6 +179,9 @@ std::int32_t DoctrineTruncated(float value)
 /// The current weapon's attack type or weapon type; 0 without a weapon.
 int HeldWeaponNumber(const CUnitRpgManager& record, bool attackType)
 {
+    // A weapon's tooltip asks what the unit would be with that weapon in hand.
+    if (record.previewWeapon)
+        return attackType ? record.previewAttackType : record.previewSubtype;
     const IRpgUnit* unit = record.GetOwner();
     const CWeapon* weapon = unit != nullptr ? unit->GetCurrentWeapon() : nullptr;
     if (weapon == nullptr)

@@ -66,11 +66,11 @@ public:
     int rarity = kUnrolled;                      ///< 0 common .. 3 unique; 10 still to be rolled
     std::array<float, kEnhancements> enhancements; ///< the weapon enhancements
     float enchantDamage = 0.0f;                  ///< ammunition damage of a serum enchantment
-    int enchantIndex = -1;                       ///< read and written by the item rules
+    int enchantIndex = -1;                       ///< a battery's power in percent, a parts item's count; -1 unrolled
     float enchantSerum = 0.0f;                   ///< serum paid for the enchantment
     int durability = -1;                         ///< -1: not worn
     int maxDurability = -1;                      ///< -1: not worn
-    int spareValue = 0;                          ///< read and written by the item rules
+    int spareValue = 0;                          ///< non-zero: crossed with the trade partner in this trade (buyback)
     int slotIndex = -1;                          ///< read and written by the item rules
     std::array<float, kBonuses> bonuses;         ///< the random item bonuses
 };

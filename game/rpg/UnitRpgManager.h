@@ -216,6 +216,12 @@ public:
     CDoctrineBonuses doctrineBonuses;     ///< sums of the active doctrines' bonuses
     std::string characterName;            ///< the name in the level-up message
     int timesDown = 0;                    ///< how often the player's unit went down (kept with the party save)
+    /// While set, the doctrines' conditions on the weapon in hand see the
+    /// preview's attack type and subtype instead: a weapon's tooltip shows
+    /// the figures the unit would have with that weapon in hand.
+    bool previewWeapon = false;
+    int previewAttackType = 0;            ///< the attack type the preview holds
+    int previewSubtype = 0;               ///< the weapon subtype the preview holds
 };
 
 /// The display name of an attribute or skill kind; "" for another number.

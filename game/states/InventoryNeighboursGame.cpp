@@ -1,5 +1,6 @@
-// The game's own face of the inventory's neighbours: the scene's goons and the
-// flow states; the operations not in the game yet are noted once.
+// The game's own face of the inventory's neighbours: the inventory's own
+// operations, the scene's goons and the flow states; the operations not in
+// the game yet are noted once.
 
 #include "game/inventory/InventoryNeighbours.h"
 
@@ -8,6 +9,7 @@
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
 #include "game/states/GameStates.h"
+#include "game/units/party/TeammateUnit.h"
 
 #include <string>
 
@@ -24,16 +26,20 @@ void NoteNeighbourAbsent(const std::string& part)
                      Core::LMT_INFO);
 }
 
-/// The game's own face: the scene's goons and the flow states; the rest noted once.
+/// The game's own face: the inventory's own operations, the scene's goons and
+/// the flow states; the rest noted once.
 class CGameInventoryNeighbours : public IInventoryNeighbours
 {
 public:
-    void HideInventoryPopups(CTeammateUnit&) override { NoteNeighbourAbsent("hiding the inventory popups"); }
-    void RefreshInventoryWindow(CTeammateUnit&) override { NoteNeighbourAbsent("the inventory window's refresh"); }
+    void HideInventoryPopups(CTeammateUnit& unit) override { unit.HideInventoryPopups(); }
+    void RefreshInventoryWindow(CTeammateUnit& unit) override { unit.RefreshInventoryWindow(); }
     void CompleteSale(CTeammateUnit&) override { NoteNeighbourAbsent("completing a sale"); }
     void CompletePurchase(CNPCUnit&, CTeammateUnit&) override { NoteNeighbourAbsent("completing a purchase"); }
-    void ScrapForParts(CTeammateUnit&, CInventoryItem&) override { NoteNeighbourAbsent("scrapping a weapon for parts"); }
-    void RebuildDescription(CInventoryItem&, bool) override { NoteNeighbourAbsent("the item descriptions"); }
+    void ScrapForParts(CTeammateUnit& unit, CInventoryItem& item) override { unit.Inventory.ScrapForParts(&item); }
+    void RebuildDescription(CTeammateUnit& unit, CInventoryItem& item) override
+    {
+        unit.Inventory.DescribeItem(&item, false, false);
+    }
     void ConfirmScrap(CTeammateUnit&) override { NoteNeighbourAbsent("the scrap-for-parts repair"); }
     void EndScrapMode(CTeammateUnit&) override { NoteNeighbourAbsent("the scrap-for-parts repair"); }
     void LearnPendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine learning"); }
@@ -44,12 +50,8 @@ public:
             scene->SetGoonsAreEnemies(hostile);
     }
     void MoveToState(const std::string& state) override { GetRPGGameManager().GetGameStates().MoveToState(state); }
-    CInventoryItem* FindMedicalKit(CUnitInventory&) override
-    {
-        NoteNeighbourAbsent("the inventory's medical-kit search");
-        return nullptr;
-    }
-    void ClearBuybackFlags(CUnitInventory&) override { NoteNeighbourAbsent("the inventory's buyback marks"); }
+    CInventoryItem* FindMedicalKit(CUnitInventory& inventory) override { return inventory.FindMedicalKit(); }
+    void ClearBuybackFlags(CUnitInventory& inventory) override { inventory.ClearBuybackFlags(); }
     float GetPartyBonus(CBaseUnit&, int) override
     {
         NoteNeighbourAbsent("the units' party bonuses");

@@ -198,7 +198,14 @@ bool CBaseUnit::CheckActivationCondition(const std::string& kindName, const std:
         const CBaseUnit* owner = dynamic_cast<const CBaseUnit*>(RpgRecord.GetOwner());
         if (RpgRecord.GetOwner() == nullptr)
             return false;
-        const SHeldWeapon weapon = owner != nullptr ? owner->GetHeldWeapon() : SHeldWeapon();
+        SHeldWeapon weapon = owner != nullptr ? owner->GetHeldWeapon() : SHeldWeapon();
+        if (RpgRecord.previewWeapon)
+        {
+            // A weapon's tooltip asks what the unit would be with it in hand.
+            weapon.held = true;
+            weapon.attackType = RpgRecord.previewAttackType;
+            weapon.weaponType = RpgRecord.previewSubtype;
+        }
         if (kind == 3)
             return (weapon.held ? weapon.attackType : 0) == WeaponAttackTypeFromName(subject);
         return (weapon.held ? weapon.weaponType : 0) == WeaponTypeFromName(subject);

@@ -232,6 +232,15 @@ void CGameMinimap::ReadFogArea()
     fogAreaZ = scene == nullptr ? 0.0f : scene->GetFogAreaSizeZ();
 }
 
+void CGameMinimap::FogArea(float& x, float& z) const
+{
+    // The scene loads its path grid after its maps are set up: read at the
+    // scene's start, the area would still be the empty grid's 1 x 1 and every
+    // place the player walks would fall outside the fog.
+    x = scene == nullptr ? fogAreaX : scene->GetFogAreaSizeX();
+    z = scene == nullptr ? fogAreaZ : scene->GetFogAreaSizeZ();
+}
+
 void CGameMinimap::PrepareForScene(IMinimapScene* theScene)
 {
     scene = theScene;
@@ -768,12 +777,14 @@ void CGameMinimap::BuildBrush()
 
 void CGameMinimap::RevealArea(float x, float z)
 {
-    if (fogMask == nullptr || brush == nullptr || !(fogAreaX > 0.0f) || !(fogAreaZ > 0.0f))
+    float areaX = 0.0f, areaZ = 0.0f;
+    FogArea(areaX, areaZ);
+    if (fogMask == nullptr || brush == nullptr || !(areaX > 0.0f) || !(areaZ > 0.0f))
         return;
-    const float sx = fogWidth / fogAreaX;
-    const float sz = fogHeight / fogAreaZ;
-    const double c0 = std::ceil(sx * (x + fogAreaX / 2.0f) - brushRadius);
-    const double r0 = std::ceil(sz * (z + fogAreaZ / 2.0f) - brushRadius);
+    const float sx = fogWidth / areaX;
+    const float sz = fogHeight / areaZ;
+    const double c0 = std::ceil(sx * (x + areaX / 2.0f) - brushRadius);
+    const double r0 = std::ceil(sz * (z + areaZ / 2.0f) - brushRadius);
     if (!std::isfinite(c0) || !std::isfinite(r0))
         return;
     const long long width = static_cast<long long>(fogWidth);
@@ -799,10 +810,12 @@ void CGameMinimap::RevealArea(float x, float z)
 
 bool CGameMinimap::IsExplored(float x, float z) const
 {
-    if (fogMask == nullptr || !(fogAreaX > 0.0f) || !(fogAreaZ > 0.0f))
+    float areaX = 0.0f, areaZ = 0.0f;
+    FogArea(areaX, areaZ);
+    if (fogMask == nullptr || !(areaX > 0.0f) || !(areaZ > 0.0f))
         return false;
-    const double column = std::ceil(fogWidth / fogAreaX * (x + fogAreaX / 2.0f));
-    const double row = std::ceil(fogHeight / fogAreaZ * (z + fogAreaZ / 2.0f));
+    const double column = std::ceil(fogWidth / areaX * (x + areaX / 2.0f));
+    const double row = std::ceil(fogHeight / areaZ * (z + areaZ / 2.0f));
     if (!std::isfinite(column) || !std::isfinite(row))
         return false;
     const double cell = row * fogWidth + column;

@@ -249,6 +249,8 @@ private:
     int FindMarker(TorvaneApi::IActor* actor, int kind) const;
     /// Reads the fog's extent from the scene.
     void ReadFogArea();
+    /// The fog's extent now: the scene's path grid area, the last one read without a scene.
+    void FogArea(float& x, float& z) const;
 
     std::unique_ptr<std::uint8_t[]> fogMask;                   ///< 4 bytes per cell
     TorvaneApi::ITexture* fogTexture = nullptr;                ///< "FogOfWar", not owned

@@ -24,6 +24,18 @@ inline std::string ApiFunction(const char* className, const std::string& operati
     return std::string(className) + "::" + operation;
 }
 
+/// The same name, made only when asked for (called): hand it to a check
+/// that names its function only when it refuses a value
+/// (Core::ValueGuard::CheckFinite), so that every call that passes builds no
+/// text. Both texts must outlive it (string literals, class-name constants).
+struct SApiFunctionName
+{
+    const char* className;
+    const char* operation;
+
+    std::string operator()() const { return ApiFunction(className, operation); }
+};
+
 /// Throws CCoreException(code, description, function, source, line).
 [[noreturn]] inline void ThrowApiError(CCoreException::ERROR_CODE code, const std::string& description,
                                        const std::string& function, const char* source, int line)

@@ -5,6 +5,7 @@
 
 #include "tests/support/HeadlessFacade.h"
 #include "tests/support/NullTextureManager.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/ThrownException.h"
 
 #include "graphics/bridge/Converters.h"
@@ -225,6 +226,52 @@ TEST_F(TextureUnitWrapperTest, TheTextureNameMakesABlankAPlainAnAnimatedOrACubeT
         }
     }
     EXPECT_EQ("True", unit->GetPropertyValue("Blank", Texture()));
+}
+
+TEST_F(TextureUnitWrapperTest, ATextureNamedTakesTheTextureOfThatNameFromWhicheverGroupHasIt)
+{
+    // Groups keep their resources apart: a unit's material in one group,
+    // the texture it names in another (a picture of the project's media, a
+    // texture made in a group of its own, in the global pool or not).
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    Ogre::TextureManager& manager = Ogre::TextureManager::getSingleton();
+    TestSupport::CScratchFolder pictures;
+    ASSERT_FALSE(pictures.path.empty());
+    TestSupport::WriteFile(pictures.path + "/map.png", "not read until the material loads");
+    groups.createResourceGroup("UnitTest/Pictures", false);
+    groups.addResourceLocation(pictures.path, "FileSystem", "UnitTest/Pictures");
+    groups.initialiseResourceGroup("UnitTest/Pictures");
+    groups.createResourceGroup("UnitTest/Made", false);
+    groups.createResourceGroup("UnitTest/Pool", true);
+    manager.createManual("Made", "UnitTest/Made", Ogre::TEX_TYPE_2D, 2, 2, 0, Ogre::PF_R8G8B8A8);
+    manager.createManual("Pooled", "UnitTest/Pool", Ogre::TEX_TYPE_2D, 2, 2, 0, Ogre::PF_R8G8B8A8);
+    const struct
+    {
+        const char* name;
+        const char* group;   ///< of the texture the unit holds after
+    } cases[] = {{"map.png", "UnitTest/Pictures"}, {"Made", "UnitTest/Made"}, {"Pooled", "UnitTest/Pool"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        unit->SetTextureName(c.name, GTT_2D, 0, false);
+        const Ogre::TexturePtr& held = OgreUnit()._getTexturePtr();
+        ASSERT_TRUE(held);
+        EXPECT_EQ(c.name, held->getName());
+        EXPECT_EQ(c.group, held->getGroup()) << "the unit made a texture of its own that nothing can fill";
+        EXPECT_EQ(c.name, unit->GetTextureName());
+    }
+    // A name no group knows is left to Ogre: a texture of the unit's own
+    // group, with nothing to load. Once the texture is made elsewhere, the
+    // next unit naming it takes that one, not the empty one.
+    unit->SetTextureName("Late", GTT_2D, 0, false);
+    EXPECT_EQ("General", OgreUnit()._getTexturePtr()->getGroup());
+    EXPECT_EQ("Late", unit->GetTextureName());
+    manager.createManual("Late", "UnitTest/Made", Ogre::TEX_TYPE_2D, 2, 2, 0, Ogre::PF_R8G8B8A8);
+    unit->SetTextureName("Late", GTT_2D, 0, false);
+    EXPECT_EQ("UnitTest/Made", OgreUnit()._getTexturePtr()->getGroup());
+    manager.removeAll();
+    for (const char* group : {"UnitTest/Pictures", "UnitTest/Made", "UnitTest/Pool"})
+        groups.destroyResourceGroup(group);
 }
 
 TEST_F(TextureUnitWrapperTest, UnknownRowsAndRowsOutsideTheirCollectionAreCodeFiveAndChangeNothing)

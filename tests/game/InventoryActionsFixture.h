@@ -32,9 +32,9 @@ public:
     void CompleteSale(Ashgrave::CTeammateUnit&) override { calls.push_back("sale"); }
     void CompletePurchase(Ashgrave::CNPCUnit&, Ashgrave::CTeammateUnit&) override { calls.push_back("purchase"); }
     void ScrapForParts(Ashgrave::CTeammateUnit&, Ashgrave::CInventoryItem&) override { calls.push_back("scrap"); }
-    void RebuildDescription(Ashgrave::CInventoryItem&, bool consumable) override
+    void RebuildDescription(Ashgrave::CTeammateUnit&, Ashgrave::CInventoryItem&) override
     {
-        calls.push_back(consumable ? "consumable text" : "generic text");
+        calls.push_back("describe");
     }
     void ConfirmScrap(Ashgrave::CTeammateUnit&) override { calls.push_back("confirm scrap"); }
     void EndScrapMode(Ashgrave::CTeammateUnit&) override { calls.push_back("end scrap"); }

@@ -123,7 +123,8 @@ TEST_F(MenuSectionTest, LayoutsGiveTheIdsTheStatesActOn)
         {"KC_Show_PlayerControl_2", 1094}, {"KC_Show_Misc_5", 1097}, {"KC_Show_Teammates_1", 1114},
         {"KC_Doctrine", 2093}, {"KC_Journal", 2094}, {"KC_Sprint", 1131}, {"KC_TM_Toggle_Sel_6", 1123},
         {"KC_TM_Toggle_Unsel_All", 1125}, {"GameEndStatisticsOkButton", 30}, {"LeaderboardOkButton", 30},
-        {"ConfirmActionYes", 1080}, {"ConfirmActionNo", 1081}};
+        {"ConfirmActionYes", 1080}, {"ConfirmActionNo", 1081}, {"InGameResume", 5}, {"InGameOptions", 23},
+        {"InGameExit", 6}};
     for (const auto& [name, id] : ids)
     {
         ASSERT_TRUE(gui.IsWindowPresent(name)) << name;

@@ -401,6 +401,18 @@ TEST_F(MinimapTest, TheStampIsADiscOnTheLinearIndex)
     EXPECT_FALSE(minimap.IsExplored(0.0f, 0.0f)) << "a new scene starts under the fog";
 }
 
+TEST_F(MinimapTest, TheFogSpansThePathGridTheSceneLoadsAfterItsStart)
+{
+    // At the scene's start its grid is still the empty 1 x 1 one.
+    scene.areaX = scene.areaZ = 1.0f;
+    StartScene(minimap);
+    scene.areaX = scene.areaZ = 256.0f;
+    minimap.RevealArea(50.0f, 0.0f);
+    EXPECT_EQ(255, Alpha(178, 128)) << "the player's place on the loaded grid is lifted";
+    EXPECT_TRUE(minimap.IsExplored(50.0f, 0.0f));
+    EXPECT_FALSE(minimap.IsExplored(-50.0f, 0.0f));
+}
+
 TEST_F(MinimapTest, HideFowLiftsTheFogForEveryMarkerInRange)
 {
     CPlacedActor enemy("Enemy");

@@ -105,12 +105,12 @@ TEST_F(PendingActionTest, DestroyingTakesOnePieceOffAStackAndEmptiesAnyOtherDest
         const char* calls;
     };
     const SCase cases[] = {
-        {7, 3, false, 2, false, "hide popups, consumable text, refresh"},
-        {11, 1, false, 0, true, "hide popups, consumable text, refresh"},
-        {4, 1, true, 0, true, "hide popups, generic text, refresh"},
-        {10, 4, true, 3, false, "hide popups, generic text, refresh"},
-        {4, 0, false, 0, true, "hide popups, generic text, refresh"},
-        {13, 2, false, 2, false, "hide popups, generic text, refresh"},
+        {7, 3, false, 2, false, "hide popups, describe, refresh"},
+        {11, 1, false, 0, true, "hide popups, describe, refresh"},
+        {4, 1, true, 0, true, "hide popups, describe, refresh"},
+        {10, 4, true, 3, false, "hide popups, describe, refresh"},
+        {4, 0, false, 0, true, "hide popups, describe, refresh"},
+        {13, 2, false, 2, false, "hide popups, describe, refresh"},
         {1, 0, false, 0, true, "hide popups, scrap, refresh"},
         {12, 0, false, 0, true, "hide popups, refresh"},
         {2, 0, false, 0, false, "hide popups"},

@@ -297,14 +297,14 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
         debug->show();
         grab(withText);
 
-        // The minimap over the whole window: a white picture under a fog
-        // lifted on the right half only, the whole picture in view.
+        // The minimap over the whole window: a green picture (its cells
+        // alpha, blue, green, red in memory) under a fog lifted on the right
+        // half only, the whole picture in view.
         debug->hide();
         loading->hide();
-        const std::uint8_t white[4 * 4] = {255, 255, 255, 255, 255, 255, 255, 255,
-                                           255, 255, 255, 255, 255, 255, 255, 255};
+        const std::uint8_t green[4 * 4] = {255, 40, 255, 40, 255, 40, 255, 40, 255, 40, 255, 40, 255, 40, 255, 40};
         const std::uint8_t halfLifted[4 * 4] = {0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 255};
-        for (const auto& made : {std::make_pair("MediaTest/Picture", white), std::make_pair("MediaTest/Fog", halfLifted)})
+        for (const auto& made : {std::make_pair("MediaTest/Picture", green), std::make_pair("MediaTest/Fog", halfLifted)})
         {
             Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
                 made.first, "Bootstrap", Ogre::TEX_TYPE_2D, 2, 2, 0, Ogre::PF_R8G8B8A8);
@@ -365,10 +365,14 @@ TEST(SampleMedia, BootstrapOverlaysMaterialAndFontLoadAndDraw)
     EXPECT_GT(bright, 200) << "the font drew no glyphs";
     EXPECT_TRUE(Near(Pixel(withText, 160, 200), loadingColour));
 
-    // Under the fog the picture shows at a quarter; where it was lifted, whole.
+    // Under the fog the picture shows at a quarter; where it was lifted,
+    // whole and in its own colour (not the fog's or another texture's).
     ASSERT_EQ(fogged.getWidth(), std::uint32_t(mediaWindowWidth)) << "the minimap was not drawn";
     EXPECT_LT(Pixel(fogged, 40, 120).g, 0.35f);
-    EXPECT_GT(Pixel(fogged, 280, 120).g, 0.85f);
+    const Ogre::ColourValue lifted = Pixel(fogged, 280, 120);
+    EXPECT_GT(lifted.g, 0.85f);
+    EXPECT_LT(lifted.r, 0.3f) << "the lifted fog shows " << lifted.r << ", " << lifted.g << ", " << lifted.b;
+    EXPECT_LT(lifted.b, 0.3f);
 }
 
 }

@@ -191,6 +191,45 @@ TEST_F(FacadeTest, HandsOutTheRenderSectionTheSheetsAndTheConfiguredNames)
     EXPECT_EQ(facade->GetStartupMouseArrowImageSet(), "TaharezLook");
 }
 
+TEST_F(FacadeTest, TheContextIsHeldUntilItsLastLeave)
+{
+    Core::Os::CCriticalSection& section = *facade->GetCriticalSection();
+    const auto enteredElsewhere = [&] {
+        bool entered = true;
+        std::thread([&] {
+            entered = section.TryEnter();
+            if (entered)
+                section.Leave();
+        }).join();
+        return entered;
+    };
+    facade->EnterContext();
+    facade->EnterContext();   // again from inside
+    facade->LeaveContext();
+    EXPECT_FALSE(enteredElsewhere()) << "one entry is left";
+    facade->LeaveContext();
+    EXPECT_FALSE(section.IsOwnedByCurrentThread());
+    EXPECT_TRUE(enteredElsewhere());
+
+    // Inside the section by its own lock, the context's entry and leave keep that lock.
+    section.Enter();
+    facade->EnterContext();
+    facade->LeaveContext();
+    EXPECT_TRUE(section.IsOwnedByCurrentThread());
+    EXPECT_FALSE(enteredElsewhere());
+    section.Leave();
+
+    // Another thread's entries, one inside the other, end with its last leave too.
+    std::thread([&] {
+        facade->EnterContext();
+        facade->EnterContext();
+        facade->LeaveContext();
+        facade->LeaveContext();
+    }).join();
+    EXPECT_TRUE(section.TryEnter()) << "the other thread left the section";
+    section.Leave();
+}
+
 TEST_F(FacadeTest, LogWritesOneInfoLineToTheGraphicsLog)
 {
     facade->Log("hello");

@@ -41,9 +41,17 @@ TEST(ImageTexts, OldImageTextsBecomeCeguiImageNamesAndOtherTextsStay)
         {"image:B set:A", "image:B set:A"},
         {"Set:A Image:B", "Set:A Image:B"},
         {"the set:A image:B", "the set:A image:B"},
+        {"set:Caf\xC3\xA9 image:B\xE9", "Caf\xC3\xA9/B\xE9"},   // UTF-8 and Latin-1 names
     };
     for (const Case& c : cases)
+    {
         EXPECT_EQ(ImageReference(c.text), c.image) << '"' << c.text << '"';
+        // Straight to CEGUI, as a by-name write of an image property hands it.
+        EXPECT_TRUE(Prismane::GuiText::ImageToCegui(c.text) == Prismane::GuiText::ToCegui(c.image)) << '"' << c.text << '"';
+    }
+    // A NUL in a name ends the text CEGUI gets, as ToCegui ends it.
+    const std::string withNul("set:A\0B image:C", 15);
+    EXPECT_TRUE(Prismane::GuiText::ImageToCegui(withNul) == Prismane::GuiText::ToCegui("A"));
 }
 
 TEST(ImageTexts, MarkupImageTagsAreTranslatedAndTheRestOfTheTextStays)
@@ -64,7 +72,10 @@ TEST(ImageTexts, MarkupImageTagsAreTranslatedAndTheRestOfTheTextStays)
         {"", ""},
     };
     for (const Case& c : cases)
+    {
         EXPECT_EQ(MarkupImages(c.text), c.markup) << '"' << c.text << '"';
+        EXPECT_TRUE(Prismane::GuiText::MarkupToCegui(c.text) == Prismane::GuiText::ToCegui(c.markup)) << '"' << c.text << '"';
+    }
 }
 
 class ImageTextsWindowTest : public TestSupport::CGuiSheetTest

@@ -159,10 +159,10 @@ void CMainCharacterUnit::OnComponentDetached(TorvaneApi::IComponent* component, 
 
 void CMainCharacterUnit::GiveStartItem(const std::string& templateName)
 {
-    // Storing it in the backpack is the inventory's adding (it logs until then).
+    // The inventory stores it in the backpack (or drops it when full).
     AddItemsByTemplate(templateName, 1);
-    // Until the backpack and the weapon slots take items, a start weapon
-    // goes straight into hands that hold no more than the fists.
+    // Until equipping fills the weapon slots, a start weapon also goes
+    // straight into hands that hold no more than the fists.
     const bool bareHanded = !CurrentWeapon || CurrentWeapon->weaponType == kFistsWeaponType;
     if (bareHanded && ArmWithWeaponTemplate(*this, templateName))
     {

@@ -15,6 +15,7 @@
 #include "game/units/Lantern.h"
 #include "game/units/UnitScene.h"
 #include "game/units/Weapon.h"
+#include "game/world/GameMaps.h"
 
 #include <TorvaneApi/PhysicsDynamicShape.h>
 #include <TorvaneApi/PhysicsInterface.h>
@@ -241,6 +242,14 @@ void CMainCharacterUnit::MoveToActor(TorvaneApi::IActor* actor)
     }
     PlaceShapes(target);
     CAIUnit::MoveToActor(actor);
+}
+
+void CMainCharacterUnit::SetPosition(const TorvaneMath::CVector3& where)
+{
+    CTeammateUnit::SetPosition(where);
+    CActorScene* scene = MainCharacterScene();
+    if (scene != nullptr && scene->GetScenePathGrid().HasGrid())
+        GameMaps().Minimap.RevealArea(where.x, where.z);
 }
 
 void CMainCharacterUnit::Teleport(const TorvaneMath::CVector3& where)

@@ -77,6 +77,9 @@ public:
     void Update(int elapsedMilliseconds) override;
     /// Places the scene's player, the sphere and the ragdoll box at the position.
     void Teleport(const TorvaneMath::CVector3& position) override;
+    /// The AI unit's move, then, once the scene has its path grid, the fog
+    /// of the maps lifts around the new place.
+    void SetPosition(const TorvaneMath::CVector3& position) override;
     /// Not when overloaded; then the walking or running footsteps.
     void StartWalking(bool forward) override;
     /// Only when the unit may run; then the running footsteps.

@@ -44,7 +44,7 @@ public:
         unit.RpgRecord.SetCharacterLevel(level, characterType);
     }
     void SetLookRank(const std::string& rank) override { unit.RpgRecord.rank.name = rank; }
-    // Adding an item to the backpack is the inventory's (it logs until then).
+    // The inventory stores the item in the backpack (or drops it when full).
     void GiveLookStartItem(const std::string& itemTemplate) override { unit.AddItemsByTemplate(itemTemplate, 1); }
     void SetLookVoice(int voice) override { unit.VoiceKind = static_cast<std::uint8_t>(voice); }
     void SetLookAutoHeal(bool autoHeal) override { unit.AutoHeal = autoHeal; }

@@ -373,12 +373,27 @@ public:
     /// The count of the first record holding an item of that template name
     /// (at least 1), 0 when none does.
     int HasInventoryItem(const std::string& templateName);
-    /// Removes that many items of the name; the inventory's removal is not built yet: a note.
+    /// Removes up to that many items of the template name and their weight.
     void RemoveInventoryItems(const std::string& templateName, int count);
     /// The count of the first medical kit record (kind 7), 0 without one.
     int GetMedicalKitCount();
     /// The count of the first water record (kind 11), 0 without one.
     int GetWaterCount();
+
+    // --- the inventory's items and window ---------------------------------------------
+
+    /// Makes `count` items of the template for the unit: into the inventory
+    /// (no weight charged unless the inventory counts it), or dropped at
+    /// its feet without room; nothing for an unknown template.
+    void AddItemByTemplate(const std::string& templateName, int count);
+    /// AddItemByTemplate; false when no piece was placed or dropped.
+    bool AddItemsByTemplate(const std::string& templateName, int count) override;
+    /// Takes up to `count` pieces of the template name out of the inventory; how many went.
+    int RemoveItemsByTemplate(const std::string& templateName, int count) override;
+    /// Rewrites the inventory window from the unit (InventoryRefresh.cpp); nothing while scrapping.
+    void RefreshInventoryWindow();
+    /// Hides every popup of the inventory and trade windows (InventoryRefresh.cpp).
+    void HideInventoryPopups();
 
     // --- the pending action and the item popups (PendingAction.cpp, InventoryPopups.cpp)
 
@@ -423,6 +438,7 @@ public:
     bool AutoHeal = false;                     ///< heals itself with items
     bool UsesLantern = true;                   ///< entering the world makes the lantern
     CUnitInventory Inventory;                  ///< the unit's inventory
+    bool ScrapMode = false;                    ///< items are being scrapped: the inventory window keeps its content
     TorvaneApi::INode* HelperNode = nullptr;   ///< the mesh's node under the unit's node, not owned
     std::int32_t ActiveWeaponSlot = 0;         ///< 0 none, else 1 .. 3
     ITeammateSpawnerLink* Spawner = nullptr;   ///< the spawner that made the unit, not owned

@@ -248,7 +248,25 @@ int CTeammateUnit::HasInventoryItem(const std::string& templateName)
     return TeammateCountOf(Inventory.FindItemByTemplateName(templateName));
 }
 
-void CTeammateUnit::RemoveInventoryItems(const std::string&, int) { NoteAbsent("the inventory's removal of items"); }
+void CTeammateUnit::RemoveInventoryItems(const std::string& templateName, int count)
+{
+    Inventory.RemoveItemsByName(templateName, count);
+}
+
+void CTeammateUnit::AddItemByTemplate(const std::string& templateName, int count)
+{
+    Inventory.AddItemsByTemplate(templateName, count);
+}
+
+bool CTeammateUnit::AddItemsByTemplate(const std::string& templateName, int count)
+{
+    return Inventory.AddItemsByTemplate(templateName, count) > 0;
+}
+
+int CTeammateUnit::RemoveItemsByTemplate(const std::string& templateName, int count)
+{
+    return Inventory.RemoveItemsByName(templateName, count);
+}
 
 int CTeammateUnit::GetMedicalKitCount() { return TeammateCountOf(Inventory.FindItemByKind(kItemMedicalKit)); }
 

@@ -29,6 +29,7 @@
 
 namespace TorvaneApi
 {
+class INode;
 class IRPGItemsTemplate;
 }
 

@@ -179,8 +179,21 @@ std::string CGUIAPIInterface::GetPropertyValue(const std::string& name, Core::CP
     return CBase::GetPropertyValue(name, collection);
 }
 
+// Every wrapper call enters the context, most of them inside a hold their
+// caller took for a whole frame. A thread inside the context already holds
+// the section until its last leave, so entering again only counts: no wait,
+// no switch to follow (a switch takes the section first), and the thread was
+// given its GL context when it first came in. Entries of the section by
+// other ways (the graphics' own lock) are not counted here: a thread inside
+// only that way enters the section as a first entry does.
 void CGUIAPIInterface::EnterContext()
 {
+    const std::thread::id caller = std::this_thread::get_id();
+    if (holder.load() == caller)
+    {
+        ++holdDepth;
+        return;
+    }
     renderSection.Enter();
     // A thread other than the graphics thread may make GUI textures, fonts
     // and image sets in here, which load GPU resources: it needs a GL
@@ -195,9 +208,20 @@ void CGUIAPIInterface::EnterContext()
         renderSection.Leave();
         throw;
     }
+    holder.store(caller);
+    holdDepth = 1;
 }
 
-void CGUIAPIInterface::LeaveContext() { renderSection.Leave(); }
+void CGUIAPIInterface::LeaveContext()
+{
+    if (holder.load() == std::this_thread::get_id())
+    {
+        if (--holdDepth > 0)
+            return;
+        holder.store(std::thread::id());
+    }
+    renderSection.Leave();
+}
 
 void CGUIAPIInterface::Detach()
 {

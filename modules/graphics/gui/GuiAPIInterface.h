@@ -36,8 +36,10 @@
 #include <CEGUI/BoundSlot.h>
 #include <CEGUI/RefCounted.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace CEGUI
 {
@@ -225,6 +227,11 @@ private:
 
     /// The render section until Detach, the object's own after it.
     Prismane::CSwitchableSection renderSection;
+    /// The thread inside the context through EnterContext, while one is (an
+    /// empty id while none is); written only by that thread, inside the section.
+    std::atomic<std::thread::id> holder{std::thread::id()};
+    /// How many times the holder entered the context; touched only by the holder.
+    int holdDepth = 0;
     Prismane::CGUIManager* manager;
     CSheetCollection sheets;
     bool defaultToRelative = true;

@@ -7,8 +7,9 @@
 // draws the frame corrupts them. So every operation that reaches CEGUI does
 // so inside the GUI facade's context (the render critical section while the
 // GUI runs, re-entrant: callers already inside EnterContext go on as
-// before), entered the way EnterContext enters it, so a thread other than
-// the graphics thread gets its GL context too.
+// before, and their entry again is only a count), entered the way
+// EnterContext enters it, so a thread other than the graphics thread gets
+// its GL context too.
 //
 // The operations reach their CEGUI object through one accessor per wrapper
 // (the facade's Gui(), a window's Live(), ...), which hands it out as a

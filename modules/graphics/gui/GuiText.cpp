@@ -8,6 +8,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace Prismane
 {
@@ -19,6 +21,49 @@ const char* const kManagerSourceFile = "GUIManager";
 
 namespace
 {
+
+/// What a scan of a text's bytes found.
+struct SByteScan
+{
+    bool ascii;   ///< every byte below 0x80
+    bool nul;     ///< a NUL among them
+};
+
+/// Scans `text` a word at a time for bytes of 0x80 and above and for NULs.
+SByteScan ScanBytes(std::string_view text)
+{
+    constexpr uint64_t kLow = UINT64_C(0x0101010101010101);
+    constexpr uint64_t kHigh = UINT64_C(0x8080808080808080);
+    const char* bytes = text.data();
+    const size_t size = text.size();
+    uint64_t high = 0;
+    uint64_t zero = 0;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t))
+    {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof(word));
+        high |= word;
+        // Sets the top bit of a zero byte (a borrow may set it in the bytes
+        // above one too, which leaves the answer as it is).
+        zero |= (word - kLow) & ~word;
+    }
+    bool tailNul = false;
+    for (; i < size; ++i)
+    {
+        high |= static_cast<unsigned char>(bytes[i]);
+        tailNul = tailNul || bytes[i] == '\0';
+    }
+    const bool ascii = (high & kHigh) == 0;
+    return SByteScan{ascii, tailNul || (zero & kHigh) != 0};
+}
+
+/// Whether `text` is ASCII without a NUL: ToCegui gives its bytes one by one.
+bool IsPlainAscii(std::string_view text)
+{
+    const SByteScan scan = ScanBytes(text);
+    return scan.ascii && !scan.nul;
+}
 
 /// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or
 /// code points beyond U+10FFFF).
@@ -70,10 +115,104 @@ bool IsUtf8(const std::string& text)
     return true;
 }
 
+// CEGUI 0.7 named an image "set:X image:Y"; 0.8 takes the text as an image
+// name of its own, finds none and draws nothing, so the old form is turned
+// into 0.8's "X/Y" where texts reach CEGUI. The parts are read as 0.7 read
+// them: blanks may stand before each, a part ends at the next blank. Image
+// properties are written every frame (a HUD's icons), so the reading makes
+// no copies: the names are views into the text.
+
+bool IsBlank(char c)
+{
+    // Most characters are above the blanks: one comparison rules them out.
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+}
+
+void SkipBlanks(std::string_view text, size_t& at)
+{
+    while (at < text.size() && IsBlank(text[at]))
+        ++at;
+}
+
+/// Reads `keyword`, then the blank-free word after it (blanks before each
+/// allowed), from `at` on; false when the keyword is not there or no word follows.
+bool ReadPart(std::string_view text, size_t& at, std::string_view keyword, std::string_view& word)
+{
+    SkipBlanks(text, at);
+    if (text.substr(at, keyword.size()) != keyword)
+        return false;
+    at += keyword.size();
+    SkipBlanks(text, at);
+    const size_t start = at;
+    while (at < text.size() && !IsBlank(text[at]))
+        ++at;
+    word = text.substr(start, at - start);
+    return !word.empty();
+}
+
+/// The two names of an old image text, as views into it.
+struct SOldImageText
+{
+    std::string_view set;
+    std::string_view image;
+};
+
+/// Whether the whole of `text` is an old image text; its names in `found` when it is.
+bool ReadOldImageText(std::string_view text, SOldImageText& found)
+{
+    size_t at = 0;
+    if (!ReadPart(text, at, "set:", found.set) || !ReadPart(text, at, "image:", found.image))
+        return false;
+    SkipBlanks(text, at);
+    return at == text.size();
+}
+
+/// CEGUI 0.8's name of the image: "X/Y".
+std::string ImageName(const SOldImageText& old)
+{
+    std::string name;
+    name.reserve(old.set.size() + 1 + old.image.size());
+    name.append(old.set).append(1, '/').append(old.image);
+    return name;
+}
+
+/// The same name made as CEGUI's string, from plain ASCII names.
+CEGUI::String CeguiImageName(const SOldImageText& old)
+{
+    CEGUI::String name;
+    name.reserve(old.set.size() + 1 + old.image.size());
+    name.append(old.set.data(), old.set.size());
+    name.append(1, static_cast<CEGUI::utf32>('/'));
+    name.append(old.image.data(), old.image.size());
+    return name;
+}
+
+/// Appends `text` to `out` as ImageReference gives it.
+void AppendImageReference(std::string& out, std::string_view text)
+{
+    SOldImageText old;
+    if (ReadOldImageText(text, old))
+        out.append(old.set).append(1, '/').append(old.image);
+    else
+        out.append(text);
+}
+
+/// The start of markup's image tag, whose value is an image's name.
+constexpr std::string_view kImageTag = "[image='";
+
+size_t FindImageTag(const std::string& text, size_t from) { return text.find(kImageTag.data(), from, kImageTag.size()); }
+
 }
 
 CEGUI::String ToCegui(const std::string& text)
 {
+    // Nearly every text is plain ASCII, which reads the same as UTF-8 and as
+    // one character per byte: it is copied as CEGUI copies a std::string,
+    // without the check and CEGUI's decoding. The decoding reads the text as
+    // a C string, so an ASCII text ends at its first NUL here too.
+    const SByteScan scan = ScanBytes(text);
+    if (scan.ascii)
+        return CEGUI::String(text, 0, scan.nul ? text.find('\0') : std::string::npos);
     if (IsUtf8(text))
         return CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(text.c_str()));
     CEGUI::String converted;
@@ -109,57 +248,49 @@ std::string NormalisedBool(const std::string& text)
     return text;
 }
 
-// CEGUI 0.7 named an image "set:X image:Y"; 0.8 takes the text as an image
-// name of its own, finds none and draws nothing, so the old form is turned
-// into 0.8's "X/Y" where texts reach CEGUI. The parts are read as 0.7 read
-// them: blanks may stand before each, a part ends at the next blank.
 std::string ImageReference(const std::string& text)
 {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    size_t at = 0;
-    const auto skipBlanks = [&] {
-        while (at < text.size() && isBlank(text[at]))
-            ++at;
-    };
-    // A keyword, then the blank-free word after it (blanks between allowed).
-    const auto part = [&](const char* keyword, std::string& word) {
-        skipBlanks();
-        const std::string key(keyword);
-        if (text.compare(at, key.size(), key) != 0)
-            return false;
-        at += key.size();
-        skipBlanks();
-        const size_t start = at;
-        while (at < text.size() && !isBlank(text[at]))
-            ++at;
-        word = text.substr(start, at - start);
-        return !word.empty();
-    };
-    std::string set;
-    std::string image;
-    if (!part("set:", set) || !part("image:", image))
-        return text;
-    skipBlanks();
-    return at == text.size() ? set + "/" + image : text;
+    SOldImageText old;
+    return ReadOldImageText(text, old) ? ImageName(old) : text;
 }
 
 std::string MarkupImages(const std::string& text)
 {
-    static const std::string kTag = "[image='";
+    size_t tag = FindImageTag(text, 0);
+    if (tag == std::string::npos)
+        return text;
     std::string result;
+    result.reserve(text.size());
     size_t from = 0;
-    for (size_t tag = text.find(kTag); tag != std::string::npos; tag = text.find(kTag, from))
+    for (; tag != std::string::npos; tag = FindImageTag(text, from))
     {
-        const size_t value = tag + kTag.size();
+        const size_t value = tag + kImageTag.size();
         const size_t end = text.find('\'', value);
         if (end == std::string::npos)
             break;
         result.append(text, from, value - from);
-        result += ImageReference(text.substr(value, end - value));
+        AppendImageReference(result, std::string_view(text).substr(value, end - value));
         from = end;
     }
     result.append(text, from, std::string::npos);
     return result;
+}
+
+CEGUI::String ImageToCegui(const std::string& text)
+{
+    SOldImageText old;
+    if (!ReadOldImageText(text, old))
+        return ToCegui(text);
+    // The names of images are plain ASCII nearly always: they go across as
+    // they are, with no text between.
+    if (!IsPlainAscii(old.set) || !IsPlainAscii(old.image))
+        return ToCegui(ImageName(old));
+    return CeguiImageName(old);
+}
+
+CEGUI::String MarkupToCegui(const std::string& text)
+{
+    return FindImageTag(text, 0) == std::string::npos ? ToCegui(text) : ToCegui(MarkupImages(text));
 }
 
 // CEGUI lays windows out with whatever it is given: one NaN in an area

@@ -52,6 +52,10 @@ std::string ImageReference(const std::string& text);
 /// The text with the value of each "[image='...']" tag of its markup passed
 /// through ImageReference; the rest of the text unchanged.
 std::string MarkupImages(const std::string& text);
+/// ToCegui(ImageReference(text)), with no copy of a text that is not of the old form.
+CEGUI::String ImageToCegui(const std::string& text);
+/// ToCegui(MarkupImages(text)), with no copy of a text that has no image tag.
+CEGUI::String MarkupToCegui(const std::string& text);
 
 /// The number at the start of `text`, as atof reads it (0 when there is none);
 /// a number that is not finite is refused (Core::ValueGuard), naming `function`.

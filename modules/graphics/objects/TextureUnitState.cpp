@@ -14,6 +14,8 @@
 
 #include <OGRE/OgreMath.h>
 #include <OGRE/OgrePass.h>
+#include <OGRE/OgreResourceGroupManager.h>
+#include <OGRE/OgreTextureManager.h>
 
 #include <algorithm>
 #include <vector>
@@ -32,6 +34,40 @@ const char* const kUnitTexture = "Texture";
 
 /// The operation or row a refusal names.
 std::string UnitFunction(const char* name) { return std::string("TorvaneApi::CTextureUnitState::") + name; }
+
+/// Whether the texture can fill a unit: loaded, made by hand, or with its
+/// file in its group (not one an earlier lookup made where no file is).
+bool TextureCanShow(const Ogre::TexturePtr& texture, const std::string& name)
+{
+    return texture && (texture->isLoaded() || texture->isManuallyLoaded() ||
+                       Ogre::ResourceGroupManager::getSingleton().resourceExists(texture->getGroup(), name));
+}
+
+/// The texture of that name for a unit of a material of `ownGroup`: one
+/// already made in that group or any other, else one made where a group's
+/// locations hold the file (loaded with the material); null when no group
+/// knows the name. Ogre's own lookup by name stays in the material's group,
+/// and with strict resource groups it misses a texture of another group (the
+/// project's pictures, a texture the game makes in a group of its own) and
+/// leaves the unit showing Ogre's warning texture.
+Ogre::TexturePtr TextureOfAnyGroup(const std::string& name, const std::string& ownGroup, Ogre::TextureType type)
+{
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    Ogre::TexturePtr own = textures.getByName(name, ownGroup);
+    if (TextureCanShow(own, name))
+        return own;
+    for (const std::string& group : groups.getResourceGroups())
+        if (Ogre::TexturePtr made = textures.getByName(name, group); TextureCanShow(made, name))
+            return made;
+    if (!groups.resourceExistsInAnyGroup(name))
+        return Ogre::TexturePtr();
+    const std::string& holder = groups.resourceExists(ownGroup, name) ? ownGroup : groups.findGroupContainingResource(name);
+    Ogre::TexturePtr found = Ogre::static_pointer_cast<Ogre::Texture>(textures.createOrRetrieve(name, holder).first);
+    if (!found->isLoaded())
+        found->setTextureType(type);
+    return found;
+}
 
 /// A float a caller gives, refused when not finite.
 float UnitFloat(float value, const char* function)
@@ -486,7 +522,15 @@ IPass* CTextureUnitState::GetParent()
 
 void CTextureUnitState::SetTextureName(const std::string& name, TEXTURE_TYPE type, int, bool)
 {
-    GetOgreObject()->setTextureName(name, PassedAs<Ogre::TextureType>(PassedKind::TEXTURE_TYPE, type));
+    Ogre::TextureUnitState& unit = *GetOgreObject();
+    const auto ogreType = PassedAs<Ogre::TextureType>(PassedKind::TEXTURE_TYPE, type);
+    const Ogre::TexturePtr found = name.empty() || unit.getParent() == nullptr
+                                       ? Ogre::TexturePtr()
+                                       : TextureOfAnyGroup(name, unit.getParent()->getResourceGroup(), ogreType);
+    if (found)
+        unit.setTexture(found);
+    else
+        unit.setTextureName(name, ogreType);
 }
 
 void CTextureUnitState::SetCubicTextureName(const std::string* names, bool)

@@ -17,6 +17,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -79,6 +80,10 @@ struct SProbe
     std::string root;
     std::vector<SShown> windows;
     std::vector<SShown> items;   ///< name: the list's
+    /// The overlays' top elements: type is the overlay's name, text the
+    /// material, selected whether the element is shown.
+    std::vector<SShown> elements;
+    std::vector<std::string> shownOverlays;   ///< the overlays drawn now
 
     const SShown* Named(const std::string& name) const
     {
@@ -116,6 +121,21 @@ struct SProbe
         return nullptr;
     }
     bool Shows(const std::string& name) const { return Named(name) != nullptr; }
+    /// The overlay element of that name, or null.
+    const SShown* Element(const std::string& name) const
+    {
+        for (const SShown& element : elements)
+            if (element.name == name)
+                return &element;
+        return nullptr;
+    }
+    /// Whether the element is drawn: shown, on an overlay that is.
+    bool DrawsElement(const std::string& name) const
+    {
+        const SShown* element = Element(name);
+        return element != nullptr && element->selected &&
+               std::find(shownOverlays.begin(), shownOverlays.end(), element->type) != shownOverlays.end();
+    }
     std::string TextOf(const std::string& name) const
     {
         const SShown* window = Named(name);
@@ -181,6 +201,18 @@ inline SProbe ParseProbe(const std::string& text)
             item.selected = f[7] == "1";
             item.text = f[8];
             probe.items.push_back(item);
+        }
+        else if (f[0] == "overlay" && f.size() == 3 && f[2] == "1")
+            probe.shownOverlays.push_back(f[1]);
+        else if (f[0] == "element" && f.size() == 9)
+        {
+            SShown element;
+            element.type = f[1];
+            element.name = f[2];
+            element.selected = f[3] == "1";
+            ReadRect(f, 4, element);
+            element.text = f[8];
+            probe.elements.push_back(element);
         }
     }
     return probe;

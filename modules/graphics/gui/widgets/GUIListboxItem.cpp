@@ -46,7 +46,7 @@ CColourValue ColourValueOf(const CEGUI::Colour& colour)
 // --- the engine's item ---------------------------------------------------------------
 
 CGUIListboxTextItem::CGUIListboxTextItem(const std::string& text, unsigned int id)
-    : CEGUI::ListboxTextItem(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)), id, nullptr, false,
+    : CEGUI::ListboxTextItem(Prismane::GuiText::MarkupToCegui(text), id, nullptr, false,
                              true)
 {
 }
@@ -149,11 +149,11 @@ IGUIImage* CGUIListboxItem::GetSelectionBrushImage()
 
 void CGUIListboxItem::SetText(const std::string& text)
 {
-    Live()->setText(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)));
+    Live()->setText(Prismane::GuiText::MarkupToCegui(text));
 }
 void CGUIListboxItem::SetTooltipText(const std::string& text)
 {
-    Live()->setTooltipText(Prismane::GuiText::ToCegui(Prismane::GuiText::MarkupImages(text)));
+    Live()->setTooltipText(Prismane::GuiText::MarkupToCegui(text));
 }
 void CGUIListboxItem::SetID(unsigned int id) { Live()->setID(id); }
 void CGUIListboxItem::SetUserData(void* data) { Live()->setUserData(data); }

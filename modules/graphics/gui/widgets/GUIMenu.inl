@@ -63,7 +63,7 @@ IGUIMenuItem* PRISMANE_MENU::GetPopupMenuItem()
 PRISMANE_MENU_FAMILY
 void PRISMANE_MENU::SetItemSpacing(float spacing)
 {
-    const float finite = Core::ValueGuard::CheckFinite(spacing, Base::Function("SetItemSpacing"));
+    const float finite = Core::ValueGuard::CheckFinite(spacing, Base::LazyFunction("SetItemSpacing"));
     MenuOperations::Menu(this->Live().Get()).setItemSpacing(finite);
 }
 

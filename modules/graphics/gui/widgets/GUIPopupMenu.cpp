@@ -37,11 +37,11 @@ float CGUIPopupMenu::GetFadeOutTime() { return Popup(Live())->getFadeOutTime(); 
 bool CGUIPopupMenu::IsPopupMenuOpen() { return Popup(Live())->isPopupMenuOpen(); }
 void CGUIPopupMenu::SetFadeInTime(float seconds)
 {
-    Popup(Live())->setFadeInTime(CheckFinite(seconds, Function("SetFadeInTime")));
+    Popup(Live())->setFadeInTime(CheckFinite(seconds, LazyFunction("SetFadeInTime")));
 }
 void CGUIPopupMenu::SetFadeOutTime(float seconds)
 {
-    Popup(Live())->setFadeOutTime(CheckFinite(seconds, Function("SetFadeOutTime")));
+    Popup(Live())->setFadeOutTime(CheckFinite(seconds, LazyFunction("SetFadeOutTime")));
 }
 void CGUIPopupMenu::OpenPopupMenu(bool notify) { Popup(Live())->openPopupMenu(notify); }
 void CGUIPopupMenu::ClosePopupMenu(bool notify) { Popup(Live())->closePopupMenu(notify); }

@@ -37,17 +37,17 @@ float CGUIProgressBar::GetStep() { return Bar(Live())->getStepSize(); }
 
 void CGUIProgressBar::SetProgress(float progress)
 {
-    Bar(Live())->setProgress(CheckFinite(progress, Function("SetProgress")));
+    Bar(Live())->setProgress(CheckFinite(progress, LazyFunction("SetProgress")));
 }
 
-void CGUIProgressBar::SetStepSize(float step) { Bar(Live())->setStepSize(CheckFinite(step, Function("SetStepSize"))); }
+void CGUIProgressBar::SetStepSize(float step) { Bar(Live())->setStepSize(CheckFinite(step, LazyFunction("SetStepSize"))); }
 
 // The sums are handed over as they are: CEGUI limits the progress.
 void CGUIProgressBar::Step() { Bar(Live())->setProgress(Bar(Live())->getProgress() + Bar(Live())->getStepSize()); }
 
 void CGUIProgressBar::AdjustProgress(float delta)
 {
-    Bar(Live())->setProgress(Bar(Live())->getProgress() + CheckFinite(delta, Function("AdjustProgress")));
+    Bar(Live())->setProgress(Bar(Live())->getProgress() + CheckFinite(delta, LazyFunction("AdjustProgress")));
 }
 
 }

@@ -47,39 +47,39 @@ TorvaneMath::CRectangle CGUIScrollablePane::GetContentPaneArea()
 void CGUIScrollablePane::SetContentPaneArea(const TorvaneMath::CRectangle& area)
 {
     for (const float edge : {area.left, area.top, area.right, area.bottom})
-        CheckFinite(edge, Function("SetContentPaneArea"));
+        CheckFinite(edge, LazyFunction("SetContentPaneArea"));
     Pane(Live())->setContentPaneArea(CEGUI::Rectf(area.left, area.top, area.right, area.bottom));
 }
 
 float CGUIScrollablePane::GetHorizontalStepSize() { return Pane(Live())->getHorizontalStepSize(); }
 void CGUIScrollablePane::SetHorizontalStepSize(float step)
 {
-    Pane(Live())->setHorizontalStepSize(CheckFinite(step, Function("SetHorizontalStepSize")));
+    Pane(Live())->setHorizontalStepSize(CheckFinite(step, LazyFunction("SetHorizontalStepSize")));
 }
 float CGUIScrollablePane::GetHorizontalOverlapSize() { return Pane(Live())->getHorizontalOverlapSize(); }
 void CGUIScrollablePane::SetHorizontalOverlapSize(float overlap)
 {
-    Pane(Live())->setHorizontalOverlapSize(CheckFinite(overlap, Function("SetHorizontalOverlapSize")));
+    Pane(Live())->setHorizontalOverlapSize(CheckFinite(overlap, LazyFunction("SetHorizontalOverlapSize")));
 }
 float CGUIScrollablePane::GetHorizontalScrollPosition() { return Pane(Live())->getHorizontalScrollPosition(); }
 void CGUIScrollablePane::SetHorizontalScrollPosition(float position)
 {
-    Pane(Live())->setHorizontalScrollPosition(CheckFinite(position, Function("SetHorizontalScrollPosition")));
+    Pane(Live())->setHorizontalScrollPosition(CheckFinite(position, LazyFunction("SetHorizontalScrollPosition")));
 }
 float CGUIScrollablePane::GetVerticalStepSize() { return Pane(Live())->getVerticalStepSize(); }
 void CGUIScrollablePane::SetVerticalStepSize(float step)
 {
-    Pane(Live())->setVerticalStepSize(CheckFinite(step, Function("SetVerticalStepSize")));
+    Pane(Live())->setVerticalStepSize(CheckFinite(step, LazyFunction("SetVerticalStepSize")));
 }
 float CGUIScrollablePane::GetVerticalOverlapSize() { return Pane(Live())->getVerticalOverlapSize(); }
 void CGUIScrollablePane::SetVerticalOverlapSize(float overlap)
 {
-    Pane(Live())->setVerticalOverlapSize(CheckFinite(overlap, Function("SetVerticalOverlapSize")));
+    Pane(Live())->setVerticalOverlapSize(CheckFinite(overlap, LazyFunction("SetVerticalOverlapSize")));
 }
 float CGUIScrollablePane::GetVerticalScrollPosition() { return Pane(Live())->getVerticalScrollPosition(); }
 void CGUIScrollablePane::SetVerticalScrollPosition(float position)
 {
-    Pane(Live())->setVerticalScrollPosition(CheckFinite(position, Function("SetVerticalScrollPosition")));
+    Pane(Live())->setVerticalScrollPosition(CheckFinite(position, LazyFunction("SetVerticalScrollPosition")));
 }
 
 TorvaneMath::CRectangle CGUIScrollablePane::GetViewableArea()

@@ -58,23 +58,23 @@ void CGUIScrollbar::InitialiseComponents() { Live()->initialiseComponents(); }
 
 void CGUIScrollbar::SetDocumentSize(float size)
 {
-    ScrollbarOf(Live())->setDocumentSize(CheckFinite(size, Function("SetDocumentSize")));
+    ScrollbarOf(Live())->setDocumentSize(CheckFinite(size, LazyFunction("SetDocumentSize")));
 }
 void CGUIScrollbar::SetPageSize(float size)
 {
-    ScrollbarOf(Live())->setPageSize(CheckFinite(size, Function("SetPageSize")));
+    ScrollbarOf(Live())->setPageSize(CheckFinite(size, LazyFunction("SetPageSize")));
 }
 void CGUIScrollbar::SetStepSize(float size)
 {
-    ScrollbarOf(Live())->setStepSize(CheckFinite(size, Function("SetStepSize")));
+    ScrollbarOf(Live())->setStepSize(CheckFinite(size, LazyFunction("SetStepSize")));
 }
 void CGUIScrollbar::SetOverlapSize(float size)
 {
-    ScrollbarOf(Live())->setOverlapSize(CheckFinite(size, Function("SetOverlapSize")));
+    ScrollbarOf(Live())->setOverlapSize(CheckFinite(size, LazyFunction("SetOverlapSize")));
 }
 void CGUIScrollbar::SetScrollPosition(float position)
 {
-    ScrollbarOf(Live())->setScrollPosition(CheckFinite(position, Function("SetScrollPosition")));
+    ScrollbarOf(Live())->setScrollPosition(CheckFinite(position, LazyFunction("SetScrollPosition")));
 }
 
 }

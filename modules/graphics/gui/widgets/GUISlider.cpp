@@ -44,11 +44,11 @@ IGUIThumb* CGUISlider::GetThumb()
 }
 
 void CGUISlider::InitialiseComponents() { Live()->initialiseComponents(); }
-void CGUISlider::SetMaxValue(float value) { Slider(Live())->setMaxValue(CheckFinite(value, Function("SetMaxValue"))); }
+void CGUISlider::SetMaxValue(float value) { Slider(Live())->setMaxValue(CheckFinite(value, LazyFunction("SetMaxValue"))); }
 void CGUISlider::SetCurrentValue(float value)
 {
-    Slider(Live())->setCurrentValue(CheckFinite(value, Function("SetCurrentValue")));
+    Slider(Live())->setCurrentValue(CheckFinite(value, LazyFunction("SetCurrentValue")));
 }
-void CGUISlider::SetClickStep(float step) { Slider(Live())->setClickStep(CheckFinite(step, Function("SetClickStep"))); }
+void CGUISlider::SetClickStep(float step) { Slider(Live())->setClickStep(CheckFinite(step, LazyFunction("SetClickStep"))); }
 
 }

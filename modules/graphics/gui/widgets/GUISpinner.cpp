@@ -91,16 +91,16 @@ unsigned int CGUISpinner::GetTextInputMode()
 
 void CGUISpinner::SetCurrentValue(float value)
 {
-    Spinner(Live())->setCurrentValue(CheckFinite(value, Function("SetCurrentValue")));
+    Spinner(Live())->setCurrentValue(CheckFinite(value, LazyFunction("SetCurrentValue")));
 }
-void CGUISpinner::SetStepSize(float step) { Spinner(Live())->setStepSize(CheckFinite(step, Function("SetStepSize"))); }
+void CGUISpinner::SetStepSize(float step) { Spinner(Live())->setStepSize(CheckFinite(step, LazyFunction("SetStepSize"))); }
 void CGUISpinner::SetMaximumValue(float value)
 {
-    Spinner(Live())->setMaximumValue(CheckFinite(value, Function("SetMaximumValue")));
+    Spinner(Live())->setMaximumValue(CheckFinite(value, LazyFunction("SetMaximumValue")));
 }
 void CGUISpinner::SetMinimumValue(float value)
 {
-    Spinner(Live())->setMinimumValue(CheckFinite(value, Function("SetMinimumValue")));
+    Spinner(Live())->setMinimumValue(CheckFinite(value, LazyFunction("SetMinimumValue")));
 }
 
 void CGUISpinner::SetTextInputMode(unsigned int mode)

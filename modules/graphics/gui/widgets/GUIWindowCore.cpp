@@ -135,8 +135,10 @@ void CGUIWindowCore::SetPropertyValue(Core::CBase& self, const std::string& name
     if (!keptLook && live->isPropertyPresent(ceguiName))
         try
         {
-            const std::string ceguiValue = WindowFamilyDetail::CeguiValue(*live, ceguiName, value);
-            live->setProperty(ceguiName, WindowFamilyDetail::Text(ceguiValue));
+            // The property found once writes itself, as setProperty would
+            // after finding it again.
+            CEGUI::Property* property = live->getPropertyInstance(ceguiName);
+            property->set(live.Get(), WindowFamilyDetail::CeguiValue(*property, value));
             return;
         }
         catch (const CEGUI::Exception&)
@@ -456,7 +458,7 @@ void CGUIWindowCore::SetID(unsigned int id) { Live()->setID(id); }
 
 void CGUIWindowCore::SetText(const std::string& text)
 {
-    Live()->setText(WindowFamilyDetail::Text(Prismane::GuiText::MarkupImages(text)));
+    Live()->setText(Prismane::GuiText::MarkupToCegui(text));
 }
 
 void CGUIWindowCore::SetFont(IGUIFont* font) { Live()->setFont(CeguiFontOf(font)); }
@@ -541,7 +543,7 @@ void CGUIWindowCore::SetTooltipType(const std::string& type) { Live()->setToolti
 
 void CGUIWindowCore::SetTooltipText(const std::string& text)
 {
-    Live()->setTooltipText(WindowFamilyDetail::Text(Prismane::GuiText::MarkupImages(text)));
+    Live()->setTooltipText(Prismane::GuiText::MarkupToCegui(text));
 }
 
 void CGUIWindowCore::SetInheritsTooltipText(bool value) { Live()->setInheritsTooltipText(value); }

@@ -25,6 +25,7 @@
 #include "graphics/gui/GuiHeldContext.h"
 #include "graphics/gui/GuiText.h"
 
+#include <Core/ApiError.h>
 #include <Core/PropertyTable.h>
 #include <TorvaneApi/GUIWindow.h>
 
@@ -500,6 +501,8 @@ protected:
 
     /// "TorvaneApi::CGUIButton::<operation>".
     static std::string Function(const char* operation);
+    /// The same name, built only when a check that names it refuses (see Core::SApiFunctionName).
+    static Core::SApiFunctionName LazyFunction(const char* operation) { return {Traits::kClassName, operation}; }
     /// Runs `body`, turning a CEGUI failure into a core exception of `code` naming `operation`.
     template <class Body>
     static auto Guarded(Core::CCoreException::ERROR_CODE code, const char* operation, Body&& body) -> decltype(body());

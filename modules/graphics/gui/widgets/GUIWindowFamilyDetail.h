@@ -9,6 +9,7 @@
 #include <TorvaneMath/Rectangle.h>
 
 #include <CEGUI/GUIContext.h>
+#include <CEGUI/Property.h>
 #include <CEGUI/System.h>
 #include <CEGUI/Window.h>
 
@@ -33,12 +34,12 @@ inline CEGUI::String Text(const std::string& text) { return Prismane::GuiText::T
 /// A CEGUI text as UTF-8.
 inline std::string Text(const CEGUI::String& text) { return Prismane::GuiText::FromCegui(text); }
 
-/// A value written by name as CEGUI takes it: an image property's old image
-/// text as CEGUI's image name, the image tags of any other text likewise.
-inline std::string CeguiValue(const CEGUI::Window& window, const CEGUI::String& name, const std::string& value)
+/// A value written to `property` as CEGUI takes it: an image property's old
+/// image text as CEGUI's image name, the image tags of any other text likewise.
+inline CEGUI::String CeguiValue(const CEGUI::Property& property, const std::string& value)
 {
-    const bool image = window.getPropertyInstance(name)->getDataType() == "Image";
-    return image ? Prismane::GuiText::ImageReference(value) : Prismane::GuiText::MarkupImages(value);
+    const bool image = property.getDataType() == "Image";
+    return image ? Prismane::GuiText::ImageToCegui(value) : Prismane::GuiText::MarkupToCegui(value);
 }
 
 }

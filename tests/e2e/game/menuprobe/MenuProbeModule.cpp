@@ -7,10 +7,13 @@
 //   root <name>
 //   window <name> <ID> <type> <left> <top> <right> <bottom> <text>
 //   item <list> <index> <left> <top> <right> <bottom> <selected> <text>
+//   overlay <name> <shown>
+//   element <overlay> <name> <shown> <left> <top> <right> <bottom> <material>
 // one line per window shown on screen (and per item of a shown list box),
-// fields apart by tabs, in pixels of the render window. Only this module
-// reads CEGUI, under the graphics module's render section; the game is not
-// touched.
+// per overlay and per element at the top of an overlay (the game draws its
+// pickup hints as such), fields apart by tabs, in pixels of the render
+// window. Only this module reads CEGUI and the overlays, under the graphics
+// module's render section; the game is not touched.
 
 #include <Core/ChildModule.h>
 #include <Core/InterfaceCollection.h>
@@ -19,6 +22,9 @@
 #include <TorvaneApi/Graphics.h>
 
 #include <CEGUI/CEGUI.h>
+#include <OGRE/Overlay/OgreOverlay.h>
+#include <OGRE/Overlay/OgreOverlayContainer.h>
+#include <OGRE/Overlay/OgreOverlayManager.h>
 
 #include <cstdio>
 #include <sstream>
@@ -77,6 +83,31 @@ void WriteShown(std::ostringstream& out, const CEGUI::Window& window)
         WriteShown(out, *window.getChildAtIdx(child));
 }
 
+/// Every overlay and the elements at its top, placed in pixels of the
+/// viewport the overlays are drawn on; nothing before the overlays are up.
+void DescribeOverlays(std::ostringstream& out)
+{
+    Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
+    if (overlays == nullptr)
+        return;
+    const float width = float(overlays->getViewportWidth());
+    const float height = float(overlays->getViewportHeight());
+    for (auto named = overlays->getOverlayIterator(); named.hasMoreElements();)
+    {
+        const Ogre::Overlay& overlay = *named.getNext();
+        out << "overlay\t" << overlay.getName() << '\t' << (overlay.isVisible() ? 1 : 0) << '\n';
+        for (Ogre::OverlayContainer* element : overlay.get2DElements())
+        {
+            const float left = element->_getDerivedLeft() * width;
+            const float top = element->_getDerivedTop() * height;
+            out << "element\t" << overlay.getName() << '\t' << element->getName() << '\t'
+                << (element->isVisible() ? 1 : 0) << '\t' << left << '\t' << top << '\t'
+                << left + element->_getWidth() * width << '\t' << top + element->_getHeight() * height << '\t'
+                << element->getMaterialName() << '\n';
+        }
+    }
+}
+
 /// What the GUI shows now; empty before CEGUI is up.
 std::string DescribeGui()
 {
@@ -120,6 +151,13 @@ public:
         try
         {
             text = DescribeGui();
+            std::ostringstream overlays;
+            DescribeOverlays(overlays);
+            text += overlays.str();
+        }
+        catch (const Ogre::Exception& failure)
+        {
+            text = std::string("failed\t") + failure.getDescription() + "\n";
         }
         catch (const CEGUI::Exception& failure)
         {
