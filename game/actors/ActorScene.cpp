@@ -8,6 +8,7 @@
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/ProjectPlace.h"
+#include "game/inventory/PartyList.h"
 #include "game/actors/ScenePlayer.h"
 #include "game/modes/GameModes.h"
 #include "game/save/LoadSaveManager.h"
@@ -164,11 +165,7 @@ CBaseUnit* CActorScene::GetPlayerBaseUnit() const
 
 CBaseUnit* CActorScene::GetPlayerUnit() { return GetPlayerBaseUnit(); }
 
-int CActorScene::CountConsciousPartyMembers()
-{
-    PartyList.Reach();
-    return 0;
-}
+int CActorScene::CountConsciousPartyMembers() { return GetPartyList().CountConsciousMembers(); }
 
 void CActorScene::AddDecal(const std::string& texture, const TorvaneMath::CVector3& where, float width, float height,
                            float rotation, int first, int second)

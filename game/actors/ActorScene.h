@@ -333,7 +333,7 @@ public:
     bool GetGoonsAreEnemies() override { return GoonsAreEnemies; }
     /// The teammates' last order: 0 none, 1 attack, 2 hold, 3 regroup.
     int GetTeammateOrder() override { return TeammateOrder; }
-    /// How many party members are not down; the scene keeps no party list: noted once, 0.
+    /// How many members of the game's party list are not down.
     int CountConsciousPartyMembers() override;
     /// Hands a decal to the scene's decals: `first` non-zero draws it from the atlas, `second` is its render queue group.
     void AddDecal(const std::string& texture, const TorvaneMath::CVector3& position, float width, float height,
@@ -735,9 +735,8 @@ protected:
     bool PauseToggle = false;
     std::unique_ptr<CLoadSaveManager> SaveManager;
     /// The game's minimap and world map, which take the units' markers once
-    /// they join the game, and the party list the count of its members reads.
+    /// they join the game.
     CSceneMaps Minimap{*this};
-    CSceneService PartyList{"the party list"};
     // --- services: stand-ins of the partners the services reach -------------------
     // The HUD's picture of the dialog partner: HUDPartnerPicture() (game/hud/HUDPlayerPanel.h).
     /// The HUD's progress bar and score label the game mode shows.

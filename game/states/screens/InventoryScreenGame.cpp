@@ -107,6 +107,12 @@ public:
         case EMemberOp::CancelPendingAction:
             member->CancelPendingAction();
             break;
+        case EMemberOp::CloseInventoryPopups:
+            member->HideInventoryPopups();
+            break;
+        case EMemberOp::RefreshInventoryWindow:
+            member->RefreshInventoryWindow();
+            break;
         default:
             NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));
             break;
@@ -127,7 +133,14 @@ public:
 
     void PlayerDo(EPlayerOp op, int) override
     {
-        NoteInventoryScreenAbsent(std::string("the player's unit's ") + PlayerOpName(op));
+        CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+        auto* player = dynamic_cast<CTeammateUnit*>(scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr);
+        if (player != nullptr && op == EPlayerOp::CloseInventoryPopups)
+            player->HideInventoryPopups();
+        else if (player != nullptr && op == EPlayerOp::RefreshInventoryWindow)
+            player->RefreshInventoryWindow();
+        else
+            NoteInventoryScreenAbsent(std::string("the player's unit's ") + PlayerOpName(op));
     }
 };
 
