@@ -153,11 +153,12 @@ def empty():
 # its folder's picture, whose first images the list does not draw again.
 # The sample's items: one picture each, drawn into the inventory's image set
 # (the HUD's weapon slot and the inventory show it) and, larger, as the
-# pickup hint's icon over the item on the ground (LOOT_ICONS).
+# pickup hint's icon over the item on the ground (LOOT_ICONS). Cool colours:
+# an icon over the scene never takes the brown of the scene's stone.
 ITEM_ICONS = {
     'Knife': badge('#3a3a3a', '\u2020', '#d0d0d0'),
-    'Pistol': badge('#2b2f3a', '\u2310', '#e0c23a'),
-    'PistolRounds': badge('#6b4a2a', '\u2261', '#ffd060'),
+    'Pistol': badge('#2b2f3a', '\u2310', '#c8d8e8'),
+    'PistolRounds': badge('#2a3f5b', '\u2261', '#c8d8e8'),
     'MedicalKit': badge('#7a1020', '\u271a'),
     'Water': badge('#2a5b3a', '\u2615'),
 }
