@@ -45,7 +45,7 @@ public:
     virtual bool IsShiftDown() const = 0;
     /// Whether the scene has a player unit.
     virtual bool HasPlayerUnit() const = 0;
-    /// Whether the player unit's rank has a promotion waiting.
+    /// Whether the player unit's rank has a promotion waiting that the character window can take.
     virtual bool HasPromotionWaiting() const = 0;
     /// Whether the player unit may give the squad orders.
     virtual bool CanOrderSquad() const = 0;

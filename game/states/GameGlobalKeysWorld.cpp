@@ -9,6 +9,7 @@
 #include "game/modes/GameModes.h"
 #include "game/states/GameGlobalKeys.h"
 #include "game/states/GameStates.h"
+#include "game/states/ShellGameState.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Weapon.h"
 #include "game/units/party/TeammateUnit.h"
@@ -78,7 +79,19 @@ public:
         if (player == nullptr)
             return false;
         const CRPGRank& rank = player->GetRpgRecord().rank;
-        return rank.promotionsEarned - rank.promotionsTaken > 0;
+        if (rank.promotionsEarned - rank.promotionsTaken <= 0)
+            return false;
+        // The promotion is taken in the character window; until the game
+        // has that window the pause key keeps opening the panel menu
+        // rather than a state that shows nothing.
+        const CShellGameState* window =
+            dynamic_cast<const CShellGameState*>(Manager().GetGameStates().GetGameState("CharacterInfo"));
+        if (window != nullptr && window->GetScreen() != nullptr)
+            return true;
+        WriteGameLogOnce("Not in the game yet, so the global keys' steps of it do nothing: "
+                         "the character window a waiting promotion opens",
+                         Core::LMT_INFO);
+        return false;
     }
     bool CanOrderSquad() const override
     {
