@@ -13,6 +13,7 @@
 #include "game/player/PlayerStateScene.h"
 #include "game/rpg/GameEventDispatch.h"
 #include "game/settings/SettingsScene.h"
+#include "game/states/GameGlobalKeys.h"
 #include "game/states/GameStates.h"
 #include "game/states/screens/GameScreens.h"
 #include "game/states/screens/KeyConfigScreen.h"
@@ -232,6 +233,9 @@ void CGameManager::Initialize(bool editor)
         gameStates->SetScreen("KeyConfig", std::make_unique<CConfigKeysScreen>(*this));
         // The states hand the player's keys and mouse to the scene's player.
         gameStates->SetScene(std::make_unique<CPlayerStateScene>());
+        // Every key passes the game's global rules (Escape, the windows'
+        // hot keys, the squad orders...) before the current state sees it.
+        gameStates->SetGlobalKeys(std::make_unique<CGameGlobalKeys>(MakeGlobalKeysWorld()));
     }
     settings.ApplyCameraSettings();
     SwitchQueueShadowsOff();

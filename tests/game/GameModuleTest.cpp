@@ -141,6 +141,8 @@ TEST_F(GameModuleTest, EachLoadCommandRunsItsStepsBeforeAndAfterTheLoad)
         EXPECT_EQ(one.before, Hook(true, one.flags, one.load));
         EXPECT_EQ(one.after, Hook(false, one.flags, one.load));
     }
+    EXPECT_NE(nullptr, Ashgrave::GetRPGGameManager().GetGameStates().GetLinks().GetGlobalKeys())
+        << "the project load puts the game's global key rules before the states";
 }
 
 TEST_F(GameModuleTest, ASaveLeavesTheGameUntouched)
