@@ -449,6 +449,20 @@ void CHUDPartyPanel::AttachPartyPanel(TorvaneApi::IGUIWindow* sheet)
     }
 }
 
+void CHUDPartyPanel::AttachCommandButtons(TorvaneApi::IGUIWindow* sheet)
+{
+    TorvaneApi::IGUIInterface* theGui = GUI();
+    if (sheet == nullptr || theGui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
+    for (const HUDPartyMember& member : PartyMembers)
+    {
+        const std::string prefix = member.unit->GetName();
+        for (const char* suffix : kCommandSuffixes)
+            sheet->AddChildWindow(theGui->WindowGet(prefix + suffix));
+    }
+}
+
 void CHUDPartyPanel::ShowTeammateCommandButtons(bool show)
 {
     TorvaneApi::IGUIInterface* theGui = GUI();

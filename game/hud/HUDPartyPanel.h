@@ -242,6 +242,10 @@ public:
     void AttachPartyPanel(TorvaneApi::IGUIWindow* sheet);
     /// Shows or hides every card's five command buttons (fetched by name).
     void ShowTeammateCommandButtons(bool show);
+    /// Moves every card's five command buttons onto the sheet (the panel
+    /// menu's, which is the GUI's root while it is open, so that they draw
+    /// and take clicks there). A missing window throws the GUI's error.
+    void AttachCommandButtons(TorvaneApi::IGUIWindow* sheet);
 
     // --- lookups ------------------------------------------------------------
 

@@ -456,6 +456,11 @@ TEST_F(HUDPartyPanelTest, AttachingMovesTheCardsButNotTheirCommandButtons)
         EXPECT_EQ(inventory, W(std::string("Ann") + suffix).parent) << suffix;
     for (const char* suffix : kCommandSuffixes)
         EXPECT_EQ(sheet, W(std::string("Ann") + suffix).parent) << suffix;
+    // The panel menu takes the command buttons onto its own root sheet.
+    TorvaneApi::IGUIWindow* panelMenu = gui.Make("DefaultWindow", "InGameMenuPanel");
+    panel.AttachCommandButtons(panelMenu);
+    for (const char* suffix : kCommandSuffixes)
+        EXPECT_EQ(panelMenu, W(std::string("Ann") + suffix).parent) << suffix;
 
     // A card window gone from the GUI behind the panel's back: the GUI's error comes through.
     gui.windows.erase("AnnTeammateLevel_StaticImage");

@@ -57,6 +57,10 @@ public:
     {
         journal.push_back(std::string("MonsterInfo ") + (window != nullptr ? "onto the sheet" : "nowhere"));
     }
+    void AttachTeammateCommandButtons(TorvaneApi::IGUIWindow* window) override
+    {
+        journal.push_back(std::string("CommandButtons ") + (window != nullptr ? "onto the sheet" : "nowhere"));
+    }
     void ShowTeammateCommandButtons(bool show) override
     {
         journal.push_back(show ? "CommandButtons shown" : "CommandButtons hidden");

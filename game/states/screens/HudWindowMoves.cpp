@@ -1,6 +1,7 @@
 #include "game/states/screens/HudWindowMoves.h"
 
 #include "game/console/LogConsole.h"
+#include "game/hud/PlayerHUD.h"
 #include "game/states/screens/ScreenWindows.h"
 
 #include <TorvaneApi/GUI.h>
@@ -82,7 +83,10 @@ void AttachHUDOverlayWindows(TorvaneApi::IGUIWindow* target)
                              "ResearchPointsBtn", "ResearchPointsIcon", "RightBottomWindow", "LeftBottomWindow"})
         names.push_back(name);
     MoveUnder(target, names);
-    // The HUD's teammate panels and hint window are not in the game yet.
+    WithPlayerHUD([target](CPlayerHUD& hud) {
+        hud.PartyPanel.AttachPartyPanel(target);
+        hud.Hints.AttachHintWindow(target);
+    });
     GetLogConsole().AttachTo(target);
 }
 

@@ -9,6 +9,8 @@ void CPanelMenuScreen::Prepare(TorvaneApi::IGUIWindow* sheet)
 {
     IWindowScreenGame& game = WindowScreenGame();
     game.ShowMonsterInfo(sheet);
+    // The buttons are made on the HUD's sheet, which the panel's root hides.
+    game.AttachTeammateCommandButtons(sheet);
     game.ShowTeammateCommandButtons(true);
 }
 

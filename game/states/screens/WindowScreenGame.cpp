@@ -134,6 +134,10 @@ public:
         });
     }
 
+    void AttachTeammateCommandButtons(TorvaneApi::IGUIWindow* window) override
+    {
+        WithPlayerHUD([window](CPlayerHUD& hud) { hud.PartyPanel.AttachCommandButtons(window); });
+    }
     void ShowTeammateCommandButtons(bool show) override
     {
         WithPlayerHUD([show](CPlayerHUD& hud) { hud.PartyPanel.ShowTeammateCommandButtons(show); });

@@ -61,6 +61,9 @@ public:
     virtual void HandleHUDButton(int widgetId) = 0;
     /// Lays the target panel onto the panel menu's window, in its raised placement.
     virtual void ShowMonsterInfo(TorvaneApi::IGUIWindow* window) = 0;
+    /// Moves every party card's command buttons onto the panel menu's
+    /// window, which is the GUI's root while the panel is open.
+    virtual void AttachTeammateCommandButtons(TorvaneApi::IGUIWindow* window) = 0;
     /// Shows or hides every party card's command buttons.
     virtual void ShowTeammateCommandButtons(bool show) = 0;
     /// A party card's talk, go-to, attack, regroup or hold button.
