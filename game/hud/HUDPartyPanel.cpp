@@ -435,21 +435,12 @@ void CHUDPartyPanel::UpdatePartyAlpha()
         SetCardAlpha(member, Units().IsActive(*member.unit) ? 1.0f : kInactiveAlpha);
 }
 
-void CHUDPartyPanel::AttachPartyPanel(TorvaneApi::IGUIWindow* sheet)
-{
-    TorvaneApi::IGUIInterface* theGui = GUI();
-    if (sheet == nullptr || theGui == nullptr)
-        return;
-    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
-    for (const HUDPartyMember& member : PartyMembers)
-    {
-        const std::string prefix = member.unit->GetName();
-        for (const char* suffix : kAttachedSuffixes)
-            sheet->AddChildWindow(theGui->WindowGet(prefix + suffix));
-    }
-}
+void CHUDPartyPanel::AttachPartyPanel(TorvaneApi::IGUIWindow* sheet) { MoveCardWindows(sheet, kAttachedSuffixes); }
 
-void CHUDPartyPanel::AttachCommandButtons(TorvaneApi::IGUIWindow* sheet)
+void CHUDPartyPanel::AttachCommandButtons(TorvaneApi::IGUIWindow* sheet) { MoveCardWindows(sheet, kCommandSuffixes); }
+
+template <std::size_t Count>
+void CHUDPartyPanel::MoveCardWindows(TorvaneApi::IGUIWindow* sheet, const char* const (&suffixes)[Count])
 {
     TorvaneApi::IGUIInterface* theGui = GUI();
     if (sheet == nullptr || theGui == nullptr)
@@ -458,7 +449,7 @@ void CHUDPartyPanel::AttachCommandButtons(TorvaneApi::IGUIWindow* sheet)
     for (const HUDPartyMember& member : PartyMembers)
     {
         const std::string prefix = member.unit->GetName();
-        for (const char* suffix : kCommandSuffixes)
+        for (const char* suffix : suffixes)
             sheet->AddChildWindow(theGui->WindowGet(prefix + suffix));
     }
 }

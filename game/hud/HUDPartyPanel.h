@@ -26,6 +26,7 @@
 
 #include "game/FaceLookup.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -293,6 +294,9 @@ private:
                                        float height, float x, float y);
     /// Lays every card out again from the left, as after a removal.
     void LayOutAfterRemoval();
+    /// Moves the windows of every card named by the suffixes onto the sheet.
+    template <std::size_t Count>
+    void MoveCardWindows(TorvaneApi::IGUIWindow* sheet, const char* const (&suffixes)[Count]);
     /// Sets the alpha of a card's portrait, health bar and level windows.
     static void SetCardAlpha(const HUDPartyMember& member, float alpha);
 
