@@ -102,6 +102,9 @@ public:
     bool AddTradeItem(TorvaneApi::IActor* item);
     /// Selects a trade item and opens the purchase's quantity popup.
     void SelectTradeItem(int index);
+    /// Buys from the selected trade slot; a stack with `ask` opens the
+    /// quantity popup "PopupMultiItemNPC" first.
+    void ShowBuyQuantityPopup(bool ask);
     /// Gives the NPC its movement graph (null: none; the NPC then never walks).
     void SetMovementGraph(TorvaneApi::IGraph* graph) override;
     /// The spawner told of the NPC's release and activity (null: none; a

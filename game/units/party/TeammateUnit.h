@@ -419,6 +419,29 @@ public:
 
     bool TransferFromEquipment = false;   ///< the transfer popup is for the last selected weapon slot
 
+    // --- weapon slots, transfers and picking up ---------------------------------------
+
+    /// Makes the slot (1 .. 3) the one whose weapon the unit holds (bare
+    /// hands for an empty slot); false for another number or when the
+    /// carrier actor cannot be made.
+    bool ActivateWeaponSlot(int slot);
+    /// Gives one piece of the selected record (or of the last selected
+    /// weapon slot's, `TransferFromEquipment`) to the party member at the index.
+    void TransferSelectedItem(int partyIndex);
+    /// Puts a pickup's item into the inventory (into a free weapon slot with
+    /// `toWeaponSlot`, or by auto-equip); whether it was taken.
+    bool PickUpItemActor(TorvaneApi::IActor* item, bool toWeaponSlot);
+    /// Whether the item list takes an item of the template: an empty record,
+    /// or a record of the same stackable template; false for no template.
+    bool HasRoomForItem(CRPGItemsTemplate* itemTemplate);
+
+    // --- selling and depositing -----------------------------------------------------
+
+    /// The sell button of the popups: sells (or deposits at a locker) the
+    /// selected record or the last selected weapon slot's weapon, asking
+    /// for a count first with `ask`.
+    void StartSale(bool fromWeaponSlot, bool ask);
+
     // --- animation table (TeammateAnimation.cpp) ------------------------------------
 
     /// The animation state bound to a slot, or null.
