@@ -21,26 +21,6 @@ void NoteOperationToCome(const std::string& operation)
 
 }
 
-bool CTeammateUnit::ActivateWeaponSlot(int)
-{
-    NoteOperationToCome("making a weapon slot active");
-    return false;
-}
-
-void CTeammateUnit::TransferSelectedItem(int) { NoteOperationToCome("giving an item to another party member"); }
-
-bool CTeammateUnit::PickUpItemActor(TorvaneApi::IActor*, bool)
-{
-    NoteOperationToCome("picking up an item");
-    return false;
-}
-
-bool CTeammateUnit::HasRoomForItem(CRPGItemsTemplate*)
-{
-    NoteOperationToCome("asking for room in the inventory");
-    return false;
-}
-
 void CTeammateUnit::StartSale(bool, bool) { NoteOperationToCome("selling an item"); }
 
 void CNPCUnit::ShowBuyQuantityPopup(bool) { NoteOperationToCome("buying from a trader"); }

@@ -113,6 +113,22 @@ public:
         case EMemberOp::RefreshInventoryWindow:
             member->RefreshInventoryWindow();
             break;
+        // the weapon slots, dropping and giving to another member
+        case EMemberOp::DropSelectedItem:
+            member->DropSelectedInventoryItem();
+            break;
+        case EMemberOp::UnequipSelectedWeapon:
+            member->UnequipSelectedSlot();
+            break;
+        case EMemberOp::DropActiveWeapon:
+            member->DropSelectedSlotWeapon();
+            break;
+        case EMemberOp::ArmWeaponSlot:
+            member->ActivateEquippedWeapon(argument != 0);
+            break;
+        case EMemberOp::TransferItemToMember:
+            member->TransferSelectedItem(argument);
+            break;
         default:
             NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));
             break;

@@ -434,6 +434,32 @@ public:
     /// Whether the item list takes an item of the template: an empty record,
     /// or a record of the same stackable template; false for no template.
     bool HasRoomForItem(CRPGItemsTemplate* itemTemplate);
+    /// Takes up an equipped weapon: with `first` the first filled slot that
+    /// activates, else the last selected slot (0: none); bare hands when
+    /// every slot is empty.
+    void ActivateEquippedWeapon(bool first);
+    /// Activates the slot after the last selected one (1 after 3 or none).
+    void CycleWeaponSlot();
+    /// Moves the last selected slot's weapon into the item list (it stays
+    /// in the slot when the list is full).
+    void UnequipSelectedSlot();
+    /// Drops the last selected slot's weapon on the ground at the unit's feet.
+    void DropSelectedSlotWeapon();
+    /// UnequipSelectedSlot for the active slot, which becomes the selected one.
+    void UnequipActiveSlot();
+    /// DropSelectedSlotWeapon for the active slot, which becomes the selected one.
+    void DropActiveSlotWeapon();
+    /// Drops one piece of the selected record on the ground; nothing for
+    /// the kinds that cannot lie there (2, 3, 6, 8 and the others).
+    void DropSelectedInventoryItem();
+    /// Gives the unit a freshly made item of that template into a free
+    /// weapon slot (else the item list) and takes up its first weapon;
+    /// nothing for an unknown template.
+    void GiveStartItem(const std::string& templateName);
+    /// Whether the item list has an empty record.
+    bool HasEmptyItemRecord() const;
+    /// Sorts the item list and shows it anew; nothing while scrapping.
+    void SortInventory();
 
     // --- selling and depositing -----------------------------------------------------
 
