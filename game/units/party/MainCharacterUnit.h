@@ -154,8 +154,6 @@ public:
     bool IsBusyWorking() const { return RevivedUnit != nullptr || ScavengedContainer != nullptr; }
     /// Both reach distances go back to none (-1): the scene does it each slice.
     void ResetReachDistances();
-    /// Gives an item of the template to the unit (the backpack's adding).
-    void GiveStartItem(const std::string& templateName);
 
     // --- the save side ----------------------------------------------------------------
 
