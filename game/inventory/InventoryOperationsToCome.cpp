@@ -41,8 +41,6 @@ bool CTeammateUnit::HasRoomForItem(CRPGItemsTemplate*)
     return false;
 }
 
-void CTeammateUnit::StartSale(bool, bool) { NoteOperationToCome("selling an item"); }
-
 void CNPCUnit::ShowBuyQuantityPopup(bool) { NoteOperationToCome("buying from a trader"); }
 
 }
