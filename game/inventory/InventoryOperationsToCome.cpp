@@ -21,8 +21,6 @@ void NoteOperationToCome(const std::string& operation)
 
 }
 
-void CTeammateUnit::StartSale(bool, bool) { NoteOperationToCome("selling an item"); }
-
 void CNPCUnit::ShowBuyQuantityPopup(bool) { NoteOperationToCome("buying from a trader"); }
 
 }

@@ -33,7 +33,7 @@ class CGameInventoryNeighbours : public IInventoryNeighbours
 public:
     void HideInventoryPopups(CTeammateUnit& unit) override { unit.HideInventoryPopups(); }
     void RefreshInventoryWindow(CTeammateUnit& unit) override { unit.RefreshInventoryWindow(); }
-    void CompleteSale(CTeammateUnit&) override { NoteNeighbourAbsent("completing a sale"); }
+    void CompleteSale(CTeammateUnit& unit) override { unit.CompleteSale(); }
     void CompletePurchase(CNPCUnit&, CTeammateUnit&) override { NoteNeighbourAbsent("completing a purchase"); }
     void ScrapForParts(CTeammateUnit& unit, CInventoryItem& item) override { unit.Inventory.ScrapForParts(&item); }
     void RebuildDescription(CTeammateUnit& unit, CInventoryItem& item) override

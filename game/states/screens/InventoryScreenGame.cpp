@@ -4,6 +4,7 @@
 #include "game/GameLog.h"
 #include "game/actors/ActorScene.h"
 #include "game/inventory/PartyList.h"
+#include "game/units/party/MainCharacterUnit.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
 
@@ -129,6 +130,22 @@ public:
         case EMemberOp::TransferItemToMember:
             member->TransferSelectedItem(argument);
             break;
+        // selling and depositing
+        case EMemberOp::QuickSell:
+            member->QuickSell(argument);
+            break;
+        case EMemberOp::OpenSellPopup:
+            member->StartSale(argument != 0, true);
+            break;
+        case EMemberOp::SellItem:
+            member->SellSelectedItem(argument, true);
+            break;
+        case EMemberOp::ConfirmMultiItemEdit:
+            member->SellTypedQuantity();
+            break;
+        case EMemberOp::ShowStackSplit:
+            member->ConvertSelectedItemToSerum();
+            break;
         default:
             NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));
             break;
@@ -147,14 +164,23 @@ public:
         NoteInventoryScreenAbsent(std::string("the trade partner's ") + PartnerOpName(op));
     }
 
-    void PlayerDo(EPlayerOp op, int) override
+    void PlayerDo(EPlayerOp op, int argument) override
     {
         CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
         auto* player = dynamic_cast<CTeammateUnit*>(scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr);
+        auto* mainCharacter = dynamic_cast<CMainCharacterUnit*>(player);
         if (player != nullptr && op == EPlayerOp::CloseInventoryPopups)
             player->HideInventoryPopups();
         else if (player != nullptr && op == EPlayerOp::RefreshInventoryWindow)
             player->RefreshInventoryWindow();
+        // the serum kept at a locker
+        else if (mainCharacter != nullptr && op == EPlayerOp::OpenDepositSerumPopup)
+        {
+            mainCharacter->SerumWithdrawMode = argument != 0;
+            mainCharacter->ShowSerumTransferPopup();
+        }
+        else if (mainCharacter != nullptr && op == EPlayerOp::ConfirmDepositSerum)
+            mainCharacter->ConfirmSerumTransfer();
         else
             NoteInventoryScreenAbsent(std::string("the player's unit's ") + PlayerOpName(op));
     }

@@ -467,6 +467,24 @@ public:
     /// selected record or the last selected weapon slot's weapon, asking
     /// for a count first with `ask`.
     void StartSale(bool fromWeaponSlot, bool ask);
+    /// Sells (or deposits at a locker) `count` pieces of the selected
+    /// record, at most what it holds; a sale the trader cannot pay for is
+    /// refused with a HUD message. With `ask` the sale waits for "ConfirmAction".
+    void SellSelectedItem(int count, bool ask);
+    /// The quantity popup's OK: sells the count typed in "MultiItemEdit",
+    /// capped at the stack (a text that is no finite number sells nothing).
+    void SellTypedQuantity();
+    /// Sells one piece at once: `slot` 0 .. 14 of the item list, or minus a
+    /// weapon slot (-1 .. -3).
+    void QuickSell(int slot);
+    /// The confirmed sale: the party is paid from the trader's serum (never
+    /// below 0) and the pieces go to the trader; nothing without a stored sale.
+    void CompleteSale();
+    /// Hands `count` pieces of the record to the trade partner (no payment);
+    /// a locker that has no room keeps what it could not take with the party.
+    void GiveItemToTrader(CInventoryItem* item, int count);
+    /// Turns (one piece of) the selected record into serum for the party, without a trader.
+    void ConvertSelectedItemToSerum();
 
     // --- animation table (TeammateAnimation.cpp) ------------------------------------
 
