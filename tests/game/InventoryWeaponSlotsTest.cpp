@@ -286,4 +286,29 @@ TEST_F(InventoryWeaponSlotsTest, RoomIsAnEmptyRecordOrAStackOfTheSameStackableTe
     EXPECT_TRUE(bob->HasRoomForItem(Find("Stone")));
 }
 
+TEST_F(InventoryWeaponSlotsTest, ACollectedPickupJoinsTheMembersStackAndAFullInventoryLeavesItLying)
+{
+    Give(*bob, "Water", 2);
+    bob->Inventory.selectedSlot = 0;
+    bob->DropSelectedInventoryItem();
+    const std::vector<std::string> dropped = ActorsNamed("DropItem_");
+    ASSERT_EQ(1u, dropped.size());
+    scene->CollectPickup(bob.get(), logic->ActorGet(dropped[0]), 1);
+    EXPECT_EQ(2, bob->Inventory.items[0].quantity);
+    EXPECT_TRUE(ActorsNamed("DropItem_").empty());
+
+    // Fourteen single stones beside the water fill the list: a stone on the ground stays there.
+    Give(*bob, "Stone", 14);
+    bob->Inventory.selectedSlot = 3;
+    bob->DropSelectedInventoryItem();
+    Give(*bob, "Stone", 1);
+    const std::vector<std::string> stones = ActorsNamed("DropItem_");
+    ASSERT_EQ(1u, stones.size());
+    TorvaneApi::IActor* stone = logic->ActorGet(stones[0]);
+    scene->CollectPickup(bob.get(), stone, 1);
+    EXPECT_TRUE(scene->Lootables.Contains(stone));
+    EXPECT_TRUE(bob->Inventory.items[3].itemTemplate == Find("Stone"));
+    ExpectNoCarrierLeft();
+}
+
 }
