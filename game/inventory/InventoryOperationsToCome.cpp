@@ -43,6 +43,4 @@ bool CTeammateUnit::HasRoomForItem(CRPGItemsTemplate*)
 
 void CTeammateUnit::StartSale(bool, bool) { NoteOperationToCome("selling an item"); }
 
-void CNPCUnit::ShowBuyQuantityPopup(bool) { NoteOperationToCome("buying from a trader"); }
-
 }
