@@ -9,6 +9,7 @@
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
 #include "game/states/GameStates.h"
+#include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
 
 #include <string>
@@ -34,7 +35,7 @@ public:
     void HideInventoryPopups(CTeammateUnit& unit) override { unit.HideInventoryPopups(); }
     void RefreshInventoryWindow(CTeammateUnit& unit) override { unit.RefreshInventoryWindow(); }
     void CompleteSale(CTeammateUnit& unit) override { unit.CompleteSale(); }
-    void CompletePurchase(CNPCUnit&, CTeammateUnit&) override { NoteNeighbourAbsent("completing a purchase"); }
+    void CompletePurchase(CNPCUnit& partner, CTeammateUnit&) override { partner.CompletePurchase(); }
     void ScrapForParts(CTeammateUnit& unit, CInventoryItem& item) override { unit.Inventory.ScrapForParts(&item); }
     void RebuildDescription(CTeammateUnit& unit, CInventoryItem& item) override
     {

@@ -159,9 +159,29 @@ public:
         return partner != nullptr && partner->Locker != 0;
     }
     void ClearTradePartner() override { GetPartyList().tradePartner = nullptr; }
-    void PartnerDo(EPartnerOp op, int) override
+    void PartnerDo(EPartnerOp op, int argument) override
     {
-        NoteInventoryScreenAbsent(std::string("the trade partner's ") + PartnerOpName(op));
+        CNPCUnit* partner = GetPartyList().tradePartner;
+        if (partner == nullptr)
+            return;
+        switch (op)
+        {
+        case EPartnerOp::OpenTradeSlotPopup:
+            partner->ShowTradeItemPopup(argument);
+            break;
+        case EPartnerOp::QuickBuy:
+            partner->QuickBuy(argument);
+            break;
+        case EPartnerOp::ShowBuyQuantityPopup:
+            partner->ShowBuyQuantityPopup(argument != 0);
+            break;
+        case EPartnerOp::ConfirmBuyQuantity:
+            partner->ConfirmBuyQuantity();
+            break;
+        case EPartnerOp::BuyConsumable:
+            partner->BuySupplyDirect(argument);
+            break;
+        }
     }
 
     void PlayerDo(EPlayerOp op, int argument) override
