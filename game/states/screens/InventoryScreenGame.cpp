@@ -75,7 +75,11 @@ public:
     void ClearInventoryMarks() override { GetPartyList().ClearBuybackFlags(); }
 
     bool IsDragging() override { return false; }
-    bool HasPendingScrapChoice() override { return false; }
+    bool HasPendingScrapChoice() override
+    {
+        const CTeammateUnit* member = SelectedPartyMember();
+        return member != nullptr && member->ScrapMode;
+    }
     bool ConsumeAutoEquipGuard() override { return false; }
     void InvertAutoEquip() override { NoteInventoryScreenAbsent("the member's auto-equip box"); }
     bool DropDragged() override { return false; }
@@ -112,6 +116,24 @@ public:
             break;
         case EMemberOp::RefreshInventoryWindow:
             member->RefreshInventoryWindow();
+            break;
+        case EMemberOp::EnchantAmmo:
+            member->EnhanceSelectedAmmo(argument != 0);
+            break;
+        case EMemberOp::AddWeaponBonus:
+            member->AddBonusToSelectedWeapon(argument != 0);
+            break;
+        case EMemberOp::RepairSelected:
+            member->FieldRepairScrapTarget();
+            break;
+        case EMemberOp::SelectRepairItem:
+            member->SelectRepairItem(argument != 0);
+            break;
+        case EMemberOp::StartScrapSelection:
+            member->StartScrapMode();
+            break;
+        case EMemberOp::CancelScrapSelection:
+            member->EndScrapMode();
             break;
         default:
             NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));
