@@ -21,6 +21,7 @@
 #include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/HeldContext.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -130,7 +131,8 @@ void CTeammateUnit::RepairItem(CInventoryItem& item)
         return;
     }
 
-    const float price = GetItemTradeValue(item);
+    // A price below 0 would pay the party for the repair.
+    const float price = std::max(0.0f, GetItemTradeValue(item));
     IRpgUnit* player = RpgGame().GetRpgWorld().GetPlayerUnit();
     if (player == nullptr || price > player->GetRpgRecord().serum)
     {
