@@ -90,6 +90,25 @@ public:
             return;
         switch (op)
         {
+        // repairs, weapon bonuses, ammunition and the scrap choice
+        case EMemberOp::EnchantAmmo:
+            member->EnhanceSelectedAmmo(argument != 0);
+            break;
+        case EMemberOp::AddWeaponBonus:
+            member->AddBonusToSelectedWeapon(argument != 0);
+            break;
+        case EMemberOp::RepairSelected:
+            member->FieldRepairScrapTarget();
+            break;
+        case EMemberOp::SelectRepairItem:
+            member->SelectRepairItem(argument != 0);
+            break;
+        case EMemberOp::StartScrapSelection:
+            member->StartScrapMode();
+            break;
+        case EMemberOp::CancelScrapSelection:
+            member->EndScrapMode();
+            break;
         case EMemberOp::OpenItemPopup:
             member->ShowItemPopup(argument);
             break;
@@ -116,24 +135,6 @@ public:
             break;
         case EMemberOp::RefreshInventoryWindow:
             member->RefreshInventoryWindow();
-            break;
-        case EMemberOp::EnchantAmmo:
-            member->EnhanceSelectedAmmo(argument != 0);
-            break;
-        case EMemberOp::AddWeaponBonus:
-            member->AddBonusToSelectedWeapon(argument != 0);
-            break;
-        case EMemberOp::RepairSelected:
-            member->FieldRepairScrapTarget();
-            break;
-        case EMemberOp::SelectRepairItem:
-            member->SelectRepairItem(argument != 0);
-            break;
-        case EMemberOp::StartScrapSelection:
-            member->StartScrapMode();
-            break;
-        case EMemberOp::CancelScrapSelection:
-            member->EndScrapMode();
             break;
         default:
             NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));
