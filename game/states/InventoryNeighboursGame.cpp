@@ -41,8 +41,8 @@ public:
     {
         unit.Inventory.DescribeItem(&item, false, false);
     }
-    void ConfirmScrap(CTeammateUnit&) override { NoteNeighbourAbsent("the scrap-for-parts repair"); }
-    void EndScrapMode(CTeammateUnit&) override { NoteNeighbourAbsent("the scrap-for-parts repair"); }
+    void ConfirmScrap(CTeammateUnit& unit) override { unit.ConfirmScrap(); }
+    void EndScrapMode(CTeammateUnit& unit) override { unit.EndScrapMode(); }
     void LearnPendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine learning"); }
     void UpgradePendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine upgrade"); }
     void SetGoonsAreEnemies(bool hostile) override
@@ -58,19 +58,19 @@ public:
         NoteNeighbourAbsent("the units' party bonuses");
         return 0.0f;
     }
-    void EnchantAmmoText(CTeammateUnit&, CInventoryItem&, std::string&, TorvaneApi::IGUIWindow&) override
+    void EnchantAmmoText(CTeammateUnit& unit, CInventoryItem& item, std::string& tooltip,
+                         TorvaneApi::IGUIWindow&) override
     {
-        NoteNeighbourAbsent("the ammunition enhancement offer");
+        // The offer disables the enchant buttons itself when the player cannot pay.
+        tooltip = unit.GetRpgRecord().GetEnchantAmmoText(&item);
     }
-    bool WeaponBonusText(CTeammateUnit&, CInventoryItem&, std::string&) override
+    bool WeaponBonusText(CTeammateUnit& unit, CInventoryItem& item, std::string& tooltip) override
     {
-        NoteNeighbourAbsent("the weapon bonus offer");
-        return false;
+        return unit.GetRpgRecord().GetWeaponBonusText(&item, tooltip);
     }
-    bool RepairText(CTeammateUnit&, CInventoryItem&, std::string&) override
+    bool RepairText(CTeammateUnit& unit, CInventoryItem& item, std::string& tooltip) override
     {
-        NoteNeighbourAbsent("the repair with the party's weapon parts");
-        return false;
+        return unit.GetRpgRecord().GetRepairText(&item, tooltip);
     }
 };
 

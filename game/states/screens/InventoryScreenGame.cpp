@@ -76,7 +76,11 @@ public:
     void ClearInventoryMarks() override { GetPartyList().ClearBuybackFlags(); }
 
     bool IsDragging() override { return false; }
-    bool HasPendingScrapChoice() override { return false; }
+    bool HasPendingScrapChoice() override
+    {
+        const CTeammateUnit* member = SelectedPartyMember();
+        return member != nullptr && member->ScrapMode;
+    }
     bool ConsumeAutoEquipGuard() override { return false; }
     void InvertAutoEquip() override { NoteInventoryScreenAbsent("the member's auto-equip box"); }
     bool DropDragged() override { return false; }
@@ -87,6 +91,25 @@ public:
             return;
         switch (op)
         {
+        // repairs, weapon bonuses, ammunition and the scrap choice
+        case EMemberOp::EnchantAmmo:
+            member->EnhanceSelectedAmmo(argument != 0);
+            break;
+        case EMemberOp::AddWeaponBonus:
+            member->AddBonusToSelectedWeapon(argument != 0);
+            break;
+        case EMemberOp::RepairSelected:
+            member->FieldRepairScrapTarget();
+            break;
+        case EMemberOp::SelectRepairItem:
+            member->SelectRepairItem(argument != 0);
+            break;
+        case EMemberOp::StartScrapSelection:
+            member->StartScrapMode();
+            break;
+        case EMemberOp::CancelScrapSelection:
+            member->EndScrapMode();
+            break;
         case EMemberOp::OpenItemPopup:
             member->ShowItemPopup(argument);
             break;

@@ -486,6 +486,40 @@ public:
     /// Turns (one piece of) the selected record into serum for the party, without a trader.
     void ConvertSelectedItemToSerum();
 
+    // --- repairs, weapon bonuses and ammunition from the inventory (InventoryRepair.cpp)
+
+    /// Repairs the selected record (`fromWeaponSlot`: the last selected
+    /// weapon slot); nothing for a selection out of range.
+    void SelectRepairItem(bool fromWeaponSlot);
+    /// Repairs the record: with the party's weapon parts when there is no
+    /// trade partner or it is a locker, else by the trader for the player's
+    /// serum; refusals are HUD messages. Nothing for an empty record.
+    void RepairItem(CInventoryItem& item);
+    /// A paid weapon bonus on the selected record (`fromWeaponSlot`: the last selected weapon slot).
+    void AddBonusToSelectedWeapon(bool fromWeaponSlot);
+    /// Enchants the ammunition of the selected record (`fromItemList`) or of
+    /// the last selected weapon slot; nothing for an empty one.
+    void EnhanceSelectedAmmo(bool fromItemList);
+    /// Marks the records that may be scrapped to repair `ScrapTarget` and
+    /// waits for the choice; nothing without a target.
+    void StartScrapMode();
+    /// During the scrap choice, a click on the record (`weaponSlot` 0 a list
+    /// record, 1 a weapon slot) asks to scrap it when it matches the
+    /// target; true when the scrap choice took the click.
+    bool OfferScrapRecord(CInventoryItem& item, int weaponSlot);
+    /// The confirmed scrap: the stored record goes, the target is repaired, the choice ends.
+    void ConfirmScrap();
+    /// Ends the scrap choice: the window as before, no target.
+    void EndScrapMode();
+    /// The field repair of `ScrapTarget` without parts; nothing without a target.
+    void FieldRepairScrapTarget();
+
+    CInventoryItem* ScrapTarget = nullptr;     ///< the record a scrapped item would repair, not owned; none
+    float RepairBonus = 0.0f;                  ///< percent on a repair's rolled durability
+    float FullRepairChance = 0.0f;             ///< percent chance a repair restores the maximum durability
+    float RepairImprovementChance = 0.0f;      ///< percent chance a repair adds a weapon bonus
+    float RepairCeilingBonus = 0.0f;           ///< percent on the highest durability a repair reaches
+
     // --- animation table (TeammateAnimation.cpp) ------------------------------------
 
     /// The animation state bound to a slot, or null.
