@@ -46,7 +46,7 @@ constexpr int kTradeRefusedMessage = 2;
 CBaseUnit* PartyPlayer() { return dynamic_cast<CBaseUnit*>(RpgGame().GetRpgWorld().GetPlayerUnit()); }
 
 /// The serum the trade partner holds: what a trader pays with, what a locker keeps for the party.
-float& PartnerSerum(CNPCUnit& partner) { return partner.Serum; }
+float& PartnerSerum(CNPCUnit& partner) { return partner.GetRpgRecord().serum; }
 
 /// The selected record of the item list, or null for a selection outside it.
 CInventoryItem* SelectedRecord(CUnitInventory& inventory)

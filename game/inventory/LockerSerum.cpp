@@ -59,7 +59,7 @@ void CMainCharacterUnit::ShowSerumTransferPopup()
         return;
     CentreInRenderArea(*gui, *popup);
     popup->Show();
-    const float available = SerumWithdrawMode ? locker->Serum : RpgRecord.serum;
+    const float available = SerumWithdrawMode ? locker->GetRpgRecord().serum : RpgRecord.serum;
     const std::string verb = SerumWithdrawMode ? "withdraw" : "deposit";
     if (TorvaneApi::IGUIWindow* edit = FindPopupWindow(*gui, "DepositSerumEdit"))
         edit->SetTooltipText("Enter the amount of serum to " + verb);
@@ -96,7 +96,7 @@ void CMainCharacterUnit::ConfirmSerumTransfer()
             // A negative amount would move serum the other way, out of the
             // side that is meant to receive it: it moves nothing.
             const double typed = std::max(0.0, ReadTypedNumber(edit->GetText()));
-            float& deposit = locker->Serum;
+            float& deposit = locker->GetRpgRecord().serum;
             const float available = std::max(0.0f, SerumWithdrawMode ? deposit : RpgRecord.serum);
             float amount = static_cast<float>(std::min(typed, static_cast<double>(available)));
             if (typed > static_cast<double>(available))

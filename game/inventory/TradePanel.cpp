@@ -158,7 +158,7 @@ void CNPCUnit::RefreshTradeWindow()
     if (IGUIWindow* serumText = TradeWindow(*gui, "NpcSerumText"))
     {
         serumText->SetTooltipText(locker ? "Deposited serum amount" : "NPC's serum amount");
-        serumText->SetText(TradeText("%4.2f", static_cast<double>(Serum)));
+        serumText->SetText(TradeText("%4.2f", static_cast<double>(GetRpgRecord().serum)));
     }
 }
 

@@ -335,7 +335,7 @@ void CNPCUnit::BuySelectedItem(int count, bool ask)
         else
         {
             carried->count = std::min(carried->count + supply->pack, carried->maximum + carried->bonus);
-            PayTrader(*player, Serum, price);
+            PayTrader(*player, GetRpgRecord().serum, price);
             player->RpgRecord.experienceManager.GetExperienceFromAction(kPurchaseAction);
         }
     }
@@ -373,7 +373,7 @@ void CNPCUnit::CompletePurchase()
         ShowTradeRefusal("Your inventory is full.");
         return;
     }
-    PayTrader(*player, Serum, price);
+    PayTrader(*player, GetRpgRecord().serum, price);
     member->RpgRecord.experienceManager.GetExperienceFromAction(kPurchaseAction);
     // An item that cannot stack keeps the mark of this trade, so selling it back pays what was paid.
     if (item->itemTemplate != nullptr &&

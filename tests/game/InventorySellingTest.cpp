@@ -23,7 +23,7 @@ class InventorySellingTest : public CTradeTest
 TEST_F(InventorySellingTest, AQuickSaleSellsOnePieceOfAStackAtOnce)
 {
     TradeWith(trader);
-    trader.Serum = 100.0f;
+    trader.GetRpgRecord().serum = 100.0f;
     PlayerSerum() = 7.0f;
     Ashgrave::CInventoryItem& stack = Hold(2, 10, 5, 8.0f);
     ASSERT_EQ(0, Stock(trader));
@@ -36,7 +36,7 @@ TEST_F(InventorySellingTest, AQuickSaleSellsOnePieceOfAStackAtOnce)
     EXPECT_EQ(1, Stock(trader));
     EXPECT_FLOAT_EQ(7.0f + price, PlayerSerum()) << "the party's serum is the player's";
     EXPECT_FLOAT_EQ(0.0f, unit->RpgRecord.serum) << "not the seller's";
-    EXPECT_FLOAT_EQ(100.0f - price, trader.Serum);
+    EXPECT_FLOAT_EQ(100.0f - price, trader.GetRpgRecord().serum);
     EXPECT_FALSE(W("ConfirmAction").visible);
     EXPECT_EQ(0, unit->Inventory.pending.code);
 }
@@ -44,7 +44,7 @@ TEST_F(InventorySellingTest, AQuickSaleSellsOnePieceOfAStackAtOnce)
 TEST_F(InventorySellingTest, ASaleAtATraderWaitsForTheYesAndANoLeavesEverything)
 {
     TradeWith(trader);
-    trader.Serum = 100.0f;
+    trader.GetRpgRecord().serum = 100.0f;
     Ashgrave::CInventoryItem& stack = Hold(0, 10, 5, 8.0f);
     const float total = 3.0f * SellPrice(8.0f);
 
@@ -62,14 +62,14 @@ TEST_F(InventorySellingTest, ASaleAtATraderWaitsForTheYesAndANoLeavesEverything)
     EXPECT_EQ(5, stack.quantity);
     EXPECT_EQ(0, Stock(trader));
     EXPECT_FLOAT_EQ(0.0f, PlayerSerum());
-    EXPECT_FLOAT_EQ(100.0f, trader.Serum);
+    EXPECT_FLOAT_EQ(100.0f, trader.GetRpgRecord().serum);
 
     unit->SellSelectedItem(3, true);
     unit->ConfirmPendingAction();
     EXPECT_EQ(2, stack.quantity);
     EXPECT_EQ(3, Stock(trader));
     EXPECT_FLOAT_EQ(total, PlayerSerum());
-    EXPECT_FLOAT_EQ(100.0f - total, trader.Serum);
+    EXPECT_FLOAT_EQ(100.0f - total, trader.GetRpgRecord().serum);
 }
 
 TEST_F(InventorySellingTest, NoMoreIsSoldThanHeldNorThanTheTraderCanPay)
@@ -78,13 +78,13 @@ TEST_F(InventorySellingTest, NoMoreIsSoldThanHeldNorThanTheTraderCanPay)
     Ashgrave::CInventoryItem& stack = Hold(1, 10, 5, 8.0f);
 
     // The sell buttons ask for up to 1000 pieces of any stack.
-    trader.Serum = 1000.0f;
+    trader.GetRpgRecord().serum = 1000.0f;
     unit->SellSelectedItem(1000, true);
     EXPECT_EQ(5, unit->Inventory.pending.value);
     EXPECT_FLOAT_EQ(5.0f * SellPrice(8.0f), unit->Inventory.pending.price);
     unit->CancelPendingAction();
 
-    trader.Serum = 2.0f * SellPrice(8.0f);
+    trader.GetRpgRecord().serum = 2.0f * SellPrice(8.0f);
     world.calls.clear();
     unit->SellSelectedItem(3, true);
     EXPECT_EQ(0, unit->Inventory.pending.code);
@@ -93,11 +93,11 @@ TEST_F(InventorySellingTest, NoMoreIsSoldThanHeldNorThanTheTraderCanPay)
 
     // A trader whose serum ran low meanwhile pays what it has, never going below 0.
     unit->SellSelectedItem(2, false);
-    EXPECT_FLOAT_EQ(0.0f, trader.Serum);
-    trader.Serum = 1.0f;
+    EXPECT_FLOAT_EQ(0.0f, trader.GetRpgRecord().serum);
+    trader.GetRpgRecord().serum = 1.0f;
     unit->Inventory.pending = {1, &stack, 1, 5.0f, "", ""};
     unit->ConfirmPendingAction();
-    EXPECT_FLOAT_EQ(0.0f, trader.Serum);
+    EXPECT_FLOAT_EQ(0.0f, trader.GetRpgRecord().serum);
     EXPECT_EQ(2, stack.quantity);
 }
 
@@ -119,7 +119,7 @@ TEST_F(InventorySellingTest, ALockerTakesEveryKindForFreeWhereATraderStocksNoMed
     {
         Ashgrave::CNPCUnit& partner = one.atLocker ? locker : trader;
         partner.Inventory.ClearTradeStock(true);
-        partner.Serum = 50.0f;
+        partner.GetRpgRecord().serum = 50.0f;
         PlayerSerum() = 10.0f;
         TradeWith(partner);
         W("ConfirmAction").visible = false;
@@ -132,7 +132,7 @@ TEST_F(InventorySellingTest, ALockerTakesEveryKindForFreeWhereATraderStocksNoMed
         EXPECT_EQ(one.quantity > 1 ? one.quantity - 1 : 0, item.IsEmpty() ? 0 : item.quantity) << what;
         EXPECT_EQ(one.quantity <= 1, item.IsEmpty()) << what;
         EXPECT_EQ(one.paid, PlayerSerum() > 10.0f) << what;
-        EXPECT_EQ(one.paid, partner.Serum < 50.0f) << what;
+        EXPECT_EQ(one.paid, partner.GetRpgRecord().serum < 50.0f) << what;
         EXPECT_FALSE(W("ConfirmAction").visible) << what;
     }
 
@@ -161,7 +161,7 @@ TEST_F(InventorySellingTest, AFullLockerLeavesThePiecesItCannotTakeWithTheParty)
 TEST_F(InventorySellingTest, AWeaponSoldFromItsSlotIsPricedByItsWearAndMarkedForTheBuyback)
 {
     TradeWith(trader);
-    trader.Serum = 10000.0f;
+    trader.GetRpgRecord().serum = 10000.0f;
     Arm(1, 100.0f, 100);
     Arm(2, 100.0f, 50);
     Ashgrave::CInventoryItem& boughtHere = Arm(3, 100.0f, 100);
@@ -199,7 +199,7 @@ TEST_F(InventorySellingTest, AWeaponSoldFromItsSlotIsPricedByItsWearAndMarkedFor
 TEST_F(InventorySellingTest, AStackAsksForTheCountAndTheTypedCountIsCappedAtTheStack)
 {
     TradeWith(trader);
-    trader.Serum = 1000.0f;
+    trader.GetRpgRecord().serum = 1000.0f;
     Hold(6, 10, 4, 8.0f);
     W("PopupMultiItem").visible = false;
     unit->StartSale(false, true);

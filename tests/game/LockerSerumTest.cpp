@@ -20,7 +20,7 @@ TEST_F(LockerSerumTest, ThePopupOffersWhatTheGivingSideHolds)
 {
     TradeWith(locker);
     PlayerSerum() = 40.0f;
-    locker.Serum = 0.0f;
+    locker.GetRpgRecord().serum = 0.0f;
 
     hero->SerumWithdrawMode = false;
     W("PopupDepositSerum").visible = false;
@@ -73,7 +73,7 @@ TEST_F(LockerSerumTest, TheConfirmationMovesTheTypedAmountAtMostWhatTheGivingSid
     for (const SCase& one : cases)
     {
         PlayerSerum() = 40.0f;
-        locker.Serum = 30.25f;
+        locker.GetRpgRecord().serum = 30.25f;
         hero->SerumWithdrawMode = one.withdraw;
         W("DepositSerumEdit").text = one.typed;
         const std::string what = std::string(one.withdraw ? "withdraw " : "deposit ") + one.typed;
@@ -81,19 +81,19 @@ TEST_F(LockerSerumTest, TheConfirmationMovesTheTypedAmountAtMostWhatTheGivingSid
         hero->ConfirmSerumTransfer();
 
         EXPECT_FLOAT_EQ(one.player, PlayerSerum()) << what;
-        EXPECT_FLOAT_EQ(one.deposit, locker.Serum) << what;
+        EXPECT_FLOAT_EQ(one.deposit, locker.GetRpgRecord().serum) << what;
         EXPECT_EQ(one.shown, W("DepositSerumEdit").text) << what;
     }
 
     // At a trader nothing moves.
     TradeWith(trader);
-    trader.Serum = 30.25f;
+    trader.GetRpgRecord().serum = 30.25f;
     PlayerSerum() = 40.0f;
     hero->SerumWithdrawMode = false;
     W("DepositSerumEdit").text = "10";
     hero->ConfirmSerumTransfer();
     EXPECT_FLOAT_EQ(40.0f, PlayerSerum());
-    EXPECT_FLOAT_EQ(30.25f, trader.Serum);
+    EXPECT_FLOAT_EQ(30.25f, trader.GetRpgRecord().serum);
 }
 
 }

@@ -223,7 +223,7 @@ TEST_F(NPCUnitTest, ServicesAndTheMapSymbolComeFromTheTemplateAndTheQuestFlags)
                                 smith->Doctor}));
     EXPECT_EQ("Smith", smith->GetNPCName());
     EXPECT_EQ("Old Smith", smith->GetDisplayName());
-    EXPECT_EQ(40.0f, smith->Serum);
+    EXPECT_EQ(40.0f, smith->GetRpgRecord().serum);
     EXPECT_TRUE(smith->UsesLantern);
     EXPECT_EQ(smith->GetUnitTemplate(), game.templates.FindNPCTemplate("Smith"));
     MakeTemplate("Plain", {});
@@ -378,11 +378,11 @@ TEST_F(NPCUnitTest, TheNightsWorkIsDoneOnceBetweenMidnightAndOneOclock)
         partners.time = step.time;
         for (CNPCUnit* npc : {trader.get(), board.get(), locker.get(), talker.get()})
             npc->Update(1000);
-        EXPECT_EQ(step.serum, trader->Serum);
+        EXPECT_EQ(step.serum, trader->GetRpgRecord().serum);
         EXPECT_EQ(step.stocks, partners.stockBuilds) << "only the trader restocks";
         EXPECT_EQ(step.fills, partners.boardFills);
     }
-    EXPECT_EQ(game.templates.FindNPCTemplate("Locker")->GetPropertyValueAsFloat("Serum_ammount"), locker->Serum);
+    EXPECT_EQ(game.templates.FindNPCTemplate("Locker")->GetPropertyValueAsFloat("Serum_ammount"), locker->GetRpgRecord().serum);
 }
 
 TEST_F(NPCUnitTest, TheNPCWalksItsClosedPathAndStandsAtANodeItsTimeout)

@@ -104,7 +104,7 @@ TEST_F(TradePanelTest, TheFrameMarksWhatThePlayerCannotPayAndWhatWasSoldInThisTr
 TEST_F(TradePanelTest, SupplyRowsShowTheirPackPricesAndHideWithoutAmmunitionWhileTheSerumStays)
 {
     SupplyTemplates();
-    trader->Serum = 42.5f;
+    trader->GetRpgRecord().serum = 42.5f;
     trader->RefreshTradeWindow();
     EXPECT_EQ(Price("    Pistol bullets\n(Right click to buy 30 pistol bullets with %4.2f serum)", 10.0f),
               W("NpcTradeAmmo1").tooltip);
@@ -115,7 +115,7 @@ TEST_F(TradePanelTest, SupplyRowsShowTheirPackPricesAndHideWithoutAmmunitionWhil
 
     trader->HasAmmo = 0;
     trader->Locker = 1;
-    trader->Serum = 7.0f;
+    trader->GetRpgRecord().serum = 7.0f;
     trader->RefreshTradeWindow();
     for (int row = 0; row < 9; ++row)
     {

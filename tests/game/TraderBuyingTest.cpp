@@ -117,7 +117,7 @@ TEST_F(TraderBuyingTest, APurchaseAsksForTheTotalAndItsConfirmationPaysTheTrader
     CInventoryItem& manual = OfferManual(2, 40.0f);
     CInventoryItem& stack = Offer(3, Template("Pelt", 10, {{"Stackable", "1"}, {"Trade_value", "4"}}), 5);
     HeroSerum() = 1000.0f;
-    trader->Serum = 50.0f;
+    trader->GetRpgRecord().serum = 50.0f;
 
     trader->Inventory.selectedSlot = 3;
     trader->BuySelectedItem(3, true);
@@ -139,7 +139,7 @@ TEST_F(TraderBuyingTest, APurchaseAsksForTheTotalAndItsConfirmationPaysTheTrader
 
     hero->ConfirmPendingAction();
     EXPECT_FLOAT_EQ(1000.0f - price, HeroSerum());
-    EXPECT_FLOAT_EQ(50.0f + price, trader->Serum);
+    EXPECT_FLOAT_EQ(50.0f + price, trader->GetRpgRecord().serum);
     EXPECT_TRUE(manual.IsEmpty()) << "the manual went to the hero";
     EXPECT_EQ(0, Pending().code);
 }
@@ -269,14 +269,14 @@ TEST_F(TraderBuyingTest, ADirectBuyFillsThePlayersStoreUpToItsCapacityForTheFull
         pistol.bonus = 0;
         pistol.count = row.carried;
         HeroSerum() = row.serum;
-        trader->Serum = 20.0f;
+        trader->GetRpgRecord().serum = 20.0f;
         Ashgrave::GetPartyList().selectedIndex = row.mateSelected ? 1 : 0;
         // The inventory screen's direct-buy button reaches the partner.
         Ashgrave::InventoryScreenGame().PartnerDo(Ashgrave::EPartnerOp::BuyConsumable, 1159);
         const float price = row.paid ? Buying(12.0f) : 0.0f;
         EXPECT_EQ(row.after, pistol.count);
         EXPECT_FLOAT_EQ(row.serum - price, HeroSerum());
-        EXPECT_FLOAT_EQ(20.0f + price, trader->Serum);
+        EXPECT_FLOAT_EQ(20.0f + price, trader->GetRpgRecord().serum);
         EXPECT_EQ(row.refusal, TakeRefusals());
     }
 }

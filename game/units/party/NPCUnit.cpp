@@ -179,7 +179,7 @@ void CNPCUnit::ApplyTemplate(const std::string& templateName)
         NPCName = TemplateText(*Template, "Name");
         DisplayName = alias.empty() ? NPCName : alias;
         NPCPartners().GenerateTradeStock(*this);
-        Serum = Template->GetPropertyValueAsFloat("Serum_ammount");
+        GetRpgRecord().serum = Template->GetPropertyValueAsFloat("Serum_ammount");
     }
     catch (const Core::CCoreException& error)
     {
@@ -289,7 +289,7 @@ void CNPCUnit::UpdateNight()
     else if (Locker == 0)
     {
         NPCPartners().GenerateTradeStock(*this);
-        Serum += Template->GetPropertyValueAsFloat("Serum_step");
+        GetRpgRecord().serum += Template->GetPropertyValueAsFloat("Serum_step");
     }
 }
 

@@ -246,7 +246,6 @@ public:
     bool RegisteredWithSpawner = false;              ///< the spawner is told at the release
     TorvaneApi::IStaticShape* BodyBox = nullptr;     ///< the static box in "World0"; the world owns it
     bool NightHandled = false;                       ///< this night's work is done
-    float Serum = 0.0f;                              ///< the serum the NPC holds
     Core::CWatchedPointer<TorvaneApi::IGraph> MovementGraph;    ///< the path's graph, not owned
     bool Moving = false;                             ///< walks its path
     Core::CWatchedPointer<TorvaneApi::IGraphCycle> PathCycle; ///< the graph's cycle of the path, owned by the graph
