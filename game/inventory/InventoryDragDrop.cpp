@@ -6,9 +6,7 @@
 
 #include "game/inventory/PartyList.h"
 #include "game/inventory/UnitInventory.h"
-#include "game/CurrentScene.h"
 #include "game/EngineApis.h"
-#include "game/actors/ActorScene.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgWorld.h"
@@ -135,8 +133,7 @@ int CUnitInventory::GetSlotFromWindowId(unsigned int windowId, int& kind)
     if (windowId == kPlayerButtonId)
     {
         kind = kPlayerButton;
-        CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-        CBaseUnit* player = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+        auto* player = dynamic_cast<CBaseUnit*>(RpgGame().GetRpgWorld().GetPlayerUnit());
         return player != nullptr ? GetPartyList().IndexOfMember(player->GetName()) : -1;
     }
     int memberIndex = -1;
