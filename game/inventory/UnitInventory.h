@@ -163,6 +163,43 @@ public:
     /// The pending action idle again: no code, item, count or price, empty texts.
     void ClearPendingAction();
 
+    // --- drag and drop (InventoryDragDrop.cpp) ------------------------------------------
+    //
+    // The inventory screen drives a drag on the selected member's inventory:
+    // a left press picks the item under the mouse up, mouse moves carry its
+    // icon, the release drops it on the slot under the mouse. Every drop
+    // ends the drag, whether it moved anything or not.
+
+    /// The slot a window of the inventory screen stands for: its index, and
+    /// its kind into `kind` (0 item list, 1 weapon slot, 2 trade list, 3 the
+    /// player's own button, 4 a party member's HUD button; the index of the
+    /// last two is the member's party index). -1 for a window that is no
+    /// slot, `kind` then left as it was.
+    static int GetSlotFromWindowId(unsigned int windowId, int& kind);
+    /// Starts a drag from the filled, enabled slot under the mouse (item
+    /// list, weapon slot or the trade partner's list); false while a drag
+    /// runs, while the owner scraps, without a teammate owner or without an
+    /// item there.
+    bool PickUpItem();
+    /// Centres the dragged item's icon on the mouse and shows it; nothing
+    /// without the drag record's window.
+    void MoveDraggedIcon();
+    /// Ends the drag over the slot under the mouse: moves, swaps, equips,
+    /// starts a sale or a purchase, or hands the item to a party member.
+    /// True when items changed places or went to a member, so that the
+    /// caller redraws the window.
+    bool DropItem();
+
+    // --- letters (InventoryLetters.cpp) -------------------------------------------------
+
+    /// Opens "InvLetter" with the selected letter item's text (from the
+    /// project's letter folder; empty when it cannot be read) and notes it
+    /// in the journal; the inventory popups close first. Nothing more for
+    /// no selection or an item that is no letter.
+    void ReadLetter();
+    /// Hides "InvLetter".
+    void CloseLetter();
+
     // --- the data model, in declaration order ------------------------------------------
 
     std::vector<CInventoryItem> items;                        ///< the unit's items, 0 .. 14

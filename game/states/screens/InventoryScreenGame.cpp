@@ -75,7 +75,11 @@ public:
     }
     void ClearInventoryMarks() override { GetPartyList().ClearBuybackFlags(); }
 
-    bool IsDragging() override { return false; }
+    bool IsDragging() override
+    {
+        const CTeammateUnit* member = SelectedPartyMember();
+        return member != nullptr && member->Inventory.dragging;
+    }
     bool HasPendingScrapChoice() override
     {
         const CTeammateUnit* member = SelectedPartyMember();
@@ -83,7 +87,11 @@ public:
     }
     bool ConsumeAutoEquipGuard() override { return false; }
     void InvertAutoEquip() override { NoteInventoryScreenAbsent("the member's auto-equip box"); }
-    bool DropDragged() override { return false; }
+    bool DropDragged() override
+    {
+        CTeammateUnit* member = SelectedPartyMember();
+        return member != nullptr && member->Inventory.DropItem();
+    }
     void MemberDo(EMemberOp op, int argument) override
     {
         CTeammateUnit* member = SelectedPartyMember();
@@ -168,6 +176,23 @@ public:
             break;
         case EMemberOp::ShowStackSplit:
             member->ConvertSelectedItemToSerum();
+            break;
+        // drag and drop, and letters
+        case EMemberOp::FollowDrag:
+            member->Inventory.MoveDraggedIcon();
+            break;
+        case EMemberOp::PickForDrag:
+            member->Inventory.PickUpItem();
+            break;
+        case EMemberOp::ReadLetterItem:
+            member->Inventory.ReadLetter();
+            member->RefreshInventoryWindow();
+            break;
+        case EMemberOp::ShowLetter:
+            member->Inventory.ReadLetter();
+            break;
+        case EMemberOp::HideLetter:
+            member->Inventory.CloseLetter();
             break;
         default:
             NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));

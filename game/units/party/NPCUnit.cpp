@@ -420,7 +420,7 @@ void CNPCUnit::ClearQuestMarkers()
     QuestReward = false;
 }
 
-void CNPCUnit::StartDialog() { NoteAbsent("the NPCs' dialog window"); }
+void CNPCUnit::StartDialog() { BeginConversation(); }
 
 bool CNPCUnit::AddTradeItem(TorvaneApi::IActor* item)
 {

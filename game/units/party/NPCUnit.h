@@ -178,6 +178,14 @@ public:
     /// The symbol state the NPC's flags ask for: 3 quest reward, 2 new quest, 4 information, else 1.
     int GetWantedMarkerState() const;
 
+    // --- talking (Conversation.cpp) --------------------------------------------------
+
+    /// The player talks to the NPC: unless its dialog is "None", a doctor
+    /// heals the player fully, the quests hear of the talk, and (when no
+    /// quest reward is on screen) a trader becomes the trade partner and
+    /// the locker's inventory or the dialog opens.
+    void BeginConversation();
+
     // --- as the scene sees it (ISceneNPC) ---------------------------------------------
 
     /// A copy of the NPC's name.
@@ -186,7 +194,7 @@ public:
     Core::CPropertiesCollection* GetUnitTemplate() override;
     /// Clears the new-quest and the quest-reward flags.
     void ClearQuestMarkers() override;
-    /// The dialog text becomes the template's "Dialog_text".
+    /// The player talks to the NPC (BeginConversation).
     void StartDialog() override;
     /// The interactive flag.
     bool IsInteractive() const override { return Interactive; }

@@ -209,7 +209,7 @@ void CTeammateUnit::ApplyTemplate(const std::string& templateName)
 
 Core::CPropertiesCollection* CTeammateUnit::GetUnitTemplate() { return Template; }
 
-void CTeammateUnit::StartDialog() { NoteAbsent("the dialog window"); }
+void CTeammateUnit::StartDialog() { BeginConversation(); }
 
 // --- activity and the spawner ------------------------------------------------------------
 

@@ -199,8 +199,15 @@ public:
 
     /// The ally template (`Template`), or null.
     Core::CPropertiesCollection* GetUnitTemplate() override;
-    /// Opens the dialog of the template or of `DialogText`; the game has no dialog window yet: a note.
+    /// The player talks to the teammate (BeginConversation).
     void StartDialog() override;
+
+    // --- talking (Conversation.cpp) --------------------------------------------------
+
+    /// The player talks to the teammate: unless its dialog is "None", the
+    /// quests hear of the talk and (when no quest reward is on screen) the
+    /// dialog opens. A teammate never becomes the trade partner.
+    void BeginConversation();
 
     // --- the spawner --------------------------------------------------------------------
 
