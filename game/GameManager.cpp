@@ -691,7 +691,8 @@ void CGameManager::ApplyCameraMode()
 // The role-playing game manager
 
 CRPGGameManager::CRPGGameManager()
-    : gameSaveManager(std::make_unique<CLoadSaveManager>()), secondSaveManager(std::make_unique<CLoadSaveManager>())
+    : gameSaveManager(std::make_unique<CLoadSaveManager>()), secondSaveManager(std::make_unique<CLoadSaveManager>()),
+      characterGUI(std::make_unique<CCharacterGUI>())
 {
 }
 
@@ -902,6 +903,12 @@ IRpgGame& CFaceLookup<IRpgGame>::Own()
 
 template <>
 IPlayerHUDAccess& CFaceLookup<IPlayerHUDAccess>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+ICharacterWindow& CFaceLookup<ICharacterWindow>::Own()
 {
     return TheGameManager();
 }

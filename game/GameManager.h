@@ -26,6 +26,7 @@
 #include "game/GameLog.h"
 #include "game/GamePause.h"
 #include "game/ProjectPlace.h"
+#include "game/character/CharacterGUI.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/input/GameKeyBindings.h"
 #include "game/input/InputEventCopy.h"
@@ -370,7 +371,7 @@ private:
 };
 
 /// The game singleton with the role-playing parts.
-class CRPGGameManager : public CGameManager, public IRpgGame, public IPlayerHUDAccess
+class CRPGGameManager : public CGameManager, public IRpgGame, public IPlayerHUDAccess, public ICharacterWindow
 {
 public:
     CRPGGameManager();
@@ -413,6 +414,8 @@ public:
     /// is built on the GUI the game has now; nothing otherwise (no screen
     /// yet, or the GUI it was built on has gone).
     void WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step) override;
+    /// The character window's record, one for the game's whole life.
+    CCharacterGUI& GetCharacterGUI() override { return *characterGUI; }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
@@ -429,6 +432,7 @@ private:
     CAchievements achievements;             ///< counted from the game events, reset at the main menu
     bool noPlayerNoted = false;             ///< the skipped unit listeners were reported this game
     CPlayerHUD playerHUD;                   ///< the in-game screen, built by Initialize
+    std::unique_ptr<CCharacterGUI> characterGUI; ///< the character window's record; its windows come from the GUI's builder
 
     /// Builds the in-game screen on the HUD sheet unless the GUI holds it from a build before.
     void BuildPlayerHUD();

@@ -6,6 +6,7 @@
 #include "game/actors/ActorScene.h"
 #include "game/actors/SceneTeammate.h"
 #include "game/ai/AITeammateCommands.h"
+#include "game/character/CharacterGUI.h"
 #include "game/inventory/PartyList.h"
 #include "game/text/TextFunctions.h"
 #include "game/units/BaseUnit.h"
@@ -181,7 +182,7 @@ int CGameHUDPartyScreens::IndexOfName(const std::string& name) { return GetParty
 
 void CGameHUDPartyScreens::SelectByName(const std::string& name) { GetPartyList().SelectByName(name); }
 
-void CGameHUDPartyScreens::RefreshCharacterWindow() { CBaseUnit::NoteAbsent("the character window"); }
+void CGameHUDPartyScreens::RefreshCharacterWindow() { CharacterGUI().Refresh(); }
 
 void CGameHUDPartyScreens::ShowDoctrineBonusPoints() { CBaseUnit::NoteAbsent("the character window"); }
 

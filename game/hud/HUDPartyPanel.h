@@ -144,8 +144,8 @@ public:
     virtual void ShowDoctrineBonusPoints() = 0;
 };
 
-/// The game's: the game's party list; it has no character window yet,
-/// which is noted once.
+/// The game's: the game's party list and character window record; the
+/// doctrine bonus points are not shown yet, which is noted once.
 class CGameHUDPartyScreens : public IHUDPartyScreens
 {
 public:
@@ -153,7 +153,7 @@ public:
     int IndexOfName(const std::string& name) override;
     /// The party list selects the member.
     void SelectByName(const std::string& name) override;
-    /// Noted once.
+    /// The character window record refreshes.
     void RefreshCharacterWindow() override;
     /// Noted once.
     void ShowDoctrineBonusPoints() override;

@@ -10,6 +10,7 @@
 #include "game/inventory/InventoryItemActors.h"
 #include "game/inventory/InventoryTemplates.h"
 #include "game/inventory/PartyList.h"
+#include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/world/items/Item.h"
 #include "game/world/items/ItemActors.h"
 

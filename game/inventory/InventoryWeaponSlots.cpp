@@ -8,7 +8,7 @@
 #include "game/units/party/TeammateUnit.h"
 
 #include "game/EngineApis.h"
-#include "game/GameLog.h"
+#include "game/character/CharacterGUI.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/inventory/InventoryItemActors.h"
 #include "game/inventory/InventoryTemplates.h"
@@ -55,11 +55,7 @@ void SlotsRefreshWeaponPanel()
     });
 }
 
-void SlotsRefreshCharacterWindow()
-{
-    WriteGameLogOnce("Not in the game yet, so changing weapons leaves it as it is: the character window",
-                     Core::LMT_INFO);
-}
+void SlotsRefreshCharacterWindow() { CharacterGUI().Refresh(); }
 
 void SlotsRaiseEquipmentChanged()
 {

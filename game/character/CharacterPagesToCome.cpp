@@ -1,0 +1,35 @@
+// The character window's pages that are still being written: the doctrine
+// descriptions, the promotion panel and the skill-bonus marks. Each says
+// once in the game's log that it does nothing yet, so the refresh and the
+// tooltips that already reach them run.
+
+#include "game/character/CharacterGUI.h"
+
+#include "game/GameLog.h"
+
+#include <string>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+void NotePageToCome(const std::string& page)
+{
+    WriteGameLogOnce("Not in the game yet, so the character window skips it: " + page, Core::LMT_INFO);
+}
+
+}
+
+std::string CCharacterGUI::DescribeDoctrine(const std::string&)
+{
+    NotePageToCome("the doctrine descriptions");
+    return std::string();
+}
+
+void CCharacterGUI::RefreshPromotionOptions() { NotePageToCome("the promotion panel"); }
+
+void CCharacterGUI::MarkLearnableSkillBonus(int) { NotePageToCome("marking the skill bonuses that can be learned"); }
+
+}
