@@ -2,6 +2,7 @@
 
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
+#include "game/character/CharacterGUI.h"
 #include "game/rpg/Achievements.h"
 #include "game/rpg/Doctrine.h"
 #include "game/rpg/RpgGame.h"
@@ -69,12 +70,8 @@ bool IPartySaveSubject::GetSceneFlag()
     return false;
 }
 void IPartySaveSubject::SetSceneFlag(bool) { CBaseUnit::NoteAbsent("the scene actor's saved flag"); }
-int IPartySaveSubject::GetDoctrineFilter()
-{
-    CBaseUnit::NoteAbsent("the character window");
-    return 0;
-}
-void IPartySaveSubject::SetDoctrineFilter(int) { CBaseUnit::NoteAbsent("the character window"); }
+int IPartySaveSubject::GetDoctrineFilter() { return CharacterGUI().doctrineFilter; }
+void IPartySaveSubject::SetDoctrineFilter(int filter) { CharacterGUI().SetDoctrineFilter(filter); }
 std::vector<SSavedSubtitle> IPartySaveSubject::GetSubtitles()
 {
     CBaseUnit::NoteAbsent("the HUD");
