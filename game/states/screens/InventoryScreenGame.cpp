@@ -113,6 +113,15 @@ public:
         case EMemberOp::RefreshInventoryWindow:
             member->RefreshInventoryWindow();
             break;
+        case EMemberOp::SelectEquipLearn:
+            member->SelectEquipLearn(argument);
+            break;
+        case EMemberOp::UseHealItemOn:
+            member->HealPartyMember(argument);
+            break;
+        case EMemberOp::ShowHealPopup:
+            member->UseSelectedConsumable();
+            break;
         default:
             NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));
             break;
