@@ -16,7 +16,9 @@
 #include "game/ProjectPlace.h"
 #include "game/actors/SceneNPC.h"
 #include "game/ai/PathFindingDataSource.h"
+#include "game/hud/HUDIndicators.h"
 #include "game/hud/HUDPlayerPanel.h"
+#include "game/hud/PlayerHUD.h"
 #include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/rpg/RpgGame.h"
@@ -25,6 +27,7 @@
 #include "game/units/Projectile.h"
 #include "game/units/ScenePickupItem.h"
 #include "game/units/Weapon.h"
+#include "game/units/party/TeammateUnit.h"
 #include "game/world/items/Item.h"
 
 #include <Core/CoreException.h>
@@ -74,11 +77,22 @@ void WriteProjectilesLog(const std::string& line, Core::LOG_MESSAGE_TYPE type)
         log->Write(line + "\n", type);
 }
 
-/// Says once that collected items take no place in an inventory yet.
-void NoteInventoryAbsent()
+/// The effect that says a pickup stays where it lies.
+constexpr int kCannotPickupEffect = 112;
+
+/// A full inventory leaves the pickup in the world; the player hears and reads why.
+void ReportInventoryFull(CActorScene& scene)
 {
-    WriteGameLogOnce("Not in the game yet, so collected items take no inventory place: the party's inventory",
-                     Core::LMT_INFO);
+    if (CBaseUnit* player = scene.GetPlayerBaseUnit())
+        scene.SpawnEffect(kCannotPickupEffect, player->GetPosition(), nullptr, false, 0);
+    WithPlayerHUD([](CPlayerHUD& hud) {
+        if (CHUDQuestLines* lines = hud.GetQuestLines())
+        {
+            lines->PostNotice("Your inventory is full.");
+            lines->PostLogText("Your inventory is full.");
+        }
+        hud.Messages.ShowMessage(2, "Your inventory is full");
+    });
 }
 
 /// The record's integer "Type"; 0 when it has none.
@@ -160,21 +174,34 @@ void CActorScene::CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int
     if (unit == nullptr || record == nullptr)
         return;
     const int type = ItemType(*record);
-    // The party's inventory (room, stacking, storing) and the HUD's weapon
-    // panel join with the inventory; until then every item fits.
-    if (TakesInventoryPlace(type))
-        NoteInventoryAbsent();
-    if (type == 1 && unit->GetCurrentWeapon() == nullptr)
+    // Units without an inventory (goons, the enemies) take the item's effect only.
+    auto* member = dynamic_cast<CTeammateUnit*>(unit);
+    if (member != nullptr && TakesInventoryPlace(type))
+    {
+        if (!member->HasRoomForItem(dynamic_cast<CRPGItemsTemplate*>(record)))
+        {
+            ReportInventoryFull(*this);
+            return;
+        }
+        if (type != 1 || unit->GetCurrentWeapon() != nullptr)
+            member->PickUpItemActor(pickup, false);
+        else
+            unit->EquipWeaponItem(pickup);
+    }
+    else if (type == 1 && unit->GetCurrentWeapon() == nullptr)
         unit->EquipWeaponItem(pickup);
+    WithPlayerHUD([](CPlayerHUD& hud) {
+        if (CHUDPlayerPanel* panel = hud.GetPlayerPanel())
+            panel->RefreshWeaponPanel();
+    });
     if (!item->ApplyToUnit(unit))
     {
         // A full unit leaves the pickup in the world, but for weapon parts:
-        // they go all the same, now and then as a "WeaponParts" item once
-        // the inventory takes items.
+        // they go all the same, now and then with a "WeaponParts" item.
         if (type != 6)
             return;
-        if (std::rand() % 101 + 1 < 25)
-            NoteInventoryAbsent();
+        if (member != nullptr && std::rand() % 101 + 1 < 25)
+            member->AddItemByTemplate("WeaponParts", 1);
     }
     Units.ForEach([unit, pickup](CBaseUnit* other) {
         if (other != unit)

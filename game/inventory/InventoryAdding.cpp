@@ -3,6 +3,7 @@
 // template name for a unit (game events, quest rewards, scrapping), which
 // fall at the unit's feet when the list is full.
 
+#include "game/inventory/InventoryItemActors.h"
 #include "game/inventory/InventoryTemplates.h"
 #include "game/inventory/UnitInventory.h"
 
@@ -253,18 +254,14 @@ bool CUnitInventory::PlaceItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, cons
     }
 }
 
-namespace
-{
-
-/// Drops one piece of the template at the unit's feet as a lootable
-/// "PickupItem" of the next drop number; false when the actor cannot be made.
-bool DropAtFeet(CBaseUnit* unit, const std::string& templateName, const CItemStats& stats)
+bool DropPieceAtFeet(CBaseUnit* unit, const std::string& namePrefix, const std::string& templateName,
+                     const CItemStats& stats)
 {
     TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
     if (logic == nullptr)
         return false;
     TorvaneApi::IActor* made = nullptr;
-    const std::string name = "DropItem_" + std::to_string(NextPartyDropNumber());
+    const std::string name = namePrefix + std::to_string(NextPartyDropNumber());
     try
     {
         made = logic->ActorCreate(name, "PickupItem", nullptr);
@@ -312,8 +309,6 @@ bool DropAtFeet(CBaseUnit* unit, const std::string& templateName, const CItemSta
     return true;
 }
 
-}
-
 int CUnitInventory::AddItemsByTemplate(const std::string& templateName, int count)
 {
     CRPGItemsTemplate* itemTemplate = RpgGame().GetTemplates().FindItemsTemplate(templateName);
@@ -337,7 +332,7 @@ int CUnitInventory::AddItemsByTemplate(const std::string& templateName, int coun
     {
         // The pieces are taken straight from the template and the shared
         // stats: no carrier actor is needed to hand them over.
-        if (!AddItem(itemTemplate, stats, false) && !DropAtFeet(ownerUnit, templateName, stats))
+        if (!AddItem(itemTemplate, stats, false) && !DropPieceAtFeet(ownerUnit, "DropItem_", templateName, stats))
             break;
         ++handled;
     }

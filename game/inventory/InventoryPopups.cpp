@@ -202,7 +202,7 @@ void CTeammateUnit::ShowItemPopup(int index)
     if (index < 0 || index >= static_cast<int>(Inventory.items.size()))
         return;
     CInventoryItem& item = Inventory.items[static_cast<std::size_t>(index)];
-    if (item.IsEmpty())
+    if (OfferScrapRecord(item, 0) || item.IsEmpty())
         return;
     IGUIInterface* gui = EngineApis().GetGUI();
     if (gui == nullptr)
@@ -275,6 +275,8 @@ void CTeammateUnit::ShowWeaponSlotPopup(int slot)
     const int number = slot == 2 || slot == 3 ? slot : 1;
     CInventoryItem& item = *Inventory.GetWeaponSlot(number);
     Inventory.lastSelectedEquipSlot = number;
+    if (OfferScrapRecord(item, 1))
+        return;
     IGUIInterface* gui = EngineApis().GetGUI();
     if (gui == nullptr)
         return;

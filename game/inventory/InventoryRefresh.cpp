@@ -6,6 +6,8 @@
 
 #include "game/inventory/UnitInventory.h"
 
+#include "game/inventory/PartyList.h"
+
 #include "game/EngineApis.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/rpg/RpgGame.h"
@@ -13,6 +15,7 @@
 #include "game/rpg/UnitRpgManager.h"
 #include "game/text/TextFunctions.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
 
 #include <TorvaneApi/GUI.h>
@@ -277,8 +280,19 @@ void CTeammateUnit::RefreshInventoryWindow()
         if (CHUDStatusIndicators* status = hud.GetStatus())
             status->UpdateSerum();
     });
-    if (TorvaneApi::IGUIWindow* tradePanel = FindWindow(*gui, "NPCTradeWindow"))
-        tradePanel->Hide();
+    TorvaneApi::IGUIWindow* tradePanel = FindWindow(*gui, "NPCTradeWindow");
+    CNPCUnit* partner = GetPartyList().tradePartner;
+    if (partner == nullptr)
+    {
+        if (tradePanel != nullptr)
+            tradePanel->Hide();
+        return;
+    }
+    if (tradePanel != nullptr)
+        tradePanel->Show();
+    // The partner's goods are priced and described for the member whose window this is.
+    partner->Inventory.SetOwner(this);
+    partner->RefreshTradeWindow();
 }
 
 }

@@ -180,6 +180,27 @@ int RollItemRarity()
     return 0;
 }
 
+int RollItemRarityUpTo(int maxRarity, int startRarity)
+{
+    IRpgUnit* player = RpgGame().GetRpgWorld().GetPlayerUnit();
+    if (player == nullptr)
+        return startRarity;
+    const int step = player->GetRpgRecord().characterLevel / 5;
+    CRpgRandom& random = RpgGame().GetRandom();
+    struct SStep
+    {
+        int rarity;
+        int range;
+        int bonus;
+    };
+    const SStep steps[] = {{3, 150, 1}, {2, 100, 3}, {1, 100, 10}};
+    int rarity = startRarity;
+    for (const SStep& tried : steps)
+        if (maxRarity >= tried.rarity && rarity < tried.rarity && random.Below(tried.range) < step + tried.bonus)
+            rarity = tried.rarity;
+    return rarity;
+}
+
 void GenerateRandomItemBonuses(CItemStats& stats, int tier, int attackType, int baseValue, int count, int subtype)
 {
     if (tier < 1 || tier > 3)

@@ -19,6 +19,11 @@ class CItemStats;
 /// 0 without a player's unit.
 int RollItemRarity();
 
+/// As RollItemRarity, for a trader that offers nothing above `maxRarity`:
+/// from `startRarity`, each of the steps 3, 2 and 1 is drawn only while
+/// `maxRarity` reaches it and the rarity so far is below it.
+int RollItemRarityUpTo(int maxRarity, int startRarity);
+
 /// Gives the block `count` random enhancements of the tier (1 uncommon,
 /// 2 rare, 3 unique; another tier gives none); a count of 0 becomes a draw
 /// of tier or tier + 1. Each enhancement is a drawn kind the weapon may

@@ -145,6 +145,10 @@ void CAbsentRpgWorld::PassEventToGameMode(const CGameEvent&) { Note(kEventsGameM
 
 void CAbsentRpgWorld::ShowEventMessage(int, const std::string&) { Note(kEventsHud); }
 
+void CAbsentRpgWorld::PostServiceNotice(const std::string&) { Note(kEventsHud); }
+
+void CAbsentRpgWorld::AnnounceService(const std::string&, int, const std::string&) { Note(kEventsHud); }
+
 void CAbsentRpgWorld::StartEventEffect(int) { Note(kEventsEffects); }
 
 void CAbsentRpgWorld::ShowTargetInfo(const std::string&, const std::string&, int, float, float, int, bool)

@@ -113,6 +113,14 @@ public:
     /// Has the quest manager create a random quest of that kind for the
     /// quest location of that name (a location entered the first time).
     virtual void GenerateRandomQuest(int questKind, const std::string& locationName) = 0;
+
+    // --- the serum services' announcements on the HUD -------------------------
+
+    /// A text as a notice of the HUD's quest lines only.
+    virtual void PostServiceNotice(const std::string& text) = 0;
+    /// A service's outcome: `notice` as a notice and as log text, then
+    /// `shown` as a HUD message of `kind`.
+    virtual void AnnounceService(const std::string& notice, int kind, const std::string& shown) = 0;
 };
 
 /// The world while the game has no scene actor, HUD or effects: nothing
@@ -166,6 +174,11 @@ public:
     float GetPartyBestBonus(const std::string& bonusName) override;
     bool IsQuestActive(const std::string& questName) override;
     void GenerateRandomQuest(int questKind, const std::string& locationName) override;
+
+    // --- the serum services' announcements on the HUD -------------------------
+
+    void PostServiceNotice(const std::string& text) override;
+    void AnnounceService(const std::string& notice, int kind, const std::string& shown) override;
 
 protected:
     /// One Info line the first time `partner` is reached.

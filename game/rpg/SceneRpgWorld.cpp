@@ -55,6 +55,26 @@ void CSceneRpgWorld::ShowEventMessage(int kind, const std::string& text)
         [&](CPlayerHUD& hud) { hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text); });
 }
 
+void CSceneRpgWorld::PostServiceNotice(const std::string& text)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDQuestLines* lines = hud.GetQuestLines())
+            lines->PostNotice(text);
+    });
+}
+
+void CSceneRpgWorld::AnnounceService(const std::string& notice, int kind, const std::string& shown)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDQuestLines* lines = hud.GetQuestLines())
+        {
+            lines->PostNotice(notice);
+            lines->PostLogText(notice);
+        }
+        hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), shown);
+    });
+}
+
 // ---------------------------------------------------------------------------
 // the HUD
 

@@ -32,6 +32,10 @@ public:
     void PassEventToGameMode(const CGameEvent& event) override;
     /// A message of `kind` in the HUD's message column; nothing before the HUD is built.
     void ShowEventMessage(int kind, const std::string& text) override;
+    /// A notice of the HUD's quest lines; nothing before the HUD is built.
+    void PostServiceNotice(const std::string& text) override;
+    /// The notice and log text of the quest lines, then the message column's message of `kind`.
+    void AnnounceService(const std::string& notice, int kind, const std::string& shown) override;
 
     // --- the HUD ---------------------------------------------------------------
 

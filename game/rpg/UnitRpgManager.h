@@ -26,6 +26,8 @@ namespace Ashgrave
 class CDoctrine;
 struct CDoctrineTriggerEvent;
 class CGameEvent;
+class CInventoryItem;
+class CWeapon;
 class IRpgUnit;
 
 /// The attribute and skill kinds.
@@ -187,6 +189,42 @@ public:
     static std::string DoctrineRankName(int rank);
     /// The image of an item rank, in the GUI's "set:X image:Y" notation.
     static std::string ItemRankIcon(int rank);
+
+    // --- serum services: ammunition, weapon bonus, repair, training (SerumServices.cpp)
+
+    /// Enchants the item's ammunition with the player's serum: paid first,
+    /// then a roll; a success sets the item's ammunition damage. Nothing
+    /// without a player unit, an owner, the item or its template, or when
+    /// the player cannot pay.
+    void EnchantAmmo(CInventoryItem* item);
+    /// As EnchantAmmo on the weapon in hand; a success goes into the owner's active weapon slot.
+    void EnchantCurrentWeaponAmmo(CWeapon* weapon);
+    /// The enchantment offer's tooltip; disables "EPWEnchantAmmo" and
+    /// "PWEnchantAmmo" when the player cannot pay. "N/A" without a player,
+    /// the item, its template or the difficulty's settings.
+    std::string GetEnchantAmmoText(const CInventoryItem* item);
+    /// The enchanted ammunition damage of a weapon subtype by Survival and
+    /// the character level; 0 for a subtype without a rule.
+    float GetEnchantDamage(int subtype);
+    /// Gives the weapon one more random bonus, paid by the player when
+    /// `withCost`; false when refused (no owner or item, not affordable,
+    /// 4 enhancements already).
+    bool AddWeaponBonus(CInventoryItem* item, bool withCost);
+    /// The weapon bonus offer into `text`; true when it can be bought now.
+    bool GetWeaponBonusText(const CInventoryItem* item, std::string& text);
+    /// The repair offer (durability now and after, parts needed and owned)
+    /// into `text`; true when the owner's inventory holds the parts needed.
+    bool GetRepairText(const CInventoryItem* item, std::string& text);
+    /// Rolls the item's new durability by Mechanical (`full`: near the
+    /// ceiling, else a field repair up to half of it) and announces it; the
+    /// caller takes the parts. Nothing for an undamaged or unworn item.
+    void RepairWeapon(CInventoryItem* item, bool full);
+    /// Buys a skill level (101 .. 110) with this record's serum; announced when short.
+    void TrainSkill(int skill);
+    /// Buys the skill's next rank (2 or 3) with this record's serum; each refusal is announced.
+    void TrainSkillRank(int skill, int wantedRank);
+    /// The promotions earned and not taken while the scene's "Max_rank" allows one more; else 0.
+    int GetPendingPromotions();
 
     // --- the fields -------------------------------------------------------------
 

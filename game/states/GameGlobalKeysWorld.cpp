@@ -214,9 +214,8 @@ public:
     }
     void EnchantWeaponAmmo() override
     {
-        WriteGameLogOnce("Not in the game yet, so the global keys' steps of it do nothing: "
-                         "enchanting the ammunition of the weapon in hand",
-                         Core::LMT_INFO);
+        if (CBaseUnit* player = Player())
+            player->GetRpgRecord().EnchantCurrentWeaponAmmo(player->GetCurrentWeapon());
     }
 
 private:

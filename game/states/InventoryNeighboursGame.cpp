@@ -9,6 +9,7 @@
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
 #include "game/states/GameStates.h"
+#include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
 
 #include <string>
@@ -33,15 +34,15 @@ class CGameInventoryNeighbours : public IInventoryNeighbours
 public:
     void HideInventoryPopups(CTeammateUnit& unit) override { unit.HideInventoryPopups(); }
     void RefreshInventoryWindow(CTeammateUnit& unit) override { unit.RefreshInventoryWindow(); }
-    void CompleteSale(CTeammateUnit&) override { NoteNeighbourAbsent("completing a sale"); }
-    void CompletePurchase(CNPCUnit&, CTeammateUnit&) override { NoteNeighbourAbsent("completing a purchase"); }
+    void CompleteSale(CTeammateUnit& unit) override { unit.CompleteSale(); }
+    void CompletePurchase(CNPCUnit& partner, CTeammateUnit&) override { partner.CompletePurchase(); }
     void ScrapForParts(CTeammateUnit& unit, CInventoryItem& item) override { unit.Inventory.ScrapForParts(&item); }
     void RebuildDescription(CTeammateUnit& unit, CInventoryItem& item) override
     {
         unit.Inventory.DescribeItem(&item, false, false);
     }
-    void ConfirmScrap(CTeammateUnit&) override { NoteNeighbourAbsent("the scrap-for-parts repair"); }
-    void EndScrapMode(CTeammateUnit&) override { NoteNeighbourAbsent("the scrap-for-parts repair"); }
+    void ConfirmScrap(CTeammateUnit& unit) override { unit.ConfirmScrap(); }
+    void EndScrapMode(CTeammateUnit& unit) override { unit.EndScrapMode(); }
     void LearnPendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine learning"); }
     void UpgradePendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine upgrade"); }
     void SetGoonsAreEnemies(bool hostile) override
@@ -57,19 +58,19 @@ public:
         NoteNeighbourAbsent("the units' party bonuses");
         return 0.0f;
     }
-    void EnchantAmmoText(CTeammateUnit&, CInventoryItem&, std::string&, TorvaneApi::IGUIWindow&) override
+    void EnchantAmmoText(CTeammateUnit& unit, CInventoryItem& item, std::string& tooltip,
+                         TorvaneApi::IGUIWindow&) override
     {
-        NoteNeighbourAbsent("the ammunition enhancement offer");
+        // The offer disables the enchant buttons itself when the player cannot pay.
+        tooltip = unit.GetRpgRecord().GetEnchantAmmoText(&item);
     }
-    bool WeaponBonusText(CTeammateUnit&, CInventoryItem&, std::string&) override
+    bool WeaponBonusText(CTeammateUnit& unit, CInventoryItem& item, std::string& tooltip) override
     {
-        NoteNeighbourAbsent("the weapon bonus offer");
-        return false;
+        return unit.GetRpgRecord().GetWeaponBonusText(&item, tooltip);
     }
-    bool RepairText(CTeammateUnit&, CInventoryItem&, std::string&) override
+    bool RepairText(CTeammateUnit& unit, CInventoryItem& item, std::string& tooltip) override
     {
-        NoteNeighbourAbsent("the repair with the party's weapon parts");
-        return false;
+        return unit.GetRpgRecord().GetRepairText(&item, tooltip);
     }
 };
 

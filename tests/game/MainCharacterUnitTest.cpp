@@ -26,6 +26,7 @@
 #include "game/units/BaseUnitState.h"
 #include "game/units/Weapon.h"
 #include "game/units/party/MainCharacterUnit.h"
+#include "game/world/items/Item.h"
 
 #include "tests/support/SoundDouble.h"
 
@@ -33,6 +34,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -251,10 +253,51 @@ TEST_F(MainCharacterUnitTest, EnteringTheWorldMakesTheSphereAndTheFistsAndLeavin
         << "a unit deleted in the world takes its sphere out as a body and its box as a box";
 }
 
+/// The logic module of the party scene that also makes the pickup items a
+/// start weapon travels in, and takes them down again.
+class CPickupLogic : public GameShellFakes::FakeLogic
+{
+public:
+    using FakeLogic::FakeLogic;
+    TorvaneApi::IActor* ActorCreate(const std::string& name, const std::string& typeName,
+                                    TorvaneApi::IScriptingObject*) override
+    {
+        made.push_back(std::make_unique<Ashgrave::CItem>(name, nullptr, typeName, nullptr));
+        return made.back().get();
+    }
+    void ActorRemove(TorvaneApi::IActor* actor) override
+    {
+        for (auto it = made.begin(); it != made.end(); ++it)
+            if (it->get() == actor)
+            {
+                made.erase(it);
+                return;
+            }
+    }
+    std::vector<std::unique_ptr<Ashgrave::CItem>> made;
+};
+
 TEST_F(MainCharacterUnitTest, TheStartComesFromTheSceneSettingsAndTheGameModeElseTheBat)
 {
+    std::vector<std::string> logicCalls;
+    CPickupLogic pickups(logicCalls);
+    pickups.scene = &scene;
+    Ashgrave::SModuleInterfaces found;
+    found.logic = &pickups;
+    found.physics = &physics;
+    manager.SetInterfaces(found);
+    // The fixture's own logic module again before the pickups' goes, however the test ends.
+    struct SLogicBack
+    {
+        std::function<void()> back;
+        ~SLogicBack() { back(); }
+    } logicBack{[this, found]() mutable {
+        found.logic = &logic;
+        manager.SetInterfaces(found);
+    }};
     Ashgrave::CRPGItemsTemplate* pistol = game.templates.GetOrCreateItemsTemplate("Service Pistol");
     pistol->SetPropertyValue("Name", "Service Pistol");
+    pistol->SetPropertyValue("Type", "1");
     pistol->SetPropertyValue("Subtype", "1");
     struct SRow
     {
@@ -292,6 +335,8 @@ TEST_F(MainCharacterUnitTest, TheStartComesFromTheSceneSettingsAndTheGameModeEls
         ASSERT_NE(nullptr, unit.GetCurrentWeapon());
         EXPECT_EQ(row.pistol ? 1 : CMainCharacterUnit::kFistsWeaponType, unit.GetCurrentWeapon()->weaponType)
             << "a start weapon goes into the bare hands";
+        EXPECT_EQ(row.pistol ? "Service Pistol" : "", unit.Inventory.weaponSlots[0].templateName);
+        EXPECT_TRUE(pickups.made.empty()) << "the pickups it travelled in are gone";
         unit.OnLeaveWorld();
     }
 }

@@ -4,6 +4,7 @@
 #include "game/GameLog.h"
 #include "game/actors/ActorScene.h"
 #include "game/inventory/PartyList.h"
+#include "game/units/party/MainCharacterUnit.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
 
@@ -75,7 +76,11 @@ public:
     void ClearInventoryMarks() override { GetPartyList().ClearBuybackFlags(); }
 
     bool IsDragging() override { return false; }
-    bool HasPendingScrapChoice() override { return false; }
+    bool HasPendingScrapChoice() override
+    {
+        const CTeammateUnit* member = SelectedPartyMember();
+        return member != nullptr && member->ScrapMode;
+    }
     bool ConsumeAutoEquipGuard() override { return false; }
     void InvertAutoEquip() override { NoteInventoryScreenAbsent("the member's auto-equip box"); }
     bool DropDragged() override { return false; }
@@ -86,6 +91,25 @@ public:
             return;
         switch (op)
         {
+        // repairs, weapon bonuses, ammunition and the scrap choice
+        case EMemberOp::EnchantAmmo:
+            member->EnhanceSelectedAmmo(argument != 0);
+            break;
+        case EMemberOp::AddWeaponBonus:
+            member->AddBonusToSelectedWeapon(argument != 0);
+            break;
+        case EMemberOp::RepairSelected:
+            member->FieldRepairScrapTarget();
+            break;
+        case EMemberOp::SelectRepairItem:
+            member->SelectRepairItem(argument != 0);
+            break;
+        case EMemberOp::StartScrapSelection:
+            member->StartScrapMode();
+            break;
+        case EMemberOp::CancelScrapSelection:
+            member->EndScrapMode();
+            break;
         case EMemberOp::OpenItemPopup:
             member->ShowItemPopup(argument);
             break;
@@ -113,6 +137,39 @@ public:
         case EMemberOp::RefreshInventoryWindow:
             member->RefreshInventoryWindow();
             break;
+        // the weapon slots, dropping and giving to another member
+        case EMemberOp::DropSelectedItem:
+            member->DropSelectedInventoryItem();
+            break;
+        case EMemberOp::UnequipSelectedWeapon:
+            member->UnequipSelectedSlot();
+            break;
+        case EMemberOp::DropActiveWeapon:
+            member->DropSelectedSlotWeapon();
+            break;
+        case EMemberOp::ArmWeaponSlot:
+            member->ActivateEquippedWeapon(argument != 0);
+            break;
+        case EMemberOp::TransferItemToMember:
+            member->TransferSelectedItem(argument);
+            break;
+        // selling and depositing
+        case EMemberOp::QuickSell:
+            member->QuickSell(argument);
+            break;
+        case EMemberOp::OpenSellPopup:
+            member->StartSale(argument != 0, true);
+            break;
+        case EMemberOp::SellItem:
+            member->SellSelectedItem(argument, true);
+            break;
+        case EMemberOp::ConfirmMultiItemEdit:
+            member->SellTypedQuantity();
+            break;
+        case EMemberOp::ShowStackSplit:
+            member->ConvertSelectedItemToSerum();
+            break;
+        // healing, drinking, lantern batteries, equipping and reading
         case EMemberOp::SelectEquipLearn:
             member->SelectEquipLearn(argument);
             break;
@@ -135,19 +192,48 @@ public:
         return partner != nullptr && partner->Locker != 0;
     }
     void ClearTradePartner() override { GetPartyList().tradePartner = nullptr; }
-    void PartnerDo(EPartnerOp op, int) override
+    void PartnerDo(EPartnerOp op, int argument) override
     {
-        NoteInventoryScreenAbsent(std::string("the trade partner's ") + PartnerOpName(op));
+        CNPCUnit* partner = GetPartyList().tradePartner;
+        if (partner == nullptr)
+            return;
+        switch (op)
+        {
+        case EPartnerOp::OpenTradeSlotPopup:
+            partner->ShowTradeItemPopup(argument);
+            break;
+        case EPartnerOp::QuickBuy:
+            partner->QuickBuy(argument);
+            break;
+        case EPartnerOp::ShowBuyQuantityPopup:
+            partner->ShowBuyQuantityPopup(argument != 0);
+            break;
+        case EPartnerOp::ConfirmBuyQuantity:
+            partner->ConfirmBuyQuantity();
+            break;
+        case EPartnerOp::BuyConsumable:
+            partner->BuySupplyDirect(argument);
+            break;
+        }
     }
 
-    void PlayerDo(EPlayerOp op, int) override
+    void PlayerDo(EPlayerOp op, int argument) override
     {
         CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
         auto* player = dynamic_cast<CTeammateUnit*>(scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr);
+        auto* mainCharacter = dynamic_cast<CMainCharacterUnit*>(player);
         if (player != nullptr && op == EPlayerOp::CloseInventoryPopups)
             player->HideInventoryPopups();
         else if (player != nullptr && op == EPlayerOp::RefreshInventoryWindow)
             player->RefreshInventoryWindow();
+        // the serum kept at a locker
+        else if (mainCharacter != nullptr && op == EPlayerOp::OpenDepositSerumPopup)
+        {
+            mainCharacter->SerumWithdrawMode = argument != 0;
+            mainCharacter->ShowSerumTransferPopup();
+        }
+        else if (mainCharacter != nullptr && op == EPlayerOp::ConfirmDepositSerum)
+            mainCharacter->ConfirmSerumTransfer();
         else
             NoteInventoryScreenAbsent(std::string("the player's unit's ") + PlayerOpName(op));
     }

@@ -157,20 +157,6 @@ void CMainCharacterUnit::OnComponentDetached(TorvaneApi::IComponent* component, 
 
 // --- equipment ------------------------------------------------------------------------------
 
-void CMainCharacterUnit::GiveStartItem(const std::string& templateName)
-{
-    // The inventory stores it in the backpack (or drops it when full).
-    AddItemsByTemplate(templateName, 1);
-    // Until equipping fills the weapon slots, a start weapon also goes
-    // straight into hands that hold no more than the fists.
-    const bool bareHanded = !CurrentWeapon || CurrentWeapon->weaponType == kFistsWeaponType;
-    if (bareHanded && ArmWithWeaponTemplate(*this, templateName))
-    {
-        AttachWeaponToHand();
-        ActiveWeaponSlot = 1;
-    }
-}
-
 void CMainCharacterUnit::EquipFromInventory(TorvaneApi::IActor* item, bool keepOld)
 {
     if (item == nullptr)

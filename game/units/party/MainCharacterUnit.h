@@ -156,8 +156,6 @@ public:
     bool IsBusyWorking() const { return RevivedUnit != nullptr || ScavengedContainer != nullptr; }
     /// Both reach distances go back to none (-1): the scene does it each slice.
     void ResetReachDistances();
-    /// Gives an item of the template to the unit (the backpack's adding).
-    void GiveStartItem(const std::string& templateName);
 
     // --- the save side ----------------------------------------------------------------
 
@@ -165,6 +163,18 @@ public:
     bool SerializeParty(CSerializableInterface& stream, bool load);
     /// The save side registered with the game's save manager, or null.
     CSerializableInterface* GetSaveSide() const { return SaveSide.get(); }
+
+    // --- serum kept at a locker (LockerSerum.cpp) ------------------------------------
+
+    /// At a locker only: opens "PopupDepositSerum" for depositing the
+    /// player's serum, or withdrawing the locker's with `SerumWithdrawMode`;
+    /// elsewhere only the popups close.
+    void ShowSerumTransferPopup();
+    /// At a locker only: moves the amount typed in "DepositSerumEdit", at
+    /// most what the giving side holds (a negative or unreadable amount moves nothing).
+    void ConfirmSerumTransfer();
+
+    bool SerumWithdrawMode = false;                 ///< the serum popup withdraws from the locker, else deposits
 
     // --- the data model, in declaration order ---------------------------------------------
 

@@ -1,6 +1,6 @@
-// The game's own partners of the NPCs: the running scene's clock; the
-// trade stock, the maps' markers and the quest board say once that the
-// game does not have them yet.
+// The game's own partners of the NPCs: the running scene's clock, the
+// NPC's own trade stock and purchases, the maps' markers; the quest board
+// says once that the game does not have it yet.
 
 #include "game/units/party/NPCPartners.h"
 
@@ -9,6 +9,7 @@
 #include "game/units/BaseUnit.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/world/GameMaps.h"
+#include "game/world/items/Item.h"
 
 namespace Ashgrave
 {
@@ -16,8 +17,8 @@ namespace Ashgrave
 namespace
 {
 
-/// The game's partners: the scene's clock and the maps' markers; the others
-/// are not in the game yet.
+/// The game's partners: the scene's clock, the NPC's trade stock and the
+/// maps' markers; the quest board is not in the game yet.
 class CGameNPCPartners : public INPCPartners
 {
 public:
@@ -26,13 +27,12 @@ public:
         auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
         return scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : -1;
     }
-    void GenerateTradeStock(CNPCUnit&) override { CBaseUnit::NoteAbsent("the NPCs' trade stock (the unit inventory)"); }
-    bool AddTradeItem(CNPCUnit&, TorvaneApi::IActor*) override
+    void GenerateTradeStock(CNPCUnit& npc) override { npc.GenerateTradeStock(); }
+    bool AddTradeItem(CNPCUnit& npc, TorvaneApi::IActor* item) override
     {
-        CBaseUnit::NoteAbsent("the NPCs' trade stock (the unit inventory)");
-        return false;
+        return npc.Inventory.AddTradeItem(dynamic_cast<CItem*>(item));
     }
-    void SelectTradeItem(CNPCUnit&, int) override { CBaseUnit::NoteAbsent("the trade window"); }
+    void SelectTradeItem(CNPCUnit& npc, int index) override { npc.QuickBuy(index); }
     void SetMarkerVisible(CNPCUnit& npc, int kind, bool visible) override
     {
         GameMaps().OnBothMaps([&](CGameMinimap& map) { map.SetActorMarkerVisible(kind, &npc, visible); });

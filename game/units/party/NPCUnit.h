@@ -111,6 +111,40 @@ public:
     /// spawner that goes first gives null, so that the NPC keeps no pointer to it).
     void SetSpawner(INPCSpawnerLink* spawner, bool registered = true);
 
+    // --- the trade stock, the trade panel and buying (TraderStock.cpp, TradePanel.cpp, TraderBuying.cpp)
+
+    /// Fills the trade list anew from the template's stock entries, each by
+    /// its chance and rarity; records of kind 10 stay. Nothing without a template.
+    void GenerateTradeStock();
+    /// Hands up to `count` pieces of a trade record to the selected party
+    /// member; a trader's consumables never run out, a stack empties with
+    /// its last piece. "Your inventory is full." when the member has no room.
+    void GiveItemsToSelected(CInventoryItem* item, int count);
+    /// Rewrites the trade panel from the NPC: its name, the 20 trade slots,
+    /// the nine supply offers and its serum; nothing without the player's unit.
+    void RefreshTradeWindow();
+    /// What one piece of a trade record costs the party (the selected
+    /// member's buying price, or the NPC's selling price of a buyback).
+    float GetTradeUnitPrice(const CInventoryItem& item);
+    /// Selects a trade slot (0 .. 19) or supply offer (20 .. 28) and opens
+    /// its popup "PopupTradeNPC" at the mouse cursor.
+    void ShowTradeItemPopup(int slot);
+    /// Selects trade slot `slot` and buys one piece without asking for a count.
+    void QuickBuy(int slot);
+    /// The quantity popup's "MultiItemOkNPC": buys the count typed in
+    /// "MultiItemEditNPC", lowered to what the party can pay for.
+    void ConfirmBuyQuantity();
+    /// Buys `count` pieces of the selected trade slot (asking for the
+    /// player's yes with `ask`) or one pack of the selected supply offer;
+    /// a locker hands its records over at once.
+    void BuySelectedItem(int count, bool ask);
+    /// A direct-buy button (window id 1159 .. 1167): one pack of its supply
+    /// for the player's unit, while the unit has room for more.
+    void BuySupplyDirect(int windowId);
+    /// The confirmed purchase of the selected member's pending action: the
+    /// serum goes to the NPC and the pieces to the member.
+    void CompletePurchase();
+
     // --- ISpawnedAlly: what the spawner that made it sets and its save record reads ---
 
     /// The spawner's NPC side (null: none); the registration stays as it is.

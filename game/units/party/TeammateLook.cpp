@@ -44,8 +44,7 @@ public:
         unit.RpgRecord.SetCharacterLevel(level, characterType);
     }
     void SetLookRank(const std::string& rank) override { unit.RpgRecord.rank.name = rank; }
-    // The inventory stores the item in the backpack (or drops it when full).
-    void GiveLookStartItem(const std::string& itemTemplate) override { unit.AddItemsByTemplate(itemTemplate, 1); }
+    void GiveLookStartItem(const std::string& itemTemplate) override { unit.GiveStartItem(itemTemplate); }
     void SetLookVoice(int voice) override { unit.VoiceKind = static_cast<std::uint8_t>(voice); }
     void SetLookAutoHeal(bool autoHeal) override { unit.AutoHeal = autoHeal; }
     void SetLookHasInfo(bool hasInfo) override { unit.HasInfo = hasInfo; }

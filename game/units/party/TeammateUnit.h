@@ -432,6 +432,32 @@ public:
     /// Whether the item list takes an item of the template: an empty record,
     /// or a record of the same stackable template; false for no template.
     bool HasRoomForItem(CRPGItemsTemplate* itemTemplate);
+    /// Takes up an equipped weapon: with `first` the first filled slot that
+    /// activates, else the last selected slot (0: none); bare hands when
+    /// every slot is empty.
+    void ActivateEquippedWeapon(bool first);
+    /// Activates the slot after the last selected one (1 after 3 or none).
+    void CycleWeaponSlot();
+    /// Moves the last selected slot's weapon into the item list (it stays
+    /// in the slot when the list is full).
+    void UnequipSelectedSlot();
+    /// Drops the last selected slot's weapon on the ground at the unit's feet.
+    void DropSelectedSlotWeapon();
+    /// UnequipSelectedSlot for the active slot, which becomes the selected one.
+    void UnequipActiveSlot();
+    /// DropSelectedSlotWeapon for the active slot, which becomes the selected one.
+    void DropActiveSlotWeapon();
+    /// Drops one piece of the selected record on the ground; nothing for
+    /// the kinds that cannot lie there (2, 3, 6, 8 and the others).
+    void DropSelectedInventoryItem();
+    /// Gives the unit a freshly made item of that template into a free
+    /// weapon slot (else the item list) and takes up its first weapon;
+    /// nothing for an unknown template.
+    void GiveStartItem(const std::string& templateName);
+    /// Whether the item list has an empty record.
+    bool HasEmptyItemRecord() const;
+    /// Sorts the item list and shows it anew; nothing while scrapping.
+    void SortInventory();
 
     // --- medical kits, water and healing (MedicalKits.cpp, InventoryHealing.cpp) ------
     //
@@ -481,6 +507,58 @@ public:
     /// selected record or the last selected weapon slot's weapon, asking
     /// for a count first with `ask`.
     void StartSale(bool fromWeaponSlot, bool ask);
+    /// Sells (or deposits at a locker) `count` pieces of the selected
+    /// record, at most what it holds; a sale the trader cannot pay for is
+    /// refused with a HUD message. With `ask` the sale waits for "ConfirmAction".
+    void SellSelectedItem(int count, bool ask);
+    /// The quantity popup's OK: sells the count typed in "MultiItemEdit",
+    /// capped at the stack (a text that is no finite number sells nothing).
+    void SellTypedQuantity();
+    /// Sells one piece at once: `slot` 0 .. 14 of the item list, or minus a
+    /// weapon slot (-1 .. -3).
+    void QuickSell(int slot);
+    /// The confirmed sale: the party is paid from the trader's serum (never
+    /// below 0) and the pieces go to the trader; nothing without a stored sale.
+    void CompleteSale();
+    /// Hands `count` pieces of the record to the trade partner (no payment);
+    /// a locker that has no room keeps what it could not take with the party.
+    void GiveItemToTrader(CInventoryItem* item, int count);
+    /// Turns (one piece of) the selected record into serum for the party, without a trader.
+    void ConvertSelectedItemToSerum();
+
+    // --- repairs, weapon bonuses and ammunition from the inventory (InventoryRepair.cpp)
+
+    /// Repairs the selected record (`fromWeaponSlot`: the last selected
+    /// weapon slot); nothing for a selection out of range.
+    void SelectRepairItem(bool fromWeaponSlot);
+    /// Repairs the record: with the party's weapon parts when there is no
+    /// trade partner or it is a locker, else by the trader for the player's
+    /// serum; refusals are HUD messages. Nothing for an empty record.
+    void RepairItem(CInventoryItem& item);
+    /// A paid weapon bonus on the selected record (`fromWeaponSlot`: the last selected weapon slot).
+    void AddBonusToSelectedWeapon(bool fromWeaponSlot);
+    /// Enchants the ammunition of the selected record (`fromItemList`) or of
+    /// the last selected weapon slot; nothing for an empty one.
+    void EnhanceSelectedAmmo(bool fromItemList);
+    /// Marks the records that may be scrapped to repair `ScrapTarget` and
+    /// waits for the choice; nothing without a target.
+    void StartScrapMode();
+    /// During the scrap choice, a click on the record (`weaponSlot` 0 a list
+    /// record, 1 a weapon slot) asks to scrap it when it matches the
+    /// target; true when the scrap choice took the click.
+    bool OfferScrapRecord(CInventoryItem& item, int weaponSlot);
+    /// The confirmed scrap: the stored record goes, the target is repaired, the choice ends.
+    void ConfirmScrap();
+    /// Ends the scrap choice: the window as before, no target.
+    void EndScrapMode();
+    /// The field repair of `ScrapTarget` without parts; nothing without a target.
+    void FieldRepairScrapTarget();
+
+    CInventoryItem* ScrapTarget = nullptr;     ///< the record a scrapped item would repair, not owned; none
+    float RepairBonus = 0.0f;                  ///< percent on a repair's rolled durability
+    float FullRepairChance = 0.0f;             ///< percent chance a repair restores the maximum durability
+    float RepairImprovementChance = 0.0f;      ///< percent chance a repair adds a weapon bonus
+    float RepairCeilingBonus = 0.0f;           ///< percent on the highest durability a repair reaches
 
     // --- animation table (TeammateAnimation.cpp) ------------------------------------
 

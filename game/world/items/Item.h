@@ -120,6 +120,9 @@ public:
 
     /// The item template (or doctrine) found by SetTemplate, or null.
     TorvaneApi::IRPGItemsTemplate* GetTemplateRecord() const { return itemTemplate; }
+    /// Gives the item a template found elsewhere, without a look or a roll of
+    /// its stats: a carrier that only hands its item on into an inventory.
+    void SetTemplateRecord(TorvaneApi::IRPGItemsTemplate* record) { itemTemplate = record; }
     /// The "Node" component, or null.
     TorvaneApi::IComponent* GetNodeComponent() const { return nodeComponent; }
     /// The "MeshInstance" component, or null.

@@ -1,0 +1,30 @@
+#ifndef ASHGRAVE_POPUPINPUT_H
+#define ASHGRAVE_POPUPINPUT_H
+
+// What the inventory's amount popups (the sale's quantity, the locker's
+// serum) share: finding their windows, placing them in the middle of the
+// render area and reading the number the player typed.
+
+#include <string>
+
+namespace TorvaneApi
+{
+class IGUIInterface;
+class IGUIWindow;
+}
+
+namespace Ashgrave
+{
+
+/// The window of that name, or null when the loaded layouts lack it.
+TorvaneApi::IGUIWindow* FindPopupWindow(TorvaneApi::IGUIInterface& gui, const std::string& name);
+/// Moves the window to the middle of the render area, measured in whole
+/// pixels halved as whole numbers (as "ConfirmAction" is placed).
+void CentreInRenderArea(TorvaneApi::IGUIInterface& gui, TorvaneApi::IGUIWindow& window);
+/// The decimal number at the start of a typed text; 0 for a text that is
+/// no number, or a number that is not finite ("nan", "inf", "1e999").
+double ReadTypedNumber(const std::string& text);
+
+}
+
+#endif
