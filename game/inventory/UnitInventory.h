@@ -27,6 +27,7 @@ namespace Ashgrave
 
 class CBaseUnit;
 class CItem;
+class CTeammateUnit;
 
 /// The action that waits for the player's confirmation (0: none).
 struct CPendingAction
@@ -134,6 +135,19 @@ public:
     /// The weapon parts repairing the item costs, less the owner's "Scraps
     /// cost" bonus (never below 1 then); 3 for null or no template.
     int GetRepairPartCost(const CInventoryItem* item) const;
+
+    // --- medical kits and water (MedicalKits.cpp) -------------------------------------------
+
+    /// The owner heals the patient with the first kit of `items` (a party
+    /// member's when it has none, or with `searchParty` when its own is used
+    /// up): the amount is the kit's range plus the owner's Medical skill and
+    /// bonuses, started on the patient. False for a patient at full health,
+    /// no owner, no kit, or a patient still healing.
+    bool UseMedicalKit(CTeammateUnit* patient, bool searchParty);
+    /// The owner gives the drinker the first water of `items` (the party is
+    /// not searched); false for a drinker at full stamina, no owner, no
+    /// water, or a drinker still drinking.
+    bool DrinkWater(CTeammateUnit* drinker);
 
     // --- item texts (ItemTexts.cpp) ---------------------------------------------------------
 

@@ -921,6 +921,7 @@ TEST_F(TeammateConditionTest, RegenerationRunsForItsTimerAndSelfHealWaitsBelowHa
     EXPECT_FLOAT_EQ(70.0f, Health().current);
 
     Ashgrave::CRPGItemsTemplate kitTemplate;
+    kitTemplate.SetPropertyValue("Type", "7");
     struct SRow
     {
         float health;
@@ -933,8 +934,9 @@ TEST_F(TeammateConditionTest, RegenerationRunsForItsTimerAndSelfHealWaitsBelowHa
         Ashgrave::CInventoryItem& kit = unit.Inventory.items[0];
         kit.itemTemplate = row.hasKit ? &kitTemplate : nullptr;
         kit.type = Ashgrave::kItemMedicalKit;
+        kit.quantity = 1;
         Health().current = row.health;
-        unit.UpdateLowHealth(0);
+        unit.AutoUseMedicalKit(0);
         EXPECT_EQ(row.heals, unit.SelfHealCooling);
     }
     unit.UpdateHealthRegeneration(500);

@@ -194,6 +194,16 @@ public:
         case EMemberOp::HideLetter:
             member->Inventory.CloseLetter();
             break;
+        // healing, drinking, lantern batteries, equipping and reading
+        case EMemberOp::SelectEquipLearn:
+            member->SelectEquipLearn(argument);
+            break;
+        case EMemberOp::UseHealItemOn:
+            member->HealPartyMember(argument);
+            break;
+        case EMemberOp::ShowHealPopup:
+            member->UseSelectedConsumable();
+            break;
         default:
             NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));
             break;

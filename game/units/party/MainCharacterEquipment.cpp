@@ -175,10 +175,11 @@ void CMainCharacterUnit::EquipFromInventory(TorvaneApi::IActor* item, bool keepO
         if (target < 1 || target > 3)
             return;
         CInventoryItem* slot = Inventory.GetWeaponSlot(target);
-        if (!keepOld && CurrentWeapon && slot != nullptr && !slot->IsEmpty())
-            // The old item goes to the backpack as an item of its own by the
-            // inventory's adding, which the game does not have yet.
-            NoteAbsent("the inventory's adding of items");
+        // The old item goes to the backpack as an item of its own; it stays
+        // in the slot when the backpack has no room.
+        if (!keepOld && CurrentWeapon && slot != nullptr && !slot->IsEmpty() &&
+            Inventory.AddItem(slot->itemTemplate, slot->stats, false))
+            slot->MakeEmpty();
         DropWeapon(false);
         CreateWeapon(item, weaponType, templateName, false, std::string());
         ActiveWeaponSlot = target;

@@ -131,7 +131,9 @@ public:
     /// The low-stamina warning plays once for each fall below half.
     void UpdateLowStamina(int elapsedMilliseconds) override;
     /// The low-health tint and warning.
-    void UpdateLowHealth(int elapsedMilliseconds) override;
+    void UpdateLowHealth(int elapsedMilliseconds);
+    /// The low-health display in place of using kits: the player heals the main character.
+    void AutoUseMedicalKit(int elapsedMilliseconds) override { UpdateLowHealth(elapsedMilliseconds); }
     /// The goons' hand table.
     void AttachWeaponToHand() override { AttachWeaponByTable(EHandTable::Goon); }
     /// Takes the item actor's weapon into the selected weapon slot and in

@@ -1,6 +1,6 @@
 // A teammate's condition and care: infection by the in-game hour and its
-// treatment with serum, health and stamina regenerating after a medical kit
-// or a drink, healing itself below half health, calls for a medic,
+// treatment with serum, health and stamina pouring in after a medical kit
+// or a drink, the pacing of the automatic healer, calls for a medic,
 // tiredness in bad weather, and its revival by the player.
 
 #include "game/units/party/TeammateUnit.h"
@@ -123,7 +123,10 @@ void CTeammateUnit::UpdateHealthRegeneration(int elapsedMilliseconds)
     if (HealthRegenerating)
     {
         if (HealthRegenerationTimer.done)
+        {
             HealthRegenerating = false;
+            PulseMainCharacterIcon(*this, true, false);
+        }
         else
         {
             if (CRPGAttribute* health = RpgRecord.GetSecondaryAttribute(kTeammateHealth))
@@ -148,27 +151,13 @@ void CTeammateUnit::UpdateStaminaRegeneration(int elapsedMilliseconds)
     if (StaminaRegenerationTimer.done)
     {
         StaminaRegenerating = false;
+        PulseMainCharacterIcon(*this, false, false);
         return;
     }
     if (CRPGAttribute* stamina = RpgRecord.GetSecondaryAttribute(kTeammateStamina))
         stamina->Increase(static_cast<float>(elapsedMilliseconds) * static_cast<float>(StaminaRegenerationRate) /
                           5000.0f);
     StaminaRegenerationTimer.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
-}
-
-void CTeammateUnit::UpdateLowHealth(int)
-{
-    if (SelfHealCooling || HealthRegenerating)
-        return;
-    const CRPGAttribute* health = RpgRecord.GetSecondaryAttribute(kTeammateHealth);
-    if (health == nullptr || !(health->maximum > 0.0f) || health->current / health->maximum * 100.0f >= 50.0f)
-        return;
-    if (Inventory.FindItemByKind(kItemMedicalKit) == nullptr)
-        return;
-    // Using the kit is the inventory's healing, which the game does not have yet.
-    NoteAbsent("the inventory's healing items");
-    SelfHealCooling = true;
-    RestartTeammateTimer(SelfHealTimer, 1.0f);
 }
 
 void CTeammateUnit::UpdateAutoHeal(int elapsedMilliseconds)
@@ -180,10 +169,7 @@ void CTeammateUnit::UpdateAutoHeal(int elapsedMilliseconds)
         AutoHealTimer.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
         return;
     }
-    // Choosing and healing the most wounded is the inventory's healing,
-    // which the game does not have yet: nobody qualifies.
-    NoteAbsent("the inventory's healing items");
-    RestartTeammateTimer(AutoHealTimer, 1.0f);
+    AutoHealParty();
 }
 
 void CTeammateUnit::UpdateMedicalAttentionCall(int elapsedMilliseconds)

@@ -504,7 +504,7 @@ void CTeammateUnit::UpdateAI(int elapsedMilliseconds)
         return;
     UpdateTiredness(elapsedMilliseconds);
     UpdateLowStamina(elapsedMilliseconds);
-    UpdateLowHealth(elapsedMilliseconds);
+    AutoUseMedicalKit(elapsedMilliseconds);
     if (Animations[TEAMMATE_WALK] != nullptr)
         if (CActorScene* scene = TeammateScene())
             if (TorvaneApi::IMeshInstance* mesh = TeammateMesh())

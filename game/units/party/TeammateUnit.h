@@ -348,8 +348,6 @@ public:
 
     /// Nothing for a teammate (the main character sounds its low stamina).
     virtual void UpdateLowStamina(int elapsedMilliseconds);
-    /// Below half health, with a medical kit and no cooldown or regeneration running, heals itself.
-    virtual void UpdateLowHealth(int elapsedMilliseconds);
     /// The weapon in hand onto the right hand by its kind (TeammateWeapons.cpp).
     virtual void AttachWeaponToHand();
     /// Takes the item into the selected weapon slot and in hand (TeammateWeapons.cpp).
@@ -467,6 +465,48 @@ public:
     bool HasEmptyItemRecord() const;
     /// Sorts the item list and shows it anew; nothing while scrapping.
     void SortInventory();
+
+    // --- medical kits, water and healing (MedicalKits.cpp, InventoryHealing.cpp) ------
+    //
+    // A heal or a drink pours its amount in over a ramp: the health ramp is
+    // HealthRegenerating / HealthRegenerationRate / HealthRegenerationTimer,
+    // the stamina ramp the StaminaRegeneration ones. SelfHealCooling and
+    // SelfHealTimer are the pause between two automatic uses of a kit;
+    // AutoHealTimer paces the automatic healing of the party.
+
+    /// Uses a medical kit of the inventory on the patient (null: the unit
+    /// itself), taking a party member's kit when it has none (or, with
+    /// `searchParty`, when its own is used up); whether a heal started.
+    bool UseMedicalKit(CTeammateUnit* patient, bool searchParty);
+    /// Gives the drinker (null: the unit itself) water of the inventory;
+    /// whether a drink started. The inventory window is rebuilt either way.
+    bool DrinkWater(CTeammateUnit* drinker);
+    /// Starts pouring `amount` health points in over five seconds (one on an
+    /// instant heal); false while a heal runs.
+    bool StartHeal(int amount);
+    /// Starts pouring `amount` stamina points in over five seconds; false while a drink runs.
+    bool StartDrink(int amount);
+    /// The per-update hook: below half health, with kits and no pause or
+    /// heal running, the unit uses a kit on itself, then pauses a second.
+    virtual void AutoUseMedicalKit(int elapsedMilliseconds);
+    /// The "use" action of the selected record: a battery goes into the
+    /// lantern at once, a medical kit or water opens "PopupHeal" to choose
+    /// the party member.
+    void UseSelectedConsumable();
+    /// The choice in "PopupHeal": a kit (or water, as the popup was opened
+    /// for) on the party member at the index; nothing for no member.
+    void HealPartyMember(int partyIndex);
+    /// Treats the most wounded party member below a third of its health
+    /// with a kit from anywhere in the party, then restarts AutoHealTimer.
+    void AutoHealParty();
+
+    bool HealPopupHeals = true;   ///< "PopupHeal" was opened for a medical kit (false: for water)
+
+    // --- equipping and reading from the inventory (InventoryEquipLearn.cpp) ----------
+
+    /// Equips the selected weapon record into weapon slot `weaponSlot` (1 .. 3),
+    /// or reads the selected doctrine manual (any number); other records do nothing.
+    void SelectEquipLearn(int weaponSlot);
 
     // --- selling and depositing -----------------------------------------------------
 
@@ -631,6 +671,10 @@ bool TeammateOptionIsOn(const char* name);
 /// The scene's game mode number: its game mode's, else the one its
 /// "Game_mode" names; -1 without a scene.
 int TeammateSceneGameMode();
+
+/// Starts or stops the pulse of the HUD's heal icon (`heal`) or drink icon,
+/// when the unit is the main character; nothing for another unit (MedicalKits.cpp).
+void PulseMainCharacterIcon(CTeammateUnit& unit, bool heal, bool on);
 
 /// Dresses the teammate from the ally template of that name: its template
 /// (none for an unknown name, which leaves its look), body, colours and

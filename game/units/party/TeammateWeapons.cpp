@@ -65,6 +65,13 @@ std::string TeammateTextOf(Core::CPropertiesCollection& properties, const char* 
     return property != nullptr ? property->GetValue() : std::string();
 }
 
+/// The weapon of the slot back into the item list; it stays in the slot when the list has no room.
+void ReturnSlotToItems(CUnitInventory& inventory, CInventoryItem& slot)
+{
+    if (inventory.AddItem(slot.itemTemplate, slot.stats, false))
+        slot.MakeEmpty();
+}
+
 /// The count a filled record reports: its stack, at least one piece.
 int TeammateCountOf(const CInventoryItem* item) { return item == nullptr ? 0 : std::max(1, item->quantity); }
 
@@ -128,9 +135,7 @@ void CTeammateUnit::EquipFromInventory(TorvaneApi::IActor* item, bool keepOld)
         if (slot == nullptr)
             return;
         if (!keepOld && CurrentWeapon && !slot->IsEmpty())
-            // The old item goes back into the item list by the inventory's
-            // adding, which the game does not have yet.
-            NoteAbsent("the inventory's adding of items");
+            ReturnSlotToItems(Inventory, *slot);
         EquipSlotWeapon(item, *itemTemplate, weaponType, selected);
     }
     catch (const Core::CCoreException&)
