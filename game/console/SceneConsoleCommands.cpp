@@ -9,9 +9,7 @@
 #include <Core/Log.h>
 #include <Core/ValueGuard.h>
 
-#include <cmath>
-#include <cstdio>
-#include <utility>
+#include <string>
 
 namespace Ashgrave
 {
@@ -263,10 +261,10 @@ void Quests(ISceneConsole& scene, const SLine& line)
         counts[list] = scene.GetQuestCount(list);
         total += counts[list];
     }
-    char text[256];
-    std::snprintf(text, sizeof(text),
-                  "Total: %d, Waiting: %d, Active: %d, Finished: %d, Failed: %d, Board waiting: %d, Board ready: %d",
-                  total, counts[0], counts[1], counts[2], counts[3], counts[4], counts[5]);
+    const auto count = [](int value) { return std::to_string(value); };
+    const std::string text = "Total: " + count(total) + ", Waiting: " + count(counts[0]) + ", Active: " +
+                             count(counts[1]) + ", Finished: " + count(counts[2]) + ", Failed: " + count(counts[3]) +
+                             ", Board waiting: " + count(counts[4]) + ", Board ready: " + count(counts[5]);
     scene.PostLogText(text);
 }
 
