@@ -637,6 +637,22 @@ public:
     /// Forgets the dialog partner and its picture.
     void ClearDialogPartner();
 
+    // --- console commands (ActorSceneConsole.cpp) ----------------------------------
+
+    /// Carries out a console command on the running game (the words are in
+    /// game/console/SceneConsole.h); a failure of the engine is logged.
+    void Execute(std::string name, std::vector<std::string> arguments) override;
+    /// Sets whether the running game makes the HUD its GUI root sheet.
+    void SetShowGameGUI(bool show) { ShowGameGUI = show; }
+    /// Whether the main character's hits are reduced by the target's resistances.
+    bool GetPlayerHitsResisted() const { return PlayerHitsResisted; }
+    /// Sets whether the main character's hits are reduced by the target's resistances.
+    void SetPlayerHitsResisted(bool resisted) { PlayerHitsResisted = resisted; }
+    /// The enemy spawners in order (a copy).
+    std::vector<Axilane::CActor*> GetEnemySpawners() const { return EnemySpawners.Snapshot(); }
+    /// The "Location" actors in order (a copy).
+    std::vector<Axilane::CActor*> GetLocations() const { return Locations.Snapshot(); }
+
     // --- factories: the scene lets go of actors the logic module takes down
     /// Takes every occurrence of the actor out of every list and link of the
     /// scene; its factory calls this before the actor is deleted.

@@ -525,7 +525,8 @@ float CActorScene::ComputeDamage(CBaseUnit* attacker, CBaseUnit* target, bool& c
         armour += 50;
     damage -= std::trunc(static_cast<float>(armour) * damage / 100.0f);
 
-    if (IsParty(a) && enemy != nullptr)
+    // The console's "mr off" lets the main character's hits past the resistances.
+    if (IsParty(a) && enemy != nullptr && (PlayerHitsResisted || !IsMainCharacter(a)))
     {
         const float resist = std::max(0.0f, std::trunc(static_cast<float>(Resistance(*enemy, w.relatedSkill)) -
                                                        (UnitBonus(a, "Ignore monsters resistances(%)") + ignore)));

@@ -1,9 +1,11 @@
 #include "game/console/ConsoleCommand.h"
 
+#include "game/CurrentScene.h"
 #include "game/GameLog.h"
 #include "game/console/CommandExecutor.h"
 
 #include <Core/Log.h>
+#include <TorvaneApi/Actor.h>
 
 #include <atomic>
 
@@ -13,9 +15,8 @@ namespace Ashgrave
 namespace
 {
 
-/// The scene actor that carries the game's commands: the game's scene
-/// actor carries none, so no command has a target.
-CCommandExecutor* CurrentSceneActor() { return nullptr; }
+/// The current scene actor, which carries the game's commands; null between scenes.
+CCommandExecutor* CurrentSceneActor() { return dynamic_cast<CCommandExecutor*>(CurrentScene().GetCurrentScene()); }
 
 /// Set once the game log said that commands are dropped.
 std::atomic<bool> droppedCommandLogged{ false };

@@ -41,6 +41,10 @@ public:
     void SetListWindow(TorvaneApi::IGUIListbox* window) { listWindow = window; }
     /// Sets the input line (null: none).
     void SetInputWindow(TorvaneApi::IGUIWindow* window) { inputWindow = window; }
+    /// The message list; null while there is none.
+    TorvaneApi::IGUIListbox* GetListWindow() const { return listWindow; }
+    /// The input line; null while there is none.
+    TorvaneApi::IGUIWindow* GetInputWindow() const { return inputWindow; }
     /// Appends a message of that kind; the list shows it at its next refresh.
     void AddMessage(int kind, std::string text);
 

@@ -3,6 +3,7 @@
 #include "game/GUIHost.h"
 #include "game/console/LogConsole.h"
 #include "game/gui/menus/MenuBuild.h"
+#include "game/gui/menus/MenuRecordLinks.h"
 #include "game/gui/menus/MenuSections.h"
 
 #include <Core/CoreException.h>
@@ -335,6 +336,7 @@ CMenuBuild CGUICallback::MakeBuild(TorvaneApi::IGUIInterface& gui)
             log->Write(line, Core::LMT_WARNING);
     };
     build.logConsole = &GetLogConsole();
+    LinkMenuRecords(build);
     return build;
 }
 

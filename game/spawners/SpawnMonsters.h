@@ -181,6 +181,8 @@ public:
     bool IsIdle() const { return idle; }
     /// Enemies spawned in this wave.
     int GetSpawnedInWave() const { return spawnedInWave; }
+    /// Sets the units spawned in the current wave (the console's "respawn" starts it afresh).
+    void SetSpawnedInWave(int count) { spawnedInWave = count; }
     /// Enemies alive as the spawner counts them.
     int GetLivingCount() const { return living; }
     /// The enemies of a pass by day.

@@ -215,6 +215,10 @@ bool HandleAction(IGlobalKeysGame* game, Stamps& stamps, int action, const SKeyE
             game->MoveToState("GameRuntime");
         return true;
     case kToggleConsole:
+        // The developer console opens over the running game and closes
+        // again on the key's release, as the windows do.
+        if (event.state == kReleased && (state == "GameRuntime" || console))
+            game->MoveToState(console ? "GameRuntime" : "Console");
         return true;
     case kEnchantAmmunition:
         if (console)

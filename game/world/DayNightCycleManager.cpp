@@ -510,6 +510,8 @@ void CDayNightCycleManager::NotifyTurns(int oldTime, int newTime)
 
 void CDayNightCycleManager::Update(int elapsedMilliseconds)
 {
+    if (stopped)
+        return;
     weather.UpdateLightning(elapsedMilliseconds, currentWeather);
     tints.Update(elapsedMilliseconds);
     TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();

@@ -89,6 +89,11 @@ public:
     }
     /// The time of day (hhmm).
     std::int16_t GetCurrentTime() const { return currentTime; }
+    /// Stops (true) or restarts the cycle: while stopped its per-frame update
+    /// does nothing at all (no clock, sun, weather or water colour).
+    void SetStopped(bool stop) { stopped = stop; }
+    /// Whether the cycle stands still.
+    bool IsStopped() const { return stopped; }
     /// Sets the number of days passed.
     void SetDayCount(std::int32_t days) { dayCount = days; }
     /// The number of days passed.
@@ -323,6 +328,8 @@ private:
     TorvaneApi::ILight* sun = nullptr;
     /// Between Initialize and Release: a chosen weather shows at once.
     bool running = false;
+    /// The console stopped the cycle.
+    bool stopped = false;
     int weatherApplications = 0;
     std::vector<Core::ICallback*> callbacks;
     std::vector<std::unique_ptr<Core::CPropertiesCollection>> presets;

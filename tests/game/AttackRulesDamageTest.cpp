@@ -232,6 +232,26 @@ TEST_F(AttackRulesDamageTest, RangeMovingInfectionArmourAndResistancesTakeTheirS
              f.target->Invulnerable = true;
          },
          0.0f},
+        {"a dedaro resists the main character", "MainCharacterUnit", "DedaroFatUnit",
+         [&](Fighters& f) {
+             f.ArmWith(kFists);
+             resisting(f, 50);
+         },
+         8.0f},
+        // The console's "mr off": the main character's hits pass the resistance, the teammates' do not.
+        {"the main character's hits let through", "MainCharacterUnit", "DedaroFatUnit",
+         [&](Fighters& f) {
+             f.ArmWith(kFists);
+             resisting(f, 50);
+             f.scene.SetPlayerHitsResisted(false);
+         },
+         16.0f},
+        {"a teammate's hits still resisted", "TeammateUnit", "DedaroFatUnit",
+         [&](Fighters& f) {
+             f.ArmWith(kFists);
+             resisting(f, 50);
+         },
+         8.0f},
     };
     for (const SShareRow& row : rows)
     {

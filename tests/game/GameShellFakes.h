@@ -8,6 +8,7 @@
 
 #include "game/GameManager.h"
 #include "game/actors/ScenePlayer.h"
+#include "game/console/GameConsole.h"
 #include "game/module/GameScene.h"
 #include "game/module/RPGParts.h"
 #include "game/states/GameStates.h"
@@ -208,6 +209,11 @@ inline void ResetGameManager()
     manager.OnSceneUnloaded(std::string());
     manager.SetEditorMode(false);
     manager.PauseGame(false);
+    // The game's records take windows from a menu build: they must not keep a test's.
+    Ashgrave::GetGameConsole().SetListWindow(nullptr);
+    Ashgrave::GetGameConsole().SetInputWindow(nullptr);
+    for (int category = 0; category < Ashgrave::CAchievements::kCategories; ++category)
+        manager.GetAchievements().SetWindow(category, nullptr);
 }
 
 /// The flow states the scene start modes move to, added to the game's machine.

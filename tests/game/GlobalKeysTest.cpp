@@ -175,6 +175,9 @@ TEST(GlobalKeysTest, EachKeyIsConsumedOrPassedOnAndMovesTheStateByItsAction)
         {"no tip in the story", "GameRuntime", 0, 20, kPressed, false, "GameRuntime", {}},
         // The console key is the console's own; an unlisted action goes on.
         {"console key", "GameRuntime", 0, 41, kPressed, true, "GameRuntime", {}},
+        {"console key released opens the console", "GameRuntime", 0, 41, kReleased, true, "Console", {}},
+        {"console key released closes it", "Console", 0, 41, kReleased, true, "GameRuntime", {}},
+        {"no console over the inventory", "Inventory", 0, 41, kReleased, true, "Inventory", {}},
         {"walking goes on", "GameRuntime", 0, 17, kPressed, false, "GameRuntime", {}},
         {"an unbound key goes on", "GameRuntime", 0, 30, kPressed, false, "GameRuntime", {}},
         // The screenshot on release, outside the console; the key then goes on.

@@ -2,6 +2,7 @@
 
 #include "game/states/GameStates.h"
 #include "game/states/screens/AchievementsScreen.h"
+#include "game/states/screens/ConsoleScreen.h"
 #include "game/states/screens/CreditsScreen.h"
 #include "game/states/screens/CutSceneScreen.h"
 #include "game/states/screens/DialogScreen.h"
@@ -50,6 +51,7 @@ void PlugGameScreens(CGameStates& states)
     states.SetScreen("ExchangeSell", std::make_unique<CWindowScreen>(kExchangeSellWindow));
     states.SetScreen("Dialog", std::make_unique<CDialogScreen>());
     states.SetScreen("Inventory", std::make_unique<CInventoryScreen>());
+    states.SetScreen("Console", std::make_unique<CConsoleScreen>());
 }
 
 }

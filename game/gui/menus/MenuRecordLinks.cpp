@@ -1,0 +1,97 @@
+#include "game/gui/menus/MenuRecordLinks.h"
+
+#include "game/console/GameConsole.h"
+#include "game/gui/menus/MenuBuild.h"
+#include "game/rpg/Achievements.h"
+#include "game/rpg/RpgGame.h"
+
+#include <TorvaneApi/GUIListboxes.h>
+#include <TorvaneApi/GUIWindow.h>
+
+#include <cstring>
+#include <string>
+
+namespace Ashgrave
+{
+
+// Named, not anonymous: the build compiles several sources as one.
+namespace MenuRecordLinkRows
+{
+
+using TorvaneApi::IGUIWindow;
+
+/// One record and how it takes and answers its windows by name.
+struct SRecordLink
+{
+    const char* record;
+    void (*keep)(const std::string& name, IGUIWindow* window);
+    IGUIWindow* (*held)(const std::string& name);
+};
+
+void KeepConsoleWindow(const std::string& name, IGUIWindow* window)
+{
+    CGameConsole& console = GetGameConsole();
+    if (name == "ConsoleList")
+        console.SetListWindow(dynamic_cast<TorvaneApi::IGUIListbox*>(window));
+    else if (name == "ConsoleEdit")
+        console.SetInputWindow(window);
+}
+
+IGUIWindow* HeldConsoleWindow(const std::string& name)
+{
+    const CGameConsole& console = GetGameConsole();
+    if (name == "ConsoleList")
+        return console.GetListWindow();
+    return name == "ConsoleEdit" ? console.GetInputWindow() : nullptr;
+}
+
+/// The achievement category whose page window has that name; -1 for another name.
+int AchievementCategory(const std::string& name)
+{
+    for (int category = 0; category < CAchievements::kCategories; ++category)
+        if (name == CAchievements::WindowName(category))
+            return category;
+    return -1;
+}
+
+void KeepAchievementWindow(const std::string& name, IGUIWindow* window)
+{
+    RpgGame().GetAchievements().SetWindow(AchievementCategory(name), window);
+}
+
+IGUIWindow* HeldAchievementWindow(const std::string& name)
+{
+    const int category = AchievementCategory(name);
+    return category < 0 ? nullptr : RpgGame().GetAchievements().windows[category];
+}
+
+/// The records that take windows, one row each.
+const SRecordLink kRecordLinks[] = {
+    {"console", KeepConsoleWindow, HeldConsoleWindow},
+    {"achievements", KeepAchievementWindow, HeldAchievementWindow},
+};
+
+const SRecordLink* FindLink(const std::string& record)
+{
+    for (const SRecordLink& link : kRecordLinks)
+        if (record == link.record)
+            return &link;
+    return nullptr;
+}
+
+}
+
+void LinkMenuRecords(CMenuBuild& build)
+{
+    using namespace MenuRecordLinkRows;
+    build.keep = [](const std::string& record, const std::string& name, IGUIWindow* window) {
+        if (const SRecordLink* link = FindLink(record))
+            link->keep(name, window);
+    };
+    build.held = [](const std::string& record, const std::string& name) -> IGUIWindow* {
+        const SRecordLink* link = FindLink(record);
+        return link != nullptr ? link->held(name) : nullptr;
+    };
+}
+
+}
