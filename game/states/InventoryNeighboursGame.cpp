@@ -8,6 +8,7 @@
 #include "game/GameLog.h"
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
+#include "game/rpg/Doctrine.h"
 #include "game/states/GameStates.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
@@ -53,10 +54,11 @@ public:
     void MoveToState(const std::string& state) override { GetRPGGameManager().GetGameStates().MoveToState(state); }
     CInventoryItem* FindMedicalKit(CUnitInventory& inventory) override { return inventory.FindMedicalKit(); }
     void ClearBuybackFlags(CUnitInventory& inventory) override { inventory.ClearBuybackFlags(); }
-    float GetPartyBonus(CBaseUnit&, int) override
+    float GetPartyBonus(CBaseUnit& unit, int code) override
     {
-        NoteNeighbourAbsent("the units' party bonuses");
-        return 0.0f;
+        // A party bonus is the member's doctrine bonus of the effect kind of that number.
+        const std::string effect = DoctrineEffectNameOfKind(code);
+        return effect.empty() ? 0.0f : unit.RpgRecord.doctrineBonuses.Get(effect);
     }
     void EnchantAmmoText(CTeammateUnit& unit, CInventoryItem& item, std::string& tooltip,
                          TorvaneApi::IGUIWindow&) override
