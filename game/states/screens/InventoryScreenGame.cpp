@@ -151,6 +151,9 @@ public:
             member->CancelPendingAction();
             break;
         case EMemberOp::CloseInventoryPopups:
+            // Cancelling the repair choice leaves no scrap target behind.
+            if (!member->ScrapMode)
+                member->ScrapTarget = nullptr;
             member->HideInventoryPopups();
             break;
         case EMemberOp::RefreshInventoryWindow:
