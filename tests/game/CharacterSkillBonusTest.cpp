@@ -203,6 +203,14 @@ TEST_F(CharacterSkillBonusTest, ALearnedSkillBonusShowsItsHighestRankAndWhetherI
         EXPECT_TRUE(Window("SkillBonusRank_1").visible);
         record.skillPulses[10].Stop();
     }
+
+    // With the last rank learned too, the slot shows it, with nothing left to upgrade.
+    ASSERT_NE(nullptr, Rpg().AddDoctrine("Hard skin (advanced)"));
+    record.RefreshSkillBonuses();
+    EXPECT_EQ((std::pair<std::string, std::int32_t>("hard skin (advanced)", 3)), record.skillBonusSlots[0]);
+    EXPECT_EQ("set:Dedaro_Inventory_Icons image:ItemRank3", Image("SkillBonusRank_1"));
+    EXPECT_TRUE(EndsWith(Window("ChSkillBonus1").tooltip, kInactiveLine + kInfoLine));
+    EXPECT_FALSE(record.skillPulses[10].IsActive());
 }
 
 TEST_F(CharacterSkillBonusTest, WithoutSettingsOrMemberTheSlotsStayAsTheyWere)
@@ -558,6 +566,16 @@ TEST_F(PromotionOptionsTest, OffersAreThePromotionsLevelsDoctrinesNotLearnedScen
             EXPECT_EQ("set:Icons image:" + name, Image("DocOptImg_" + number));
         }
     }
+}
+
+TEST_F(PromotionOptionsTest, ALongDescriptionIsNotCutFromTheTooltip)
+{
+    const std::string name(3000, 'x');
+    Promotion(name, 1);
+    record.RefreshPromotionOptions();
+    const std::string& tooltip = Window("DocOption1").tooltip;
+    EXPECT_EQ(0u, tooltip.find(name));
+    EXPECT_TRUE(EndsWith(tooltip, "(Click to learn this promotion doctrine)[font='Journal-16'][colour='FF000000']"));
 }
 
 TEST_F(PromotionOptionsTest, WithoutDifferentCandidatesTheOptionsLeftOverAreHidden)
