@@ -129,10 +129,32 @@ public:
 
     /// The description of a doctrine; the doctrine pages are not in the game yet: "" (noted once).
     std::string DescribeDoctrine(const std::string& name);
-    /// Prepares the promotion panel; not in the game yet (noted once).
-    void RefreshPromotionOptions();
-    /// Marks the skill's border when a skill bonus can be learned; not in the game yet (noted once).
+    /// Opens the doctrine pane on one of the selected member's learned doctrines; not in the game yet (noted once).
+    void ShowDoctrineDetails(CDoctrine* doctrine);
+
+    // --- skill bonuses and promotions (SkillBonusPage.cpp, SkillBonusLearning.cpp, --
+    // --- PromotionOptions.cpp) --------------------------------------------------------
+
+    /// Fills the skills page's five skill-bonus slots with the skill bonuses
+    /// of `shownSkill` and rebuilds skillBonusSlots; nothing without a
+    /// selected member or without doctrine settings.
+    void RefreshSkillBonuses();
+    /// Marks the border of `skill` (101 .. 110) with a pulse when the selected
+    /// member can learn one of its skill bonuses now; Explosives, Leadership
+    /// and Survival are marked for the main character only.
     void MarkLearnableSkillBonus(int skill);
+    /// A click on skill-bonus slot 1 .. 5 (ids 1070 .. 1074): a learned
+    /// doctrine opens its pane; one that can be learned now, while the member
+    /// has research points, asks "Learn skill bonus?". Other ids do nothing.
+    void OnSkillBonusClicked(int id);
+    /// A click on a doctrines-window row by its entry code: a learned row
+    /// opens its doctrine's pane; an unlearned skill-bonus row (301 .. 399)
+    /// whose prerequisites are met asks "Learn skill bonus?".
+    void OnDoctrineEntryClicked(int id);
+    /// Prepares the promotion panel of the main character: hidden without a
+    /// promotion the scene allows, else titled with the next rank and
+    /// offering up to three random promotion doctrines not learned yet.
+    void RefreshPromotionOptions();
 
     // --- the record, in declaration order ------------------------------------------------
 

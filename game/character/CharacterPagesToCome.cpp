@@ -1,7 +1,7 @@
 // The character window's pages that are still being written: the doctrine
-// descriptions, the promotion panel and the skill-bonus marks. Each says
-// once in the game's log that it does nothing yet, so the refresh and the
-// tooltips that already reach them run.
+// descriptions and the doctrine pane. Each says once in the game's log that
+// it does nothing yet, so the refresh, the tooltips and the clicks that
+// already reach them run.
 
 #include "game/character/CharacterGUI.h"
 
@@ -28,8 +28,6 @@ std::string CCharacterGUI::DescribeDoctrine(const std::string&)
     return std::string();
 }
 
-void CCharacterGUI::RefreshPromotionOptions() { NotePageToCome("the promotion panel"); }
-
-void CCharacterGUI::MarkLearnableSkillBonus(int) { NotePageToCome("marking the skill bonuses that can be learned"); }
+void CCharacterGUI::ShowDoctrineDetails(CDoctrine*) { NotePageToCome("the doctrine pane"); }
 
 }
