@@ -157,9 +157,9 @@ std::string LevelDifferenceText(int base, int level)
 std::string InfoLevelsText(int base, int level, float experience, float next)
 {
     return std::string("[colour='FF000000']Base level:  ") + kInfoValueOn + IntToString(base) + kInfoValueOff +
-           "\nLevel (with modifiers):  " + kInfoValueOn + IntToString(level) + LevelDifferenceText(base, level) + kInfoValueOff +
-           "\nExperience:  " + kInfoValueOn + IntToString(static_cast<int>(std::trunc(experience))) + " / " +
-           IntToString(static_cast<int>(std::trunc(next))) + kInfoValueOff + "\n \n";
+           "\nLevel (with modifiers):  " + kInfoValueOn + IntToString(level) + LevelDifferenceText(base, level) +
+           kInfoValueOff + "\nExperience:  " + kInfoValueOn + IntToString(static_cast<int>(std::trunc(experience))) +
+           " / " + IntToString(static_cast<int>(std::trunc(next))) + kInfoValueOff + "\n \n";
 }
 
 /// The names of the member's doctrines whose effects the record applied to
@@ -183,7 +183,8 @@ std::string AppliedDoctrineNames(const CUnitRpgManager& record, const CRPGModifi
 
 std::string AppliedDoctrinesParagraph(const char* subject, const std::string& names)
 {
-    return std::string("Doctrines applied to this ") + subject + ":" + kInfoValueOn + "\n" + names + kInfoValueOff + "\n \n";
+    return std::string("Doctrines applied to this ") + subject + ":" + kInfoValueOn + "\n" + names + kInfoValueOff +
+           "\n \n";
 }
 
 /// The attribute's page text, or "" for a code of no attribute (the title then stays empty too).

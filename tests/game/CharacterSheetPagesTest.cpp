@@ -163,9 +163,9 @@ TEST_F(CharacterSheetPagesTest, TheBonusesListWhatTheRulesRaisedAboveTheBase)
     auto levels = [&](const char* label, int level, int base) {
         return level > base ? SheetBonusLine(label, std::to_string(level - base)) : std::string();
     };
-    const std::string levelLines =
-        levels("Strength + ", rpg.GetPrimaryAttribute(RPG_STRENGTH)->value, rpg.GetPrimaryAttribute(RPG_STRENGTH)->level) +
-        levels("Melee + ", rpg.GetSkill(RPG_MELEE)->value, rpg.GetSkill(RPG_MELEE)->level);
+    const CRPGBaseLevel& strength = *rpg.GetPrimaryAttribute(RPG_STRENGTH);
+    const std::string levelLines = levels("Strength + ", strength.value, strength.level) +
+                                   levels("Melee + ", rpg.GetSkill(RPG_MELEE)->value, rpg.GetSkill(RPG_MELEE)->level);
     const std::string secondaryLines = increase("Health + ", RPG_HEALTH) + increase("Stamina + ", RPG_STAMINA) +
                                        increase("Defense + ", RPG_DEFENSE) + increase("Armor + ", RPG_ARMOR);
     const CRPGAttribute* critical = rpg.GetSecondaryAttribute(RPG_CRITICAL_HIT);
@@ -173,8 +173,9 @@ TEST_F(CharacterSheetPagesTest, TheBonusesListWhatTheRulesRaisedAboveTheBase)
 
     // Without a weapon: the doctrine sums alone, a negative one with its minus sign.
     EXPECT_EQ(kSheetBody + levelLines + secondaryLines +
-                  (criticalIncrease > 0.0f ? SheetBonusLine("Critical hit + ", FloatToString(criticalIncrease, true) + "%")
-                                           : "") +
+                  (criticalIncrease > 0.0f
+                       ? SheetBonusLine("Critical hit + ", FloatToString(criticalIncrease, true) + "%")
+                       : "") +
                   SheetBonusLine("Damage + ", "-5.00%") + SheetBonusLine("Additional melee targets + ", "2") +
                   SheetBonusLine("Scraps cost - ", "1.50") + SheetBonusLine("Trade discount + ", "4.00%"),
               CCharacterGUI::BuildBonusesText(&member));
@@ -193,7 +194,8 @@ TEST_F(CharacterSheetPagesTest, TheBonusesListWhatTheRulesRaisedAboveTheBase)
     EXPECT_EQ(kSheetBody + levelLines + secondaryLines +
                   SheetBonusLine("Critical hit + ", FloatToString(criticalIncrease + 2.5f, true) + "%") +
                   SheetBonusLine("Damage + ", "3.00") + SheetBonusLine("Damage + ", "7.00%") +
-                  SheetBonusLine("Additional melee targets + ", "2") + SheetBonusLine("Additional shotgun projectile + ", "1") +
+                  SheetBonusLine("Additional melee targets + ", "2") +
+                  SheetBonusLine("Additional shotgun projectile + ", "1") +
                   SheetBonusLine("Experience gain in heavy weapons + ", "4.00%") +
                   SheetBonusLine("Ignore monsters resistances + ", "7.00%") + SheetBonusLine("Scraps cost - ", "1.50") +
                   SheetBonusLine("Trade discount + ", "4.00%"),
@@ -253,10 +255,11 @@ TEST_F(CharacterSheetPagesTest, PenaltiesComeFromInfectionTirednessAndTheWeapons
              SheetPenaltyLine("Medical effectiveness - ", "60.00%")},
         {"tiredness 25", false, 0.0f, true, 25.0f, {}, ""},
         {"tiredness 30", false, 0.0f, true, 30.0f, {},
-         SheetPenaltyLine("Health and stamina regeneration - ", "5.00%") + SheetPenaltyLine("Stamina consumption + ", "5.00%")},
+         SheetPenaltyLine("Health and stamina regeneration - ", "5.00%") +
+             SheetPenaltyLine("Stamina consumption + ", "5.00%")},
         {"tiredness 60", false, 0.0f, true, 60.0f, {},
-         SheetPenaltyLine("Health and stamina regeneration - ", "35.00%") + SheetPenaltyLine("Attack rating - ", "10.00%") +
-             SheetPenaltyLine("Stamina consumption + ", "35.00%")},
+         SheetPenaltyLine("Health and stamina regeneration - ", "35.00%") +
+             SheetPenaltyLine("Attack rating - ", "10.00%") + SheetPenaltyLine("Stamina consumption + ", "35.00%")},
         {"tiredness 60, not counted", false, 0.0f, false, 60.0f, {}, ""},
         {"both and the weapon's percent penalties", true, 60.0f, true, 60.0f,
          {{"damageppen", 5.0f}, {"cthppen", 3.0f}},
@@ -292,7 +295,8 @@ TEST_F(CharacterSheetPagesTest, PenaltiesComeFromInfectionTirednessAndTheWeapons
             for (const auto& penalty : row.weapon)
                 *weapon.itemStats.FindValue(penalty.first) = penalty.second;
         }
-        EXPECT_EQ(row.lines.empty() ? kSheetNoneText : kSheetBody + row.lines, CCharacterGUI::BuildPenaltiesText(&member));
+        EXPECT_EQ(row.lines.empty() ? kSheetNoneText : kSheetBody + row.lines,
+                  CCharacterGUI::BuildPenaltiesText(&member));
     }
 }
 
@@ -364,7 +368,8 @@ const std::string kSheetValueOff = "[colour='FF000000'][font='Journal-16']";
 std::string SheetLevels(const std::string& base, const std::string& level, const std::string& experience)
 {
     return "[colour='FF000000']Base level:  " + kSheetValueOn + base + kSheetValueOff + "\nLevel (with modifiers):  " +
-           kSheetValueOn + level + kSheetValueOff + "\nExperience:  " + kSheetValueOn + experience + kSheetValueOff + "\n \n";
+           kSheetValueOn + level + kSheetValueOff + "\nExperience:  " + kSheetValueOn + experience + kSheetValueOff +
+           "\n \n";
 }
 
 TEST_F(CharacterSheetPagesTest, TheAttributePageExplainsTheAttributeWithTheDoctrinesApplied)
@@ -375,6 +380,7 @@ TEST_F(CharacterSheetPagesTest, TheAttributePageExplainsTheAttributeWithTheDoctr
     // A doctrine the member forgot still has its entry until the rules run again.
     ASSERT_TRUE(Rpg().ForgetDoctrine("drill"));
     CRPGBaseLevel& strength = *Rpg().GetPrimaryAttribute(RPG_STRENGTH);
+    ASSERT_EQ(2, strength.FlatModifiers().Count());
     strength.experience = 149.9f;
     strength.nextThreshold = 300.0f;
     record.AddDoctrineItem("iron grip", 1, 1, true);
@@ -394,9 +400,11 @@ TEST_F(CharacterSheetPagesTest, TheAttributePageExplainsTheAttributeWithTheDoctr
     EXPECT_EQ("[colour='FF000000']    Your strength rating indicates your physical prowess. It influences the amount "
               "of damage you are capable of inflicting in close combat, allows you to handle heavy weapons more "
               "efficiently and determines the weight you can carry.[colour='FF000000']\n \n" +
-                  SheetLevels(base, level + " (+" + std::to_string(strength.value - strength.level) + ")", "149 / 300") +
-                  "Affected skills:" + kSheetValueOn + "\n        Unarmed\n        Melee\n        Heavy weapons\n        "
-                  "Explosives" + kSheetValueOff + "\n \nDoctrines applied to this attribute:" + kSheetValueOn +
+                  SheetLevels(base, level + " (+" + std::to_string(strength.value - strength.level) + ")",
+                              "149 / 300") +
+                  "Affected skills:" + kSheetValueOn +
+                  "\n        Unarmed\n        Melee\n        Heavy weapons\n        Explosives" + kSheetValueOff +
+                  "\n \nDoctrines applied to this attribute:" + kSheetValueOn +
                   "\n        iron grip\n        bulk" + kSheetValueOff + "\n \n",
               Window("ChInfo").text);
     EXPECT_EQ("Strength", Window("CharInfoTitle").text);
@@ -432,11 +440,14 @@ TEST_F(CharacterSheetPagesTest, TheLevelsShowTheDifferenceAndTheBonusLevelNote)
         EXPECT_NE(std::string::npos, text.find("Level (with modifiers):  " + kSheetValueOn +
                                                std::to_string(attribute.value) + row.difference + kSheetValueOff))
             << text;
-        EXPECT_EQ(row.note, text.size() >= note.size() && text.compare(text.size() - note.size(), note.size(), note) == 0);
-        EXPECT_NE(std::string::npos,
-                  text.find("Doctrines applied to this attribute:" + kSheetValueOn +
-                            (row.kind == RPG_ACCURACY ? "\n        None" : row.kind == RPG_ENDURANCE ? "\n        raise"
-                                                                                                     : "\n        lower")));
+        const bool endsWithNote =
+            text.size() >= note.size() && text.compare(text.size() - note.size(), note.size(), note) == 0;
+        EXPECT_EQ(row.note, endsWithNote);
+        const char* applied = row.kind == RPG_ACCURACY    ? "None"
+                              : row.kind == RPG_ENDURANCE ? "raise"
+                                                          : "lower";
+        EXPECT_NE(std::string::npos, text.find("Doctrines applied to this attribute:" + kSheetValueOn +
+                                               "\n        " + applied + kSheetValueOff));
     }
 }
 
@@ -457,7 +468,7 @@ TEST_F(CharacterSheetPagesTest, AnUnknownAttributeEmptiesOnlyTheTitle)
         const std::vector<std::string> calls = CallsOn("ChInfo");
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ("Show", calls.front());
-        EXPECT_EQ(std::vector<std::string>(kSheetTextWindowCalls), std::vector<std::string>(calls.begin() + 1, calls.end()));
+        EXPECT_EQ(kSheetTextWindowCalls, std::vector<std::string>(calls.begin() + 1, calls.end()));
     }
 }
 
@@ -485,9 +496,11 @@ TEST_F(CharacterSheetPagesTest, TheSkillPageNamesRankLevelsAttributesAndDoctrine
     EXPECT_EQ(textCalls, CallsOn("ChInfoSkill"));
     // Base level 9 is no bonus level for a skill.
     EXPECT_EQ("[colour='FF000000']    Explosives indicates how well you can manage the things that go "
-              "'boom.[colour='FF000000']'\n \n[colour='FF000000']Rank: " + kSheetValueOn + "Advanced" + kSheetValueOff + "\n" +
-                  SheetLevels("9", std::to_string(explosives.value) + " (+" + std::to_string(explosives.value - 9) + ")",
-                         "20 / 40") +
+              "'boom.[colour='FF000000']'\n \n[colour='FF000000']Rank: " +
+                  kSheetValueOn + "Advanced" + kSheetValueOff + "\n" +
+                  SheetLevels("9", std::to_string(explosives.value) + " (+" + std::to_string(explosives.value - 9) +
+                                       ")",
+                              "20 / 40") +
                   "Attributes that affect this skill:" + kSheetValueOn + "\n        Strength\n        Agility\n        "
                   "Accuracy" + kSheetValueOff + "\n \nDoctrines applied to this skill:" + kSheetValueOn +
                   "\n        close quarters\n        sapper" + kSheetValueOff + "\n \n",
