@@ -309,7 +309,7 @@ void CCharacterGUI::OnDoctrineListSelection()
     if (doctrine == nullptr)
         return;
     ColourDoctrineItem(selected, doctrine->level, true, doctrine->active);
-    ShowDoctrineDetails(*doctrine);
+    ShowDoctrineDetails(doctrine);
     selectedDoctrineItem = selected;
 }
 

@@ -165,7 +165,7 @@ public:
     /// Fills the skills pane's five skill-bonus slots for `shownSkill`; not in the game yet (noted once).
     void RefreshSkillBonuses();
     /// Fills the doctrine pane for one of the member's doctrines; not in the game yet (noted once).
-    void ShowDoctrineDetails(CDoctrine& doctrine);
+    void ShowDoctrineDetails(CDoctrine* doctrine);
 
     // --- the record, in declaration order ------------------------------------------------
 

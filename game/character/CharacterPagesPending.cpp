@@ -24,6 +24,6 @@ void NotePendingPage(const std::string& page)
 
 void CCharacterGUI::RefreshSkillBonuses() { NotePendingPage("the skill-bonus slots"); }
 
-void CCharacterGUI::ShowDoctrineDetails(CDoctrine&) { NotePendingPage("the doctrine pane"); }
+void CCharacterGUI::ShowDoctrineDetails(CDoctrine*) { NotePendingPage("the doctrine pane"); }
 
 }
