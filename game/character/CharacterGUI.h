@@ -40,6 +40,7 @@ class IGUIWindow;
 namespace Ashgrave
 {
 
+class CBaseUnit;
 class CDoctrine;
 
 /// One row of the doctrines window: a doctrine, its windows and its pulse.
@@ -155,6 +156,38 @@ public:
     /// promotion the scene allows, else titled with the next rank and
     /// offering up to three random promotion doctrines not learned yet.
     void RefreshPromotionOptions();
+
+    // --- the bonuses and penalties page (BonusPenaltyPage.cpp) --------------------------
+
+    /// Shows the selected member's bonuses (`bonuses` true) or penalties on
+    /// their page under its centred title; the member, or null (nothing shown) without one.
+    CBaseUnit* ShowBonusesPage(bool bonuses);
+    /// One line for every value by which the member now exceeds its base:
+    /// attribute, skill and secondary increases, the held weapon's bonuses
+    /// and the doctrine sums; "None" text when there is none, "" for no member.
+    static std::string BuildBonusesText(CBaseUnit* member);
+    /// One line for everything that now lowers the member: the held
+    /// weapon's wear penalties, a high infection and tiredness; "None" text
+    /// when there is none, "" for no member.
+    static std::string BuildPenaltiesText(CBaseUnit* member);
+
+    // --- the attribute and skill pages (AttributeSkillPages.cpp) ------------------------
+
+    /// Explains a primary attribute (1 .. 6) for the selected member on the
+    /// attribute page and clears the doctrine list's selection; the member, or null.
+    CBaseUnit* ShowAttributeInfo(int attribute);
+    /// Explains a skill (101 .. 110) on the skill page, remembers it as the
+    /// shown skill and refreshes its skill-bonus slots; the member, or null.
+    CBaseUnit* ShowSkillInfo(int skill);
+    /// Moves the highlight to the doctrine list's newly selected item and shows that doctrine's details.
+    void OnDoctrineListSelection();
+
+    // --- what the information pages ask of the window's other pages (CharacterPagesPending.cpp)
+
+    /// Fills the skills pane's five skill-bonus slots for `shownSkill`; not in the game yet (noted once).
+    void RefreshSkillBonuses();
+    /// Fills the doctrine pane for one of the member's doctrines; not in the game yet (noted once).
+    void ShowDoctrineDetails(CDoctrine* doctrine);
 
     // --- the record, in declaration order ------------------------------------------------
 
