@@ -182,13 +182,6 @@ public:
     /// Moves the highlight to the doctrine list's newly selected item and shows that doctrine's details.
     void OnDoctrineListSelection();
 
-    // --- what the information pages ask of the window's other pages (CharacterPagesPending.cpp)
-
-    /// Fills the skills pane's five skill-bonus slots for `shownSkill`; not in the game yet (noted once).
-    void RefreshSkillBonuses();
-    /// Fills the doctrine pane for one of the member's doctrines; not in the game yet (noted once).
-    void ShowDoctrineDetails(CDoctrine* doctrine);
-
     // --- the record, in declaration order ------------------------------------------------
 
     TorvaneApi::IGUIWindow* nameText = nullptr;                  ///< "ChName"
