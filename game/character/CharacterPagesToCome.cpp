@@ -1,5 +1,5 @@
-// The character window's pages that are still being written: the doctrine
-// descriptions, the promotion panel and the skill-bonus marks. Each says
+// The character window's pages that are still being written: the promotion
+// panel, the skill-bonus marks and the skills page. Each says
 // once in the game's log that it does nothing yet, so the refresh and the
 // tooltips that already reach them run.
 
@@ -22,14 +22,14 @@ void NotePageToCome(const std::string& page)
 
 }
 
-std::string CCharacterGUI::DescribeDoctrine(const std::string&)
-{
-    NotePageToCome("the doctrine descriptions");
-    return std::string();
-}
-
 void CCharacterGUI::RefreshPromotionOptions() { NotePageToCome("the promotion panel"); }
 
 void CCharacterGUI::MarkLearnableSkillBonus(int) { NotePageToCome("marking the skill bonuses that can be learned"); }
+
+CBaseUnit* CCharacterGUI::ShowSkillInfo(int)
+{
+    NotePageToCome("the skills page");
+    return nullptr;
+}
 
 }
