@@ -126,13 +126,6 @@ public:
     /// rest (panes closed, highlights cleared, list refilled); nothing without a member.
     void Refresh();
 
-    // --- what the window's other pages will do (CharacterPagesToCome.cpp) --------------
-
-    /// The description of a doctrine; the doctrine pages are not in the game yet: "" (noted once).
-    std::string DescribeDoctrine(const std::string& name);
-    /// Opens the doctrine pane on one of the selected member's learned doctrines; not in the game yet (noted once).
-    void ShowDoctrineDetails(CDoctrine* doctrine);
-
     // --- skill bonuses and promotions (SkillBonusPage.cpp, SkillBonusLearning.cpp, --
     // --- PromotionOptions.cpp) --------------------------------------------------------
 
@@ -181,6 +174,36 @@ public:
     CBaseUnit* ShowSkillInfo(int skill);
     /// Moves the highlight to the doctrine list's newly selected item and shows that doctrine's details.
     void OnDoctrineListSelection();
+
+    // --- the doctrine pane, the doctrines window and learning doctrines ------------------
+    // (DoctrineDetails.cpp, DoctrineEntries.cpp, DoctrineLearning.cpp, DoctrineRows.cpp)
+
+    /// A doctrine setting's summary for tooltips: icon, title, rank, effects
+    /// and activation conditions (coloured for the selected member, else the
+    /// scene's player); "" when no setting has that name.
+    std::string DescribeDoctrine(const std::string& name);
+    /// Fills the doctrine pane for one of the selected member's doctrines and
+    /// offers its next rank as the upgrade; nothing without a member, the
+    /// doctrine or its setting.
+    void ShowDoctrineDetails(CDoctrine* doctrine);
+    /// Brings the doctrines window up to the selected member: its research
+    /// points, and each row's learned rank, tooltip, frame, icon, pulse and
+    /// rank image. Without a member only the frames hide and the pulses stop.
+    void RefreshDoctrineEntries();
+    /// Takes the promotion option (1 .. 3): learns its doctrine without the
+    /// prerequisites and raises the rank; the window is refreshed either way.
+    void ChooseDoctrine(int option);
+    /// Asks to confirm the upgrade last offered, when the member meets its
+    /// prerequisites and has research points; an upgrade already learned is
+    /// refused aloud.
+    void ConfirmDoctrineUpgrade();
+    /// The confirmed learning of the doctrine the member's pending action names.
+    void LearnPendingDoctrine();
+    /// The confirmed upgrade to the doctrine the member's pending action names.
+    void UpgradePendingDoctrine();
+    /// Replaces the doctrines window's three row lists from the game's
+    /// doctrine settings and fills the rows' windows.
+    void BuildDoctrinesWindow();
 
     // --- the record, in declaration order ------------------------------------------------
 

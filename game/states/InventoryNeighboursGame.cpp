@@ -8,6 +8,7 @@
 #include "game/GameLog.h"
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
+#include "game/character/CharacterGUI.h"
 #include "game/rpg/Doctrine.h"
 #include "game/states/GameStates.h"
 #include "game/units/party/NPCUnit.h"
@@ -44,8 +45,8 @@ public:
     }
     void ConfirmScrap(CTeammateUnit& unit) override { unit.ConfirmScrap(); }
     void EndScrapMode(CTeammateUnit& unit) override { unit.EndScrapMode(); }
-    void LearnPendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine learning"); }
-    void UpgradePendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine upgrade"); }
+    void LearnPendingDoctrine() override { CharacterGUI().LearnPendingDoctrine(); }
+    void UpgradePendingDoctrine() override { CharacterGUI().UpgradePendingDoctrine(); }
     void SetGoonsAreEnemies(bool hostile) override
     {
         if (CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()))
