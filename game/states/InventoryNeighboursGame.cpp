@@ -1,11 +1,10 @@
 // The game's own face of the inventory's neighbours: the inventory's own
-// operations, the scene's goons and the flow states; the operations not in
-// the game yet are noted once.
+// operations, the character window's doctrine learning, the scene's goons
+// and the flow states.
 
 #include "game/inventory/InventoryNeighbours.h"
 
 #include "game/CurrentScene.h"
-#include "game/GameLog.h"
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
 #include "game/character/CharacterGUI.h"
@@ -22,15 +21,8 @@ namespace Ashgrave
 namespace
 {
 
-/// Says once that the inventory's windows do not have `part` yet.
-void NoteNeighbourAbsent(const std::string& part)
-{
-    WriteGameLogOnce("Not in the game yet, so the inventory's confirmations and popups skip it: " + part,
-                     Core::LMT_INFO);
-}
-
-/// The game's own face: the inventory's own operations, the scene's goons and
-/// the flow states; the rest noted once.
+/// The game's own face: the inventory's own operations, the character
+/// window's doctrine learning, the scene's goons and the flow states.
 class CGameInventoryNeighbours : public IInventoryNeighbours
 {
 public:

@@ -559,9 +559,11 @@ TEST_F(PromotionOptionsTest, OffersAreThePromotionsLevelsDoctrinesNotLearnedScen
             if (option >= count)
                 continue;
             const std::string& name = record.docOptionNames[option];
-            // Without a description the tooltip begins with the doctrine's name.
-            EXPECT_EQ(name + " \n[font='Journal-16Bold'][colour='FF004080'](Click to learn this promotion "
-                             "doctrine)[font='Journal-16'][colour='FF000000']",
+            // The tooltip is the doctrine's description, then the invitation.
+            ASSERT_NE("", record.DescribeDoctrine(name));
+            EXPECT_EQ(record.DescribeDoctrine(name) +
+                          " \n[font='Journal-16Bold'][colour='FF004080'](Click to learn this promotion "
+                          "doctrine)[font='Journal-16'][colour='FF000000']",
                       Window("DocOption" + number).tooltip);
             EXPECT_EQ("set:Icons image:" + name, Image("DocOptImg_" + number));
         }
@@ -574,7 +576,7 @@ TEST_F(PromotionOptionsTest, ALongDescriptionIsNotCutFromTheTooltip)
     Promotion(name, 1);
     record.RefreshPromotionOptions();
     const std::string& tooltip = Window("DocOption1").tooltip;
-    EXPECT_EQ(0u, tooltip.find(name));
+    EXPECT_NE(std::string::npos, tooltip.find(name));
     EXPECT_TRUE(EndsWith(tooltip, "(Click to learn this promotion doctrine)[font='Journal-16'][colour='FF000000']"));
 }
 
