@@ -2,7 +2,7 @@
 // split, which fields its parameters fill, which texts build nothing, and
 // how the built conditions are numbered.
 
-#include "QuestFakes.h"
+#include "tests/game/QuestFakes.h"
 
 #include "game/quests/Condition.h"
 #include "game/quests/Quest.h"

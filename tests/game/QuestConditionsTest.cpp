@@ -1,7 +1,7 @@
 // The quest conditions: what each family of kinds waits for or watches,
 // how the counts grow, and the conditions that count only for a moment.
 
-#include "QuestFakes.h"
+#include "tests/game/QuestFakes.h"
 
 #include "game/quests/Condition.h"
 #include "game/quests/Quest.h"

@@ -8,8 +8,8 @@
 // role-playing rules' fake world (RpgFakes.h) and a player unit of the unit
 // base (RpgUnitFixture.h), all handed over while it lives.
 
-#include "RpgFakes.h"
-#include "RpgUnitFixture.h"
+#include "tests/game/RpgFakes.h"
+#include "tests/game/RpgUnitFixture.h"
 
 #include "game/quests/Condition.h"
 #include "game/quests/Quest.h"
