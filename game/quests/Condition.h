@@ -119,7 +119,7 @@ public:
 
     // --- parameters and state; each kind uses the ones its row names ------------
 
-    std::string Target;                 ///< a location, enemy, item, quest, scene, teammate, NPC, dialog or doctrine name
+    std::string Target;                 ///< a location, enemy, item, quest, scene, teammate, dialog or doctrine name
     std::string SecondTarget;           ///< a scene name, an enemy's alias or a picked-up unit's actor name
     std::int32_t RequiredCount = 0;     ///< kills, items or weapons needed
     std::int32_t CurrentCount = 0;      ///< kills, items or weapons counted or found
