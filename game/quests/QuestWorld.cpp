@@ -133,8 +133,10 @@ private:
 template <>
 IQuestWorld& CFaceLookup<IQuestWorld>::Own()
 {
-    static CGameQuestWorld world;
-    return world;
+    // Never destroyed: quests held by the game singleton may still leave the
+    // quest manager's lists while the library's statics go.
+    static CGameQuestWorld* const world = new CGameQuestWorld;
+    return *world;
 }
 
 }

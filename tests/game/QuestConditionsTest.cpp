@@ -1,6 +1,7 @@
 // The quest conditions: what each family of kinds waits for or watches,
 // how the counts grow, and the conditions that count only for a moment.
 
+#include "tests/game/GameFaceFakes.h"
 #include "tests/game/QuestFakes.h"
 
 #include "game/quests/Condition.h"
@@ -353,6 +354,48 @@ TEST(QuestConditionNames, KindAndDedaroNamesCompareExactly)
         {"Any", 0}, {"Dedaro Common", 1}, {"Dedaro Fat", 3}, {"Dedaro Hound", 10}, {"dedaro fat", 0}, {"Bear", 0}};
     for (const auto& name : dedaros)
         EXPECT_EQ(Ashgrave::DedaroKindFromName(name.first), name.second) << name.first;
+}
+
+}
+
+namespace
+{
+
+TEST(QuestGameWorld, WithoutASceneTheGamesWorldFindsNothingAndItsConditionsDoNotHold)
+{
+    GameFaceFakes::CHandedScene noScene;
+    noScene.name = "village.scs";
+    RpgFakes::CFakeWorld rpgWorld;
+    RpgFakes::CHandedRpgGame rpg{rpgWorld};
+    Ashgrave::IQuestWorld& world = Ashgrave::QuestWorld();
+
+    EXPECT_EQ(world.GetQuestManager(), nullptr);
+    EXPECT_FALSE(world.HasScene());
+    EXPECT_EQ(world.GetCurrentSceneName(), "village.scs");
+    EXPECT_EQ(world.GetTimeOfDay(), -1);
+    EXPECT_EQ(world.CountSpawnedEnemies(), -1);
+    EXPECT_EQ(world.CountControlledTeammates(), 0);
+    EXPECT_FALSE(world.IsTeammateControlled("Vera"));
+    EXPECT_EQ(world.CountPlayerItems("Rope"), -1);
+    EXPECT_EQ(world.CountPlayerWeapons(2, 0), -1);
+    float tiredness = 7.0f;
+    EXPECT_FALSE(world.GetPlayerTiredness(tiredness));
+    EXPECT_FLOAT_EQ(tiredness, 7.0f);
+    EXPECT_FALSE(world.GivePlayerItem("Rope", 0));
+
+    Ashgrave::CQuest quest;
+    for (const char* text : {"Dedaros number,,5", "Is current time past value,,-5", "Check game time,,-1",
+                             "Have items in inventory,Rope,0", "Have melee weapons,,0", "Tiredness,,-5",
+                             "Quest is active,Bridge,", "Control teammate,Any,"})
+    {
+        CCondition* condition = quest.CreateFinishCondition(text);
+        ASSERT_NE(condition, nullptr) << text;
+        condition->Update(40);
+        EXPECT_FALSE(condition->Fulfilled) << text;
+    }
+    CCondition* scene = quest.CreateFinishCondition("Current scene,,village.scs");
+    scene->Update(40);
+    EXPECT_TRUE(scene->Fulfilled);
 }
 
 }
