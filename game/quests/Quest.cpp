@@ -315,8 +315,8 @@ void CQuest::RollForBoardQuest(int chance) const
 
 void CQuest::ReleaseRandomQuestLocation()
 {
-    if (RandomQuestLocation != nullptr)
-        RandomQuestLocation->ForgetGeneratedQuest();
+    if (CLocation* location = RandomQuestLocation.Get())
+        location->ForgetGeneratedQuest();
 }
 
 void CQuest::WithdrawDialogLines() const

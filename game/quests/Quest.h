@@ -9,6 +9,8 @@
 // and the finish, fail and abort sequences with their messages, rewards,
 // event lists and game events.
 
+#include <Core/WatchedPointer.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -133,7 +135,9 @@ public:
     bool Tracked = true;                      ///< shown among the HUD's tracked quests
     bool IsRandom = false;                    ///< made as a random quest
     std::vector<SQuestDialogLine> DialogLines; ///< the options of the "Select dialog line" conditions
-    CLocation* RandomQuestLocation = nullptr; ///< the location that made this random quest (not owned)
+    /// The location that made this random quest (not owned); null for other
+    /// quests and once the location has gone.
+    Core::CWatchedPointer<CLocation> RandomQuestLocation;
     IQuestManagerLinks* Manager = nullptr;    ///< the quest manager that made the record (not owned)
     std::int32_t RelatedNpcStartActive = 0;   ///< non-zero: the start NPC shows its new-quest marker
     std::int32_t RelatedNpcEndActive = 0;     ///< non-zero: the end NPC shows its quest-reward marker

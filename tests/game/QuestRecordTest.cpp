@@ -12,11 +12,13 @@
 #include "game/rpg/RPGSkill.h"
 #include "game/rpg/RpgRandom.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
+#include "game/units/Location.h"
 #include "logic/Actor.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -378,6 +380,20 @@ TEST_F(QuestRecord, EndingTheMarkedQuestClearsTheMapsMark)
     EXPECT_EQ(game.questWorld.CallsOf("unmark"), std::vector<std::string>{"unmark"});
     EXPECT_EQ(game.manager.markedQuest, nullptr);
     EXPECT_EQ(game.manager.markedLocation, nullptr);
+}
+
+TEST_F(QuestRecord, ARandomQuestOutlivingItsLocationEndsSafely)
+{
+    auto camp = std::make_unique<Ashgrave::CLocation>("Camp", nullptr, "Location", nullptr);
+    quest.RandomQuestLocation = camp.get();
+    quest.IsRandom = true;
+    quest.Abort();
+    EXPECT_FALSE(camp->IsQuestGenerated());
+    camp.reset();
+    EXPECT_EQ(quest.RandomQuestLocation.Get(), nullptr);
+    quest.Finish();
+    quest.Fail();
+    EXPECT_EQ(events, (std::vector<std::string>{"4 Bridge", "4 Bridge failed"}));
 }
 
 TEST_F(QuestRecord, AQuestLeavesTheManagersListsWhenItGoes)
