@@ -68,7 +68,7 @@ void ClearList(std::vector<std::unique_ptr<CCondition>>& list, void (IQuestManag
     list.clear();
 }
 
-/// Each condition of the list leaves (or joins) the manager list of its role.
+/// Runs the step on each condition of the list; empty entries are skipped.
 template <class Step>
 void ForEachCondition(const std::vector<std::unique_ptr<CCondition>>& list, Step step)
 {
