@@ -182,8 +182,6 @@ private:
 /// A random doctrine name for the reward "Doctrine item random" among the
 /// loot doctrines of random quests of that level ("Basic" .. "Legacy"); empty when none.
 std::string PickRandomLootDoctrine(const std::string& levelName);
-/// The doctrine's "Alias"; the name itself when the doctrine is unknown or its alias empty.
-std::string GetDoctrineAlias(const std::string& doctrineName);
 
 }
 

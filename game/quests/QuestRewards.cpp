@@ -3,6 +3,7 @@
 #include "game/quests/Quest.h"
 
 #include "game/quests/QuestWorld.h"
+#include "game/rpg/DoctrineAlias.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/RPGBaseLevel.h"
 #include "game/rpg/RPGSkill.h"
@@ -167,13 +168,6 @@ std::string PickRandomLootDoctrine(const std::string& levelName)
     if (candidates.empty())
         return std::string();
     return candidates[static_cast<std::size_t>(RpgGame().GetRandom().Below(static_cast<int>(candidates.size())))];
-}
-
-std::string GetDoctrineAlias(const std::string& doctrineName)
-{
-    Core::CPropertiesCollection* doctrine = RpgGame().GetTemplates().GetGameSettings().FindDoctrine(doctrineName);
-    const std::string alias = doctrine != nullptr ? doctrine->GetPropertyValue("Alias") : std::string();
-    return alias.empty() ? doctrineName : alias;
 }
 
 }
