@@ -12,6 +12,7 @@
 #include "tests/support/BuildTree.h"
 
 #include "game/quests/JournalManager.h"
+#include "game/save/LoadSaveManager.h"
 
 #include <TorvaneApi/ColourValue.h>
 #include <TorvaneApi/GUIListboxes.h>
@@ -291,6 +292,29 @@ TEST_F(JournalManagerTest, LinesAreMarkedAndFoundByTheirID)
     journal.AddInfoEntry("Doctor", "He is honest.");
     EXPECT_EQ(1u, journal.GetEntries(CJournalManager::kInfoPage).size());
     EXPECT_EQ(nullptr, journal.FindInfoListItem(0));
+}
+
+/// The test's game with a save manager of its own.
+class CSavingGame : public RpgFakes::CHandedRpgGame
+{
+public:
+    using CHandedRpgGame::CHandedRpgGame;
+    Ashgrave::CLoadSaveManager* GetGameSaves() override { return &saves; }
+
+    Ashgrave::CLoadSaveManager saves;
+};
+
+TEST(JournalSavesTest, TheJournalJoinsTheGameSavesOnceAndLeavesThemWhenItGoes)
+{
+    RpgFakes::CFakeWorld world;
+    CSavingGame game(world);
+    {
+        CJournalManager journal;
+        ASSERT_TRUE(journal.InitJournal());
+        ASSERT_TRUE(journal.InitJournal()) << "every scene load registers again";
+        EXPECT_EQ(std::vector<Ashgrave::CSerializableInterface*>{&journal}, game.saves.GetObjects());
+    }
+    EXPECT_TRUE(game.saves.GetObjects().empty());
 }
 
 }
