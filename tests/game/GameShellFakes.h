@@ -214,6 +214,16 @@ inline void ResetGameManager()
     Ashgrave::GetGameConsole().SetInputWindow(nullptr);
     for (int category = 0; category < Ashgrave::CAchievements::kCategories; ++category)
         manager.GetAchievements().SetWindow(category, nullptr);
+    // The journal too, and what a test wrote into it goes with the test.
+    Ashgrave::CJournalManager& journal = manager.GetJournal();
+    for (int page = 0; page < Ashgrave::CJournalManager::kPageCount; ++page)
+        journal.SetListWindow(page, nullptr);
+    journal.ClearJournal();
+    journal.ClearInfo();
+    journal.ClearBooks();
+    journal.SetNoticesOn(false);
+    if (Ashgrave::CLoadSaveManager* saves = journal.GetOwner())
+        saves->UnregisterObject(&journal);
 }
 
 /// The flow states the scene start modes move to, added to the game's machine.

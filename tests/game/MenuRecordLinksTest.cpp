@@ -1,6 +1,7 @@
 // The menu build hands the game's records their windows: on the sample's
-// layouts the console gets its list and input line and the achievements
-// their thirteen page windows, and each record answers what it holds.
+// layouts the console gets its list and input line, the achievements
+// their thirteen page windows and the journal its three page lists, and
+// each record answers what it holds.
 
 #include "tests/game/MenuSectionFakes.h"
 #include "tests/support/BuildTree.h"
@@ -10,6 +11,7 @@
 #include "game/gui/menus/MenuBuild.h"
 #include "game/gui/menus/MenuRecordLinks.h"
 #include "game/gui/menus/MenuSections.h"
+#include "game/quests/JournalManager.h"
 #include "game/rpg/Achievements.h"
 
 #include <Core/Eventable.h>
@@ -43,6 +45,8 @@ protected:
         Ashgrave::GetGameConsole().SetInputWindow(nullptr);
         for (int category = 0; category < Ashgrave::CAchievements::kCategories; ++category)
             Achievements().SetWindow(category, nullptr);
+        for (int page = 0; page < Ashgrave::CJournalManager::kPageCount; ++page)
+            Ashgrave::GameJournal().SetListWindow(page, nullptr);
     }
 
     static Ashgrave::CAchievements& Achievements() { return Ashgrave::GetRPGGameManager().GetAchievements(); }
@@ -75,6 +79,24 @@ TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheConsoleAndTheAchievementsTheir
     // quests' abort button therefore stays as the layout has it.
     EXPECT_EQ(nullptr, build.held("quests", "QuestsAbort"));
     EXPECT_EQ(nullptr, build.held("console", "QuestsAbort"));
+}
+
+TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheJournalItsThreePageLists)
+{
+    Ashgrave::BuildMenuFrames(build);
+    Ashgrave::HandWindowsToRecords(build);
+    ASSERT_TRUE(logLines.empty()) << logLines.front();
+
+    const Ashgrave::CJournalManager& journal = Ashgrave::GameJournal();
+    const char* const lists[] = {"JournalList", "InfoList", "BookList"};
+    for (int page = 0; page < Ashgrave::CJournalManager::kPageCount; ++page)
+    {
+        SCOPED_TRACE(lists[page]);
+        ASSERT_NE(nullptr, journal.GetListWindow(page));
+        EXPECT_EQ(gui.WindowGet(lists[page]), journal.GetListWindow(page));
+        EXPECT_EQ(gui.WindowGet(lists[page]), build.held("journal", lists[page]));
+    }
+    EXPECT_EQ(nullptr, build.held("journal", "QuestsAbort"));
 }
 
 }

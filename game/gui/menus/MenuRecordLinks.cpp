@@ -2,6 +2,7 @@
 
 #include "game/console/GameConsole.h"
 #include "game/gui/menus/MenuBuild.h"
+#include "game/quests/JournalManager.h"
 #include "game/rpg/Achievements.h"
 #include "game/rpg/RpgGame.h"
 
@@ -65,10 +66,28 @@ IGUIWindow* HeldAchievementWindow(const std::string& name)
     return category < 0 ? nullptr : RpgGame().GetAchievements().windows[category];
 }
 
+/// The journal page whose list window has that name; -1 for another name.
+int JournalPage(const std::string& name)
+{
+    static const char* const kLists[CJournalManager::kPageCount] = {"JournalList", "InfoList", "BookList"};
+    for (int page = 0; page < CJournalManager::kPageCount; ++page)
+        if (name == kLists[page])
+            return page;
+    return -1;
+}
+
+void KeepJournalWindow(const std::string& name, IGUIWindow* window)
+{
+    GameJournal().SetListWindow(JournalPage(name), dynamic_cast<TorvaneApi::IGUIListbox*>(window));
+}
+
+IGUIWindow* HeldJournalWindow(const std::string& name) { return GameJournal().GetListWindow(JournalPage(name)); }
+
 /// The records that take windows, one row each.
 const SRecordLink kRecordLinks[] = {
     {"console", KeepConsoleWindow, HeldConsoleWindow},
     {"achievements", KeepAchievementWindow, HeldAchievementWindow},
+    {"journal", KeepJournalWindow, HeldJournalWindow},
 };
 
 const SRecordLink* FindLink(const std::string& record)

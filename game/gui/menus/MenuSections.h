@@ -19,10 +19,14 @@ void BuildMainAndInGameMenus(CMenuBuild& build);
 void WireMenuControls(CMenuBuild& build);
 /// Controls of the inventory screen, its trade window and their popups.
 void WireInventoryTradeControls(CMenuBuild& build);
+/// The quest-reward window's confirm button.
+void WireQuestRewardButton(CMenuBuild& build);
 /// The options window's volume sliders.
 void WireVolumeSliders(CMenuBuild& build);
 /// The key-configuration pages' buttons.
 void WireKeyConfigPages(CMenuBuild& build);
+/// The subway map's station, cancel and quest-log buttons.
+void WireSubwayButtons(CMenuBuild& build);
 /// Story text windows.
 void BuildStoryTexts(CMenuBuild& build);
 /// Profile windows.

@@ -23,8 +23,8 @@
 //   the pause toggle and the HUD's buttons.
 //
 // The windows whose behaviour goes beyond the row derive this class. The
-// quests', journal's and dialog's own contents are not in the game yet:
-// those windows only open, close and pause.
+// quests' and dialog's own contents are not in the game yet: those windows
+// only open, close and pause.
 
 #include "game/states/GameScreen.h"
 #include "game/states/screens/ScreenWindows.h"
