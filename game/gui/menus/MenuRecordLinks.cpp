@@ -1,5 +1,6 @@
 #include "game/gui/menus/MenuRecordLinks.h"
 
+#include "game/character/CharacterGUI.h"
 #include "game/console/GameConsole.h"
 #include "game/gui/menus/MenuBuild.h"
 #include "game/rpg/Achievements.h"
@@ -65,10 +66,15 @@ IGUIWindow* HeldAchievementWindow(const std::string& name)
     return category < 0 ? nullptr : RpgGame().GetAchievements().windows[category];
 }
 
+void KeepCharacterWindow(const std::string& name, IGUIWindow* window) { CharacterGUI().TakeWindow(name, window); }
+
+IGUIWindow* HeldCharacterWindow(const std::string& name) { return CharacterGUI().HeldWindow(name); }
+
 /// The records that take windows, one row each.
 const SRecordLink kRecordLinks[] = {
     {"console", KeepConsoleWindow, HeldConsoleWindow},
     {"achievements", KeepAchievementWindow, HeldAchievementWindow},
+    {"character", KeepCharacterWindow, HeldCharacterWindow},
 };
 
 const SRecordLink* FindLink(const std::string& record)
