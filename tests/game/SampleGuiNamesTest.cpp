@@ -2,9 +2,9 @@
 // character sheet's and doctrine pages' menu sections name are in the
 // sample's GUI data: every "Image" they give a window (the map's location
 // pictures in all three of their states) is an image of an image set the
-// "Dedaro" scheme loads, and every look they give is one of Dedaro.looknfeel. CEGUI draws nothing for a
-// name it lacks and refuses a missing look, so a name the data lacks leaves
-// the screen blank or unbuilt.
+// "Dedaro" scheme loads, and every look they give is one of
+// Dedaro.looknfeel. CEGUI draws nothing for a name it lacks and refuses a
+// missing look, so a name the data lacks leaves the screen blank or unbuilt.
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/MenuSectionFakes.h"

@@ -36,7 +36,6 @@ constexpr int kUpgradeDoctrineButton = 1142;
 constexpr int kDoctrinesButton = 1213;
 constexpr int kPlayerPortraitButton = 3000;
 
-const char* const kMainFrame = "CharacterWindow";
 const char* const kDoctrinePane = "CharacterWindowInfoDoctrine";
 
 /// A button of the sheet and the record's operation with its argument.
@@ -78,7 +77,7 @@ const SSheetButton kSheetButtons[] = {
 };
 
 /// The doctrine filter's bit of a filter box; 0 for another widget.
-int FilterBit(int widgetId)
+int SheetFilterBit(int widgetId)
 {
     switch (widgetId)
     {
@@ -94,7 +93,7 @@ int FilterBit(int widgetId)
 }
 
 /// The character window drawn anew, when a member results from a selection step.
-void RefreshWhenSelected(bool selected)
+void RefreshSheetWhenSelected(bool selected)
 {
     if (selected)
         CharacterScreenGame().SheetDo(ESheetOp::Refresh, 0);
@@ -164,7 +163,7 @@ void CCharacterInfoScreen::OnKeyEvent(const SKeyEvent& event)
         if (time - nextMemberStamp <= kNextMemberLimit)
             return;
         nextMemberStamp = time;
-        RefreshWhenSelected(CharacterScreenGame().SelectNextMember());
+        RefreshSheetWhenSelected(CharacterScreenGame().SelectNextMember());
     }
 }
 
@@ -173,7 +172,7 @@ bool CCharacterInfoScreen::OnOwnGUIEvent(int id, int widgetId)
     using namespace CharacterInfoScreenParts;
     if (id == ScreenCodes::kToggle)
     {
-        if (const int bit = FilterBit(widgetId); bit != 0)
+        if (const int bit = SheetFilterBit(widgetId); bit != 0)
             CharacterScreenGame().SheetDo(ESheetOp::ToggleFilter, bit);
         return true;
     }
@@ -204,10 +203,10 @@ bool CCharacterInfoScreen::OnSheetClick(int widgetId)
     switch (widgetId)
     {
     case kNextMemberButton:
-        RefreshWhenSelected(game.SelectNextMember());
+        RefreshSheetWhenSelected(game.SelectNextMember());
         return true;
     case kPreviousMemberButton:
-        RefreshWhenSelected(game.SelectPreviousMember());
+        RefreshSheetWhenSelected(game.SelectPreviousMember());
         return true;
     case ScreenCodes::kYes:
         if (game.HasSelectedMember())

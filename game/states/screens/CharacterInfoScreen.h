@@ -27,6 +27,7 @@ public:
     /// The sheet's row of the window states' pattern.
     static const SWindowScreen kRow;
 
+    /// The screen of the sheet's row.
     CCharacterInfoScreen() : CWindowScreen(kRow) {}
 
     /// Shows the sheet drawn for the selected member and stops the portrait border's pulse.

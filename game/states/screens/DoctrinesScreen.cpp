@@ -46,7 +46,7 @@ const SPanel kPanels[] = {
 constexpr int kPanelCount = 4;
 
 /// The panel number (1 .. 4) a button selects; 0 for another widget.
-int PanelOf(int widgetId)
+int DoctrinePanelOf(int widgetId)
 {
     for (int number = 1; number <= kPanelCount; ++number)
         if (kPanels[number - 1].button == widgetId)
@@ -55,7 +55,7 @@ int PanelOf(int widgetId)
 }
 
 /// The doctrines window drawn anew, when a member results from a selection step.
-void RedrawWhenSelected(bool selected)
+void RedrawDoctrinesWhenSelected(bool selected)
 {
     if (selected)
         CharacterScreenGame().SheetDo(ESheetOp::ShowDoctrineBonusPoints, 0);
@@ -112,7 +112,7 @@ bool CDoctrinesScreen::OnOwnGUIEvent(int id, int widgetId)
     if (id != ScreenCodes::kClick)
         return true;
     ICharacterScreenGame& game = CharacterScreenGame();
-    if (const int panel = PanelOf(widgetId); panel != 0)
+    if (const int panel = DoctrinePanelOf(widgetId); panel != 0)
     {
         SelectPanel(panel);
         return true;
@@ -120,10 +120,10 @@ bool CDoctrinesScreen::OnOwnGUIEvent(int id, int widgetId)
     switch (widgetId)
     {
     case kNextMemberButton:
-        RedrawWhenSelected(game.SelectNextMember());
+        RedrawDoctrinesWhenSelected(game.SelectNextMember());
         return true;
     case kPreviousMemberButton:
-        RedrawWhenSelected(game.SelectPreviousMember());
+        RedrawDoctrinesWhenSelected(game.SelectPreviousMember());
         return true;
     case kDoctrinePaneButton:
         game.SheetDo(ESheetOp::ToggleInfoPanel, kDoctrinePaneButton);

@@ -33,6 +33,7 @@ public:
     /// The doctrines window's row of the window states' pattern.
     static const SWindowScreen kRow;
 
+    /// The screen of the doctrines window's row; no panel is current before the first event.
     CDoctrinesScreen() : CWindowScreen(kRow) {}
 
     /// The scene, both maps, then the doctrine lists' pulses.
