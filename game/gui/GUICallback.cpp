@@ -108,8 +108,9 @@ const SSelectionImage kSelectionImages[] = {
 
 /// The builder's sections that the game has, in the order they run.
 void (*const kSections[])(CMenuBuild&) = {
-    BuildMenuFrames, HandWindowsToRecords, BuildMainAndInGameMenus, WireMenuControls, WireInventoryTradeControls,
-    WireQuestRewardButton, WireVolumeSliders, WireKeyConfigPages, WireSubwayButtons, BuildStoryTexts,
+    BuildMenuFrames, HandWindowsToRecords, BuildCharacterSheetWindows, BuildMainAndInGameMenus, WireMenuControls,
+    WireInventoryTradeControls, WireQuestRewardButton, WireVolumeSliders, WireKeyConfigPages, WireSubwayButtons,
+    WireDoctrinePages, BuildStoryTexts, BuildDoctrineImageGrid, BuildCharacterSheetImages, PlaceDoctrineOptionIcons,
     BuildProfileDialogs, BuildPlayMenu, BuildMenuDecorations, AttachLogConsole, FinishMenuBuild};
 
 /// The image set of that name, or null when the GUI has none.

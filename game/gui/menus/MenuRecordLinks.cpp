@@ -1,5 +1,6 @@
 #include "game/gui/menus/MenuRecordLinks.h"
 
+#include "game/character/CharacterGUI.h"
 #include "game/console/GameConsole.h"
 #include "game/gui/menus/MenuBuild.h"
 #include "game/quests/JournalManager.h"
@@ -83,11 +84,17 @@ void KeepJournalWindow(const std::string& name, IGUIWindow* window)
 
 IGUIWindow* HeldJournalWindow(const std::string& name) { return GameJournal().GetListWindow(JournalPage(name)); }
 
+void KeepCharacterWindow(const std::string& name, IGUIWindow* window) { CharacterGUI().TakeWindow(name, window); }
+
+IGUIWindow* HeldCharacterWindow(const std::string& name) { return CharacterGUI().HeldWindow(name); }
+
 /// The records that take windows, one row each.
 const SRecordLink kRecordLinks[] = {
     {"console", KeepConsoleWindow, HeldConsoleWindow},
     {"achievements", KeepAchievementWindow, HeldAchievementWindow},
     {"journal", KeepJournalWindow, HeldJournalWindow},
+
+    {"character", KeepCharacterWindow, HeldCharacterWindow},
 };
 
 const SRecordLink* FindLink(const std::string& record)

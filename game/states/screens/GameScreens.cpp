@@ -2,10 +2,12 @@
 
 #include "game/states/GameStates.h"
 #include "game/states/screens/AchievementsScreen.h"
+#include "game/states/screens/CharacterInfoScreen.h"
 #include "game/states/screens/ConsoleScreen.h"
 #include "game/states/screens/CreditsScreen.h"
 #include "game/states/screens/CutSceneScreen.h"
 #include "game/states/screens/DialogScreen.h"
+#include "game/states/screens/DoctrinesScreen.h"
 #include "game/states/screens/FadeScreen.h"
 #include "game/states/screens/GameRuntimeScreen.h"
 #include "game/states/screens/InGameMenuScreen.h"
@@ -55,6 +57,8 @@ void PlugGameScreens(CGameStates& states)
     states.SetScreen("Inventory", std::make_unique<CInventoryScreen>());
     states.SetScreen("Console", std::make_unique<CConsoleScreen>());
     states.SetScreen("SubwayEntrance", std::make_unique<CSubwayEntranceScreen>());
+    states.SetScreen("CharacterInfo", std::make_unique<CCharacterInfoScreen>());
+    states.SetScreen("Doctrines", std::make_unique<CDoctrinesScreen>());
 }
 
 }

@@ -172,12 +172,14 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
-        ASSERT_NO_FATAL_FAILURE(FindPointerOffset());
 
         // The pistol out of its slot into the list, and back.
         inventoryShown = ToggleInventory(true, opened) && opened.Shows(kFirstWeaponSlot) && opened.Shows(kListSlot);
         if (!inventoryShown)
             return;
+        // The running game steers the camera with the mouse; the
+        // inventory's cursor follows the pointer.
+        ASSERT_NO_FATAL_FAILURE(FindPointerOffset());
         Snap("inventory");
         ASSERT_NO_FATAL_FAILURE(Drag(*opened.Named(kFirstWeaponSlot), *opened.Named(kListSlot)));
         closedUnarmed = ToggleInventory(false, unarmed) &&
