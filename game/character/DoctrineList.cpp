@@ -145,6 +145,17 @@ void CCharacterGUI::CloseInfoPane(int code)
     HideNamed(gui, pane);
 }
 
+void CCharacterGUI::ShowSkillBonusWindow()
+{
+    RefreshSkillBonuses();
+    TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
+    if (gui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    if (TorvaneApi::IGUIWindow* window = FindCharacterWindow(gui, "ChSkillBonusWnd"))
+        window->Show();
+}
+
 void CCharacterGUI::HideSkillBonusWindow()
 {
     TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();

@@ -153,6 +153,10 @@ void MakeGroupOverlays(IGUIInterface& gui, Records& records, std::array<std::vec
                 {
                     overlay->SetPropertyValue("FrameEnabled", "False");
                     overlay->SetPropertyValue("BackgroundEnabled", "false");
+                    // The pictures lie over their slot's button: the GUI's
+                    // images take the mouse unless told not to, and the
+                    // clicks and drags are the button's.
+                    overlay->SetPropertyValue("Mouse_pass_trough", "True");
                     overlay->SetSerializable(false);
                     overlay->Show();
                 }

@@ -86,6 +86,10 @@ TEST_F(InventorySlotWindowsTest, RecordsBindToTheirButtonsAndShareOverlaysMadeOn
     EXPECT_EQ(30.0f, enhancement.y);
     EXPECT_EQ(25.0f, enhancement.width);
     EXPECT_TRUE(Of(first.items[0].selectionWindow).visible);
+    // The pictures leave the clicks and drags to the button under them.
+    for (TorvaneApi::IGUIWindow* overlay : {first.items[0].imageWindow, first.items[0].rankWindow,
+                                            first.items[0].enhancementWindow, first.items[0].selectionWindow})
+        EXPECT_EQ("True", Of(overlay).properties.at("Mouse_pass_trough"));
 
     // The drag overlays: hidden, half transparent, above everything.
     const CWindowRecord& drag = Of(first.dragItem.imageWindow);

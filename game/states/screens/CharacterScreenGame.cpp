@@ -82,10 +82,38 @@ public:
         case ESheetOp::UpdateDoctrinePulses:
             sheet.UpdateDoctrinePulses(argument);
             break;
-        default:
-            WriteGameLogOnce(std::string("Not in the game yet, so the character window's step does nothing: ") +
-                                 SheetOpName(op),
-                             Core::LMT_INFO);
+        case ESheetOp::ShowAttributeInfo:
+            sheet.ShowAttributeInfo(argument);
+            break;
+        case ESheetOp::ShowSkillInfo:
+            sheet.ShowSkillInfo(argument);
+            break;
+        case ESheetOp::ChooseDoctrine:
+            sheet.ChooseDoctrine(argument);
+            break;
+        case ESheetOp::ShowBonuses:
+            sheet.ShowBonusesPage(argument != 0);
+            break;
+        case ESheetOp::ToggleInfoPanel:
+            sheet.CloseInfoPane(argument);
+            break;
+        case ESheetOp::ShowSkillBonusWindow:
+            sheet.ShowSkillBonusWindow();
+            break;
+        case ESheetOp::AskLearnSkillBonus:
+            sheet.OnSkillBonusClicked(argument);
+            break;
+        case ESheetOp::ConfirmDoctrineUpgrade:
+            sheet.ConfirmDoctrineUpgrade();
+            break;
+        case ESheetOp::SelectListEntry:
+            sheet.OnDoctrineListSelection();
+            break;
+        case ESheetOp::ShowDoctrineBonusPoints:
+            sheet.RefreshDoctrineEntries();
+            break;
+        case ESheetOp::OnDoctrineEntryClicked:
+            sheet.OnDoctrineEntryClicked(argument);
             break;
         }
     }

@@ -254,6 +254,11 @@ void CInventoryScreen::Enter(Core::CLogicState*)
         if (TorvaneApi::IGUIWindow* confirm = windows.Find(ScreenCodes::kConfirmWindow))
             if (sheet != nullptr)
                 sheet->AddChildWindow(confirm);
+        // The trade panel comes with a layout of its own: it shows on this
+        // sheet (hidden without a trade partner).
+        if (TorvaneApi::IGUIWindow* trade = windows.Find(kTradePanel))
+            if (sheet != nullptr)
+                sheet->AddChildWindow(trade);
         ActivateWindow(kItemPanel, false);
         ActivateWindow(kTradePanel, false);
     });
