@@ -37,7 +37,9 @@ const char* const kFontFiles[] = {
     "Logbook-16Black.font", "Logbook-20.font", "Logbook-20Bold.font", "StoryTitle-28.font", "StoryText-22.font",
     "StoryText-20.font", "Marquee.font", "MarqueeSmall.font", "Bookish-16.font", "Postface-13.font",
     "Postface-13Bold.font", "Postface-13Black.font", "Postface-16.font", "Postface-16Bold.font",
-    "Postface-16Black.font", "Postface-20.font", "Postface-20Bold.font", "CharacterWindow-16Bold.font"};
+    "Postface-16Black.font", "Postface-20.font", "Postface-20Bold.font", "CharacterWindow-16Bold.font",
+    // The fonts the game's rich texts name in their markup.
+    "Journal-16.font", "Journal-16Bold.font", "Journal-20Bold.font"};
 
 /// A layout file of the game and the root window it brings.
 struct SGameLayout

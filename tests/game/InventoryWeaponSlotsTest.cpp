@@ -199,6 +199,18 @@ TEST_F(InventoryWeaponSlotsTest, AGiftReachesOnlyAMemberWithRoomAndTheGiverKeeps
     EXPECT_TRUE(hero->Inventory.weaponSlots[0].IsEmpty());
     EXPECT_EQ("Fists", InHand(*hero));
     EXPECT_EQ("Pistol", bob->Inventory.items[13].templateName);
+
+    // A weapon given to a member who arms it at once: the member's own
+    // carrier is made while the gift's still exists, and both go after.
+    Give(*hero, "Rifle", 1, true);
+    ASSERT_TRUE(hero->ActivateWeaponSlot(1));
+    bob->Inventory.autoEquip = true;
+    hero->TransferFromEquipment = true;
+    hero->TransferSelectedItem(1);
+    EXPECT_EQ("Rifle", bob->Inventory.weaponSlots[0].templateName);
+    EXPECT_EQ("Rifle", InHand(*bob));
+    ExpectNoCarrierLeft();
+    EXPECT_TRUE(ActorsNamed("Inventory_Item").empty());
 }
 
 TEST_F(InventoryWeaponSlotsTest, AutoEquipArmsATeammateAtOnceButThePlayersUnitOnlyForTheFirstSlot)

@@ -78,9 +78,39 @@ TEST(ImageTexts, MarkupImageTagsAreTranslatedAndTheRestOfTheTextStays)
     }
 }
 
+TEST(ImageTexts, MarkupFontTagsTheGuiLacksGoAndTheRestOfTheTextStays)
+{
+    const auto known = [](const std::string& name) { return name == "Have"; };
+    struct Case
+    {
+        const char* text;
+        const char* kept;
+    } const cases[] = {
+        {"[font='Have']a[font='Lack']b", "[font='Have']ab"},
+        {"[font='Lack'][colour='FF000000']x[image='A/B']", "[colour='FF000000']x[image='A/B']"},
+        {"[font='Lack'", "[font='Lack'"},   // an unclosed tag stays as it is
+        {"no tags", "no tags"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Prismane::GuiText::MarkupWithoutUnknownFonts(c.text, known), c.kept) << '"' << c.text << '"';
+}
+
 class ImageTextsWindowTest : public TestSupport::CGuiSheetTest
 {
 };
+
+// CEGUI looks a markup font up only when it draws: a tooltip naming a font
+// it lacks would stop the rendering the first time it shows.
+TEST_F(ImageTextsWindowTest, AMarkupFontTheGuiLacksIsDroppedAndTheWindowStillDraws)
+{
+    IGUIWindow* label = Add<IGUIWindow>("TaharezLook/StaticText", "Label");
+    label->SetText("[font='NoSuchFont']Hello");
+    EXPECT_EQ(Cegui(label).getText(), "Hello");
+    label->SetTooltipText("[font='NoSuchFont']Tip");
+    EXPECT_EQ(Cegui(label).getTooltipText(), "Tip");
+    RenderFrame();
+}
 
 TEST_F(ImageTextsWindowTest, WindowsHandCeguiItsImageNames)
 {

@@ -12,9 +12,19 @@
 #include <TorvaneApi/Logic.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace Ashgrave
 {
+
+namespace
+{
+
+/// How many names a pickup item tries before its making is given up: far
+/// more carriers than ever live at once.
+constexpr int kMaxNameAttempts = 64;
+
+}
 
 std::string ItemPropertyText(Core::CPropertiesCollection& record, const char* key)
 {
@@ -54,15 +64,27 @@ int ItemBatchSize(Core::CPropertiesCollection& record, const std::string& maker)
 CItem* MakeItemActor(TorvaneApi::ILogicInterface& logic, const std::string& name)
 {
     TorvaneApi::IActor* made = nullptr;
-    try
+    // Carriers live for one hand-over, but one may be made while another of
+    // the same name still exists (a weapon given to a member who arms it at
+    // once): a taken name gets a number.
+    std::string free = name;
+    for (int attempt = 1; made == nullptr; ++attempt)
     {
-        made = logic.ActorCreate(name, "PickupItem", nullptr);
-    }
-    catch (const Core::CCoreException& failure)
-    {
-        WriteGameLogOnce("The pickup item \"" + name + "\" is not made: " + failure.GetDescription(),
-                         Core::LMT_WARNING);
-        return nullptr;
+        try
+        {
+            made = logic.ActorCreate(free, "PickupItem", nullptr);
+        }
+        catch (const Core::CCoreException& failure)
+        {
+            if (failure.GetErrorCode() == Core::CCoreException::E_ALREADY_EXISTS && attempt < kMaxNameAttempts)
+            {
+                free = name + "_" + std::to_string(attempt);
+                continue;
+            }
+            WriteGameLogOnce("The pickup item \"" + name + "\" is not made: " + failure.GetDescription(),
+                             Core::LMT_WARNING);
+            return nullptr;
+        }
     }
     auto* item = dynamic_cast<CItem*>(made);
     if (item == nullptr && made != nullptr)

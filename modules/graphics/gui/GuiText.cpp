@@ -5,10 +5,13 @@
 #include <Core/ValueGuard.h>
 
 #include <CEGUI/Exceptions.h>
+#include <CEGUI/FontManager.h>
+#include <CEGUI/Logger.h>
 
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 namespace Prismane
@@ -288,9 +291,48 @@ CEGUI::String ImageToCegui(const std::string& text)
     return CeguiImageName(old);
 }
 
+std::string MarkupWithoutUnknownFonts(const std::string& text,
+                                      const std::function<bool(const std::string&)>& known)
+{
+    constexpr std::string_view kFontTag = "[font='";
+    size_t tag = text.find(kFontTag.data(), 0, kFontTag.size());
+    if (tag == std::string::npos)
+        return text;
+    std::string result;
+    result.reserve(text.size());
+    size_t from = 0;
+    for (; tag != std::string::npos; tag = text.find(kFontTag.data(), from, kFontTag.size()))
+    {
+        const size_t value = tag + kFontTag.size();
+        const size_t end = text.find("']", value);
+        if (end == std::string::npos)
+            break;
+        const std::string name = text.substr(value, end - value);
+        result.append(text, from, tag - from);
+        if (known(name))
+            result.append(text, tag, end + 2 - tag);
+        from = end + 2;
+    }
+    result.append(text, from, std::string::npos);
+    return result;
+}
+
 CEGUI::String MarkupToCegui(const std::string& text)
 {
-    return FindImageTag(text, 0) == std::string::npos ? ToCegui(text) : ToCegui(MarkupImages(text));
+    // CEGUI looks a markup font up only when it draws the text, and a name
+    // it lacks then stops the rendering: such a tag goes here, with a log
+    // line, and the text shows in the window's own font.
+    std::string checked = MarkupWithoutUnknownFonts(text, [](const std::string& name) {
+        CEGUI::FontManager* fonts = CEGUI::FontManager::getSingletonPtr();
+        if (fonts == nullptr || fonts->isDefined(ToCegui(name)))
+            return true;
+        if (CEGUI::Logger* logger = CEGUI::Logger::getSingletonPtr())
+            logger->logEvent(ToCegui("The text's markup names the font '" + name +
+                                     "', which the GUI does not have: the text shows in the window's font"),
+                             CEGUI::Warnings);
+        return false;
+    });
+    return FindImageTag(checked, 0) == std::string::npos ? ToCegui(checked) : ToCegui(MarkupImages(checked));
 }
 
 // CEGUI lays windows out with whatever it is given: one NaN in an area

@@ -14,6 +14,7 @@
 
 #include <CEGUI/String.h>
 
+#include <functional>
 #include <string>
 
 namespace CEGUI
@@ -54,7 +55,12 @@ std::string ImageReference(const std::string& text);
 std::string MarkupImages(const std::string& text);
 /// ToCegui(ImageReference(text)), with no copy of a text that is not of the old form.
 CEGUI::String ImageToCegui(const std::string& text);
-/// ToCegui(MarkupImages(text)), with no copy of a text that has no image tag.
+/// The text without the "[font='NAME']" tags whose NAME `known` refuses;
+/// the rest of the text (other tags too) unchanged.
+std::string MarkupWithoutUnknownFonts(const std::string& text,
+                                      const std::function<bool(const std::string&)>& known);
+/// ToCegui(MarkupImages(text)) of the text without the font tags that name
+/// a font the GUI lacks (each dropped with a warning in the GUI's log).
 CEGUI::String MarkupToCegui(const std::string& text);
 
 /// The number at the start of `text`, as atof reads it (0 when there is none);
