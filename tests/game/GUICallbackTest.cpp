@@ -147,7 +147,7 @@ TEST_F(GUICallbackTest, FontsAreCreatedInOrderThenTheCursorIsSet)
         "StoryText-22.font", "StoryText-20.font", "Marquee.font", "MarqueeSmall.font", "Bookish-16.font",
         "Postface-13.font", "Postface-13Bold.font", "Postface-13Black.font", "Postface-16.font",
         "Postface-16Bold.font", "Postface-16Black.font", "Postface-20.font", "Postface-20Bold.font",
-        "CharacterWindow-16Bold.font"};
+        "CharacterWindow-16Bold.font", "Journal-16.font", "Journal-16Bold.font", "Journal-20Bold.font"};
     EXPECT_EQ(expected, gui.fonts);
     EXPECT_EQ("Dedaro_PlayerHUD/MouseArror", gui.cursorImage);
 }
