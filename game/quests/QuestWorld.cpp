@@ -200,13 +200,14 @@ public:
     }
     void AskGoonsAreEnemies() override
     {
-        CActorScene* scene = Scene();
         CTeammateUnit* player = PlayerTeammate();
-        TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
-        if (scene == nullptr || player == nullptr || gui == nullptr)
+        if (player == nullptr)
             return;
         // The player's unit carries the answer out: confirmed, the goons turn hostile.
         player->Inventory.pending.code = kPendingGoonsHostile;
+        TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
+        if (gui == nullptr)
+            return;
         {
             TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
             TorvaneApi::IGUIWindow* confirm = FindWindow(*gui, "ConfirmAction");
