@@ -275,7 +275,10 @@ const float kEventZoom = 500.0f;
 /// How fast the bird's-eye camera turns by itself.
 const float kEventAutoTurnSpeed = 25.0f;
 
-void ZoomCamera(CQuest&, const SEventText& e) { QuestWorld().ZoomCamera(Lower(e.p1) == "in" ? kEventZoom : -kEventZoom); }
+void ZoomCamera(CQuest&, const SEventText& e)
+{
+    QuestWorld().ZoomCamera(Lower(e.p1) == "in" ? kEventZoom : -kEventZoom);
+}
 
 void CameraRotation(CQuest&, const SEventText& e)
 {
@@ -546,9 +549,9 @@ struct SMinimapCategory
 };
 
 const SMinimapCategory kMinimapCategories[] = {
-    {"Dedaros", 0},  {"Teammates", 1},       {"NPCs", 2},  {"Player", 3},        {"Quest destinations", 4},
-    {"Items", 7},    {"Safe heaven", 8},     {"Buildings", 9}, {"Shops", 11},    {"Defend areas", 12},
-    {"Dedaro spawners", 13}, {"Target", 21},
+    {"Dedaros", 0},       {"Teammates", 1},    {"NPCs", 2},         {"Player", 3},
+    {"Quest destinations", 4}, {"Items", 7},   {"Safe heaven", 8},  {"Buildings", 9},
+    {"Shops", 11},        {"Defend areas", 12}, {"Dedaro spawners", 13}, {"Target", 21},
 };
 
 /// A speaker of the discussions and the avatar the HUD shows beside the line.
