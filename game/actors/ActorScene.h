@@ -75,6 +75,7 @@ namespace Ashgrave
 class CAICoverArea;
 class CBaseUnit;
 class CEffect;
+class CEnforcedArea;
 class CLoadSaveManager;
 class IScenePlayer;
 
@@ -429,6 +430,14 @@ public:
     CBaseUnit* FindTeammateUnit(const std::string& name);
     /// The first pickable unit of that actor name, or null.
     Axilane::CActor* FindPickableUnit(const std::string& name);
+    /// The first unit in list order that is a "TeammateUnit" whose template
+    /// has that "Name" or an "NPCUnit" of that NPC name, or null.
+    CBaseUnit* FindUnitByName(const std::string& name);
+    /// How many enforced areas the scene lists.
+    std::size_t CountEnforcedAreas() const { return EnforcedAreas.Count(); }
+    /// The enforced area at that place of the scene's list (below
+    /// CountEnforcedAreas), or null past its end.
+    CEnforcedArea* GetEnforcedArea(std::uint16_t index) const;
     /// The units the enemy spawners hold now, summed.
     int CountSpawnedDedaros();
     /// Every enemy spawner bound to the actor re-reads its "Active".

@@ -27,6 +27,7 @@
 #include "game/settings/SettingsManager.h"
 #include "game/spawners/SpawnMonsters.h"
 #include "game/units/BaseUnit.h"
+#include "game/world/PickableMapObjects.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -243,6 +244,35 @@ Axilane::CActor* CActorScene::FindPickableUnit(const std::string& name)
         return found != nullptr;
     });
     return found;
+}
+
+CBaseUnit* CActorScene::FindUnitByName(const std::string& name)
+{
+    CBaseUnit* found = nullptr;
+    Units.ForEachUntil([&](CBaseUnit* unit) {
+        const std::string& type = unit->GetTypeName();
+        if (type == kTeammateType)
+        {
+            auto* teammate = dynamic_cast<ISceneTeammate*>(unit);
+            if (teammate != nullptr && teammate->GetUnitTemplate() != nullptr &&
+                TemplateName(teammate->GetUnitTemplate()) == name)
+                found = unit;
+        }
+        else if (type == kNPCType)
+        {
+            auto* npc = dynamic_cast<ISceneNPC*>(unit);
+            if (npc != nullptr && npc->GetNPCName() == name)
+                found = unit;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+CEnforcedArea* CActorScene::GetEnforcedArea(std::uint16_t index) const
+{
+    const std::vector<Axilane::CActor*> areas = EnforcedAreas.Snapshot();
+    return index < areas.size() ? dynamic_cast<CEnforcedArea*>(areas[index]) : nullptr;
 }
 
 int CActorScene::CountSpawnedDedaros()

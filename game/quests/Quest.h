@@ -124,6 +124,17 @@ public:
     /// Has a teammate of the template join the player at the level, then raises game event 6.
     void GiveTeammateReward(const std::string& templateName, int level);
 
+    // --- the event texts (QuestEvents.cpp) --------------------------------------------
+
+    /// Carries out one event text: "<kind>@<p1>@<p2>" (or with commas when
+    /// the text holds no "@"); a text without separator or of an unknown
+    /// kind does nothing.
+    void RunEvent(std::string eventText);
+    /// Shows one discussion line ("<key>,<speaker>,<seconds>@<spoken text>")
+    /// as a HUD subtitle and gives its journal form; empty (nothing shown)
+    /// for a line of another shape.
+    std::string BuildSubtitleText(const std::string& line);
+
     // --- the record --------------------------------------------------------------------
 
     std::vector<std::unique_ptr<CCondition>> Activators;        ///< start the quest ("Activators")

@@ -18,6 +18,7 @@
 #include "game/rpg/data/RPGTemplateManager.h"
 #include "game/save/LoadSaveManager.h"
 #include "game/units/BaseUnit.h"
+#include "game/world/PickableMapObjects.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -161,6 +162,7 @@ public:
     using CActorScene::DialogPartner;
     using CActorScene::EffectPool;
     using CActorScene::EnemySpawners;
+    using CActorScene::EnforcedAreas;
     using CActorScene::GameMode;
     using CActorScene::MainCamera;
     using CActorScene::Pickables;
@@ -290,6 +292,40 @@ TEST_F(ActorSceneServicesTest, FindersReturnTheFirstMatchOfTheirKindOrNull)
     EXPECT_EQ(nullptr, scene.FindTeammateUnit(""));   // a teammate without a template has no name
     EXPECT_EQ(&barrel, scene.FindPickableUnit("Barrel"));
     EXPECT_EQ(nullptr, scene.FindPickableUnit("Mate1"));
+}
+
+TEST_F(ActorSceneServicesTest, AUnitByNameIsTheFirstTeammateOrNPCOfThatNameInListOrder)
+{
+    CTemplateRecord medic("Medic");
+    Listed<CNPC>("Fake", "Medic", nullptr, "GoonUnit");   // neither a teammate nor an NPC
+    CNPC* npcMedic = Listed<CNPC>("Npc1", "Medic");
+    Listed<CTeammate>("Mate1", &medic);
+    CTeammate* teammate = Listed<CTeammate>("Mate2", &medic);
+    Listed<CNPC>("Npc2", "Olga");
+
+    EXPECT_EQ(npcMedic, scene.FindUnitByName("Medic"));
+    EXPECT_EQ("Npc2", scene.FindUnitByName("Olga")->GetName());
+    EXPECT_EQ(nullptr, scene.FindUnitByName("medic"));
+    scene.RemoveUnit(npcMedic);
+    EXPECT_EQ("Mate1", scene.FindUnitByName("Medic")->GetName());
+    EXPECT_NE(teammate, scene.FindUnitByName("Medic"));
+}
+
+TEST_F(ActorSceneServicesTest, EnforcedAreasAreReachedByTheirPlaceInTheList)
+{
+    Ashgrave::CEnforcedArea gate("Gate", nullptr, "EnforcedArea", nullptr);
+    Axilane::CActor other("Wall", nullptr, "Actor", nullptr);
+    Ashgrave::CEnforcedArea fence("Fence", nullptr, "EnforcedArea", nullptr);
+    scene.EnforcedAreas.Append(&gate);
+    scene.EnforcedAreas.Append(&other);
+    scene.EnforcedAreas.Append(&fence);
+
+    EXPECT_EQ(3u, scene.CountEnforcedAreas());
+    EXPECT_EQ(&gate, scene.GetEnforcedArea(0));
+    EXPECT_EQ(nullptr, scene.GetEnforcedArea(1));   // listed, but not an enforced area
+    EXPECT_EQ(&fence, scene.GetEnforcedArea(2));
+    EXPECT_EQ(nullptr, scene.GetEnforcedArea(3));
+    EXPECT_EQ(nullptr, scene.GetEnforcedArea(UINT16_MAX));
 }
 
 TEST_F(ActorSceneServicesTest, SpawnersAreCountedAndRefreshedByTheActorTheyFollow)

@@ -16,6 +16,8 @@
 #include "game/quests/QuestWorld.h"
 #include "game/rpg/data/RPGQuestsTemplate.h"
 
+#include <Core/PropertyText.h>
+
 #include <map>
 #include <set>
 #include <string>
@@ -130,6 +132,121 @@ public:
         calls.push_back(actor != nullptr ? "unmark" : "unmark null");
     }
 
+    // --- what the quests' event texts reach: each change noted as a call ---------------
+
+    std::string ReadProjectText(const std::string& relativePath) override
+    {
+        reads.push_back(relativePath);
+        auto found = files.find(relativePath);
+        return found != files.end() ? found->second : std::string();
+    }
+    void AddJournalEntry(const std::string& title, const std::string& text) override
+    {
+        calls.push_back("journal " + title + " | " + text);
+    }
+    void AddInfoEntry(const std::string& title, const std::string& text) override
+    {
+        calls.push_back("info " + title + " | " + text);
+    }
+    void SelectJournalEntry(const std::string& title) override { calls.push_back("select journal " + title); }
+    void SelectInfoEntry(const std::string& title) override { calls.push_back("select info " + title); }
+    void AddHint(const std::string& title, const std::string& text, float seconds, bool open) override
+    {
+        calls.push_back("hint " + title + " | " + text + " | " + Number(seconds) + (open ? " open" : ""));
+    }
+    void SetHintSound(bool on) override { calls.push_back(std::string("hint sound ") + OnOff(on)); }
+    void PostQuestNotice(const std::string& text) override { calls.push_back("quest notice " + text); }
+    void PostLogText(const std::string& text, int kind) override
+    {
+        calls.push_back("log " + std::to_string(kind) + " " + text);
+    }
+    void PostNotice(const std::string& text) override { calls.push_back("notice " + text); }
+    void AddSubtitle(const std::string& text, float seconds, const std::string& key,
+                     const std::string& icon) override
+    {
+        calls.push_back("subtitle " + text + " | " + Number(seconds) + " | " + key + " | " + icon);
+    }
+    void ShowStoryboard(const std::string& title, const std::string& nextScene,
+                        const std::vector<std::string>& lines) override
+    {
+        std::string call = "storyboard " + title + " | " + nextScene;
+        for (const std::string& line : lines)
+            call += " | " + line;
+        calls.push_back(call);
+    }
+    void StartFade(bool fadeIn, const std::string& sound, float seconds) override
+    {
+        calls.push_back(std::string(fadeIn ? "fade in " : "fade out ") + Number(seconds) + " | " + sound);
+    }
+    void SaveGame() override { calls.push_back("save"); }
+    void AskGoonsAreEnemies() override { calls.push_back("ask goons"); }
+    void SetSeason(const std::string& name) override { calls.push_back("season " + name); }
+    void SetWeatherPreset(const std::string& name) override { calls.push_back("preset " + name); }
+    void SetTimeOfDay(int hhmm) override { calls.push_back("time " + std::to_string(hhmm)); }
+    void SetTimeFactor(float factor) override { calls.push_back("time factor " + Number(factor)); }
+    void RevealMaps() override { calls.push_back("reveal maps"); }
+    void ZoomCamera(float distance) override { calls.push_back("zoom " + Number(distance)); }
+    void StartCameraAutoTurn(float speed) override { calls.push_back("auto turn " + Number(speed)); }
+    void StopCameraAutoTurn() override { calls.push_back("auto turn off"); }
+    bool IsInsideShop() override { return insideShop; }
+    void SetInsideShop(bool inside) override { calls.push_back(std::string("inside shop ") + OnOff(inside)); }
+    void SetGoonsAreEnemies(bool hostile) override { calls.push_back(std::string("goons ") + OnOff(hostile)); }
+    void ReviveAllUnits() override { calls.push_back("revive"); }
+    void ExplodeObject(const std::string& name) override { calls.push_back("explode " + name); }
+    void ActivateEnforcedArea(const std::string& name, bool on) override
+    {
+        calls.push_back("obstacle " + name + " " + OnOff(on));
+    }
+    void SetTankCanShoot(const std::string& name, bool canShoot) override
+    {
+        calls.push_back("tank " + name + " " + OnOff(canShoot));
+    }
+    void ShowNodes(const std::string& name, bool visible) override
+    {
+        calls.push_back("nodes " + name + " " + OnOff(visible));
+    }
+    void SetPlayerCanRun(bool canRun) override { calls.push_back(std::string("can run ") + OnOff(canRun)); }
+    void SetPlayerTeammatesControl(bool control) override
+    {
+        calls.push_back(std::string("teammates control ") + OnOff(control));
+    }
+    void SetPlayerAcceptInput(bool accept) override { calls.push_back(std::string("input ") + OnOff(accept)); }
+    void RelocatePlayer(float x, float z) override { calls.push_back("relocate player " + Place(x, z)); }
+    void SetPlayerVisible(bool visible) override { calls.push_back(std::string("player ") + OnOff(visible)); }
+    void SetNpcInfoSymbol(const std::string& name, bool on) override
+    {
+        calls.push_back("info symbol " + name + " " + OnOff(on));
+    }
+    void OrderAllTeammates(int order) override { calls.push_back("order all " + std::to_string(order)); }
+    void OrderTeammate(const std::string& name, int order) override
+    {
+        calls.push_back("order " + name + " " + std::to_string(order));
+    }
+    int CountActiveTeammates() override { return activeTeammates; }
+    void PlaceActiveTeammate(int index, float x, float z, bool walk) override
+    {
+        calls.push_back(std::string(walk ? "walk " : "place ") + std::to_string(index) + " " + Place(x, z));
+    }
+    void PlaceUnit(const std::string& name, float x, float z) override
+    {
+        calls.push_back("place " + name + " " + Place(x, z));
+    }
+    void SetUnitVisible(const std::string& name, bool visible) override
+    {
+        calls.push_back("unit " + name + " " + OnOff(visible));
+    }
+    void SetUnitValid(const std::string& name, bool valid) override
+    {
+        calls.push_back("valid " + name + " " + OnOff(valid));
+    }
+
+    /// A number as the notes write it: the shortest text that reads back ("5.5", "-500").
+    static std::string Number(float value) { return Core::PropertyText::FromNumber(value); }
+    /// A place on the ground as the notes write it ("5.5 7").
+    static std::string Place(float x, float z) { return Number(x) + " " + Number(z); }
+    /// A switch as the notes write it.
+    static const char* OnOff(bool on) { return on ? "on" : "off"; }
+
     /// The calls whose text starts with `prefix`.
     std::vector<std::string> CallsOf(const std::string& prefix) const
     {
@@ -151,6 +268,10 @@ public:
     std::map<std::pair<int, int>, int> weapons;     ///< attack type and weapon type → count
     bool tirednessInUse = false;
     float tiredness = 0.0f;
+    std::map<std::string, std::string> files;      ///< the project's texts by path below its directory
+    std::vector<std::string> reads;                 ///< the paths read, in order
+    bool insideShop = false;                        ///< the party is inside a shop
+    int activeTeammates = 0;                        ///< the scene's active teammates
     std::vector<std::string> calls;                 ///< every change asked, in order
 };
 
