@@ -1,6 +1,6 @@
 // The game's own world of the quests: the running scene's clock, units and
 // spawners, the player's unit, the party, the maps, the HUD and the flow
-// states the quests' events reach. The quest manager, the journal, the
+// states the quests' events reach, and the journal. The quest manager, the
 // dialog window's options and a few of the units' switches are not in the
 // game yet: those partners say once that they are absent.
 
@@ -15,6 +15,7 @@
 #include "game/hud/PlayerHUD.h"
 #include "game/inventory/PartyList.h"
 #include "game/player/ActorPlayer.h"
+#include "game/quests/JournalManager.h"
 #include "game/quests/Quest.h"
 #include "game/rpg/UnitRpgManager.h"
 #include "game/states/QuestEventFlow.h"
@@ -150,10 +151,16 @@ public:
     {
         return ReadTextFile(ProjectPlace().GetProjectDirectory() + "/" + relativePath);
     }
-    void AddJournalEntry(const std::string&, const std::string&) override { NoteAbsent("the journal"); }
-    void AddInfoEntry(const std::string&, const std::string&) override { NoteAbsent("the journal"); }
-    void SelectJournalEntry(const std::string&) override { NoteAbsent("the journal"); }
-    void SelectInfoEntry(const std::string&) override { NoteAbsent("the journal"); }
+    void AddJournalEntry(const std::string& title, const std::string& text) override
+    {
+        GameJournal().AddJournalEntry(title, text);
+    }
+    void AddInfoEntry(const std::string& title, const std::string& text) override
+    {
+        GameJournal().AddInfoEntry(title, text);
+    }
+    void SelectJournalEntry(const std::string& title) override { GameJournal().SelectJournalEntry(title); }
+    void SelectInfoEntry(const std::string& title) override { GameJournal().SelectInfoEntry(title); }
     void AddHint(const std::string& title, const std::string& text, float seconds, bool open) override
     {
         WithPlayerHUD([&](CPlayerHUD& hud) { hud.Hints.AddHint(SHUDNewHint{title, text, seconds, open}); });

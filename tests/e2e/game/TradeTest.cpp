@@ -119,7 +119,9 @@ protected:
         Xdotool("mousedown 1");
         ASSERT_NO_FATAL_FAILURE(PointAt((from.MiddleX() + to.MiddleX()) / 2, (from.MiddleY() + to.MiddleY()) / 2));
         ASSERT_NO_FATAL_FAILURE(PointAt(to.MiddleX(), to.MiddleY()));
+        Snap("dragging-" + from.name);
         Xdotool("mouseup 1");
+        Snap("dropped-" + from.name);
     }
 
     /// Clicks a shown window with Shift held: the trade's quick sale or purchase.
