@@ -20,6 +20,7 @@
 #include "game/rpg/UnitRpgManager.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
+#include "game/text/TextFunctions.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/Weapon.h"
 #include "game/units/party/TeammateUnit.h"
@@ -32,7 +33,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -44,24 +44,6 @@ namespace
 
 using TorvaneApi::IGUIWindow;
 
-/// printf into a string of whatever length the text needs.
-__attribute__((format(printf, 1, 2))) std::string Formatted(const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    va_list copy;
-    va_copy(copy, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0)
-    {
-        text.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(&text[0], text.size() + 1, format, arguments);
-    }
-    va_end(arguments);
-    return text;
-}
 
 /// A float shown as a whole number: cut toward zero.
 int Whole(float value) { return static_cast<int>(std::trunc(value)); }
@@ -319,17 +301,17 @@ std::string EnemyTooltip(const char* intro, const CActorScene::CTargetInfo& enem
 {
     if (enemy.level == 0)
         return intro;
-    return intro + Formatted(kEnemyLines, enemy.icon, enemy.name, enemy.level, enemy.hitChance, "%",
+    return intro + FormatText(kEnemyLines, enemy.icon, enemy.name, enemy.level, enemy.hitChance, "%",
                              enemy.unarmedChance, "%");
 }
 
 std::string DamageTooltip(const SSheetFigures& f)
 {
     if (f.ranged)
-        return Formatted(kRangedDamageTooltip, f.weaponMinimum, f.weaponMaximum, f.totalMinimum - f.weaponMinimum,
+        return FormatText(kRangedDamageTooltip, f.weaponMinimum, f.weaponMaximum, f.totalMinimum - f.weaponMinimum,
                          f.totalMaximum - f.weaponMaximum, f.ammoDamage, f.totalMinimum, f.totalMaximum,
                          f.damagePerSecond);
-    return Formatted(kDamageTooltip, f.weaponMinimum, f.weaponMaximum, f.totalMinimum - f.weaponMinimum,
+    return FormatText(kDamageTooltip, f.weaponMinimum, f.weaponMaximum, f.totalMinimum - f.weaponMinimum,
                      f.totalMaximum - f.weaponMaximum, f.totalMinimum, f.totalMaximum, f.damagePerSecond);
 }
 
@@ -395,16 +377,16 @@ void CCharacterGUI::Refresh()
     const int nextExperience = Whole(record.nextLevelThreshold);
     const int debt = Whole(record.experienceManager.debt);
     const std::string title =
-        showRank ? Formatted(kTitleWithRank, name.c_str(), rankName.c_str(), record.characterLevel, experience,
+        showRank ? FormatText(kTitleWithRank, name.c_str(), rankName.c_str(), record.characterLevel, experience,
                              nextExperience, debt)
-                 : Formatted(kTitleWithoutRank, name.c_str(), record.characterLevel, experience, nextExperience, debt);
+                 : FormatText(kTitleWithoutRank, name.c_str(), record.characterLevel, experience, nextExperience, debt);
     if (nameText != nullptr)
         nameText->Hide();
     if (levelText != nullptr)
     {
-        levelText->SetText(showRank ? Formatted("  %s  %s        Level %d", rankName.c_str(), name.c_str(),
+        levelText->SetText(showRank ? FormatText("  %s  %s        Level %d", rankName.c_str(), name.c_str(),
                                                 record.characterLevel)
-                                    : Formatted("  %s        Level %d", name.c_str(), record.characterLevel));
+                                    : FormatText("  %s        Level %d", name.c_str(), record.characterLevel));
         ValueTextStyle(*levelText);
         levelText->SetTooltipText(title);
     }
@@ -426,9 +408,9 @@ void CCharacterGUI::Refresh()
             continue;
         const std::string tooltip =
             kRowHead + std::string(row.displayName) +
-            (row.kind < 100 ? Formatted(kAttributeTooltip, values.level, values.baseLevel, Whole(values.experience),
+            (row.kind < 100 ? FormatText(kAttributeTooltip, values.level, values.baseLevel, Whole(values.experience),
                                         Whole(values.next), values.baseLevel % 10 == 9 ? kBonusLevelNote : "")
-                            : Formatted(kSkillTooltip, values.level, values.baseLevel, Whole(values.experience),
+                            : FormatText(kSkillTooltip, values.level, values.baseLevel, Whole(values.experience),
                                         Whole(values.next)));
         const bool raised = values.baseLevel < values.level;
         std::size_t link = 0;
@@ -447,7 +429,7 @@ void CCharacterGUI::Refresh()
         }
         if (IGUIWindow* level = levelTexts[link])
         {
-            level->SetText(Formatted("%d", values.level));
+            level->SetText(FormatText("%d", values.level));
             level->SetTooltipText(tooltip);
             ValueTextStyle(*level);
             if (raised)
@@ -464,21 +446,21 @@ void CCharacterGUI::Refresh()
     if (IGUIWindow* stats = FindCharacterWindow(gui, "ChStats"))
         HeadingStyle(*stats);
     FillSecondaryRow(gui, "ChHealth", "Health", "ChHealthValue",
-                     Formatted("%3.2f / %3.2f", SecondaryCurrent(record, RPG_HEALTH),
+                     FormatText("%3.2f / %3.2f", SecondaryCurrent(record, RPG_HEALTH),
                                SecondaryMaximum(record, RPG_HEALTH)),
                      kHealthTooltip);
     FillSecondaryRow(gui, "ChStamina", "Stamina", "ChStaminaValue",
-                     Formatted("%3.2f / %3.2f", SecondaryCurrent(record, RPG_STAMINA),
+                     FormatText("%3.2f / %3.2f", SecondaryCurrent(record, RPG_STAMINA),
                                SecondaryMaximum(record, RPG_STAMINA)),
                      kStaminaTooltip);
-    FillSecondaryRow(gui, "ChDefence", "Defense", "ChDefenceValue", Formatted("%d", figures.defense),
+    FillSecondaryRow(gui, "ChDefence", "Defense", "ChDefenceValue", FormatText("%d", figures.defense),
                      EnemyTooltip(kDefenseIntro, figures.enemy));
     FillSecondaryRow(gui, "ChArmor", "Armor", "ChArmorValue",
-                     Formatted("%d", Whole(SecondaryMaximum(record, RPG_ARMOR))), kArmorTooltip);
+                     FormatText("%d", Whole(SecondaryMaximum(record, RPG_ARMOR))), kArmorTooltip);
     const float carried = std::max(SecondaryCurrent(record, RPG_ENCUMBRANCE), 0.0f);
     const float carryLimit = SecondaryMaximum(record, RPG_ENCUMBRANCE);
     FillSecondaryRow(gui, "ChEncumbrance", "Encumbrance", "ChEncumbranceValue",
-                     Formatted("%4.2f / %4.2f", carried, carryLimit), kEncumbranceTooltip);
+                     FormatText("%4.2f / %4.2f", carried, carryLimit), kEncumbranceTooltip);
     if (carried > carryLimit)
     {
         // Over the limit the row is drawn greyed, as the slowed walk feels.
@@ -492,19 +474,19 @@ void CCharacterGUI::Refresh()
             value->SetPropertyValue("TextColours", "FFDDDDDD");
     }
     FillSecondaryRow(gui, "ChCriticalHit", "Critical Hit", "ChCriticalHitValue",
-                     Formatted("%d%s", figures.criticalChance, "%"),
-                     Formatted(kCriticalTooltip, figures.criticalChance, "%", figures.criticalDamage, "%"));
-    FillSecondaryRow(gui, "ChDamage", "Damage", "ChDamageValue", Formatted("%4.2f", figures.damagePerSecond),
+                     FormatText("%d%s", figures.criticalChance, "%"),
+                     FormatText(kCriticalTooltip, figures.criticalChance, "%", figures.criticalDamage, "%"));
+    FillSecondaryRow(gui, "ChDamage", "Damage", "ChDamageValue", FormatText("%4.2f", figures.damagePerSecond),
                      DamageTooltip(figures));
-    FillSecondaryRow(gui, "ChAmmoDamage", "Attack", "ChAmmoDamageValue", Formatted("%d", figures.attackRating),
+    FillSecondaryRow(gui, "ChAmmoDamage", "Attack", "ChAmmoDamageValue", FormatText("%d", figures.attackRating),
                      EnemyTooltip(kAttackIntro, figures.enemy));
     FillSecondaryRow(gui, "ChBonusPoints", "Research points", "ChBonusPointsValue",
-                     Formatted("%d", record.researchPoints), kResearchTooltip);
+                     FormatText("%d", record.researchPoints), kResearchTooltip);
     FillSecondaryRow(gui, "ChSerum", "Bonuses", nullptr, std::string(), kBonusesTooltip);
     if (IGUIWindow* serum = FindCharacterWindow(gui, "ChSerumValue"))
     {
         serum->Hide();
-        serum->SetText(Formatted("%4.2f", record.serum));
+        serum->SetText(FormatText("%4.2f", record.serum));
         serum->SetTooltipText(kResearchTooltip);
         ValueTextStyle(*serum);
     }

@@ -12,6 +12,7 @@
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
+#include "game/text/TextFunctions.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
 
@@ -21,7 +22,6 @@
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneMath/Vector2.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -40,21 +40,6 @@ IGUIWindow* PopupWindowNamed(IGUIInterface& gui, const std::string& name)
     return gui.IsWindowPresent(name) ? gui.WindowGet(name) : nullptr;
 }
 
-/// printf-style text of any length.
-std::string PopupText(const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    va_list copy;
-    va_copy(copy, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0u, '\0');
-    if (length > 0)
-        std::vsnprintf(&text[0], text.size() + 1, format, arguments);
-    va_end(arguments);
-    return text;
-}
 
 /// The popup moved to the mouse cursor and shown.
 void ShowPopupAtCursor(IGUIInterface& gui, IGUIWindow& popup)
@@ -175,7 +160,7 @@ bool ShowWeaponActionsPopup(CTeammateUnit& unit, IGUIInterface& gui, CInventoryI
     else if (partner->CanRepair != 0)
     {
         const float price = unit.GetItemTradeValue(item);
-        const std::string head = PopupText(kPopupRepairPrice, static_cast<double>(price));
+        const std::string head = FormatText(kPopupRepairPrice, static_cast<double>(price));
         if (price <= 0.0f)
             SetPopupButton(repair, false, head + "(Your weapon is already in good shape)");
         else if (price > PopupPartySerum())
@@ -332,7 +317,7 @@ void CTeammateUnit::ShowTransferPopup(bool forWeaponSlot)
         const CRPGAttribute* health = record.GetSecondaryAttribute(RPG_HEALTH);
         entry->SetText(member->GetName());
         SetPopupButton(entry, member != this,
-                  PopupText("Transfer item to  %s (Lvl: %d, HP: %4.2f/%4.2f)", member->GetName().c_str(),
+                  FormatText("Transfer item to  %s (Lvl: %d, HP: %4.2f/%4.2f)", member->GetName().c_str(),
                          record.characterLevel, static_cast<double>(health != nullptr ? health->current : 0.0f),
                          static_cast<double>(health != nullptr ? health->maximum : 0.0f)));
     }

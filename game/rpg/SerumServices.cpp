@@ -31,7 +31,6 @@
 #include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/HeldContext.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -70,21 +69,6 @@ const char* const kServiceRepairTail =
     "[colour='FF004080']%d[font='Journal-16'][colour='FF000000']\n \n\t\t\t\t\t\t(In order to repair this item "
     "\nyou must have enough scraps)";
 
-/// printf-style text of any length.
-std::string ServiceText(const char* format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    va_list copy;
-    va_copy(copy, arguments);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0u, '\0');
-    if (length > 0)
-        std::vsnprintf(&text[0], text.size() + 1, format, arguments);
-    va_end(arguments);
-    return text;
-}
 
 /// An integer row of an item template; 0 for a row it lacks.
 int ServiceTemplateInt(TorvaneApi::IRPGItemsTemplate& itemTemplate, const char* row)
@@ -192,7 +176,7 @@ void ServiceRollEnchantment(CUnitRpgManager& record, TorvaneApi::IRPGItemsTempla
                                       luck * 50.0 / 100.0 + survival / 2 + intelligence / 5.0);
     chance = chance > 95.0f ? 95.0f : chance < 5.0f ? 5.0f : chance;
     IRpgWorld& world = RpgGame().GetRpgWorld();
-    world.PostServiceNotice(ServiceText("Enhance ammo (Cost: %4.2f; Chance: %4.2f%s; Damage: %4.2f)",
+    world.PostServiceNotice(FormatText("Enhance ammo (Cost: %4.2f; Chance: %4.2f%s; Damage: %4.2f)",
                                         static_cast<double>(cost), static_cast<double>(chance), "%",
                                         static_cast<double>(damage)));
     if (static_cast<float>(RpgGame().GetRandom().Below(100)) >= chance)
@@ -207,7 +191,7 @@ void ServiceRollEnchantment(CUnitRpgManager& record, TorvaneApi::IRPGItemsTempla
     if (damage > 0.0f)
     {
         handOn();
-        ServiceAnnounce(ServiceText("Enhance ammo with serum: Ammo damage: %4.2f", static_cast<double>(damage)),
+        ServiceAnnounce(FormatText("Enhance ammo with serum: Ammo damage: %4.2f", static_cast<double>(damage)),
                  kServiceGoodNews);
     }
     const CGameEvent event(GAME_EVENT_ENCHANT_AMMO);
@@ -290,7 +274,7 @@ std::string CUnitRpgManager::GetEnchantAmmoText(const CInventoryItem* item)
                           GetSkill(RPG_SURVIVAL)->value + GetPrimaryAttribute(RPG_INTELLIGENCE)->value * 0.5;
     const float damage = GetEnchantDamage(ServiceTemplateInt(*item->itemTemplate, "Subtype"));
     const float gain = damage - item->stats.enchantDamage;
-    std::string text = ServiceText(kServiceEnchantOffer, static_cast<double>(cost), chance, "%",
+    std::string text = FormatText(kServiceEnchantOffer, static_cast<double>(cost), chance, "%",
                                    static_cast<double>(damage), static_cast<double>(gain));
     if (shortOfSerum)
         text += kServiceEnchantShort;
@@ -356,12 +340,12 @@ bool CUnitRpgManager::GetRepairText(const CInventoryItem* item, std::string& tex
     const int owned = unit->Inventory.CountWeaponParts();
     const int needed = unit->Inventory.GetRepairPartCost(item);
     const char* colour = needed > owned ? "[colour='FFFF0000']" : "[colour='FF004080']";
-    text = ServiceText(kServiceRepairHead, durability);
+    text = FormatText(kServiceRepairHead, durability);
     if (bounds.shownLow == bounds.high)
-        text += ServiceText("%d", bounds.high);
+        text += FormatText("%d", bounds.high);
     else
-        text += ServiceText("%d - %d", bounds.shownLow, bounds.high);
-    text += ServiceText(kServiceRepairTail, colour, needed, owned);
+        text += FormatText("%d - %d", bounds.shownLow, bounds.high);
+    text += FormatText(kServiceRepairTail, colour, needed, owned);
     return needed <= owned;
 }
 
@@ -409,12 +393,12 @@ void CUnitRpgManager::RepairWeapon(CInventoryItem* item, bool full)
     unit->SyncActiveWeaponStats(item);
     if (rating < 1)
     {
-        ServiceAnnounce(ServiceText("You weren't able to repair this item. Durability rating: %d", rating),
+        ServiceAnnounce(FormatText("You weren't able to repair this item. Durability rating: %d", rating),
                         kServiceBadNews);
         experienceManager.GrantItemServiceExperience(true);
         return;
     }
-    ServiceAnnounce(ServiceText("You successfully repaired the item. Durability rating: %d", rating),
+    ServiceAnnounce(FormatText("You successfully repaired the item. Durability rating: %d", rating),
                     kServiceRepairNews);
     const CGameEvent event(kServiceRepairedEvent);
     RpgGame().DispatchGameEvent(&event);

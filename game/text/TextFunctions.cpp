@@ -3,6 +3,8 @@
 #include <Core/PropertyText.h>
 
 #include <charconv>
+#include <cstdarg>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +70,21 @@ std::string ReplaceAll(const std::string& text, const std::string& from, const s
     }
     result.append(text, start, std::string::npos);
     return result;
+}
+
+std::string FormatText(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    va_list copy;
+    va_copy(copy, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0u, '\0');
+    if (length > 0)
+        std::vsnprintf(&text[0], text.size() + 1, format, arguments);
+    va_end(arguments);
+    return text;
 }
 
 }

@@ -25,6 +25,9 @@ std::string DecodeLineBreaks(const std::string& text);
 /// A copy of `text` with every occurrence of `from` replaced by `to`, left
 /// to right, replacements not searched again; an empty `from` changes nothing.
 std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to);
+/// printf into a string of whatever length the text needs ("" when the
+/// format cannot be written); the texts' fixed buffers of old, without their limit.
+__attribute__((format(printf, 1, 2))) std::string FormatText(const char* format, ...);
 
 }
 

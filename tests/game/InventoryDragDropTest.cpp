@@ -243,6 +243,18 @@ TEST_F(InventoryDragDropTest, WeaponSlotsTakeOnlyWeaponsAndAWeaponFromASlotOnlyA
     }
 }
 
+TEST_F(InventoryDragDropTest, AWeaponDraggedOutOfItsSlotAndBackIsInTheSlotAgain)
+{
+    Put(Slot(1), weapon, "Rifle");
+    Item(2).MakeEmpty();
+    EXPECT_TRUE(Drag(520, 502));
+    EXPECT_EQ("-", Held(Slot(1)));
+    EXPECT_EQ("Rifle", Held(Item(2)));
+    EXPECT_TRUE(Drag(502, 520));
+    EXPECT_EQ("Rifle", Held(Slot(1)));
+    EXPECT_EQ("-", Held(Item(2)));
+}
+
 TEST_F(InventoryDragDropTest, ABrokenWeaponIsNotEquippedAndTheHudSaysWhy)
 {
     Put(Item(7), weapon, "Pipe", 0);

@@ -107,16 +107,6 @@ protected:
         return found;
     }
 
-    /// Holds `key` down until `done`, at most the show limit.
-    template <class Done>
-    bool WalkUntil(const char* key, Done done)
-    {
-        Xdotool(std::string("keydown ") + key);
-        const bool reached = TestSupport::WaitFor(done, HostRunner::ShowTimeLimit);
-        Xdotool(std::string("keyup ") + key);
-        return reached;
-    }
-
     /// Whether the probe shows every HUD window of the main character.
     static bool ShowsHud(const SProbe& probe)
     {

@@ -131,6 +131,16 @@ protected:
         WriteBin("ActorProbe.watch", watched);
     }
 
+    /// Holds `key` down until `done`, at most the show limit.
+    template <class Done>
+    bool WalkUntil(const char* key, Done done)
+    {
+        Xdotool(std::string("keydown ") + key);
+        const bool reached = TestSupport::WaitFor(done, HostRunner::ShowTimeLimit);
+        Xdotool(std::string("keyup ") + key);
+        return reached;
+    }
+
     /// The probe's last line of a kind ("actors", "positions"), without that first field.
     std::string LastProbed(const std::string& kind) const
     {

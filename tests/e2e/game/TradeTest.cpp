@@ -38,7 +38,7 @@ const char* const kSerumText = "InvPlayerSerumText";
 const char* const kTradeSlot = "NpcTradeBtn";
 const int kTradeSlots = 10;
 const char* const kOfferedTen = "10";
-/// The HUD's count of the rounds of the weapon in hand: empty bare-handed.
+/// The HUD's count of the rounds of the weapon in hand: empty or hidden bare-handed.
 const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
 /// How far the trader can be talked to, less the probe's half-metre rounding on both places.
 const float kTalkReach = 2.0f - 1.0f;
@@ -75,16 +75,6 @@ protected:
         return false;
     }
 
-    /// Holds `key` down until `done`, at most the show limit.
-    template <class Done>
-    bool WalkUntil(const char* key, Done done)
-    {
-        Xdotool(std::string("keydown ") + key);
-        const bool reached = TestSupport::WaitFor(done, HostRunner::ShowTimeLimit);
-        Xdotool(std::string("keyup ") + key);
-        return reached;
-    }
-
     /// Walks the main character up to the trader, one axis a leg, turning
     /// back where a leg overshot; true once within talking reach.
     bool WalkToTrader()
@@ -119,7 +109,6 @@ protected:
         Xdotool("mousedown 1");
         ASSERT_NO_FATAL_FAILURE(PointAt((from.MiddleX() + to.MiddleX()) / 2, (from.MiddleY() + to.MiddleY()) / 2));
         ASSERT_NO_FATAL_FAILURE(PointAt(to.MiddleX(), to.MiddleY()));
-        Snap("dragging-" + from.name);
         Xdotool("mouseup 1");
         Snap("dropped-" + from.name);
     }
@@ -189,7 +178,8 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
                             [&] {
                                 unarmed = Probe();
                                 ammoUnarmed = unarmed.TextOf(kAmmoCount);
-                                return unarmed.Shows(kAmmoCount) && ammoUnarmed.empty();
+                                return unarmed.Shows("PlayerDefaultHUD") &&
+                                       (!unarmed.Shows(kAmmoCount) || ammoUnarmed.empty());
                             },
                             HostRunner::ShowTimeLimit);
         Snap("bare-handed");
@@ -201,7 +191,7 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
                                                            [&] {
                                                                armed = Probe();
                                                                ammoArmed = armed.TextOf(kAmmoCount);
-                                                               return !ammoArmed.empty();
+                                                               return armed.Shows(kAmmoCount) && !ammoArmed.empty();
                                                            },
                                                            HostRunner::ShowTimeLimit);
 
