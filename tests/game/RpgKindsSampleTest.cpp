@@ -165,6 +165,10 @@ Records<CRPGNPCTemplate> SampleNPCs()
     trader.SetPropertyValue("Alias", "Maren");
     trader.SetPropertyValue("Description", "Keeps the village store stocked with what the caravans bring");
     trader.SetPropertyValue("Scene", "start.scs");
+    // A trader (type 1) who greets the player and trades from the greeting.
+    trader.SetPropertyValue("Dialog_text", "Trader greeting");
+    trader.SetPropertyValueAsInt("Type", 1);
+    trader.SetPropertyValue("Picture", "set:Dedaro_PlayerHUD image:Teammate1Avatar");
     trader.SetPropertyValueAsInt("Max_rarity", 2);
     trader.SetPropertyValueAsInt("Has_info", 1);
     trader.SetPropertyValue("Mesh", "human_m1.mesh");
