@@ -4,9 +4,12 @@
 
 #include "game/dialog/DialogWindow.h"
 
+#include "game/EngineApis.h"
 #include "game/rpg/GameEvent.h"
 
+#include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIWindow.h>
+#include <TorvaneApi/HeldContext.h>
 
 #include <algorithm>
 
@@ -47,6 +50,7 @@ void CDialogWindow::ChooseOption(int number)
         ExecuteChoice();
         return;
     }
+    TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(EngineApis().GetGUI());
     for (TorvaneApi::IGUIWindow* line : LineWindows)
         if (line != nullptr)
             line->Hide();
