@@ -101,13 +101,10 @@ bool CDialogWindow::IsTakenBoardLine(const std::string& lineText) const
     return quest != nullptr && !DialogQuests().IsWaiting(quest);
 }
 
-void CDialogWindow::AddDialogOption(const std::string& templateName)
+void CDialogWindow::ShowTemplateWindows(Core::CPropertiesCollection& dialog, const std::string& templateName)
 {
-    Core::CPropertiesCollection* dialog =
-        RpgGame().GetTemplates().GetGameSettings().FindTextDialog(templateName);
-    if (dialog == nullptr)
-        return;
-
+    // Only the window steps run inside the GUI's section: the lines' tests
+    // reach the scene, whose section comes before the GUI's.
     TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
     if (gui != nullptr && gui->IsWindowPresent("DialogWindow") && gui->IsWindowPresent("NPCDialogTitle"))
@@ -136,8 +133,8 @@ void CDialogWindow::AddDialogOption(const std::string& templateName)
     OfferedOptions.clear();
     CurrentDialog = templateName;
 
-    const std::string mainText = dialog->GetPropertyValue("Main_text");
-    const std::string sound = dialog->GetPropertyValue("Sound");
+    const std::string mainText = dialog.GetPropertyValue("Main_text");
+    const std::string sound = dialog.GetPropertyValue("Sound");
     if (gui != nullptr && gui->IsWindowPresent("DialogReplay"))
     {
         TorvaneApi::IGUIWindow* replay = gui->WindowGet("DialogReplay");
@@ -156,6 +153,16 @@ void CDialogWindow::AddDialogOption(const std::string& templateName)
         SeenDialogs.push_back(templateName);
     if (PictureWindow != nullptr)
         PictureWindow->SetPropertyValue("Image", PictureImage);
+}
+
+void CDialogWindow::AddDialogOption(const std::string& templateName)
+{
+    Core::CPropertiesCollection* dialog =
+        RpgGame().GetTemplates().GetGameSettings().FindTextDialog(templateName);
+    if (dialog == nullptr)
+        return;
+
+    ShowTemplateWindows(*dialog, templateName);
 
     // A key dialog is where the partner resumes next time.
     if (dialog->GetPropertyValueAsInt("Key_dialog") != 0)

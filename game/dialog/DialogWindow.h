@@ -24,6 +24,11 @@
 #include <string>
 #include <vector>
 
+namespace Core
+{
+class CPropertiesCollection;
+}
+
 namespace TorvaneApi
 {
 class IGUIWindow;
@@ -183,6 +188,9 @@ private:
     CDialogOption* FindOffered(int number, bool skipTakenBoardLines);
     /// Ends the talk: the partner's start template reset, no trade partner, "GameRuntime".
     void EndConversation();
+    /// The template's title, line looks, main text, sound button and picture;
+    /// the offer emptied and the template made the open one.
+    void ShowTemplateWindows(Core::CPropertiesCollection& dialog, const std::string& templateName);
     /// The line of a quest board whose quest has left the waiting list.
     bool IsTakenBoardLine(const std::string& lineText) const;
     /// A fighter line's three parts: before the first comma, up to the next
