@@ -9,6 +9,7 @@
 #include "game/dialog/DialogWindow.h"
 
 #include "game/EngineApis.h"
+#include "game/GameLog.h"
 #include "game/dialog/DialogQuests.h"
 #include "game/dialog/DialogWorld.h"
 #include "game/rpg/RPGBaseLevel.h"
@@ -20,6 +21,8 @@
 #include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
 
+#include <Core/CoreException.h>
+#include <Core/Log.h>
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIResources.h>
 #include <TorvaneApi/GUIWindow.h>
@@ -152,7 +155,24 @@ void CDialogWindow::ShowTemplateWindows(Core::CPropertiesCollection& dialog, con
     if (std::find(SeenDialogs.begin(), SeenDialogs.end(), templateName) == SeenDialogs.end())
         SeenDialogs.push_back(templateName);
     if (PictureWindow != nullptr)
+        ShowPicture();
+}
+
+void CDialogWindow::ShowPicture()
+{
+    // The partner's template names the picture: an image the GUI does not
+    // know leaves the last picture rather than end the conversation.
+    try
+    {
         PictureWindow->SetPropertyValue("Image", PictureImage);
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        if (Core::ILog* log = GameLog())
+            log->Write("The dialog partner's picture \"" + PictureImage +
+                           "\" is not shown: " + failure.GetDescription() + "\n",
+                       Core::LMT_WARNING);
+    }
 }
 
 void CDialogWindow::AddDialogOption(const std::string& templateName)

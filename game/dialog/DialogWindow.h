@@ -191,6 +191,8 @@ private:
     /// The template's title, line looks, main text, sound button and picture;
     /// the offer emptied and the template made the open one.
     void ShowTemplateWindows(Core::CPropertiesCollection& dialog, const std::string& templateName);
+    /// The picture window shows PictureImage; an image the GUI refuses is logged.
+    void ShowPicture();
     /// The line of a quest board whose quest has left the waiting list.
     bool IsTakenBoardLine(const std::string& lineText) const;
     /// A fighter line's three parts: before the first comma, up to the next

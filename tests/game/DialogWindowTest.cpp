@@ -4,9 +4,12 @@
 // the quest board's offers).
 
 #include "tests/game/DialogFakes.h"
+#include "tests/support/MemoryLog.h"
 
 #include "game/rpg/GameEvent.h"
 #include "game/rpg/RPGBaseLevel.h"
+
+#include <Core/ApiError.h>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +269,36 @@ TEST_F(DialogWindowTest, ABoardRefillsALineWhoseOfferWasTakenWithAnotherBoardQue
     dialog.AddDialogOption("Notices");
     EXPECT_EQ((Strings{"1) Clear the well.", "2) Mend the fence", "", "", ""}), ShownLines());
     EXPECT_EQ((Strings{"1:31", "2:33"}), Offered());
+}
+
+/// A picture window that refuses every image but the GUI's own form.
+class CChoosyPicture : public MenuFakes::CMenuWindow
+{
+public:
+    using TMenuWindow::TMenuWindow;
+    void SetPropertyValue(const std::string& name, const std::string& value,
+                          Core::CPropertiesCollection* collection = nullptr) override
+    {
+        if (name == "Image" && value.compare(0, 4, "set:") != 0)
+            Core::ThrowApiError(Core::E_ITEM_NOT_FOUND, "Property not found", "SetPropertyValue", "fake", __LINE__);
+        MenuFakes::CMenuWindow::SetPropertyValue(name, value, collection);
+    }
+};
+
+TEST_F(DialogWindowTest, APictureTheGUIRefusesIsLoggedAndTheConversationGoesOn)
+{
+    TestSupport::CMemoryLog log;
+    const GameFaceFakes::CHandedLog handedLog(&log);
+    CChoosyPicture picture(gui, "NPCPic_StaticImage", "TaharezLook/StaticImage");
+    dialog.PictureWindow = &picture;
+    Template("Greeting", {"Hello."}, {11});
+    dialog.PictureImage = "Teammate1Avatar";
+    dialog.AddDialogOption("Greeting");
+    EXPECT_EQ((Strings{"1) Hello.", "", "", "", ""}), ShownLines());
+    EXPECT_EQ(1, log.Count("The dialog partner's picture \"Teammate1Avatar\" is not shown")) << log.Text();
+    dialog.PictureImage = "set:Portraits image:Maren";
+    dialog.AddDialogOption("Greeting");
+    EXPECT_EQ("set:Portraits image:Maren", picture.record.properties.at("Image"));
 }
 
 }
