@@ -896,6 +896,12 @@ IGameDifficulty& CFaceLookup<IGameDifficulty>::Own()
 }
 
 template <>
+CJournalManager& CFaceLookup<CJournalManager>::Own()
+{
+    return TheGameManager().GetJournal();
+}
+
+template <>
 IRpgGame& CFaceLookup<IRpgGame>::Own()
 {
     return TheGameManager();

@@ -34,6 +34,7 @@
 #include "game/input/KeyBindings.h"
 #include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
+#include "game/quests/JournalManager.h"
 #include "game/rpg/Achievements.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
@@ -416,6 +417,8 @@ public:
     void WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step) override;
     /// The character window's record, one for the game's whole life.
     CCharacterGUI& GetCharacterGUI() override { return *characterGUI; }
+    /// The player's journal, emptied at every scene load.
+    CJournalManager& GetJournal() { return journal; }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
@@ -433,6 +436,7 @@ private:
     bool noPlayerNoted = false;             ///< the skipped unit listeners were reported this game
     CPlayerHUD playerHUD;                   ///< the in-game screen, built by Initialize
     std::unique_ptr<CCharacterGUI> characterGUI; ///< the character window's record; its windows come from the GUI's builder
+    CJournalManager journal;                ///< the player's journal; its list windows come from the GUI's builder
 
     /// Builds the in-game screen on the HUD sheet unless the GUI holds it from a build before.
     void BuildPlayerHUD();

@@ -40,6 +40,7 @@ class IGUIWindow;
 namespace Ashgrave
 {
 
+class CBaseUnit;
 class CDoctrine;
 
 /// One row of the doctrines window: a doctrine, its windows and its pulse.
@@ -125,14 +126,84 @@ public:
     /// rest (panes closed, highlights cleared, list refilled); nothing without a member.
     void Refresh();
 
-    // --- what the window's other pages will do (CharacterPagesToCome.cpp) --------------
+    // --- skill bonuses and promotions (SkillBonusPage.cpp, SkillBonusLearning.cpp, --
+    // --- PromotionOptions.cpp) --------------------------------------------------------
 
-    /// The description of a doctrine; the doctrine pages are not in the game yet: "" (noted once).
-    std::string DescribeDoctrine(const std::string& name);
-    /// Prepares the promotion panel; not in the game yet (noted once).
-    void RefreshPromotionOptions();
-    /// Marks the skill's border when a skill bonus can be learned; not in the game yet (noted once).
+    /// Fills the skills page's five skill-bonus slots with the skill bonuses
+    /// of `shownSkill` and rebuilds skillBonusSlots; nothing without a
+    /// selected member or without doctrine settings.
+    void RefreshSkillBonuses();
+    /// Marks the border of `skill` (101 .. 110) with a pulse when the selected
+    /// member can learn one of its skill bonuses now; Explosives, Leadership
+    /// and Survival are marked for the main character only.
     void MarkLearnableSkillBonus(int skill);
+    /// A click on skill-bonus slot 1 .. 5 (ids 1070 .. 1074): a learned
+    /// doctrine opens its pane; one that can be learned now, while the member
+    /// has research points, asks "Learn skill bonus?". Other ids do nothing.
+    void OnSkillBonusClicked(int id);
+    /// A click on a doctrines-window row by its entry code: a learned row
+    /// opens its doctrine's pane; an unlearned skill-bonus row (301 .. 399)
+    /// whose prerequisites are met asks "Learn skill bonus?".
+    void OnDoctrineEntryClicked(int id);
+    /// Prepares the promotion panel of the main character: hidden without a
+    /// promotion the scene allows, else titled with the next rank and
+    /// offering up to three random promotion doctrines not learned yet.
+    void RefreshPromotionOptions();
+
+    // --- the bonuses and penalties page (BonusPenaltyPage.cpp) --------------------------
+
+    /// Shows the selected member's bonuses (`bonuses` true) or penalties on
+    /// their page under its centred title; the member, or null (nothing shown) without one.
+    CBaseUnit* ShowBonusesPage(bool bonuses);
+    /// One line for every value by which the member now exceeds its base:
+    /// attribute, skill and secondary increases, the held weapon's bonuses
+    /// and the doctrine sums; "None" text when there is none, "" for no member.
+    static std::string BuildBonusesText(CBaseUnit* member);
+    /// One line for everything that now lowers the member: the held
+    /// weapon's wear penalties, a high infection and tiredness; "None" text
+    /// when there is none, "" for no member.
+    static std::string BuildPenaltiesText(CBaseUnit* member);
+
+    // --- the attribute and skill pages (AttributeSkillPages.cpp) ------------------------
+
+    /// Explains a primary attribute (1 .. 6) for the selected member on the
+    /// attribute page and clears the doctrine list's selection; the member, or null.
+    CBaseUnit* ShowAttributeInfo(int attribute);
+    /// Explains a skill (101 .. 110) on the skill page, remembers it as the
+    /// shown skill and refreshes its skill-bonus slots; the member, or null.
+    CBaseUnit* ShowSkillInfo(int skill);
+    /// Moves the highlight to the doctrine list's newly selected item and shows that doctrine's details.
+    void OnDoctrineListSelection();
+
+    // --- the doctrine pane, the doctrines window and learning doctrines ------------------
+    // (DoctrineDetails.cpp, DoctrineEntries.cpp, DoctrineLearning.cpp, DoctrineRows.cpp)
+
+    /// A doctrine setting's summary for tooltips: icon, title, rank, effects
+    /// and activation conditions (coloured for the selected member, else the
+    /// scene's player); "" when no setting has that name.
+    std::string DescribeDoctrine(const std::string& name);
+    /// Fills the doctrine pane for one of the selected member's doctrines and
+    /// offers its next rank as the upgrade; nothing without a member, the
+    /// doctrine or its setting.
+    void ShowDoctrineDetails(CDoctrine* doctrine);
+    /// Brings the doctrines window up to the selected member: its research
+    /// points, and each row's learned rank, tooltip, frame, icon, pulse and
+    /// rank image. Without a member only the frames hide and the pulses stop.
+    void RefreshDoctrineEntries();
+    /// Takes the promotion option (1 .. 3): learns its doctrine without the
+    /// prerequisites and raises the rank; the window is refreshed either way.
+    void ChooseDoctrine(int option);
+    /// Asks to confirm the upgrade last offered, when the member meets its
+    /// prerequisites and has research points; an upgrade already learned is
+    /// refused aloud.
+    void ConfirmDoctrineUpgrade();
+    /// The confirmed learning of the doctrine the member's pending action names.
+    void LearnPendingDoctrine();
+    /// The confirmed upgrade to the doctrine the member's pending action names.
+    void UpgradePendingDoctrine();
+    /// Replaces the doctrines window's three row lists from the game's
+    /// doctrine settings and fills the rows' windows.
+    void BuildDoctrinesWindow();
 
     // --- the record, in declaration order ------------------------------------------------
 

@@ -50,21 +50,19 @@ int LeadingRank(const std::string& text)
     return number;
 }
 
-/// The unit whose requirements the tooltip colours: the selected party
-/// member, else the scene's player; null without either.
-CBaseUnit* RequirementSubjectUnit()
-{
-    if (CBaseUnit* selected = GetPartyList().GetSelected())
-        return selected;
-    IUnitScene* scene = CurrentScene().GetUnitScene();
-    return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
-}
-
 TorvaneApi::IRpgSettingsDoctrine* DoctrineSetting(const std::string& name)
 {
     return RpgGame().GetTemplates().GetGameSettings().FindDoctrine(name);
 }
 
+}
+
+CBaseUnit* DoctrineTextUnit()
+{
+    if (CBaseUnit* selected = GetPartyList().GetSelected())
+        return selected;
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
 }
 
 std::string MilitaryRankName(int rank)
@@ -162,7 +160,7 @@ std::string DoctrineTooltipText(const std::string& name, bool withPrerequisites)
             if (!alias.empty())
                 shown = alias;
         }
-        CBaseUnit* unit = RequirementSubjectUnit();
+        CBaseUnit* unit = DoctrineTextUnit();
         const bool met = unit != nullptr && unit->CheckRequirement(entry.kind, entry.target, entry.value);
         prerequisites += kLineIndent + RequirementText(entry.kind, shown, entry.value, met) + "\n";
     }

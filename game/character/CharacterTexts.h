@@ -12,6 +12,11 @@
 namespace Ashgrave
 {
 
+class CBaseUnit;
+
+/// The unit whose requirements and conditions the doctrine texts colour:
+/// the selected party member, else the scene's player; null without either.
+CBaseUnit* DoctrineTextUnit();
 /// The military rank's name: 1 "Private" .. 5 "Sergeant"; "Civil" for any other rank.
 std::string MilitaryRankName(int rank);
 /// The doctrine type's name: 1 "Passive", 2 "Trigger", 3 "Active"; "No type" otherwise.

@@ -26,11 +26,11 @@ namespace DialogActionsParts
 {
 
 /// The game events a chosen line raises.
-constexpr std::int32_t kNewFighterEvent = 6;
-constexpr std::int32_t kLineChosenEvent = 7;
-constexpr std::int32_t kTeammateRevivedEvent = 67;
-constexpr std::int32_t kTeammateRecruitedEvent = 84;
-constexpr std::int32_t kTeammateDismissedEvent = 85;
+constexpr std::int32_t kDialogNewFighterEvent = 6;
+constexpr std::int32_t kDialogLineChosenEvent = 7;
+constexpr std::int32_t kDialogTeammateRevivedEvent = 67;
+constexpr std::int32_t kDialogTeammateRecruitedEvent = 84;
+constexpr std::int32_t kDialogTeammateDismissedEvent = 85;
 
 /// The action classes of the line ids; outside the ranges the id is its own class.
 enum EDialogAction
@@ -44,43 +44,43 @@ enum EDialogAction
 };
 
 /// A range of line ids and its action class.
-struct SActionRange
+struct SDialogActionRange
 {
     std::int32_t lowest;
     std::int32_t highest;
     EDialogAction action;
 };
 
-const SActionRange kActionRanges[] = {
+const SDialogActionRange kDialogActionRanges[] = {
     {-299, -100, DIALOG_ACTION_FIGHTER},    {-599, -500, DIALOG_ACTION_RECRUIT},
     {-699, -600, DIALOG_ACTION_DISMISS},    {-799, -700, DIALOG_ACTION_SKILL_RANK},
     {-899, -800, DIALOG_ACTION_TRAINING},
 };
 
-std::int32_t ActionOf(std::int32_t lineId)
+std::int32_t DialogActionOf(std::int32_t lineId)
 {
-    for (const SActionRange& range : kActionRanges)
+    for (const SDialogActionRange& range : kDialogActionRanges)
         if (lineId >= range.lowest && lineId <= range.highest)
             return range.action;
     return lineId;
 }
 
 /// The serum a player cannot pay for a revive or a recruit.
-const char* const kReviveTooDear = "You cannot afford the cost of revive this fighter";
-const char* const kRecruitTooDear = "You cannot afford the cost of recruiting this fighter.";
-const char* const kLeadershipTooLow =
+const char* const kDialogReviveTooDear = "You cannot afford the cost of revive this fighter";
+const char* const kDialogRecruitTooDear = "You cannot afford the cost of recruiting this fighter.";
+const char* const kDialogLeadershipTooLow =
     "You may not recruit another fighter until you've increased your leadership skill.";
 /// The HUD message kind of a refusal the player sees.
-constexpr int kRefusalMessage = 2;
+constexpr int kDialogRefusalMessage = 2;
 
 /// The game modes in which anyone may recruit fighters.
-constexpr int kDefendAreaMode = 1;
-constexpr int kSurvivalMode = 9;
+constexpr int kDialogDefendAreaMode = 1;
+constexpr int kDialogSurvivalMode = 9;
 
-void Dispatch(const CGameEvent& event) { RpgGame().DispatchGameEvent(&event); }
+void DialogDispatch(const CGameEvent& event) { RpgGame().DispatchGameEvent(&event); }
 
 /// The integer after `label` in the text; -1 when the label is absent.
-int NumberAfter(const std::string& text, const char* label)
+int DialogNumberAfter(const std::string& text, const char* label)
 {
     const std::size_t at = text.find(label);
     if (at == std::string::npos)
@@ -89,7 +89,7 @@ int NumberAfter(const std::string& text, const char* label)
 }
 
 /// The skill level that leading another fighter needs with `members` in the party.
-bool LeadershipAllows(int members, int leadership)
+bool DialogLeadershipAllows(int members, int leadership)
 {
     return !((members >= 1 && leadership < 5) || (members >= 2 && leadership < 10) ||
              (members >= 3 && leadership < 15));
@@ -114,13 +114,13 @@ void CDialogWindow::ExecuteChoice()
     // The action may open another template, which rebuilds the offer.
     const CDialogOption option = *found;
 
-    Dispatch(CGameEvent::NamedValue(kLineChosenEvent, PartnerName, option.LineId));
+    DialogDispatch(CGameEvent::NamedValue(kDialogLineChosenEvent, PartnerName, option.LineId));
     if (IsBoard != 0)
         DialogQuests().Update();
     ChosenLines.push_back(option.LineId);
 
     IDialogWorld& world = DialogWorld();
-    switch (ActionOf(option.LineId))
+    switch (DialogActionOf(option.LineId))
     {
     case DIALOG_ACTION_TRADE:
         // The trade partner the talk set stays for the inventory.
@@ -139,7 +139,7 @@ void CDialogWindow::ExecuteChoice()
             world.OrderRegroup(*teammate);
             if (CTeammateUnit* player = world.GetPlayerUnit())
                 teammate->GetRpgRecord().RaiseLevelTo(player->GetRpgRecord().characterLevel);
-            Dispatch(CGameEvent::Named(kTeammateRecruitedEvent, PartnerName));
+            DialogDispatch(CGameEvent::Named(kDialogTeammateRecruitedEvent, PartnerName));
         }
         break;
     case DIALOG_ACTION_DISMISS:
@@ -149,7 +149,7 @@ void CDialogWindow::ExecuteChoice()
             teammate->PlayerControlled = false;
             world.OrderHold(*teammate);
             world.RemoveFromParty(*teammate);
-            Dispatch(CGameEvent::Named(kTeammateDismissedEvent, PartnerName));
+            DialogDispatch(CGameEvent::Named(kDialogTeammateDismissedEvent, PartnerName));
         }
         break;
     case DIALOG_ACTION_SKILL_RANK:
@@ -204,8 +204,8 @@ bool CDialogWindow::ReviveOrRecruitFighter(const std::string& lineText)
     std::string name, second, third;
     if (!SplitFighterLine(lineText, name, second, third))
         return false;
-    const int level = NumberAfter(second, "Level: ");
-    const int price = NumberAfter(third, "Serum: ");
+    const int level = DialogNumberAfter(second, "Level: ");
+    const int price = DialogNumberAfter(third, "Serum: ");
     if (level <= 0 || price <= 0)
         return false;
 
@@ -215,31 +215,31 @@ bool CDialogWindow::ReviveOrRecruitFighter(const std::string& lineText)
             return false;
         if (static_cast<float>(price) > purse.serum)
         {
-            world.PostNotice(std::string(kReviveTooDear) + ".");
-            world.ShowMessage(kRefusalMessage, kReviveTooDear);
+            world.PostNotice(std::string(kDialogReviveTooDear) + ".");
+            world.ShowMessage(kDialogRefusalMessage, kDialogReviveTooDear);
             return false;
         }
         purse.SpendSerum(static_cast<float>(price));
         world.ReviveUnit(*fighter);
         world.BringToPlayer(*fighter);
-        Dispatch(CGameEvent::Named(kTeammateRevivedEvent, name));
+        DialogDispatch(CGameEvent::Named(kDialogTeammateRevivedEvent, name));
         return false;
     }
 
     const int mode = world.GetGameModeNumber();
-    if (mode != kDefendAreaMode && mode != kSurvivalMode && !LeadershipAllows(members, leadership))
+    if (mode != kDialogDefendAreaMode && mode != kDialogSurvivalMode && !DialogLeadershipAllows(members, leadership))
     {
-        world.PostNotice(kLeadershipTooLow);
+        world.PostNotice(kDialogLeadershipTooLow);
         return false;
     }
     if (static_cast<float>(price) > purse.serum)
     {
-        world.PostNotice(kRecruitTooDear);
+        world.PostNotice(kDialogRecruitTooDear);
         return false;
     }
     purse.SpendSerum(static_cast<float>(price));
     world.CreateTeammateSpawner(name, level, true);
-    Dispatch(CGameEvent(kNewFighterEvent));
+    DialogDispatch(CGameEvent(kDialogNewFighterEvent));
     return true;
 }
 

@@ -24,7 +24,7 @@ namespace DialogConditionsParts
 
 /// The integer at the start of the text, as the C library's atoi reads it;
 /// a number past the int range stops at the range's end.
-int ReadInteger(const std::string& text)
+int DialogReadInteger(const std::string& text)
 {
     const long value = std::strtol(text.c_str(), nullptr, 10);
     if (value > INT_MAX)
@@ -35,29 +35,29 @@ int ReadInteger(const std::string& text)
 }
 
 /// The test's result, inverted by the negation "n".
-bool Negated(const std::string& negation, bool result) { return negation == "n" ? !result : result; }
+bool DialogNegated(const std::string& negation, bool result) { return negation == "n" ? !result : result; }
 
 /// One kind of term and its test.
-struct STermKind
+struct SDialogTermKind
 {
     const char* kind;
     bool (CDialogWindow::*check)(const std::string&, const std::string&, const std::string&);
 };
 
-const STermKind kTermKinds[] = {
+const SDialogTermKind kDialogTermKinds[] = {
     {"item", &CDialogWindow::CheckItemTerm},   {"teammate", &CDialogWindow::CheckTeammateTerm},
     {"quest", &CDialogWindow::CheckQuestTerm}, {"line", &CDialogWindow::CheckLineTerm},
     {"scene", &CDialogWindow::CheckSceneTerm},
 };
 
 /// The quest lists by their state words.
-struct SQuestState
+struct SDialogQuestState
 {
     const char* word;
     EDialogQuestList list;
 };
 
-const SQuestState kQuestStates[] = {
+const SDialogQuestState kDialogQuestStates[] = {
     {"waiting", DIALOG_QUESTS_WAITING},
     {"active", DIALOG_QUESTS_ACTIVE},
     {"finished", DIALOG_QUESTS_FINISHED},
@@ -107,7 +107,7 @@ bool CDialogWindow::EvaluateTermGroup(const std::string& group, bool allMode)
             const std::string kind = term.substr(first + 1, second - first - 1);
             const std::string name = term.substr(second + 1, third - second - 1);
             const std::string value = term.substr(third + 1);
-            for (const STermKind& known : kTermKinds)
+            for (const SDialogTermKind& known : kDialogTermKinds)
                 if (kind == known.kind)
                     last = (this->*known.check)(negation, name, value);
         }
@@ -129,33 +129,33 @@ bool CDialogWindow::EvaluateTermGroup(const std::string& group, bool allMode)
 bool CDialogWindow::CheckItemTerm(const std::string& negation, const std::string& name, const std::string& value)
 {
     CTeammateUnit* player = DialogWorld().GetPlayerUnit();
-    const bool held = player != nullptr && player->HasInventoryItem(name) >= ReadInteger(value);
-    return Negated(negation, held);
+    const bool held = player != nullptr && player->HasInventoryItem(name) >= DialogReadInteger(value);
+    return DialogNegated(negation, held);
 }
 
 bool CDialogWindow::CheckTeammateTerm(const std::string& negation, const std::string& name, const std::string&)
 {
     CTeammateUnit* teammate = DialogWorld().FindTeammateUnit(name);
-    return Negated(negation, teammate != nullptr && teammate->PlayerControlled);
+    return DialogNegated(negation, teammate != nullptr && teammate->PlayerControlled);
 }
 
 bool CDialogWindow::CheckQuestTerm(const std::string& negation, const std::string& name, const std::string& value)
 {
     bool holds = false;
-    for (const SQuestState& state : kQuestStates)
+    for (const SDialogQuestState& state : kDialogQuestStates)
         if (value == state.word)
             holds = DialogQuests().HoldsQuest(state.list, name);
-    return Negated(negation, holds);
+    return DialogNegated(negation, holds);
 }
 
 bool CDialogWindow::CheckLineTerm(const std::string& negation, const std::string& name, const std::string&)
 {
-    return Negated(negation, IsLineChosen(ReadInteger(name)));
+    return DialogNegated(negation, IsLineChosen(DialogReadInteger(name)));
 }
 
 bool CDialogWindow::CheckSceneTerm(const std::string& negation, const std::string& name, const std::string&)
 {
-    return Negated(negation, DialogWorld().GetCurrentSceneName() == name);
+    return DialogNegated(negation, DialogWorld().GetCurrentSceneName() == name);
 }
 
 }

@@ -40,32 +40,32 @@ namespace
 namespace DialogContentParts
 {
 
-const char* const kBlack = "FF000000";
-const char* const kHover = "FF408080";
-const char* const kOnceColour = "FFCE9A63";
+const char* const kDialogBlack = "FF000000";
+const char* const kDialogHover = "FF408080";
+const char* const kDialogOnceColour = "FFCE9A63";
 /// The title's text is centred on this x of the dialog window.
-constexpr float kTitleCentre = 510.0f;
+constexpr float kDialogTitleCentre = 510.0f;
 
 /// The skills the training lines -800 .. -809 offer, by their line's place.
-const char* const kTrainingPrefixes[] = {
+const char* const kDialogTrainingPrefixes[] = {
     "Increase Melee skill (",        "Increase Unarmed skill (",    "Increase Smalls arms skill (",
     "Increase Rifles skill (",       "Increase Heavy weapons skill (", "Increase Medical skill (",
     "Increase Explosives skill (",   "Increase Mechanical skill (", "Increase Leadership skill (",
     "Increase Survival skill ("};
 
 /// "Option3" and its kin: the property of line `line` with that prefix and suffix.
-std::string LineProperty(const char* prefix, int line, const char* suffix = "")
+std::string DialogLineProperty(const char* prefix, int line, const char* suffix = "")
 {
     return prefix + std::to_string(line) + suffix;
 }
 
-bool IsFighterLine(std::int32_t id) { return id >= -299 && id <= -100; }
-bool IsRecruitLine(std::int32_t id) { return id >= -599 && id <= -500; }
-bool IsDismissLine(std::int32_t id) { return id >= -699 && id <= -600; }
-bool IsTrainingLine(std::int32_t id) { return id >= -899 && id <= -800; }
+bool DialogIsFighterLine(std::int32_t id) { return id >= -299 && id <= -100; }
+bool DialogIsRecruitLine(std::int32_t id) { return id >= -599 && id <= -500; }
+bool DialogIsDismissLine(std::int32_t id) { return id >= -699 && id <= -600; }
+bool DialogIsTrainingLine(std::int32_t id) { return id >= -899 && id <= -800; }
 
 /// The player unit's Intelligence; 0 without a player.
-int PlayerIntelligence()
+int DialogPlayerIntelligence()
 {
     CTeammateUnit* player = DialogWorld().GetPlayerUnit();
     if (player == nullptr)
@@ -76,18 +76,18 @@ int PlayerIntelligence()
 
 /// Whether a recruit line (a partner outside the party) or a dismiss line
 /// (a partner inside it) fits the partner; every other line does.
-bool PartnerFits(std::int32_t id, const std::string& partnerName)
+bool DialogPartnerFits(std::int32_t id, const std::string& partnerName)
 {
-    if (!IsRecruitLine(id) && !IsDismissLine(id))
+    if (!DialogIsRecruitLine(id) && !DialogIsDismissLine(id))
         return true;
     CTeammateUnit* partner = DialogWorld().FindTeammateUnit(partnerName);
     if (partner == nullptr)
         return false;
-    return IsRecruitLine(id) ? !partner->PlayerControlled : partner->PlayerControlled;
+    return DialogIsRecruitLine(id) ? !partner->PlayerControlled : partner->PlayerControlled;
 }
 
 /// Sets the window's property when the window is there.
-void SetWindowProperty(TorvaneApi::IGUIWindow* window, const char* name, const std::string& value)
+void DialogSetWindowProperty(TorvaneApi::IGUIWindow* window, const char* name, const std::string& value)
 {
     if (window != nullptr)
         window->SetPropertyValue(name, value);
@@ -115,13 +115,13 @@ void CDialogWindow::ShowTemplateWindows(Core::CPropertiesCollection& dialog, con
         TorvaneApi::IGUIWindow* title = gui->WindowGet("NPCDialogTitle");
         TorvaneApi::IGUIFont* font = title->GetFont(true);
         const float extent = font != nullptr ? font->GetTextExtent(PartnerTitle, 1.0f) : 0.0f;
-        title->SetPosition(kTitleCentre - extent * 0.5f, title->GetYPosition());
+        title->SetPosition(kDialogTitleCentre - extent * 0.5f, title->GetYPosition());
         title->SetText(PartnerTitle);
     }
     for (TorvaneApi::IGUIWindow* line : LineWindows)
     {
-        SetWindowProperty(line, "HorzLabelFormatting", "WordWrapLeftAligned");
-        SetWindowProperty(line, "VertLabelFormatting", "TopAligned");
+        DialogSetWindowProperty(line, "HorzLabelFormatting", "WordWrapLeftAligned");
+        DialogSetWindowProperty(line, "VertLabelFormatting", "TopAligned");
     }
     for (TorvaneApi::IGUIWindow* line : LineWindows)
     {
@@ -129,9 +129,9 @@ void CDialogWindow::ShowTemplateWindows(Core::CPropertiesCollection& dialog, con
             continue;
         line->Hide();
         line->SetText(std::string());
-        line->SetPropertyValue("NormalTextColour", kBlack);
-        line->SetPropertyValue("HoverTextColour", kHover);
-        line->SetPropertyValue("PushedTextColour", kHover);
+        line->SetPropertyValue("NormalTextColour", kDialogBlack);
+        line->SetPropertyValue("HoverTextColour", kDialogHover);
+        line->SetPropertyValue("PushedTextColour", kDialogHover);
     }
     OfferedOptions.clear();
     CurrentDialog = templateName;
@@ -150,7 +150,7 @@ void CDialogWindow::ShowTemplateWindows(Core::CPropertiesCollection& dialog, con
     if (MainTextWindow != nullptr)
     {
         MainTextWindow->SetText(DecodeLineBreaks(mainText));
-        MainTextWindow->SetPropertyValue("NormalTextColour", kBlack);
+        MainTextWindow->SetPropertyValue("NormalTextColour", kDialogBlack);
     }
     if (std::find(SeenDialogs.begin(), SeenDialogs.end(), templateName) == SeenDialogs.end())
         SeenDialogs.push_back(templateName);
@@ -193,24 +193,24 @@ void CDialogWindow::AddDialogOption(const std::string& templateName)
             npc->DialogText = templateName;
     }
 
-    const int intelligence = PlayerIntelligence();
+    const int intelligence = DialogPlayerIntelligence();
     int offered = 0;
     for (int line = 1; line <= kDialogLineCount; ++line)
     {
-        const std::string textProperty = LineProperty("Option", line);
-        const bool clever = intelligence >= dialog->GetPropertyValueAsInt(LineProperty("Int_prereq_", line));
-        std::int32_t id = dialog->GetPropertyValueAsInt(LineProperty("Option", line, "_id"));
-        const bool partnerFits = PartnerFits(id, PartnerName);
+        const std::string textProperty = DialogLineProperty("Option", line);
+        const bool clever = intelligence >= dialog->GetPropertyValueAsInt(DialogLineProperty("Int_prereq_", line));
+        std::int32_t id = dialog->GetPropertyValueAsInt(DialogLineProperty("Option", line, "_id"));
+        const bool partnerFits = DialogPartnerFits(id, PartnerName);
 
         // A board offer the player took has left the waiting list: its line empties.
         const std::string shown = DecodeLineBreaks(dialog->GetPropertyValue(textProperty));
         if (IsBoard != 0 && IsTakenBoardLine(shown))
             dialog->SetPropertyValue(textProperty, std::string());
         std::string text = dialog->GetPropertyValue(textProperty);
-        if (IsTrainingLine(id))
+        if (DialogIsTrainingLine(id))
             text = GetTrainingText(id);
         text = DecodeLineBreaks(text);
-        const bool holds = EvaluateCondition(dialog->GetPropertyValue(LineProperty("SoundLine", line)));
+        const bool holds = EvaluateCondition(dialog->GetPropertyValue(DialogLineProperty("SoundLine", line)));
         if (!clever || !partnerFits || !holds)
             continue;
 
@@ -218,11 +218,11 @@ void CDialogWindow::AddDialogOption(const std::string& templateName)
         if (!text.empty())
         {
             const int state = GetLineState(id);
-            if (state == 2 || (state == 0 && dialog->GetPropertyValueAsInt(LineProperty("Visible", line)) == 0))
+            if (state == 2 || (state == 0 && dialog->GetPropertyValueAsInt(DialogLineProperty("Visible", line)) == 0))
                 continue;
-            if (IsFighterLine(id))
+            if (DialogIsFighterLine(id))
                 text = FormatFighterLine(text);
-            next = dialog->GetPropertyValue(LineProperty("Option", line, "_next"));
+            next = dialog->GetPropertyValue(DialogLineProperty("Option", line, "_next"));
         }
         else
         {
@@ -235,9 +235,9 @@ void CDialogWindow::AddDialogOption(const std::string& templateName)
             dialog->SetPropertyValue(textProperty, text);
             AddBoardQuest(text, board.quest);
             next = board.boardDialog;
-            dialog->SetPropertyValue(LineProperty("Option", line, "_next"), next);
+            dialog->SetPropertyValue(DialogLineProperty("Option", line, "_next"), next);
         }
-        const bool once = dialog->GetPropertyValueAsInt(LineProperty("Finit", line)) != 0;
+        const bool once = dialog->GetPropertyValueAsInt(DialogLineProperty("Finit", line)) != 0;
         ++offered;
         PutOption({offered, id, next, false, PartnerName, templateName, text, std::string()});
         SetOptionLine(text, once ? -offered : offered);
@@ -253,7 +253,7 @@ void CDialogWindow::SetOptionLine(const std::string& text, int number)
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(EngineApis().GetGUI());
     window->SetText(std::to_string(line) + ") " + text);
     window->Show();
-    window->SetPropertyValue("NormalTextColour", number > 0 ? kBlack : kOnceColour);
+    window->SetPropertyValue("NormalTextColour", number > 0 ? kDialogBlack : kDialogOnceColour);
 }
 
 std::string CDialogWindow::FormatFighterLine(const std::string& text)
@@ -295,7 +295,7 @@ std::string CDialogWindow::GetTrainingText(std::int32_t lineId)
     if (skill == nullptr)
         return std::string();
     const float price = static_cast<float>(skill->level * static_cast<double>(skill->step) / 50.0);
-    return kTrainingPrefixes[place] + FloatToString(price, true) + " serum)";
+    return kDialogTrainingPrefixes[place] + FloatToString(price, true) + " serum)";
 }
 
 void CDialogWindow::PutOption(const CDialogOption& option)

@@ -108,9 +108,10 @@ const SSelectionImage kSelectionImages[] = {
 
 /// The builder's sections that the game has, in the order they run.
 void (*const kSections[])(CMenuBuild&) = {
-    BuildMenuFrames, HandWindowsToRecords, BuildMainAndInGameMenus, WireMenuControls, WireInventoryTradeControls,
-    WireVolumeSliders, WireKeyConfigPages, BuildStoryTexts, BuildProfileDialogs, BuildPlayMenu,
-    BuildMenuDecorations, AttachLogConsole, FinishMenuBuild};
+    BuildMenuFrames, HandWindowsToRecords, BuildCharacterSheetWindows, BuildMainAndInGameMenus, WireMenuControls,
+    WireInventoryTradeControls, WireQuestRewardButton, WireVolumeSliders, WireKeyConfigPages, WireSubwayButtons,
+    WireDoctrinePages, BuildStoryTexts, BuildDoctrineImageGrid, BuildCharacterSheetImages, PlaceDoctrineOptionIcons,
+    BuildProfileDialogs, BuildPlayMenu, BuildMenuDecorations, AttachLogConsole, FinishMenuBuild};
 
 /// The image set of that name, or null when the GUI has none.
 TorvaneApi::IGUIImageSet* FindImageSet(TorvaneApi::IGUIInterface& gui, const char* name)

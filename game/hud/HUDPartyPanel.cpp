@@ -184,7 +184,7 @@ void CGameHUDPartyScreens::SelectByName(const std::string& name) { GetPartyList(
 
 void CGameHUDPartyScreens::RefreshCharacterWindow() { CharacterGUI().Refresh(); }
 
-void CGameHUDPartyScreens::ShowDoctrineBonusPoints() { CBaseUnit::NoteAbsent("the character window"); }
+void CGameHUDPartyScreens::ShowDoctrineBonusPoints() { CharacterGUI().RefreshDoctrineEntries(); }
 
 // ---------------------------------------------------------------------------
 // the panel

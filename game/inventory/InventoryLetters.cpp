@@ -1,12 +1,14 @@
 // Letters the party carries: a letter item's text lies in the project's
 // "Common/Letters" folder under the template's "Name" with the extension
-// ".jrn", and shows in the inventory's letter window under its "Alias".
+// ".jrn", and shows in the inventory's letter window under its "Alias"; the
+// journal keeps every letter read among its books.
 
 #include "game/inventory/InventoryNeighbours.h"
 #include "game/inventory/UnitInventory.h"
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/ProjectPlace.h"
+#include "game/quests/JournalManager.h"
 #include "game/text/TextFunctions.h"
 #include "game/units/party/TeammateUnit.h"
 
@@ -66,11 +68,8 @@ std::string ReadLetterText(const std::string& name)
     return ReadTextFile(path);
 }
 
-/// The journal keeps the letter among its book notes; it is not in the game yet.
-void AddBookNote(const std::string&, const std::string&)
-{
-    WriteGameLogOnce("Not in the game yet, so a letter read is not kept: the journal's book notes", Core::LMT_INFO);
-}
+/// The journal keeps the letter read among its books, under its alias.
+void AddBookNote(const std::string& alias, const std::string& text) { GameJournal().AddBookEntry(alias, text); }
 
 /// "InvLetter" shown with the alias as its title and the text as its body.
 void ShowLetterWindow(IGUIInterface& gui, const std::string& alias, const std::string& text)

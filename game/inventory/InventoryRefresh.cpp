@@ -200,10 +200,15 @@ void CTeammateUnit::RefreshInventoryWindow()
     HideInventoryPopups();
     if (auto* autoEquipBox = dynamic_cast<TorvaneApi::IGUICheckbox*>(FindWindow(*gui, "AutoEquipBtn")))
     {
-        // The box reports its change like a click; the flag tells the handler it is ours.
-        Inventory.autoEquipSyncing = true;
-        autoEquipBox->SetSelected(Inventory.autoEquip);
-        Inventory.autoEquipSyncing = false;
+        // The box reports its change like a click, and the report reaches the
+        // screen later, through the game's queue: the flag stays up until the
+        // screen takes that report for ours. A box that already shows the flag
+        // reports nothing, so the flag is raised only for a real change.
+        if ((autoEquipBox->GetSelected() != 0) != Inventory.autoEquip)
+        {
+            Inventory.autoEquipSyncing = true;
+            autoEquipBox->SetSelected(Inventory.autoEquip);
+        }
     }
 
     for (const CInventoryItem& stored : Inventory.items)

@@ -102,6 +102,37 @@ bool IsRepairScrapChoice(const CInventoryItem& item, const CInventoryItem& targe
     return &item != &target && !item.IsEmpty() && item.type == target.type && item.subtype == target.subtype;
 }
 
+/// Whether the inventory holds a record that could be scrapped to repair `target`.
+bool HasRepairScrapChoice(CUnitInventory& inventory, const CInventoryItem& target)
+{
+    bool found = false;
+    RepairForEachRecord(inventory, [&](CInventoryItem& item) { found = found || IsRepairScrapChoice(item, target); });
+    return found;
+}
+
+}
+
+void CTeammateUnit::OfferRepairChoice(CInventoryItem& item)
+{
+    ScrapTarget = &item;
+    TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
+    if (gui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    if (!gui->IsWindowPresent("PopupRepair"))
+        return;
+    if (gui->IsWindowPresent("PRWItem"))
+    {
+        TorvaneApi::IGUIWindow* withItem = gui->WindowGet("PRWItem");
+        if (HasRepairScrapChoice(Inventory, item))
+            withItem->Enable();
+        else
+            withItem->Disable();
+    }
+    TorvaneApi::IGUIWindow* popup = gui->WindowGet("PopupRepair");
+    const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
+    popup->SetPosition(at.x, at.y);
+    popup->Show();
 }
 
 void CTeammateUnit::SelectRepairItem(bool fromWeaponSlot)
@@ -122,7 +153,10 @@ void CTeammateUnit::RepairItem(CInventoryItem& item)
         const int cost = Inventory.GetRepairPartCost(&item);
         if (Inventory.CountWeaponParts() < cost)
         {
+            // Without the parts the weapon can still be patched up in the
+            // field, or repaired with another weapon of its kind.
             ShowRepairMessage(kRepairRefusal, "You don't have enough scraps to repair this weapon.");
+            OfferRepairChoice(item);
             return;
         }
         Inventory.RemoveItemsByName("WeaponParts", cost);
@@ -176,6 +210,7 @@ void CTeammateUnit::StartScrapMode()
     CInventoryItem* target = ScrapTarget;
     if (target == nullptr)
         return;
+    InventoryNeighbours().HideInventoryPopups(*this);
     ScrapMode = true;
     TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
     if (gui == nullptr)
@@ -261,6 +296,9 @@ void CTeammateUnit::FieldRepairScrapTarget()
     if (ScrapTarget == nullptr)
         return;
     RpgRecord.RepairWeapon(ScrapTarget, false);
+    if (!ScrapMode)
+        ScrapTarget = nullptr;
+    InventoryNeighbours().HideInventoryPopups(*this);
     InventoryNeighbours().RefreshInventoryWindow(*this);
 }
 

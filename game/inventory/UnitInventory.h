@@ -225,7 +225,7 @@ public:
     CBaseUnit* ownerUnit = nullptr;          ///< the unit owning the inventory, not owned
     bool countWeight = false;                ///< added items charge their weight to the owner
     bool autoEquip = true;                   ///< a picked-up weapon goes into a free weapon slot
-    bool autoEquipSyncing = false;           ///< the window is writing `autoEquip` into its box
+    bool autoEquipSyncing = false;           ///< the window wrote `autoEquip` into its box; the box's report is still to come
     bool dragging = false;                   ///< a drag is running
     CInventoryItem dragItem;                 ///< the dragged item's record
     CInventoryItem* dragSourceItem = nullptr; ///< the record the drag started from, not owned

@@ -3,6 +3,7 @@
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
 #include "game/gui/GUICallback.h"
+#include "game/quests/JournalManager.h"
 #include "game/world/GameMaps.h"
 
 #include <Core/Log.h>
@@ -15,7 +16,6 @@ namespace
 
 const char* const kAbsentCharacter = "the character window";
 const char* const kAbsentQuests = "the quests";
-const char* const kAbsentJournal = "the journal";
 const char* const kAbsentAchievements = "the achievements";
 const char* const kAbsentParty = "the party list";
 
@@ -51,7 +51,7 @@ void CGameRPGParts::Initialize()
 void CGameRPGParts::OnSceneLoaded(const std::string&)
 {
     Note(kAbsentQuests);
-    Note(kAbsentJournal);
+    GameJournal().InitJournal();
     Note(kAbsentAchievements);
 }
 

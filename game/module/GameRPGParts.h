@@ -28,7 +28,7 @@ public:
     void SetupGUI() override;
     /// The maps' windows; notes the character window.
     void Initialize() override;
-    /// Notes the quests, the journal and the achievements.
+    /// The journal empties for the scene; notes the quests and the achievements.
     void OnSceneLoaded(const std::string& sceneName) override;
     /// Keeps the scene's name for the maps' current location.
     void SetCurrentLocation(const std::string& sceneName) override;

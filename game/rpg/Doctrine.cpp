@@ -213,6 +213,14 @@ int DoctrineEffectKindFromName(const std::string& name)
     return found != kinds.end() ? found->second : 0;
 }
 
+std::string DoctrineEffectNameOfKind(int kind)
+{
+    for (const SDoctrineEffectName& entry : kDoctrineEffectNames)
+        if (entry.kind == kind)
+            return entry.name;
+    return std::string();
+}
+
 void AddDoctrineEffectModifier(CUnitRpgManager& record, const CDoctrineEffect& effect, std::uint32_t key)
 {
     CRPGModifierLists* lists = nullptr;

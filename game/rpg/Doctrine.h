@@ -98,6 +98,8 @@ private:
 
 /// The effect kind of an "Effects" name (exact); 0 when unknown.
 int DoctrineEffectKindFromName(const std::string& name);
+/// The "Effects" name of an effect kind; "" for a kind of no name.
+std::string DoctrineEffectNameOfKind(int kind);
 /// The tooltip line of one effect (kind name, target and value texts).
 std::string BuildDoctrineDescription(const std::string& kindName, const std::string& target,
                                      const std::string& value);

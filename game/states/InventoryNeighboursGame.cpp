@@ -1,13 +1,14 @@
 // The game's own face of the inventory's neighbours: the inventory's own
-// operations, the scene's goons and the flow states; the operations not in
-// the game yet are noted once.
+// operations, the character window's doctrine learning, the scene's goons
+// and the flow states.
 
 #include "game/inventory/InventoryNeighbours.h"
 
 #include "game/CurrentScene.h"
-#include "game/GameLog.h"
 #include "game/GameManager.h"
 #include "game/actors/ActorScene.h"
+#include "game/character/CharacterGUI.h"
+#include "game/rpg/Doctrine.h"
 #include "game/states/GameStates.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
@@ -20,15 +21,8 @@ namespace Ashgrave
 namespace
 {
 
-/// Says once that the inventory's windows do not have `part` yet.
-void NoteNeighbourAbsent(const std::string& part)
-{
-    WriteGameLogOnce("Not in the game yet, so the inventory's confirmations and popups skip it: " + part,
-                     Core::LMT_INFO);
-}
-
-/// The game's own face: the inventory's own operations, the scene's goons and
-/// the flow states; the rest noted once.
+/// The game's own face: the inventory's own operations, the character
+/// window's doctrine learning, the scene's goons and the flow states.
 class CGameInventoryNeighbours : public IInventoryNeighbours
 {
 public:
@@ -43,8 +37,8 @@ public:
     }
     void ConfirmScrap(CTeammateUnit& unit) override { unit.ConfirmScrap(); }
     void EndScrapMode(CTeammateUnit& unit) override { unit.EndScrapMode(); }
-    void LearnPendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine learning"); }
-    void UpgradePendingDoctrine() override { NoteNeighbourAbsent("the character window's doctrine upgrade"); }
+    void LearnPendingDoctrine() override { CharacterGUI().LearnPendingDoctrine(); }
+    void UpgradePendingDoctrine() override { CharacterGUI().UpgradePendingDoctrine(); }
     void SetGoonsAreEnemies(bool hostile) override
     {
         if (CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()))
@@ -53,10 +47,11 @@ public:
     void MoveToState(const std::string& state) override { GetRPGGameManager().GetGameStates().MoveToState(state); }
     CInventoryItem* FindMedicalKit(CUnitInventory& inventory) override { return inventory.FindMedicalKit(); }
     void ClearBuybackFlags(CUnitInventory& inventory) override { inventory.ClearBuybackFlags(); }
-    float GetPartyBonus(CBaseUnit&, int) override
+    float GetPartyBonus(CBaseUnit& unit, int code) override
     {
-        NoteNeighbourAbsent("the units' party bonuses");
-        return 0.0f;
+        // A party bonus is the member's doctrine bonus of the effect kind of that number.
+        const std::string effect = DoctrineEffectNameOfKind(code);
+        return effect.empty() ? 0.0f : unit.RpgRecord.doctrineBonuses.Get(effect);
     }
     void EnchantAmmoText(CTeammateUnit& unit, CInventoryItem& item, std::string& tooltip,
                          TorvaneApi::IGUIWindow&) override

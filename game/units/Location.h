@@ -11,6 +11,7 @@
 // saved). The scene tests the trigger once when it is populated, so that a
 // party starting inside counts as entered.
 
+#include "game/actors/ActorTrigger.h"
 #include "game/actors/SceneWorldActors.h"
 
 #include "logic/Actor.h"
@@ -21,8 +22,6 @@
 
 namespace Ashgrave
 {
-
-class CActorTrigger;
 
 /// A quest location.
 class CLocation : public Axilane::CActor, public ISceneLocation
@@ -59,6 +58,8 @@ public:
     void ForgetTrigger() { trigger = nullptr; }
     /// Whether the location has made its random quest.
     bool IsQuestGenerated() const { return questGenerated; }
+    /// The location's random quest ended: it may make another one.
+    void ForgetGeneratedQuest() { questGenerated = false; }
 
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;

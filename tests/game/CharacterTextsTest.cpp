@@ -138,13 +138,16 @@ protected:
 TEST_F(DoctrineTooltipTest, PrerequisitesAreListedUnderTheDescription)
 {
     Make({"Lone Wolf", {}, {}, {}, {}});
-    EXPECT_EQ("\nPrerequisites:\n        None", DoctrineTooltipText("Lone Wolf", true));
-    EXPECT_EQ("", DoctrineTooltipText("Lone Wolf", false));
+    // The description leads; the prerequisites follow it.
+    const std::string description = record.DescribeDoctrine("Lone Wolf");
+    ASSERT_FALSE(description.empty());
+    EXPECT_EQ(description + "\nPrerequisites:\n        None", DoctrineTooltipText("Lone Wolf", true));
+    EXPECT_EQ(description, DoctrineTooltipText("Lone Wolf", false));
     EXPECT_EQ("N/A", DoctrineTooltipText("No Such Doctrine", true));
 
     // A kind the lines do not show still takes its indented line; blank kinds take none.
     Make({"Odd", {}, {}, {" ,Melee,5", "Skill lower,Melee,5"}, {}});
-    EXPECT_EQ("\nPrerequisites:\n        \n", DoctrineTooltipText("Odd", true));
+    EXPECT_EQ(record.DescribeDoctrine("Odd") + "\nPrerequisites:\n        \n", DoctrineTooltipText("Odd", true));
 
     Make({"Orphan", {}, {}, {"Character level higher (equal),,1", "Doctrine,Never Written,"}, {}});
     EXPECT_EQ("N/A", DoctrineTooltipText("Orphan", true));
@@ -162,17 +165,17 @@ TEST_F(DoctrineTooltipTest, RequirementsAreColouredForTheSelectedMember)
 
     // Nobody to ask: every requirement is unmet.
     const std::string unmet = DoctrineTooltipText("hard skin (intermediate)", true);
-    EXPECT_EQ("\nPrerequisites:\n        Doctrine: " + kUnmet + "Hard Skin" + kNormal +
-                  "\n        Player level is at least " + kUnmet + "1" + kNormal + "\n        Have at least " + kUnmet +
-                  "2" + kNormal + " research points\n",
+    EXPECT_EQ(record.DescribeDoctrine("hard skin (intermediate)") + "\nPrerequisites:\n        Doctrine: " + kUnmet +
+                  "Hard Skin" + kNormal + "\n        Player level is at least " + kUnmet + "1" + kNormal +
+                  "\n        Have at least " + kUnmet + "2" + kNormal + " research points\n",
               unmet);
 
     // The selected hero has the doctrine (shown by its alias, found by its
     // name) and the level, but not the points.
     SelectHero();
-    EXPECT_EQ("\nPrerequisites:\n        Doctrine: " + kMet + "Hard Skin" + kNormal +
-                  "\n        Player level is at least " + kMet + "1" + kNormal + "\n        Have at least " + kUnmet +
-                  "2" + kNormal + " research points\n",
+    EXPECT_EQ(record.DescribeDoctrine("hard skin (intermediate)") + "\nPrerequisites:\n        Doctrine: " + kMet +
+                  "Hard Skin" + kNormal + "\n        Player level is at least " + kMet + "1" + kNormal +
+                  "\n        Have at least " + kUnmet + "2" + kNormal + " research points\n",
               DoctrineTooltipText("hard skin (intermediate)", true));
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/GameManager.h"
 #include "game/actors/ScenePlayer.h"
+#include "game/character/CharacterGUI.h"
 #include "game/console/GameConsole.h"
 #include "game/module/GameScene.h"
 #include "game/module/RPGParts.h"
@@ -190,6 +191,20 @@ public:
 };
 
 /// Puts the game singleton back as the next test expects to find it.
+/// Every window link of the character window record the menu build fills, released.
+inline void ReleaseCharacterWindows(Ashgrave::CCharacterGUI& sheet)
+{
+    for (const char* name :
+         {"ChName", "ChLevel", "ChExperiencePrg", "ChAttributes", "ChSkills", "ChDoctrines", "ChDoctrinesList",
+          "ChSecondaryAttributes", "ChSecondaryAttributesAlt", "ChInfo", "DoctrineOptions", "DocOption1",
+          "DocOption2", "DocOption3"})
+        sheet.TakeWindow(name, nullptr);
+    for (const char* row : Ashgrave::CCharacterGUI::kRowNames)
+        for (const char* suffix : {"", "Prg", "Lvl"})
+            sheet.TakeWindow(std::string(row) + suffix, nullptr);
+    sheet.selectedDoctrineItem = nullptr;
+}
+
 inline void ResetGameManager()
 {
     Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
@@ -214,6 +229,17 @@ inline void ResetGameManager()
     Ashgrave::GetGameConsole().SetInputWindow(nullptr);
     for (int category = 0; category < Ashgrave::CAchievements::kCategories; ++category)
         manager.GetAchievements().SetWindow(category, nullptr);
+    // The journal too, and what a test wrote into it goes with the test.
+    Ashgrave::CJournalManager& journal = manager.GetJournal();
+    for (int page = 0; page < Ashgrave::CJournalManager::kPageCount; ++page)
+        journal.SetListWindow(page, nullptr);
+    journal.ClearJournal();
+    journal.ClearInfo();
+    journal.ClearBooks();
+    journal.SetNoticesOn(false);
+    if (Ashgrave::CLoadSaveManager* saves = journal.GetOwner())
+        saves->UnregisterObject(&journal);
+    ReleaseCharacterWindows(manager.GetCharacterGUI());
 }
 
 /// The flow states the scene start modes move to, added to the game's machine.

@@ -18,6 +18,7 @@
 #include "game/inventory/PartyList.h"
 #include "game/states/screens/InventoryScreenGame.h"
 #include "game/inventory/UnitInventory.h"
+#include "game/quests/JournalManager.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
@@ -392,6 +393,20 @@ TEST_F(InventoryLettersTest, ALetterShowsItsFilesTextAndAMissingOrEscapingOneSho
     }
     bob.Inventory.CloseLetter();
     EXPECT_FALSE(gui.Record("InvLetter").visible);
+}
+
+TEST_F(InventoryLettersTest, TheJournalKeepsEachLetterReadOnceAmongItsBooks)
+{
+    Ashgrave::CJournalManager journal;
+    Ashgrave::CHandedFace<Ashgrave::CJournalManager> handedJournal(journal);
+    SelectLetter("Orders");
+    bob.Inventory.ReadLetter();
+    bob.Inventory.ReadLetter();
+    const auto& books = journal.GetEntries(Ashgrave::CJournalManager::kBookPage);
+    ASSERT_EQ(1u, books.size());
+    EXPECT_EQ("Orders", books[0]->title);
+    EXPECT_EQ("Hold the gate.", books[0]->text);
+    EXPECT_EQ(Ashgrave::CJournalManager::kBookPage, journal.GetCurrentPage());
 }
 
 TEST_F(InventoryLettersTest, OnlyASelectedLetterOpensTheWindow)

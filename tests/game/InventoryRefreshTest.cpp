@@ -150,7 +150,14 @@ TEST_F(InventoryRefreshTest, TheWindowShowsTheMembersSlotsSuppliesAndNameAndPuts
     EXPECT_FALSE(W("SellItem").visible);
     EXPECT_FALSE(W("NPCTradeWindow").visible) << "no trade partner";
     EXPECT_EQ("12.50", W("InvPlayerSerumText").text);
-    EXPECT_TRUE(dynamic_cast<MenuFakes::CMenuCheckbox*>(gui.WindowGet("AutoEquipBtn"))->selected);
+    auto* autoEquipBox = dynamic_cast<MenuFakes::CMenuCheckbox*>(gui.WindowGet("AutoEquipBtn"));
+    EXPECT_TRUE(autoEquipBox->selected);
+    // The box's report of that change comes through the game's queue, after
+    // the refresh: the guard waits for it. A box already showing the flag
+    // reports nothing and raises no guard that would swallow a real click.
+    EXPECT_TRUE(mate.Inventory.autoEquipSyncing);
+    mate.Inventory.autoEquipSyncing = false;
+    mate.RefreshInventoryWindow();
     EXPECT_FALSE(mate.Inventory.autoEquipSyncing);
 
     // While scrapping the window keeps what it shows.

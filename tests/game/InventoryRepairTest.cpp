@@ -91,6 +91,30 @@ TEST_F(InventoryRepairTest, ThePartyRepairsWithItsPartsAtNoPartnerOrALocker)
         }
 }
 
+// Short of parts, the repair popup offers the two repairs that need none: a
+// field repair, and a repair with another weapon of the kind when there is one.
+TEST_F(InventoryRepairTest, ShortOfPartsThePopupOffersAFieldRepairOrAnotherWeaponOfTheKind)
+{
+    Parts(0, 2);
+    CInventoryItem& weapon = Weapon(2, 0, 10);
+    W("PopupRepair").visible = false;
+
+    unit->RepairItem(weapon);
+    EXPECT_EQ(&weapon, unit->ScrapTarget);
+    EXPECT_TRUE(W("PopupRepair").visible);
+    EXPECT_TRUE(W("PRWItem").disabled) << "no other weapon of its kind to scrap";
+
+    Weapon(5, 0, 20, 20);
+    unit->RepairItem(weapon);
+    EXPECT_FALSE(W("PRWItem").disabled);
+
+    neighbours.Take();
+    unit->FieldRepairScrapTarget();
+    EXPECT_EQ(nullptr, unit->ScrapTarget) << "the field repair uses the target up";
+    EXPECT_EQ("hide popups, refresh", neighbours.Take());
+    EXPECT_EQ(2, unit->Inventory.CountWeaponParts());
+}
+
 TEST_F(InventoryRepairTest, ATraderRepairsForTheWholePriceAndTakesUpToTwoMaluses)
 {
     Ashgrave::CNPCUnit trader("Trader", nullptr, "NPCUnit", nullptr);

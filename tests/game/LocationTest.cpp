@@ -6,11 +6,13 @@
 
 #include "tests/game/ActorFactoriesFixture.h"
 #include "tests/game/GameFaceFakes.h"
+#include "tests/game/QuestFakes.h"
 #include "tests/game/RpgFakes.h"
 
 #include "game/actors/ActorTrigger.h"
 #include "game/actors/factories/GameActorFactory.h"
 #include "game/module/ActorFactoryTable.h"
+#include "game/quests/Quest.h"
 #include "game/units/Location.h"
 
 #include <Core/CoreException.h>
@@ -209,6 +211,28 @@ TEST_F(LocationTest, OnlyARoundOrBoxTriggerBecomesTheTriggerAndOnlyThatOneIsForg
         EXPECT_EQ(0, ruins->RaiseEvent(&event)) << id;
     }
     EXPECT_TRUE(world.events.empty());
+}
+
+TEST_F(LocationTest, ALocationWhoseRandomQuestEndedMakesAnotherOnTheNextVisit)
+{
+    QuestFakes::CFakeQuestWorld questWorld;
+    CHandedFace<IQuestWorld> handedQuests{questWorld};
+    CRPGQuestsTemplate* ruinsQuest = game.templates.GetOrCreateQuestsTemplate("Ruins quest");
+    CLocation* ruins = FileLocation("Ruins");
+    ruins->SetPropertyValue("Generate_random_quest", "True");
+    WalkTo(*ruins, kInRuins);
+    WalkTo(*ruins, kFarFromRuins);
+    ASSERT_TRUE(ruins->IsQuestGenerated());
+
+    CQuest quest;
+    quest.Template = ruinsQuest;
+    quest.IsRandom = true;
+    quest.RandomQuestLocation = ruins;
+    quest.Finish();
+    EXPECT_FALSE(ruins->IsQuestGenerated());
+    WalkTo(*ruins, kInRuins);
+    EXPECT_EQ((std::vector<std::string>{"Ruins kind 0", "Ruins kind 0"}), world.quests);
+    logic->ActorRemove(ruins);
 }
 
 }

@@ -65,6 +65,9 @@ protected:
     void SetUp() override
     {
         TPartySceneTest::SetUp();
+        // The scene load enrolled the game's journal in these saves too; the
+        // tests here watch the main character's record alone.
+        saves.UnregisterObject(&Ashgrave::GetRPGGameManager().GetJournal());
         scene.SetPropertyValue("Game_mode", "Story");
         // The pool makes plain effects of every type and keeps them.
         scene.EffectPool.SetMaker(

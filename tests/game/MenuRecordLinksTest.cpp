@@ -1,17 +1,21 @@
 // The menu build hands the game's records their windows: on the sample's
-// layouts the console gets its list and input line, the achievements their
-// thirteen page windows and the dialog window its picture, main text and
-// five lines, and each record answers what it holds.
+// layouts the console gets its list and input line, the achievements
+// their thirteen page windows, the journal its three page lists, the
+// character record the sheet's windows and the dialog window its picture,
+// main text and five lines, and each record answers what it holds.
 
+#include "tests/game/GameShellFakes.h"
 #include "tests/game/MenuSectionFakes.h"
 #include "tests/support/BuildTree.h"
 
 #include "game/GameManager.h"
+#include "game/character/CharacterGUI.h"
 #include "game/console/GameConsole.h"
 #include "game/dialog/DialogWindow.h"
 #include "game/gui/menus/MenuBuild.h"
 #include "game/gui/menus/MenuRecordLinks.h"
 #include "game/gui/menus/MenuSections.h"
+#include "game/quests/JournalManager.h"
 #include "game/rpg/Achievements.h"
 
 #include <Core/Eventable.h>
@@ -45,6 +49,9 @@ protected:
         Ashgrave::GetGameConsole().SetInputWindow(nullptr);
         for (int category = 0; category < Ashgrave::CAchievements::kCategories; ++category)
             Achievements().SetWindow(category, nullptr);
+        for (int page = 0; page < Ashgrave::CJournalManager::kPageCount; ++page)
+            Ashgrave::GameJournal().SetListWindow(page, nullptr);
+        GameShellFakes::ReleaseCharacterWindows(Ashgrave::GetRPGGameManager().GetCharacterGUI());
         Ashgrave::CDialogWindow& dialog = Ashgrave::GetDialogWindow();
         dialog.PictureWindow = dialog.MainTextWindow = nullptr;
         for (TorvaneApi::IGUIWindow*& line : dialog.LineWindows)
@@ -81,6 +88,58 @@ TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheConsoleAndTheAchievementsTheir
     // quests' abort button therefore stays as the layout has it.
     EXPECT_EQ(nullptr, build.held("quests", "QuestsAbort"));
     EXPECT_EQ(nullptr, build.held("console", "QuestsAbort"));
+}
+
+TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheJournalItsThreePageLists)
+{
+    Ashgrave::BuildMenuFrames(build);
+    Ashgrave::HandWindowsToRecords(build);
+    ASSERT_TRUE(logLines.empty()) << logLines.front();
+
+    const Ashgrave::CJournalManager& journal = Ashgrave::GameJournal();
+    const char* const lists[] = {"JournalList", "InfoList", "BookList"};
+    for (int page = 0; page < Ashgrave::CJournalManager::kPageCount; ++page)
+    {
+        SCOPED_TRACE(lists[page]);
+        ASSERT_NE(nullptr, journal.GetListWindow(page));
+        EXPECT_EQ(gui.WindowGet(lists[page]), journal.GetListWindow(page));
+        EXPECT_EQ(gui.WindowGet(lists[page]), build.held("journal", lists[page]));
+    }
+    EXPECT_EQ(nullptr, build.held("journal", "QuestsAbort"));
+}
+
+TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheCharacterRecordTheSheetsWindows)
+{
+    Ashgrave::BuildMenuFrames(build);
+    Ashgrave::HandWindowsToRecords(build);
+    Ashgrave::BuildCharacterSheetWindows(build);
+    ASSERT_TRUE(logLines.empty()) << logLines.front();
+
+    const Ashgrave::CCharacterGUI& sheet = Ashgrave::GetRPGGameManager().GetCharacterGUI();
+    EXPECT_EQ(gui.WindowGet("ChName"), sheet.nameText);
+    EXPECT_EQ(gui.WindowGet("ChLevel"), sheet.levelText);
+    EXPECT_EQ(gui.WindowGet("ChExperiencePrg"), sheet.experienceBar);
+    EXPECT_EQ(gui.WindowGet("ChDoctrinesList"), sheet.doctrineList);
+    EXPECT_EQ(gui.WindowGet("ChSecondaryAttributesAlt"), sheet.secondaryAttributesAltText);
+    EXPECT_EQ(gui.WindowGet("ChInfo"), sheet.infoText);
+    EXPECT_EQ(gui.WindowGet("ChDoctrines"), sheet.doctrinesPane);
+    EXPECT_EQ(gui.WindowGet("ChStrength"), sheet.attributeButtons[0]);
+    EXPECT_EQ(gui.WindowGet("ChCharisma"), sheet.attributeButtons[5]);
+    EXPECT_EQ(gui.WindowGet("ChHandToHand"), sheet.skillButtons[0]);
+    EXPECT_EQ(gui.WindowGet("ChSurvival"), sheet.skillButtons[9]);
+    for (std::size_t row = 0; row < Ashgrave::CCharacterGUI::kRowNames.size(); ++row)
+    {
+        const std::string name = Ashgrave::CCharacterGUI::kRowNames[row];
+        SCOPED_TRACE(name);
+        ASSERT_NE(nullptr, sheet.progressBars[row]);
+        EXPECT_EQ(gui.WindowGet(name + "Prg"), sheet.progressBars[row]);
+        EXPECT_EQ(gui.WindowGet(name + "Lvl"), sheet.levelTexts[row]);
+    }
+    EXPECT_EQ(gui.WindowGet("DoctrineOptions"), sheet.doctrineOptionsPane);
+    EXPECT_EQ(gui.WindowGet("DocOption3"), sheet.docOptionWindows[2]);
+    EXPECT_EQ(gui.WindowGet("ChName"), build.held("character", "ChName"));
+    EXPECT_EQ(gui.WindowGet("ChSurvivalPrg"), build.held("character", "ChSurvivalPrg"));
+    EXPECT_EQ(nullptr, build.held("character", "ConsoleList"));
 }
 
 TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheDialogWindowItsPictureTextAndLines)

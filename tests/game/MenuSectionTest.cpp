@@ -72,7 +72,9 @@ protected:
     {
         for (auto section : {Ashgrave::BuildMenuFrames, Ashgrave::HandWindowsToRecords,
                              Ashgrave::BuildMainAndInGameMenus, Ashgrave::WireMenuControls,
-                             Ashgrave::WireInventoryTradeControls, Ashgrave::WireVolumeSliders, Ashgrave::WireKeyConfigPages, Ashgrave::BuildStoryTexts,
+                             Ashgrave::WireInventoryTradeControls, Ashgrave::WireQuestRewardButton,
+                             Ashgrave::WireVolumeSliders, Ashgrave::WireKeyConfigPages, Ashgrave::WireSubwayButtons,
+                             Ashgrave::BuildStoryTexts,
                              Ashgrave::BuildProfileDialogs, Ashgrave::BuildPlayMenu, Ashgrave::BuildMenuDecorations,
                              Ashgrave::AttachLogConsole, Ashgrave::FinishMenuBuild})
             section(build);
@@ -124,7 +126,7 @@ TEST_F(MenuSectionTest, LayoutsGiveTheIdsTheStatesActOn)
         {"KC_Doctrine", 2093}, {"KC_Journal", 2094}, {"KC_Sprint", 1131}, {"KC_TM_Toggle_Sel_6", 1123},
         {"KC_TM_Toggle_Unsel_All", 1125}, {"GameEndStatisticsOkButton", 30}, {"LeaderboardOkButton", 30},
         {"ConfirmActionYes", 1080}, {"ConfirmActionNo", 1081}, {"InGameResume", 5}, {"InGameOptions", 23},
-        {"InGameExit", 6}};
+        {"InGameExit", 6}, {"QuestRewardOk", 1021}, {"SubwayCancel", 527}, {"SubwayQuests", 1913}};
     for (const auto& [name, id] : ids)
     {
         ASSERT_TRUE(gui.IsWindowPresent(name)) << name;
@@ -141,6 +143,9 @@ TEST_F(MenuSectionTest, LayoutsGiveTheIdsTheStatesActOn)
     for (const auto& [name, id] : std::vector<std::pair<std::string, unsigned int>>{
              {"DepositSerumSlider", 1058}, {"MultiItemSlider", 1063}, {"MultiItemSliderNPC", 1066}})
         EXPECT_EQ(id, W(name).id) << name;
+    // The subway map's stations carry their place in the list.
+    for (int station = 0; station < 8; ++station)
+        EXPECT_EQ(1136u + station, W("SubwayBtn" + std::to_string(station + 1)).id) << station;
     // The first key page shows; the others start hidden.
     EXPECT_TRUE(W("KeyConfigPlayerCtrl").visible);
     EXPECT_FALSE(W("KeyConfigTeammates").visible);
@@ -445,6 +450,56 @@ TEST_F(MenuSectionTest, KeyPagesAndVolumeSlidersAreWired)
     EXPECT_TRUE(gui.KindsOf("KC_Journal").empty());
 }
 
+TEST_F(MenuSectionTest, QuestRewardAndSubwayButtonsAreSubscribedDressedAndShown)
+{
+    for (const char* name : {"QuestRewardOk", "SubwayBtn3", "SubwayCancel"})
+        W(name).visible = false;
+    Ashgrave::WireInventoryTradeControls(build);
+    Ashgrave::WireQuestRewardButton(build);
+    Ashgrave::WireSubwayButtons(build);
+    ASSERT_TRUE(logLines.empty()) << logLines.front();
+
+    struct SDressed
+    {
+        const char* name;
+        const char* look;
+        const char* hover;   // null: the layout's colours
+        const char* font;    // empty: the layout's font
+    };
+    const SDressed dressed[] = {
+        {"QuestRewardOk", "Dedaro/CharacterSheet/CloseButton", nullptr, ""},
+        {"SubwayBtn1", "Dedaro/MenuButton", "FF59C3AC", "InventoryMenu"},
+        {"SubwayBtn3", "Dedaro/MenuButton", "FF59C3AC", "InventoryMenu"},
+        {"SubwayBtn8", "Dedaro/MenuButton", "FF59C3AC", "InventoryMenu"},
+        {"SubwayCancel", "Dedaro/MenuButton", "FF59C3AC", "InventoryMenu"},
+        {"SubwayQuests", "Dedaro/MenuButton", "FF59C3AC", "InventoryMenu"},
+        {"InvBtn1", "Dedaro/MenuButton", "FFCE9A63", "InventoryMenu"},
+    };
+    for (const SDressed& row : dressed)
+    {
+        SCOPED_TRACE(row.name);
+        CWindowRecord& button = W(row.name);
+        EXPECT_EQ(std::vector<std::string>{"click"}, gui.KindsOf(row.name));
+        EXPECT_EQ(row.look, button.look);
+        EXPECT_EQ(row.font, button.font);
+        EXPECT_TRUE(button.visible);
+        if (row.hover == nullptr)
+        {
+            EXPECT_EQ(0u, button.properties.count("NormalTextColour"));
+            EXPECT_EQ(0u, button.properties.count("HoverTextColour"));
+            continue;
+        }
+        EXPECT_EQ("FFFFFFFF", button.properties.at("NormalTextColour"));
+        EXPECT_EQ(row.hover, button.properties.at("HoverTextColour"));
+        EXPECT_EQ(row.hover, button.properties.at("PushedTextColour"));
+    }
+    EXPECT_LT(gui.JournalIndex("SubwayCancel SetPropertyValue NormalTextColour"),
+              gui.JournalIndex("SubwayCancel SetPropertyValue HoverTextColour"));
+    EXPECT_LT(gui.JournalIndex("SubwayCancel SetPropertyValue HoverTextColour"),
+              gui.JournalIndex("SubwayCancel SetPropertyValue PushedTextColour"));
+    EXPECT_EQ(&callback, gui.receiver);
+}
+
 TEST_F(MenuSectionTest, StoryTextsAndClosingStepsFollowTheRenderArea)
 {
     Ashgrave::BuildStoryTexts(build);
@@ -617,6 +672,7 @@ TEST_F(MenuSectionTest, AMissingWindowIsLoggedAndEndsOnlyItsSection)
         {Ashgrave::WireInventoryTradeControls, "NpcSerumText", "PTFM1"},
         {Ashgrave::WireVolumeSliders, "OptVolumeBkgSlider", "OptVolumeDialogSlider"},
         {Ashgrave::WireKeyConfigPages, "KC_Ok_3", "KC_Fire"},
+        {Ashgrave::WireSubwayButtons, "SubwayBtn5", "SubwayCancel"},
         {Ashgrave::BuildStoryTexts, "StoryTextText", "StoryTextContinue"},
         {Ashgrave::AttachLogConsole, "LogConsoleList", "LogConsoleWindow"},
     };

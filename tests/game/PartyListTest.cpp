@@ -4,6 +4,7 @@
 
 #include "tests/game/RpgUnitFixture.h"
 
+#include "game/inventory/InventoryNeighbours.h"
 #include "game/inventory/PartyList.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,33 @@ TEST_F(PartyListTest, TheMostWoundedHasTheLargestShareOfHealthMissing)
     EXPECT_EQ(&first, list.GetMostWoundedMember());
     health(second, 0.0f);
     EXPECT_EQ(&second, list.GetMostWoundedMember());
+}
+
+// The five party bonuses are the member's doctrine bonus sums of those
+// effect kinds; any other code is no party bonus.
+TEST_F(PartyListTest, APartyBonusIsTheMembersDoctrineBonusOfThatEffectKind)
+{
+    Ashgrave::CDoctrineBonuses& bonuses = first.GetRpgRecord().doctrineBonuses;
+    const struct
+    {
+        int code;
+        const char* effect;
+    } rows[] = {{50, "Decrease scavenge time(%)"},
+                {51, "Increase scavenge loot chance(%)"},
+                {52, "Increase blood serum amount(%)"},
+                {70, "Increase scavenge loot"},
+                {71, "Increase monster loot chance(%)"}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.code);
+        bonuses.Clear();
+        bonuses.Add(Ashgrave::CDoctrineBonuses::IndexOf(row.effect), 12.5f);
+        EXPECT_EQ(12.5f, Ashgrave::InventoryNeighbours().GetPartyBonus(first, row.code));
+        EXPECT_EQ(0.0f, Ashgrave::InventoryNeighbours().GetPartyBonus(second, row.code));
+    }
+    bonuses.Add(Ashgrave::CDoctrineBonuses::IndexOf("Trade discount"), 5.0f);
+    EXPECT_EQ(0.0f, Ashgrave::InventoryNeighbours().GetPartyBonus(first, 0));
+    EXPECT_EQ(0.0f, Ashgrave::InventoryNeighbours().GetPartyBonus(first, 999));
 }
 
 }

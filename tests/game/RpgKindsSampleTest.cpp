@@ -165,9 +165,7 @@ Records<CRPGNPCTemplate> SampleNPCs()
     trader.SetPropertyValue("Alias", "Maren");
     trader.SetPropertyValue("Description", "Keeps the village store stocked with what the caravans bring");
     trader.SetPropertyValue("Scene", "start.scs");
-    // A trader (type 1) who greets the player and trades from the greeting.
-    trader.SetPropertyValue("Dialog_text", "Trader greeting");
-    trader.SetPropertyValueAsInt("Type", 1);
+    // The GUI's form of an image name: the dialog and the HUD show the picture as it stands.
     trader.SetPropertyValue("Picture", "set:Dedaro_PlayerHUD image:Teammate1Avatar");
     trader.SetPropertyValueAsInt("Max_rarity", 2);
     trader.SetPropertyValueAsInt("Has_info", 1);
@@ -177,9 +175,12 @@ Records<CRPGNPCTemplate> SampleNPCs()
     trader.SetPropertyValueAsInt("ShirtColour2", 0x3a6b4a);
     trader.SetPropertyValueAsInt("ShirtColour3", 0x7a5a2f);
     trader.SetPropertyValueAsInt("ShirtColour4", 0x5a2f7a);
-    trader.AddTradeItem("Water", 100);
-    trader.AddTradeItem("Medical Supplies", 50);
-    trader.AddTradeItem("Ammunition", 60);
+    // A trader: she greets the player, then the inventory opens with her trade panel.
+    trader.SetPropertyValueAsInt("Type", 1);
+    trader.SetPropertyValue("Dialog_text", "Trader greeting");
+    trader.AddTradeItem("Water Flask", 100);
+    trader.AddTradeItem("Medical Kit", 50);
+    trader.AddTradeItem("Service Pistol", 100);
     return npcs;
 }
 
@@ -281,9 +282,9 @@ TEST_F(RpgKindsSampleTest, TheSampleFilesAreWhatTheCodeWritesAndReadBackTheSame)
         ASSERT_EQ(3, read[0]->GetTradeItemCount());
         std::string item;
         int chance = 0;
-        read[0]->GetTradeItem(2, item, chance);
-        EXPECT_EQ("Ammunition", item);
-        EXPECT_EQ(60, chance);
+        read[0]->GetTradeItem(1, item, chance);
+        EXPECT_EQ("Medical Kit", item);
+        EXPECT_EQ(50, chance);
     });
     Check<CRPGSpawnNPCTemplate>("SpawnNPC.template", SampleNPCSpawners(), [](const Records<CRPGSpawnNPCTemplate>& read) {
         EXPECT_EQ(1, read[0]->GetPropertyValueAsInt("Nr_NPCs"));

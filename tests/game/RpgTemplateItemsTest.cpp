@@ -109,8 +109,8 @@ TEST(RpgSpawnItemsTemplateTest, TheNameListHoldsEachExactNameOnce)
     EXPECT_EQ(0, spawner.GetUsedTemplatesCount());
 }
 
-/// One sample item: its name, the spawner of its family and the fields it sets
-/// (every sample item lies on the ground as the sample's item box).
+/// One sample item: its name, the spawner of its family (null: none drops it)
+/// and the fields it sets (every sample item lies on the ground as the sample's item box).
 struct SItemSample
 {
     const char* name;
@@ -118,6 +118,23 @@ struct SItemSample
     const char* spawnerDescription;
     std::vector<std::pair<const char*, const char*>> fields;
 };
+
+/// A supply pack: an ammunition item priced for the trade panel.
+SItemSample Supply(const char* name, const char* id, const char* icon, const char* picture, const char* price)
+{
+    return {name,
+            nullptr,
+            nullptr,
+            {{"Id", id},
+             {"Mesh", "Item_box.mesh"},
+             {"Type", "2"},
+             {"Rarity", "0"},
+             {"Weight", "0.1"},
+             {"Description", icon},
+             {"Inventory_pic", picture},
+             {"Trade_value", price},
+             {"Noise_level", "0"}}};
+}
 
 const std::vector<SItemSample>& ItemSamples()
 {
@@ -186,7 +203,7 @@ const std::vector<SItemSample>& ItemSamples()
          "Something to treat wounds with",
          {{"Id", "4"},
           {"Mesh", "Item_box.mesh"},
-          {"Type", "3"},
+          {"Type", "7"},
           {"Rarity", "0"},
           {"Weight", "0.8"},
           {"Description", "Dedaro/LootIcons/MedicalKit"},
@@ -201,7 +218,7 @@ const std::vector<SItemSample>& ItemSamples()
          "Something to drink",
          {{"Id", "5"},
           {"Mesh", "Item_box.mesh"},
-          {"Type", "4"},
+          {"Type", "11"},
           {"Rarity", "0"},
           {"Weight", "1"},
           {"Description", "Dedaro/LootIcons/Water"},
@@ -209,6 +226,16 @@ const std::vector<SItemSample>& ItemSamples()
           {"Trade_value", "5"},
           {"Stackable", "1"},
           {"Noise_level", "0"}}},
+        // The packs a trader sells into the player's own stores: no spawner drops them.
+        Supply("Pistol ammo", "6", "Dedaro/LootIcons/PistolRounds", "PistolRounds", "10"),
+        Supply("Rifle ammo", "7", "Dedaro/LootIcons/PistolRounds", "PistolRounds", "12"),
+        Supply("Shotgun shells", "8", "Dedaro/LootIcons/PistolRounds", "PistolRounds", "12"),
+        Supply("Machine gun ammo", "9", "Dedaro/LootIcons/PistolRounds", "PistolRounds", "20"),
+        Supply("Fuel", "10", "Dedaro/LootIcons/Water", "Stamina", "15"),
+        Supply("Rocket", "11", "Dedaro/LootIcons/PistolRounds", "PistolRounds", "40"),
+        Supply("Grenades", "12", "Dedaro/LootIcons/PistolRounds", "PistolRounds", "25"),
+        Supply("Mines", "13", "Dedaro/LootIcons/PistolRounds", "PistolRounds", "30"),
+        Supply("Flares", "14", "Dedaro/LootIcons/PistolRounds", "PistolRounds", "8"),
     };
     return items;
 }
@@ -227,16 +254,20 @@ TEST_F(RpgTemplateSampleTest, TheSampleFilesAreTheTemplatesMadeByCodeInTheWriter
 {
     CRPGTemplateManager made;
     int id = 1;
+    int spawnerCount = 0;
     for (const SItemSample& sample : ItemSamples())
     {
         CRPGItemsTemplate* item = made.GetOrCreateItemsTemplate(sample.name);
         for (const auto& field : sample.fields)
             item->SetPropertyValue(field.first, field.second);
+        if (sample.spawner == nullptr)
+            continue;
         CRPGSpawnItemsTemplate* spawner = made.GetOrCreateSpawnItemsTemplate(sample.spawner);
         spawner->SetPropertyValue("Id", std::to_string(id++));
         spawner->SetPropertyValue("Nr_items", "1");
         spawner->SetPropertyValue("Description", sample.spawnerDescription);
         spawner->AddUsedTemplate(sample.name);
+        ++spawnerCount;
     }
     ASSERT_TRUE(made.SaveItemsTemplates());
     ASSERT_TRUE(made.SaveSpawnItemsTemplates());
@@ -251,8 +282,8 @@ TEST_F(RpgTemplateSampleTest, TheSampleFilesAreTheTemplatesMadeByCodeInTheWriter
         WriteTemplate(file, sample);
         CRPGTemplateManager loaded;
         loaded.LoadTemplates();
-        EXPECT_EQ(5, loaded.GetItemsTemplateCount());
-        EXPECT_EQ(5, loaded.GetSpawnItemsTemplateCount());
+        EXPECT_EQ(static_cast<int>(ItemSamples().size()), loaded.GetItemsTemplateCount());
+        EXPECT_EQ(spawnerCount, loaded.GetSpawnItemsTemplateCount());
         std::filesystem::remove(Template(file));
         ASSERT_TRUE(loaded.SaveItemsTemplates());
         ASSERT_TRUE(loaded.SaveSpawnItemsTemplates());

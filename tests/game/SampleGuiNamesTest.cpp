@@ -1,10 +1,10 @@
-// The pictures and looks the in-game screen and the world map window name
-// are in the sample's GUI data: every "Image" the HUD's build or the world
-// map window gives a window (the map's location pictures in all three of
-// their states) is an image of an image set the "Dedaro" scheme loads, and
-// every look they give is one of Dedaro.looknfeel. CEGUI draws nothing for a
-// name it lacks and refuses a missing look, so a name the data lacks leaves
-// the screen blank or unbuilt.
+// The pictures and looks the in-game screen, the world map window and the
+// character sheet's and doctrine pages' menu sections name are in the
+// sample's GUI data: every "Image" they give a window (the map's location
+// pictures in all three of their states) is an image of an image set the
+// "Dedaro" scheme loads, and every look they give is one of
+// Dedaro.looknfeel. CEGUI draws nothing for a name it lacks and refuses a
+// missing look, so a name the data lacks leaves the screen blank or unbuilt.
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/MenuSectionFakes.h"
@@ -12,6 +12,7 @@
 #include "tests/game/ScreenGuiFakes.h"
 #include "tests/support/BuildTree.h"
 
+#include "game/gui/menus/MenuSections.h"
 #include "game/world/WorldMapWindow.h"
 
 #include <Core/Eventable.h>
@@ -121,6 +122,33 @@ TEST(SampleGuiNamesTest, EveryImageAndLookTheHudAndTheWorldMapWindowGiveIsInTheS
     // a count far below them means the walk above lost its windows.
     ASSERT_GT(images.size(), 90u);
     ASSERT_GT(looks.size(), 40u);
+    const std::set<std::string> known = SchemeImages();
+    for (const SUse& use : images)
+        EXPECT_EQ(1u, known.count(CeguiImageName(use.name))) << use.where << ": " << use.name;
+    const std::vector<std::string> lookList = Captures(ReadGuiFile("Dedaro.looknfeel"), "<WidgetLook name=\"([^\"]+)\"");
+    const std::set<std::string> defined(lookList.begin(), lookList.end());
+    for (const SUse& use : looks)
+        EXPECT_EQ(1u, defined.count(use.name)) << use.where << ": " << use.name;
+}
+
+TEST(SampleGuiNamesTest, EveryImageAndLookTheCharacterSheetAndDoctrineSectionsGiveIsInTheSchemesData)
+{
+    MenuFakes::CMenuGUI gui;
+    gui.LoadLayouts(TestSupport::SampleFolder() + "/Media/GUI");
+    Core::CEventable receiver;
+    Ashgrave::CMenuBuild build;
+    build.gui = &gui;
+    build.callback = &receiver;
+    for (auto section : {Ashgrave::BuildCharacterSheetWindows, Ashgrave::WireDoctrinePages,
+                         Ashgrave::BuildDoctrineImageGrid, Ashgrave::BuildCharacterSheetImages})
+        section(build);
+
+    std::vector<SUse> images;
+    std::vector<SUse> looks;
+    for (const auto& entry : gui.windows)
+        AddUses(gui.Record(entry.first), images, looks);
+    ASSERT_GT(images.size(), 300u);
+    ASSERT_GT(looks.size(), 140u);
     const std::set<std::string> known = SchemeImages();
     for (const SUse& use : images)
         EXPECT_EQ(1u, known.count(CeguiImageName(use.name))) << use.where << ": " << use.name;

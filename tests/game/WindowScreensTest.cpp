@@ -119,6 +119,11 @@ TEST_F(CWindowScreenTest, TheTabBarMovesToEveryOtherWindowButItsOwn)
                        "Journal", stays}},
         {"Dialog", none},
         {"ExchangeSell", none},
+        {"CharacterInfo", {"Inventory", "Quests", "WorldMap", stays, "Achievements", "Doctrines", "Doctrines",
+                           "Journal", stays}},
+        // The doctrines window's own tabs open it anew.
+        {"Doctrines", {"Inventory", "Quests", "WorldMap", "CharacterInfo", "Achievements", "Doctrines",
+                       "Doctrines", "Journal", stays}},
     };
     for (const SRow& row : rows)
         for (std::size_t tab = 0; tab < 9; ++tab)

@@ -1,8 +1,10 @@
 #include "game/gui/menus/MenuRecordLinks.h"
 
+#include "game/character/CharacterGUI.h"
 #include "game/console/GameConsole.h"
 #include "game/dialog/DialogWindow.h"
 #include "game/gui/menus/MenuBuild.h"
+#include "game/quests/JournalManager.h"
 #include "game/rpg/Achievements.h"
 #include "game/rpg/RpgGame.h"
 
@@ -92,11 +94,36 @@ IGUIWindow* HeldDialogWindow(const std::string& name)
     return slot != nullptr ? *slot : nullptr;
 }
 
+/// The journal page whose list window has that name; -1 for another name.
+int JournalPage(const std::string& name)
+{
+    static const char* const kLists[CJournalManager::kPageCount] = {"JournalList", "InfoList", "BookList"};
+    for (int page = 0; page < CJournalManager::kPageCount; ++page)
+        if (name == kLists[page])
+            return page;
+    return -1;
+}
+
+void KeepJournalWindow(const std::string& name, IGUIWindow* window)
+{
+    GameJournal().SetListWindow(JournalPage(name), dynamic_cast<TorvaneApi::IGUIListbox*>(window));
+}
+
+IGUIWindow* HeldJournalWindow(const std::string& name) { return GameJournal().GetListWindow(JournalPage(name)); }
+
+void KeepCharacterWindow(const std::string& name, IGUIWindow* window) { CharacterGUI().TakeWindow(name, window); }
+
+IGUIWindow* HeldCharacterWindow(const std::string& name) { return CharacterGUI().HeldWindow(name); }
+
 /// The records that take windows, one row each.
 const SRecordLink kRecordLinks[] = {
     {"console", KeepConsoleWindow, HeldConsoleWindow},
     {"achievements", KeepAchievementWindow, HeldAchievementWindow},
     {"dialog", KeepDialogWindow, HeldDialogWindow},
+
+    {"journal", KeepJournalWindow, HeldJournalWindow},
+
+    {"character", KeepCharacterWindow, HeldCharacterWindow},
 };
 
 const SRecordLink* FindLink(const std::string& record)

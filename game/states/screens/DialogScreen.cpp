@@ -14,11 +14,11 @@ namespace DialogScreenParts
 {
 
 /// The keys 1 .. 5 (OIS codes 2 .. 6) choose the lines of their number.
-constexpr int kFirstDigitKey = 2;
+constexpr int kDialogFirstDigitKey = 2;
 /// The line buttons 300 .. 304 choose lines 1 .. 5.
-constexpr int kFirstLineButton = 300;
+constexpr int kDialogFirstLineButton = 300;
 /// A digit pressed again this soon after the last accepted one is ignored.
-constexpr std::uint32_t kKeyBounceMilliseconds = 200;
+constexpr std::uint32_t kDialogKeyBounceMilliseconds = 200;
 
 }
 }
@@ -27,12 +27,12 @@ using namespace DialogScreenParts;
 
 void CDialogScreen::OnKeyEvent(const SKeyEvent& event)
 {
-    const int line = event.code - kFirstDigitKey + 1;
+    const int line = event.code - kDialogFirstDigitKey + 1;
     if (line >= 1 && line <= kDialogLineCount)
     {
         if (event.state != ScreenCodes::kPressed)
             return;
-        if (keyAccepted && static_cast<std::uint32_t>(event.time - lastKeyTime) <= kKeyBounceMilliseconds)
+        if (keyAccepted && static_cast<std::uint32_t>(event.time - lastKeyTime) <= kDialogKeyBounceMilliseconds)
             return;
         keyAccepted = true;
         lastKeyTime = event.time;
@@ -47,7 +47,7 @@ void CDialogScreen::OnKeyEvent(const SKeyEvent& event)
 
 void CDialogScreen::OnOtherClick(int widgetId)
 {
-    const int line = widgetId - kFirstLineButton + 1;
+    const int line = widgetId - kDialogFirstLineButton + 1;
     if (line >= 1 && line <= kDialogLineCount)
         GetDialogWindow().ChooseOption(line);
 }

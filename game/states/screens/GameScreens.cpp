@@ -2,14 +2,17 @@
 
 #include "game/states/GameStates.h"
 #include "game/states/screens/AchievementsScreen.h"
+#include "game/states/screens/CharacterInfoScreen.h"
 #include "game/states/screens/ConsoleScreen.h"
 #include "game/states/screens/CreditsScreen.h"
 #include "game/states/screens/CutSceneScreen.h"
 #include "game/states/screens/DialogScreen.h"
+#include "game/states/screens/DoctrinesScreen.h"
 #include "game/states/screens/FadeScreen.h"
 #include "game/states/screens/GameRuntimeScreen.h"
 #include "game/states/screens/InGameMenuScreen.h"
 #include "game/states/screens/InventoryScreen.h"
+#include "game/states/screens/JournalScreen.h"
 #include "game/states/screens/LeaderboardsScreen.h"
 #include "game/states/screens/MainMenuScreen.h"
 #include "game/states/screens/PanelMenuScreen.h"
@@ -17,6 +20,7 @@
 #include "game/states/screens/PlayerDeadScreen.h"
 #include "game/states/screens/QuestsScreen.h"
 #include "game/states/screens/SheetScreen.h"
+#include "game/states/screens/SubwayEntranceScreen.h"
 #include "game/states/screens/WindowScreen.h"
 #include "game/states/screens/WorldMapScreen.h"
 #include "game/states/screens/YesNoScreen.h"
@@ -46,12 +50,15 @@ void PlugGameScreens(CGameStates& states)
     states.SetScreen("InGameMenuPanel", std::make_unique<CPanelMenuScreen>());
     states.SetScreen("WorldMap", std::make_unique<CWorldMapScreen>());
     states.SetScreen("Quests", std::make_unique<CQuestsScreen>());
-    states.SetScreen("Journal", std::make_unique<CWindowScreen>(kJournalWindow));
+    states.SetScreen("Journal", std::make_unique<CJournalScreen>());
     states.SetScreen("Achievements", std::make_unique<CAchievementsScreen>());
     states.SetScreen("ExchangeSell", std::make_unique<CWindowScreen>(kExchangeSellWindow));
     states.SetScreen("Dialog", std::make_unique<CDialogScreen>());
     states.SetScreen("Inventory", std::make_unique<CInventoryScreen>());
     states.SetScreen("Console", std::make_unique<CConsoleScreen>());
+    states.SetScreen("SubwayEntrance", std::make_unique<CSubwayEntranceScreen>());
+    states.SetScreen("CharacterInfo", std::make_unique<CCharacterInfoScreen>());
+    states.SetScreen("Doctrines", std::make_unique<CDoctrinesScreen>());
 }
 
 }

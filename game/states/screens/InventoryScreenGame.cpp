@@ -85,8 +85,19 @@ public:
         const CTeammateUnit* member = SelectedPartyMember();
         return member != nullptr && member->ScrapMode;
     }
-    bool ConsumeAutoEquipGuard() override { return false; }
-    void InvertAutoEquip() override { NoteInventoryScreenAbsent("the member's auto-equip box"); }
+    bool ConsumeAutoEquipGuard() override
+    {
+        CTeammateUnit* member = SelectedPartyMember();
+        if (member == nullptr || !member->Inventory.autoEquipSyncing)
+            return false;
+        member->Inventory.autoEquipSyncing = false;
+        return true;
+    }
+    void InvertAutoEquip() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->Inventory.autoEquip = !member->Inventory.autoEquip;
+    }
     bool DropDragged() override
     {
         CTeammateUnit* member = SelectedPartyMember();
@@ -140,6 +151,9 @@ public:
             member->CancelPendingAction();
             break;
         case EMemberOp::CloseInventoryPopups:
+            // Cancelling the repair choice leaves no scrap target behind.
+            if (!member->ScrapMode)
+                member->ScrapTarget = nullptr;
             member->HideInventoryPopups();
             break;
         case EMemberOp::RefreshInventoryWindow:

@@ -38,6 +38,11 @@ void RequestScene(const std::string& sceneFile, int startCode)
     manager.SerializeScene(ScenePath(sceneFile).c_str(), true, kLoadSceneByPath);
 }
 
+void LoadSceneByPath(const std::string& sceneFile)
+{
+    GetRPGGameManager().SerializeScene(ScenePath(sceneFile).c_str(), true, kLoadSceneByPath);
+}
+
 std::string ProfileSaveFolder()
 {
     const std::string profile = GetRPGGameManager().GetProfiles().GetProfileName();

@@ -32,6 +32,8 @@ std::string ProjectFolder();
 std::string ScenePath(const std::string& sceneFile);
 /// Stores the start code, then asks for the scene (a load, by path).
 void RequestScene(const std::string& sceneFile, int startCode);
+/// Asks for the scene (a load, by path) with the start code as it stands.
+void LoadSceneByPath(const std::string& sceneFile);
 /// The current profile's save folder; empty when its name could not name one.
 std::string ProfileSaveFolder();
 /// Deletes the named files from the current profile's save folder and

@@ -23,8 +23,8 @@
 //   the pause toggle and the HUD's buttons.
 //
 // The windows whose behaviour goes beyond the row derive this class (the
-// dialog's lines: DialogScreen.h). The quests' and journal's own contents
-// are not in the game yet: those windows only open, close and pause.
+// dialog's lines: DialogScreen.h). The quests' own contents are not in the
+// game yet: that window only opens, closes and pauses.
 
 #include "game/states/GameScreen.h"
 #include "game/states/screens/ScreenWindows.h"

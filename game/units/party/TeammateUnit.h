@@ -547,6 +547,10 @@ public:
     /// Enchants the ammunition of the selected record (`fromItemList`) or of
     /// the last selected weapon slot; nothing for an empty one.
     void EnhanceSelectedAmmo(bool fromItemList);
+    /// Makes `item` the scrap target and opens "PopupRepair" at the mouse:
+    /// a field repair, or a repair with another weapon of its kind (enabled
+    /// only when the inventory holds one).
+    void OfferRepairChoice(CInventoryItem& item);
     /// Marks the records that may be scrapped to repair `ScrapTarget` and
     /// waits for the choice; nothing without a target.
     void StartScrapMode();
@@ -558,7 +562,8 @@ public:
     void ConfirmScrap();
     /// Ends the scrap choice: the window as before, no target.
     void EndScrapMode();
-    /// The field repair of `ScrapTarget` without parts; nothing without a target.
+    /// The field repair of `ScrapTarget` without parts, which then stops
+    /// being the target outside the scrap choice; nothing without a target.
     void FieldRepairScrapTarget();
 
     CInventoryItem* ScrapTarget = nullptr;     ///< the record a scrapped item would repair, not owned; none

@@ -190,7 +190,7 @@ TEST_F(GameOnSampleTest, TheGameReadsItsRuleFilesAndOtherModulesReachThemWithout
     // Through "Ashgrave" 1.0: each list's count, a template by name, a save
     // that writes the same bytes again.
     const std::vector<std::string> expected = {
-        "Ashgrave 1.0 found",   "Templates Items 5",       "Templates SpawnItems 5", "Templates Monsters 1",
+        "Ashgrave 1.0 found",   "Templates Items 14",       "Templates SpawnItems 5", "Templates Monsters 1",
         "Templates SpawnMonsters 1", "Templates Quests 1", "Templates Allies 2",     "Templates SpawnAllies 1",
         "Templates NPC 1",      "Templates SpawnNPC 1",    "Find Field Knife found", "SaveItems true",
         "Templates done"};

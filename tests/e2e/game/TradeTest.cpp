@@ -1,0 +1,280 @@
+// The party's belongings in a new story, handled as a player would (see
+// StoryWindow.h), in one game: the inventory key opens the inventory over
+// the game; the pistol dragged out of its weapon slot into the item list
+// leaves the main character bare-handed (the HUD counts no rounds), and
+// dragged back arms it again. Then the main character walks to trader
+// Maren at the village store, the action key starts the talk (her greeting
+// in the dialog window), and the inventory key opens the inventory with her
+// trade panel: the pistol sold with Shift and a click pays the party, and a
+// consumable of her stock bought the same way costs the party serum.
+//
+// The menu probe beside the game tells what CEGUI shows; the actor probe
+// where the main character and the trader stand.
+
+#include "tests/e2e/game/StoryWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace GameWindow;
+
+/// The windows of the inventory screen, of the trader's panel and of the dialog.
+const char* const kInventory = "InventoryWindow";
+const char* const kTradePanel = "NPCTradeWindow";
+const char* const kDialog = "DialogWindow";
+/// The first weapon slot, where the story's pistol sits, and a slot of the item list.
+const char* const kFirstWeaponSlot = "EqpBtn1";
+const char* const kListSlot = "InvBtn3";
+/// The party's serum in the inventory.
+const char* const kSerumText = "InvPlayerSerumText";
+/// The trader's slots are "NpcTradeBtn1" .. "NpcTradeBtn10"; a trader offers
+/// ten of a consumable, which its slot counts.
+const char* const kTradeSlot = "NpcTradeBtn";
+const int kTradeSlots = 10;
+const char* const kOfferedTen = "10";
+/// The HUD's count of the rounds of the weapon in hand: empty bare-handed.
+const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
+/// How far the trader can be talked to, less the probe's half-metre rounding on both places.
+const float kTalkReach = 2.0f - 1.0f;
+
+float Between(const SPlace& one, const SPlace& other) { return std::hypot(one.x - other.x, one.z - other.z); }
+
+/// The number a text shows; NaN for no number.
+float NumberIn(const std::string& text)
+{
+    try
+    {
+        return std::stof(text);
+    }
+    catch (const std::exception&)
+    {
+        return std::nanf("");
+    }
+}
+
+class TradeTest : public CStoryProbeTest
+{
+protected:
+    TradeTest() : CStoryProbeTest("MainCharacterUnit\nNPCUnit\n") {}
+
+    /// The trader's place, or false while she has not come.
+    bool Trader(SPlace& place) const
+    {
+        for (const SPlace& found : Places())
+            if (found.name.find("_NPC") != std::string::npos)
+            {
+                place = found;
+                return true;
+            }
+        return false;
+    }
+
+    /// Holds `key` down until `done`, at most the show limit.
+    template <class Done>
+    bool WalkUntil(const char* key, Done done)
+    {
+        Xdotool(std::string("keydown ") + key);
+        const bool reached = TestSupport::WaitFor(done, HostRunner::ShowTimeLimit);
+        Xdotool(std::string("keyup ") + key);
+        return reached;
+    }
+
+    /// Walks the main character up to the trader, one axis a leg, turning
+    /// back where a leg overshot; true once within talking reach.
+    bool WalkToTrader()
+    {
+        SPlace trader;
+        for (int leg = 0; leg < 12; ++leg)
+        {
+            if (!Trader(trader))
+                return false;
+            const SPlace hero = PlaceOf("BaseUnit1");
+            if (Between(hero, trader) <= kTalkReach)
+                return true;
+            const float dx = trader.x - hero.x, dz = trader.z - hero.z;
+            if (std::fabs(dx) >= std::fabs(dz))
+                WalkUntil(dx > 0 ? "d" : "a", [&] {
+                    const float x = PlaceOf("BaseUnit1").x;
+                    return dx > 0 ? x >= trader.x - 0.5f : x <= trader.x + 0.5f;
+                });
+            else
+                WalkUntil(dz > 0 ? "s" : "w", [&] {
+                    const float z = PlaceOf("BaseUnit1").z;
+                    return dz > 0 ? z >= trader.z - 0.5f : z <= trader.z + 0.5f;
+                });
+        }
+        return Trader(trader) && Between(PlaceOf("BaseUnit1"), trader) <= kTalkReach;
+    }
+
+    /// Drags what lies in one shown window onto another with the left button held.
+    void Drag(const SShown& from, const SShown& to)
+    {
+        ASSERT_NO_FATAL_FAILURE(PointAt(from.MiddleX(), from.MiddleY()));
+        Xdotool("mousedown 1");
+        ASSERT_NO_FATAL_FAILURE(PointAt((from.MiddleX() + to.MiddleX()) / 2, (from.MiddleY() + to.MiddleY()) / 2));
+        ASSERT_NO_FATAL_FAILURE(PointAt(to.MiddleX(), to.MiddleY()));
+        Xdotool("mouseup 1");
+    }
+
+    /// Clicks a shown window with Shift held: the trade's quick sale or purchase.
+    void ShiftClick(const SShown& shown)
+    {
+        Xdotool("keydown Shift_L");
+        Click(shown);
+        Xdotool("keyup Shift_L");
+    }
+
+    /// The party's serum the inventory shows, once it shows a number other than `before`.
+    float AwaitSerumOtherThan(float before, SProbe& seen)
+    {
+        float now = std::nanf("");
+        TestSupport::WaitFor(
+            [&] {
+                seen = Probe();
+                now = NumberIn(seen.TextOf(kSerumText));
+                return !std::isnan(now) && now != before;
+            },
+            HostRunner::ShowTimeLimit);
+        return now;
+    }
+
+    /// Toggles the inventory with its key and waits until it shows (or no longer shows).
+    bool ToggleInventory(bool open, SProbe& seen)
+    {
+        PressKey("i");
+        return TestSupport::WaitFor(
+            [&] {
+                seen = Probe();
+                return seen.Shows(kInventory) == open;
+            },
+            HostRunner::ShowTimeLimit);
+    }
+
+    std::string Diagnostics(const SProbe& probe) const
+    {
+        return "\n--- MenuProbe.txt ---\n" + probe.text + ProbeDiagnostics();
+    }
+};
+
+TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsumable)
+{
+    SProbe opened, unarmed, armed, talk, trading, sold, bought;
+    bool inventoryShown = false, closedUnarmed = false, closedArmed = false, reached = false, talked = false;
+    bool tradeShown = false;
+    std::string ammoUnarmed = "?", ammoArmed;
+    float serumBefore = std::nanf(""), serumSold = std::nanf(""), serumBought = std::nanf("");
+    const HostRunner::HostRun run = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(StartNewStory());
+        ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+
+        // The pistol out of its slot into the list, and back.
+        inventoryShown = ToggleInventory(true, opened) && opened.Shows(kFirstWeaponSlot) && opened.Shows(kListSlot);
+        if (!inventoryShown)
+            return;
+        // The running game steers the camera with the mouse; the
+        // inventory's cursor follows the pointer.
+        ASSERT_NO_FATAL_FAILURE(FindPointerOffset());
+        Snap("inventory");
+        ASSERT_NO_FATAL_FAILURE(Drag(*opened.Named(kFirstWeaponSlot), *opened.Named(kListSlot)));
+        closedUnarmed = ToggleInventory(false, unarmed) &&
+                        TestSupport::WaitFor(
+                            [&] {
+                                unarmed = Probe();
+                                ammoUnarmed = unarmed.TextOf(kAmmoCount);
+                                return unarmed.Shows(kAmmoCount) && ammoUnarmed.empty();
+                            },
+                            HostRunner::ShowTimeLimit);
+        Snap("bare-handed");
+        SProbe again;
+        if (!ToggleInventory(true, again))
+            return;
+        ASSERT_NO_FATAL_FAILURE(Drag(*again.Named(kListSlot), *again.Named(kFirstWeaponSlot)));
+        closedArmed = ToggleInventory(false, armed) && TestSupport::WaitFor(
+                                                           [&] {
+                                                               armed = Probe();
+                                                               ammoArmed = armed.TextOf(kAmmoCount);
+                                                               return !ammoArmed.empty();
+                                                           },
+                                                           HostRunner::ShowTimeLimit);
+
+        // East to the store, where the trader comes; up to her, and talk.
+        WalkUntil("d", [&] {
+            SPlace trader;
+            return Trader(trader) || PlaceOf("BaseUnit1").x >= 8.0f;
+        });
+        reached = WalkToTrader();
+        if (!reached)
+            return;
+        PressKey("space");
+        talked = TestSupport::WaitFor(
+            [&] {
+                talk = Probe();
+                return talk.Shows(kDialog);
+            },
+            HostRunner::ShowTimeLimit);
+        Snap("greeting");
+        if (!talked)
+            return;
+
+        // The inventory over the talk, with the trader's panel.
+        PressKey("i");
+        tradeShown = TestSupport::WaitFor(
+            [&] {
+                trading = Probe();
+                return trading.Shows(kInventory) && trading.Shows(kTradePanel) &&
+                       !std::isnan(NumberIn(trading.TextOf(kSerumText)));
+            },
+            HostRunner::ShowTimeLimit);
+        Snap("trade");
+        if (!tradeShown)
+            return;
+        serumBefore = NumberIn(trading.TextOf(kSerumText));
+
+        // The pistol sold; then a consumable of the stock bought, the first
+        // the party can pay for.
+        ShiftClick(*trading.Named(kFirstWeaponSlot));
+        serumSold = AwaitSerumOtherThan(serumBefore, sold);
+        Snap("sold");
+        for (int slot = 1; slot <= kTradeSlots && std::isnan(serumBought); ++slot)
+        {
+            const SShown* offer = sold.Named(kTradeSlot + std::to_string(slot));
+            if (offer == nullptr || offer->text.find(kOfferedTen) == std::string::npos)
+                continue;
+            ShiftClick(*offer);
+            SProbe after;
+            const float now = AwaitSerumOtherThan(serumSold, after);
+            if (!std::isnan(now) && now < serumSold)
+            {
+                serumBought = now;
+                bought = after;
+            }
+        }
+        Snap("bought");
+    });
+    ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+
+    // 1. Out of its slot the pistol is no weapon in hand; back in, it is.
+    ASSERT_TRUE(inventoryShown) << "the inventory key did not open the inventory" << Diagnostics(opened);
+    EXPECT_TRUE(closedUnarmed) << "the pistol dragged into the list stayed in hand: rounds \"" << ammoUnarmed << "\""
+                               << Diagnostics(unarmed);
+    EXPECT_TRUE(closedArmed) << "the pistol dragged back did not arm the main character" << Diagnostics(armed);
+
+    // 2. The trader greets the player; the inventory then trades with her.
+    ASSERT_TRUE(reached) << "the main character did not reach the trader" << ProbeDiagnostics();
+    ASSERT_TRUE(talked) << "the action key beside the trader opened no dialog" << Diagnostics(talk);
+    ASSERT_TRUE(tradeShown) << "the inventory over the talk showed no trade panel" << Diagnostics(trading);
+
+    // 3. The sale pays the party; the purchase costs it.
+    EXPECT_GT(serumSold, serumBefore) << "selling the pistol paid nothing" << Diagnostics(sold);
+    EXPECT_LT(serumBought, serumSold) << "no consumable of the stock could be bought" << Diagnostics(sold);
+    EXPECT_GE(serumBought, serumBefore) << "the purchase cost more than the sale paid" << Diagnostics(bought);
+    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+}
+
+}
