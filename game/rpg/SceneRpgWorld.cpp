@@ -2,6 +2,7 @@
 
 #include "game/CurrentScene.h"
 #include "game/actors/ActorScene.h"
+#include "game/dialog/DialogWindow.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/modes/GameMode.h"
 #include "game/units/BaseUnit.h"
@@ -41,6 +42,8 @@ void CSceneRpgWorld::ApplyEnemySpawnerTemplate(const std::string& templateName)
     if (CActorScene* scene = Scene())
         scene->RefreshSpawnersOfTemplate(templateName);
 }
+
+void CSceneRpgWorld::PassEventToDialogWindow(const CGameEvent& event) { GetDialogWindow().OnGameEvent(event); }
 
 void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)
 {

@@ -6,8 +6,9 @@
 // actor, asked afresh at every call, so a scene that has gone is never
 // reached. The player's HUD takes the level, health, stamina, doctrine,
 // target and message calls while its screen is built (nothing otherwise),
-// and the game's maps the marker kinds. The partners the game does not have
-// yet (effects, quests, the dialog window) answer as in the absent world.
+// and the game's maps the marker kinds; the dialog window hears the game
+// events. The partners the game does not have yet (effects, quests) answer
+// as in the absent world.
 
 #include "game/rpg/RpgWorld.h"
 
@@ -28,6 +29,8 @@ public:
     IRpgUnit* GetUnitAt(int index) override;
     /// The current scene's monster spawners of the template re-read its "Active".
     void ApplyEnemySpawnerTemplate(const std::string& templateName) override;
+    /// Hands the event to the game's dialog window.
+    void PassEventToDialogWindow(const CGameEvent& event) override;
     /// Hands the event to the current scene's game mode; nothing without a scene or a mode.
     void PassEventToGameMode(const CGameEvent& event) override;
     /// A message of `kind` in the HUD's message column; nothing before the HUD is built.

@@ -9,7 +9,7 @@
 #include "tests/game/RpgFakes.h"
 #include "tests/game/RpgUnitFixture.h"
 
-#include "game/gui/DialogWindow.h"
+#include "game/dialog/DialogWindow.h"
 #include "game/inventory/PartyList.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/data/RPGAlliesTemplate.h"
@@ -42,6 +42,9 @@ protected:
         npcTemplate = game.templates.GetOrCreateNPCTemplate("Maren");
         npc.Template = npcTemplate;
         npc.DisplayName = "Maren the Trader";
+        // The dialogs the talks open: a name no template has opens nothing.
+        for (const char* dialog : {"Rumours", "Greeting", "Notices", "Orders"})
+            game.templates.GetGameSettings().GetOrCreateTextDialog(dialog);
         Reset();
     }
     void TearDown() override { Reset(); }
@@ -90,10 +93,10 @@ TEST_F(ConversationTest, ANoneDialogIgnoresTheTalkAndAnOverrideStandsInForTheTem
 
     Talk("None", 0, "Rumours");
     EXPECT_EQ(1, Heard(30));
-    EXPECT_EQ((std::vector<std::string>{"Rumours"}), GetDialogWindow().dialogs);
+    EXPECT_EQ((std::vector<std::string>{"Rumours"}), GetDialogWindow().SeenDialogs);
     GetDialogWindow() = CDialogWindow();
     Talk("Greeting", 0, "Rumours");
-    EXPECT_EQ((std::vector<std::string>{"Rumours"}), GetDialogWindow().dialogs) << "the override wins";
+    EXPECT_EQ((std::vector<std::string>{"Rumours"}), GetDialogWindow().SeenDialogs) << "the override wins";
 }
 
 TEST_F(ConversationTest, ADoctorHealsFullyEvenWhenAQuestRewardThenKeepsTheDialogClosed)
@@ -114,7 +117,7 @@ TEST_F(ConversationTest, ADoctorHealsFullyEvenWhenAQuestRewardThenKeepsTheDialog
     EXPECT_EQ(1, Heard(30));
     EXPECT_EQ("", flow.Take()) << "no state opens";
     EXPECT_EQ(nullptr, GetPartyList().tradePartner) << "the reward suppresses the trade too";
-    EXPECT_TRUE(GetDialogWindow().dialogs.empty());
+    EXPECT_TRUE(GetDialogWindow().SeenDialogs.empty());
 }
 
 TEST_F(ConversationTest, ALockerBecomesThePartnerAndOpensTheInventoryWithoutTheDialogWindow)
@@ -123,8 +126,8 @@ TEST_F(ConversationTest, ALockerBecomesThePartnerAndOpensTheInventoryWithoutTheD
     Talk("Locker", 1);
     EXPECT_EQ(&npc, GetPartyList().tradePartner);
     EXPECT_EQ("state Inventory", flow.Take());
-    EXPECT_EQ("", GetDialogWindow().partnerTitle);
-    EXPECT_TRUE(GetDialogWindow().dialogs.empty());
+    EXPECT_EQ("", GetDialogWindow().PartnerTitle);
+    EXPECT_TRUE(GetDialogWindow().SeenDialogs.empty());
 }
 
 TEST_F(ConversationTest, TradersBecomeThePartnerAndABoardOpensTheDialogAsABoard)
@@ -144,11 +147,11 @@ TEST_F(ConversationTest, TradersBecomeThePartnerAndABoardOpensTheDialogAsABoard)
         EXPECT_EQ(each.partner ? &npc : nullptr, GetPartyList().tradePartner);
         EXPECT_EQ("state Dialog", flow.Take());
         const CDialogWindow& window = GetDialogWindow();
-        EXPECT_EQ("Maren the Trader", window.partnerTitle);
-        EXPECT_EQ(each.board != 0, window.board);
-        EXPECT_EQ("set:Portraits image:Maren", window.partnerPicture);
-        EXPECT_EQ("Maren", window.partnerName);
-        EXPECT_EQ((std::vector<std::string>{"Notices"}), window.dialogs);
+        EXPECT_EQ("Maren the Trader", window.PartnerTitle);
+        EXPECT_EQ(each.board, window.IsBoard);
+        EXPECT_EQ("set:Portraits image:Maren", window.PictureImage);
+        EXPECT_EQ("Maren", window.PartnerName);
+        EXPECT_EQ((std::vector<std::string>{"Notices"}), window.SeenDialogs);
     }
 }
 
@@ -163,18 +166,18 @@ TEST_F(ConversationTest, ATeammateOpensTheDialogUnderItsAliasAndNeverTrades)
     ann.StartDialog();
     EXPECT_EQ(0, Heard(88)) << "nothing to say";
 
-    GetDialogWindow().board = true;
+    GetDialogWindow().IsBoard = 1;
     ann.DialogText = "Orders";
     ann.StartDialog();
     EXPECT_EQ(1, Heard(88));
     EXPECT_EQ("state Dialog", flow.Take());
     EXPECT_EQ(nullptr, GetPartyList().tradePartner);
     const CDialogWindow& window = GetDialogWindow();
-    EXPECT_EQ("Ann Kessler", window.partnerTitle);
-    EXPECT_EQ("set:Portraits image:Ann", window.partnerPicture);
-    EXPECT_TRUE(window.board) << "the board flag is the NPCs' to set";
-    EXPECT_EQ("Ann", window.partnerName);
-    EXPECT_EQ((std::vector<std::string>{"Orders"}), window.dialogs);
+    EXPECT_EQ("Ann Kessler", window.PartnerTitle);
+    EXPECT_EQ("set:Portraits image:Ann", window.PictureImage);
+    EXPECT_EQ(1, window.IsBoard) << "the board flag is the NPCs' to set";
+    EXPECT_EQ("Ann", window.PartnerName);
+    EXPECT_EQ((std::vector<std::string>{"Orders"}), window.SeenDialogs);
 }
 
 }

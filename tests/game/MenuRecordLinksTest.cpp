@@ -1,7 +1,8 @@
 // The menu build hands the game's records their windows: on the sample's
 // layouts the console gets its list and input line, the achievements
-// their thirteen page windows, the journal its three page lists and the
-// character record the sheet's windows, and each record answers what it holds.
+// their thirteen page windows, the journal its three page lists, the
+// character record the sheet's windows and the dialog window its picture,
+// main text and five lines, and each record answers what it holds.
 
 #include "tests/game/GameShellFakes.h"
 #include "tests/game/MenuSectionFakes.h"
@@ -10,6 +11,7 @@
 #include "game/GameManager.h"
 #include "game/character/CharacterGUI.h"
 #include "game/console/GameConsole.h"
+#include "game/dialog/DialogWindow.h"
 #include "game/gui/menus/MenuBuild.h"
 #include "game/gui/menus/MenuRecordLinks.h"
 #include "game/gui/menus/MenuSections.h"
@@ -50,6 +52,10 @@ protected:
         for (int page = 0; page < Ashgrave::CJournalManager::kPageCount; ++page)
             Ashgrave::GameJournal().SetListWindow(page, nullptr);
         GameShellFakes::ReleaseCharacterWindows(Ashgrave::GetRPGGameManager().GetCharacterGUI());
+        Ashgrave::CDialogWindow& dialog = Ashgrave::GetDialogWindow();
+        dialog.PictureWindow = dialog.MainTextWindow = nullptr;
+        for (TorvaneApi::IGUIWindow*& line : dialog.LineWindows)
+            line = nullptr;
     }
 
     static Ashgrave::CAchievements& Achievements() { return Ashgrave::GetRPGGameManager().GetAchievements(); }
@@ -134,6 +140,30 @@ TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheCharacterRecordTheSheetsWindow
     EXPECT_EQ(gui.WindowGet("ChName"), build.held("character", "ChName"));
     EXPECT_EQ(gui.WindowGet("ChSurvivalPrg"), build.held("character", "ChSurvivalPrg"));
     EXPECT_EQ(nullptr, build.held("character", "ConsoleList"));
+}
+
+TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheDialogWindowItsPictureTextAndLines)
+{
+    Ashgrave::BuildMenuFrames(build);
+    Ashgrave::HandWindowsToRecords(build);
+    ASSERT_TRUE(logLines.empty()) << logLines.front();
+
+    const Ashgrave::CDialogWindow& dialog = Ashgrave::GetDialogWindow();
+    ASSERT_NE(nullptr, dialog.PictureWindow);
+    EXPECT_EQ(gui.WindowGet("NPCPic_StaticImage"), dialog.PictureWindow);
+    EXPECT_EQ(gui.WindowGet("DialogWindow"), gui.Record("NPCPic_StaticImage").parent);
+    EXPECT_EQ(gui.WindowGet("DialogMultilineEdit"), dialog.MainTextWindow);
+    for (int line = 1; line <= Ashgrave::kDialogLineCount; ++line)
+    {
+        const std::string name = "Line" + std::to_string(line);
+        SCOPED_TRACE(name);
+        ASSERT_NE(nullptr, dialog.LineWindows[line - 1]);
+        EXPECT_EQ(gui.WindowGet(name), dialog.LineWindows[line - 1]);
+        EXPECT_EQ(gui.WindowGet(name), build.held("dialog", name));
+        EXPECT_EQ(static_cast<unsigned int>(299 + line), gui.Record(name).id) << "the dialog screen's line buttons";
+    }
+    EXPECT_EQ(gui.WindowGet("NPCPic_StaticImage"), build.held("dialog", "NPCPic_StaticImage"));
+    EXPECT_EQ(nullptr, build.held("dialog", "DialogWindow")) << "the frame is no window of the record";
 }
 
 }

@@ -165,6 +165,8 @@ Records<CRPGNPCTemplate> SampleNPCs()
     trader.SetPropertyValue("Alias", "Maren");
     trader.SetPropertyValue("Description", "Keeps the village store stocked with what the caravans bring");
     trader.SetPropertyValue("Scene", "start.scs");
+    // The GUI's form of an image name: the dialog and the HUD show the picture as it stands.
+    trader.SetPropertyValue("Picture", "set:Dedaro_PlayerHUD image:Teammate1Avatar");
     trader.SetPropertyValueAsInt("Max_rarity", 2);
     trader.SetPropertyValueAsInt("Has_info", 1);
     trader.SetPropertyValue("Mesh", "human_m1.mesh");

@@ -5,7 +5,10 @@
 // moves between them, the shared buttons reach the HUD and the scene, Space
 // toggles between pause and real time, and the dialog ends on Escape.
 
+#include "tests/game/RecordingWindowFakes.h"
 #include "tests/game/WindowScreenFakes.h"
+
+#include "game/dialog/DialogWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,55 @@ TEST_F(CWindowScreenTest, TheDialogEndsOnEscapeReleasedOrHeldAndTakesNoOtherKey)
         EXPECT_EQ(expected, journal);
         EXPECT_TRUE(manager.IsPaused() || std::string(row.after) == "GameRuntime");
     }
+}
+
+TEST_F(CWindowScreenTest, TheDialogsDigitsAndLineButtonsChooseTheirLinesAndABouncedDigitIsIgnored)
+{
+    // Lines that wait for their voice: a choice stays pending, so each is seen.
+    Ashgrave::CDialogWindow& dialog = Ashgrave::GetDialogWindow();
+    GameFakes::TSwitchedWindow<TorvaneApi::IGUIWindow> lines[Ashgrave::kDialogLineCount];
+    dialog.CurrentDialog = "Talk";
+    for (int number = 1; number <= Ashgrave::kDialogLineCount; ++number)
+    {
+        dialog.LineWindows[number - 1] = &lines[number - 1];
+        Ashgrave::CDialogOption option;
+        option.LineNumber = number;
+        option.LineDialog = "Talk";
+        option.DeferredText = "voice";
+        dialog.OfferedOptions.push_back(option);
+    }
+    struct SRow
+    {
+        const char* what;
+        int code;
+        int state;
+        unsigned int time;
+        int widget;     ///< a click instead of a key when not 0
+        int chosen;
+    };
+    const SRow rows[] = {
+        {"the digit 2 pressed", 3, 2, 1000, 0, 2},
+        {"the digit 3 pressed 200 ms later", 4, 2, 1200, 0, 0},
+        {"the digit 3 pressed 201 ms after the last accepted one", 4, 2, 1201, 0, 3},
+        {"the digit 5 released", 6, 0, 2000, 0, 0},
+        {"the digit 6", 7, 2, 3000, 0, 0},
+        {"the first line button", 0, 0, 0, 300, 1},
+        {"the last line button", 0, 0, 0, 304, 5},
+        {"past the line buttons", 0, 0, 0, 305, 0},
+    };
+    Open("Dialog");
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        dialog.PendingChoice = 0;
+        if (row.widget != 0)
+            Click(row.widget);
+        else
+            Key(row.code, row.state, row.time);
+        EXPECT_EQ(row.chosen, dialog.PendingChoice);
+        EXPECT_EQ("Dialog", Current());
+    }
+    dialog = Ashgrave::CDialogWindow();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "game/character/CharacterGUI.h"
 #include "game/console/GameConsole.h"
+#include "game/dialog/DialogWindow.h"
 #include "game/gui/menus/MenuBuild.h"
 #include "game/quests/JournalManager.h"
 #include "game/rpg/Achievements.h"
@@ -67,6 +68,32 @@ IGUIWindow* HeldAchievementWindow(const std::string& name)
     return category < 0 ? nullptr : RpgGame().GetAchievements().windows[category];
 }
 
+/// The dialog window's slot for the window of that name; null for another name.
+TorvaneApi::IGUIWindow** DialogWindowSlot(const std::string& name)
+{
+    CDialogWindow& dialog = GetDialogWindow();
+    if (name == "NPCPic_StaticImage")
+        return &dialog.PictureWindow;
+    if (name == "DialogMultilineEdit")
+        return &dialog.MainTextWindow;
+    for (int line = 1; line <= kDialogLineCount; ++line)
+        if (name == "Line" + std::to_string(line))
+            return &dialog.LineWindows[line - 1];
+    return nullptr;
+}
+
+void KeepDialogWindow(const std::string& name, IGUIWindow* window)
+{
+    if (IGUIWindow** slot = DialogWindowSlot(name))
+        *slot = window;
+}
+
+IGUIWindow* HeldDialogWindow(const std::string& name)
+{
+    IGUIWindow** slot = DialogWindowSlot(name);
+    return slot != nullptr ? *slot : nullptr;
+}
+
 /// The journal page whose list window has that name; -1 for another name.
 int JournalPage(const std::string& name)
 {
@@ -92,6 +119,8 @@ IGUIWindow* HeldCharacterWindow(const std::string& name) { return CharacterGUI()
 const SRecordLink kRecordLinks[] = {
     {"console", KeepConsoleWindow, HeldConsoleWindow},
     {"achievements", KeepAchievementWindow, HeldAchievementWindow},
+    {"dialog", KeepDialogWindow, HeldDialogWindow},
+
     {"journal", KeepJournalWindow, HeldJournalWindow},
 
     {"character", KeepCharacterWindow, HeldCharacterWindow},

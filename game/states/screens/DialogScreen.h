@@ -2,12 +2,16 @@
 #define ASHGRAVE_DIALOGSCREEN_H
 
 // A dialog with an NPC or a teammate ("Dialog"): the window state of the
-// shared pattern that always pauses and has no tab bar. Its close button and
-// Escape (released or held, not as it is pressed) end the visit: the trade
-// partner goes and the game runs again. The dialog's options and their keys
-// are not in the game yet: the dialog opens, closes and pauses.
+// shared pattern that always pauses and has no tab bar. The keys 1 to 5 (as
+// they are pressed) and the line buttons 300 to 304 choose the answer line
+// of that number in the dialog window; a key pressed again 200 ms or less
+// after its last accepted press is a bounce and ignored. Its close button
+// and Escape (released or held, not as it is pressed) end the visit: the
+// trade partner goes and the game runs again.
 
 #include "game/states/screens/WindowScreen.h"
+
+#include <cstdint>
 
 namespace Ashgrave
 {
@@ -18,12 +22,18 @@ class CDialogScreen : public CWindowScreen
 public:
     CDialogScreen() : CWindowScreen(kDialogWindow) {}
 
-    /// Escape released or held ends the dialog; other keys do nothing.
+    /// A digit 1 .. 5 chooses that line; Escape released or held ends the dialog.
     void OnKeyEvent(const SKeyEvent& event) override;
 
 protected:
+    /// The line buttons choose their line.
+    void OnOtherClick(int widgetId) override;
     /// The close button ends the visit: no trade partner.
     void OnClose() override;
+
+private:
+    bool keyAccepted = false;      ///< a digit was accepted before
+    std::uint32_t lastKeyTime = 0; ///< when the last digit was accepted
 };
 
 }

@@ -1,6 +1,7 @@
 #include "game/states/screens/MainMenuScreen.h"
 
 #include "game/GameManager.h"
+#include "game/dialog/DialogWindow.h"
 #include "game/states/GameStates.h"
 #include "game/states/screens/ScreenCodes.h"
 #include "game/states/screens/ScreenFlow.h"
@@ -47,9 +48,11 @@ const SMenuMove kMenuMoves[] = {
 
 void CMainMenuScreen::Enter(Core::CLogicState*)
 {
-    // Each game counts its achievements afresh. The quests, HUD texts and
-    // dialog window are not in the game yet: their reset has nothing to clear.
+    // Each game counts its achievements afresh and starts its conversations
+    // with no memory. The quests and HUD texts are not in the game yet: their
+    // reset has nothing to clear.
     GetRPGGameManager().GetAchievements().Reset();
+    GetDialogWindow().Clear();
     windows.ShowMouseCursor(true);
     GetRPGGameManager().PauseGame(false);
     ShowTitleMenu();

@@ -22,9 +22,9 @@
 //   other windows, help, the tracked-quest lines, the infection treatment,
 //   the pause toggle and the HUD's buttons.
 //
-// The windows whose behaviour goes beyond the row derive this class. The
-// quests' and dialog's own contents are not in the game yet: those windows
-// only open, close and pause.
+// The windows whose behaviour goes beyond the row derive this class (the
+// dialog's lines: DialogScreen.h). The quests' own contents are not in the
+// game yet: that window only opens, closes and pauses.
 
 #include "game/states/GameScreen.h"
 #include "game/states/screens/ScreenWindows.h"

@@ -8,7 +8,7 @@
 #include "game/inventory/PartyList.h"
 #include "game/EngineApis.h"
 #include "game/GameLog.h"
-#include "game/gui/DialogWindow.h"
+#include "game/dialog/DialogWindow.h"
 #include "game/rpg/GameEvent.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/RpgGame.h"
@@ -113,9 +113,9 @@ void CNPCUnit::BeginConversation()
         return;
     }
     CDialogWindow& window = GetDialogWindow();
-    window.partnerTitle = GetDisplayName();
-    window.board = Board != 0;
-    window.partnerPicture = Template->GetPropertyValue("Picture");
+    window.PartnerTitle = GetDisplayName();
+    window.IsBoard = Board != 0 ? 1 : 0;
+    window.PictureImage = Template->GetPropertyValue("Picture");
     OpenDialog(partnerName, dialog);
 }
 
@@ -132,8 +132,8 @@ void CTeammateUnit::BeginConversation()
         return;
     // The board flag is the NPCs' to set: a teammate's talk leaves it alone.
     CDialogWindow& window = GetDialogWindow();
-    window.partnerTitle = Template->GetPropertyValue("Allias");
-    window.partnerPicture = Template->GetPropertyValue("Icon");
+    window.PartnerTitle = Template->GetPropertyValue("Allias");
+    window.PictureImage = Template->GetPropertyValue("Icon");
     OpenDialog(partnerName, dialog);
 }
 

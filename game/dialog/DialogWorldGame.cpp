@@ -1,0 +1,155 @@
+// The game's own faces of the dialog window's world and quests: the current
+// scene actor, the party list, the party panel, the maps, the HUD and the
+// flow states; the quests are not in the game yet and answer "none".
+
+#include "game/dialog/DialogQuests.h"
+#include "game/dialog/DialogWorld.h"
+
+#include "game/CurrentScene.h"
+#include "game/GameLog.h"
+#include "game/actors/ActorScene.h"
+#include "game/ai/AITeammateCommands.h"
+#include "game/hud/HUDPartyPanel.h"
+#include "game/hud/PlayerHUD.h"
+#include "game/inventory/InventoryNeighbours.h"
+#include "game/inventory/PartyList.h"
+#include "game/modes/GameMode.h"
+#include "game/units/party/NPCUnit.h"
+#include "game/units/party/TeammateUnit.h"
+#include "game/world/GameMaps.h"
+
+#include <memory>
+
+namespace Ashgrave
+{
+
+namespace
+{
+namespace DialogWorldGameParts
+{
+
+/// The current scene actor, or null.
+CActorScene* Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
+
+/// The game's own world of the dialog: the current scene's.
+class CGameDialogWorld : public IDialogWorld
+{
+public:
+    CTeammateUnit* GetPlayerUnit() override
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr ? dynamic_cast<CTeammateUnit*>(scene->GetPlayerBaseUnit()) : nullptr;
+    }
+    CTeammateUnit* FindTeammateUnit(const std::string& name) override
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr ? dynamic_cast<CTeammateUnit*>(scene->FindTeammateUnit(name)) : nullptr;
+    }
+    CNPCUnit* FindNPCUnit(const std::string& name) override
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr ? dynamic_cast<CNPCUnit*>(scene->FindNPCUnit(name)) : nullptr;
+    }
+    void ReviveUnit(CBaseUnit& unit) override
+    {
+        if (CActorScene* scene = Scene())
+            scene->ReviveUnit(&unit);
+    }
+    void BringToPlayer(CBaseUnit& unit) override
+    {
+        unit.SetVisible(true);
+        if (CTeammateUnit* player = GetPlayerUnit())
+            unit.SetPosition(player->GetPosition());
+    }
+    void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled) override
+    {
+        if (CActorScene* scene = Scene())
+            scene->CreateTeammateSpawner(templateName, level, playerControlled);
+    }
+    int GetGameModeNumber() override
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr && scene->GetGameMode() != nullptr ? scene->GetGameMode()->GetNumber() : -1;
+    }
+    std::string GetCurrentSceneName() override { return CurrentScene().GetCurrentSceneName(); }
+    int CountPartyMembers() override
+    {
+        CPartyList& party = GetPartyList();
+        party.Rebuild();
+        return static_cast<int>(party.GetMemberCount());
+    }
+    void AddToParty(CTeammateUnit& unit) override
+    {
+        GameMaps().OnBothMaps([&unit](CGameMinimap& map) { map.AddTeammateMarker(&unit); });
+        HUDPartyPanel().AddPartyMember(&unit);
+    }
+    void RemoveFromParty(CTeammateUnit& unit) override { HUDPartyPanel().RemovePartyMember(&unit); }
+    void OrderRegroup(CTeammateUnit& unit) override
+    {
+        unit.GetAIPlanner().SetCommand(std::make_unique<CAITeammateCommandRegroup>());
+    }
+    void OrderHold(CTeammateUnit& unit) override
+    {
+        unit.GetAIPlanner().SetCommand(std::make_unique<CAITeammateCommandHold>());
+    }
+    void PostNotice(const std::string& text) override
+    {
+        WithPlayerHUD([&text](CPlayerHUD& hud) {
+            if (CHUDQuestLines* lines = hud.GetQuestLines())
+            {
+                lines->PostNotice(text);
+                lines->PostLogText(text);
+            }
+        });
+    }
+    void ShowMessage(int kind, const std::string& text) override
+    {
+        WithPlayerHUD([&](CPlayerHUD& hud) { hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text); });
+    }
+    void MoveToState(const std::string& state) override { InventoryNeighbours().MoveToState(state); }
+    void ClearTradePartner() override { GetPartyList().tradePartner = nullptr; }
+};
+
+/// Says once that the dialog's lines meet no quests yet.
+void NoteQuestsAbsent()
+{
+    WriteGameLogOnce("Not in the game yet, so the dialog lines find no quests and the boards offer none: the quests",
+                     Core::LMT_INFO);
+}
+
+/// The quests while the game has none: no list holds a quest, no board offers one.
+class CAbsentDialogQuests : public IDialogQuests
+{
+public:
+    bool HoldsQuest(EDialogQuestList, const std::string&) override
+    {
+        NoteQuestsAbsent();
+        return false;
+    }
+    bool IsWaiting(const CQuest*) override { return false; }
+    void Update() override { NoteQuestsAbsent(); }
+    SDialogBoardOffer TakeRandomBoardQuest() override
+    {
+        NoteQuestsAbsent();
+        return SDialogBoardOffer();
+    }
+};
+
+}
+}
+
+template <>
+IDialogWorld& CFaceLookup<IDialogWorld>::Own()
+{
+    static DialogWorldGameParts::CGameDialogWorld own;
+    return own;
+}
+
+template <>
+IDialogQuests& CFaceLookup<IDialogQuests>::Own()
+{
+    static DialogWorldGameParts::CAbsentDialogQuests own;
+    return own;
+}
+
+}
