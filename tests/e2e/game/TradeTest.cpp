@@ -107,6 +107,10 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(PointAt(from.MiddleX(), from.MiddleY()));
         Xdotool("mousedown 1");
+        // The game takes the press up in its next frame, where the cursor
+        // then stands: a first step that stays on the slot, seen by the
+        // probe a frame later, makes sure the press found the slot.
+        ASSERT_NO_FATAL_FAILURE(PointAt(from.MiddleX() + 4, from.MiddleY() + 4));
         ASSERT_NO_FATAL_FAILURE(PointAt((from.MiddleX() + to.MiddleX()) / 2, (from.MiddleY() + to.MiddleY()) / 2));
         ASSERT_NO_FATAL_FAILURE(PointAt(to.MiddleX(), to.MiddleY()));
         Xdotool("mouseup 1");
