@@ -34,6 +34,7 @@
 #include "game/input/KeyBindings.h"
 #include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/rpg/Achievements.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
@@ -371,7 +372,11 @@ private:
 };
 
 /// The game singleton with the role-playing parts.
-class CRPGGameManager : public CGameManager, public IRpgGame, public IPlayerHUDAccess, public ICharacterWindow
+class CRPGGameManager : public CGameManager,
+                        public IRpgGame,
+                        public IPlayerHUDAccess,
+                        public ICharacterWindow,
+                        public IQuestManagerAccess
 {
 public:
     CRPGGameManager();
@@ -416,6 +421,8 @@ public:
     void WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step) override;
     /// The character window's record, one for the game's whole life.
     CCharacterGUI& GetCharacterGUI() override { return *characterGUI; }
+    /// The game's quest manager; null only while the game is destroyed.
+    CQuestManager* GetQuestManager() override { return questManager.get(); }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
@@ -433,6 +440,7 @@ private:
     bool noPlayerNoted = false;             ///< the skipped unit listeners were reported this game
     CPlayerHUD playerHUD;                   ///< the in-game screen, built by Initialize
     std::unique_ptr<CCharacterGUI> characterGUI; ///< the character window's record; its windows come from the GUI's builder
+    std::unique_ptr<CQuestManager> questManager; ///< the game's quests, one manager for the game's whole life
 
     /// Builds the in-game screen on the HUD sheet unless the GUI holds it from a build before.
     void BuildPlayerHUD();

@@ -1,9 +1,11 @@
-// The game's own world of the quests: the running scene's clock, units and
-// spawners, the player's unit, the party and the maps. The quest manager,
-// the runner of the quests' event texts and the dialog window's options are
-// not in the game yet: those partners say once that they are absent.
+// The game's own world of the quests: the game's quest manager, the running
+// scene's clock, units and spawners, the player's unit, the party and the
+// maps. The runner of the quests' event texts and the dialog window's
+// options are not in the game yet: those partners say once that they are absent.
 
 #include "game/quests/QuestWorld.h"
+
+#include "game/quests/QuestManager.h"
 
 #include "game/CurrentScene.h"
 #include "game/actors/ActorScene.h"
@@ -26,7 +28,7 @@ namespace
 class CGameQuestWorld : public IQuestWorld
 {
 public:
-    IQuestManagerLinks* GetQuestManager() override { return nullptr; }
+    IQuestManagerLinks* GetQuestManager() override { return QuestManager(); }
     void RunQuestEvent(CQuest&, const std::string&) override { CBaseUnit::NoteAbsent("the quest events"); }
 
     bool HasScene() override { return Scene() != nullptr; }

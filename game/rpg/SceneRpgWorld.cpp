@@ -4,6 +4,8 @@
 #include "game/actors/ActorScene.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/modes/GameMode.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/world/GameMaps.h"
 
@@ -40,6 +42,20 @@ void CSceneRpgWorld::ApplyEnemySpawnerTemplate(const std::string& templateName)
 {
     if (CActorScene* scene = Scene())
         scene->RefreshSpawnersOfTemplate(templateName);
+}
+
+void CSceneRpgWorld::PassEventToQuestManager(const CGameEvent& event)
+{
+    // Before the first scene built its quests there are no conditions to hear it.
+    CQuestManager* quests = QuestManager();
+    if (quests != nullptr && quests->IsInitialised())
+        quests->ExecuteEvent(event);
+}
+
+bool CSceneRpgWorld::IsQuestActive(const std::string& questName)
+{
+    CQuestManager* quests = QuestManager();
+    return quests != nullptr && quests->FindQuest(questName, RPG_QUEST_STATE_ACTIVE) != nullptr;
 }
 
 void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)

@@ -7,7 +7,8 @@
 // reached. The player's HUD takes the level, health, stamina, doctrine,
 // target and message calls while its screen is built (nothing otherwise),
 // and the game's maps the marker kinds. The partners the game does not have
-// yet (effects, quests, the dialog window) answer as in the absent world.
+// yet (effects, random quests, the dialog window) answer as in the absent
+// world; game events and the active-quest question reach the quest manager.
 
 #include "game/rpg/RpgWorld.h"
 
@@ -28,6 +29,10 @@ public:
     IRpgUnit* GetUnitAt(int index) override;
     /// The current scene's monster spawners of the template re-read its "Active".
     void ApplyEnemySpawnerTemplate(const std::string& templateName) override;
+    /// Hands the event to the game's quest manager once it has built the scene's quests.
+    void PassEventToQuestManager(const CGameEvent& event) override;
+    /// Whether the quest manager's active list holds a quest of that name.
+    bool IsQuestActive(const std::string& questName) override;
     /// Hands the event to the current scene's game mode; nothing without a scene or a mode.
     void PassEventToGameMode(const CGameEvent& event) override;
     /// A message of `kind` in the HUD's message column; nothing before the HUD is built.

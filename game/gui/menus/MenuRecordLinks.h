@@ -2,7 +2,7 @@
 #define ASHGRAVE_GUI_MENUS_MENURECORDLINKS_H
 
 // The game's records that take windows from the menu build ("console",
-// "achievements"): the builder's keep and held hooks look the record up in
+// "achievements", "quests"): the builder's keep and held hooks look the record up in
 // one table, so a record joins with one row. A record the table does not
 // list takes nothing and holds nothing.
 

@@ -47,9 +47,12 @@ const SMenuMove kMenuMoves[] = {
 
 void CMainMenuScreen::Enter(Core::CLogicState*)
 {
-    // Each game counts its achievements afresh. The quests, HUD texts and
-    // dialog window are not in the game yet: their reset has nothing to clear.
+    // Each game counts its achievements afresh and starts without the last
+    // game's quests. The HUD texts and dialog window are not in the game
+    // yet: their reset has nothing to clear.
     GetRPGGameManager().GetAchievements().Reset();
+    if (CQuestManager* quests = GetRPGGameManager().GetQuestManager())
+        quests->Clear();
     windows.ShowMouseCursor(true);
     GetRPGGameManager().PauseGame(false);
     ShowTitleMenu();
