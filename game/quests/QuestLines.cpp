@@ -5,14 +5,17 @@
 
 #include "game/quests/QuestManager.h"
 
+#include "game/EngineApis.h"
 #include "game/GameLog.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManagerWorld.h"
 #include "game/rpg/data/RPGQuestsTemplate.h"
 
+#include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIWindow.h>
+#include <TorvaneApi/HeldContext.h>
 
 namespace Ashgrave
 {
@@ -20,6 +23,10 @@ namespace Ashgrave
 // Named, not anonymous: the build compiles several sources as one.
 namespace QuestLineParts
 {
+
+/// The GUI's render section for the scope of one line operation; the
+/// section is re-entrant, so operations calling each other nest.
+using CHeldGUI = TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface>;
 
 /// A line's prefix under its parent's line.
 const char* const kChildLinePrefix = " - ";
@@ -84,6 +91,7 @@ void CQuestManager::ClearQuestNotice()
 
 void CQuestManager::AddQuestLine(const std::string& alias, std::int32_t id, std::int32_t parentId, bool autoselect)
 {
+    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
     if (questList == nullptr)
         return;
     TorvaneApi::IGUIListboxItem* line = nullptr;
@@ -128,6 +136,7 @@ void CQuestManager::AddQuestLine(const std::string& alias, std::int32_t id, std:
 
 void CQuestManager::RemoveQuestLine(std::int32_t id)
 {
+    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
     TorvaneApi::IGUIListboxItem* line = FindQuestLine(id);
     if (line == nullptr)
         return;
@@ -171,6 +180,7 @@ void CQuestManager::RemoveQuestLine(std::int32_t id)
 
 void CQuestManager::AddResolvedQuestLine(const std::string& alias, std::int32_t id)
 {
+    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
     auto* resolved = dynamic_cast<TorvaneApi::IGUIListbox*>(QuestManagerWorld().FindWindow("QuestListHidden"));
     if (resolved == nullptr)
         return;
@@ -180,6 +190,7 @@ void CQuestManager::AddResolvedQuestLine(const std::string& alias, std::int32_t 
 
 void CQuestManager::SelectQuestLine()
 {
+    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
     if (questList == nullptr)
         return;
     ClearQuestNotice();
@@ -189,6 +200,7 @@ void CQuestManager::SelectQuestLine()
 
 void CQuestManager::SelectQuestLine(const std::string&, TorvaneApi::IGUIListboxItem* line)
 {
+    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
     if (questList == nullptr || questList->GetItemCount() == 0)
         return;
     ClearQuestNotice();
@@ -235,6 +247,7 @@ void CQuestManager::RecolourQuestLines() { QuestLineParts::NoteQuestLogLooks(); 
 
 void CQuestManager::ToggleTracking()
 {
+    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
     if (selectedLine == nullptr)
         return;
     if (ignoreNextTrackToggle)
@@ -251,6 +264,7 @@ void CQuestManager::ToggleTracking()
 
 void CQuestManager::RefreshTrackedQuests()
 {
+    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
     IQuestManagerWorld& world = QuestManagerWorld();
     for (int line = 1; line <= kTrackedEntries; ++line)
         world.SetQuestEntry(line, " ", " ");

@@ -482,7 +482,6 @@ void CQuestManager::CreateSceneQuests()
 void CQuestManager::Clear()
 {
     QuestManagerParts::CHeldGUI held(EngineApis().GetGUI());
-    UnmarkQuestLocation();
     ClearAllLists();
     if (questList != nullptr)
         questList->ResetList();
