@@ -16,8 +16,10 @@
 #include "game/hud/HUDIndicators.h"
 #include "game/save/LoadSaveManager.h"
 
+#include <TorvaneApi/Actor.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>
 #include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/HeldContext.h>
@@ -126,6 +128,11 @@ CQuestManager::~CQuestManager()
     if (CLoadSaveManager* saves = GetOwner())
         saves->UnregisterObject(this);
 }
+
+void CQuestManager::SetQuestListWindow(TorvaneApi::IGUIListbox* window) { questList = window; }
+void CQuestManager::SetQuestTextWindow(TorvaneApi::IGUIWindow* window) { questText = window; }
+void CQuestManager::SetTrackButton(TorvaneApi::IGUICheckbox* window) { trackButton = window; }
+void CQuestManager::SetAbortButton(TorvaneApi::IGUIWindow* window) { abortButton = window; }
 
 // --- the lists -------------------------------------------------------------------------------------
 
@@ -445,7 +452,7 @@ void CQuestManager::ResetQuestLogViews()
         state->SetText(QuestManagerParts::kActiveQuestsTitle);
         state->SetTooltipText(QuestManagerParts::kActiveQuestsTitle);
     }
-    for (TorvaneApi::IGUIWindow* window : {questText, world.FindWindow("QuestMultilineEditHidden")})
+    for (TorvaneApi::IGUIWindow* window : {questText.Get(), world.FindWindow("QuestMultilineEditHidden")})
         if (window != nullptr)
         {
             window->SetPropertyValue("FrameEnabled", "False");

@@ -16,6 +16,8 @@
 #include "game/ramps/EaseRamp.h"
 #include "game/save/SerializableInterface.h"
 
+#include <Core/WatchedPointer.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -185,31 +187,33 @@ public:
     /// The quest whose location the maps show, or null.
     CQuest* GetMarkedQuest() override { return markedQuest; }
     /// The location the maps show for the marked quest, or null.
-    TorvaneApi::IActor* GetMarkedLocation() override { return markedLocation; }
+    TorvaneApi::IActor* GetMarkedLocation() override { return markedLocation.Get(); }
     /// Forgets the marked quest and its location.
     void ClearQuestMark() override;
 
     // --- the windows the menu build hands over ------------------------------------------------
 
+    // The windows are watched: a window the GUI destroys reads as none.
+
     /// The quest log's list of active quests ("QuestList").
-    void SetQuestListWindow(TorvaneApi::IGUIListbox* window) { questList = window; }
+    void SetQuestListWindow(TorvaneApi::IGUIListbox* window);
     /// The quest log's text of the selected quest ("QuestMultilineEdit").
-    void SetQuestTextWindow(TorvaneApi::IGUIWindow* window) { questText = window; }
+    void SetQuestTextWindow(TorvaneApi::IGUIWindow* window);
     /// The quest log's track button ("TrackQuestBtn").
-    void SetTrackButton(TorvaneApi::IGUICheckbox* window) { trackButton = window; }
+    void SetTrackButton(TorvaneApi::IGUICheckbox* window);
     /// The quest log's abort button ("QuestsAbort").
-    void SetAbortButton(TorvaneApi::IGUIWindow* window) { abortButton = window; }
+    void SetAbortButton(TorvaneApi::IGUIWindow* window);
     /// The quest list window, or null.
-    TorvaneApi::IGUIListbox* GetQuestListWindow() const { return questList; }
+    TorvaneApi::IGUIListbox* GetQuestListWindow() const { return questList.Get(); }
     /// The quest text window, or null.
-    TorvaneApi::IGUIWindow* GetQuestTextWindow() const { return questText; }
+    TorvaneApi::IGUIWindow* GetQuestTextWindow() const { return questText.Get(); }
     /// The track button, or null.
-    TorvaneApi::IGUICheckbox* GetTrackButton() const { return trackButton; }
+    TorvaneApi::IGUICheckbox* GetTrackButton() const { return trackButton.Get(); }
     /// The abort button, or null.
-    TorvaneApi::IGUIWindow* GetAbortButton() const { return abortButton; }
+    TorvaneApi::IGUIWindow* GetAbortButton() const { return abortButton.Get(); }
 
     /// The selected line of the active-quest list, or null.
-    TorvaneApi::IGUIListboxItem* GetSelectedQuestLine() const { return selectedLine; }
+    TorvaneApi::IGUIListboxItem* GetSelectedQuestLine() const { return selectedLine.Get(); }
     /// The id of the selected line's quest; -1 before any selection.
     std::int32_t GetSelectedQuestId() const { return selectedQuestId; }
     /// Which view the quest log shows (true: the active quests).
@@ -264,13 +268,13 @@ private:
     std::int32_t nextQuestId = 0;    ///< the id CreateQuest gives next
     bool ignoreNextTrackToggle = false; ///< the next track-button change came from a selection
     bool questView = true;           ///< the quest log shows the active quests
-    TorvaneApi::IGUIListboxItem* selectedLine = nullptr; ///< the selected active-quest line
+    Core::CWatchedPointer<TorvaneApi::IGUIListboxItem> selectedLine; ///< the selected active-quest line
     CEaseRamp tickRamp;              ///< completes every two seconds; drives the NPC markers
-    TorvaneApi::IGUIListbox* questList = nullptr;  ///< "QuestList"
-    TorvaneApi::IGUIWindow* questText = nullptr;   ///< "QuestMultilineEdit"
-    TorvaneApi::IGUICheckbox* trackButton = nullptr; ///< "TrackQuestBtn"
-    TorvaneApi::IGUIWindow* abortButton = nullptr; ///< "QuestsAbort"
-    TorvaneApi::IActor* markedLocation = nullptr;  ///< the maps' quest target
+    Core::CWatchedPointer<TorvaneApi::IGUIListbox> questList;     ///< "QuestList"
+    Core::CWatchedPointer<TorvaneApi::IGUIWindow> questText;      ///< "QuestMultilineEdit"
+    Core::CWatchedPointer<TorvaneApi::IGUICheckbox> trackButton;  ///< "TrackQuestBtn"
+    Core::CWatchedPointer<TorvaneApi::IGUIWindow> abortButton;    ///< "QuestsAbort"
+    Core::CWatchedPointer<TorvaneApi::IActor> markedLocation;     ///< the maps' quest target
     CQuest* markedQuest = nullptr;   ///< the quest whose location is marked
     int boardSizeAtSceneStart = 0;   ///< board candidates made by InitQuestManager
     CPlayedDialog* awaitedDialog = nullptr; ///< the played dialog the quests wait for (not owned)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,23 @@ TEST_F(QuestLinesTest, TheSurvivalModeKeepsItsQuestNotice)
     game.managerWorld.gameMode = Ashgrave::CQuestManager::kSurvivalGameMode;
     game.quests.SelectQuestLine();
     EXPECT_EQ(notices, game.managerWorld.notices.size());
+}
+
+TEST_F(QuestLinesTest, WindowsTheGUIDestroyedAreNoneToTheManager)
+{
+    auto list = std::make_unique<QuestManagerFakes::CQuestLogList>();
+    game.quests.SetQuestListWindow(list.get());
+    Start("First");
+    ASSERT_NE(nullptr, game.quests.GetSelectedQuestLine());
+    list.reset();
+    EXPECT_EQ(nullptr, game.quests.GetQuestListWindow());
+    EXPECT_EQ(nullptr, game.quests.GetSelectedQuestLine());
+    // None of these reaches the list or its lines any more.
+    game.quests.ToggleTracking();
+    game.quests.AbortCurrentQuest();
+    game.quests.SelectQuestLine();
+    game.quests.Clear();
+    EXPECT_EQ(0, game.quests.GetQuestCount(RPG_QUEST_STATE_ACTIVE));
 }
 
 }
