@@ -21,7 +21,7 @@ namespace Ashgrave
 {
 
 // Named, not anonymous: the build compiles several sources as one.
-namespace QuestLineParts
+namespace LineSteps
 {
 
 /// The GUI's render section for the scope of one line operation; the
@@ -75,7 +75,7 @@ TorvaneApi::IGUIListboxItem* CQuestManager::AutoselectLine() const
         TorvaneApi::IGUIListboxItem* line = questList->GetItem(index);
         if (line == nullptr)
             continue;
-        if (QuestLineParts::TemplateInt(FindQuestById(static_cast<std::int32_t>(line->GetID()), RPG_QUEST_STATE_ACTIVE),
+        if (LineSteps::TemplateInt(FindQuestById(static_cast<std::int32_t>(line->GetID()), RPG_QUEST_STATE_ACTIVE),
                         "Autoselect") != 0)
             return line;
     }
@@ -91,7 +91,7 @@ void CQuestManager::ClearQuestNotice()
 
 void CQuestManager::AddQuestLine(const std::string& alias, std::int32_t id, std::int32_t parentId, bool autoselect)
 {
-    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
+    LineSteps::CHeldGUI held(EngineApis().GetGUI());
     if (questList == nullptr)
         return;
     TorvaneApi::IGUIListboxItem* line = nullptr;
@@ -104,7 +104,7 @@ void CQuestManager::AddQuestLine(const std::string& alias, std::int32_t id, std:
         const CQuest* quest = FindQuestInAnyList(id);
         if (quest == nullptr || quest->Template == nullptr)
             return;
-        const int order = QuestLineParts::TemplateInt(quest, "Child_order");
+        const int order = LineSteps::TemplateInt(quest, "Child_order");
         TorvaneApi::IGUIListboxItem* parentLine = FindQuestLine(parentId);
         if (parentLine == nullptr)
             return;
@@ -119,15 +119,15 @@ void CQuestManager::AddQuestLine(const std::string& alias, std::int32_t id, std:
                 afterParent = candidate == parentLine;
                 continue;
             }
-            const int candidateOrder =
-                QuestLineParts::TemplateInt(FindQuestInAnyList(static_cast<std::int32_t>(candidate->GetID())), "Child_order");
+            const CQuest* candidateQuest = FindQuestInAnyList(static_cast<std::int32_t>(candidate->GetID()));
+            const int candidateOrder = LineSteps::TemplateInt(candidateQuest, "Child_order");
             if (!(candidateOrder > 0 && candidateOrder < order))
                 position = candidate;
         }
-        const std::string text = QuestLineParts::kChildLinePrefix + alias;
+        const std::string text = LineSteps::kChildLinePrefix + alias;
         line = position != nullptr ? questList->InsertItem(text, id, position) : questList->AddItem(text, id);
     }
-    QuestLineParts::NoteQuestLogLooks();
+    LineSteps::NoteQuestLogLooks();
     if (questList->GetItemCount() < 2)
         SelectQuestLine(alias, nullptr);
     else if (autoselect)
@@ -136,7 +136,7 @@ void CQuestManager::AddQuestLine(const std::string& alias, std::int32_t id, std:
 
 void CQuestManager::RemoveQuestLine(std::int32_t id)
 {
-    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
+    LineSteps::CHeldGUI held(EngineApis().GetGUI());
     TorvaneApi::IGUIListboxItem* line = FindQuestLine(id);
     if (line == nullptr)
         return;
@@ -159,13 +159,13 @@ void CQuestManager::RemoveQuestLine(std::int32_t id)
         return;
     }
     TorvaneApi::IGUIListboxItem* next = nullptr;
-    const std::string parentName = QuestLineParts::TemplateText(FindQuestInAnyList(id), "Parent_quest");
+    const std::string parentName = LineSteps::TemplateText(FindQuestInAnyList(id), "Parent_quest");
     if (!parentName.empty())
     {
         // The last remaining sibling that may take the selection, if it shows a line.
         const CQuest* chosen = nullptr;
         for (const CQuest* sibling : GetChildQuests(parentName, RPG_QUEST_STATE_ACTIVE))
-            if (sibling->Id != id && QuestLineParts::TemplateInt(sibling, "Child_order") < QuestLineParts::kSelectableChildOrder)
+            if (sibling->Id != id && LineSteps::TemplateInt(sibling, "Child_order") < LineSteps::kSelectableChildOrder)
                 chosen = sibling;
         if (chosen != nullptr)
             next = FindQuestLine(chosen->Id);
@@ -180,17 +180,17 @@ void CQuestManager::RemoveQuestLine(std::int32_t id)
 
 void CQuestManager::AddResolvedQuestLine(const std::string& alias, std::int32_t id)
 {
-    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
+    LineSteps::CHeldGUI held(EngineApis().GetGUI());
     auto* resolved = dynamic_cast<TorvaneApi::IGUIListbox*>(QuestManagerWorld().FindWindow("QuestListHidden"));
     if (resolved == nullptr)
         return;
     resolved->AddItem(alias, id);
-    QuestLineParts::NoteQuestLogLooks();
+    LineSteps::NoteQuestLogLooks();
 }
 
 void CQuestManager::SelectQuestLine()
 {
-    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
+    LineSteps::CHeldGUI held(EngineApis().GetGUI());
     if (questList == nullptr)
         return;
     ClearQuestNotice();
@@ -200,7 +200,7 @@ void CQuestManager::SelectQuestLine()
 
 void CQuestManager::SelectQuestLine(const std::string&, TorvaneApi::IGUIListboxItem* line)
 {
-    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
+    LineSteps::CHeldGUI held(EngineApis().GetGUI());
     if (questList == nullptr || questList->GetItemCount() == 0)
         return;
     ClearQuestNotice();
@@ -218,7 +218,7 @@ void CQuestManager::SelectLine(TorvaneApi::IGUIListboxItem* line, bool setListSe
     world.ClearQuestSceneHighlight();
     if (setListSelection)
         questList->SetItemSelectState(line, true);
-    QuestLineParts::NoteQuestLogLooks();
+    LineSteps::NoteQuestLogLooks();
 
     const std::int32_t id = static_cast<std::int32_t>(line->GetID());
     if (CQuest* quest = FindQuestById(id, RPG_QUEST_STATE_ACTIVE))
@@ -243,11 +243,11 @@ void CQuestManager::SelectLine(TorvaneApi::IGUIListboxItem* line, bool setListSe
     selectedQuestId = id;
 }
 
-void CQuestManager::RecolourQuestLines() { QuestLineParts::NoteQuestLogLooks(); }
+void CQuestManager::RecolourQuestLines() { LineSteps::NoteQuestLogLooks(); }
 
 void CQuestManager::ToggleTracking()
 {
-    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
+    LineSteps::CHeldGUI held(EngineApis().GetGUI());
     if (selectedLine == nullptr)
         return;
     if (ignoreNextTrackToggle)
@@ -264,7 +264,7 @@ void CQuestManager::ToggleTracking()
 
 void CQuestManager::RefreshTrackedQuests()
 {
-    QuestLineParts::CHeldGUI held(EngineApis().GetGUI());
+    LineSteps::CHeldGUI held(EngineApis().GetGUI());
     IQuestManagerWorld& world = QuestManagerWorld();
     for (int line = 1; line <= kTrackedEntries; ++line)
         world.SetQuestEntry(line, " ", " ");
@@ -279,7 +279,7 @@ void CQuestManager::RefreshTrackedQuests()
     {
         if (shown >= kTrackedEntries || !world.HasSceneActor())
             break;
-        if (quest == nullptr || !quest->Tracked || QuestLineParts::TemplateInt(quest, "Hidden") != 0)
+        if (quest == nullptr || !quest->Tracked || LineSteps::TemplateInt(quest, "Hidden") != 0)
             continue;
         ++shown;
         world.SetQuestEntry(shown, quest->GetName(), quest->HelpText);

@@ -32,7 +32,7 @@ namespace Ashgrave
 {
 
 // Named, not anonymous: the build compiles several sources as one.
-namespace QuestManagerParts
+namespace Filing
 {
 
 /// The scene the engine starts with before a game: it has no quests.
@@ -120,7 +120,7 @@ std::vector<std::int32_t> IdsOf(const std::vector<CQuest*>& list)
 
 }
 
-CQuestManager::CQuestManager() { tickRamp.Start(0.0f, 1.0f, QuestManagerParts::kTickRampSpeed, 0.0f, 0.0f, false); }
+CQuestManager::CQuestManager() { tickRamp.Start(0.0f, 1.0f, Filing::kTickRampSpeed, 0.0f, 0.0f, false); }
 
 CQuestManager::~CQuestManager()
 {
@@ -155,7 +155,7 @@ int CQuestManager::GetQuestCount(int list) const
 CQuest* CQuestManager::GetQuest(int index, int list) const
 {
     const QuestList* quests = List(list);
-    return quests != nullptr ? QuestManagerParts::At(*quests, index) : nullptr;
+    return quests != nullptr ? Filing::At(*quests, index) : nullptr;
 }
 
 CQuest* CQuestManager::FindQuest(const std::string& name, int list)
@@ -196,7 +196,7 @@ std::vector<CQuest*> CQuestManager::GetChildQuests(const std::string& parentName
     if (parentName.empty() || quests == nullptr)
         return children;
     for (CQuest* quest : *quests)
-        if (quest != nullptr && QuestManagerParts::TemplateText(*quest, "Parent_quest") == parentName)
+        if (quest != nullptr && Filing::TemplateText(*quest, "Parent_quest") == parentName)
             children.push_back(quest);
     return children;
 }
@@ -249,18 +249,24 @@ void CQuestManager::ClearAllLists()
 
 // --- the condition lists ---------------------------------------------------------------------------------
 
-CCondition* CQuestManager::GetActivator(int index) const { return QuestManagerParts::At(activators, index); }
-CCondition* CQuestManager::GetFinishCondition(int index) const { return QuestManagerParts::At(finishConditions, index); }
-CCondition* CQuestManager::GetFailCondition(int index) const { return QuestManagerParts::At(failConditions, index); }
-CCondition* CQuestManager::FindActivator(std::int32_t id) const { return QuestManagerParts::FindCondition(activators, id); }
-CCondition* CQuestManager::FindFinishCondition(std::int32_t id) const { return QuestManagerParts::FindCondition(finishConditions, id); }
-CCondition* CQuestManager::FindFailCondition(std::int32_t id) const { return QuestManagerParts::FindCondition(failConditions, id); }
-void CQuestManager::AddActivator(CCondition* condition) { QuestManagerParts::AddCondition(activators, condition); }
-void CQuestManager::AddFinishCondition(CCondition* condition) { QuestManagerParts::AddCondition(finishConditions, condition); }
-void CQuestManager::AddFailCondition(CCondition* condition) { QuestManagerParts::AddCondition(failConditions, condition); }
-void CQuestManager::RemoveActivator(std::int32_t id) { QuestManagerParts::RemoveCondition(activators, id); }
-void CQuestManager::RemoveFinishCondition(std::int32_t id) { QuestManagerParts::RemoveCondition(finishConditions, id); }
-void CQuestManager::RemoveFailCondition(std::int32_t id) { QuestManagerParts::RemoveCondition(failConditions, id); }
+CCondition* CQuestManager::GetActivator(int index) const { return Filing::At(activators, index); }
+CCondition* CQuestManager::GetFinishCondition(int index) const { return Filing::At(finishConditions, index); }
+CCondition* CQuestManager::GetFailCondition(int index) const { return Filing::At(failConditions, index); }
+CCondition* CQuestManager::FindActivator(std::int32_t id) const { return Filing::FindCondition(activators, id); }
+CCondition* CQuestManager::FindFinishCondition(std::int32_t id) const
+{
+    return Filing::FindCondition(finishConditions, id);
+}
+CCondition* CQuestManager::FindFailCondition(std::int32_t id) const
+{
+    return Filing::FindCondition(failConditions, id);
+}
+void CQuestManager::AddActivator(CCondition* condition) { Filing::AddCondition(activators, condition); }
+void CQuestManager::AddFinishCondition(CCondition* condition) { Filing::AddCondition(finishConditions, condition); }
+void CQuestManager::AddFailCondition(CCondition* condition) { Filing::AddCondition(failConditions, condition); }
+void CQuestManager::RemoveActivator(std::int32_t id) { Filing::RemoveCondition(activators, id); }
+void CQuestManager::RemoveFinishCondition(std::int32_t id) { Filing::RemoveCondition(finishConditions, id); }
+void CQuestManager::RemoveFailCondition(std::int32_t id) { Filing::RemoveCondition(failConditions, id); }
 
 // --- making and moving quests ------------------------------------------------------------------------------
 
@@ -295,7 +301,7 @@ bool CQuestManager::AddQuest(CQuest* quest, int list)
     QuestList* quests = List(list);
     if (quest == nullptr || quests == nullptr || FindQuestById(quest->Id, list) != nullptr)
         return false;
-    const bool hidden = QuestManagerParts::TemplateInt(*quest, "Hidden") != 0;
+    const bool hidden = Filing::TemplateInt(*quest, "Hidden") != 0;
     switch (list)
     {
     case RPG_QUEST_STATE_ACTIVE:
@@ -303,25 +309,25 @@ bool CQuestManager::AddQuest(CQuest* quest, int list)
         quests->push_back(quest);
         if (quest->Template == nullptr)
             return true;
-        quest->Tracked = QuestManagerParts::TemplateInt(*quest, "QuickInfo") != 0;
+        quest->Tracked = Filing::TemplateInt(*quest, "QuickInfo") != 0;
         if (!hidden)
         {
-            const std::string parentName = QuestManagerParts::TemplateText(*quest, "Parent_quest");
+            const std::string parentName = Filing::TemplateText(*quest, "Parent_quest");
             CQuest* parent = parentName.empty() ? nullptr : FindQuest(parentName, RPG_QUEST_STATE_ACTIVE);
-            AddQuestLine(QuestManagerParts::TemplateText(*quest, "Alias"), quest->Id, parent != nullptr ? parent->Id : -1,
-                         QuestManagerParts::TemplateInt(*quest, "Autoselect") != 0);
+            AddQuestLine(Filing::TemplateText(*quest, "Alias"), quest->Id, parent != nullptr ? parent->Id : -1,
+                         Filing::TemplateInt(*quest, "Autoselect") != 0);
         }
         return true;
     }
     case RPG_QUEST_STATE_FINISHED:
         quests->push_back(quest);
         if (!hidden && quest->Template != nullptr)
-            AddResolvedQuestLine(QuestManagerParts::TemplateText(*quest, "Alias"), quest->Id);
+            AddResolvedQuestLine(Filing::TemplateText(*quest, "Alias"), quest->Id);
         return true;
     case RPG_QUEST_STATE_FAILED:
         if (quest->Template == nullptr)
             return false;
-        if (QuestManagerParts::TemplateInt(*quest, "RestartOnFail") != 0 && !quest->IsRandom)
+        if (Filing::TemplateInt(*quest, "RestartOnFail") != 0 && !quest->IsRandom)
         {
             // The player gets the quest again from its start; the failed record goes.
             RequeueQuest(quest->Template);
@@ -335,7 +341,7 @@ bool CQuestManager::AddQuest(CQuest* quest, int list)
         }
         quests->push_back(quest);
         if (!hidden)
-            AddResolvedQuestLine(QuestManagerParts::TemplateText(*quest, "Alias"), quest->Id);
+            AddResolvedQuestLine(Filing::TemplateText(*quest, "Alias"), quest->Id);
         return true;
     default:
         quests->push_back(quest);
@@ -380,7 +386,7 @@ void CQuestManager::MoveQuestToState(const std::string& name, int list, bool tra
     if (found != list && List(list) != nullptr)
     {
         const std::int32_t id = quest->Id;
-        const bool restarts = list == RPG_QUEST_STATE_FAILED && QuestManagerParts::TemplateInt(*quest, "RestartOnFail") != 0 &&
+        const bool restarts = list == RPG_QUEST_STATE_FAILED && Filing::TemplateInt(*quest, "RestartOnFail") != 0 &&
                               !quest->IsRandom;
         if (restarts)
         {
@@ -400,7 +406,7 @@ void CQuestManager::MoveQuestToState(const std::string& name, int list, bool tra
 
 void CQuestManager::AbortCurrentQuest()
 {
-    QuestManagerParts::CHeldGUI held(EngineApis().GetGUI());
+    Filing::CHeldGUI held(EngineApis().GetGUI());
     if (selectedLine == nullptr)
         return;
     const std::int32_t id = static_cast<std::int32_t>(selectedLine->GetID());
@@ -420,14 +426,14 @@ void CQuestManager::AbortCurrentQuest()
 
 bool CQuestManager::InitQuestManager()
 {
-    QuestManagerParts::CHeldGUI held(EngineApis().GetGUI());
+    Filing::CHeldGUI held(EngineApis().GetGUI());
     // The manager joins the game save file together with its save record:
     // an object without one would put an empty chunk into every save.
     ClearAllLists();
     selectedQuestId = -1;
     nextQuestId = 0;
     ResetQuestLogViews();
-    if (QuestWorld().GetCurrentSceneName() != QuestManagerParts::kDefaultScene)
+    if (QuestWorld().GetCurrentSceneName() != Filing::kDefaultScene)
         CreateSceneQuests();
     awaitedDialog = nullptr;
     initialised = true;
@@ -446,11 +452,11 @@ void CQuestManager::ResetQuestLogViews()
 
     if (TorvaneApi::IGUIWindow* state = world.FindWindow("QuestState"))
     {
-        const float x = CentredTextX(*state, QuestManagerParts::kActiveQuestsTitle, QuestManagerParts::kStateTitleCentre);
+        const float x = CentredTextX(*state, Filing::kActiveQuestsTitle, Filing::kStateTitleCentre);
         state->SetPosition(x, state->GetYPosition());
-        state->SetWidth((QuestManagerParts::kStateTitleCentre - x) * 2.0f);
-        state->SetText(QuestManagerParts::kActiveQuestsTitle);
-        state->SetTooltipText(QuestManagerParts::kActiveQuestsTitle);
+        state->SetWidth((Filing::kStateTitleCentre - x) * 2.0f);
+        state->SetText(Filing::kActiveQuestsTitle);
+        state->SetTooltipText(Filing::kActiveQuestsTitle);
     }
     for (TorvaneApi::IGUIWindow* window : {questText.Get(), world.FindWindow("QuestMultilineEditHidden")})
         if (window != nullptr)
@@ -468,11 +474,11 @@ void CQuestManager::CreateSceneQuests()
     if (TorvaneApi::IRpgSettingsScene* setting =
             templates.GetGameSettings().FindSceneSettings(QuestWorld().GetCurrentSceneName()))
         sceneKey = setting->GetPropertyValue("Parent_scene");
-    sceneKey = QuestManagerParts::Lowered(sceneKey);
+    sceneKey = Filing::Lowered(sceneKey);
     for (int index = 0; index < templates.GetQuestsTemplateCount(); ++index)
     {
         CRPGQuestsTemplate* questTemplate = templates.GetQuestsTemplate(static_cast<unsigned int>(index));
-        if (questTemplate == nullptr || QuestManagerParts::Lowered(questTemplate->GetPropertyValue("Starting_scene")) != sceneKey)
+        if (questTemplate == nullptr || Filing::Lowered(questTemplate->GetPropertyValue("Starting_scene")) != sceneKey)
             continue;
         CQuest* quest = CreateQuest(questTemplate);
         const bool board = questTemplate->GetPropertyValueAsInt("Board") != 0;
@@ -488,7 +494,7 @@ void CQuestManager::CreateSceneQuests()
 
 void CQuestManager::Clear()
 {
-    QuestManagerParts::CHeldGUI held(EngineApis().GetGUI());
+    Filing::CHeldGUI held(EngineApis().GetGUI());
     ClearAllLists();
     if (questList != nullptr)
         questList->ResetList();
@@ -508,7 +514,7 @@ bool CQuestManager::AdvanceTick(std::int32_t elapsedMilliseconds)
         tickRamp.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
         return false;
     }
-    tickRamp.Start(0.0f, 1.0f, QuestManagerParts::kTickRampSpeed, 0.0f, 0.0f, true);
+    tickRamp.Start(0.0f, 1.0f, Filing::kTickRampSpeed, 0.0f, 0.0f, true);
     IQuestManagerWorld& world = QuestManagerWorld();
     if (world.HasSceneActor())
         world.ClearNpcQuestMarkers();
@@ -519,10 +525,10 @@ void CQuestManager::Update(std::int32_t elapsedMilliseconds)
 {
     if (!initialised || QuestManagerWorld().AreGameEventsBlocked())
         return;
-    QuestManagerParts::CHeldGUI held(EngineApis().GetGUI());
+    Filing::CHeldGUI held(EngineApis().GetGUI());
     const bool tick = AdvanceTick(elapsedMilliseconds);
 
-    for (std::int32_t id : QuestManagerParts::IdsOf(lists[RPG_QUEST_STATE_BOARD_READY]))
+    for (std::int32_t id : Filing::IdsOf(lists[RPG_QUEST_STATE_BOARD_READY]))
         if (CQuest* quest = FindQuestById(id, RPG_QUEST_STATE_BOARD_READY))
             quest->Update(elapsedMilliseconds, tick);
 
@@ -538,7 +544,7 @@ void CQuestManager::Update(std::int32_t elapsedMilliseconds)
 void CQuestManager::UpdateWaitingQuests(std::int32_t elapsedMilliseconds, bool tick)
 {
     // Walked by id: a quest's start events may file, move or delete quests.
-    for (std::int32_t id : QuestManagerParts::IdsOf(lists[RPG_QUEST_STATE_WAITING]))
+    for (std::int32_t id : Filing::IdsOf(lists[RPG_QUEST_STATE_WAITING]))
     {
         CQuest* quest = FindQuestById(id, RPG_QUEST_STATE_WAITING);
         if (quest == nullptr)
@@ -557,7 +563,7 @@ bool CQuestManager::UpdateActiveQuests(std::int32_t elapsedMilliseconds, bool ti
 {
     bool save = false;
     std::vector<std::unique_ptr<CQuest>> repeated;
-    for (std::int32_t id : QuestManagerParts::IdsOf(lists[RPG_QUEST_STATE_ACTIVE]))
+    for (std::int32_t id : Filing::IdsOf(lists[RPG_QUEST_STATE_ACTIVE]))
     {
         CQuest* quest = FindQuestById(id, RPG_QUEST_STATE_ACTIVE);
         if (quest == nullptr)
@@ -571,12 +577,12 @@ bool CQuestManager::UpdateActiveQuests(std::int32_t elapsedMilliseconds, bool ti
             quest->Finish();
         else
             quest->Fail();
-        if (QuestManagerParts::TemplateInt(*quest, "Save_on_finished") != 0)
+        if (Filing::TemplateInt(*quest, "Save_on_finished") != 0)
             save = true;
         // The sequence may have taken the quest out of the list already.
         if (FindQuestById(id, RPG_QUEST_STATE_ACTIVE) != quest)
             continue;
-        if (QuestManagerParts::TemplateInt(*quest, "Repeatable") != 0)
+        if (Filing::TemplateInt(*quest, "Repeatable") != 0)
         {
             RemoveQuest(id, RPG_QUEST_STATE_ACTIVE, false);
             if (markedQuest == quest)
@@ -593,7 +599,7 @@ bool CQuestManager::UpdateActiveQuests(std::int32_t elapsedMilliseconds, bool ti
             continue;
         }
         // A failed quest that restarts is removed and deleted by AddQuest itself.
-        const bool restarts = QuestManagerParts::TemplateInt(*quest, "RestartOnFail") != 0 && !quest->IsRandom;
+        const bool restarts = Filing::TemplateInt(*quest, "RestartOnFail") != 0 && !quest->IsRandom;
         if (restarts)
         {
             AddQuest(quest, RPG_QUEST_STATE_FAILED);
@@ -618,9 +624,9 @@ void CQuestManager::ExecuteEvent(const CGameEvent& event)
         ChangeQuestText(event);
         return;
     }
-    QuestManagerParts::HandEvent(activators, event);
-    QuestManagerParts::HandEvent(failConditions, event);
-    QuestManagerParts::HandEvent(finishConditions, event);
+    Filing::HandEvent(activators, event);
+    Filing::HandEvent(failConditions, event);
+    Filing::HandEvent(finishConditions, event);
 }
 
 void CQuestManager::ChangeQuestText(const CGameEvent& event)
@@ -633,7 +639,7 @@ void CQuestManager::ChangeQuestText(const CGameEvent& event)
         quest = FindQuest(event.GetName(), RPG_QUEST_STATE_WAITING);
     if (quest == nullptr || quest->Template == nullptr)
         return;
-    QuestManagerParts::CHeldGUI held(EngineApis().GetGUI());
+    Filing::CHeldGUI held(EngineApis().GetGUI());
     IQuestManagerWorld& world = QuestManagerWorld();
     switch (event.type)
     {
@@ -688,7 +694,7 @@ void CQuestManager::MarkQuestLocation(CQuest& quest)
     IQuestManagerWorld& world = QuestManagerWorld();
     TorvaneApi::IActor* location = world.FindLocationActor(quest.Location);
     if (location == nullptr)
-        location = world.FindLocationActor(QuestManagerParts::TemplateText(quest, "Second_location"));
+        location = world.FindLocationActor(Filing::TemplateText(quest, "Second_location"));
     if (location == nullptr)
         return;
     markedLocation = location;

@@ -34,14 +34,16 @@ public:
     TorvaneApi::IGUIListboxItem* InsertItem(const std::string& lineText, int id,
                                             TorvaneApi::IGUIListboxItem* position) override
     {
-        auto at = std::find_if(items.begin(), items.end(), [position](const auto& item) { return item.get() == position; });
+        auto at = std::find_if(items.begin(), items.end(),
+                               [position](const auto& item) { return item.get() == position; });
         at = items.insert(at, std::make_unique<GameFakes::CFakeListItem>(lineText, static_cast<unsigned int>(id)));
         return at->get();
     }
     void RemoveItem(TorvaneApi::IGUIListboxItem* line) override
     {
-        items.erase(std::remove_if(items.begin(), items.end(), [line](const auto& item) { return item.get() == line; }),
-                    items.end());
+        items.erase(
+            std::remove_if(items.begin(), items.end(), [line](const auto& item) { return item.get() == line; }),
+            items.end());
     }
     void SetItemSelectState(TorvaneApi::IGUIListboxItem* line, bool state) override
     {

@@ -339,7 +339,8 @@ TEST_F(QuestManagerTest, ATickComesOnTheUpdateAfterEachTwoSeconds)
 
 TEST_F(QuestManagerTest, ASceneGetsTheQuestsOfItsParentScene)
 {
-    TorvaneApi::IRpgSettingsScene* setting = game.rpg.templates.GetGameSettings().GetOrCreateSceneSettings("dovo_1.scs");
+    TorvaneApi::IRpgSettingsScene* setting =
+        game.rpg.templates.GetGameSettings().GetOrCreateSceneSettings("dovo_1.scs");
     setting->SetPropertyValue("Parent_scene", "Dovo");
     game.QuestTemplate("Here").SetPropertyValue("Starting_scene", "DOVO");
     game.QuestTemplate("Board here", {{"Board", 1}}).SetPropertyValue("Starting_scene", "dovo");
