@@ -348,8 +348,14 @@ TEST_F(QuestManagerTest, ASceneGetsTheQuestsOfItsParentScene)
     game.QuestTemplate("Anywhere").SetPropertyValue("Starting_scene", "");
     game.QuestTemplate("Unset");   // starts as one blank: the quest of no scene at all
 
+    game.title.text = "Old quest";
     Initialise();
     EXPECT_EQ(Strings{"Here"}, game.Names(RPG_QUEST_STATE_WAITING));
+    // The quest log's second view starts empty, the quest text without a frame.
+    EXPECT_EQ(1, game.resolvedList.resets);
+    EXPECT_EQ("", game.title.text);
+    EXPECT_EQ("False", game.questText.properties["FrameEnabled"]);
+    EXPECT_EQ("False", game.questText.properties["BackgroundEnabled"]);
     EXPECT_EQ(Strings{"Board here"}, game.Names(RPG_QUEST_STATE_BOARD));
     EXPECT_EQ(1, quests().GetBoardSizeAtSceneStart());
     EXPECT_EQ(0, quests().GetQuest(0, RPG_QUEST_STATE_WAITING)->Id) << "ids start again with each scene";
