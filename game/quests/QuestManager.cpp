@@ -16,6 +16,7 @@
 #include "game/hud/HUDIndicators.h"
 #include "game/save/LoadSaveManager.h"
 
+#include <Core/CoreException.h>
 #include <TorvaneApi/Actor.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>
 #include <TorvaneApi/GUI.h>
@@ -45,6 +46,22 @@ const float kTickRampSpeed = 0.5f;
 
 /// The GUI's render section for the scope of one manager operation.
 using CHeldGUI = TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface>;
+
+/// Sets a GUI property the window's look may lack: the layouts are the
+/// project's, and a look without the property costs only that property.
+void TrySetProperty(TorvaneApi::IGUIWindow& window, const char* name, const char* value)
+{
+    try
+    {
+        window.SetPropertyValue(name, value);
+    }
+    catch (const Core::CCoreException&)
+    {
+        WriteGameLogOnce(std::string("The quest log's text windows keep their look's ") + name +
+                             ": the look has no such switch",
+                         Core::LMT_INFO);
+    }
+}
 
 /// The template's integer property; 0 without a template.
 int TemplateInt(const CQuest& quest, const char* name)
@@ -461,8 +478,8 @@ void CQuestManager::ResetQuestLogViews()
     for (TorvaneApi::IGUIWindow* window : {questText.Get(), world.FindWindow("QuestMultilineEditHidden")})
         if (window != nullptr)
         {
-            window->SetPropertyValue("FrameEnabled", "False");
-            window->SetPropertyValue("BackgroundEnabled", "False");
+            Filing::TrySetProperty(*window, "FrameEnabled", "False");
+            Filing::TrySetProperty(*window, "BackgroundEnabled", "False");
         }
 }
 

@@ -18,9 +18,12 @@
 
 #include <TorvaneApi/GUIButtons.h>
 
+#include <Core/CoreException.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,10 +85,14 @@ public:
     void SetPropertyValue(const std::string& name, const std::string& value,
                           Core::CPropertiesCollection* = nullptr) override
     {
+        if (refused.count(name) != 0)
+            throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "Property not found - " + name, "CQuestTextWindow",
+                                       __FILE__, __LINE__);
         properties[name] = value;
     }
 
     std::map<std::string, std::string> properties;
+    std::set<std::string> refused;   ///< properties the window's look does not have
 };
 
 /// The quest log's track button.

@@ -360,6 +360,13 @@ TEST_F(QuestManagerTest, ASceneGetsTheQuestsOfItsParentScene)
     EXPECT_EQ(1, quests().GetBoardSizeAtSceneStart());
     EXPECT_EQ(0, quests().GetQuest(0, RPG_QUEST_STATE_WAITING)->Id) << "ids start again with each scene";
 
+    // A text window whose look lacks the frame property costs only that property.
+    game.questText.refused = {"FrameEnabled"};
+    game.questText.properties.clear();
+    Initialise();
+    EXPECT_EQ(Strings{"Here"}, game.Names(RPG_QUEST_STATE_WAITING));
+    EXPECT_EQ("False", game.questText.properties["BackgroundEnabled"]);
+
     game.questWorld.sceneName = "nowhere.scs";
     Initialise();
     EXPECT_EQ(Strings{"Anywhere"}, game.Names(RPG_QUEST_STATE_WAITING)) << "no setting: the quests of no scene";
