@@ -692,7 +692,7 @@ void CGameManager::ApplyCameraMode()
 
 CRPGGameManager::CRPGGameManager()
     : gameSaveManager(std::make_unique<CLoadSaveManager>()), secondSaveManager(std::make_unique<CLoadSaveManager>()),
-      characterGUI(std::make_unique<CCharacterGUI>())
+      characterGUI(std::make_unique<CCharacterGUI>()), questManager(std::make_unique<CQuestManager>())
 {
 }
 
@@ -701,6 +701,9 @@ CRPGGameManager::~CRPGGameManager()
     // The module hands its interfaces back before the game goes: a HUD pulse
     // still running must not put an alpha back on a window of a GUI gone.
     IsPlayerHUDOnCurrentGUI();
+    // The quests go first, while the save manager they left is still there;
+    // a quest leaving finds no manager any more and skips its lists.
+    questManager.reset();
     gameSaveManager.reset();
     secondSaveManager.reset();
 }
@@ -915,6 +918,12 @@ IPlayerHUDAccess& CFaceLookup<IPlayerHUDAccess>::Own()
 
 template <>
 ICharacterWindow& CFaceLookup<ICharacterWindow>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IQuestManagerAccess& CFaceLookup<IQuestManagerAccess>::Own()
 {
     return TheGameManager();
 }

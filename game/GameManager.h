@@ -35,6 +35,7 @@
 #include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
 #include "game/quests/JournalManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/rpg/Achievements.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgRandom.h"
@@ -372,7 +373,11 @@ private:
 };
 
 /// The game singleton with the role-playing parts.
-class CRPGGameManager : public CGameManager, public IRpgGame, public IPlayerHUDAccess, public ICharacterWindow
+class CRPGGameManager : public CGameManager,
+                        public IRpgGame,
+                        public IPlayerHUDAccess,
+                        public ICharacterWindow,
+                        public IQuestManagerAccess
 {
 public:
     CRPGGameManager();
@@ -419,6 +424,8 @@ public:
     CCharacterGUI& GetCharacterGUI() override { return *characterGUI; }
     /// The player's journal, emptied at every scene load.
     CJournalManager& GetJournal() { return journal; }
+    /// The game's quest manager; null only while the game is destroyed.
+    CQuestManager* GetQuestManager() override { return questManager.get(); }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
@@ -437,6 +444,7 @@ private:
     CPlayerHUD playerHUD;                   ///< the in-game screen, built by Initialize
     std::unique_ptr<CCharacterGUI> characterGUI; ///< the character window's record; its windows come from the GUI's builder
     CJournalManager journal;                ///< the player's journal; its list windows come from the GUI's builder
+    std::unique_ptr<CQuestManager> questManager; ///< the game's quests, one manager for the game's whole life
 
     /// Builds the in-game screen on the HUD sheet unless the GUI holds it from a build before.
     void BuildPlayerHUD();

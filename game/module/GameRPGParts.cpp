@@ -4,6 +4,7 @@
 #include "game/actors/ActorScene.h"
 #include "game/gui/GUICallback.h"
 #include "game/quests/JournalManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/world/GameMaps.h"
 
 #include <Core/Log.h>
@@ -15,7 +16,7 @@ namespace
 {
 
 const char* const kAbsentCharacter = "the character window";
-const char* const kAbsentQuests = "the quests";
+const char* const kAbsentQuestBoard = "the quest board";
 const char* const kAbsentAchievements = "the achievements";
 const char* const kAbsentParty = "the party list";
 
@@ -24,6 +25,13 @@ IMinimapScene* CurrentMapsScene()
 {
     auto* scene = dynamic_cast<CActorScene*>(GetRPGGameManager().GetCurrentScene());
     return scene != nullptr ? &scene->GetSceneMaps() : nullptr;
+}
+
+/// The quest manager lets the scene's quests go.
+void ClearQuests()
+{
+    if (CQuestManager* quests = QuestManager())
+        quests->Clear();
 }
 
 }
@@ -50,7 +58,8 @@ void CGameRPGParts::Initialize()
 
 void CGameRPGParts::OnSceneLoaded(const std::string&)
 {
-    Note(kAbsentQuests);
+    if (CQuestManager* quests = QuestManager())
+        quests->InitQuestManager();
     GameJournal().InitJournal();
     Note(kAbsentAchievements);
 }
@@ -59,19 +68,19 @@ void CGameRPGParts::SetCurrentLocation(const std::string& sceneName) { locationS
 void CGameRPGParts::PrepareForScene() { GameMaps().PrepareForScene(locationScene, CurrentMapsScene()); }
 
 void CGameRPGParts::LoadSceneSettings() { GameMaps().LoadSceneSettings(CurrentMapsScene()); }
-void CGameRPGParts::OnGameStartedHook() { Note(kAbsentQuests); }
+void CGameRPGParts::OnGameStartedHook() { Note(kAbsentQuestBoard); }
 
 void CGameRPGParts::OnSceneUnloaded()
 {
     GameMaps().Release();
-    Note(kAbsentQuests);
+    ClearQuests();
     Note(kAbsentParty);
 }
 
 void CGameRPGParts::PrepareSceneLoad()
 {
     GameMaps().Reset();
-    Note(kAbsentQuests);
+    ClearQuests();
     Note(kAbsentParty);
 }
 
@@ -80,7 +89,8 @@ void CGameRPGParts::EndGame() { GameMaps().Reset(); }
 void CGameRPGParts::Update(std::uint64_t elapsedMilliseconds)
 {
     GameMaps().Update(static_cast<std::int64_t>(elapsedMilliseconds));
-    Note(kAbsentQuests);
+    if (CQuestManager* quests = QuestManager())
+        quests->Update(static_cast<std::int32_t>(elapsedMilliseconds));
 }
 
 }

@@ -28,7 +28,7 @@ public:
     void SetupGUI() override;
     /// The maps' windows; notes the character window.
     void Initialize() override;
-    /// The journal empties for the scene; notes the quests and the achievements.
+    /// The quest manager builds the scene's quests and the journal empties for it; notes the achievements.
     void OnSceneLoaded(const std::string& sceneName) override;
     /// Keeps the scene's name for the maps' current location.
     void SetCurrentLocation(const std::string& sceneName) override;
@@ -36,15 +36,15 @@ public:
     void PrepareForScene() override;
     /// The maps read the current scene's settings.
     void LoadSceneSettings() override;
-    /// Notes the quests.
+    /// Notes the quest board.
     void OnGameStartedHook() override;
-    /// The maps let the scene go; notes the quests and the party.
+    /// The maps let the scene go, the quests clear; notes the party.
     void OnSceneUnloaded() override;
-    /// The maps reset; notes the quests and the party.
+    /// The maps reset, the quests clear; notes the party.
     void PrepareSceneLoad() override;
     /// The maps reset.
     void EndGame() override;
-    /// A frame of the maps; notes the quests.
+    /// A frame of the maps and the quests.
     void Update(std::uint64_t elapsedMilliseconds) override;
 
 private:

@@ -1,10 +1,12 @@
-// The game's own world of the quests: the running scene's clock, units and
-// spawners, the player's unit, the party, the maps, the HUD and the flow
-// states the quests' events reach, and the journal. The quest manager, the
+// The game's own world of the quests: the game's quest manager, the running
+// scene's clock, units and spawners, the player's unit, the party, the maps,
+// the HUD, the flow states the quests' events reach, and the journal. The
 // dialog window's options and a few of the units' switches are not in the
 // game yet: those partners say once that they are absent.
 
 #include "game/quests/QuestWorld.h"
+
+#include "game/quests/QuestManager.h"
 
 #include "game/CurrentScene.h"
 #include "game/EngineApis.h"
@@ -54,7 +56,7 @@ namespace
 class CGameQuestWorld : public IQuestWorld
 {
 public:
-    IQuestManagerLinks* GetQuestManager() override { return nullptr; }
+    IQuestManagerLinks* GetQuestManager() override { return QuestManager(); }
     void RunQuestEvent(CQuest& quest, const std::string& eventText) override { quest.RunEvent(eventText); }
 
     bool HasScene() override { return Scene() != nullptr; }

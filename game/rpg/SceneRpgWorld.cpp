@@ -5,6 +5,8 @@
 #include "game/dialog/DialogWindow.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/modes/GameMode.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/world/GameMaps.h"
 
@@ -44,6 +46,20 @@ void CSceneRpgWorld::ApplyEnemySpawnerTemplate(const std::string& templateName)
 }
 
 void CSceneRpgWorld::PassEventToDialogWindow(const CGameEvent& event) { GetDialogWindow().OnGameEvent(event); }
+
+void CSceneRpgWorld::PassEventToQuestManager(const CGameEvent& event)
+{
+    // Before the first scene built its quests there are no conditions to hear it.
+    CQuestManager* quests = QuestManager();
+    if (quests != nullptr && quests->IsInitialised())
+        quests->ExecuteEvent(event);
+}
+
+bool CSceneRpgWorld::IsQuestActive(const std::string& questName)
+{
+    CQuestManager* quests = QuestManager();
+    return quests != nullptr && quests->FindQuest(questName, RPG_QUEST_STATE_ACTIVE) != nullptr;
+}
 
 void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)
 {

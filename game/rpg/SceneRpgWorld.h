@@ -7,8 +7,9 @@
 // reached. The player's HUD takes the level, health, stamina, doctrine,
 // target and message calls while its screen is built (nothing otherwise),
 // and the game's maps the marker kinds; the dialog window hears the game
-// events. The partners the game does not have yet (effects, quests) answer
-// as in the absent world.
+// events, and game events and the active-quest question reach the quest
+// manager. The partners the game does not have yet (effects, random quests)
+// answer as in the absent world.
 
 #include "game/rpg/RpgWorld.h"
 
@@ -31,6 +32,10 @@ public:
     void ApplyEnemySpawnerTemplate(const std::string& templateName) override;
     /// Hands the event to the game's dialog window.
     void PassEventToDialogWindow(const CGameEvent& event) override;
+    /// Hands the event to the game's quest manager once it has built the scene's quests.
+    void PassEventToQuestManager(const CGameEvent& event) override;
+    /// Whether the quest manager's active list holds a quest of that name.
+    bool IsQuestActive(const std::string& questName) override;
     /// Hands the event to the current scene's game mode; nothing without a scene or a mode.
     void PassEventToGameMode(const CGameEvent& event) override;
     /// A message of `kind` in the HUD's message column; nothing before the HUD is built.

@@ -1,16 +1,19 @@
 // Talking to an NPC or a teammate: a "None" dialog ignores the talk, a
 // doctor heals before a quest reward can suppress the dialog, a trader or
 // locker becomes the trade partner, a locker opens the inventory and
-// everyone else the dialog window with its record filled.
+// everyone else the dialog window with its record filled. A talk moves the
+// quests on at once.
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/InventoryActionsFixture.h"
 #include "tests/game/MenuSectionFakes.h"
+#include "tests/game/QuestManagerFakes.h"
 #include "tests/game/RpgFakes.h"
 #include "tests/game/RpgUnitFixture.h"
 
 #include "game/dialog/DialogWindow.h"
 #include "game/inventory/PartyList.h"
+#include "game/quests/QuestManager.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/data/RPGAlliesTemplate.h"
 #include "game/rpg/data/RPGNPCTemplate.h"
@@ -118,6 +121,42 @@ TEST_F(ConversationTest, ADoctorHealsFullyEvenWhenAQuestRewardThenKeepsTheDialog
     EXPECT_EQ("", flow.Take()) << "no state opens";
     EXPECT_EQ(nullptr, GetPartyList().tradePartner) << "the reward suppresses the trade too";
     EXPECT_TRUE(GetDialogWindow().SeenDialogs.empty());
+}
+
+/// The game's quest manager as a test's own.
+class CHandedQuestManager : public Ashgrave::IQuestManagerAccess
+{
+public:
+    Ashgrave::CQuestManager* GetQuestManager() override { return &quests; }
+
+    Ashgrave::CQuestManager quests;
+};
+
+TEST_F(ConversationTest, ATalkThatCompletesAQuestFinishesItBeforeTheDialogOpens)
+{
+    QuestFakes::CFakeQuestWorld questWorld;
+    QuestManagerFakes::CFakeQuestManagerWorld managerWorld;
+    CHandedQuestManager access;
+    questWorld.manager = &access.quests;
+    Ashgrave::CHandedFace<Ashgrave::IQuestWorld> handedQuestWorld{questWorld};
+    Ashgrave::CHandedFace<Ashgrave::IQuestManagerWorld> handedManagerWorld{managerWorld};
+    Ashgrave::CHandedFace<Ashgrave::IQuestManagerAccess> handedAccess{access};
+    world.onEvent = [&access](const std::string& listener, const Ashgrave::CGameEvent& event) {
+        if (listener == "quests")
+            access.quests.ExecuteEvent(event);
+    };
+    Ashgrave::CRPGQuestsTemplate* errand = game.templates.GetOrCreateQuestsTemplate("Errand");
+    errand->AddFinishCondition("Open NPC dialog,Maren,");
+    ASSERT_TRUE(access.quests.InitQuestManager());
+    Ashgrave::CQuest* quest = access.quests.CreateQuest(errand);
+    quest->State = Ashgrave::RPG_QUEST_STATE_ACTIVE;
+    ASSERT_TRUE(access.quests.AddQuest(quest, Ashgrave::RPG_QUEST_STATE_ACTIVE));
+    access.quests.RegisterQuestConditions(quest);
+
+    Talk("Greeting", 0);
+    EXPECT_EQ(1, access.quests.GetQuestCount(Ashgrave::RPG_QUEST_STATE_FINISHED));
+    EXPECT_EQ(0, access.quests.GetQuestCount(Ashgrave::RPG_QUEST_STATE_ACTIVE));
+    access.quests.Clear();
 }
 
 TEST_F(ConversationTest, ALockerBecomesThePartnerAndOpensTheInventoryWithoutTheDialogWindow)

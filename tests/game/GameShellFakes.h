@@ -219,6 +219,14 @@ inline void ResetGameManager()
     manager.GetGameStates().ReleaseStates();
     manager.GetGameStates().ResumeStates();
     manager.GetGameStates().SetStatesActive();
+    // The quest manager took a menu build's windows: its clearing below must not reach a test's.
+    if (Ashgrave::CQuestManager* quests = manager.GetQuestManager())
+    {
+        quests->SetQuestListWindow(nullptr);
+        quests->SetQuestTextWindow(nullptr);
+        quests->SetTrackButton(nullptr);
+        quests->SetAbortButton(nullptr);
+    }
     // No scene any more, without ending a game: the next step finds none.
     manager.SetEditorMode(true);
     manager.OnSceneUnloaded(std::string());

@@ -1,8 +1,9 @@
 // The menu build hands the game's records their windows: on the sample's
 // layouts the console gets its list and input line, the achievements
 // their thirteen page windows, the journal its three page lists, the
-// character record the sheet's windows and the dialog window its picture,
-// main text and five lines, and each record answers what it holds.
+// character record the sheet's windows, the dialog window its picture,
+// main text and five lines and the quest manager its quest log's list,
+// text, track button and abort button, and each record answers what it holds.
 
 #include "tests/game/GameShellFakes.h"
 #include "tests/game/MenuSectionFakes.h"
@@ -16,6 +17,7 @@
 #include "game/gui/menus/MenuRecordLinks.h"
 #include "game/gui/menus/MenuSections.h"
 #include "game/quests/JournalManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/rpg/Achievements.h"
 
 #include <Core/Eventable.h>
@@ -56,7 +58,14 @@ protected:
         dialog.PictureWindow = dialog.MainTextWindow = nullptr;
         for (TorvaneApi::IGUIWindow*& line : dialog.LineWindows)
             line = nullptr;
+        Ashgrave::CQuestManager& quests = Quests();
+        quests.SetQuestListWindow(nullptr);
+        quests.SetQuestTextWindow(nullptr);
+        quests.SetTrackButton(nullptr);
+        quests.SetAbortButton(nullptr);
     }
+
+    static Ashgrave::CQuestManager& Quests() { return *Ashgrave::GetRPGGameManager().GetQuestManager(); }
 
     static Ashgrave::CAchievements& Achievements() { return Ashgrave::GetRPGGameManager().GetAchievements(); }
 
@@ -84,10 +93,28 @@ TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheConsoleAndTheAchievementsTheir
         EXPECT_EQ(gui.WindowGet(name), Achievements().windows[category]);
         EXPECT_EQ(gui.WindowGet(name), build.held("achievements", name));
     }
-    // A record the links do not know takes nothing and holds nothing; the
-    // quests' abort button therefore stays as the layout has it.
-    EXPECT_EQ(nullptr, build.held("quests", "QuestsAbort"));
+    // A record holds only its own windows.
     EXPECT_EQ(nullptr, build.held("console", "QuestsAbort"));
+    EXPECT_EQ(nullptr, build.held("journals", "JournalList"));
+}
+
+TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheQuestManagerItsWindowsAndHidesTheAbortButton)
+{
+    Ashgrave::BuildMenuFrames(build);
+    gui.WindowGet("QuestsAbort")->Show();
+    Ashgrave::HandWindowsToRecords(build);
+    ASSERT_TRUE(logLines.empty()) << logLines.front();
+
+    Ashgrave::CQuestManager& quests = Quests();
+    ASSERT_NE(nullptr, quests.GetQuestListWindow());
+    EXPECT_EQ(gui.WindowGet("QuestList"), quests.GetQuestListWindow());
+    EXPECT_EQ(gui.WindowGet("QuestMultilineEdit"), quests.GetQuestTextWindow());
+    ASSERT_NE(nullptr, quests.GetTrackButton());
+    EXPECT_EQ(gui.WindowGet("TrackQuestBtn"), quests.GetTrackButton());
+    EXPECT_EQ(gui.WindowGet("QuestsAbort"), quests.GetAbortButton());
+    for (const char* name : {"QuestList", "QuestMultilineEdit", "TrackQuestBtn", "QuestsAbort"})
+        EXPECT_EQ(gui.WindowGet(name), build.held("quests", name)) << name;
+    EXPECT_FALSE(gui.WindowGet("QuestsAbort")->IsVisible()) << "the abort button waits for a selected quest";
 }
 
 TEST_F(MenuRecordLinksTest, ARecordedBuildGivesTheJournalItsThreePageLists)

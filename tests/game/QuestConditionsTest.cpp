@@ -6,6 +6,7 @@
 
 #include "game/quests/Condition.h"
 #include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
 #include "game/rpg/GameEvent.h"
 #include "game/rpg/RPGBaseLevel.h"
 #include "game/rpg/RPGSkill.h"
@@ -369,7 +370,8 @@ TEST(QuestGameWorld, WithoutASceneTheGamesWorldFindsNothingAndItsConditionsDoNot
     RpgFakes::CHandedRpgGame rpg{rpgWorld};
     Ashgrave::IQuestWorld& world = Ashgrave::QuestWorld();
 
-    EXPECT_EQ(world.GetQuestManager(), nullptr);
+    ASSERT_NE(world.GetQuestManager(), nullptr);
+    EXPECT_EQ(world.GetQuestManager(), Ashgrave::QuestManager()) << "the game's own quest manager";
     EXPECT_FALSE(world.HasScene());
     EXPECT_EQ(world.GetCurrentSceneName(), "village.scs");
     EXPECT_EQ(world.GetTimeOfDay(), -1);

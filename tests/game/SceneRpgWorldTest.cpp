@@ -1,7 +1,8 @@
 // The role-playing rules' world over the current scene: the player's unit
 // and the unit list come from the scene the game plays now, and from none
 // once it has gone; the HUD's calls land on the windows of the built HUD
-// and on nothing before it is built.
+// and on nothing before it is built; game events reach the quest manager
+// once it has built a scene's quests.
 
 #include "tests/game/GameFaceFakes.h"
 #include "tests/game/PlayerHUDFixture.h"
@@ -10,6 +11,10 @@
 #include "game/modes/GameModes.h"
 #include "game/rpg/GameEvent.h"
 #include "game/player/ActorPlayer.h"
+#include "game/quests/Condition.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/rpg/data/RPGQuestsTemplate.h"
 #include "game/rpg/SceneRpgWorld.h"
 #include "game/units/BaseUnit.h"
 
@@ -120,6 +125,44 @@ TEST(SceneRpgWorldTest, TheHUDCallsLandOnTheBuiltHUDsWindows)
         call.call(world);
         EXPECT_TRUE(call.shown(screen)) << call.what;
     }
+}
+
+/// The game's quest manager as a test's own.
+class CSceneQuestManager : public Ashgrave::IQuestManagerAccess
+{
+public:
+    Ashgrave::CQuestManager* GetQuestManager() override { return &quests; }
+
+    Ashgrave::CQuestManager quests;
+};
+
+TEST(SceneRpgWorldTest, GameEventsReachTheQuestManagerOnceItBuiltTheScenesQuests)
+{
+    GameFaceFakes::CHandedScene current;
+    current.name = "defaultscene.scs";
+    CSceneQuestManager access;
+    Ashgrave::CHandedFace<Ashgrave::IQuestManagerAccess> handed{access};
+    Ashgrave::CSceneRpgWorld world;
+    Ashgrave::CRPGQuestsTemplate well;
+    well.SetPropertyValue("Name", "Well");
+    well.AddActivator("Enter location,Well,");
+    const Ashgrave::CGameEvent entered = Ashgrave::CGameEvent::TwoTexts(1, "Well", "");
+
+    Ashgrave::CQuest* early = access.quests.CreateQuest(&well);
+    world.PassEventToQuestManager(entered);
+    EXPECT_FALSE(early->GetActivator(0)->Fulfilled) << "no scene's quests yet";
+    delete early;
+
+    ASSERT_TRUE(access.quests.InitQuestManager());
+    Ashgrave::CQuest* quest = access.quests.CreateQuest(&well);
+    ASSERT_TRUE(access.quests.AddQuest(quest, Ashgrave::RPG_QUEST_STATE_WAITING));
+    world.PassEventToQuestManager(entered);
+    EXPECT_TRUE(quest->GetActivator(0)->Fulfilled);
+
+    EXPECT_FALSE(world.IsQuestActive("Well"));
+    access.quests.MoveQuestToState("Well", Ashgrave::RPG_QUEST_STATE_ACTIVE, true);
+    EXPECT_TRUE(world.IsQuestActive("Well"));
+    access.quests.Clear();
 }
 
 }

@@ -1,9 +1,13 @@
 // The title screen against the recording GUI: entering and leaving, the
 // profile windows and the profiles they create, select and delete, the
-// story start, the quit and the web pages.
+// story start, the quit and the web pages; a new visit leaves none of the
+// last game's quests.
 
 #include "tests/game/ScreenGuiFakes.h"
 
+#include "game/quests/Quest.h"
+#include "game/quests/QuestManager.h"
+#include "game/rpg/data/RPGQuestsTemplate.h"
 #include "game/states/screens/GameScreens.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +84,17 @@ TEST_F(ScreenMainMenuTest, EnteringShowsTheTitleMenuOnItsSheetAndLeavingTakesThe
     for (const char* hidden : {"ProfileMainWindow", "ProfileListWindow", "CreateProfileWindow", "DeleteProfileWindow"})
         EXPECT_FALSE(Visible(hidden)) << hidden;
     EXPECT_TRUE(Visible("MainMenu"));
+}
+
+TEST_F(ScreenMainMenuTest, EnteringAgainLeavesNoQuestOfTheLastGame)
+{
+    Ashgrave::CQuestManager& quests = *manager.GetQuestManager();
+    Ashgrave::CRPGQuestsTemplate well;
+    ASSERT_TRUE(quests.AddQuest(quests.CreateQuest(&well), Ashgrave::RPG_QUEST_STATE_WAITING));
+    Click(23);
+    EXPECT_EQ(1, quests.GetQuestCount(Ashgrave::RPG_QUEST_STATE_WAITING)) << "the options keep the game";
+    manager.GetGameStates().MoveToState("MainMenu");
+    EXPECT_EQ(0, quests.GetQuestCount(Ashgrave::RPG_QUEST_STATE_WAITING));
 }
 
 TEST_F(ScreenMainMenuTest, TheMenuButtonsMoveTheFlowAndQuitPostsTheQuitEvent)

@@ -5,9 +5,11 @@
 #include "game/dialog/DialogWindow.h"
 #include "game/gui/menus/MenuBuild.h"
 #include "game/quests/JournalManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/rpg/Achievements.h"
 #include "game/rpg/RpgGame.h"
 
+#include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIWindow.h>
 
@@ -115,15 +117,43 @@ void KeepCharacterWindow(const std::string& name, IGUIWindow* window) { Characte
 
 IGUIWindow* HeldCharacterWindow(const std::string& name) { return CharacterGUI().HeldWindow(name); }
 
+void KeepQuestWindow(const std::string& name, IGUIWindow* window)
+{
+    CQuestManager* quests = QuestManager();
+    if (quests == nullptr)
+        return;
+    if (name == "QuestList")
+        quests->SetQuestListWindow(dynamic_cast<TorvaneApi::IGUIListbox*>(window));
+    else if (name == "QuestMultilineEdit")
+        quests->SetQuestTextWindow(window);
+    else if (name == "TrackQuestBtn")
+        quests->SetTrackButton(dynamic_cast<TorvaneApi::IGUICheckbox*>(window));
+    else if (name == "QuestsAbort")
+        quests->SetAbortButton(window);
+}
+
+IGUIWindow* HeldQuestWindow(const std::string& name)
+{
+    const CQuestManager* quests = QuestManager();
+    if (quests == nullptr)
+        return nullptr;
+    if (name == "QuestList")
+        return quests->GetQuestListWindow();
+    if (name == "QuestMultilineEdit")
+        return quests->GetQuestTextWindow();
+    if (name == "TrackQuestBtn")
+        return quests->GetTrackButton();
+    return name == "QuestsAbort" ? quests->GetAbortButton() : nullptr;
+}
+
 /// The records that take windows, one row each.
 const SRecordLink kRecordLinks[] = {
     {"console", KeepConsoleWindow, HeldConsoleWindow},
     {"achievements", KeepAchievementWindow, HeldAchievementWindow},
     {"dialog", KeepDialogWindow, HeldDialogWindow},
-
     {"journal", KeepJournalWindow, HeldJournalWindow},
-
     {"character", KeepCharacterWindow, HeldCharacterWindow},
+    {"quests", KeepQuestWindow, HeldQuestWindow},
 };
 
 const SRecordLink* FindLink(const std::string& record)

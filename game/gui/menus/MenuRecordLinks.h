@@ -2,9 +2,9 @@
 #define ASHGRAVE_GUI_MENUS_MENURECORDLINKS_H
 
 // The game's records that take windows from the menu build ("console",
-// "achievements", "journal", "character", "dialog"): the builder's keep and
-// held hooks look the record up in one table, so a record joins with one
-// row. A record the table does not list takes nothing and holds nothing.
+// "achievements", "journal", "character", "dialog", "quests"): the builder's
+// keep and held hooks look the record up in one table, so a record joins
+// with one row. A record the table does not list takes nothing and holds nothing.
 
 namespace Ashgrave
 {

@@ -49,10 +49,12 @@ const SMenuMove kMenuMoves[] = {
 void CMainMenuScreen::Enter(Core::CLogicState*)
 {
     // Each game counts its achievements afresh and starts its conversations
-    // with no memory. The quests and HUD texts are not in the game yet: their
-    // reset has nothing to clear.
+    // with no memory and without the last game's quests. The HUD texts are
+    // not in the game yet: their reset has nothing to clear.
     GetRPGGameManager().GetAchievements().Reset();
     GetDialogWindow().Clear();
+    if (CQuestManager* quests = GetRPGGameManager().GetQuestManager())
+        quests->Clear();
     windows.ShowMouseCursor(true);
     GetRPGGameManager().PauseGame(false);
     ShowTitleMenu();

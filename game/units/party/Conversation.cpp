@@ -7,8 +7,8 @@
 #include "game/inventory/InventoryNeighbours.h"
 #include "game/inventory/PartyList.h"
 #include "game/EngineApis.h"
-#include "game/GameLog.h"
 #include "game/dialog/DialogWindow.h"
+#include "game/quests/QuestManager.h"
 #include "game/rpg/GameEvent.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/RpgGame.h"
@@ -51,8 +51,8 @@ void ReportTalk(int eventType, const std::string& partnerName)
 {
     const CGameEvent talk = CGameEvent::Named(eventType, partnerName);
     RpgGame().DispatchGameEvent(&talk);
-    WriteGameLogOnce("Not in the game yet, so a talk does not move the quests on at once: the quest manager's update",
-                     Core::LMT_INFO);
+    if (CQuestManager* quests = QuestManager())
+        quests->Update(0);
 }
 
 /// Whether a quest reward is on screen, which the talk then leaves alone.

@@ -1,0 +1,114 @@
+// The quest manager's world over the running game: the GUI's loaded
+// layouts, the player's HUD, the game singleton's event gate and save, the
+// current scene actor's game mode, NPCs and locations, and the game's maps.
+
+#include "game/quests/QuestManagerWorld.h"
+
+#include "game/CurrentScene.h"
+#include "game/EngineApis.h"
+#include "game/GameManager.h"
+#include "game/actors/ActorScene.h"
+#include "game/hud/HUDIndicators.h"
+#include "game/hud/PlayerHUD.h"
+#include "game/world/GameMaps.h"
+#include "game/world/Minimap.h"
+
+#include "logic/Actor.h"
+
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/HeldContext.h>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// The quest manager's world of the game singleton and the current scene.
+class CGameQuestManagerWorld : public IQuestManagerWorld
+{
+public:
+    TorvaneApi::IGUIWindow* FindWindow(const std::string& name) override
+    {
+        TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
+        if (gui == nullptr)
+            return nullptr;
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        return gui->IsWindowPresent(name) ? gui->WindowGet(name) : nullptr;
+    }
+    void PostQuestNotice(const std::string& text) override
+    {
+        WithPlayerHUD([&](CPlayerHUD& hud) {
+            if (CHUDQuestLines* lines = hud.GetQuestLines())
+                lines->PostQuestNotice(text);
+        });
+    }
+    void SetQuestEntry(int line, const std::string& questName, const std::string& text) override
+    {
+        WithPlayerHUD([&](CPlayerHUD& hud) {
+            if (CHUDQuestLines* lines = hud.GetQuestLines())
+                lines->AddQuestEntry(HUDQuestEntry{line, questName, text});
+        });
+    }
+    void ShowQuestTracker(bool show) override
+    {
+        WithPlayerHUD([&](CPlayerHUD& hud) {
+            if (CHUDQuestLines* lines = hud.GetQuestLines())
+                lines->ShowQuestLines(show);
+        });
+    }
+
+    bool AreGameEventsBlocked() override { return GetRPGGameManager().AreGameEventsBlocked(); }
+    int GetGameModeNumber() override
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr ? scene->GetGameModeType() : -1;
+    }
+    bool HasSceneActor() override { return Scene() != nullptr; }
+    void ClearNpcQuestMarkers() override
+    {
+        if (CActorScene* scene = Scene())
+            scene->ClearNPCQuestMarkers();
+    }
+    TorvaneApi::IActor* FindLocationActor(const std::string& name) override
+    {
+        CActorScene* scene = Scene();
+        if (scene == nullptr || name.empty())
+            return nullptr;
+        for (Axilane::CActor* location : scene->GetLocations())
+            if (location != nullptr && location->GetPropertyValue("Name") == name)
+                return location;
+        return nullptr;
+    }
+    void MarkQuestTarget(TorvaneApi::IActor* actor) override
+    {
+        GameMaps().OnBothMaps([actor](CGameMinimap& map) { map.SetQuestTarget(actor); });
+    }
+    void HighlightQuestScene(const std::string& sceneName) override
+    {
+        GameMaps().Locations.HighlightQuestLocation(sceneName);
+    }
+    void ClearQuestSceneHighlight() override { GameMaps().Locations.ClearQuestHighlight(); }
+    void SaveGame() override
+    {
+        GetRPGGameManager().SaveGame(true);
+        if (CActorScene* scene = Scene())
+            scene->SaveSceneState(true);
+    }
+
+private:
+    /// The current scene actor, or null.
+    static CActorScene* Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
+};
+
+}
+
+template <>
+IQuestManagerWorld& CFaceLookup<IQuestManagerWorld>::Own()
+{
+    // Never destroyed: the quest manager still reaches it while the game singleton goes.
+    static CGameQuestManagerWorld* const world = new CGameQuestManagerWorld;
+    return *world;
+}
+
+}

@@ -1,0 +1,301 @@
+#ifndef ASHGRAVE_QUESTS_QUESTMANAGER_H
+#define ASHGRAVE_QUESTS_QUESTMANAGER_H
+
+// The quest manager owns every quest of the running game and moves quests
+// between its six lists (one per quest state) as their conditions are met.
+// It builds a scene's quests from the quest templates when the scene loads,
+// hands each game event to the conditions of the waiting and active
+// quests, polls the quests every frame and finishes, fails, repeats or
+// restarts them. It also keeps the quest log's list of active quests in
+// step with its active list (QuestLines.cpp): one line per visible active
+// quest, children ordered under their parent, one selected line whose
+// quest the maps mark, and the HUD's tracked-quest entries.
+
+#include "game/FaceLookup.h"
+#include "game/quests/QuestWorld.h"
+#include "game/ramps/EaseRamp.h"
+#include "game/save/SerializableInterface.h"
+
+#include <Core/WatchedPointer.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace TorvaneApi
+{
+class IActor;
+class IGUICheckbox;
+class IGUIListbox;
+class IGUIListboxItem;
+class IGUIWindow;
+}
+
+namespace Ashgrave
+{
+
+class CCondition;
+class CGameEvent;
+class CPlayedDialog;
+class CQuest;
+class CRPGQuestsTemplate;
+
+/// The game's quests, their lists and the quest log's active-quest lines.
+class CQuestManager : public CSerializableInterface, public IQuestManagerLinks
+{
+public:
+    /// The number of quest lists (one per ERpgQuestState number).
+    static constexpr int kListCount = 6;
+    /// The HUD's tracked-quest entries.
+    static constexpr int kTrackedEntries = 5;
+    /// The game-event types the manager handles itself instead of the conditions.
+    static constexpr int kChangeQuestLocationEvent = 26;
+    static constexpr int kChangeQuestHelpEvent = 65;
+    static constexpr int kChangeQuestSceneEvent = 69;
+    /// The survival game mode, which keeps its own quest notice.
+    static constexpr int kSurvivalGameMode = 9;
+
+    /// Empty lists, not initialised, no windows.
+    CQuestManager();
+    /// Deletes every quest and leaves the game's save manager.
+    ~CQuestManager() override;
+    CQuestManager(const CQuestManager&) = delete;
+    CQuestManager& operator=(const CQuestManager&) = delete;
+
+    // --- the scene and the frame ---------------------------------------------------------
+
+    /// Rebuilds the quests of the current scene from the templates and resets
+    /// the quest log's second view; the manager is initialised afterwards. Always true.
+    bool InitQuestManager();
+    /// One frame: polls the board, waiting and active quests and moves those
+    /// whose state changed; nothing before InitQuestManager or while the game drops its events.
+    void Update(std::int32_t elapsedMilliseconds);
+    /// A game event: the quest location, scene and help changes are the
+    /// manager's own; any other event goes to every listed condition.
+    void ExecuteEvent(const CGameEvent& event);
+    /// Deletes every quest and empties the quest log's list; the initialised
+    /// flag, the next quest id and the selected quest id stay.
+    void Clear();
+    /// Whether InitQuestManager has run.
+    bool IsInitialised() const { return initialised; }
+
+    // --- making and moving quests ------------------------------------------------------
+
+    /// A new quest of the template with its conditions (its activators also
+    /// join the activator list) and the next quest id; null for a null template.
+    CQuest* CreateQuest(CRPGQuestsTemplate* questTemplate);
+    /// Files the quest in the list of that state number (refused when the list
+    /// already holds its id); a failed quest that restarts becomes a fresh
+    /// waiting quest instead. True when the quest was filed (or restarted).
+    bool AddQuest(CQuest* quest, int list);
+    /// The quest's conditions of its state join the manager's condition lists.
+    void RegisterQuestConditions(CQuest* quest);
+    /// Moves the first quest of that name (lists 0 .. 5 searched in order)
+    /// to the list, registers its conditions and sets its tracked flag.
+    void MoveQuestToState(const std::string& name, int list, bool tracked);
+    /// The player gives up the quest of the selected line: it is aborted,
+    /// deleted and, unless random, replaced by a fresh waiting quest.
+    void AbortCurrentQuest();
+
+    // --- the quest lists ----------------------------------------------------------------
+
+    /// The number of quests of the list; 0 for another number.
+    int GetQuestCount(int list) const;
+    /// The quest at the index of the list; null out of range.
+    CQuest* GetQuest(int index, int list) const;
+    /// The first quest of the list whose name equals `name` exactly; null when none.
+    CQuest* FindQuest(const std::string& name, int list) override;
+    /// The quest of that id in the list; null when none.
+    CQuest* FindQuestById(std::int32_t id, int list) const;
+    /// The quest of that id, searching lists 4, 5, 0, 1, 2, 3 in that order.
+    CQuest* FindQuestInAnyList(std::int32_t id) const;
+    /// The quests of the list whose template's "Parent_quest" is the name; empty for an empty name.
+    std::vector<CQuest*> GetChildQuests(const std::string& parentName, int list) const;
+    /// Deletes every quest of the list; another number does nothing.
+    void ClearQuestList(int list);
+    /// Takes the quest of that id out of the list, deleting it when asked; true when found.
+    bool RemoveQuest(std::int32_t id, int list, bool deleteQuest);
+
+    // --- the condition lists -------------------------------------------------------------
+
+    /// The number of activators listed.
+    int GetActivatorCount() const { return static_cast<int>(activators.size()); }
+    /// The activator at the index; null at or past the count.
+    CCondition* GetActivator(int index) const;
+    /// The number of finish conditions listed.
+    int GetFinishConditionCount() const { return static_cast<int>(finishConditions.size()); }
+    /// The finish condition at the index; null at or past the count.
+    CCondition* GetFinishCondition(int index) const;
+    /// The number of fail conditions listed.
+    int GetFailConditionCount() const { return static_cast<int>(failConditions.size()); }
+    /// The fail condition at the index; null at or past the count.
+    CCondition* GetFailCondition(int index) const;
+    /// The listed activator of that identifier; null when none.
+    CCondition* FindActivator(std::int32_t id) const;
+    /// The listed finish condition of that identifier; null when none.
+    CCondition* FindFinishCondition(std::int32_t id) const;
+    /// The listed fail condition of that identifier; null when none.
+    CCondition* FindFailCondition(std::int32_t id) const;
+    /// Lists the activator unless one of its identifier is listed.
+    void AddActivator(CCondition* condition);
+    /// Lists the finish condition unless one of its identifier is listed.
+    void AddFinishCondition(CCondition* condition) override;
+    /// Lists the fail condition unless one of its identifier is listed.
+    void AddFailCondition(CCondition* condition) override;
+    /// Unlists the activator of that identifier (the conditions belong to their quests).
+    void RemoveActivator(std::int32_t id) override;
+    /// Unlists the finish condition of that identifier.
+    void RemoveFinishCondition(std::int32_t id) override;
+    /// Unlists the fail condition of that identifier.
+    void RemoveFailCondition(std::int32_t id) override;
+    /// Unlists every activator.
+    void ClearActivators() { activators.clear(); }
+    /// Unlists every finish condition.
+    void ClearFinishConditions() { finishConditions.clear(); }
+    /// Unlists every fail condition.
+    void ClearFailConditions() { failConditions.clear(); }
+
+    // --- the quest log's active-quest lines (QuestLines.cpp) -----------------------------
+
+    /// Adds the line of an active quest: at the top for autoselect, under its
+    /// parent's line in "Child_order" for a child, else at the end.
+    void AddQuestLine(const std::string& alias, std::int32_t id, std::int32_t parentId, bool autoselect);
+    /// Removes the quest's line; a removed selected line passes the selection
+    /// to a sibling of the quest or to the autoselect line.
+    void RemoveQuestLine(std::int32_t id);
+    /// Adds the line of a finished or failed quest to the resolved-quest list.
+    void AddResolvedQuestLine(const std::string& alias, std::int32_t id);
+    /// Makes the list's first selected line the selected line: its text, its
+    /// location on the maps, its scene on the world map and its tracked state.
+    void SelectQuestLine();
+    /// As SelectQuestLine for the given line (the autoselect line when null).
+    void SelectQuestLine(const std::string& name, TorvaneApi::IGUIListboxItem* line);
+    /// Gives every line its colour code again.
+    void RecolourQuestLines();
+    /// The track button changed: the selected quest's tracked flag flips, unless
+    /// the change came from a selection showing the quest's flag.
+    void ToggleTracking();
+    /// The HUD's five tracked-quest entries show the tracked active quests.
+    void RefreshTrackedQuests();
+
+    // --- what the quests reach --------------------------------------------------------------
+
+    /// Asks for a new quest on the quest board.
+    void PlaceBoardQuest() override;
+    /// True when no played dialog is awaited or the awaited one has finished.
+    bool IsPlayedDialogFinished() override;
+    /// The quest whose location the maps show, or null.
+    CQuest* GetMarkedQuest() override { return markedQuest; }
+    /// The location the maps show for the marked quest, or null.
+    TorvaneApi::IActor* GetMarkedLocation() override { return markedLocation.Get(); }
+    /// Forgets the marked quest and its location.
+    void ClearQuestMark() override;
+
+    // --- the windows the menu build hands over ------------------------------------------------
+
+    // The windows are watched: a window the GUI destroys reads as none.
+
+    /// The quest log's list of active quests ("QuestList").
+    void SetQuestListWindow(TorvaneApi::IGUIListbox* window);
+    /// The quest log's text of the selected quest ("QuestMultilineEdit").
+    void SetQuestTextWindow(TorvaneApi::IGUIWindow* window);
+    /// The quest log's track button ("TrackQuestBtn").
+    void SetTrackButton(TorvaneApi::IGUICheckbox* window);
+    /// The quest log's abort button ("QuestsAbort").
+    void SetAbortButton(TorvaneApi::IGUIWindow* window);
+    /// The quest list window, or null.
+    TorvaneApi::IGUIListbox* GetQuestListWindow() const { return questList.Get(); }
+    /// The quest text window, or null.
+    TorvaneApi::IGUIWindow* GetQuestTextWindow() const { return questText.Get(); }
+    /// The track button, or null.
+    TorvaneApi::IGUICheckbox* GetTrackButton() const { return trackButton.Get(); }
+    /// The abort button, or null.
+    TorvaneApi::IGUIWindow* GetAbortButton() const { return abortButton.Get(); }
+
+    /// The selected line of the active-quest list, or null.
+    TorvaneApi::IGUIListboxItem* GetSelectedQuestLine() const { return selectedLine.Get(); }
+    /// The id of the selected line's quest; -1 before any selection.
+    std::int32_t GetSelectedQuestId() const { return selectedQuestId; }
+    /// Which view the quest log shows (true: the active quests).
+    bool GetQuestViewFlag() const { return questView; }
+    /// The board candidates InitQuestManager made.
+    int GetBoardSizeAtSceneStart() const { return boardSizeAtSceneStart; }
+    /// The played dialog whose end the quests wait for (not owned), or null.
+    void SetAwaitedDialog(CPlayedDialog* dialog) { awaitedDialog = dialog; }
+
+private:
+    using QuestList = std::vector<CQuest*>;
+    using ConditionList = std::vector<CCondition*>;
+
+    /// The list of that state number; null for another number.
+    QuestList* List(int list);
+    const QuestList* List(int list) const;
+    /// Empties the three condition lists, then clears lists 4, 5, 0, 1, 2, 3.
+    void ClearAllLists();
+    /// Builds the scene's waiting and board quests from the templates.
+    void CreateSceneQuests();
+    /// Resets the quest log's second view and titles its state window.
+    void ResetQuestLogViews();
+    /// Advances the tick ramp; true on the update after a completed run.
+    bool AdvanceTick(std::int32_t elapsedMilliseconds);
+    /// The waiting quests' pass: activated quests go to the active list.
+    void UpdateWaitingQuests(std::int32_t elapsedMilliseconds, bool tick);
+    /// The active quests' pass: finished and failed ones leave; true when a save is asked for.
+    bool UpdateActiveQuests(std::int32_t elapsedMilliseconds, bool tick);
+    /// A fresh waiting quest of the template (a repeat or a restart).
+    void RequeueQuest(CRPGQuestsTemplate* questTemplate);
+    /// A change of a quest's location, scene or help text.
+    void ChangeQuestText(const CGameEvent& event);
+    /// The marked location is taken off the maps and a new one marked for the quest.
+    void MarkQuestLocation(CQuest& quest);
+    /// The marked location, if any, is taken off the maps and forgotten.
+    void UnmarkQuestLocation();
+
+    /// The line of the active-quest list with that id; null when none.
+    TorvaneApi::IGUIListboxItem* FindQuestLine(std::int32_t id) const;
+    /// The first line whose active quest has "Autoselect", else the first line; null for an empty list.
+    TorvaneApi::IGUIListboxItem* AutoselectLine() const;
+    /// The common steps of both selections, for the line.
+    void SelectLine(TorvaneApi::IGUIListboxItem* line, bool setListSelection);
+    /// The HUD's quest notice empties, unless the survival mode keeps its own.
+    void ClearQuestNotice();
+
+    ConditionList activators;        ///< the activators of made and waiting quests (not owned)
+    ConditionList finishConditions;  ///< the finish conditions of active quests (not owned)
+    ConditionList failConditions;    ///< the fail conditions of active quests (not owned)
+    QuestList lists[kListCount];     ///< the quests of each state number (owned)
+    bool initialised = false;        ///< InitQuestManager has run
+    std::int32_t nextQuestId = 0;    ///< the id CreateQuest gives next
+    bool ignoreNextTrackToggle = false; ///< the next track-button change came from a selection
+    bool questView = true;           ///< the quest log shows the active quests
+    Core::CWatchedPointer<TorvaneApi::IGUIListboxItem> selectedLine; ///< the selected active-quest line
+    CEaseRamp tickRamp;              ///< completes every two seconds; drives the NPC markers
+    Core::CWatchedPointer<TorvaneApi::IGUIListbox> questList;     ///< "QuestList"
+    Core::CWatchedPointer<TorvaneApi::IGUIWindow> questText;      ///< "QuestMultilineEdit"
+    Core::CWatchedPointer<TorvaneApi::IGUICheckbox> trackButton;  ///< "TrackQuestBtn"
+    Core::CWatchedPointer<TorvaneApi::IGUIWindow> abortButton;    ///< "QuestsAbort"
+    Core::CWatchedPointer<TorvaneApi::IActor> markedLocation;     ///< the maps' quest target
+    CQuest* markedQuest = nullptr;   ///< the quest whose location is marked
+    int boardSizeAtSceneStart = 0;   ///< board candidates made by InitQuestManager
+    CPlayedDialog* awaitedDialog = nullptr; ///< the played dialog the quests wait for (not owned)
+    std::int32_t selectedQuestId = -1; ///< the id of the selected line's quest
+};
+
+/// How the game's parts reach the one quest manager.
+class IQuestManagerAccess
+{
+public:
+    virtual ~IQuestManagerAccess() = default;
+    /// The game's quest manager; null while the game builds or destroys it.
+    virtual CQuestManager* GetQuestManager() = 0;
+};
+
+template <>
+IQuestManagerAccess& CFaceLookup<IQuestManagerAccess>::Own();
+
+/// The quest manager to use now, or null.
+inline CQuestManager* QuestManager() { return CFaceLookup<IQuestManagerAccess>::Get().GetQuestManager(); }
+
+}
+
+#endif
