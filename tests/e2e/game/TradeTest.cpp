@@ -5,8 +5,9 @@
 // dragged back arms it again. Then the main character walks to trader
 // Maren at the village store, the action key starts the talk (her greeting
 // in the dialog window), and the inventory key opens the inventory with her
-// trade panel: the pistol sold with Shift and a click pays the party, and a
-// consumable of her stock bought the same way costs the party serum.
+// trade panel: the pistol sold with Shift and a click pays the party, a
+// consumable of her stock bought through its popups and the confirmation
+// costs the party serum, and selling it back pays again.
 //
 // The menu probe beside the game tells what CEGUI shows; the actor probe
 // where the main character and the trader stand.
@@ -38,6 +39,13 @@ const char* const kSerumText = "InvPlayerSerumText";
 const char* const kTradeSlot = "NpcTradeBtn";
 const int kTradeSlots = 10;
 const char* const kOfferedTen = "10";
+/// The trader's item popup's buy button, the amount popup's OK and the confirmation's.
+const char* const kBuyButton = "PTNBuy";
+const char* const kAmountOk = "MultiItemOkNPC";
+const char* const kConfirmOk = "ActionOk";
+const char* const kConfirmText = "ActionText";
+/// Where a bought piece lands: the first list slot, which the story leaves empty.
+const char* const kBoughtSlot = "InvBtn1";
 /// The HUD's count of the rounds of the weapon in hand: empty or hidden bare-handed.
 const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
 /// How far the trader can be talked to, less the probe's half-metre rounding on both places.
@@ -159,11 +167,13 @@ protected:
 
 TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsumable)
 {
-    SProbe opened, unarmed, armed, talk, trading, sold, bought;
+    SProbe opened, unarmed, armed, talk, trading, sold, bought, back;
     bool inventoryShown = false, closedUnarmed = false, closedArmed = false, reached = false, talked = false;
     bool tradeShown = false;
     std::string ammoUnarmed = "?", ammoArmed;
-    float serumBefore = std::nanf(""), serumSold = std::nanf(""), serumBought = std::nanf("");
+    float serumBefore = std::nanf(""), serumSold = std::nanf(""), serumBought = std::nanf(""),
+          serumBack = std::nanf("");
+    std::string asked;
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
@@ -232,26 +242,44 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
             return;
         serumBefore = NumberIn(trading.TextOf(kSerumText));
 
-        // The pistol sold; then a consumable of the stock bought, the first
-        // the party can pay for.
+        // The pistol sold with Shift and a click.
         ShiftClick(*trading.Named(kFirstWeaponSlot));
         serumSold = AwaitSerumOtherThan(serumBefore, sold);
         Snap("sold");
-        for (int slot = 1; slot <= kTradeSlots && std::isnan(serumBought); ++slot)
+
+        // The stock's first consumable (the water: the trader's list puts
+        // her weapons first, then her goods in the order she stocks them),
+        // bought through its popup, the amount and the confirmation.
+        const SShown* offer = nullptr;
+        for (int slot = 1; slot <= kTradeSlots && offer == nullptr; ++slot)
         {
-            const SShown* offer = sold.Named(kTradeSlot + std::to_string(slot));
-            if (offer == nullptr || offer->text.find(kOfferedTen) == std::string::npos)
-                continue;
-            ShiftClick(*offer);
-            SProbe after;
-            const float now = AwaitSerumOtherThan(serumSold, after);
-            if (!std::isnan(now) && now < serumSold)
-            {
-                serumBought = now;
-                bought = after;
-            }
+            const SShown* shown = sold.Named(kTradeSlot + std::to_string(slot));
+            if (shown != nullptr && shown->text.find(kOfferedTen) != std::string::npos)
+                offer = shown;
         }
+        if (offer == nullptr)
+            return;
+        ASSERT_NO_FATAL_FAILURE(PointAt(offer->MiddleX(), offer->MiddleY()));
+        Xdotool("click 3");
+        SProbe popup, amount, confirm;
+        ASSERT_NO_FATAL_FAILURE(AwaitShown(kBuyButton, &popup));
+        Click(*popup.Named(kBuyButton));
+        ASSERT_NO_FATAL_FAILURE(AwaitShown(kAmountOk, &amount));
+        Click(*amount.Named(kAmountOk));
+        ASSERT_NO_FATAL_FAILURE(AwaitShown(kConfirmOk, &confirm));
+        Snap("confirm");
+        asked = confirm.TextOf(kConfirmText);
+        Click(*confirm.Named(kConfirmOk));
+        serumBought = AwaitSerumOtherThan(serumSold, bought);
         Snap("bought");
+
+        // Sold back from the list slot it went to.
+        const SShown* water = bought.Named(kBoughtSlot);
+        if (water == nullptr)
+            return;
+        ShiftClick(*water);
+        serumBack = AwaitSerumOtherThan(serumBought, back);
+        Snap("sold-back");
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
 
@@ -266,10 +294,13 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
     ASSERT_TRUE(talked) << "the action key beside the trader opened no dialog" << Diagnostics(talk);
     ASSERT_TRUE(tradeShown) << "the inventory over the talk showed no trade panel" << Diagnostics(trading);
 
-    // 3. The sale pays the party; the purchase costs it.
+    // 3. The sale pays the party; the confirmed purchase costs it less than
+    // the sale paid; selling the piece back pays again.
     EXPECT_GT(serumSold, serumBefore) << "selling the pistol paid nothing" << Diagnostics(sold);
-    EXPECT_LT(serumBought, serumSold) << "no consumable of the stock could be bought" << Diagnostics(sold);
+    EXPECT_NE("", asked) << "the purchase asked nothing" << Diagnostics(bought);
+    EXPECT_LT(serumBought, serumSold) << "the confirmed purchase cost nothing" << Diagnostics(bought);
     EXPECT_GE(serumBought, serumBefore) << "the purchase cost more than the sale paid" << Diagnostics(bought);
+    EXPECT_GT(serumBack, serumBought) << "selling the bought piece back paid nothing" << Diagnostics(back);
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
 }
 
