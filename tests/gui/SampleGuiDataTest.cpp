@@ -1,5 +1,5 @@
 // The game's GUI data in the sample's GUI.zip, loaded through the facade as
-// the game loads it: its scheme, its 33 fonts, every layout, its cursor and
+// the game loads it: its scheme, its 36 fonts, every layout, its cursor and
 // selection images, and every "Dedaro/..." look on a window of the class the
 // game gives it to. CEGUI reports a bad file or a broken look in its log,
 // which reaches the engine's log, so each test ends with none there.
@@ -31,7 +31,7 @@ const char* const kGameFonts[] = {
     "Logbook-16", "Logbook-16Bold", "Logbook-16Black", "Logbook-20", "Logbook-20Bold", "StoryTitle-28",
     "StoryText-22", "StoryText-20", "Marquee", "MarqueeSmall", "Bookish-16", "Postface-13", "Postface-13Bold",
     "Postface-13Black", "Postface-16", "Postface-16Bold", "Postface-16Black", "Postface-20", "Postface-20Bold",
-    "CharacterWindow-16Bold"};
+    "CharacterWindow-16Bold", "Journal-16", "Journal-16Bold", "Journal-20Bold"};
 
 /// The images the game names ("set:X image:Y" in its code), as CEGUI names them.
 const char* const kGameImages[] = {"Dedaro_Title/Background", "Dedaro_PlayerHUD/MouseArror",
