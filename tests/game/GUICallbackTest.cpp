@@ -158,8 +158,8 @@ TEST_F(GUICallbackTest, EveryFontTheGamesRichTextsNameIsCreated)
     // The fonts the game's texts switch to in their markup ("[font='...']"):
     // the sheets' pages, the tooltips, the HUD's hints and messages. A text
     // naming a font the GUI lacks stops the drawing of the whole GUI.
-    const char* const named[] = {"Journal-16",    "Journal-16Bold", "Journal-20Bold",   "Logbook-16",
-                                 "Logbook-16Bold", "Logbook-20Bold", "MarqueeSmall",     "Postface-13Bold",
+    const char* const named[] = {"Journal-16",     "Journal-16Bold", "Journal-20Bold",  "Logbook-16",
+                                 "Logbook-16Bold", "Logbook-20Bold", "MarqueeSmall",    "Postface-13Bold",
                                  "CharacterWindow-16Bold"};
     callback.LoadGUIFonts();
     for (const char* font : named)
