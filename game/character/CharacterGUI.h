@@ -117,7 +117,7 @@ public:
     void ClearSkillHighlights();
     /// Hides the information pane of the code (299, 398, 399, 1168); any other code does nothing.
     void CloseInfoPane(int code);
-    /// Shows the skill-bonus window with the shown skill's five skill-bonus slots filled.
+    /// Shows the skill-bonus window in front of the sheet, with the shown skill's five skill-bonus slots filled.
     void ShowSkillBonusWindow();
     /// Hides the skill-bonus window.
     void HideSkillBonusWindow();

@@ -153,7 +153,12 @@ void CCharacterGUI::ShowSkillBonusWindow()
         return;
     const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
     if (TorvaneApi::IGUIWindow* window = FindCharacterWindow(gui, "ChSkillBonusWnd"))
+    {
+        // Opened by a click on the sheet, which that click brought to the
+        // front: the window must come before it, or its slots stay out of reach.
         window->Show();
+        window->Activate();
+    }
 }
 
 void CCharacterGUI::HideSkillBonusWindow()

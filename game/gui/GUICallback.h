@@ -78,7 +78,7 @@ public:
     /// Queues the event's id and the low 16 bits of its data (the window's ID) for the current state; 0.
     int RaiseEvent(Core::IEvent* event) override;
 
-    /// The game's scheme (for the cursor's images), its 33 fonts, then the mouse cursor; a GUI failure leaves here.
+    /// The game's scheme (for the cursor's images), its 36 fonts, then the mouse cursor; a GUI failure leaves here.
     void LoadGUIFonts();
     /// The game's scheme and layouts (those not there yet), then the menu windows.
     void SetupGUI();

@@ -356,6 +356,10 @@ TEST_F(CharacterGUITest, ResetsHideTheirWindowsAndStopThePulses)
     gui.journal.clear();
     record.HideSkillBonusWindow();
     EXPECT_EQ(std::vector<std::string>{"ChSkillBonusWnd Hide"}, gui.journal);
+    // Shown again, it comes before the sheet whose button opened it.
+    gui.journal.clear();
+    record.ShowSkillBonusWindow();
+    EXPECT_EQ((std::vector<std::string>{"ChSkillBonusWnd Show", "ChSkillBonusWnd Activate"}), gui.journal);
 
     // The borders the layout has are hidden (the others skipped); every pulse stops.
     TorvaneApi::IGUIWindow* icon = gui.windows.at("ChInfo").get();

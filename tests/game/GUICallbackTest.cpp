@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -150,6 +151,20 @@ TEST_F(GUICallbackTest, FontsAreCreatedInOrderThenTheCursorIsSet)
         "CharacterWindow-16Bold.font", "Journal-16.font", "Journal-16Bold.font", "Journal-20Bold.font"};
     EXPECT_EQ(expected, gui.fonts);
     EXPECT_EQ("Dedaro_PlayerHUD/MouseArror", gui.cursorImage);
+}
+
+TEST_F(GUICallbackTest, EveryFontTheGamesRichTextsNameIsCreated)
+{
+    // The fonts the game's texts switch to in their markup ("[font='...']"):
+    // the sheets' pages, the tooltips, the HUD's hints and messages. A text
+    // naming a font the GUI lacks stops the drawing of the whole GUI.
+    const char* const named[] = {"Journal-16",     "Journal-16Bold", "Journal-20Bold",  "Logbook-16",
+                                 "Logbook-16Bold", "Logbook-20Bold", "MarqueeSmall",    "Postface-13Bold",
+                                 "CharacterWindow-16Bold"};
+    callback.LoadGUIFonts();
+    for (const char* font : named)
+        EXPECT_NE(std::find(gui.fonts.begin(), gui.fonts.end(), std::string(font) + ".font"), gui.fonts.end())
+            << font;
 }
 
 TEST_F(GUICallbackTest, AFontTheGuiRefusesLeavesTheFontsToTheCaller)

@@ -472,7 +472,7 @@ TEST_F(RpgDoctrinesTest, TheSamplesThickSkinIsLearnedByLevelAndItsSecondLevelNee
 {
     WriteTemplate("Doctrines.template",
                   TestSupport::ReadFile(TestSupport::SampleFolder() + "/Common/Templates/Doctrines.template"));
-    made = {"Thick skin I", "Thick skin II"};
+    made = {"Thick skin I", "Thick skin II", "Steady hand"};
     ASSERT_TRUE(Settings().LoadDoctrines());
     ASSERT_NE(nullptr, Settings().FindDoctrine("Thick skin II"));
 
@@ -495,6 +495,29 @@ TEST_F(RpgDoctrinesTest, TheSamplesThickSkinIsLearnedByLevelAndItsSecondLevelNee
               "[font='Logbook-16'][colour='FF000000']\n \nEffects:\n        Armor + "
               "[colour='FF004080'][font='Logbook-16Bold']5[colour='FF000000'][font='Logbook-16']\n",
               first->BuildTooltipText());
+}
+
+TEST_F(RpgDoctrinesTest, TheSamplesSteadyHandIsASmallArmsBonusANewCharacterLearnsForOneResearchPoint)
+{
+    WriteTemplate("Doctrines.template",
+                  TestSupport::ReadFile(TestSupport::SampleFolder() + "/Common/Templates/Doctrines.template"));
+    made = {"Thick skin I", "Thick skin II", "Steady hand"};
+    ASSERT_TRUE(Settings().LoadDoctrines());
+    TorvaneApi::IRpgSettingsDoctrine* setting = Settings().FindDoctrine("Steady hand");
+    ASSERT_NE(nullptr, setting);
+    // The character sheet offers it in the small-arms skill's first slot
+    // from the first player level on.
+    EXPECT_EQ(1, setting->GetPropertyValueAsInt("Use_as_skill_bonus"));
+    EXPECT_EQ(RPG_SMALL_ARMS, setting->GetPropertyValueAsInt("Related_skill"));
+    EXPECT_EQ(1, setting->GetPropertyValueAsInt("Doctrine_level"));
+    EXPECT_EQ(1, setting->GetPropertyValueAsInt("Min_player_level"));
+
+    EXPECT_EQ(nullptr, Record().LearnDoctrine("Steady hand", true)) << "a research point first";
+    Record().GrantResearchPoints(1);
+    CDoctrine* learned = Record().LearnDoctrine("Steady hand", true);
+    ASSERT_NE(nullptr, learned);
+    EXPECT_EQ(0, Record().researchPoints);
+    EXPECT_EQ(5, AmountOf(Record().GetSkill(RPG_SMALL_ARMS)->FindFlatModifier(learned->id)));
 }
 
 }
