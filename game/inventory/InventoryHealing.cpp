@@ -79,6 +79,7 @@ void FillHealPopup(bool heals)
         const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
         popup->SetPosition(at.x, at.y);
         popup->Show();
+        popup->MoveToFront();
     }
     else if (!heals)
         return;

@@ -79,6 +79,7 @@ void ShowLetterWindow(IGUIInterface& gui, const std::string& alias, const std::s
     if (letter == nullptr)
         return;
     letter->Show();
+    letter->MoveToFront();
     if (IGUIWindow* title = LetterWindowNamed(gui, "InvLetterTitle"))
     {
         title->SetText(kBlackText + alias);

@@ -133,6 +133,7 @@ void CTeammateUnit::OfferRepairChoice(CInventoryItem& item)
     const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
     popup->SetPosition(at.x, at.y);
     popup->Show();
+    popup->MoveToFront();
 }
 
 void CTeammateUnit::SelectRepairItem(bool fromWeaponSlot)

@@ -142,6 +142,7 @@ void ShowSaleQuantityPopup(int quantity, bool locker)
         return;
     CentreInRenderArea(*gui, *popup);
     popup->Show();
+    popup->MoveToFront();
     const std::string verb = locker ? "deposit" : "sell";
     if (TorvaneApi::IGUIWindow* edit = FindPopupWindow(*gui, "MultiItemEdit"))
         edit->SetTooltipText("Enter the number of items you want to " + verb);

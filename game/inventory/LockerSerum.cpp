@@ -59,6 +59,7 @@ void CMainCharacterUnit::ShowSerumTransferPopup()
         return;
     CentreInRenderArea(*gui, *popup);
     popup->Show();
+    popup->MoveToFront();
     const float available = SerumWithdrawMode ? locker->GetRpgRecord().serum : RpgRecord.serum;
     const std::string verb = SerumWithdrawMode ? "withdraw" : "deposit";
     if (TorvaneApi::IGUIWindow* edit = FindPopupWindow(*gui, "DepositSerumEdit"))

@@ -180,6 +180,7 @@ void CNPCUnit::ShowTradeItemPopup(int slot)
     const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
     popup->SetPosition(at.x, at.y);
     popup->Show();
+    popup->MoveToFront();
 }
 
 void CNPCUnit::QuickBuy(int slot)
@@ -224,6 +225,7 @@ void CNPCUnit::ShowBuyQuantityPopup(bool ask)
         return;
     CentrePurchaseWindow(*gui, *popup);
     popup->Show();
+    popup->MoveToFront();
     const int limit = PurchaseQuantityLimit(*this, item, *player);
     const bool trader = Locker == 0;
     if (IGUIWindow* edit = TradeWindow(*gui, "MultiItemEditNPC"))

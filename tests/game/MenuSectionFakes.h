@@ -83,6 +83,7 @@ public:
     void Enable() override { record.disabled = false; }
     void SetEnabled(bool enabled) override { record.disabled = !enabled; }
     void Activate() override { Note("Activate"); }
+    void MoveToFront() override { Note("MoveToFront"); }
     void SetModalState(bool modal) override { record.modal = modal; }
     bool GetModalState() override { return record.modal; }
     TorvaneApi::IGUIFont* GetFont(bool) override;

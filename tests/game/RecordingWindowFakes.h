@@ -92,6 +92,7 @@ public:
         ++textSets;
     }
     void Activate() override { active = true; }
+    void MoveToFront() override {}
     void Deactivate() override { active = false; }
     void Hide() override { visible = false; }
     void SetAlpha(float theAlpha) override { alpha = theAlpha; }

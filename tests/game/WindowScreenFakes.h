@@ -185,6 +185,7 @@ class CPanel : public ScreenFakes::CScreenWindow
 public:
     using TScreenWindow::TScreenWindow;
     TorvaneApi::IGUIWindow* GetChildAtPosition(float, float) override { return under; }
+    TorvaneApi::IGUIWindow* GetTargetChildAtPosition(float, float) override { return under; }
 
     TorvaneApi::IGUIWindow* under = nullptr;
 };

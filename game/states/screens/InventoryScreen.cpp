@@ -341,7 +341,9 @@ void CInventoryScreen::MakeRightClick()
         for (const char* panel : {kItemPanel, kTradePanel})
         {
             TorvaneApi::IGUIWindow* window = windows.Find(*gui, panel);
-            found = window != nullptr ? window->GetChildAtPosition(at.x, at.y) : nullptr;
+            // The widget that takes input there: the slots' pictures let
+            // the mouse through to their buttons.
+            found = window != nullptr ? window->GetTargetChildAtPosition(at.x, at.y) : nullptr;
             if (found != nullptr)
                 break;
         }
