@@ -42,7 +42,7 @@ const char* const kOfferedTen = "10";
 /// The trader's item popup's buy button, the amount popup's OK and the confirmation's.
 const char* const kBuyButton = "PTNBuy";
 const char* const kAmountOk = "MultiItemOkNPC";
-const char* const kConfirmOk = "ActionOk";
+const char* const kConfirmOk = "ConfirmActionYes";
 const char* const kConfirmText = "ActionText";
 /// Where a bought piece lands: the first list slot, which the story leaves empty.
 const char* const kBoughtSlot = "InvBtn1";
