@@ -742,6 +742,12 @@ void CRPGGameManager::BuildPlayerHUD()
     }
 }
 
+void CRPGGameManager::ForgetGuiWindows()
+{
+    playerHUD.ReleaseWindows();
+    characterGUI->ForgetWindows();
+}
+
 void CRPGGameManager::WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step)
 {
     RunHUDStep("show", step, true);

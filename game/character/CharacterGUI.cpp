@@ -81,6 +81,27 @@ CCharacterGUI::CCharacterGUI() = default;
 
 CCharacterGUI::~CCharacterGUI() = default;
 
+void CCharacterGUI::ForgetWindows()
+{
+    for (const SLinkName& plain : kPlainLinks)
+        this->*plain.link = nullptr;
+    experienceBar = nullptr;
+    doctrineList = nullptr;
+    attributeButtons.fill(nullptr);
+    skillButtons.fill(nullptr);
+    progressBars.fill(nullptr);
+    levelTexts.fill(nullptr);
+    docOptionWindows.fill(nullptr);
+    selectedDoctrineItem = nullptr;
+    // A fresh pulse over a running one forgets its window without the
+    // alpha that stopping would put back.
+    for (CGUIFader& pulse : skillPulses)
+        pulse = CGUIFader();
+    for (auto* rows : {&levelUpDoctrines, &lootDoctrines, &skillDoctrines})
+        for (CDoctrineWindowRow& row : *rows)
+            row.pulse = CGUIFader();
+}
+
 bool CCharacterGUI::TakeWindow(const std::string& name, TorvaneApi::IGUIWindow* window)
 {
     for (const SLinkName& plain : kPlainLinks)

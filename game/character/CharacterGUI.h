@@ -91,6 +91,9 @@ public:
     bool TakeWindow(const std::string& name, TorvaneApi::IGUIWindow* window);
     /// The window linked under that name, or null.
     TorvaneApi::IGUIWindow* HeldWindow(const std::string& name) const;
+    /// The GUI goes: every link and every pulse lets go of its window
+    /// without a call to it.
+    void ForgetWindows();
 
     // --- pulses and the doctrines window's rows (CharacterGUI.cpp) ---------------------
 

@@ -211,7 +211,9 @@ int CAshgraveModule::DestroyInterfaces()
         apiObject->Destroy();
     const int result = CChildModule::DestroyInterfaces();
     apiObject.reset();
-    // The other modules' API objects go after this: the singleton keeps none of them.
+    // The other modules' API objects go after this: the singleton keeps none
+    // of them, and its records keep none of the GUI's windows.
+    GetRPGGameManager().ForgetGuiWindows();
     GetRPGGameManager().SetInterfaces(SModuleInterfaces());
     GetRPGGameManager().SetNotifiable(nullptr);
     // The overlays the scenes keep hidden came from the graphics module, which goes next.

@@ -219,6 +219,20 @@ TEST_F(CharacterGUITest, PulsesRunOnlyOnceStartedAndGiveTheAlphaBackWhenTheRecor
     owned.reset();
     EXPECT_FLOAT_EQ(0.8f, border->GetAlpha());
     EXPECT_FLOAT_EQ(0.6f, icon->GetAlpha());
+
+    // When the GUI goes first (the program's end), the record lets go of its
+    // links and pulses without touching the windows again.
+    auto second = std::make_unique<CCharacterGUI>();
+    ASSERT_TRUE(second->TakeWindow("ChName", gui.windows.at("ChName").get()));
+    ASSERT_TRUE(second->skillPulses[0].Start(border, 1.0f, 1.0f, -1, 0.0f));
+    ASSERT_TRUE(second->levelUpDoctrines.emplace_back().pulse.Start(icon, 1.0f, 1.0f, -1, 0.0f));
+    second->UpdatePulses(500);
+    second->UpdateDoctrinePulses(500);
+    const float borderMidPulse = border->GetAlpha();
+    second->ForgetWindows();
+    EXPECT_EQ(nullptr, second->HeldWindow("ChName"));
+    second.reset();
+    EXPECT_FLOAT_EQ(borderMidPulse, border->GetAlpha());
 }
 
 TEST_F(CharacterGUITest, TogglingAFilterBitFlipsItAndRefillsTheList)
