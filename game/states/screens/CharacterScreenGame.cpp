@@ -1,12 +1,11 @@
 #include "game/states/screens/CharacterScreenGame.h"
 
-#include "game/CurrentScene.h"
 #include "game/GameLog.h"
-#include "game/actors/ActorScene.h"
 #include "game/character/CharacterGUI.h"
 #include "game/hud/HUDIndicators.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/inventory/PartyList.h"
+#include "game/states/screens/PartyScreenGame.h"
 #include "game/units/party/TeammateUnit.h"
 
 #include <cstddef>
@@ -31,23 +30,10 @@ static_assert(sizeof(kSheetOpNames) / sizeof(kSheetOpNames[0]) ==
                   static_cast<std::size_t>(ESheetOp::OnDoctrineEntryClicked) + 1,
               "one name per sheet operation");
 
-/// The selected party member as a party unit, or null.
-CTeammateUnit* SelectedPartyMember() { return dynamic_cast<CTeammateUnit*>(GetPartyList().GetSelected()); }
-
 /// The game's own face: the party list, the game's character window record and the HUD.
-class CGameCharacterScreenGame : public ICharacterScreenGame
+class CGameCharacterScreenGame : public TPartyScreenGame<ICharacterScreenGame>
 {
 public:
-    void RebuildParty() override { GetPartyList().Rebuild(); }
-    bool HasSelectedMember() override { return GetPartyList().GetSelected() != nullptr; }
-    bool SelectNextMember() override { return GetPartyList().SelectNext() != nullptr; }
-    bool SelectPreviousMember() override { return GetPartyList().SelectPrevious() != nullptr; }
-    void SelectPlayerMember() override
-    {
-        CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-        if (CBaseUnit* player = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr)
-            GetPartyList().SelectByName(player->GetName());
-    }
     void ConfirmPendingAction() override
     {
         if (CTeammateUnit* member = SelectedPartyMember())

@@ -1,9 +1,8 @@
 #include "game/states/screens/InventoryScreenGame.h"
 
-#include "game/CurrentScene.h"
 #include "game/GameLog.h"
-#include "game/actors/ActorScene.h"
 #include "game/inventory/PartyList.h"
+#include "game/states/screens/PartyScreenGame.h"
 #include "game/units/party/MainCharacterUnit.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/units/party/TeammateUnit.h"
@@ -52,27 +51,11 @@ void NoteInventoryScreenAbsent(const std::string& part)
                      Core::LMT_INFO);
 }
 
-/// The selected party member as a party unit, or null.
-CTeammateUnit* SelectedPartyMember()
-{
-    return dynamic_cast<CTeammateUnit*>(GetPartyList().GetSelected());
-}
-
 /// The game's own face: the party list and its selected member's popups
 /// and confirmations; the operations not in the game yet are noted once.
-class CGameInventoryScreenGame : public IInventoryScreenGame
+class CGameInventoryScreenGame : public TPartyScreenGame<IInventoryScreenGame>
 {
 public:
-    void RebuildParty() override { GetPartyList().Rebuild(); }
-    bool HasSelectedMember() override { return GetPartyList().GetSelected() != nullptr; }
-    bool SelectNextMember() override { return GetPartyList().SelectNext() != nullptr; }
-    bool SelectPreviousMember() override { return GetPartyList().SelectPrevious() != nullptr; }
-    void SelectPlayerMember() override
-    {
-        CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-        if (CBaseUnit* player = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr)
-            GetPartyList().SelectByName(player->GetName());
-    }
     void ClearInventoryMarks() override { GetPartyList().ClearBuybackFlags(); }
 
     bool IsDragging() override
