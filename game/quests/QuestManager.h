@@ -284,7 +284,7 @@ private:
     struct SListedQuest
     {
         CQuest* quest = nullptr;   ///< not owned
-        bool tracked = false;
+        bool tracked = false;      ///< the tracked flag the save writes for it
     };
     /// The quests of each list as a save writes them.
     using SavedLists = std::vector<SListedQuest>[kListCount];
