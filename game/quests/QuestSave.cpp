@@ -286,8 +286,9 @@ void CQuestManager::RestoreRelatedHiddenQuests(SavedLists& saved) const
             const std::string name = QuestRecord::TemplateText(naming, property);
             if (name.empty())
                 continue;
-            const auto hidden = std::find_if(finished.begin(), finished.end(),
-                                             [&name](const SListedQuest& listed) { return listed.quest->GetName() == name; });
+            const auto hidden = std::find_if(finished.begin(), finished.end(), [&name](const SListedQuest& listed) {
+                return listed.quest->GetName() == name;
+            });
             if (hidden == finished.end())
                 continue;
             CQuest* quest = hidden->quest;
@@ -366,7 +367,6 @@ bool CQuestManager::ReadSavedRecord(SSavedRecord& record)
 
 void CQuestManager::ApplySavedRecord(const SSavedRecord& record)
 {
-    QuestRecord::CHeldGUI held(EngineApis().GetGUI());
     IQuestManagerWorld& world = QuestManagerWorld();
     const float version = record.version;
     awaitedDialog = nullptr;
@@ -374,6 +374,7 @@ void CQuestManager::ApplySavedRecord(const SSavedRecord& record)
     world.PostQuestNotice(std::string());
     world.StopHealAndDrinkPulses();
 
+    QuestRecord::CHeldGUI held(EngineApis().GetGUI());
     for (const SSavedQuest& saved : record.quests)
     {
         const CQuest* wasActive = FindQuest(saved.name, RPG_QUEST_STATE_ACTIVE);

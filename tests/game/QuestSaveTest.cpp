@@ -210,7 +210,8 @@ TEST_F(QuestSaveTest, AGameWritesItsRecordAndTheNextSceneLoadComesBackToTheSameG
     GetDialogWindow().Clear();
     ASSERT_EQ("0: Bridge Well Mill Ruin;1:;2:;3:;4: Notice;5:;", AllLists());
     ASSERT_TRUE(file.Load(record)) << log.Text();
-    EXPECT_EQ("0: Bridge;1: Well;2: Mill;3: Ruin;4:;5: Notice;", AllLists()) << "the waiting board quest is back on the board";
+    EXPECT_EQ("0: Bridge;1: Well;2: Mill;3: Ruin;4:;5: Notice;", AllLists())
+        << "the waiting board quest is back on the board";
     CQuest& well = Quest("Well", RPG_QUEST_STATE_ACTIVE);
     EXPECT_TRUE(well.Tracked);
     EXPECT_EQ("Find the well", well.HelpText);
@@ -238,6 +239,25 @@ TEST_F(QuestSaveTest, AGameWritesItsRecordAndTheNextSceneLoadComesBackToTheSameG
     EXPECT_EQ((std::vector<std::int32_t>{7, 9}), dialog.ChosenLines);
 
     EXPECT_TRUE(file.Save() == PlayedRecord(true)) << "the loaded game saves the same quests";
+}
+
+TEST_F(QuestSaveTest, ALoadOverARunningGameLeavesTheQuestLogWithTheLoadedActiveQuests)
+{
+    SceneQuest("Well", {{"QuickInfo", 1}});
+    SceneQuest("Ford");
+    LoadScene();
+    quests().MoveQuestToState("Well", RPG_QUEST_STATE_ACTIVE, true);
+    quests().RefreshTrackedQuests();
+    ASSERT_EQ(Strings{"Well alias"}, game.questList.Texts());
+
+    const std::string record = Float(0.7f) + Int(2) + Entry("Well", RPG_QUEST_STATE_FINISHED, false) +
+                               Entry("Ford", RPG_QUEST_STATE_ACTIVE, true) + Text1024("") + Int(-1) +
+                               NoDialogs(0.7f);
+    ASSERT_TRUE(file.Load(record)) << log.Text();
+    EXPECT_EQ("0:;1: Ford;2: Well;3:;4:;5:;", AllLists());
+    EXPECT_EQ(Strings{"Ford alias"}, game.questList.Texts());
+    EXPECT_EQ(Quest("Ford", RPG_QUEST_STATE_ACTIVE).Id, quests().GetSelectedQuestId());
+    EXPECT_EQ((Strings{"Ford", " ", " ", " ", " "}), game.managerWorld.Entries());
 }
 
 TEST_F(QuestSaveTest, OlderRecordsGiveTheFieldsTheirVersionHolds)
@@ -269,8 +289,10 @@ TEST_F(QuestSaveTest, OlderRecordsGiveTheFieldsTheirVersionHolds)
                 bytes += kills;
             return bytes;
         };
-        std::string bytes = Float(version) + Int(3) + quest("Well", RPG_QUEST_STATE_ACTIVE, "Saved help", Int(4) + Int(2)) +
-                            quest("Ford", RPG_QUEST_STATE_ACTIVE, "", "") + quest("Mill", RPG_QUEST_STATE_FINISHED, "", "");
+        std::string bytes = Float(version) + Int(3) +
+                            quest("Well", RPG_QUEST_STATE_ACTIVE, "Saved help", Int(4) + Int(2)) +
+                            quest("Ford", RPG_QUEST_STATE_ACTIVE, "", "") +
+                            quest("Mill", RPG_QUEST_STATE_FINISHED, "", "");
         if (version >= 0.5f)
             bytes += Int(1);
         bytes += Int(1) + Int(3) + Text128("Elder") + Int(0) + Int(1) + Int(12) + Bool(false);
@@ -466,7 +488,8 @@ TEST_F(QuestSaveTest, ASaveLeavesTheFinishedQuestsItWritesAsActiveFinishedAndUnp
     const std::string hiddenEntries = Entry("Secret", RPG_QUEST_STATE_ACTIVE, true) + Text1024("Secret help") +
                                       Entry("Cellar", RPG_QUEST_STATE_ACTIVE, true) + Text1024("Cellar help");
     EXPECT_EQ(std::string::npos, record.find(Text128("Secret") + Int(RPG_QUEST_STATE_FINISHED)));
-    EXPECT_NE(std::string::npos, record.find(Entry("Other", RPG_QUEST_STATE_ACTIVE, true) + Text1024("") + hiddenEntries));
+    EXPECT_NE(std::string::npos,
+              record.find(Entry("Other", RPG_QUEST_STATE_ACTIVE, true) + Text1024("") + hiddenEntries));
 
     EXPECT_EQ(before, AllLists()) << "the live lists stay as they were";
     EXPECT_FALSE(Quest("Secret", RPG_QUEST_STATE_FINISHED).Tracked);
