@@ -1,9 +1,10 @@
 // The quest manager's save record: a game's quests, selection and dialog
-// memory byte for byte and back into the quests a new scene load built;
-// older records read by the fields their version holds; records cut short
-// or holding impossible counts, or naming an active quest the scene lacks,
-// refused without a change; texts longer than their fields cut to them; and
-// a save that leaves the live lists alone, so that finished quests a save
+// memory byte for byte and back into the quests a new scene load built, or
+// over a running game; older records read by the fields their version
+// holds; records cut short or holding impossible counts, or naming an
+// active quest the scene lacks, refused without a change; the counts of the
+// six kill kinds alone; texts longer than their fields cut to them; and a
+// save that leaves the live lists alone, so that finished quests a save
 // writes as active pay nothing again.
 
 #include "tests/game/GameFaceFakes.h"
@@ -431,6 +432,39 @@ TEST_F(QuestSaveTest, AQuestTheSceneLacksIsSkippedUnlessItWasActive)
             EXPECT_NE(std::string::npos, log.Text().find("names the active quest ' Gone '")) << log.Text();
         }
     }
+}
+
+TEST_F(QuestSaveTest, TheSixKillKindsKeepTheirCountsInTheOrderOfTheFinishConditions)
+{
+    const char* const conditions[] = {
+        "Enter location,Well,",                    // 1
+        "Kill enemies (type),Dedaro Fat,3",        // 3
+        "Pickup items,Herb,4",                     // 5
+        "Kill enemies (name),Wolf,5",              // 10
+        "Kill elite dedaros (type),Dedaro Fat,2",  // 12
+        "Kill elite dedaros (name),Wolf,2",        // 13
+        "Have items in inventory,Herb,1",          // 20
+        "Kill enemies (weapon),Any,6",             // 29
+        "Kill enemies (all)(name),Wolf,7",         // 35
+    };
+    Ashgrave::CRPGQuestsTemplate& hunt = SceneQuest("Hunt");
+    for (const char* condition : conditions)
+        hunt.AddFinishCondition(condition);
+    LoadScene();
+    quests().MoveQuestToState("Hunt", RPG_QUEST_STATE_ACTIVE, false);
+    CQuest& active = Quest("Hunt", RPG_QUEST_STATE_ACTIVE);
+    ASSERT_EQ(9u, active.GetFinishConditionCount());
+    for (unsigned int index = 0; index < active.GetFinishConditionCount(); ++index)
+        active.GetFinishCondition(index)->CurrentCount = 100 + static_cast<int>(index);
+
+    const std::string kills = Int(101) + Int(103) + Int(104) + Int(105) + Int(107) + Int(108);
+    const std::string record = file.Save();
+    EXPECT_NE(std::string::npos, record.find(Text1024("") + kills + Int(active.Id)));
+
+    LoadScene();
+    ASSERT_TRUE(file.Load(record)) << log.Text();
+    EXPECT_EQ((std::vector<int>{0, 101, 0, 103, 104, 105, 0, 107, 108}),
+              Counts(Quest("Hunt", RPG_QUEST_STATE_ACTIVE)));
 }
 
 TEST_F(QuestSaveTest, TextsLongerThanTheirFieldsAreCutToThem)
