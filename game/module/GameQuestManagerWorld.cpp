@@ -95,6 +95,16 @@ public:
         if (CActorScene* scene = Scene())
             scene->SaveSceneState(true);
     }
+    void StopHealAndDrinkPulses() override
+    {
+        WithPlayerHUD([](CPlayerHUD& hud) {
+            if (CHUDStatusIndicators* status = hud.GetStatus())
+            {
+                status->PulseHealIcon(false);
+                status->PulseDrinkIcon(false);
+            }
+        });
+    }
 
 private:
     /// The current scene actor, or null.

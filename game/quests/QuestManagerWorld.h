@@ -59,6 +59,11 @@ public:
     virtual void ClearQuestSceneHighlight() = 0;
     /// The game is saved and the scene's state with it, forced.
     virtual void SaveGame() = 0;
+
+    // --- a loaded game ---------------------------------------------------------------------
+
+    /// The HUD's heal and drink icons stop pulsing: a loaded game starts with neither.
+    virtual void StopHealAndDrinkPulses() = 0;
 };
 
 template <>

@@ -146,6 +146,7 @@ public:
     void HighlightQuestScene(const std::string& sceneName) override { highlights.push_back(sceneName); }
     void ClearQuestSceneHighlight() override { highlights.push_back("(none)"); }
     void SaveGame() override { ++saves; }
+    void StopHealAndDrinkPulses() override { ++pulseStops; }
 
     /// The quest names of the HUD's entries 1 .. 5, " " for an empty entry.
     std::vector<std::string> Entries() const
@@ -171,6 +172,7 @@ public:
     std::vector<std::string> marked;                             ///< the actors marked on the maps, by name
     std::vector<std::string> highlights;                         ///< the world map's highlights, "(none)" a clear
     int saves = 0;
+    int pulseStops = 0;                                          ///< the HUD's heal and drink pulses stopped
 };
 
 /// A real quest manager in the quests' fake game, with the quest log's
