@@ -35,14 +35,12 @@ public:
     {
         // A board line remembers its quest by pointer, and the manager may
         // have deleted that quest since (an aborted quest goes): the pointer
-        // is only compared with the waiting list, never followed.
+        // is followed only while one of the lists still holds it, and a
+        // deleted quest waits no more.
         CQuestManager* manager = QuestManager();
-        if (manager == nullptr || quest == nullptr)
+        if (manager == nullptr || quest == nullptr || !IsHeld(*manager, quest))
             return false;
-        for (int index = 0; index < manager->GetQuestCount(RPG_QUEST_STATE_WAITING); ++index)
-            if (manager->GetQuest(index, RPG_QUEST_STATE_WAITING) == quest)
-                return true;
-        return false;
+        return manager->FindQuest(quest->GetName(), RPG_QUEST_STATE_WAITING) != nullptr;
     }
 
     void Update() override
@@ -70,6 +68,17 @@ public:
             offer.boardDialog = quest->Template->GetPropertyValue("Board_id");
         }
         return offer;
+    }
+
+private:
+    /// Whether one of the manager's lists holds that very quest.
+    static bool IsHeld(const CQuestManager& manager, const CQuest* quest)
+    {
+        for (int list = 0; list < CQuestManager::kListCount; ++list)
+            for (int index = 0; index < manager.GetQuestCount(list); ++index)
+                if (manager.GetQuest(index, list) == quest)
+                    return true;
+        return false;
     }
 };
 
