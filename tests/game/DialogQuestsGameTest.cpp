@@ -2,7 +2,7 @@
 // quest its activator waits for, the lines' quest terms read the manager's
 // lists, a quest board's empty line takes one of the manager's board
 // quests, and a quest that takes its lines back reaches the game's dialog
-// window.
+// window; the sample's warden gives his quest, which its location finishes.
 
 #include "tests/game/DialogFakes.h"
 #include "tests/game/QuestManagerFakes.h"
@@ -14,9 +14,12 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestWorld.h"
 #include "game/rpg/GameEvent.h"
+#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/rpg/data/RpgGameSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,43 @@ TEST_F(DialogQuestsGameTest, AChosenLineGivesTheQuestAndItsLineIsOfferedOnlyWhil
 
     dialog.AddDialogOption("Greeting");
     EXPECT_EQ(Strings{"1:21"}, Offered()) << "the quest is no longer waiting: its line goes";
+}
+
+TEST_F(DialogQuestsGameTest, TheSamplesWardenGivesTheOldHouseWhichTheHouseFinishesWithItsRewardAndASave)
+{
+    // The sample's own templates and scene settings, read where the game reads them.
+    GameFaceFakes::CHandedPlace place(TestSupport::SampleFolder() + "/Bin");
+    Ashgrave::CRPGTemplateManager& templates = game.rpg.templates;
+    ASSERT_TRUE(templates.LoadQuestsTemplates());
+    ASSERT_TRUE(templates.LoadItemsTemplates());
+    ASSERT_TRUE(templates.GetGameSettings().LoadTextDialogs());
+    ASSERT_TRUE(templates.GetGameSettings().LoadSceneSettings());
+    game.questWorld.sceneName = "dovo_1.scs";
+    ASSERT_TRUE(game.quests.InitQuestManager());
+    ASSERT_NE(nullptr, game.quests.FindQuest("The old house", RPG_QUEST_STATE_WAITING));
+
+    dialog.SetPartnerName("Warden Hale");
+    dialog.AddDialogOption("Warden greeting");
+    EXPECT_EQ((Strings{"1:20", "2:21"}), Offered());
+    dialog.ChooseOption(1);
+    game.quests.Update(10);
+    ASSERT_NE(nullptr, game.quests.FindQuest("The old house", RPG_QUEST_STATE_ACTIVE));
+    const Strings& calls = game.questWorld.calls;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "event Add journal entry@The old house@The old house"),
+              calls.end())
+        << "the quest's start adds its journal entry";
+    dialog.AddDialogOption("Warden greeting");
+    EXPECT_EQ(Strings{"1:21"}, Offered()) << "the warden gives the quest once";
+
+    // The sample's other quest of the scene has paid its own kits by now.
+    const auto kits = [&calls] { return std::count(calls.begin(), calls.end(), "item Medical Kit 0"); };
+    const auto kitsBefore = kits();
+    game.quests.ExecuteEvent(Ashgrave::CGameEvent::TwoTexts(1, "OldHouse", "dovo_1.scs"));
+    game.quests.Update(10);
+    game.quests.Update(10);
+    EXPECT_NE(nullptr, game.quests.FindQuest("The old house", RPG_QUEST_STATE_FINISHED));
+    EXPECT_EQ(kitsBefore + 1, kits()) << "its reward, once";
+    EXPECT_EQ(1, game.managerWorld.saves) << "the finished quest saves the game";
 }
 
 TEST_F(DialogQuestsGameTest, AQuestTermReadsTheListOfItsStateWord)
