@@ -35,8 +35,9 @@ const int kBackToMainMenuId = 6;
 
 /// The HUD's count of the rounds of the weapon in hand: the HUD is up.
 const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
-/// The dialog window and its first line.
+/// The dialog window, the partner's words and the first line.
 const char* const kDialog = "DialogWindow";
+const char* const kMainText = "DialogMultilineEdit";
 const char* const kFirstLine = "Line1";
 /// The quest the warden's first line gives, by its alias as the player reads it.
 const char* const kQuest = "The old house";
@@ -199,6 +200,7 @@ protected:
         ASSERT_TRUE(first.wardenCame) << "walking south, the warden never came" << ProbeDiagnostics();
         ASSERT_TRUE(first.reached) << "the main character did not reach the warden" << ProbeDiagnostics();
         ASSERT_TRUE(first.talked) << "the action key beside the warden opened no dialog" << Diagnostics(first.talk);
+        EXPECT_NE(std::string::npos, first.talk.TextOf(kMainText).find("old house")) << Diagnostics(first.talk);
         EXPECT_EQ("1) I will look into it.", first.talk.TextOf(kFirstLine)) << Diagnostics(first.talk);
         EXPECT_TRUE(first.hudTold) << "after the first line the HUD told of no quest \"" << kQuest << "\""
                                    << Diagnostics(first.accepted);
