@@ -9,8 +9,6 @@
 
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
-#include "game/rpg/RpgGame.h"
-#include "game/rpg/RpgRandom.h"
 #include "game/rpg/data/RPGQuestsTemplate.h"
 
 namespace Ashgrave
@@ -52,10 +50,7 @@ public:
     SDialogBoardOffer TakeRandomBoardQuest() override
     {
         CQuestManager* manager = QuestManager();
-        const int count = manager != nullptr ? manager->GetQuestCount(RPG_QUEST_STATE_BOARD_READY) : 0;
-        if (count <= 0)
-            return SDialogBoardOffer();
-        CQuest* quest = manager->GetQuest(RpgGame().GetRandom().Below(count), RPG_QUEST_STATE_BOARD_READY);
+        CQuest* quest = manager != nullptr ? manager->PickRandomBoardQuest(RPG_QUEST_STATE_BOARD_READY) : nullptr;
         if (quest == nullptr || !manager->AddQuest(quest, RPG_QUEST_STATE_WAITING))
             return SDialogBoardOffer();
         quest->State = RPG_QUEST_STATE_WAITING;
