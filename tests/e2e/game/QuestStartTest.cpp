@@ -53,9 +53,6 @@ const char* const kConsoleInput = "ConsoleEdit";
 const SPlace kWardenPost = {"NPCSpawner2", -4.0f, 10.0f};
 /// How far the warden can be talked to, less the probe's half-metre rounding on both places.
 const float kTalkReach = 2.0f - 1.0f;
-/// How far the continued main character may stand from its saved place:
-/// the probe's rounding on both readings, and a step the unit may settle.
-const float kPlaceTolerance = 1.5f;
 
 class QuestStartTest : public CStoryProbeTest
 {
@@ -126,7 +123,6 @@ protected:
         SProbe hud, talk, accepted, log, console;
         bool hudShown = false, wardenCame = false, reached = false, talked = false, hudTold = false;
         bool logged = false, consoleOpened = false, saved = false;
-        SPlace savedAt;
     };
 
     /// The first game: a new profile and story, the warden's quest taken,
@@ -172,7 +168,6 @@ protected:
             std::error_code ignored;
             std::filesystem::remove(GameSave(), ignored);
             std::filesystem::remove(SceneState(), ignored);
-            first.savedAt = PlaceOf("BaseUnit1");
             first.consoleOpened = Toggle("grave", kConsoleInput, true, first.console);
             if (!first.consoleOpened)
                 return;
@@ -245,41 +240,8 @@ TEST_F(QuestStartTest, TheWardenGivesAQuestTheGameSavesAndTheStoryContinues)
     const HostRunner::HostRun run = PlayFirstGame(first);
     ASSERT_NO_FATAL_FAILURE(CheckFirstGame(run, first));
 
-    SPlace place;
-    bool continued = false;
-    const HostRunner::HostRun again = PlayContinued(place, continued, [] {});
-    ASSERT_TRUE(titleShown) << again.Outcome() << GameDiagnostics();
-    EXPECT_TRUE(continued) << "the continued story showed no main character with the HUD" << ProbeDiagnostics();
-    EXPECT_EQ("exit code 0", again.Outcome()) << GameDiagnostics();
-}
-
-// The game's saves keep no place of the main character: a continued story starts at the scene's start.
-TEST_F(QuestStartTest, DISABLED_TheContinuedMainCharacterStandsWhereItWasSaved)
-{
-    SFirstGame first;
-    const HostRunner::HostRun run = PlayFirstGame(first);
-    ASSERT_NO_FATAL_FAILURE(CheckFirstGame(run, first));
-    const SPlace start = {"start", -2.0f, 3.0f};
-    ASSERT_GT(Between(first.savedAt, start), 2.0f) << "the main character was saved where the story starts";
-
-    SPlace place;
-    bool continued = false;
-    const HostRunner::HostRun again = PlayContinued(place, continued, [] {});
-    ASSERT_TRUE(titleShown) << again.Outcome() << GameDiagnostics();
-    ASSERT_TRUE(continued) << "the continued story showed no main character with the HUD" << ProbeDiagnostics();
-    EXPECT_LE(Between(place, first.savedAt), kPlaceTolerance)
-        << "saved at " << first.savedAt.x << ", " << first.savedAt.z << "; continued at " << place.x << ", "
-        << place.z << ProbeDiagnostics();
-    EXPECT_EQ("exit code 0", again.Outcome()) << GameDiagnostics();
-}
-
-// The quest manager's save record is not written yet: the continued game has no quests.
-TEST_F(QuestStartTest, DISABLED_TheGivenQuestIsStillInTheQuestLogAfterContinue)
-{
-    SFirstGame first;
-    const HostRunner::HostRun run = PlayFirstGame(first);
-    ASSERT_NO_FATAL_FAILURE(CheckFirstGame(run, first));
-
+    // Continued, the story has the given quest in the quest log. The game's
+    // saves keep no place of the main character: it starts at the scene's start.
     SPlace place;
     bool continued = false, logged = false;
     SProbe log;
