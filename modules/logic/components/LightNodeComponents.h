@@ -61,6 +61,23 @@ public:
     void SetOrientation(const TorvaneMath::CQuaternion& value) override;
     /// Scales the node.
     void SetScale(const TorvaneMath::CVector3& value) override;
+
+    /// Links the node (null unlinks) and drops the kept move.
+    void SetComponentObject(TorvaneApi::INode* object) override;
+    /// The "Object" row was written: drops the kept move.
+    void LinkRowWritten() { movedNode = nullptr; }
+
+private:
+    /// Keeps the plain move of `node`, the linked node, for the next moves.
+    void KeepMove(TorvaneApi::INode& node);
+
+    /// The linked node while its move is kept in `move`; null before the
+    /// first move, after every change of the link, and once the node goes
+    /// (a watched pointer), so a node made later at its address never gets
+    /// the old move. The moves read this and `move` only, not the link.
+    Core::CWatchedPointer<TorvaneApi::INode> movedNode;
+    /// The linked node's SetPosition as a plain call.
+    TorvaneApi::SPositionMove move;
 };
 
 }
