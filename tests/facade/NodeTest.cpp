@@ -13,6 +13,7 @@
 #include "graphics/objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
+#include <Core/WatchedPointer.h>
 #include <TorvaneApi/Physics.h>
 
 #include <OGRE/Ogre.h>
@@ -534,6 +535,33 @@ TEST_F(NodeTest, NumbersOgreCannotTakeAreRefusedAndChangeNothing)
 
 namespace
 {
+
+// A node's plain move points at its Ogre node, so whoever keeps it holds it
+// only while a watch on the node's API object reads the node: that watch
+// must end before the Ogre node is gone, whatever road removes it.
+TEST_F(NodeTest, AWatchOnANodeEndsWithItsOgreNodeOnEveryRoad)
+{
+    const struct
+    {
+        const char* road;
+        std::function<void(INode*)> remove;
+    } roads[] = {
+        {"NodeRemove", [&](INode* node) { facade.NodeRemove(node); }},
+        {"NodeRemoveAll", [&](INode*) { facade.NodeRemoveAll(); }},
+        {"Ogre's destroySceneNode", [&](INode* node) { Scene().destroySceneNode(OgreNode(node)); }},
+        {"Ogre's clearScene", [&](INode*) { Scene().clearScene(); }},
+    };
+    for (const auto& c : roads)
+    {
+        SCOPED_TRACE(c.road);
+        INode* node = Add("Kept");
+        const Core::CWatchedPointer<INode> watch(node);
+        ASSERT_EQ(OgreNode(node), node->GetPositionMove().target);
+        c.remove(node);
+        EXPECT_EQ(nullptr, watch.Get());
+        EXPECT_FALSE(Scene().hasSceneNode("Kept"));
+    }
+}
 
 // A move is one test for all three components: a value that is not finite
 // in any of them is refused naming the first such component, and every

@@ -102,10 +102,13 @@ void CComponentNode::SetPosition(const CVector3& value)
     // one reaches the renderer's node at once, without reading the link or
     // the node's API object (each a cache miss on a frame of many actors).
     if (movedNode.Get() != nullptr)
-    {
         move.move(move.target, value);
-        return;
-    }
+    else
+        MoveFirst(value);
+}
+
+void CComponentNode::MoveFirst(const CVector3& value)
+{
     INode* node = componentObject.Get();
     if (node == nullptr)
     {

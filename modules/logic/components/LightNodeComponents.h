@@ -68,6 +68,10 @@ public:
     void LinkRowWritten() { movedNode = nullptr; }
 
 private:
+    /// A move without a kept one: keeps the linked node's move and moves it,
+    /// or keeps the position in the cache when nothing is linked. Out of
+    /// line, so the moves with a kept one take no stack frame.
+    [[gnu::noinline]] void MoveFirst(const TorvaneMath::CVector3& value);
     /// Keeps the plain move of `node`, the linked node, for the next moves.
     void KeepMove(TorvaneApi::INode& node);
 
