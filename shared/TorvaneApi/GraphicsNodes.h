@@ -25,6 +25,17 @@ enum TRANSFORM_SPACE : int
     GTS_WORLD = 2   ///< the world's axes
 };
 
+/// A node's SetPosition as one plain call on the renderer's own node, for
+/// whoever moves the same node every frame: `move(target, position)` does
+/// all that SetPosition does, refusals included, without reaching the
+/// node's API object. It stays good for as long as the node lives. Empty
+/// (`move` null) for a node that moves only through SetPosition.
+struct SPositionMove
+{
+    void* target = nullptr;                                                      ///< what `move` moves
+    void (*move)(void* target, const TorvaneMath::CVector3& position) = nullptr; ///< the move itself
+};
+
 /// A scene node (object type 7): the transform that scene objects hang on.
 /// Name arguments and vectors are passed by constant reference.
 class INode : public Core::CBase
@@ -139,6 +150,8 @@ public:
     virtual void SetDirection(const TorvaneMath::CVector3& direction) = 0;
     /// Sets the position relative to the parent node.
     virtual void SetPosition(const TorvaneMath::CVector3& position) = 0;
+    /// SetPosition as a plain call (SPositionMove); empty unless the node offers one.
+    virtual SPositionMove GetPositionMove() { return SPositionMove(); }
     /// Sets the orientation relative to the parent node.
     virtual void SetOrientation(const TorvaneMath::CQuaternion& orientation) = 0;
     /// Sets the scale relative to the parent node.

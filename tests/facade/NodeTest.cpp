@@ -13,6 +13,7 @@
 #include "graphics/objects/SceneObjects.h"
 
 #include <Core/CoreException.h>
+#include <Core/WatchedPointer.h>
 #include <TorvaneApi/Physics.h>
 
 #include <OGRE/Ogre.h>
@@ -535,39 +536,82 @@ TEST_F(NodeTest, NumbersOgreCannotTakeAreRefusedAndChangeNothing)
 namespace
 {
 
+// A node's plain move points at its Ogre node, so whoever keeps it holds it
+// only while a watch on the node's API object reads the node: that watch
+// must end before the Ogre node is gone, whatever road removes it.
+TEST_F(NodeTest, AWatchOnANodeEndsWithItsOgreNodeOnEveryRoad)
+{
+    const struct
+    {
+        const char* road;
+        std::function<void(INode*)> remove;
+    } roads[] = {
+        {"NodeRemove", [&](INode* node) { facade.NodeRemove(node); }},
+        {"NodeRemoveAll", [&](INode*) { facade.NodeRemoveAll(); }},
+        {"Ogre's destroySceneNode", [&](INode* node) { Scene().destroySceneNode(OgreNode(node)); }},
+        {"Ogre's clearScene", [&](INode*) { Scene().clearScene(); }},
+    };
+    for (const auto& c : roads)
+    {
+        SCOPED_TRACE(c.road);
+        INode* node = Add("Kept");
+        const Core::CWatchedPointer<INode> watch(node);
+        ASSERT_EQ(OgreNode(node), node->GetPositionMove().target);
+        c.remove(node);
+        EXPECT_EQ(nullptr, watch.Get());
+        EXPECT_FALSE(Scene().hasSceneNode("Kept"));
+    }
+}
+
 // A move is one test for all three components: a value that is not finite
 // in any of them is refused naming the first such component, and every
-// finite value, the extremes included, is taken as it is.
+// finite value, the extremes included, is taken as it is. The plain move a
+// node hands out (what node components call every frame) is the same move.
 TEST_F(NodeTest, APositionIsRefusedForAnyComponentNotFiniteAndTakenWhenAllAre)
 {
     INode* node = Add("Moved");
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
+    const TorvaneApi::SPositionMove plain = node->GetPositionMove();
+    ASSERT_NE(nullptr, plain.move);
     const struct
     {
-        CVector3 position;
-        const char* named;   // the value the refusal names
-    } refused[] = {
-        {CVector3(nan, 0, 0), "nan"},  {CVector3(0, inf, 0), "inf"},    {CVector3(0, 0, -inf), "-inf"},
-        {CVector3(inf, -inf, 0), "inf"}, {CVector3(1, nan, inf), "nan"}, {CVector3(nan, nan, nan), "nan"},
-        {CVector3(-inf, 1e30f, 1), "-inf"},
+        const char* what;
+        std::function<void(const CVector3&)> move;
+    } roads[] = {
+        {"SetPosition", [&](const CVector3& p) { node->SetPosition(p); }},
+        {"the plain move", [&](const CVector3& p) { plain.move(plain.target, p); }},
     };
-    for (const auto& c : refused)
+    for (const auto& road : roads)
     {
-        const Core::CCoreException failure = TestSupport::Thrown([&] { node->SetPosition(c.position); });
-        EXPECT_EQ(Core::E_INVALID_OPERATION, failure.GetErrorCode()) << c.named;
-        EXPECT_EQ("TorvaneApi::CNode::SetPosition", failure.GetSourceFunction());
-        EXPECT_NE(std::string::npos, failure.GetDescription().find(std::string(": ") + c.named)) << failure.GetDescription();
-        EXPECT_EQ(Ogre::Vector3::ZERO, OgreNode(node)->getPosition()) << c.named;
-    }
+        SCOPED_TRACE(road.what);
+        OgreNode(node)->setPosition(Ogre::Vector3::ZERO);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        const struct
+        {
+            CVector3 position;
+            const char* named;   // the value the refusal names
+        } refused[] = {
+            {CVector3(nan, 0, 0), "nan"},  {CVector3(0, inf, 0), "inf"},    {CVector3(0, 0, -inf), "-inf"},
+            {CVector3(inf, -inf, 0), "inf"}, {CVector3(1, nan, inf), "nan"}, {CVector3(nan, nan, nan), "nan"},
+            {CVector3(-inf, 1e30f, 1), "-inf"},
+        };
+        for (const auto& c : refused)
+        {
+            const Core::CCoreException failure = TestSupport::Thrown([&] { road.move(c.position); });
+            EXPECT_EQ(Core::E_INVALID_OPERATION, failure.GetErrorCode()) << c.named;
+            EXPECT_EQ("TorvaneApi::CNode::SetPosition", failure.GetSourceFunction());
+            EXPECT_NE(std::string::npos, failure.GetDescription().find(std::string(": ") + c.named)) << failure.GetDescription();
+            EXPECT_EQ(Ogre::Vector3::ZERO, OgreNode(node)->getPosition()) << c.named;
+        }
 
-    const float big = std::numeric_limits<float>::max();
-    const float tiny = std::numeric_limits<float>::denorm_min();
-    for (const CVector3& taken : {CVector3(big, -big, big), CVector3(-big, big, -big), CVector3(tiny, -tiny, -0.0f),
-                                  CVector3(big, tiny, 0.0f)})
-    {
-        node->SetPosition(taken);
-        EXPECT_EQ(Ogre::Vector3(taken.x, taken.y, taken.z), OgreNode(node)->getPosition());
+        const float big = std::numeric_limits<float>::max();
+        const float tiny = std::numeric_limits<float>::denorm_min();
+        for (const CVector3& taken : {CVector3(big, -big, big), CVector3(-big, big, -big), CVector3(tiny, -tiny, -0.0f),
+                                      CVector3(big, tiny, 0.0f)})
+        {
+            road.move(taken);
+            EXPECT_EQ(Ogre::Vector3(taken.x, taken.y, taken.z), OgreNode(node)->getPosition());
+        }
     }
 }
 

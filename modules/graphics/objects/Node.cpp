@@ -775,9 +775,27 @@ void CNode::SetDirection(const TorvaneMath::CVector3& direction)
     GetOgreObject()->setDirection(Prismane::DirectionVector(direction, [&] { return Function("SetDirection"); }), Ogre::Node::TS_LOCAL);
 }
 
-void CNode::SetPosition(const TorvaneMath::CVector3& position)
+namespace
 {
-    GetOgreObject()->setPosition(Prismane::FiniteVector(position, [&] { return Function("SetPosition"); }));
+
+/// SetPosition on the Ogre node `node`: what a node component calls for a
+/// node it moves every frame, so the move reads no API object.
+void MoveOgreNode(void* node, const TorvaneMath::CVector3& position)
+{
+    static_cast<Ogre::SceneNode*>(node)->setPosition(
+        Prismane::FiniteVector(position, [] { return Function("SetPosition"); }));
+}
+
+}
+
+void CNode::SetPosition(const TorvaneMath::CVector3& position) { MoveOgreNode(GetOgreObject(), position); }
+
+SPositionMove CNode::GetPositionMove()
+{
+    SPositionMove move;
+    move.target = GetOgreObject();
+    move.move = &MoveOgreNode;
+    return move;
 }
 
 void CNode::SetOrientation(const TorvaneMath::CQuaternion& orientation)

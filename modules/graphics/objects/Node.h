@@ -166,6 +166,8 @@ public:
     void SetDirection(const TorvaneMath::CVector3& direction) override;
     /// Sets the local position.
     void SetPosition(const TorvaneMath::CVector3& position) override;
+    /// SetPosition on the Ogre node itself, with the same refusals.
+    SPositionMove GetPositionMove() override;
     /// Sets the local orientation, not normalised.
     void SetOrientation(const TorvaneMath::CQuaternion& orientation) override;
     /// Sets the local scale.

@@ -98,8 +98,43 @@ CVector3& CComponentNode::GetScale()
 
 void CComponentNode::SetPosition(const CVector3& value)
 {
-    // Called for every moving actor each frame: one virtual call, nothing else.
-    Forwarded(position, value, [](INode& node, const CVector3& v) { node.SetPosition(v); });
+    // Called for every moving actor each frame: the move kept at the first
+    // one reaches the renderer's node at once, without reading the link or
+    // the node's API object (each a cache miss on a frame of many actors).
+    if (movedNode.Get() != nullptr)
+        move.move(move.target, value);
+    else
+        MoveFirst(value);
+}
+
+void CComponentNode::MoveFirst(const CVector3& value)
+{
+    INode* node = componentObject.Get();
+    if (node == nullptr)
+    {
+        position = value;
+        return;
+    }
+    KeepMove(*node);
+    move.move(move.target, value);
+}
+
+void CComponentNode::KeepMove(INode& node)
+{
+    move = node.GetPositionMove();
+    if (move.move == nullptr)
+    {
+        // A node without a plain move of its own moves through SetPosition.
+        move.target = &node;
+        move.move = [](void* target, const CVector3& v) { static_cast<INode*>(target)->SetPosition(v); };
+    }
+    movedNode = &node;
+}
+
+void CComponentNode::SetComponentObject(INode* object)
+{
+    componentObject = object;
+    movedNode = nullptr;
 }
 
 void CComponentNode::SetOrientation(const CQuaternion& value)

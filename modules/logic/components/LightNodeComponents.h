@@ -61,6 +61,27 @@ public:
     void SetOrientation(const TorvaneMath::CQuaternion& value) override;
     /// Scales the node.
     void SetScale(const TorvaneMath::CVector3& value) override;
+
+    /// Links the node (null unlinks) and drops the kept move.
+    void SetComponentObject(TorvaneApi::INode* object) override;
+    /// The "Object" row was written: drops the kept move.
+    void LinkRowWritten() { movedNode = nullptr; }
+
+private:
+    /// A move without a kept one: keeps the linked node's move and moves it,
+    /// or keeps the position in the cache when nothing is linked. Out of
+    /// line, so the moves with a kept one take no stack frame.
+    [[gnu::noinline]] void MoveFirst(const TorvaneMath::CVector3& value);
+    /// Keeps the plain move of `node`, the linked node, for the next moves.
+    void KeepMove(TorvaneApi::INode& node);
+
+    /// The linked node while its move is kept in `move`; null before the
+    /// first move, after every change of the link, and once the node goes
+    /// (a watched pointer), so a node made later at its address never gets
+    /// the old move. The moves read this and `move` only, not the link.
+    Core::CWatchedPointer<TorvaneApi::INode> movedNode;
+    /// The linked node's SetPosition as a plain call.
+    TorvaneApi::SPositionMove move;
 };
 
 }

@@ -224,9 +224,20 @@ protected:
                 if (text.empty())
                     return;
                 if (TorvaneApi::IGraphicsInterface* graphics = SceneComponents::GraphicsForLink(c, row))
+                {
                     c.*link = (graphics->*lookup)(text);
+                    c.LinkRowWritten();
+                }
             });
     }
+
+public:
+    /// A link row of the kind was written. Kinds that keep something taken
+    /// from a linked object declare their own, which drops it: the row may
+    /// have linked another object.
+    void LinkRowWritten() {}
+
+protected:
 
     /// Copies what `read` takes from the linked object into `cache` and
     /// answers the cache; with nothing linked, the cache as it is.

@@ -9,6 +9,9 @@
 #include <TorvaneApi/GraphicsCameras.h>
 #include <TorvaneApi/GraphicsNodes.h>
 
+#include <functional>
+#include <memory>
+
 namespace
 {
 
@@ -42,6 +45,27 @@ public:
     CVector3 scale{1, 1, 1};
     bool visible = true;
     bool cascaded = false;
+};
+
+/// A node that offers a plain move, as the graphics module's nodes do: the
+/// component's moves come through it rather than through SetPosition.
+class PlainMoveNode : public RecordingNode
+{
+public:
+    using RecordingNode::RecordingNode;
+    TorvaneApi::SPositionMove GetPositionMove() override
+    {
+        TorvaneApi::SPositionMove plain;
+        plain.target = this;
+        plain.move = [](void* target, const CVector3& value) {
+            auto* node = static_cast<PlainMoveNode*>(target);
+            node->position = value;
+            ++node->plainMoves;
+        };
+        return plain;
+    }
+
+    int plainMoves = 0;
 };
 
 /// A light that keeps what it is given; it has no orientation to turn.
@@ -156,6 +180,64 @@ TEST_F(LightNodeTest, MovingANodeEveryFrameAsksTheGraphicsModuleNothing)
         node.SetPosition(CVector3(static_cast<float>(frame), 0, 0));
     EXPECT_EQ(graphics.lookups, lookups);
     EXPECT_EQ(door.position, CVector3(99, 0, 0));
+}
+
+// A node's moves go through the plain move it offers, taken at the first
+// move: every change of the link, by row or by call, and the node's end
+// must leave the old move behind, or a move would reach a node the
+// component no longer holds, or one that has gone.
+TEST_F(LightNodeTest, PlainMovesFollowTheLinkAndEndWithTheNode)
+{
+    PlainMoveNode gate("Gate");
+    PlainMoveNode wall("Wall");
+    graphics.Add(gate);
+    graphics.Add(wall);
+    auto& node = Make<CComponentNode>("Node");
+    node.SetPropertyValue("Object", "Gate");
+    node.SetPosition(CVector3(1, 0, 0));
+    node.SetPosition(CVector3(2, 0, 0));
+    EXPECT_EQ(gate.position, CVector3(2, 0, 0));
+    EXPECT_EQ(gate.plainMoves, 2);
+
+    const struct
+    {
+        const char* how;
+        std::function<void(PlainMoveNode&)> relink;
+    } relinks[] = {
+        {"by the Object row", [&](PlainMoveNode& to) { node.SetPropertyValue("Object", to.GetName()); }},
+        {"by SetComponentObject", [&](PlainMoveNode& to) { node.SetComponentObject(&to); }},
+    };
+    for (const auto& c : relinks)
+    {
+        SCOPED_TRACE(c.how);
+        PlainMoveNode& from = node.GetComponentObject() == &gate ? gate : wall;
+        PlainMoveNode& to = &from == &gate ? wall : gate;
+        const CVector3 before = from.position;
+        c.relink(to);
+        node.SetPosition(CVector3(3, 4, 5));
+        EXPECT_EQ(to.position, CVector3(3, 4, 5));
+        EXPECT_EQ(from.position, before);
+    }
+
+    // A move without a link, after the node held went, stays in the cache.
+    {
+        auto gone = std::make_unique<PlainMoveNode>("Gone");
+        graphics.Add(*gone);
+        node.SetPropertyValue("Object", "Gone");
+        node.SetPosition(CVector3(6, 0, 0));
+        EXPECT_EQ(gone->plainMoves, 1);
+        graphics.AddNull("Gone");
+    }
+    EXPECT_EQ(node.GetComponentObject(), nullptr);
+    node.SetPosition(CVector3(7, 0, 0));
+    EXPECT_EQ(node.GetPosition(), CVector3(7, 0, 0));
+    // A node made in its place takes the moves once linked, through its own move.
+    PlainMoveNode after("Gone");
+    graphics.Add(after);
+    node.SetPropertyValue("Object", "Gone");
+    node.SetPosition(CVector3(8, 0, 0));
+    EXPECT_EQ(after.position, CVector3(8, 0, 0));
+    EXPECT_EQ(after.plainMoves, 1);
 }
 
 TEST_F(LightNodeTest, LightScaleIsItsAttenuationRange)
