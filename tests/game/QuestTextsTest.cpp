@@ -214,6 +214,19 @@ TEST_F(QuestTextsTest, WithoutAPlayerTheSerumConditionHasNoLine)
     EXPECT_EQ("Objective:\n" + kBody, game.quests.GetQuestObjectiveAsText(quest));
 }
 
+TEST_F(QuestTextsTest, AWeaponConditionOfAnUnlistedSubtypeReadsNoSubtype)
+{
+    for (int subtype : {20, 22, 23, 27, 28, 32, -3})
+    {
+        SCOPED_TRACE(subtype);
+        CQuest* quest = QuestWith(Ashgrave::CONDITION_HAVE_RANGED_WEAPONS, [subtype](CCondition& c) {
+            Kills(c, "", "", 0, 1);
+            c.WeaponType = subtype;
+        });
+        EXPECT_EQ("Objective:\n     - No subtype: 0/1\n" + kBody, game.quests.GetQuestObjectiveAsText(quest));
+    }
+}
+
 /// One reward of a template and its line.
 struct SRewardRow
 {
