@@ -128,7 +128,11 @@ CGameStates& CGameManager::GetGameStates() { return *gameStates; }
 
 void CGameManager::ReceiveKeyEvent(const SKeyEvent& event) { gameStates->OnKeyEvent(event); }
 
-void CGameManager::ReceiveMouseEvent(const SMouseEvent& event) { gameStates->OnMouseEvent(event); }
+void CGameManager::ReceiveMouseEvent(const SMouseEvent& event)
+{
+    CHandlingMouseEvent handling(event);
+    gameStates->OnMouseEvent(event);
+}
 
 CAshgraveKeyboardInputCallback& CGameManager::GetKeyboardCallback() { return *keyboardCallback; }
 
@@ -199,7 +203,10 @@ void CGameManager::PostKeyEvent(const SKeyEvent& event)
 void CGameManager::PostMouseEvent(const SMouseEvent& event)
 {
     Axilane::CGuiEventHandOver::GetInstance().PostToChannel(inputChannel,
-                                                            [this, event] { gameStates->OnMouseEvent(event); });
+                                                            [this, event] {
+                                                                CHandlingMouseEvent handling(event);
+                                                                gameStates->OnMouseEvent(event);
+                                                            });
 }
 
 void CGameManager::PostGUIEvent(int id, int widgetId)

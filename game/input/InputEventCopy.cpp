@@ -1,5 +1,7 @@
 #include "game/input/InputEventCopy.h"
 
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Input.h>
 
 namespace Ashgrave
@@ -30,6 +32,29 @@ SMouseEvent CopyMouseEvent(TorvaneApi::IControlExecutionInfo& info)
                 copy.values[axis] = values[axis];
     }
     return copy;
+}
+
+namespace
+{
+// The states run on the logic thread alone, so the handled event is that thread's.
+thread_local const SMouseEvent* handledMouseEvent = nullptr;
+}
+
+const SMouseEvent* HandledMouseEvent() { return handledMouseEvent; }
+
+CHandlingMouseEvent::CHandlingMouseEvent(const SMouseEvent& event) : outer(handledMouseEvent)
+{
+    handledMouseEvent = &event;
+}
+
+CHandlingMouseEvent::~CHandlingMouseEvent() { handledMouseEvent = outer; }
+
+TorvaneMath::CVector2 CursorAtHandledEvent(TorvaneApi::IGUIInterface& gui)
+{
+    if (handledMouseEvent != nullptr && handledMouseEvent->hasCursor)
+        return TorvaneMath::CVector2(handledMouseEvent->cursor[0], handledMouseEvent->cursor[1]);
+    TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(&gui);
+    return gui.MouseCursorGetPosition();
 }
 
 }

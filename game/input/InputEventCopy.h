@@ -9,9 +9,12 @@
 
 #include <cstdint>
 
+#include <TorvaneMath/Vector2.h>
+
 namespace TorvaneApi
 {
 class IControlExecutionInfo;
+class IGUIInterface;
 }
 
 namespace Ashgrave
@@ -34,12 +37,35 @@ struct SMouseEvent
     int type = 0;                      ///< 1 left, 2 right, 5 middle button, 7 movement
     float values[3] = {0.f, 0.f, 0.f}; ///< x, y and wheel
     unsigned int time = 0;             ///< tick count at the event, milliseconds
+    bool hasCursor = false;            ///< the GUI cursor's place at the event is known
+    float cursor[2] = {0.f, 0.f};      ///< the GUI cursor's x and y at the event, in pixels
+};
+
+/// The mouse event the game's states are handling now, or null between events.
+const SMouseEvent* HandledMouseEvent();
+
+/// Marks a mouse event as the one being handled for its lifetime: what the
+/// states ask of the cursor while they handle it is answered from the event.
+class CHandlingMouseEvent
+{
+public:
+    explicit CHandlingMouseEvent(const SMouseEvent& event);
+    ~CHandlingMouseEvent();
+    CHandlingMouseEvent(const CHandlingMouseEvent&) = delete;
+    CHandlingMouseEvent& operator=(const CHandlingMouseEvent&) = delete;
+
+private:
+    const SMouseEvent* outer; ///< the event handled around this one, or null
 };
 
 /// The copy of a key event the engine passes (its data is the key code byte).
 SKeyEvent CopyKeyEvent(TorvaneApi::IControlExecutionInfo& info);
 /// The copy of a mouse event the engine passes (its data is the mouse structure, or none).
 SMouseEvent CopyMouseEvent(TorvaneApi::IControlExecutionInfo& info);
+/// Where the player pointed at the mouse event being handled: the GUI cursor
+/// its copy saw, else the cursor's place now (a button's copy reaches the
+/// states a frame late, when a quick drag has already moved the cursor on).
+TorvaneMath::CVector2 CursorAtHandledEvent(TorvaneApi::IGUIInterface& gui);
 
 }
 

@@ -8,6 +8,7 @@
 #include "game/inventory/UnitInventory.h"
 #include "game/EngineApis.h"
 #include "game/hud/PlayerHUD.h"
+#include "game/input/InputEventCopy.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgWorld.h"
 #include "game/units/party/NPCUnit.h"
@@ -68,7 +69,7 @@ int SlotUnderMouse(bool forDrop, int& kind)
     try
     {
         TorvaneApi::CHeldContext<IGUIInterface> held(gui);
-        const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
+        const TorvaneMath::CVector2 at = CursorAtHandledEvent(*gui);
         IGUIWindow* slot = nullptr;
         for (const char* panel : {"InventoryWindow", "NPCTradeWindow", "Inventory"})
         {
@@ -241,7 +242,7 @@ void CUnitInventory::MoveDraggedIcon()
         return;
     {
         TorvaneApi::CHeldContext<IGUIInterface> held(gui);
-        const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
+        const TorvaneMath::CVector2 at = CursorAtHandledEvent(*gui);
         const float width = dragItem.slotWindow->GetWidth();
         const float height = dragItem.slotWindow->GetHeight();
         const float x = at.x - 0.5f * width;

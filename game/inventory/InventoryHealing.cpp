@@ -5,6 +5,7 @@
 
 #include "game/inventory/InventoryNeighbours.h"
 #include "game/inventory/PartyList.h"
+#include "game/inventory/PopupInput.h"
 #include "game/inventory/UnitInventory.h"
 
 #include "game/CurrentScene.h"
@@ -75,12 +76,7 @@ void FillHealPopup(bool heals)
         return;
     TorvaneApi::CHeldContext<IGUIInterface> held(gui);
     if (IGUIWindow* popup = HealWindowNamed(*gui, "PopupHeal"))
-    {
-        const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
-        popup->SetPosition(at.x, at.y);
-        popup->Show();
-        popup->MoveToFront();
-    }
+        ShowPopupAtCursor(*gui, *popup);
     else if (!heals)
         return;
     const CPartyList& party = GetPartyList();

@@ -41,16 +41,6 @@ IGUIWindow* PopupWindowNamed(IGUIInterface& gui, const std::string& name)
 }
 
 
-/// The popup moved to the mouse cursor, shown and brought in front of the
-/// panels (the trade panel, activated with the inventory, would cover it).
-void ShowPopupAtCursor(IGUIInterface& gui, IGUIWindow& popup)
-{
-    const TorvaneMath::CVector2 at = gui.MouseCursorGetPosition();
-    popup.SetPosition(at.x, at.y);
-    popup.Show();
-    popup.MoveToFront();
-}
-
 /// The button enabled or disabled with its tooltip.
 void SetPopupButton(IGUIWindow* button, bool enabled, const std::string& tooltip)
 {

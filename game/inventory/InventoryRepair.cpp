@@ -8,6 +8,7 @@
 #include "game/EngineApis.h"
 #include "game/inventory/InventoryNeighbours.h"
 #include "game/inventory/PartyList.h"
+#include "game/inventory/PopupInput.h"
 #include "game/inventory/UnitInventory.h"
 #include "game/rpg/RpgGame.h"
 #include "game/rpg/RpgUnit.h"
@@ -130,10 +131,7 @@ void CTeammateUnit::OfferRepairChoice(CInventoryItem& item)
             withItem->Disable();
     }
     TorvaneApi::IGUIWindow* popup = gui->WindowGet("PopupRepair");
-    const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
-    popup->SetPosition(at.x, at.y);
-    popup->Show();
-    popup->MoveToFront();
+    ShowPopupAtCursor(*gui, *popup);
 }
 
 void CTeammateUnit::SelectRepairItem(bool fromWeaponSlot)

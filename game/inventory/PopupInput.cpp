@@ -1,5 +1,7 @@
 #include "game/inventory/PopupInput.h"
 
+#include "game/input/InputEventCopy.h"
+
 #include <Core/ValueGuard.h>
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIWindow.h>
@@ -34,6 +36,14 @@ double ReadTypedNumber(const std::string& text)
     {
         return 0.0;
     }
+}
+
+void ShowPopupAtCursor(TorvaneApi::IGUIInterface& gui, TorvaneApi::IGUIWindow& popup)
+{
+    const TorvaneMath::CVector2 at = CursorAtHandledEvent(gui);
+    popup.SetPosition(at.x, at.y);
+    popup.Show();
+    popup.MoveToFront();
 }
 
 }

@@ -6,6 +6,7 @@
 
 #include "game/inventory/InventoryNeighbours.h"
 #include "game/inventory/InventoryTemplates.h"
+#include "game/inventory/PopupInput.h"
 #include "game/inventory/TraderSupplies.h"
 #include "game/inventory/UnitInventory.h"
 
@@ -177,10 +178,7 @@ void CNPCUnit::ShowTradeItemPopup(int slot)
     IGUIWindow* popup = TradeWindow(*gui, "PopupTradeNPC");
     if (popup == nullptr)
         return;
-    const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
-    popup->SetPosition(at.x, at.y);
-    popup->Show();
-    popup->MoveToFront();
+    ShowPopupAtCursor(*gui, *popup);
 }
 
 void CNPCUnit::QuickBuy(int slot)

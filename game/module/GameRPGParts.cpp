@@ -16,7 +16,6 @@ namespace
 {
 
 const char* const kAbsentCharacter = "the character window";
-const char* const kAbsentQuestBoard = "the quest board";
 const char* const kAbsentAchievements = "the achievements";
 const char* const kAbsentParty = "the party list";
 
@@ -68,7 +67,11 @@ void CGameRPGParts::SetCurrentLocation(const std::string& sceneName) { locationS
 void CGameRPGParts::PrepareForScene() { GameMaps().PrepareForScene(locationScene, CurrentMapsScene()); }
 
 void CGameRPGParts::LoadSceneSettings() { GameMaps().LoadSceneSettings(CurrentMapsScene()); }
-void CGameRPGParts::OnGameStartedHook() { Note(kAbsentQuestBoard); }
+void CGameRPGParts::OnGameStartedHook()
+{
+    if (CQuestManager* quests = QuestManager())
+        quests->FillQuestBoard(true);
+}
 
 void CGameRPGParts::OnSceneUnloaded()
 {

@@ -36,7 +36,7 @@ public:
     void PrepareForScene() override;
     /// The maps read the current scene's settings.
     void LoadSceneSettings() override;
-    /// Notes the quest board.
+    /// The quest board gets its first quests.
     void OnGameStartedHook() override;
     /// The maps let the scene go, the quests clear; notes the party.
     void OnSceneUnloaded() override;

@@ -684,12 +684,6 @@ void CQuestManager::ChangeQuestText(const CGameEvent& event)
 
 // --- what the quests reach ------------------------------------------------------------------------------------------
 
-void CQuestManager::PlaceBoardQuest()
-{
-    WriteGameLogOnce("Not in the game yet, so a finished quest adds nothing to the board: the quest board",
-                     Core::LMT_INFO);
-}
-
 bool CQuestManager::IsPlayedDialogFinished() { return awaitedDialog == nullptr || awaitedDialog->IsFinished(); }
 
 void CQuestManager::ClearQuestMark()

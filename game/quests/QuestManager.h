@@ -36,6 +36,7 @@ namespace Ashgrave
 
 class CCondition;
 class CGameEvent;
+class CLocation;
 class CPlayedDialog;
 class CQuest;
 class CRPGQuestsTemplate;
@@ -180,7 +181,8 @@ public:
 
     // --- what the quests reach --------------------------------------------------------------
 
-    /// Asks for a new quest on the quest board.
+    /// Moves one board candidate of the lowest "Suggested_level" to the quest
+    /// board and tells the HUD; nothing without candidates or with a full board.
     void PlaceBoardQuest() override;
     /// True when no played dialog is awaited or the awaited one has finished.
     bool IsPlayedDialogFinished() override;
@@ -190,6 +192,32 @@ public:
     TorvaneApi::IActor* GetMarkedLocation() override { return markedLocation.Get(); }
     /// Forgets the marked quest and its location.
     void ClearQuestMark() override;
+
+    // --- random quests and the quest board (RandomQuests.cpp, QuestBoard.cpp, QuestNames.cpp) ---
+
+    /// The quests the quest board holds after a fill, at most.
+    static constexpr int kBoardFillTarget = 3;
+    /// The quests the quest board holds at most; a placement beyond it is refused.
+    static constexpr int kBoardCapacity = 5;
+
+    /// Writes a new random quest template "RandomQuest<n>" of the kind (1 kill
+    /// enemies, 2 pick up items, 12 kill leaders, 3 .. 11 no condition; 0 draws
+    /// one of 1 .. 12) with two random rewards and files its quest as waiting,
+    /// a random quest of the location (which may be null). No quest when the
+    /// kind finds no enemy or item to name.
+    void GenerateRandomQuest(int kind, CLocation* location);
+    /// Places 1 .. 3 board candidates on the quest board, never beyond three
+    /// quests there. With onlyInitial (the game's start) nothing happens once
+    /// a candidate has left the list since the scene built it; without it
+    /// (the board NPC's refill) the board is filled up to three.
+    void FillQuestBoard(bool onlyInitial);
+    /// A random quest of the board candidates (4) or the board (5); null for
+    /// an empty list or another list number. The quest stays in its list.
+    CQuest* PickRandomBoardQuest(int list);
+    /// The name of a primary (1 .. 6) or secondary (10 .. 15) attribute; empty for another number.
+    static std::string GetAttributeName(int attribute);
+    /// The name of a skill (101 .. 110); empty for another number.
+    static std::string GetSkillName(int skill);
 
     // --- the windows the menu build hands over ------------------------------------------------
 
@@ -336,7 +364,12 @@ private:
     CPlayedDialog* awaitedDialog = nullptr; ///< the played dialog the quests wait for (not owned)
     std::int32_t selectedQuestId = -1; ///< the id of the selected line's quest
 
-    // The quest log's texts and window.
+    // --- random quests --------------------------------------------------------------------------
+
+    /// Numbers the random quest templates; never reset, so no two random quests share a template.
+    int randomQuestCounter = 0;
+
+    // --- the quest log's texts and window -------------------------------------------------------
 
     /// The active view's page of the quest: objective, fail conditions, rewards, difficulty, description.
     std::string ActiveQuestPageText(const CQuest& quest) const;

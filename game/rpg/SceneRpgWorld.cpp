@@ -7,7 +7,9 @@
 #include "game/modes/GameMode.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/QuestManagerWorld.h"
 #include "game/units/BaseUnit.h"
+#include "game/units/Location.h"
 #include "game/world/GameMaps.h"
 
 #include <functional>
@@ -59,6 +61,15 @@ bool CSceneRpgWorld::IsQuestActive(const std::string& questName)
 {
     CQuestManager* quests = QuestManager();
     return quests != nullptr && quests->FindQuest(questName, RPG_QUEST_STATE_ACTIVE) != nullptr;
+}
+
+void CSceneRpgWorld::GenerateRandomQuest(int questKind, const std::string& locationName)
+{
+    CQuestManager* quests = QuestManager();
+    if (quests == nullptr)
+        return;
+    auto* location = dynamic_cast<CLocation*>(QuestManagerWorld().FindLocationActor(locationName));
+    quests->GenerateRandomQuest(questKind, location);
 }
 
 void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)

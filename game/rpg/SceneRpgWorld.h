@@ -8,8 +8,9 @@
 // target and message calls while its screen is built (nothing otherwise),
 // and the game's maps the marker kinds; the dialog window hears the game
 // events, and game events and the active-quest question reach the quest
-// manager. The partners the game does not have yet (effects, random quests)
-// answer as in the absent world.
+// manager, which also makes the random quests the scene's locations ask
+// for. The partners the game does not have yet (effects) answer as in the
+// absent world.
 
 #include "game/rpg/RpgWorld.h"
 
@@ -36,6 +37,9 @@ public:
     void PassEventToQuestManager(const CGameEvent& event) override;
     /// Whether the quest manager's active list holds a quest of that name.
     bool IsQuestActive(const std::string& questName) override;
+    /// The quest manager makes a random quest of the kind for the scene's
+    /// location of that name (for no location when the scene has none of it).
+    void GenerateRandomQuest(int questKind, const std::string& locationName) override;
     /// Hands the event to the current scene's game mode; nothing without a scene or a mode.
     void PassEventToGameMode(const CGameEvent& event) override;
     /// A message of `kind` in the HUD's message column; nothing before the HUD is built.

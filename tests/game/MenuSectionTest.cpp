@@ -185,6 +185,13 @@ TEST_F(MenuSectionTest, FrameWindowsStandWhereTheRenderAreaPutsThem)
     EXPECT_EQ("Dedaro/InventorySheet/MenuWindow", W("PopupWeapon").look);
     EXPECT_FALSE(W("InvLetter").visible);
     EXPECT_EQ("Dedaro/ClearMultiLineEditbox", W("QuestRewardMultilineEdit").look);
+
+    // At 1024 pixels the trade panel's offset would take its right part off
+    // the screen: it stays inside, at the edge.
+    Area(1024, 768);
+    Ashgrave::BuildMenuFrames(build);
+    EXPECT_FLOAT_EQ(524.0f, W("NPCTradeWindow").x);
+    EXPECT_FLOAT_EQ(84.0f, W("NPCTradeWindow").y);
 }
 
 TEST_F(MenuSectionTest, RecordsReceiveTheirWindowsInOrder)

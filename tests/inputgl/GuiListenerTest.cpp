@@ -291,6 +291,18 @@ TEST_F(GuiListener, MouseReachesCeguiAsButtonsMotionAndWheelPolledButtonsOnceAnd
         listener->mouseMoved(OIS::MouseEvent(nullptr, still));
         EXPECT_EQ(37.0f, CursorPosition().d_x);
         EXPECT_EQ(21.0f, CursorPosition().d_y);
+        // OIS reports a capture's motion after its buttons: a press and a
+        // release are resolved where the pointer stood at each, not where
+        // the last motion report left the cursor.
+        OIS::MouseState pressedAt = Motion(0, 0, 0);
+        pressedAt.X.abs = 50;
+        pressedAt.Y.abs = 60;
+        listener->mousePressed(OIS::MouseEvent(nullptr, pressedAt), OIS::MB_Left);
+        EXPECT_EQ(CEGUI::Vector2f(50.0f, 60.0f), CursorPosition());
+        OIS::MouseState releasedAt = pressedAt;
+        releasedAt.X.abs = 70;
+        listener->mouseReleased(OIS::MouseEvent(nullptr, releasedAt), OIS::MB_Left);
+        EXPECT_EQ(CEGUI::Vector2f(70.0f, 60.0f), CursorPosition());
 
         // Polled mouse: a left button held over frames is one press, its
         // release one release.

@@ -1,6 +1,7 @@
 #include "game/states/screens/InventoryScreen.h"
 
 #include "game/GameManager.h"
+#include "game/input/InputEventCopy.h"
 #include "game/states/screens/HudWindowMoves.h"
 #include "game/states/screens/InventoryScreenGame.h"
 #include "game/states/screens/ScreenCodes.h"
@@ -336,7 +337,7 @@ void CInventoryScreen::MakeRightClick()
     int widgetId = -1;
     windows.Guarded("right-clicking", [&] {
         TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-        const TorvaneMath::CVector2 at = gui->MouseCursorGetPosition();
+        const TorvaneMath::CVector2 at = CursorAtHandledEvent(*gui);
         TorvaneApi::IGUIWindow* found = nullptr;
         for (const char* panel : {kItemPanel, kTradePanel})
         {

@@ -1,11 +1,12 @@
 // The game's own partners of the NPCs: the running scene's clock, the
-// NPC's own trade stock and purchases, the maps' markers; the quest board
-// says once that the game does not have it yet.
+// NPC's own trade stock and purchases, the maps' markers and the quest
+// manager's board.
 
 #include "game/units/party/NPCPartners.h"
 
 #include "game/CurrentScene.h"
 #include "game/actors/ActorScene.h"
+#include "game/quests/QuestManager.h"
 #include "game/units/BaseUnit.h"
 #include "game/units/party/NPCUnit.h"
 #include "game/world/GameMaps.h"
@@ -17,8 +18,8 @@ namespace Ashgrave
 namespace
 {
 
-/// The game's partners: the scene's clock, the NPC's trade stock and the
-/// maps' markers; the quest board is not in the game yet.
+/// The game's partners: the scene's clock, the NPC's trade stock, the
+/// maps' markers and the quest board.
 class CGameNPCPartners : public INPCPartners
 {
 public:
@@ -41,7 +42,12 @@ public:
     {
         GameMaps().OnBothMaps([&](CGameMinimap& map) { map.RemoveActorMarker(kind, &npc); });
     }
-    void FillQuestBoard() override { CBaseUnit::NoteAbsent("the quest board"); }
+    void FillQuestBoard() override
+    {
+        // The board NPC tops the board up: the start's own rule does not apply.
+        if (CQuestManager* quests = QuestManager())
+            quests->FillQuestBoard(false);
+    }
 };
 
 }

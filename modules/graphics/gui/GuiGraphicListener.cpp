@@ -173,8 +173,21 @@ bool CGuiGraphicListener::mouseMoved(const OIS::MouseEvent& event)
     return CCustomControlGraphicListener::mouseMoved(event);
 }
 
+void CGuiGraphicListener::PlaceCursorAtButton(const OIS::MouseState& state) const
+{
+    // OIS reports a capture's motion once, after its buttons: a press made
+    // after a quick move would otherwise land where the cursor stood the
+    // frame before. The shared pointer's place at the button is known; an
+    // exclusive mouse only has the capture's summed motion, which the
+    // motion report then applies once.
+    CEGUI::GUIContext* context = Context();
+    if (context != nullptr && !mouseExclusive)
+        context->injectMousePosition(float(state.X.abs), float(state.Y.abs));
+}
+
 bool CGuiGraphicListener::mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
+    PlaceCursorAtButton(event.state);
     if (CEGUI::GUIContext* context = Context())
         context->injectMouseButtonDown(ConvertMouseButton(button));
     return CCustomControlGraphicListener::mousePressed(event, button);
@@ -182,6 +195,7 @@ bool CGuiGraphicListener::mousePressed(const OIS::MouseEvent& event, OIS::MouseB
 
 bool CGuiGraphicListener::mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button)
 {
+    PlaceCursorAtButton(event.state);
     if (CEGUI::GUIContext* context = Context())
         context->injectMouseButtonUp(ConvertMouseButton(button));
     return CCustomControlGraphicListener::mouseReleased(event, button);

@@ -81,6 +81,9 @@ private:
     /// the mouse is exclusive, else OIS's absolute position in the window;
     /// and the wheel in notches whenever it turned.
     void InjectMotion(const OIS::MouseState& state) const;
+    /// Puts CEGUI's cursor where a shared pointer stood at a button event,
+    /// so the press or release is resolved there; nothing while exclusive.
+    void PlaceCursorAtButton(const OIS::MouseState& state) const;
 
     CGUIManager* guiManager;
 };

@@ -114,11 +114,9 @@ protected:
     void Drag(const SShown& from, const SShown& to)
     {
         ASSERT_NO_FATAL_FAILURE(PointAt(from.MiddleX(), from.MiddleY()));
+        // The game takes the press up a frame later; it picks from where
+        // the press was, however quickly the cursor moves on.
         Xdotool("mousedown 1");
-        // The game takes the press up in its next frame, where the cursor
-        // then stands: a first step that stays on the slot, seen by the
-        // probe a frame later, makes sure the press found the slot.
-        ASSERT_NO_FATAL_FAILURE(PointAt(from.MiddleX() + 4, from.MiddleY() + 4));
         ASSERT_NO_FATAL_FAILURE(PointAt((from.MiddleX() + to.MiddleX()) / 2, (from.MiddleY() + to.MiddleY()) / 2));
         ASSERT_NO_FATAL_FAILURE(PointAt(to.MiddleX(), to.MiddleY()));
         Xdotool("mouseup 1");
