@@ -21,7 +21,7 @@ using Ashgrave::RPG_QUEST_STATE_FAILED;
 using Ashgrave::RPG_QUEST_STATE_FINISHED;
 using TorvaneApi::CColourValue;
 
-namespace
+namespace QuestLogTests
 {
 
 bool SameColour(const CColourValue& a, const CColourValue& b)

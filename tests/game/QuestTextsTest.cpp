@@ -24,7 +24,7 @@ using Ashgrave::CCondition;
 using Ashgrave::CQuest;
 using Ashgrave::RPG_QUEST_STATE_ACTIVE;
 
-namespace
+namespace QuestTextsTests
 {
 
 const std::string kValue = "[font='Postface-16Bold'][colour='FF004080']";
@@ -73,7 +73,7 @@ protected:
 
 /// One condition kind's texts: the objective line (live and finished), the
 /// fail line, the HUD fragment of a finish and of a fail condition.
-struct SKindRow
+struct SConditionTextRow
 {
     const char* what;
     int kind;
@@ -96,7 +96,7 @@ void Kills(CCondition& c, const char* target, const char* second, int done, int 
 TEST_F(QuestTextsTest, EachConditionKindReadsItsOwnWayInEveryText)
 {
     game.PlayerRecord().serum = 20.5f;
-    const std::vector<SKindRow> rows = {
+    const std::vector<SConditionTextRow> rows = {
         {"kills show the alias, uncapped", Ashgrave::CONDITION_KILL_ENEMIES_NAME,
          [](CCondition& c) { Kills(c, "Grunt", "Big Grunt", 7, 5); }, "     - Big Grunt: 7/5\n",
          "     - Big Grunt: 5/5\n", "     - Big Grunt: 7\n", " Big Grunt: 7/5", "( Big Grunt: 7 ) "},
@@ -159,7 +159,7 @@ TEST_F(QuestTextsTest, EachConditionKindReadsItsOwnWayInEveryText)
          "", "", "", ""},
     };
     const std::string failHeading = "\nQuest fail conditions:[font='Postface-16'][colour='FFFF0000']\n";
-    for (const SKindRow& row : rows)
+    for (const SConditionTextRow& row : rows)
     {
         SCOPED_TRACE(row.what);
         CQuest* quest = QuestWith(row.kind, row.setup);
@@ -228,7 +228,7 @@ TEST_F(QuestTextsTest, AWeaponConditionOfAnUnlistedSubtypeReadsNoSubtype)
 }
 
 /// One reward of a template and its line.
-struct SRewardRow
+struct SRewardTextRow
 {
     const char* what;
     int type;
@@ -251,7 +251,7 @@ TEST_F(QuestTextsTest, EachRewardKindHasItsLine)
     const std::string uncommon = Valued("uncommon");
     const std::string rare = "[font='Postface-16Bold'][colour='FF6F9925']rare" + kBody;
     const std::string elite = "[font='Postface-16Bold'][colour='FFFF6215']elite" + kBody;
-    const std::vector<SRewardRow> rows = {
+    const std::vector<SRewardTextRow> rows = {
         {"serum at the player's level", 0, "", 10, true, "     " + Valued("70") + " serum\n"},
         {"serum", 0, "", 10, false, "     " + Valued("10") + " serum\n"},
         {"an item with quality: random", 1, "Rifle", 10, false,
@@ -276,7 +276,7 @@ TEST_F(QuestTextsTest, EachRewardKindHasItsLine)
         {"a random weapon of an unlisted quality", 9, "Any", 5, false, "     Random common weapon\n"},
         {"an unknown kind", 42, "Gold", 1, false, ""},
     };
-    for (const SRewardRow& row : rows)
+    for (const SRewardTextRow& row : rows)
     {
         SCOPED_TRACE(row.what);
         Ashgrave::CRPGQuestsTemplate questTemplate;

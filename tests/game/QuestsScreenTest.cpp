@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace
+namespace QuestsScreenTests
 {
 
 using Ashgrave::CQuestsScreen;
