@@ -81,9 +81,7 @@ public:
             return nullptr;
         for (TorvaneApi::IActor* actor : logic->ActorGetAll())
         {
-            if (actor == nullptr || actor->GetFactory() == nullptr || actor->GetFactory()->GetTypeName() != "Location")
-                continue;
-            if (actor->GetPropertyValue("Name") == name)
+            if (actor != nullptr && actor->GetTypeName() == "Location" && actor->GetPropertyValue("Name") == name)
                 return actor;
         }
         return nullptr;

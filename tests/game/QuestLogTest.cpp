@@ -3,7 +3,9 @@
 // the difficulty rating against the player's level, and the quest reward
 // window.
 
+#include "tests/game/GameFaceFakes.h"
 #include "tests/game/QuestManagerFakes.h"
+#include "tests/support/StubLogicInterface.h"
 
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManager.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -199,6 +202,23 @@ TEST_F(QuestLogTest, TheActiveListsLinesAreColouredByLevelAndDimmedAtTheTop)
     EXPECT_TRUE(SameColour(kBlack, parentLine->selectionColour));
 }
 
+TEST_F(QuestLogTest, TheAutoselectLineIsTheFirstOfAnActiveAutoselectQuest)
+{
+    CQuest* first = Quest("First", RPG_QUEST_STATE_ACTIVE);
+    Quest("Second", RPG_QUEST_STATE_ACTIVE);
+    CQuest* third = Quest("Third", RPG_QUEST_STATE_ACTIVE);
+    third->Template->SetPropertyValue("Autoselect", "1");
+    // A line whose quest has left the active list does not count, whatever its template says.
+    CQuest* gone = Quest("Gone", RPG_QUEST_STATE_FINISHED, {{"Autoselect", 1}});
+    game.questList.InsertItem("Gone", gone->Id, game.questList.items[0].get());
+    ASSERT_EQ("First alias", game.quests.GetSelectedQuestLine()->GetText());
+
+    game.quests.RemoveQuestLine(first->Id);
+    EXPECT_EQ("Third alias", game.quests.GetSelectedQuestLine()->GetText());
+    game.quests.RemoveQuestLine(third->Id);
+    EXPECT_EQ("Gone", game.quests.GetSelectedQuestLine()->GetText()) << "no line qualifies: the first line";
+}
+
 TEST_F(QuestLogTest, TheLevelColourRatesTheSuggestedLevelAgainstThePlayers)
 {
     game.PlayerRecord().characterLevel = 5;
@@ -242,6 +262,37 @@ TEST_F(QuestLogTest, TheRewardNoticePausesTheGameOnlyWithItsTextWindow)
     EXPECT_EQ("FF000000", rewardText.properties["NormalTextColour"]);
     EXPECT_EQ("Thanks", rewardTitle.text);
     EXPECT_EQ(2, game.managerWorld.cursorShows);
+}
+
+/// The logic module's actors in the order the test lists them.
+class CListedActors : public CStubLogicInterface
+{
+public:
+    std::list<TorvaneApi::IActor*> ActorGetAll() override { return actors; }
+    std::list<TorvaneApi::IActor*> actors;
+};
+
+TEST(QuestLocationTest, TheGameFindsTheFirstLocationActorOfThatExactName)
+{
+    QuestManagerFakes::CLocationActor mill("Mill");
+    QuestManagerFakes::CLocationActor secondMill("Mill");
+    QuestManagerFakes::CLocationActor gate("Gate");
+    LogicFakes::CStubActor notALocation("Mill", nullptr, "NPCSpawner", nullptr);
+    for (QuestManagerFakes::CLocationActor* location : {&mill, &secondMill, &gate})
+        location->SetPropertyValue("Name", location->GetName());
+    notALocation.SetPropertyValue("Name", "Mill");
+    CListedActors logic;
+    logic.actors = {&notALocation, &gate, &mill, &secondMill};
+    GameFaceFakes::CHandedApis apis;
+    apis.logic = &logic;
+
+    Ashgrave::CQuestManager quests;
+    EXPECT_EQ(&mill, quests.FindLocationActor("Mill"));
+    EXPECT_EQ(&gate, quests.FindLocationActor("Gate"));
+    EXPECT_EQ(nullptr, quests.FindLocationActor("mill")) << "names compare exactly";
+    EXPECT_EQ(nullptr, quests.FindLocationActor(""));
+    apis.logic = nullptr;
+    EXPECT_EQ(nullptr, quests.FindLocationActor("Mill")) << "no logic module";
 }
 
 }
