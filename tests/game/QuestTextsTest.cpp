@@ -352,6 +352,21 @@ TEST_F(QuestPagesTest, TheResolvedPageShowsAFinishedQuestsTargetsAndNoDifficulty
     EXPECT_EQ("WordWrapLeftAligned", resolvedText.properties["HorzFormatting"]);
 }
 
+TEST_F(QuestPagesTest, LongTextsAreShownWhole)
+{
+    // The pages grow with their content instead of stopping at a fixed length.
+    const std::string story(3000, 'x');
+    const std::string item(1500, 'i');
+    CQuest* quest = Quest(RPG_QUEST_STATE_ACTIVE, false);
+    quest->Template->SetPropertyValue("Description", story);
+    quest->FinishConditions.front()->Target = item;
+    game.quests.ShowActiveQuestInfo(quest->Id);
+    EXPECT_EQ(story, game.questText.text.substr(game.questText.text.size() - story.size()));
+    EXPECT_NE(std::string::npos, game.questText.text.find("     - " + item + ": 1/3\n"));
+    game.quests.ShowQuestInfo(0, 0);
+    EXPECT_NE(std::string::npos, game.managerWorld.entries[1].find(" " + item + ": 1/3"));
+}
+
 TEST_F(QuestPagesTest, TheRewardsHeadingNeedsRewardsOrAGlobalReward)
 {
     const std::vector<std::pair<const char*, std::string>> globals = {{"", ""}, {" ", ""}, {"Fame", "Rewards:\n        Fame  "}};
