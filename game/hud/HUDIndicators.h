@@ -230,8 +230,8 @@ public:
 struct HUDQuestEntry
 {
     int line = 0;            ///< 1 .. 5
-    std::string questName;   ///< the entry's line: the quest's title and its progress
-    std::string description; ///< the quest's information text
+    std::string entryLine;   ///< the quest's title and its progress
+    std::string questInfo;   ///< the quest's information text
     int levelColour = 0;     ///< the quest's difficulty, 0 .. 4
     std::int32_t questId = -1; ///< the quest's id; -1 for an empty entry
 };
