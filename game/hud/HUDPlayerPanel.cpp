@@ -336,7 +336,10 @@ void CHUDPlayerPanel::RefreshWeaponPanel()
         return;
     if (view.weapon.present)
     {
-        SetPanelImage(windows.weaponAvatar, "set:Dedaro_Inventory image:" + view.weapon.inventoryPicture);
+        // A weapon made without an item template has no picture: it keeps
+        // the bare hand, since an image the set lacks stops the refresh.
+        if (!view.weapon.inventoryPicture.empty())
+            SetPanelImage(windows.weaponAvatar, "set:Dedaro_Inventory image:" + view.weapon.inventoryPicture);
         SetPanelImage(windows.weaponRarity, view.weapon.rankIcon);
         SetPanelImage(windows.weaponEnhanceAmmo, view.weapon.enhancedAmmoDamage == 0.0f
                                                      ? "set:TaharezLook image:Empty"

@@ -101,6 +101,16 @@ public:
         if (CActorScene* scene = Scene())
             scene->SaveSceneState(true);
     }
+    void StopHealAndDrinkPulses() override
+    {
+        WithPlayerHUD([](CPlayerHUD& hud) {
+            if (CHUDStatusIndicators* status = hud.GetStatus())
+            {
+                status->PulseHealIcon(false);
+                status->PulseDrinkIcon(false);
+            }
+        });
+    }
     void PauseGame(bool pause) override { GetRPGGameManager().PauseGame(pause); }
     void ShowMouseCursor() override
     {

@@ -132,6 +132,18 @@ public:
     /// The text window of a page ("JournalMultilineEdit", ...); null for another number.
     static const char* TextWindowName(int page);
 
+    // --- the save record (JournalSave.cpp) ---------------------------------------------------
+
+    /// The record version every save writes.
+    static constexpr float kSaveVersion = 0.2f;
+
+    /// Writes (false) or reads (true) the three pages, each entry's title and
+    /// text in page order. A load empties the pages and adds the entries
+    /// again with notices off, so the HUD announces none of them; a record
+    /// cut short, or holding a count or text length its file cannot hold,
+    /// leaves the journal as it was and gives false.
+    bool Serialize(bool load) override;
+
 private:
     /// One page's entries, list and selection.
     struct SPage

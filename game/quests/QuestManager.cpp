@@ -444,8 +444,9 @@ void CQuestManager::AbortCurrentQuest()
 bool CQuestManager::InitQuestManager()
 {
     Filing::CHeldGUI held(EngineApis().GetGUI());
-    // The manager joins the game save file together with its save record:
-    // an object without one would put an empty chunk into every save.
+    // Every scene load registers again: the save manager keeps one entry.
+    if (CLoadSaveManager* saves = RpgGame().GetGameSaves())
+        saves->RegisterObject(this);
     ClearAllLists();
     selectedQuestId = -1;
     nextQuestId = 0;

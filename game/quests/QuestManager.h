@@ -251,6 +251,24 @@ public:
     /// The played dialog whose end the quests wait for (not owned), or null.
     void SetAwaitedDialog(CPlayedDialog* dialog) { awaitedDialog = dialog; }
 
+    // --- the save record (QuestSave.cpp) -----------------------------------------------------
+
+    /// The record version every save writes.
+    static constexpr float kSaveVersion = 0.7f;
+    /// One quest of the record, as a save writes it and a load reads it.
+    struct SSavedQuest;
+    /// The whole record, as a save writes it and a load reads it.
+    struct SSavedRecord;
+
+    /// Writes (false) or reads (true) the quest record: the quests' lists,
+    /// the selected quest and the dialog window's memory. Saving leaves the
+    /// running game as it is. Loading moves the quests the scene built to
+    /// their saved lists, and the quest log, the HUD's tracked quests and the
+    /// dialog window then show the loaded state; a record cut short, holding
+    /// impossible counts, or naming an active quest the scene does not have
+    /// changes nothing and gives false.
+    bool Serialize(bool load) override;
+
     // --- the quest log's texts and window (QuestTexts.cpp, QuestLog.cpp) -----------------------
 
     /// A reward notice the quest reward window shows.
@@ -343,6 +361,30 @@ private:
     void SelectLine(TorvaneApi::IGUIListboxItem* line, bool setListSelection);
     /// The HUD's quest notice empties, unless the survival mode keeps its own.
     void ClearQuestNotice();
+
+    // --- the save record (QuestSave.cpp) -----------------------------------------------------
+
+    /// A quest as a save lists it, with the tracked flag written for it.
+    struct SListedQuest
+    {
+        CQuest* quest = nullptr;   ///< not owned
+        bool tracked = false;      ///< the tracked flag the save writes for it
+    };
+    /// The quests of each list as a save writes them.
+    using SavedLists = std::vector<SListedQuest>[kListCount];
+
+    /// Moves, in `saved` only, each finished quest an active quest names as
+    /// "Related_hidden_quest" or "Related_hidden_quest_second" to the active
+    /// list, as filing it there would: a save writes those quests as active,
+    /// while the live ones stay finished and pay nothing a second time.
+    void RestoreRelatedHiddenQuests(SavedLists& saved) const;
+    /// The record of the current lists, selection and dialog memory.
+    void BuildSavedRecord(SSavedRecord& record) const;
+    /// Reads a record whole; false, the record unusable, when it is cut
+    /// short, holds an impossible count or names an active quest the scene lacks.
+    bool ReadSavedRecord(SSavedRecord& record);
+    /// Moves the quests to a read record's lists and restores the rest of it.
+    void ApplySavedRecord(const SSavedRecord& record);
 
     ConditionList activators;        ///< the activators of made and waiting quests (not owned)
     ConditionList finishConditions;  ///< the finish conditions of active quests (not owned)

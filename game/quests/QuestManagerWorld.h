@@ -66,6 +66,11 @@ public:
     virtual void PauseGame(bool pause) = 0;
     /// The GUI shows the mouse cursor.
     virtual void ShowMouseCursor() = 0;
+
+    // --- a loaded game ---------------------------------------------------------------------
+
+    /// The HUD's heal and drink icons stop pulsing: a loaded game starts with neither.
+    virtual void StopHealAndDrinkPulses() = 0;
 };
 
 template <>

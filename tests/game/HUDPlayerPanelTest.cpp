@@ -238,6 +238,15 @@ TEST_F(HUDPlayerPanelTest, TheWeaponRefreshSetsPictureBadgesAndEncumbranceAndBri
     panel.RefreshWeaponPanel();
     EXPECT_EQ("set:Dedaro_Inventory image:Rifle", W("MainCharacterWeaponAvatar_StaticImage").properties["Image"]);
     EXPECT_EQ("set:Dedaro_Inventory image:Rank2", W("MainCharacterWeaponRarity_StaticImage").properties["Image"]);
+    // A weapon made without a template has no picture: the GUI would refuse
+    // the bare set name, so the bare hand stays.
+    Ashgrave::HUDWeaponView bare = Firearm(10, 10, 0);
+    bare.inventoryPicture.clear();
+    game.view.weapon = bare;
+    panel.RefreshWeaponPanel();
+    EXPECT_EQ("set:Dedaro_Inventory image:Unarmed", W("MainCharacterWeaponAvatar_StaticImage").properties["Image"]);
+    game.view.weapon = Firearm(10, 10, 0);
+    panel.RefreshWeaponPanel();
     EXPECT_EQ("set:TaharezLook image:Empty", W("MainCharacterWeaponEnhanceAmmo_StaticImage").properties["Image"]);
     game.view.weapon.enhancedAmmoDamage = 4.0f;
     panel.RefreshWeaponPanel();

@@ -17,6 +17,7 @@
 #include "game/player/PlayerControllers.h"
 #include "game/profiles/GameProfiles.h"
 #include "game/profiles/ProfilesManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/rpg/RPGAttribute.h"
 #include "game/rpg/data/RPGItemsTemplate.h"
 #include "game/rpg/data/RPGTemplateManager.h"
@@ -65,9 +66,10 @@ protected:
     void SetUp() override
     {
         TPartySceneTest::SetUp();
-        // The scene load enrolled the game's journal in these saves too; the
-        // tests here watch the main character's record alone.
+        // The scene load enrolled the game's journal and quests in these
+        // saves too; the tests here watch the main character's record alone.
         saves.UnregisterObject(&Ashgrave::GetRPGGameManager().GetJournal());
+        saves.UnregisterObject(Ashgrave::GetRPGGameManager().GetQuestManager());
         scene.SetPropertyValue("Game_mode", "Story");
         // The pool makes plain effects of every type and keeps them.
         scene.EffectPool.SetMaker(

@@ -126,7 +126,10 @@ TEST_F(MenuSectionTest, LayoutsGiveTheIdsTheStatesActOn)
         {"KC_Doctrine", 2093}, {"KC_Journal", 2094}, {"KC_Sprint", 1131}, {"KC_TM_Toggle_Sel_6", 1123},
         {"KC_TM_Toggle_Unsel_All", 1125}, {"GameEndStatisticsOkButton", 30}, {"LeaderboardOkButton", 30},
         {"ConfirmActionYes", 1080}, {"ConfirmActionNo", 1081}, {"InGameResume", 5}, {"InGameOptions", 23},
-        {"InGameExit", 6}, {"QuestRewardOk", 1021}, {"SubwayCancel", 527}, {"SubwayQuests", 1913}};
+        {"InGameExit", 6}, {"QuestRewardOk", 1021}, {"SubwayCancel", 527}, {"SubwayQuests", 1913},
+        // The panel menu's buttons are the windows' tab bar and pause toggle.
+        {"PanelCharacter", 1021}, {"PanelInventory", 1014}, {"PanelQuests", 1015}, {"PanelMap", 1016},
+        {"PanelAchievements", 1022}, {"PanelDoctrines", 1024}, {"PanelJournal", 1152}, {"PanelTogglePause", 1169}};
     for (const auto& [name, id] : ids)
     {
         ASSERT_TRUE(gui.IsWindowPresent(name)) << name;
@@ -187,11 +190,14 @@ TEST_F(MenuSectionTest, FrameWindowsStandWhereTheRenderAreaPutsThem)
     EXPECT_EQ("Dedaro/ClearMultiLineEditbox", W("QuestRewardMultilineEdit").look);
 
     // At 1024 pixels the trade panel's offset would take its right part off
-    // the screen: it stays inside, at the edge.
+    // the screen: the inventory and the panel move left together to the edge.
+    W("InventoryWindow").width = 500.0f, W("InventoryWindow").height = 600.0f;
     Area(1024, 768);
     Ashgrave::BuildMenuFrames(build);
     EXPECT_FLOAT_EQ(524.0f, W("NPCTradeWindow").x);
     EXPECT_FLOAT_EQ(84.0f, W("NPCTradeWindow").y);
+    EXPECT_FLOAT_EQ(174.0f, W("InventoryWindow").x);
+    EXPECT_FLOAT_EQ(84.0f, W("InventoryWindow").y);
 }
 
 TEST_F(MenuSectionTest, RecordsReceiveTheirWindowsInOrder)

@@ -176,6 +176,7 @@ public:
     void HighlightQuestScene(const std::string& sceneName) override { highlights.push_back(sceneName); }
     void ClearQuestSceneHighlight() override { highlights.push_back("(none)"); }
     void SaveGame() override { ++saves; }
+    void StopHealAndDrinkPulses() override { ++pulseStops; }
     void PauseGame(bool pause) override { pauses.push_back(pause); }
     void ShowMouseCursor() override { ++cursorShows; }
 
@@ -206,6 +207,7 @@ public:
     std::vector<std::string> marked;                             ///< the actors marked on the maps, by name
     std::vector<std::string> highlights;                         ///< the world map's highlights, "(none)" a clear
     int saves = 0;
+    int pulseStops = 0;                                          ///< the HUD's heal and drink pulses stopped
     std::vector<bool> pauses;                                    ///< PauseGame's arguments, in order
     int cursorShows = 0;
 };

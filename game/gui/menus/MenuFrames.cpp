@@ -8,6 +8,8 @@
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIFrameWindow.h>
 
+#include <algorithm>
+
 namespace Ashgrave
 {
 
@@ -74,6 +76,20 @@ void DialogWindows(CMenuSteps& steps)
     CMenuSteps::Look(steps.Window("DialogMultilineEdit"), "Dedaro/ClearMultiLineEditbox");
 }
 
+/// The trade panel stands beside the inventory, moved off the middle; on a
+/// narrow screen (1024 pixels) that runs past the right edge. The pair then
+/// moves left together until it fits, so that neither covers the other's
+/// slots more than it does on a wide screen and both stay in reach.
+void KeepTradePairInside(const CMenuBuild& build, IGUIWindow& inventory, IGUIWindow& trade)
+{
+    const float overflow = trade.GetXPosition() + trade.GetWidth() - static_cast<float>(build.rw);
+    const float shift = std::min(overflow, inventory.GetXPosition());
+    if (shift <= 0.0f)
+        return;
+    inventory.SetPosition(inventory.GetXPosition() - shift, inventory.GetYPosition());
+    trade.SetPosition(trade.GetXPosition() - shift, trade.GetYPosition());
+}
+
 void SheetFrames(CMenuSteps& steps)
 {
     IGUIFrameWindow* character = DressFrame(steps, "CharacterWindow", "Dedaro/CharacterSheet/FrameWindow",
@@ -87,6 +103,7 @@ void SheetFrames(CMenuSteps& steps)
                                         {"Close_button", "Frame"});
     CMenuSteps::Title(trade, 20.0f, 280.0f, 100.0f);
     steps.Centre(trade, 350.0f);
+    KeepTradePairInside(steps.Build(), *inventory, *trade);
 
     for (const char* name : {"PopupWeapon", "PopupQuest", "PopupLetter", "PopupDoctrine", "PopupHealthPack",
                              "PopupTransfer", "PopupHeal", "PopupTradeChar", "PopupTradeNPC", "EqPopupWeapon",

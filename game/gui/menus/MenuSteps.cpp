@@ -5,8 +5,6 @@
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIFrameWindow.h>
 
-#include <algorithm>
-
 namespace Ashgrave
 {
 
@@ -114,16 +112,8 @@ void CMenuSteps::Centre(TorvaneApi::IGUIWindow* window, float dx, float dy)
 {
     const float width = window->GetWidth();
     const float height = window->GetHeight();
-    // Moved off the middle, a window that fits the render area stays inside
-    // it: at 1024 pixels the trade panel's offset would put its right half
-    // out of the player's reach.
-    const auto inside = [](float at, float size, float area) {
-        return size <= area ? std::min(std::max(at, 0.0f), area - size) : at;
-    };
-    window->SetPosition(inside(static_cast<float>(build.halfWidth) - width / 2.0f + dx, width,
-                               static_cast<float>(build.rw)),
-                        inside(static_cast<float>(build.halfHeight) - height / 2.0f + dy, height,
-                               static_cast<float>(build.rh)));
+    window->SetPosition(static_cast<float>(build.halfWidth) - width / 2.0f + dx,
+                        static_cast<float>(build.halfHeight) - height / 2.0f + dy);
 }
 
 void CMenuSteps::Scale(TorvaneApi::IGUIWindow* window, int designWidth, int designHeight)

@@ -46,8 +46,7 @@ public:
     /// A new window of that type and name (the present one of that name), a child of `parent`.
     TorvaneApi::IGUIWindow* Add(const std::string& type, const std::string& name, TorvaneApi::IGUIWindow* parent);
 
-    /// Centres the window on the render area, moved by (dx, dy); a window
-    /// that fits the area is kept inside it.
+    /// Centres the window on the render area, moved by (dx, dy).
     void Centre(TorvaneApi::IGUIWindow* window, float dx = 0.0f, float dy = 0.0f);
     /// Scales the window's size and place from a design size to the render area.
     void Scale(TorvaneApi::IGUIWindow* window, int designWidth, int designHeight);

@@ -100,15 +100,7 @@ protected:
         CStoryProbeTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // The story's first level-up earns a promotion, and the pause key
-        // then opens the character window to take it instead of the panel
-        // menu this test plays: the copy's scenes promote nobody.
-        const std::string settings = game + "/Common/Templates/SettingsScene.template";
-        std::string text = HostRunner::ReadFile(settings);
-        for (std::string::size_type at = text.find("Max_rank = "); at != std::string::npos;
-             at = text.find("Max_rank = ", at + 1))
-            text.replace(at, text.find_first_of("\r\n", at) - at, "Max_rank = 0");
-        HostRunner::WriteFile(settings, text);
+        PromoteNobody();
     }
 
     float HeroX() const { return PlaceOf("BaseUnit1").x; }

@@ -131,6 +131,19 @@ protected:
         WriteBin("ActorProbe.watch", watched);
     }
 
+    /// The story's first level-up earns a promotion, and the pause key then
+    /// opens the character window to take it instead of the panel menu: a
+    /// test that plays the panel menu makes the copy's scenes promote nobody.
+    void PromoteNobody()
+    {
+        const std::string settings = game + "/Common/Templates/SettingsScene.template";
+        std::string text = HostRunner::ReadFile(settings);
+        for (std::string::size_type at = text.find("Max_rank = "); at != std::string::npos;
+             at = text.find("Max_rank = ", at + 1))
+            text.replace(at, text.find_first_of("\r\n", at) - at, "Max_rank = 0");
+        HostRunner::WriteFile(settings, text);
+    }
+
     /// Holds `key` down until `done`, at most the show limit.
     template <class Done>
     bool WalkUntil(const char* key, Done done)

@@ -27,6 +27,7 @@ using namespace GameWindow;
 
 /// The windows of the inventory screen, of the trader's panel and of the dialog.
 const char* const kInventory = "InventoryWindow";
+const char* const kPanelInventory = "PanelInventory";
 const char* const kTradePanel = "NPCTradeWindow";
 const char* const kDialog = "DialogWindow";
 /// The first weapon slot, where the story's pistol sits, and a slot of the item list.
@@ -70,6 +71,13 @@ class TradeTest : public CStoryProbeTest
 {
 protected:
     TradeTest() : CStoryProbeTest("MainCharacterUnit\nNPCUnit\n") {}
+
+    void SetUp() override
+    {
+        CStoryProbeTest::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+            PromoteNobody();
+    }
 
     /// The trader's place, or false while she has not come.
     bool Trader(SPlace& place) const
@@ -157,6 +165,27 @@ protected:
             HostRunner::ShowTimeLimit);
     }
 
+    /// Opens the inventory from the HUD's panel menu, which the pause key
+    /// opens, and waits until it shows.
+    bool OpenInventoryFromPanel(SProbe& panel, SProbe& seen)
+    {
+        PressKey("Control_L");
+        if (!TestSupport::WaitFor(
+                [&] {
+                    panel = Probe();
+                    return panel.Shows(kPanelInventory);
+                },
+                HostRunner::ShowTimeLimit))
+            return false;
+        Click(*panel.Named(kPanelInventory));
+        return TestSupport::WaitFor(
+            [&] {
+                seen = Probe();
+                return seen.Shows(kInventory);
+            },
+            HostRunner::ShowTimeLimit);
+    }
+
     std::string Diagnostics(const SProbe& probe) const
     {
         return "\n--- MenuProbe.txt ---\n" + probe.text + ProbeDiagnostics();
@@ -165,9 +194,9 @@ protected:
 
 TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsumable)
 {
-    SProbe opened, unarmed, armed, talk, trading, sold, bought, back;
+    SProbe opened, unarmed, armed, panel, talk, trading, sold, bought, back;
     bool inventoryShown = false, closedUnarmed = false, closedArmed = false, reached = false, talked = false;
-    bool tradeShown = false;
+    bool tradeShown = false, reopenedFromPanel = false;
     std::string ammoUnarmed = "?", ammoArmed;
     float serumBefore = std::nanf(""), serumSold = std::nanf(""), serumBought = std::nanf(""),
           serumBack = std::nanf("");
@@ -195,8 +224,10 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
                             },
                             HostRunner::ShowTimeLimit);
         Snap("bare-handed");
+        // Again through the HUD's panel menu.
         SProbe again;
-        if (!ToggleInventory(true, again))
+        reopenedFromPanel = OpenInventoryFromPanel(panel, again);
+        if (!reopenedFromPanel)
             return;
         ASSERT_NO_FATAL_FAILURE(Drag(*again.Named(kListSlot), *again.Named(kFirstWeaponSlot)));
         closedArmed = ToggleInventory(false, armed) && TestSupport::WaitFor(
@@ -285,6 +316,8 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
     ASSERT_TRUE(inventoryShown) << "the inventory key did not open the inventory" << Diagnostics(opened);
     EXPECT_TRUE(closedUnarmed) << "the pistol dragged into the list stayed in hand: rounds \"" << ammoUnarmed << "\""
                                << Diagnostics(unarmed);
+    EXPECT_TRUE(reopenedFromPanel) << "the panel menu's inventory button did not open the inventory"
+                                   << Diagnostics(panel);
     EXPECT_TRUE(closedArmed) << "the pistol dragged back did not arm the main character" << Diagnostics(armed);
 
     // 2. The trader greets the player; the inventory then trades with her.
