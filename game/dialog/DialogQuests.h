@@ -3,9 +3,8 @@
 
 // What the dialog window asks of the quests: whether a quest of a name is in
 // one of the quest lists, the quests' update after a chosen line, and the
-// quest board's offers. The game has no quest system yet: its own face
-// holds no quest, offers nothing and says so once in the game log
-// (DialogWorldGame.cpp); a test hands its own with CHandedFace.
+// quest board's offers. The game's own face is its quest manager
+// (DialogQuestsGame.cpp); a test hands its own with CHandedFace.
 
 #include "game/FaceLookup.h"
 

@@ -1,12 +1,10 @@
-// The game's own faces of the dialog window's world and quests: the current
-// scene actor, the party list, the party panel, the maps, the HUD and the
-// flow states; the quests are not in the game yet and answer "none".
+// The game's own face of the dialog window's world: the current scene
+// actor, the party list, the party panel, the maps, the HUD and the flow
+// states. The dialog's quests are the quest manager's (DialogQuestsGame.cpp).
 
-#include "game/dialog/DialogQuests.h"
 #include "game/dialog/DialogWorld.h"
 
 #include "game/CurrentScene.h"
-#include "game/GameLog.h"
 #include "game/actors/ActorScene.h"
 #include "game/ai/AITeammateCommands.h"
 #include "game/hud/HUDPartyPanel.h"
@@ -110,31 +108,6 @@ public:
     void ClearTradePartner() override { GetPartyList().tradePartner = nullptr; }
 };
 
-/// Says once that the dialog's lines meet no quests yet.
-void NoteQuestsAbsent()
-{
-    WriteGameLogOnce("Not in the game yet, so the dialog lines find no quests and the boards offer none: the quests",
-                     Core::LMT_INFO);
-}
-
-/// The quests while the game has none: no list holds a quest, no board offers one.
-class CAbsentDialogQuests : public IDialogQuests
-{
-public:
-    bool HoldsQuest(EDialogQuestList, const std::string&) override
-    {
-        NoteQuestsAbsent();
-        return false;
-    }
-    bool IsWaiting(const CQuest*) override { return false; }
-    void Update() override { NoteQuestsAbsent(); }
-    SDialogBoardOffer TakeRandomBoardQuest() override
-    {
-        NoteQuestsAbsent();
-        return SDialogBoardOffer();
-    }
-};
-
 }
 }
 
@@ -142,13 +115,6 @@ template <>
 IDialogWorld& CFaceLookup<IDialogWorld>::Own()
 {
     static DialogWorldGameParts::CGameDialogWorld own;
-    return own;
-}
-
-template <>
-IDialogQuests& CFaceLookup<IDialogQuests>::Own()
-{
-    static DialogWorldGameParts::CAbsentDialogQuests own;
     return own;
 }
 

@@ -1,8 +1,8 @@
 // The game's own world of the quests: the game's quest manager, the running
 // scene's clock, units and spawners, the player's unit, the party, the maps,
-// the HUD, the flow states the quests' events reach, and the journal. The
-// dialog window's options and a few of the units' switches are not in the
-// game yet: those partners say once that they are absent.
+// the HUD, the flow states the quests' events reach, the journal and the
+// dialog window's memory of closed lines. A few of the units' switches are
+// not in the game yet: those partners say once that they are absent.
 
 #include "game/quests/QuestWorld.h"
 
@@ -13,6 +13,7 @@
 #include "game/GameLog.h"
 #include "game/ProjectPlace.h"
 #include "game/actors/ActorScene.h"
+#include "game/dialog/DialogWindow.h"
 #include "game/ai/AITeammateCommands.h"
 #include "game/hud/PlayerHUD.h"
 #include "game/inventory/PartyList.h"
@@ -138,9 +139,9 @@ public:
                 member->GetRpgRecord().experienceManager.GetExperienceFromAction(actionId);
     }
 
-    void RemoveDialogOption(std::int32_t, const std::string&) override
+    void RemoveDialogOption(std::int32_t number, const std::string& textDialog) override
     {
-        CBaseUnit::NoteAbsent("the dialog window's options");
+        GetDialogWindow().RemoveDialogOption(DialogLinePair{number, textDialog});
     }
     void RemoveQuestTarget(TorvaneApi::IActor* actor) override
     {

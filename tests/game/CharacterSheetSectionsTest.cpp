@@ -121,7 +121,6 @@ TEST_F(CharacterSheetSectionsTest, TheSheetsWindowsGoToTheRecordInItsOrderWithTh
     EXPECT_EQ("Dedaro/ChooseDoctrineSheet/FrameWindow", options.look);
     for (const char* off : {"Frame", "Roll_up", "Close_button"})
         EXPECT_EQ("False", options.properties.at(off)) << off;
-    EXPECT_TRUE(options.alwaysOnTop) << "the sheet's activated frame would cover the promotion choice";
     // The skill-bonus dialog is centred too, by its own size.
     EXPECT_FLOAT_EQ(640.0f - W("ChSkillBonusWnd").width / 2.0f, W("ChSkillBonusWnd").x);
     EXPECT_FLOAT_EQ(512.0f - W("ChSkillBonusWnd").height / 2.0f, W("ChSkillBonusWnd").y);

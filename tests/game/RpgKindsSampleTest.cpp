@@ -112,6 +112,25 @@ Records<CRPGQuestsTemplate> SampleQuests()
     quest.SetPropertyValue("Related_NPC_End", "Trader Maren");
     quest.SetPropertyValueAsInt("Is_main_quest", 1);
     quest.AddReward(1, "Medical Kit", 2);
+
+    // The warden's errand: his greeting's first line gives it, the old house ends it.
+    CRPGQuestsTemplate& errand = Add(quests, "The old house");
+    errand.SetPropertyValue("Alias", "The old house");
+    errand.SetPropertyValue("Description",
+                            "Someone has been moving about in the old house west of the village. The warden wants to "
+                            "know who.");
+    errand.SetPropertyValue("Objective", "Reach the old house west of the village");
+    errand.SetPropertyValue("Starting_scene", "start.scs");
+    errand.SetPropertyValue("Related_NPC_Start", "Warden Hale");
+    errand.SetPropertyValue("Related_NPC_End", "Warden Hale");
+    errand.SetPropertyValueAsInt("Active_NPC_Start", 1);
+    errand.SetPropertyValueAsInt("Autoselect", 1);
+    errand.SetPropertyValueAsInt("QuickInfo", 1);
+    errand.SetPropertyValueAsInt("Save_on_finished", 1);
+    errand.AddActivator("Select dialog line - NPC,Warden Hale,20");
+    errand.AddFinishCondition("Enter location,OldHouse,dovo_1.scs");
+    errand.AddStartQuestEvent("Add journal entry@The old house@The old house");
+    errand.AddReward(1, "Medical Kit", 1);
     return quests;
 }
 
@@ -181,6 +200,21 @@ Records<CRPGNPCTemplate> SampleNPCs()
     trader.AddTradeItem("Water Flask", 100);
     trader.AddTradeItem("Medical Kit", 50);
     trader.AddTradeItem("Service Pistol", 100);
+
+    // The warden of the watch, who gives the player the errand to the old house.
+    CRPGNPCTemplate& warden = Add(npcs, "Warden Hale");
+    warden.SetPropertyValue("Alias", "Hale");
+    warden.SetPropertyValue("Description", "Watches the south road and knows what goes on in the village");
+    warden.SetPropertyValue("Scene", "start.scs");
+    warden.SetPropertyValue("Picture", "set:Dedaro_PlayerHUD image:Teammate1Avatar");
+    warden.SetPropertyValueAsInt("Has_info", 1);
+    warden.SetPropertyValue("Mesh", "human_m1.mesh");
+    warden.SetPropertyValue("Material", "Human/Body");
+    warden.SetPropertyValueAsInt("ShirtColour1", 0x404040);
+    warden.SetPropertyValueAsInt("ShirtColour2", 0x505050);
+    warden.SetPropertyValueAsInt("ShirtColour3", 0x303030);
+    warden.SetPropertyValueAsInt("ShirtColour4", 0x606060);
+    warden.SetPropertyValue("Dialog_text", "Warden greeting");
     return npcs;
 }
 
@@ -191,6 +225,10 @@ Records<CRPGSpawnNPCTemplate> SampleNPCSpawners()
     store.SetPropertyValue("Description", "The trader of the village store");
     store.SetPropertyValueAsInt("Nr_NPCs", 1);
     store.AddUsedTemplate("Trader Maren");
+    CRPGSpawnNPCTemplate& watch = Add(spawners, "Village watch");
+    watch.SetPropertyValue("Description", "The warden of the village watch");
+    watch.SetPropertyValueAsInt("Nr_NPCs", 1);
+    watch.AddUsedTemplate("Warden Hale");
     return spawners;
 }
 
@@ -265,6 +303,10 @@ TEST_F(RpgKindsSampleTest, TheSampleFilesAreWhatTheCodeWritesAndReadBackTheSame)
         EXPECT_EQ("Medical Kit", read[0]->GetRewardId(0));
         EXPECT_EQ(2, read[0]->GetRewardAmount(0));
         EXPECT_EQ(0, read[0]->GetActivatorsCount());
+        ASSERT_EQ(2u, read.size());
+        EXPECT_EQ("Select dialog line - NPC,Warden Hale,20", read[1]->GetActivator(0));
+        EXPECT_EQ("Enter location,OldHouse,dovo_1.scs", read[1]->GetFinishCondition(0));
+        EXPECT_EQ(1, read[1]->GetPropertyValueAsInt("Save_on_finished"));
     });
     Check<CRPGAlliesTemplate>("Allies.template", SampleAllies(), [](const Records<CRPGAlliesTemplate>& read) {
         ASSERT_EQ(2u, read.size());

@@ -101,9 +101,6 @@ void DoctrineChoice(CMenuSteps& steps)
     steps.Centre(options);
     CMenuSteps::Look(options, "Dedaro/ChooseDoctrineSheet/FrameWindow");
     CMenuSteps::SwitchOff(options, {"Frame", "Roll_up", "Close_button"});
-    // The sheet's frame is activated after the promotion choice is shown,
-    // which would bring the frame over the choice.
-    options->SetAlwaysOnTop(true);
     for (const char* name : {"DoctrineOptions", "DocOption1", "DocOption2", "DocOption3"})
         Hand(steps, name);
 }

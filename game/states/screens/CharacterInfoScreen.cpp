@@ -37,6 +37,8 @@ constexpr int kDoctrinesButton = 1213;
 constexpr int kPlayerPortraitButton = 3000;
 
 const char* const kDoctrinePane = "CharacterWindowInfoDoctrine";
+/// The pane that offers a waiting promotion's doctrines.
+const char* const kPromotionChoice = "DoctrineOptions";
 
 /// A button of the sheet and the record's operation with its argument.
 struct SSheetButton
@@ -111,6 +113,14 @@ void CCharacterInfoScreen::Enter(Core::CLogicState* previous)
 {
     CWindowScreen::Enter(previous);
     CharacterScreenGame().PulseAvatarBorder(false);
+    // Entering activates the sheet's frame, which comes over the promotion
+    // choice the refresh showed; a confirmation shown later comes over both.
+    windows.Guarded("entering", [this] {
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(CScreenWindows::GUI());
+        TorvaneApi::IGUIWindow* options = windows.Find(CharacterInfoScreenParts::kPromotionChoice);
+        if (options != nullptr && options->IsVisible())
+            options->MoveToFront();
+    });
 }
 
 void CCharacterInfoScreen::Prepare(TorvaneApi::IGUIWindow* sheet)

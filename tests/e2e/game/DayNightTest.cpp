@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -60,6 +62,7 @@ protected:
         actors.replace(at, factor.size(), std::string("<Time_factor Custom=\"False\" Value=\"") + kFastTimeFactor +
                                               "\" />");
         HostRunner::WriteFile(actorsFile, actors);
+        PromoteNobody();
     }
 
     /// The last time of day the game logged (hhmm): the hour the clock has
@@ -117,6 +120,65 @@ TEST_F(DayNightTest, TheSceneDarkensFromTheAfternoonToTheEveningAsTheClockRuns)
                                    << eveningTime << " " << dark;
     EXPECT_EQ(std::string::npos, HostRunner::ReadFile(bin + "/Ashgrave.log").find("The scene's weather \""))
         << "the story scene's weather was refused" << GameDiagnostics();
+    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+}
+
+// The clock is the world's. A window that pauses as the player chose
+// stops it in a new game, which is not in real time, until Space asks for
+// real time; the panel menu always pauses, even then; the clock runs again
+// once the panel closes.
+TEST_F(DayNightTest, TheClockStopsUnderTheInventoryUntilRealTimeAndUnderThePanelMenuAlways)
+{
+    int openedAt = -1, underInventory = -1, realTimeAt = -1, underRealTime = -1, panelAt = -1, underPanel = -1;
+    int afterPanel = -1;
+    bool inventoryShown = false, ranInRealTime = false, inventoryClosed = false, panelShown = false;
+    bool ranAgain = false;
+    const auto shows = [this](const char* name, bool shown) {
+        return TestSupport::WaitFor([&] { return Probe().Shows(name) == shown; }, HostRunner::ShowTimeLimit);
+    };
+    const auto changes = [this](int from, int& now) {
+        return TestSupport::WaitFor(
+            [&] {
+                now = LoggedTime();
+                return now != from;
+            },
+            HostRunner::ShowTimeLimit);
+    };
+    // Long enough for hours to pass on a running clock (one every 2.5 s);
+    // a stopped clock shows none however busy the machine is.
+    const auto stands = [this](int& at, int& after) {
+        at = LoggedTime();
+        std::this_thread::sleep_for(std::chrono::seconds(8));
+        after = LoggedTime();
+    };
+    const HostRunner::HostRun run = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(StartNewStory());
+        ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+        PressKey("i");
+        inventoryShown = shows("InventoryWindow", true);
+        stands(openedAt, underInventory);
+        PressKey("space");
+        realTimeAt = LoggedTime();
+        ranInRealTime = changes(realTimeAt, underRealTime);
+        PressKey("i");
+        inventoryClosed = shows("InventoryWindow", false);
+
+        PressKey("Control_L");
+        panelShown = shows("PanelInventory", true);
+        stands(panelAt, underPanel);
+        Snap("paused");
+        PressKey("Control_L");
+        ranAgain = shows("PanelInventory", false) && changes(underPanel, afterPanel);
+    });
+    ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+    EXPECT_TRUE(inventoryShown) << "the inventory key showed no inventory" << GameDiagnostics();
+    EXPECT_EQ(openedAt, underInventory) << "the clock ran under the inventory before real time" << GameDiagnostics();
+    EXPECT_TRUE(ranInRealTime) << "the clock stood at " << realTimeAt << " in real time" << GameDiagnostics();
+    EXPECT_TRUE(inventoryClosed) << "the inventory key did not close the inventory" << GameDiagnostics();
+    EXPECT_TRUE(panelShown) << "the pause key showed no panel menu" << GameDiagnostics();
+    EXPECT_EQ(panelAt, underPanel) << "the clock ran under the panel menu" << GameDiagnostics();
+    EXPECT_TRUE(ranAgain) << "the clock stood at " << underPanel << " after the panel menu closed"
+                          << GameDiagnostics();
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
 }
 

@@ -173,6 +173,8 @@ const CActorsSeen kStoryActors = {
     {"ItemSpawner1", {"ItemSpawner", ""}},
     {"NPCSpawner1", {"NPCSpawner", "RoundTrigger"}},
     {"NPCSpawner1Trigger", {"RoundTrigger", ""}},
+    {"NPCSpawner2", {"NPCSpawner", "RoundTrigger"}},
+    {"NPCSpawner2Trigger", {"RoundTrigger", ""}},
     {"TeammateSpawner1", {"TeammateSpawner", "RoundTrigger"}},
     {"TeammateSpawner1Trigger", {"RoundTrigger", ""}},
     {"OldHouse", {"Location", "RoundTrigger"}},

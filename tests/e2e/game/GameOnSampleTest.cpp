@@ -191,8 +191,8 @@ TEST_F(GameOnSampleTest, TheGameReadsItsRuleFilesAndOtherModulesReachThemWithout
     // that writes the same bytes again.
     const std::vector<std::string> expected = {
         "Ashgrave 1.0 found",   "Templates Items 14",       "Templates SpawnItems 5", "Templates Monsters 1",
-        "Templates SpawnMonsters 1", "Templates Quests 1", "Templates Allies 2",     "Templates SpawnAllies 1",
-        "Templates NPC 1",      "Templates SpawnNPC 1",    "Find Field Knife found", "SaveItems true",
+        "Templates SpawnMonsters 1", "Templates Quests 2", "Templates Allies 2",     "Templates SpawnAllies 1",
+        "Templates NPC 2",      "Templates SpawnNPC 2",    "Find Field Knife found", "SaveItems true",
         "Templates done"};
     EXPECT_EQ(expected, Observations()) << Diagnostics();
     EXPECT_EQ(before, FolderFiles(templates)) << "a plain run or the save through the API changed a rule file";

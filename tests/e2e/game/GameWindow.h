@@ -65,6 +65,7 @@ struct SShown
     std::string type;
     float left = 0, top = 0, right = 0, bottom = 0;
     std::string text;
+    std::string tooltip;     ///< windows only: the window's own tooltip text
     bool selected = false;   ///< list items only
 
     int MiddleX() const { return int(std::floor((left + right) / 2)); }
@@ -192,6 +193,8 @@ inline SProbe ParseProbe(const std::string& text)
             window.text = f[8];
             probe.windows.push_back(window);
         }
+        else if (f[0] == "tooltip" && f.size() == 3 && !probe.windows.empty() && probe.windows.back().name == f[1])
+            probe.windows.back().tooltip = f[2];
         else if (f[0] == "item" && f.size() == 9)
         {
             SShown item;

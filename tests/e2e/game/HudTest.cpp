@@ -88,8 +88,6 @@ double Changed(const SGrab& region, const SGrab& other)
 /// there: a bar, an image or a count over the scene.
 const double kDrawn = 0.1;
 
-float Between(const SPlace& one, const SPlace& other) { return std::hypot(one.x - other.x, one.z - other.z); }
-
 class HudTest : public CStoryProbeTest
 {
 protected:

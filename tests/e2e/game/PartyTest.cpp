@@ -40,8 +40,6 @@ const float kRegroupReach = 6.0f + 1.0f;
 /// across the store's trigger.
 const float kWalkedSouth = 9.0f;
 
-float Between(const SPlace& one, const SPlace& other) { return std::hypot(one.x - other.x, one.z - other.z); }
-
 class PartyTest : public CStoryProbeTest
 {
 protected:

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -70,6 +72,19 @@ const int kCubeShown = 400;
 class CStoryWindowTest : public CGameWindowTest
 {
 protected:
+    /// The story's first level-up earns a promotion, and the pause key then
+    /// opens the character window to take it instead of the panel menu: a
+    /// test that plays the panel menu makes the copy's scenes promote nobody.
+    void PromoteNobody()
+    {
+        const std::string settings = game + "/Common/Templates/SettingsScene.template";
+        std::string text = HostRunner::ReadFile(settings);
+        for (std::string::size_type at = text.find("Max_rank = "); at != std::string::npos;
+             at = text.find("Max_rank = ", at + 1))
+            text.replace(at, text.find_first_of("\r\n", at) - at, "Max_rank = 0");
+        HostRunner::WriteFile(settings, text);
+    }
+
     /// From the title screen through a new story's two pages into its first
     /// scene (the game shows no HUD yet: nothing stands over the scene).
     void StartNewStory()
@@ -111,6 +126,9 @@ struct SPlace
     float z = 0.0f;
 };
 
+/// The distance between two places on the ground.
+inline float Between(const SPlace& one, const SPlace& other) { return std::hypot(one.x - other.x, one.z - other.z); }
+
 /// The story's start with the actor probe beside the game: it lists the
 /// actors and, as ActorProbe.watch asks, where the actors of the watched
 /// types stand.
@@ -131,18 +149,6 @@ protected:
         WriteBin("ActorProbe.watch", watched);
     }
 
-    /// The story's first level-up earns a promotion, and the pause key then
-    /// opens the character window to take it instead of the panel menu: a
-    /// test that plays the panel menu makes the copy's scenes promote nobody.
-    void PromoteNobody()
-    {
-        const std::string settings = game + "/Common/Templates/SettingsScene.template";
-        std::string text = HostRunner::ReadFile(settings);
-        for (std::string::size_type at = text.find("Max_rank = "); at != std::string::npos;
-             at = text.find("Max_rank = ", at + 1))
-            text.replace(at, text.find_first_of("\r\n", at) - at, "Max_rank = 0");
-        HostRunner::WriteFile(settings, text);
-    }
 
     /// Holds `key` down until `done`, at most the show limit.
     template <class Done>
@@ -152,6 +158,34 @@ protected:
         const bool reached = TestSupport::WaitFor(done, HostRunner::ShowTimeLimit);
         Xdotool(std::string("keyup ") + key);
         return reached;
+    }
+
+    /// Walks the main character up to the actor `find` places, one axis a
+    /// leg, turning back where a leg overshot; true once within `reach`.
+    /// `find` is false while the actor has not come.
+    bool WalkUpTo(const std::function<bool(SPlace&)>& find, float reach)
+    {
+        SPlace target;
+        for (int leg = 0; leg < 12; ++leg)
+        {
+            if (!find(target))
+                return false;
+            const SPlace hero = PlaceOf("BaseUnit1");
+            if (Between(hero, target) <= reach)
+                return true;
+            const float dx = target.x - hero.x, dz = target.z - hero.z;
+            if (std::fabs(dx) >= std::fabs(dz))
+                WalkUntil(dx > 0 ? "d" : "a", [&] {
+                    const float x = PlaceOf("BaseUnit1").x;
+                    return dx > 0 ? x >= target.x - 0.5f : x <= target.x + 0.5f;
+                });
+            else
+                WalkUntil(dz > 0 ? "s" : "w", [&] {
+                    const float z = PlaceOf("BaseUnit1").z;
+                    return dz > 0 ? z >= target.z - 0.5f : z <= target.z + 0.5f;
+                });
+        }
+        return find(target) && Between(PlaceOf("BaseUnit1"), target) <= reach;
     }
 
     /// The probe's last line of a kind ("actors", "positions"), without that first field.

@@ -52,8 +52,6 @@ const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
 /// How far the trader can be talked to, less the probe's half-metre rounding on both places.
 const float kTalkReach = 2.0f - 1.0f;
 
-float Between(const SPlace& one, const SPlace& other) { return std::hypot(one.x - other.x, one.z - other.z); }
-
 /// The number a text shows; NaN for no number.
 float NumberIn(const std::string& text)
 {
@@ -91,31 +89,10 @@ protected:
         return false;
     }
 
-    /// Walks the main character up to the trader, one axis a leg, turning
-    /// back where a leg overshot; true once within talking reach.
+    /// Walks the main character up to the trader; true once within talking reach.
     bool WalkToTrader()
     {
-        SPlace trader;
-        for (int leg = 0; leg < 12; ++leg)
-        {
-            if (!Trader(trader))
-                return false;
-            const SPlace hero = PlaceOf("BaseUnit1");
-            if (Between(hero, trader) <= kTalkReach)
-                return true;
-            const float dx = trader.x - hero.x, dz = trader.z - hero.z;
-            if (std::fabs(dx) >= std::fabs(dz))
-                WalkUntil(dx > 0 ? "d" : "a", [&] {
-                    const float x = PlaceOf("BaseUnit1").x;
-                    return dx > 0 ? x >= trader.x - 0.5f : x <= trader.x + 0.5f;
-                });
-            else
-                WalkUntil(dz > 0 ? "s" : "w", [&] {
-                    const float z = PlaceOf("BaseUnit1").z;
-                    return dz > 0 ? z >= trader.z - 0.5f : z <= trader.z + 0.5f;
-                });
-        }
-        return Trader(trader) && Between(PlaceOf("BaseUnit1"), trader) <= kTalkReach;
+        return WalkUpTo([this](SPlace& place) { return Trader(place); }, kTalkReach);
     }
 
     /// Drags what lies in one shown window onto another with the left button held.

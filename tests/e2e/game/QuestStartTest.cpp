@@ -1,0 +1,297 @@
+// The start of the game as a player plays it (see StoryWindow.h): on the
+// title screen a new profile; a new story and its pages; the main character
+// on the story's start with the HUD; south to Warden Hale of the village
+// watch, the action key beside him starts the talk, and the digit key 1
+// takes his first line, which gives the quest "The old house": the HUD
+// tells of the new quest and the quest log's list holds it. The console's
+// "save" writes the game's save and the scene's state; the in-game menu
+// leads back to the title screen, whose "Exit" ends the game well. Started
+// again, the play menu's "Continue" brings the main character back into the
+// story's scene with the HUD.
+//
+// The menu probe beside the game tells what CEGUI shows; the actor probe
+// where the main character and the warden stand.
+
+#include "tests/e2e/game/StoryWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace
+{
+
+using namespace GameWindow;
+
+/// The profile the player makes; its name is the folder of its saves.
+const char* const kProfile = "Ada";
+/// The profiles' button back to the title menu, and the play menu's "Continue" of the story.
+const int kBackToTitleId = 2230;
+const int kContinueStoryId = 4104;
+/// The in-game menu's button back to the title screen.
+const int kBackToMainMenuId = 6;
+
+/// The HUD's count of the rounds of the weapon in hand: the HUD is up.
+const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
+/// The dialog window, the partner's words and the first line.
+const char* const kDialog = "DialogWindow";
+const char* const kMainText = "DialogMultilineEdit";
+const char* const kFirstLine = "Line1";
+/// The quest the warden's first line gives, by its alias as the player reads it.
+const char* const kQuest = "The old house";
+/// The HUD's message icons are "ActionInfo1" .. , their texts in their tooltips; the quest log's list.
+const char* const kMessageIcon = "ActionInfo";
+const char* const kQuestLog = "QuestsWindow";
+const char* const kQuestList = "QuestList";
+/// The console's sheet and its input line.
+const char* const kConsole = "ConsoleWindow";
+const char* const kConsoleInput = "ConsoleEdit";
+
+/// Where the warden's spawner stands: south-west of the start, past the grass.
+const SPlace kWardenPost = {"NPCSpawner2", -4.0f, 10.0f};
+/// How far the warden can be talked to, less the probe's half-metre rounding on both places.
+const float kTalkReach = 2.0f - 1.0f;
+/// How far the continued main character may stand from its saved place:
+/// the probe's rounding on both readings, and a step the unit may settle.
+const float kPlaceTolerance = 1.5f;
+
+class QuestStartTest : public CStoryProbeTest
+{
+protected:
+    QuestStartTest() : CStoryProbeTest("MainCharacterUnit\nNPCUnit\n") {}
+
+    /// The profile's game save and the story scene's state.
+    std::string GameSave() const { return game + "/Common/Save/" + kProfile + "/Story_game.sav"; }
+    std::string SceneState() const { return game + "/Common/Save/" + kProfile + "/dovo_1.sav"; }
+
+    /// The warden's place, or false while he has not come.
+    bool Warden(SPlace& place) const
+    {
+        for (const SPlace& found : Places())
+            if (HostRunner::StartsWith(found.name, kWardenPost.name))
+            {
+                place = found;
+                return true;
+            }
+        return false;
+    }
+
+    /// Waits until the probe shows what `shows` looks for; the last reading goes to `seen`.
+    bool AwaitProbe(const std::function<bool(const SProbe&)>& shows, SProbe& seen)
+    {
+        return TestSupport::WaitFor(
+            [&] {
+                seen = Probe();
+                return shows(seen);
+            },
+            HostRunner::ShowTimeLimit);
+    }
+
+    /// Whether the HUD is up: it counts the pistol's rounds.
+    static bool HudShown(const SProbe& probe) { return probe.Shows(kAmmoCount) && !probe.TextOf(kAmmoCount).empty(); }
+
+    /// Whether one of the HUD's message icons tells of the quest.
+    static bool HudNamesQuest(const SProbe& probe)
+    {
+        for (const SShown& shown : probe.windows)
+            if (HostRunner::StartsWith(shown.name, kMessageIcon) && shown.tooltip.find(kQuest) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    /// Presses a toggle key and waits until the window shows (or no longer shows).
+    bool Toggle(const char* key, const char* shown, bool open, SProbe& seen)
+    {
+        PressKey(key);
+        return AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown) == open; }, seen);
+    }
+
+    /// A new profile on the title screen, then back to its menu.
+    void MakeProfile()
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickId(kProfilesId, "the \"Profiles\" button"));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateProfileId, "the profiles' \"Create\" button"));
+        ASSERT_NO_FATAL_FAILURE(TypeInto("EditCreateProfileButton", kProfile));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateConfirmId, "the new profile's \"OK\" button"));
+        ASSERT_NO_FATAL_FAILURE(Await([](const SProbe& p) { return p.TextOf("CurrentProfileName") == kProfile; },
+                                      "the new profile as the current one"));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kBackToTitleId, "the profiles' button back to the title menu"));
+    }
+
+    /// What the first game of the story shows on the way to its save.
+    struct SFirstGame
+    {
+        SProbe hud, talk, accepted, log, console;
+        bool hudShown = false, wardenCame = false, reached = false, talked = false, hudTold = false;
+        bool logged = false, consoleOpened = false, saved = false;
+        SPlace savedAt;
+    };
+
+    /// The first game: a new profile and story, the warden's quest taken,
+    /// the game saved through the console and left through the title screen.
+    HostRunner::HostRun PlayFirstGame(SFirstGame& first)
+    {
+        return Play([&] {
+            ASSERT_NO_FATAL_FAILURE(MakeProfile());
+            ASSERT_NO_FATAL_FAILURE(StartNewStory());
+            ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+            first.hudShown = AwaitProbe(HudShown, first.hud);
+            if (!first.hudShown)
+                return;
+
+            // South towards the watch's post until the warden comes, then up to him.
+            first.wardenCame = WalkUntil("s", [&] {
+                SPlace warden;
+                return Warden(warden) || PlaceOf("BaseUnit1").z >= kWardenPost.z;
+            });
+            first.reached = WalkUpTo([this](SPlace& place) { return Warden(place); }, kTalkReach);
+            if (!first.reached)
+                return;
+            PressKey("space");
+            first.talked = AwaitProbe(
+                [](const SProbe& probe) { return probe.Shows(kDialog) && probe.Shows(kFirstLine); }, first.talk);
+            Snap("greeting");
+            if (!first.talked)
+                return;
+
+            // The first line, by its digit: the talk ends and the quest begins.
+            PressKey("1");
+            first.hudTold = AwaitProbe(
+                [](const SProbe& probe) { return !probe.Shows(kDialog) && HudNamesQuest(probe); }, first.accepted);
+            Snap("quest-given");
+            first.logged = Toggle("l", kQuestLog, true, first.log) &&
+                           AwaitProbe([](const SProbe& probe) { return probe.Item(kQuestList, kQuest) != nullptr; },
+                                      first.log);
+            Snap("quest-log");
+            SProbe closed;
+            Toggle("l", kQuestLog, false, closed);
+
+            // The console's "save" writes the game and the scene's state.
+            std::error_code ignored;
+            std::filesystem::remove(GameSave(), ignored);
+            std::filesystem::remove(SceneState(), ignored);
+            first.savedAt = PlaceOf("BaseUnit1");
+            first.consoleOpened = Toggle("grave", kConsoleInput, true, first.console);
+            if (!first.consoleOpened)
+                return;
+            Xdotool("type --delay 100 save");
+            AwaitProbe([](const SProbe& probe) { return probe.TextOf(kConsoleInput) == "save"; }, first.console);
+            PressKey("Return");
+            first.saved = TestSupport::WaitFor(
+                [&] { return std::filesystem::exists(GameSave()) && std::filesystem::exists(SceneState()); },
+                HostRunner::ShowTimeLimit);
+            Toggle("grave", kConsole, false, first.console);
+
+            // Quit as a player does: the in-game menu back to the title screen, then "Exit".
+            PressKey("Escape");
+            ASSERT_NO_FATAL_FAILURE(ClickId(kBackToMainMenuId, "the in-game menu's button back to the title screen"));
+            ASSERT_NO_FATAL_FAILURE(AwaitShown("MainMenuWindow"));
+            ClickExit();
+        });
+    }
+
+    /// The checks of the first game, fatal where the rest cannot follow.
+    void CheckFirstGame(const HostRunner::HostRun& run, const SFirstGame& first)
+    {
+        ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+        ASSERT_TRUE(first.hudShown) << "the HUD never counted the pistol's rounds" << Diagnostics(first.hud);
+        ASSERT_TRUE(first.wardenCame) << "walking south, the warden never came" << ProbeDiagnostics();
+        ASSERT_TRUE(first.reached) << "the main character did not reach the warden" << ProbeDiagnostics();
+        ASSERT_TRUE(first.talked) << "the action key beside the warden opened no dialog" << Diagnostics(first.talk);
+        EXPECT_NE(std::string::npos, first.talk.TextOf(kMainText).find("old house")) << Diagnostics(first.talk);
+        EXPECT_EQ("1) I will look into it.", first.talk.TextOf(kFirstLine)) << Diagnostics(first.talk);
+        EXPECT_TRUE(first.hudTold) << "after the first line the HUD told of no quest \"" << kQuest << "\""
+                                   << Diagnostics(first.accepted);
+        EXPECT_TRUE(first.logged) << "the quest log does not list \"" << kQuest << "\"" << Diagnostics(first.log);
+        ASSERT_TRUE(first.consoleOpened) << "the console key did not open the console" << Diagnostics(first.console);
+        ASSERT_TRUE(first.saved) << "\"save\" wrote no " << GameSave() << " and " << SceneState()
+                                 << Diagnostics(first.console);
+        EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+    }
+
+    /// Starts the game again and continues the story; the main character's
+    /// place once the HUD is up goes to `place`. The continued game's steps follow.
+    HostRunner::HostRun PlayContinued(SPlace& place, bool& continued, const std::function<void()>& more)
+    {
+        // The probe's places are the new game's only.
+        std::filesystem::remove(bin + "/ActorProbe.txt");
+        return Play([&] {
+            ASSERT_NO_FATAL_FAILURE(ClickId(kPlayMenuId, "the \"Play\" button"));
+            ASSERT_NO_FATAL_FAILURE(ClickId(kContinueStoryId, "the play menu's \"Continue\" of the story"));
+            SProbe hud;
+            continued = AwaitProbe(HudShown, hud) && TestSupport::WaitFor(
+                                                         [&] {
+                                                             place = PlaceOf("BaseUnit1");
+                                                             return !place.name.empty();
+                                                         },
+                                                         HostRunner::ShowTimeLimit);
+            Snap("continued");
+            if (continued)
+                more();
+        });
+    }
+
+    std::string Diagnostics(const SProbe& probe) const
+    {
+        return "\n--- MenuProbe.txt ---\n" + probe.text + ProbeDiagnostics();
+    }
+};
+
+TEST_F(QuestStartTest, TheWardenGivesAQuestTheGameSavesAndTheStoryContinues)
+{
+    SFirstGame first;
+    const HostRunner::HostRun run = PlayFirstGame(first);
+    ASSERT_NO_FATAL_FAILURE(CheckFirstGame(run, first));
+
+    SPlace place;
+    bool continued = false;
+    const HostRunner::HostRun again = PlayContinued(place, continued, [] {});
+    ASSERT_TRUE(titleShown) << again.Outcome() << GameDiagnostics();
+    EXPECT_TRUE(continued) << "the continued story showed no main character with the HUD" << ProbeDiagnostics();
+    EXPECT_EQ("exit code 0", again.Outcome()) << GameDiagnostics();
+}
+
+// The game's saves keep no place of the main character: a continued story starts at the scene's start.
+TEST_F(QuestStartTest, DISABLED_TheContinuedMainCharacterStandsWhereItWasSaved)
+{
+    SFirstGame first;
+    const HostRunner::HostRun run = PlayFirstGame(first);
+    ASSERT_NO_FATAL_FAILURE(CheckFirstGame(run, first));
+    const SPlace start = {"start", -2.0f, 3.0f};
+    ASSERT_GT(Between(first.savedAt, start), 2.0f) << "the main character was saved where the story starts";
+
+    SPlace place;
+    bool continued = false;
+    const HostRunner::HostRun again = PlayContinued(place, continued, [] {});
+    ASSERT_TRUE(titleShown) << again.Outcome() << GameDiagnostics();
+    ASSERT_TRUE(continued) << "the continued story showed no main character with the HUD" << ProbeDiagnostics();
+    EXPECT_LE(Between(place, first.savedAt), kPlaceTolerance)
+        << "saved at " << first.savedAt.x << ", " << first.savedAt.z << "; continued at " << place.x << ", "
+        << place.z << ProbeDiagnostics();
+    EXPECT_EQ("exit code 0", again.Outcome()) << GameDiagnostics();
+}
+
+// The quest manager's save record is not written yet: the continued game has no quests.
+TEST_F(QuestStartTest, DISABLED_TheGivenQuestIsStillInTheQuestLogAfterContinue)
+{
+    SFirstGame first;
+    const HostRunner::HostRun run = PlayFirstGame(first);
+    ASSERT_NO_FATAL_FAILURE(CheckFirstGame(run, first));
+
+    SPlace place;
+    bool continued = false, logged = false;
+    SProbe log;
+    const HostRunner::HostRun again = PlayContinued(place, continued, [&] {
+        logged = Toggle("l", kQuestLog, true, log) &&
+                 AwaitProbe([](const SProbe& probe) { return probe.Item(kQuestList, kQuest) != nullptr; }, log);
+        Snap("continued-quest-log");
+    });
+    ASSERT_TRUE(titleShown) << again.Outcome() << GameDiagnostics();
+    ASSERT_TRUE(continued) << "the continued story showed no main character with the HUD" << ProbeDiagnostics();
+    EXPECT_TRUE(logged) << "the continued game's quest log does not list \"" << kQuest << "\"" << Diagnostics(log);
+    EXPECT_EQ("exit code 0", again.Outcome()) << GameDiagnostics();
+}
+
+}
