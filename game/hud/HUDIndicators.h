@@ -230,8 +230,10 @@ public:
 struct HUDQuestEntry
 {
     int line = 0;            ///< 1 .. 5
-    std::string questName;   ///< the quest's name
-    std::string description; ///< its text
+    std::string entryLine;   ///< the quest's title and its progress
+    std::string questInfo;   ///< the quest's information text
+    int levelColour = 0;     ///< the quest's difficulty, 0 .. 4
+    std::int32_t questId = -1; ///< the quest's id; -1 for an empty entry
 };
 
 /// The windows of the five quest lines, set by the in-game GUI builder.

@@ -17,6 +17,7 @@
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/HeldContext.h>
+#include <TorvaneApi/Logic.h>
 
 namespace Ashgrave
 {
@@ -43,11 +44,12 @@ public:
                 lines->PostQuestNotice(text);
         });
     }
-    void SetQuestEntry(int line, const std::string& questName, const std::string& text) override
+    void SetQuestEntry(int line, const std::string& entryLine, const std::string& questInfo, int levelColour,
+                       std::int32_t questId) override
     {
         WithPlayerHUD([&](CPlayerHUD& hud) {
             if (CHUDQuestLines* lines = hud.GetQuestLines())
-                lines->AddQuestEntry(HUDQuestEntry{line, questName, text});
+                lines->AddQuestEntry(HUDQuestEntry{line, entryLine, questInfo, levelColour, questId});
         });
     }
     void ShowQuestTracker(bool show) override
@@ -72,12 +74,16 @@ public:
     }
     TorvaneApi::IActor* FindLocationActor(const std::string& name) override
     {
-        CActorScene* scene = Scene();
-        if (scene == nullptr || name.empty())
+        // Every actor of the logic module, in its order: a location need not
+        // be one the scene actor has listed yet.
+        TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
+        if (logic == nullptr)
             return nullptr;
-        for (Axilane::CActor* location : scene->GetLocations())
-            if (location != nullptr && location->GetPropertyValue("Name") == name)
-                return location;
+        for (TorvaneApi::IActor* actor : logic->ActorGetAll())
+        {
+            if (actor != nullptr && actor->GetTypeName() == "Location" && actor->GetPropertyValue("Name") == name)
+                return actor;
+        }
         return nullptr;
     }
     void MarkQuestTarget(TorvaneApi::IActor* actor) override
@@ -104,6 +110,15 @@ public:
                 status->PulseDrinkIcon(false);
             }
         });
+    }
+    void PauseGame(bool pause) override { GetRPGGameManager().PauseGame(pause); }
+    void ShowMouseCursor() override
+    {
+        TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
+        if (gui == nullptr)
+            return;
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        gui->MouseCursorShow();
     }
 
 private:

@@ -6,7 +6,6 @@
 #include "game/quests/QuestManager.h"
 
 #include "game/EngineApis.h"
-#include "game/GameLog.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestManagerWorld.h"
 #include "game/rpg/data/RPGQuestsTemplate.h"
@@ -43,12 +42,11 @@ std::string TemplateText(const CQuest* quest, const char* name)
     return quest != nullptr && quest->Template != nullptr ? quest->Template->GetPropertyValue(name) : std::string();
 }
 
-/// The lines' looks by level and the selected quest's texts come with the
-/// quest log window; until then the lines keep the list's own look.
-void NoteQuestLogLooks()
+/// A line's colour code: its quest's level colour, dimmed for a quest of no parent.
+int LineColourCode(const CQuestManager& manager, std::int32_t id)
 {
-    WriteGameLogOnce("Not in the game yet, so the quest log shows its lines plainly: the quest log's looks and texts",
-                     Core::LMT_INFO);
+    const int code = manager.GetQuestLevelColour(id);
+    return TemplateText(manager.FindQuestInAnyList(id), "Parent_quest").empty() ? code + 100 : code;
 }
 
 }
@@ -127,7 +125,7 @@ void CQuestManager::AddQuestLine(const std::string& alias, std::int32_t id, std:
         const std::string text = LineSteps::kChildLinePrefix + alias;
         line = position != nullptr ? questList->InsertItem(text, id, position) : questList->AddItem(text, id);
     }
-    LineSteps::NoteQuestLogLooks();
+    ColourQuestLine(line, false, GetQuestLevelColour(id) + (parentId == -1 ? 100 : 0));
     if (questList->GetItemCount() < 2)
         SelectQuestLine(alias, nullptr);
     else if (autoselect)
@@ -184,8 +182,9 @@ void CQuestManager::AddResolvedQuestLine(const std::string& alias, std::int32_t 
     auto* resolved = dynamic_cast<TorvaneApi::IGUIListbox*>(QuestManagerWorld().FindWindow("QuestListHidden"));
     if (resolved == nullptr)
         return;
-    resolved->AddItem(alias, id);
-    LineSteps::NoteQuestLogLooks();
+    ColourQuestLine(resolved->AddItem(alias, id), false, 0);
+    if (resolved->GetItemCount() < 2)
+        SelectFirstResolvedQuest();
 }
 
 void CQuestManager::SelectQuestLine()
@@ -216,13 +215,17 @@ void CQuestManager::SelectLine(TorvaneApi::IGUIListboxItem* line, bool setListSe
     UnmarkQuestLocation();
     markedQuest = nullptr;
     world.ClearQuestSceneHighlight();
+    if (selectedLine != nullptr)
+        ColourQuestLine(selectedLine.Get(), false,
+                        LineSteps::LineColourCode(*this, static_cast<std::int32_t>(selectedLine->GetID())));
     if (setListSelection)
         questList->SetItemSelectState(line, true);
-    LineSteps::NoteQuestLogLooks();
 
     const std::int32_t id = static_cast<std::int32_t>(line->GetID());
+    ShowActiveQuestInfo(id);
     if (CQuest* quest = FindQuestById(id, RPG_QUEST_STATE_ACTIVE))
     {
+        ColourQuestLine(line, true, LineSteps::LineColourCode(*this, id));
         // Showing the quest's flag on the button raises the button's change
         // event, which must not flip the flag back.
         ignoreNextTrackToggle = false;
@@ -243,7 +246,16 @@ void CQuestManager::SelectLine(TorvaneApi::IGUIListboxItem* line, bool setListSe
     selectedQuestId = id;
 }
 
-void CQuestManager::RecolourQuestLines() { LineSteps::NoteQuestLogLooks(); }
+void CQuestManager::RecolourQuestLines()
+{
+    LineSteps::CHeldGUI held(EngineApis().GetGUI());
+    if (questList == nullptr)
+        return;
+    for (unsigned int index = 0; index < questList->GetItemCount(); ++index)
+        if (TorvaneApi::IGUIListboxItem* line = questList->GetItem(index))
+            ColourQuestLine(line, line == selectedLine.Get(),
+                            LineSteps::LineColourCode(*this, static_cast<std::int32_t>(line->GetID())));
+}
 
 void CQuestManager::ToggleTracking()
 {
@@ -267,7 +279,7 @@ void CQuestManager::RefreshTrackedQuests()
     LineSteps::CHeldGUI held(EngineApis().GetGUI());
     IQuestManagerWorld& world = QuestManagerWorld();
     for (int line = 1; line <= kTrackedEntries; ++line)
-        world.SetQuestEntry(line, " ", " ");
+        world.SetQuestEntry(line, " ", " ", 0, -1);
     const QuestList& active = lists[RPG_QUEST_STATE_ACTIVE];
     if (active.empty())
     {
@@ -275,14 +287,15 @@ void CQuestManager::RefreshTrackedQuests()
         return;
     }
     int shown = 0;
-    for (const CQuest* quest : active)
+    for (std::size_t index = 0; index < active.size(); ++index)
     {
         if (shown >= kTrackedEntries || !world.HasSceneActor())
             break;
+        const CQuest* quest = active[index];
         if (quest == nullptr || !quest->Tracked || LineSteps::TemplateInt(quest, "Hidden") != 0)
             continue;
+        ShowQuestInfo(static_cast<int>(index), shown);
         ++shown;
-        world.SetQuestEntry(shown, quest->GetName(), quest->HelpText);
     }
 }
 

@@ -521,6 +521,8 @@ void CQuestManager::Clear()
     selectedLine = nullptr;
     markedLocation = nullptr;
     markedQuest = nullptr;
+    markedResolvedLine = nullptr;
+    resolvedLineColour = 0;
 }
 
 // --- the frame -------------------------------------------------------------------------------------------------

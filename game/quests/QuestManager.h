@@ -269,6 +269,62 @@ public:
     /// changes nothing and gives false.
     bool Serialize(bool load) override;
 
+    // --- the quest log's texts and window (QuestTexts.cpp, QuestLog.cpp) -----------------------
+
+    /// A reward notice the quest reward window shows.
+    struct SQuestRewardNotice
+    {
+        std::string Title;   ///< the window's title
+        std::string Text;    ///< the window's text
+    };
+
+    /// One line per reward of the template (CEGUI markup); empty for a null
+    /// template or one without rewards. Amounts that grow with the player's
+    /// level use the player unit's level (1 without a player unit).
+    std::string GetQuestRewardsAsText(CRPGQuestsTemplate* questTemplate) const;
+    /// "Objective:" with the template's objective and one progress line per
+    /// finish condition; a finished quest shows its counts as reached. Empty
+    /// for a null quest or one without template.
+    std::string GetQuestObjectiveAsText(const CQuest* quest) const;
+    /// "Quest fail conditions:" in red with one line per fail condition; empty
+    /// for a null quest or one without template.
+    std::string GetQuestFailConditionsAsText(const CQuest* quest) const;
+    /// The quest's title, objective, fail conditions, rewards and difficulty,
+    /// as the world map and the HUD's tracked quests show them; empty for a
+    /// null quest or one without template.
+    std::string GetQuestInfoAsText(const CQuest* quest) const;
+    /// The HUD's tracked-quest entry `entry` (0 .. 4) shows the active quest at
+    /// `activeIndex` with its live progress; nothing for an index past the
+    /// active list or a quest without template.
+    void ShowQuestInfo(int activeIndex, int entry);
+
+    /// Switches the quest log between the active and the resolved quests and
+    /// shows the selected quest of the view switched to.
+    void ToggleQuestView();
+    /// Shows the active quest of that id: the HUD's quest notice, the title
+    /// (in the active view) and its page in the quest text window.
+    void ShowActiveQuestInfo(std::int32_t id);
+    /// Shows the finished or failed quest of that id: the title (in the
+    /// resolved view) and its page in "QuestMultilineEditHidden".
+    void ShowResolvedQuestInfo(std::int32_t id);
+    /// The player selected a line of the resolved list: it takes the selected
+    /// look, the previous one its plain look, and its quest is shown.
+    void OnResolvedQuestSelected();
+    /// Selects and shows the resolved list's first line, if any.
+    void SelectFirstResolvedQuest();
+    /// Gives a quest-log line its look: codes 0 .. 4 choose the selection
+    /// image, 100 more dims the text; a null line is ignored.
+    void ColourQuestLine(TorvaneApi::IGUIListboxItem* line, bool selected, int code);
+    /// The active quest's difficulty against the player's level, 0 (trivial)
+    /// .. 4 (insane); 2 without a player unit, an active quest of that id, its
+    /// template or a "Suggested_level".
+    int GetQuestLevelColour(std::int32_t id) const;
+    /// The scene's "Location" actor whose "Name" is `name`; null when none.
+    TorvaneApi::IActor* FindLocationActor(const std::string& name);
+    /// Shows the quest reward window with the notice; the game pauses while it
+    /// shows, and the mouse cursor comes up for its button.
+    void ShowQuestRewardWindow(SQuestRewardNotice notice);
+
 private:
     using QuestList = std::vector<CQuest*>;
     using ConditionList = std::vector<CCondition*>;
@@ -329,8 +385,6 @@ private:
     bool ReadSavedRecord(SSavedRecord& record);
     /// Moves the quests to a read record's lists and restores the rest of it.
     void ApplySavedRecord(const SSavedRecord& record);
-    /// Puts the quest log back on the active quests.
-    void ShowActiveQuestView();
 
     ConditionList activators;        ///< the activators of made and waiting quests (not owned)
     ConditionList finishConditions;  ///< the finish conditions of active quests (not owned)
@@ -356,6 +410,22 @@ private:
 
     /// Numbers the random quest templates; never reset, so no two random quests share a template.
     int randomQuestCounter = 0;
+
+    // --- the quest log's texts and window -------------------------------------------------------
+
+    /// The active view's page of the quest: objective, fail conditions, rewards, difficulty, description.
+    std::string ActiveQuestPageText(const CQuest& quest) const;
+    /// The resolved view's page of the quest: objective, fail conditions, rewards, description.
+    std::string ResolvedQuestPageText(const CQuest& quest) const;
+    /// "Rewards:" with the reward lines and the template's "Rewards_global"; empty when there are none.
+    std::string RewardsBlock(CRPGQuestsTemplate& questTemplate) const;
+    /// The difficulty word of the quest's level colour.
+    std::string DifficultyText(const CQuest& quest) const;
+    /// The resolved line takes the selected look of its quest's outcome and its quest is shown.
+    void MarkResolvedLine(TorvaneApi::IGUIListboxItem* line);
+
+    Core::CWatchedPointer<TorvaneApi::IGUIListboxItem> markedResolvedLine; ///< the resolved line coloured as selected
+    int resolvedLineColour = 0;      ///< the colour code the marked resolved line was selected with
 };
 
 /// How the game's parts reach the one quest manager.

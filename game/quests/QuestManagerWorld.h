@@ -11,6 +11,7 @@
 
 #include "game/FaceLookup.h"
 
+#include <cstdint>
 #include <string>
 
 namespace TorvaneApi
@@ -34,8 +35,10 @@ public:
     virtual TorvaneApi::IGUIWindow* FindWindow(const std::string& name) = 0;
     /// The HUD's quest notice takes the text (it shows nothing).
     virtual void PostQuestNotice(const std::string& text) = 0;
-    /// The HUD's tracked-quest entry `line` (1 .. 5) takes the quest name and text.
-    virtual void SetQuestEntry(int line, const std::string& questName, const std::string& text) = 0;
+    /// The HUD's tracked-quest entry `line` (1 .. 5) takes the entry's line, the
+    /// quest's information text, its level colour and its id.
+    virtual void SetQuestEntry(int line, const std::string& entryLine, const std::string& questInfo,
+                               int levelColour, std::int32_t questId) = 0;
     /// The HUD shows or hides its tracked-quest display.
     virtual void ShowQuestTracker(bool show) = 0;
 
@@ -59,6 +62,10 @@ public:
     virtual void ClearQuestSceneHighlight() = 0;
     /// The game is saved and the scene's state with it, forced.
     virtual void SaveGame() = 0;
+    /// The game pauses (true) or runs on.
+    virtual void PauseGame(bool pause) = 0;
+    /// The GUI shows the mouse cursor.
+    virtual void ShowMouseCursor() = 0;
 
     // --- a loaded game ---------------------------------------------------------------------
 

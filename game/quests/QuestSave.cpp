@@ -410,7 +410,7 @@ void CQuestManager::ApplySavedRecord(const SSavedRecord& record)
     }
 
     if (!questView)
-        ShowActiveQuestView();
+        ToggleQuestView();
     // An older record names no selected quest: the autoselect line takes the
     // selection, so the track button shows a loaded quest's flag either way.
     selectedQuestId = record.selectedQuestId;
@@ -431,7 +431,5 @@ void CQuestManager::ApplySavedRecord(const SSavedRecord& record)
 
     RefreshTrackedQuests();
 }
-
-void CQuestManager::ShowActiveQuestView() { questView = true; }
 
 }

@@ -177,7 +177,11 @@ TEST_F(QuestLinesTest, TheHUDShowsTheFirstFiveVisibleTrackedQuests)
     for (const char* name : {"A", "B", "C", "D", "E", "F"})
         Start(name, {{"QuickInfo", 1}});
     game.quests.Update(0);
-    EXPECT_EQ((Strings{"A", "B", "C", "D", "E"}), game.managerWorld.Entries());
+    Strings lines;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        lines.push_back(std::string("[font='Journal-13'][colour='FFFFFFFF']") + name +
+                        "[font='hudAmmo'][colour='FFE0E0E0']    ");
+    EXPECT_EQ(lines, game.managerWorld.Entries());
 
     game.managerWorld.sceneActor = false;
     game.quests.Update(0);

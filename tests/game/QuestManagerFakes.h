@@ -9,6 +9,7 @@
 
 #include "tests/game/QuestFakes.h"
 #include "tests/game/RecordingWindowFakes.h"
+#include "tests/game/ScreenGuiFakes.h"
 #include "tests/support/LogicFakes.h"
 
 #include "game/quests/Quest.h"
@@ -34,6 +35,7 @@ namespace QuestManagerFakes
 class CQuestLogList : public GameFakes::CFakeListbox
 {
 public:
+    void Show() override { visible = true; }
     TorvaneApi::IGUIListboxItem* InsertItem(const std::string& lineText, int id,
                                             TorvaneApi::IGUIListboxItem* position) override
     {
@@ -81,6 +83,7 @@ public:
 class CQuestTextWindow : public GameFakes::CFakeTextWindow
 {
 public:
+    void Show() override { visible = true; }
     using GameFakes::CFakeTextWindow::SetPropertyValue;
     void SetPropertyValue(const std::string& name, const std::string& value,
                           Core::CPropertiesCollection* = nullptr) override
@@ -106,9 +109,32 @@ public:
         ++sets;
     }
     int GetSelected() override { return selected ? 1 : 0; }
+    void Show() override { visible = true; }
+    void Hide() override { visible = false; }
 
     bool selected = false;
+    bool visible = true;
     int sets = 0;   ///< how often the game set the box
+};
+
+/// A label of the quest log that is centred on its text: its font is 10
+/// pixels per character.
+class CQuestLabel : public GameFakes::TSwitchedWindow<TorvaneApi::IGUIWindow>
+{
+public:
+    TorvaneApi::IGUIFont* GetFont(bool) override { return &font; }
+    void SetPosition(float newX, float newY) override
+    {
+        x = newX;
+        y = newY;
+    }
+    float GetYPosition() override { return y; }
+    void SetTooltipText(const std::string& theText) override { tooltip = theText; }
+
+    float x = 0.0f;
+    float y = 0.0f;
+    std::string tooltip;
+    ScreenFakes::CFakeFont font;
 };
 
 /// A location actor of the scene.
@@ -128,9 +154,13 @@ public:
         return found != windows.end() ? found->second : nullptr;
     }
     void PostQuestNotice(const std::string& text) override { notices.push_back(text); }
-    void SetQuestEntry(int line, const std::string& questName, const std::string&) override
+    void SetQuestEntry(int line, const std::string& entryLine, const std::string& questInfo, int levelColour,
+                       std::int32_t questId) override
     {
-        entries[line] = questName;
+        entries[line] = entryLine;
+        entryInfos[line] = questInfo;
+        entryColours[line] = levelColour;
+        entryIds[line] = questId;
     }
     void ShowQuestTracker(bool show) override { trackerShown = show ? 1 : 0; }
     bool AreGameEventsBlocked() override { return blocked; }
@@ -147,8 +177,10 @@ public:
     void ClearQuestSceneHighlight() override { highlights.push_back("(none)"); }
     void SaveGame() override { ++saves; }
     void StopHealAndDrinkPulses() override { ++pulseStops; }
+    void PauseGame(bool pause) override { pauses.push_back(pause); }
+    void ShowMouseCursor() override { ++cursorShows; }
 
-    /// The quest names of the HUD's entries 1 .. 5, " " for an empty entry.
+    /// The lines of the HUD's entries 1 .. 5, " " for an empty entry.
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> names;
@@ -162,7 +194,10 @@ public:
 
     std::map<std::string, TorvaneApi::IGUIWindow*> windows;     ///< the windows the GUI has, by name
     std::vector<std::string> notices;                            ///< the HUD's quest notices
-    std::map<int, std::string> entries;                          ///< tracked-quest entry → quest name
+    std::map<int, std::string> entries;                          ///< tracked-quest entry → its line
+    std::map<int, std::string> entryInfos;                       ///< tracked-quest entry → quest information
+    std::map<int, int> entryColours;                             ///< tracked-quest entry → level colour
+    std::map<int, std::int32_t> entryIds;                        ///< tracked-quest entry → quest id
     int trackerShown = -1;                                       ///< -1 never set, else 0 / 1
     bool blocked = false;
     int gameMode = 1;
@@ -173,6 +208,8 @@ public:
     std::vector<std::string> highlights;                         ///< the world map's highlights, "(none)" a clear
     int saves = 0;
     int pulseStops = 0;                                          ///< the HUD's heal and drink pulses stopped
+    std::vector<bool> pauses;                                    ///< PauseGame's arguments, in order
+    int cursorShows = 0;
 };
 
 /// A real quest manager in the quests' fake game, with the quest log's
@@ -238,7 +275,7 @@ public:
     CQuestLogList questList;
     CQuestLogList resolvedList;
     CQuestTextWindow questText;
-    GameFakes::CFakeTextWindow title;
+    CQuestLabel title;
     CTrackButton trackButton;
     GameFakes::TSwitchedWindow<TorvaneApi::IGUIWindow> abortButton;
     Ashgrave::CQuestManager quests;

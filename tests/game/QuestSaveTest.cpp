@@ -188,6 +188,11 @@ protected:
     }
 
     Ashgrave::CQuestManager& quests() { return game.quests; }
+    /// A HUD tracked-quest entry's line: the quest's alias and its progress.
+    static std::string HudEntry(const std::string& alias, const std::string& progress)
+    {
+        return "[font='Journal-13'][colour='FFFFFFFF']" + alias + "[font='hudAmmo'][colour='FFE0E0E0']    " + progress;
+    }
 
     TestSupport::CMemoryLog log;
     GameFaceFakes::CHandedLog handedLog{&log};
@@ -228,7 +233,10 @@ TEST_F(QuestSaveTest, AGameWritesItsRecordAndTheNextSceneLoadComesBackToTheSameG
     EXPECT_EQ(Strings{"Well alias"}, game.questList.Texts());
     EXPECT_EQ(well.Id, quests().GetSelectedQuestId());
     EXPECT_TRUE(game.trackButton.selected);
-    EXPECT_EQ((Strings{"Well", " ", " ", " ", " "}), game.managerWorld.Entries());
+    // The type kill names no enemy: its line has no name.
+    EXPECT_EQ((Strings{HudEntry("Well alias", " Wolf: 2/5,  : 1/3"), " ", " ", " ", " "}),
+              game.managerWorld.Entries())
+        << "the loaded counts show";
     EXPECT_EQ(1, game.managerWorld.pulseStops);
 
     const Ashgrave::CDialogWindow& dialog = GetDialogWindow();
@@ -258,7 +266,23 @@ TEST_F(QuestSaveTest, ALoadOverARunningGameLeavesTheQuestLogWithTheLoadedActiveQ
     EXPECT_EQ("0:;1: Ford;2: Well;3:;4:;5:;", AllLists());
     EXPECT_EQ(Strings{"Ford alias"}, game.questList.Texts());
     EXPECT_EQ(Quest("Ford", RPG_QUEST_STATE_ACTIVE).Id, quests().GetSelectedQuestId());
-    EXPECT_EQ((Strings{"Ford", " ", " ", " ", " "}), game.managerWorld.Entries());
+    EXPECT_EQ((Strings{HudEntry("Ford alias", ""), " ", " ", " ", " "}), game.managerWorld.Entries());
+}
+
+TEST_F(QuestSaveTest, ALoadSwitchesAQuestLogShowingTheResolvedQuestsBackToTheActiveOnes)
+{
+    SceneQuest("Well");
+    LoadScene();
+    quests().MoveQuestToState("Well", RPG_QUEST_STATE_ACTIVE, true);
+    const std::string record = file.Save();
+    quests().ToggleQuestView();
+    ASSERT_FALSE(game.questList.visible);
+
+    ASSERT_TRUE(file.Load(record)) << log.Text();
+    EXPECT_TRUE(quests().GetQuestViewFlag());
+    EXPECT_TRUE(game.questList.visible);
+    EXPECT_FALSE(game.resolvedList.visible);
+    EXPECT_EQ("Well alias", game.title.text);
 }
 
 TEST_F(QuestSaveTest, OlderRecordsGiveTheFieldsTheirVersionHolds)

@@ -23,8 +23,7 @@
 //   the pause toggle and the HUD's buttons.
 //
 // The windows whose behaviour goes beyond the row derive this class (the
-// dialog's lines: DialogScreen.h). The quests' own contents are not in the
-// game yet: that window only opens, closes and pauses.
+// dialog's lines: DialogScreen.h).
 
 #include "game/states/GameScreen.h"
 #include "game/states/screens/ScreenWindows.h"
