@@ -29,7 +29,7 @@ const char* const kWindowNames[CGUICallback::GW_COUNT] = {
     "ConsoleWindow", "ConsoleEdit", "ConsoleList", "GameEndStatistics", "Leaderboard", "CharacterInfo", "Dialog",
     "Achievements", "Doctrines", "Subway", "StoryText"};
 
-/// The font files of the game, in creation order. The last three are the
+/// The font files of the game, in creation order. The last four are the
 /// fonts the game's rich texts (tooltips, the sheets' pages, the HUD's
 /// hints) name in their markup: a text naming a font the GUI lacks stops
 /// the drawing of the whole GUI.
@@ -41,7 +41,7 @@ const char* const kFontFiles[] = {
     "StoryText-20.font", "Marquee.font", "MarqueeSmall.font", "Bookish-16.font", "Postface-13.font",
     "Postface-13Bold.font", "Postface-13Black.font", "Postface-16.font", "Postface-16Bold.font",
     "Postface-16Black.font", "Postface-20.font", "Postface-20Bold.font", "CharacterWindow-16Bold.font",
-    "Journal-16.font", "Journal-16Bold.font", "Journal-20Bold.font"};
+    "Journal-16.font", "Journal-16Bold.font", "Journal-20Bold.font", "Journal-13.font"};
 
 /// A layout file of the game and the root window it brings.
 struct SGameLayout

@@ -148,7 +148,8 @@ TEST_F(GUICallbackTest, FontsAreCreatedInOrderThenTheCursorIsSet)
         "StoryText-22.font", "StoryText-20.font", "Marquee.font", "MarqueeSmall.font", "Bookish-16.font",
         "Postface-13.font", "Postface-13Bold.font", "Postface-13Black.font", "Postface-16.font",
         "Postface-16Bold.font", "Postface-16Black.font", "Postface-20.font", "Postface-20Bold.font",
-        "CharacterWindow-16Bold.font", "Journal-16.font", "Journal-16Bold.font", "Journal-20Bold.font"};
+        "CharacterWindow-16Bold.font", "Journal-16.font", "Journal-16Bold.font", "Journal-20Bold.font",
+        "Journal-13.font"};
     EXPECT_EQ(expected, gui.fonts);
     EXPECT_EQ("Dedaro_PlayerHUD/MouseArror", gui.cursorImage);
 }
@@ -160,7 +161,7 @@ TEST_F(GUICallbackTest, EveryFontTheGamesRichTextsNameIsCreated)
     // naming a font the GUI lacks stops the drawing of the whole GUI.
     const char* const named[] = {"Journal-16",     "Journal-16Bold", "Journal-20Bold",  "Logbook-16",
                                  "Logbook-16Bold", "Logbook-20Bold", "MarqueeSmall",    "Postface-13Bold",
-                                 "CharacterWindow-16Bold"};
+                                 "CharacterWindow-16Bold", "Journal-13"};
     callback.LoadGUIFonts();
     for (const char* font : named)
         EXPECT_NE(std::find(gui.fonts.begin(), gui.fonts.end(), std::string(font) + ".font"), gui.fonts.end())

@@ -22,24 +22,44 @@ void CQuestsScreen::Enter(Core::CLogicState* previous)
     WindowScreenGame().SpawnEffect(kQuestLogOpenEffect);
 }
 
-void CQuestsScreen::Prepare(TorvaneApi::IGUIWindow* sheet) { PlaceEpisodeMapWindow(windows, sheet); }
+void CQuestsScreen::Prepare(TorvaneApi::IGUIWindow* sheet)
+{
+    PlaceEpisodeMapWindow(windows, sheet);
+    // The lines take their colours for the player's level now, and the
+    // selected line's page and tracked box are shown again.
+    if (CQuestManager* quests = QuestManager())
+        windows.Guarded("refreshing the quest lines", [quests] {
+            quests->RecolourQuestLines();
+            quests->SelectQuestLine();
+        });
+}
 
 bool CQuestsScreen::OnOwnGUIEvent(int id, int widgetId)
 {
-    const bool viewSwitch = id == ScreenCodes::kClick && widgetId == kViewSwitch;
-    const bool resolvedLine = id == ScreenCodes::kListSelection && widgetId == kResolvedList;
-    if (!viewSwitch && !resolvedLine)
-        return false;
-    CQuestManager* quests = QuestManager();
-    if (quests == nullptr)
+    // What the quest log's own windows ask of the quest manager.
+    struct SQuestAction
+    {
+        int event;
+        int widgetId;
+        const char* what;
+        void (CQuestManager::*action)();
+    };
+    static const SQuestAction kActions[] = {
+        {ScreenCodes::kClick, kViewSwitch, "switching the view", &CQuestManager::ToggleQuestView},
+        {ScreenCodes::kListSelection, kResolvedList, "showing a resolved quest", &CQuestManager::OnResolvedQuestSelected},
+        {ScreenCodes::kListSelection, kQuestList, "showing the chosen quest", &CQuestManager::SelectQuestLine},
+        {ScreenCodes::kToggle, kTrackButton, "tracking the chosen quest", &CQuestManager::ToggleTracking},
+        {ScreenCodes::kClick, kAbortButton, "abandoning the chosen quest", &CQuestManager::AbortCurrentQuest},
+    };
+    for (const SQuestAction& action : kActions)
+    {
+        if (action.event != id || action.widgetId != widgetId)
+            continue;
+        if (CQuestManager* quests = QuestManager())
+            windows.Guarded(action.what, [quests, &action] { (quests->*action.action)(); });
         return true;
-    windows.Guarded(viewSwitch ? "switching the view" : "showing a resolved quest", [quests, viewSwitch] {
-        if (viewSwitch)
-            quests->ToggleQuestView();
-        else
-            quests->OnResolvedQuestSelected();
-    });
-    return true;
+    }
+    return false;
 }
 
 }

@@ -3,9 +3,10 @@
 
 // The quest log ("Quests"): the window state of the shared pattern that also
 // places the episode's map window under its sheet and plays the quest log's
-// opening sound effect. Its view switch turns the log between the active
-// and the resolved quests, and a line chosen in the resolved list shows
-// that quest.
+// opening sound effect. Entering recolours the lines and shows the selected
+// one. Its view switch turns the log between the active and the resolved
+// quests; a line chosen in either list shows that quest; the track box and
+// the abandon button act on the chosen active quest.
 
 #include "game/states/screens/WindowScreen.h"
 
@@ -22,14 +23,20 @@ public:
     static constexpr int kViewSwitch = 1077;
     /// The resolved list's GUI ID ("QuestListHidden").
     static constexpr int kResolvedList = 1076;
+    /// The active list's GUI ID ("QuestList").
+    static constexpr int kQuestList = 113;
+    /// The track box's GUI ID ("TrackQuestBtn").
+    static constexpr int kTrackButton = 115;
+    /// The abandon button's GUI ID ("QuestsAbort").
+    static constexpr int kAbortButton = 116;
 
     /// The shared showing, then the opening effect.
     void Enter(Core::CLogicState* previous) override;
 
 protected:
-    /// The episode's map window placed under the sheet.
+    /// The episode's map window placed under the sheet; the lines recoloured and the selected one shown.
     void Prepare(TorvaneApi::IGUIWindow* sheet) override;
-    /// The view switch and the resolved list's selection go to the quest manager.
+    /// The view switch, the lists' selections, the track box and the abandon button go to the quest manager.
     bool OnOwnGUIEvent(int id, int widgetId) override;
 };
 

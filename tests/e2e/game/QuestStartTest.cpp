@@ -45,6 +45,7 @@ const char* const kQuest = "The old house";
 const char* const kMessageIcon = "ActionInfo";
 const char* const kQuestLog = "QuestsWindow";
 const char* const kQuestList = "QuestList";
+const char* const kQuestPage = "QuestMultilineEdit";
 /// The console's sheet and its input line.
 const char* const kConsole = "ConsoleWindow";
 const char* const kConsoleInput = "ConsoleEdit";
@@ -243,16 +244,25 @@ TEST_F(QuestStartTest, TheWardenGivesAQuestTheGameSavesAndTheStoryContinues)
     // Continued, the story has the given quest in the quest log. The game's
     // saves keep no place of the main character: it starts at the scene's start.
     SPlace place;
-    bool continued = false, logged = false;
-    SProbe log;
+    bool continued = false, logged = false, paged = false;
+    SProbe log, page;
     const HostRunner::HostRun again = PlayContinued(place, continued, [&] {
         logged = Toggle("l", kQuestLog, true, log) &&
                  AwaitProbe([](const SProbe& probe) { return probe.Item(kQuestList, kQuest) != nullptr; }, log);
+        // The chosen line's page tells the quest's objective.
+        if (logged)
+        {
+            ClickItem(kQuestList, kQuest);
+            paged = AwaitProbe(
+                [](const SProbe& probe) { return probe.TextOf(kQuestPage).find("Objective:") != std::string::npos; },
+                page);
+        }
         Snap("continued-quest-log");
     });
     ASSERT_TRUE(titleShown) << again.Outcome() << GameDiagnostics();
     ASSERT_TRUE(continued) << "the continued story showed no main character with the HUD" << ProbeDiagnostics();
     EXPECT_TRUE(logged) << "the continued game's quest log does not list \"" << kQuest << "\"" << Diagnostics(log);
+    EXPECT_TRUE(paged) << "the chosen quest line shows no objective" << Diagnostics(page);
     EXPECT_EQ("exit code 0", again.Outcome()) << GameDiagnostics();
 }
 
