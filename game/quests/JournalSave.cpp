@@ -34,10 +34,10 @@ constexpr std::size_t kEntryBytes = CSerializableInterface::kText128 + 4;
 using SavedEntry = std::pair<std::string, std::string>;
 
 /// The fields of the record in turn; the first that fails stops the rest.
-class CWalk : public CFieldWalk
+class CWalk : public CCheckedFieldWalk
 {
 public:
-    using CFieldWalk::CFieldWalk;
+    using CCheckedFieldWalk::CCheckedFieldWalk;
 
     /// A page's entry count: below 0, or more entries than the bytes left can
     /// hold, refuses the record.
@@ -50,33 +50,6 @@ public:
             Refuse("holds " + std::to_string(count) + " entries on a page with " +
                    std::to_string(stream.BytesLeft()) + " bytes left");
     }
-    /// A text's length, then its bytes; a loaded text ends at its first zero byte.
-    void CountedText(std::string& text, bool load)
-    {
-        int length = static_cast<int>(text.size());
-        Int(length, load);
-        if (!ok)
-            return;
-        if (!load)
-        {
-            ok = text.empty() || stream.WriteBytes(text.data(), text.size());
-            return;
-        }
-        if (length < 0 || static_cast<std::size_t>(length) > stream.BytesLeft())
-            return Refuse("holds a text length of " + std::to_string(length) + " with " +
-                          std::to_string(stream.BytesLeft()) + " bytes left");
-        std::string read(static_cast<std::size_t>(length), '\0');
-        ok = length == 0 || stream.ReadBytes(&read[0], read.size());
-        if (ok)
-            text = read.c_str();
-    }
-    void Refuse(const std::string& why)
-    {
-        ok = false;
-        refusal = why;
-    }
-
-    std::string refusal;   ///< why the record was refused; empty when the file ended or a write failed
 };
 
 }
@@ -104,7 +77,7 @@ bool CJournalManager::Serialize(bool load)
         for (JournalRecord::SavedEntry& entry : entries)
         {
             walk.Text128(entry.first, load);
-            walk.CountedText(entry.second, load);
+            walk.CountedText(entry.second, load, true);
         }
     }
     if (!load)

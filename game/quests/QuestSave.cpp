@@ -118,22 +118,11 @@ std::vector<CCondition*> KillConditions(const CQuest& quest)
 }
 
 /// The fields of the record in turn; the first that fails stops the rest.
-class CWalk : public CFieldWalk
+class CWalk : public CCheckedFieldWalk
 {
 public:
-    using CFieldWalk::CFieldWalk;
+    using CCheckedFieldWalk::CCheckedFieldWalk;
 
-    /// The count of a list whose entries take at least `entryBytes` each; a
-    /// count below 0 or more than the bytes left can hold refuses the record.
-    void Count(int& count, std::size_t entryBytes, const char* what, bool load)
-    {
-        Int(count, load);
-        if (!ok || !load)
-            return;
-        if (count < 0 || static_cast<std::size_t>(count) > stream.BytesLeft() / entryBytes)
-            Refuse("holds " + std::to_string(count) + " " + what + " with " + std::to_string(stream.BytesLeft()) +
-                   " bytes left");
-    }
     /// A text in a 1024-byte field; at most 1023 characters are written.
     void Text1024(std::string& text, bool load)
     {
@@ -162,13 +151,6 @@ public:
         for (Entry& each : entries)
             entry(each);
     }
-    void Refuse(const std::string& why)
-    {
-        ok = false;
-        refusal = why;
-    }
-
-    std::string refusal;   ///< why the record was refused; empty when the file ended or a write failed
 };
 
 /// The number of kill counts an active entry of that name holds; -1 when

@@ -4,11 +4,13 @@
 // One walk over a record's fields that both writes and reads them: each
 // record lists its fields once, in order, and the walk's direction decides
 // whether a field goes out to the stream or comes in from it. The character
-// and item records and the party save record build on it.
+// and item records, the party save record and the quest and journal records
+// build on it.
 
 #include "game/save/SerializableInterface.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -99,6 +101,58 @@ public:
 
 protected:
     CSerializableInterface& stream;
+};
+
+/// A walk over a record read from a file the player may have changed: a
+/// count or a text length the bytes left cannot hold refuses the record
+/// before anything is taken, and the walk keeps why.
+class CCheckedFieldWalk : public CFieldWalk
+{
+public:
+    using CFieldWalk::CFieldWalk;
+
+    /// The count of a list whose entries take at least `entryBytes` each;
+    /// on reading, a count below 0 or more than the bytes left can hold
+    /// refuses the record. On writing, `count` is written as it is.
+    void Count(int& count, std::size_t entryBytes, const char* what, bool load)
+    {
+        Int(count, load);
+        if (!ok || !load)
+            return;
+        if (count < 0 || static_cast<std::size_t>(count) > stream.BytesLeft() / entryBytes)
+            Refuse("holds " + std::to_string(count) + " " + what + " with " + std::to_string(stream.BytesLeft()) +
+                   " bytes left");
+    }
+    /// An int length, then that many bytes of text; a length below 0 or past
+    /// the end of the file refuses the record. With `endAtZero` a read text
+    /// ends at its first zero byte.
+    void CountedText(std::string& text, bool load, bool endAtZero = false)
+    {
+        int length = static_cast<int>(text.size());
+        Int(length, load);
+        if (!ok)
+            return;
+        if (!load)
+        {
+            ok = text.empty() || stream.WriteBytes(text.data(), text.size());
+            return;
+        }
+        if (length < 0 || static_cast<std::size_t>(length) > stream.BytesLeft())
+            return Refuse("holds a text length of " + std::to_string(length) + " with " +
+                          std::to_string(stream.BytesLeft()) + " bytes left");
+        std::string read(static_cast<std::size_t>(length), '\0');
+        ok = length == 0 || stream.ReadBytes(&read[0], read.size());
+        if (ok)
+            text = endAtZero ? std::string(read.c_str()) : std::move(read);
+    }
+    /// Fails the walk and keeps why.
+    void Refuse(const std::string& why)
+    {
+        ok = false;
+        refusal = why;
+    }
+
+    std::string refusal;   ///< why the record was refused; empty when the file ended or a write failed
 };
 
 }

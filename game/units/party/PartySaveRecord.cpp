@@ -129,44 +129,11 @@ void NoteRefused(const std::string& why)
 }
 
 /// The fields of the record in turn; the first that fails stops the rest.
-class CRecordWalk : public CFieldWalk
+class CRecordWalk : public CCheckedFieldWalk
 {
 public:
-    using CFieldWalk::CFieldWalk;
+    using CCheckedFieldWalk::CCheckedFieldWalk;
 
-    /// An int length, then that many bytes of text; a length below 0 or
-    /// past the end of the file refuses the record before anything is taken.
-    void CountedText(std::string& text, bool load)
-    {
-        int length = static_cast<int>(text.size());
-        Int(length, load);
-        if (!ok)
-            return;
-        if (!load)
-        {
-            ok = text.empty() || stream.WriteBytes(text.data(), text.size());
-            return;
-        }
-        if (length < 0 || static_cast<std::size_t>(length) > stream.BytesLeft())
-            return Refuse("holds a text length of " + std::to_string(length) + " with " +
-                          std::to_string(stream.BytesLeft()) + " bytes left");
-        std::string read(static_cast<std::size_t>(length), '\0');
-        ok = length == 0 || stream.ReadBytes(&read[0], read.size());
-        if (ok)
-            text = std::move(read);
-    }
-    /// The count of a list whose entries take at least `entryBytes` each;
-    /// a count below 0 or more than the file's bytes left can hold refuses
-    /// the record. On writing, `count` is written as it is.
-    void Count(int& count, std::size_t entryBytes, const char* what, bool load)
-    {
-        Int(count, load);
-        if (!ok || !load)
-            return;
-        if (count < 0 || static_cast<std::size_t>(count) > stream.BytesLeft() / entryBytes)
-            Refuse("holds " + std::to_string(count) + " " + what + " with " + std::to_string(stream.BytesLeft()) +
-                   " bytes left");
-    }
     void Block(SCharacterBlock& block, float version, bool load)
     {
         if (ok)
@@ -189,13 +156,6 @@ public:
         if (ok && load)
             names = std::move(walked);
     }
-    void Refuse(const std::string& why)
-    {
-        ok = false;
-        refusal = why;
-    }
-
-    std::string refusal;   ///< why a count or length was refused; empty when the file ended
 };
 
 /// The fields of the record, in its order, for one walk of writing or

@@ -79,17 +79,6 @@ protected:
     /// The story's game save in the player's profile folder of the run copy.
     std::string SavePath() const { return game + "/Common/Save/EFW/Story_game.sav"; }
 
-    /// Waits until the probe shows what `shows` looks for; the last reading goes to `seen`.
-    bool AwaitProbe(const std::function<bool(const SProbe&)>& shows, SProbe& seen)
-    {
-        return TestSupport::WaitFor(
-            [&] {
-                seen = Probe();
-                return shows(seen);
-            },
-            HostRunner::ShowTimeLimit);
-    }
-
     /// Presses a toggle key and waits until the window shows (or no longer shows).
     bool Toggle(const char* key, const char* shown, bool open, SProbe& seen)
     {

@@ -331,6 +331,16 @@ protected:
     }
 
     SProbe Probe() const { return ParseProbe(HostRunner::ReadFile(bin + "/MenuProbe.txt")); }
+    /// Waits until the probe shows what `shows` looks for; the last reading goes to `seen`.
+    bool AwaitProbe(const std::function<bool(const SProbe&)>& shows, SProbe& seen) const
+    {
+        return TestSupport::WaitFor(
+            [&] {
+                seen = Probe();
+                return shows(seen);
+            },
+            HostRunner::ShowTimeLimit);
+    }
 
     /// Waits until the probe shows what `shows` looks for (fatal failure
     /// when it never does); the reading that showed it goes to `seen`.

@@ -76,17 +76,6 @@ protected:
         return false;
     }
 
-    /// Waits until the probe shows what `shows` looks for; the last reading goes to `seen`.
-    bool AwaitProbe(const std::function<bool(const SProbe&)>& shows, SProbe& seen)
-    {
-        return TestSupport::WaitFor(
-            [&] {
-                seen = Probe();
-                return shows(seen);
-            },
-            HostRunner::ShowTimeLimit);
-    }
-
     /// Whether the HUD is up: it counts the pistol's rounds.
     static bool HudShown(const SProbe& probe) { return probe.Shows(kAmmoCount) && !probe.TextOf(kAmmoCount).empty(); }
 
