@@ -155,7 +155,7 @@ TEST_F(HudTest, TheHudShowsThePickupHintComesNearTheBoxHoldKeepsACompanionAndEsc
     SGrab title, hud;
     SProbe inGame, hintShown, menuShown, resumed;
     bool hudShown = false, hintCame = false, blinked = false, hintGone = false, joined = false, held = false, followed = false;
-    bool menuOpened = false, menuClosed = false;
+    bool menuOpened = false, menuClosed = false, walkedAway = false;
     float heroAway = 0.0f, heroAtHint = 0.0f;
     SPlace heldAt, heldThen, followerThen, heroThen;
     std::string heldName;
@@ -200,19 +200,22 @@ TEST_F(HudTest, TheHudShowsThePickupHintComesNearTheBoxHoldKeepsACompanionAndEsc
         const SPlace first = PlaceOf("BaseUnit1");
         WalkUntil("w", [&] { return first.z - PlaceOf("BaseUnit1").z >= kNorth; });
         joined = WalkUntil("d", [&] { return CountActors("TeammateUnit") == 2 && Teammates().size() == 2; });
-        // The cards take clicks in the panel menu, open while Ctrl is held.
-        Xdotool("keydown Control_L");
+        // The cards take clicks in the panel menu, which the pause key opens
+        // and closes again.
+        PressKey("Control_L");
         SProbe cards;
+        // The last card's: a card's Hold button reaches under the next card.
         const auto holdButton = [](const SProbe& probe) -> const SShown* {
+            const SShown* last = nullptr;
             for (const SShown& shown : probe.windows)
                 if (HostRunner::EndsWith(shown.name, kHoldButton))
-                    return &shown;
-            return nullptr;
+                    last = &shown;
+            return last;
         };
         if (joined && TestSupport::WaitFor(
                           [&] {
                               cards = Probe();
-                              return holdButton(cards) != nullptr;
+                              return cards.root == "InGameMenuPanel" && holdButton(cards) != nullptr;
                           },
                           HostRunner::ShowTimeLimit))
         {
@@ -222,12 +225,14 @@ TEST_F(HudTest, TheHudShowsThePickupHintComesNearTheBoxHoldKeepsACompanionAndEsc
             Click(button);
             held = true;
         }
-        Xdotool("keyup Control_L");
+        PressKey("Control_L");
         if (held)
         {
+            // Closed, the panel lets the game run again for the walk.
+            TestSupport::WaitFor([&] { return Probe().root != "InGameMenuPanel"; }, HostRunner::ShowTimeLimit);
             heldAt = PlaceOf(heldName);
             const SPlace start = PlaceOf("BaseUnit1");
-            WalkUntil("s", [&] { return PlaceOf("BaseUnit1").z - start.z >= kWalkedSouth; });
+            walkedAway = WalkUntil("s", [&] { return PlaceOf("BaseUnit1").z - start.z >= kWalkedSouth; });
             followed = TestSupport::WaitFor(
                 [&] {
                     heroThen = PlaceOf("BaseUnit1");
@@ -300,6 +305,8 @@ TEST_F(HudTest, TheHudShowsThePickupHintComesNearTheBoxHoldKeepsACompanionAndEsc
     EXPECT_TRUE(held) << "no party card showed its Hold button" << ProbeDiagnostics();
     if (held)
     {
+        EXPECT_TRUE(walkedAway) << "the main character did not walk away from the held companion"
+                                << ProbeDiagnostics();
         EXPECT_TRUE(followed) << "the companion without the order did not follow" << ProbeDiagnostics();
         EXPECT_LE(Between(heldThen, heldAt), kHeldReach)
             << heldName << " left the place it was told to hold" << ProbeDiagnostics();
