@@ -420,6 +420,10 @@ public:
     void OrderTeammatesRegroup();
     /// Stores whether goons are enemies and sets every goon's hostility to it.
     void SetGoonsAreEnemies(bool hostile);
+    /// Whether the quests say the player is inside a shop.
+    bool IsInsideShop() const { return InsideShop; }
+    /// The quests say whether the player is inside a shop.
+    void SetInsideShop(bool inside) { InsideShop = inside; }
     /// The number of player-controlled "TeammateUnit" units (goons not counted).
     int CountPlayerControlledTeammates();
     /// Makes a teammate of the ally-spawner template appear next to the player's unit.
@@ -742,6 +746,7 @@ protected:
     TSceneList<TorvaneApi::ILight> ManagedLights;
     CEaseRamp ManagedLightsTimer;
     bool GoonsAreEnemies = true;
+    bool InsideShop = false;   ///< the quests say the player is inside a shop, whose teammates they may move out
     CEaseRamp NearbyNPCTimer;
     CBaseUnit* DialogPartner = nullptr;
     TSceneList<CBaseUnit> NearbyNPCs;

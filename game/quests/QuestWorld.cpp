@@ -282,10 +282,14 @@ public:
     }
     bool IsInsideShop() override
     {
-        NoteAbsent("the scene's inside-shop flag");
-        return false;
+        const CActorScene* scene = Scene();
+        return scene != nullptr && scene->IsInsideShop();
     }
-    void SetInsideShop(bool) override { NoteAbsent("the scene's inside-shop flag"); }
+    void SetInsideShop(bool inside) override
+    {
+        if (CActorScene* scene = Scene())
+            scene->SetInsideShop(inside);
+    }
     void SetGoonsAreEnemies(bool hostile) override
     {
         if (CActorScene* scene = Scene())
@@ -352,7 +356,11 @@ public:
         if (CBaseUnit* player = PlayerUnit())
             player->RunAllowed = canRun;
     }
-    void SetPlayerTeammatesControl(bool) override { NoteAbsent("the player's teammates-control switch"); }
+    void SetPlayerTeammatesControl(bool control) override
+    {
+        if (CBaseUnit* player = PlayerUnit())
+            player->TeammatesControl = control;
+    }
     void SetPlayerAcceptInput(bool accept) override
     {
         CActorScene* scene = Scene();

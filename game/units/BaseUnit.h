@@ -480,6 +480,7 @@ public:
     std::string DisplayName;                          ///< the name the unit shows
     std::string DisplayAlias;                         ///< the alias the unit shows
     bool RunAllowed = true;                           ///< StartRunning needs it
+    bool TeammatesControl = true;                     ///< the quests let the player command the teammates
     std::int32_t LastPlayerHitWeaponType = 0;         ///< weapon type of the main character's last hit on it
 
     // --- services: what the scene's services ask of a unit ----------------------------
