@@ -10,7 +10,6 @@
 
 #include "game/CurrentScene.h"
 #include "game/EngineApis.h"
-#include "game/GameLog.h"
 #include "game/ProjectPlace.h"
 #include "game/actors/ActorScene.h"
 #include "game/dialog/DialogWindow.h"
@@ -436,7 +435,12 @@ public:
         if (CBaseUnit* unit = scene != nullptr ? scene->FindUnitByName(name) : nullptr)
             unit->SetVisible(visible);
     }
-    void SetUnitValid(const std::string&, bool) override { NoteAbsent("the units' valid switch"); }
+    void SetUnitValid(const std::string& name, bool valid) override
+    {
+        CActorScene* scene = Scene();
+        if (CBaseUnit* unit = scene != nullptr ? scene->FindUnitByName(name) : nullptr)
+            unit->SetValid(valid);
+    }
 
 private:
     /// The pending action whose confirmation turns the goons hostile.
@@ -444,11 +448,6 @@ private:
     /// Where the question's text is centred on "ConfirmAction".
     static constexpr float kQuestionCentre = 175.0f;
 
-    /// Says once in the game's log that the quests' events go on without the partner.
-    static void NoteAbsent(const std::string& partner)
-    {
-        WriteGameLogOnce("Not in the game yet, so the quests' events skip it: " + partner, Core::LMT_INFO);
-    }
     /// The GUI's window of that name, or null (the GUI throws for a name it does not know).
     static TorvaneApi::IGUIWindow* FindWindow(TorvaneApi::IGUIInterface& gui, const std::string& name)
     {

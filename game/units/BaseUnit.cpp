@@ -2,6 +2,7 @@
 
 #include "game/CurrentScene.h"
 #include "game/GameLog.h"
+#include "game/actors/SceneNPC.h"
 #include "game/text/TextFunctions.h"
 #include "game/units/BaseUnitState.h"
 #include "game/units/UnitScene.h"
@@ -227,6 +228,14 @@ void CBaseUnit::AddAmmoLimitBonus(int kind, float percent) { Ammunition.AddBonus
 // --- operations of the unit base itself ---------------------------------------------
 
 void CBaseUnit::SetActive(bool active) { Active = active; }
+
+void CBaseUnit::SetValid(bool valid)
+{
+    Valid = valid;
+    SetVisible(valid);
+    if (auto* npc = dynamic_cast<ISceneNPC*>(this); npc != nullptr && !valid)
+        npc->ClearQuestMarkers();
+}
 
 void CBaseUnit::Teleport(const TorvaneMath::CVector3& target) { SetPosition(target); }
 

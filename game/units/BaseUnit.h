@@ -269,6 +269,10 @@ public:
 
     /// 1. Sets `Active`.
     virtual void SetActive(bool active);
+    /// The quests take the unit out of the story or bring it back: stores
+    /// `Valid` and hides or shows the unit; an NPC taken out also drops its
+    /// quest markers.
+    void SetValid(bool valid);
     /// 2. Moves the unit to a position.
     virtual void Teleport(const TorvaneMath::CVector3& position);
     /// 3. Starts turning (the movement rules).
@@ -481,6 +485,7 @@ public:
     std::string DisplayAlias;                         ///< the alias the unit shows
     bool RunAllowed = true;                           ///< StartRunning needs it
     bool TeammatesControl = true;                     ///< the quests let the player command the teammates
+    bool Valid = true;                                ///< the quests keep the unit in the story (SetValid)
     std::int32_t LastPlayerHitWeaponType = 0;         ///< weapon type of the main character's last hit on it
 
     // --- services: what the scene's services ask of a unit ----------------------------
