@@ -19,24 +19,21 @@ namespace Ashgrave
 namespace CharacterInfoScreenParts
 {
 
+using namespace SheetScreenCodes;
+
 /// The full stop key selects the next member, at most once a second.
 constexpr int kNextMemberKey = 0x34;
 constexpr std::uint32_t kNextMemberLimit = 1000;
 
 constexpr int kDoctrineListWidget = 210;
-constexpr int kNextMemberButton = 298;
-constexpr int kPreviousMemberButton = 1028;
 constexpr int kShowBonusesButton = 289;
 constexpr int kHideBonusesButton = 1170;
 constexpr int kSkillBonusWindowButton = 1069;
 constexpr int kFirstLearnSkillBonusButton = 1070;
 constexpr int kLastLearnSkillBonusButton = 1074;
 constexpr int kHideSkillBonusWindowButton = 1075;
-constexpr int kUpgradeDoctrineButton = 1142;
 constexpr int kDoctrinesButton = 1213;
-constexpr int kPlayerPortraitButton = 3000;
 
-const char* const kDoctrinePane = "CharacterWindowInfoDoctrine";
 /// The pane that offers a waiting promotion's doctrines.
 const char* const kPromotionChoice = "DoctrineOptions";
 
@@ -210,6 +207,8 @@ bool CCharacterInfoScreen::OnSheetClick(int widgetId)
         game.SheetDo(ESheetOp::AskLearnSkillBonus, widgetId);
         return true;
     }
+    if (AnswerSheetConfirmation(game, widgetId))
+        return true;
     switch (widgetId)
     {
     case kNextMemberButton:
@@ -217,14 +216,6 @@ bool CCharacterInfoScreen::OnSheetClick(int widgetId)
         return true;
     case kPreviousMemberButton:
         RefreshSheetWhenSelected(game.SelectPreviousMember());
-        return true;
-    case ScreenCodes::kYes:
-        if (game.HasSelectedMember())
-            game.ConfirmPendingAction();
-        return true;
-    case ScreenCodes::kNo:
-        if (game.HasSelectedMember())
-            game.CancelPendingAction();
         return true;
     case kDoctrinesButton:
         MoveToGameState("Doctrines");

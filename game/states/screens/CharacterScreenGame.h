@@ -11,6 +11,7 @@
 // test hands its own face for a scope with CHandedFace.
 
 #include "game/FaceLookup.h"
+#include "game/states/screens/ScreenCodes.h"
 
 namespace Ashgrave
 {
@@ -83,6 +84,33 @@ ICharacterScreenGame& CFaceLookup<ICharacterScreenGame>::Own();
 
 /// The party and the record the sheet screens reach now.
 inline ICharacterScreenGame& CharacterScreenGame() { return CFaceLookup<ICharacterScreenGame>::Get(); }
+
+/// The GUI IDs and windows the character sheet and the doctrines window share.
+namespace SheetScreenCodes
+{
+constexpr int kNextMemberButton = 298;
+constexpr int kPreviousMemberButton = 1028;
+constexpr int kUpgradeDoctrineButton = 1142;
+constexpr int kPlayerPortraitButton = 3000;
+/// The doctrine pane both sheets take in over their windows.
+constexpr const char* kDoctrinePane = "CharacterWindowInfoDoctrine";
+}
+
+/// The shared confirmation's "yes" or "no" for the selected member's
+/// pending action; false for another widget.
+inline bool AnswerSheetConfirmation(ICharacterScreenGame& game, int widgetId)
+{
+    if (widgetId != ScreenCodes::kYes && widgetId != ScreenCodes::kNo)
+        return false;
+    if (game.HasSelectedMember())
+    {
+        if (widgetId == ScreenCodes::kYes)
+            game.ConfirmPendingAction();
+        else
+            game.CancelPendingAction();
+    }
+    return true;
+}
 
 }
 

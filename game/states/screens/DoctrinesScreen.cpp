@@ -19,14 +19,11 @@ namespace Ashgrave
 namespace DoctrinesScreenParts
 {
 
-constexpr int kNextMemberButton = 298;
-constexpr int kPreviousMemberButton = 1028;
-constexpr int kDoctrinePaneButton = 399;
-constexpr int kUpgradeDoctrineButton = 1142;
-constexpr int kHideHelpButton = 1134;
-constexpr int kPlayerPortraitButton = 3000;
+using namespace SheetScreenCodes;
 
-const char* const kDoctrinePane = "CharacterWindowInfoDoctrine";
+constexpr int kDoctrinePaneButton = 399;
+constexpr int kHideHelpButton = 1134;
+
 const char* const kFirstPanel = "DoctrinesLvlUp";
 
 /// The four panels by number (1 .. 4) and the button that selects each.
@@ -117,6 +114,8 @@ bool CDoctrinesScreen::OnOwnGUIEvent(int id, int widgetId)
         SelectPanel(panel);
         return true;
     }
+    if (AnswerSheetConfirmation(game, widgetId))
+        return true;
     switch (widgetId)
     {
     case kNextMemberButton:
@@ -130,14 +129,6 @@ bool CDoctrinesScreen::OnOwnGUIEvent(int id, int widgetId)
         return true;
     case kUpgradeDoctrineButton:
         game.SheetDo(ESheetOp::ConfirmDoctrineUpgrade, 0);
-        return true;
-    case ScreenCodes::kYes:
-        if (game.HasSelectedMember())
-            game.ConfirmPendingAction();
-        return true;
-    case ScreenCodes::kNo:
-        if (game.HasSelectedMember())
-            game.CancelPendingAction();
         return true;
     case kHideHelpButton:
         WindowScreenGame().HideHelp();
