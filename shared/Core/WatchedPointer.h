@@ -3,6 +3,8 @@
 
 // A typed pointer that becomes null when its object is destroyed (see
 // CLinkWatch for the locks). It reads and assigns like a plain pointer.
+// CWatchedPart points into an object instead (a part the object owns and
+// destroys with itself) and becomes null when the owner goes.
 
 #include <Core/LifetimeReport.h>
 #include <Core/LinkWatch.h>
@@ -47,6 +49,25 @@ private:
         else
             Watch(const_cast<std::remove_cv_t<Object>*>(object), nullptr);
     }
+};
+
+/// A pointer to a part of an owner object (what the owner holds and
+/// destroys with itself, such as the renderer's node under a scene node's
+/// API object), null once the owner goes: the owner's destruction report
+/// ends the watch. The part is not typed: it is handed back as given.
+class CWatchedPart : public CLinkWatch
+{
+public:
+    CWatchedPart() = default;
+    CWatchedPart(const CWatchedPart& other) = default;
+    CWatchedPart& operator=(const CWatchedPart& other) = default;
+
+    /// Points at `part` of `owner`, until the owner goes; null for none.
+    void Set(void* part, const CLifetimeReport* owner) { Watch(part, owner); }
+    /// Points at nothing.
+    void Reset() { Watch(nullptr, nullptr); }
+    /// The part; null when none was given or its owner has gone.
+    void* Get() const { return Target(); }
 };
 
 }

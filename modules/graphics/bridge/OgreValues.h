@@ -37,6 +37,17 @@ inline Ogre::PixelFormat OgreFormat(int apiFormat)
 
 inline Ogre::Vector3 ToOgre(const TorvaneMath::CVector3& v) { return Ogre::Vector3(v.x, v.y, v.z); }
 
+/// The API vector seen as Ogre's, without a copy, for a per-frame setter
+/// that hands it straight on by reference (a node's move then ends in a
+/// jump to Ogre's setter). Both are three floats x, y, z and nothing else;
+/// Ogre reads the vector in its own library.
+inline const Ogre::Vector3& AsOgre(const TorvaneMath::CVector3& v)
+{
+    static_assert(sizeof(TorvaneMath::CVector3) == sizeof(Ogre::Vector3) && sizeof(Ogre::Vector3) == 3 * sizeof(float),
+                  "the API's and Ogre's vectors must both be three floats");
+    return reinterpret_cast<const Ogre::Vector3&>(v);
+}
+
 inline TorvaneMath::CVector3 FromOgre(const Ogre::Vector3& v) { return TorvaneMath::CVector3(v.x, v.y, v.z); }
 
 inline Ogre::Quaternion ToOgre(const TorvaneMath::CQuaternion& q) { return Ogre::Quaternion(q.w, q.x, q.y, q.z); }

@@ -782,8 +782,10 @@ namespace
 /// node it moves every frame, so the move reads no API object.
 void MoveOgreNode(void* node, const TorvaneMath::CVector3& position)
 {
-    static_cast<Ogre::SceneNode*>(node)->setPosition(
-        Prismane::FiniteVector(position, [] { return Function("SetPosition"); }));
+    // Checked first, then handed on as it is: a move taken costs the test
+    // and a jump to Ogre's setter, with no copy of the vector.
+    Prismane::CheckFiniteVector(position.x, position.y, position.z, [] { return Function("SetPosition"); });
+    static_cast<Ogre::SceneNode*>(node)->setPosition(Prismane::AsOgre(position));
 }
 
 }

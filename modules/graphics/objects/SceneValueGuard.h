@@ -34,9 +34,9 @@ inline bool AllFinite(float x, float y, float z)
     return (x - x) + (y - y) + (z - z) == 0.0f;
 }
 
-/// A vector with every component finite.
+/// Refuses x, y and z unless all three are finite.
 template <class F>
-Ogre::Vector3 FiniteVector(float x, float y, float z, const F& function)
+void CheckFiniteVector(float x, float y, float z, const F& function)
 {
     if (__builtin_expect(!AllFinite(x, y, z), 0))
     {
@@ -45,6 +45,13 @@ Ogre::Vector3 FiniteVector(float x, float y, float z, const F& function)
         Core::ValueGuard::CheckFinite(y, function);
         Core::ValueGuard::CheckFinite(z, function);
     }
+}
+
+/// A vector with every component finite.
+template <class F>
+Ogre::Vector3 FiniteVector(float x, float y, float z, const F& function)
+{
+    CheckFiniteVector(x, y, z, function);
     return Ogre::Vector3(x, y, z);
 }
 

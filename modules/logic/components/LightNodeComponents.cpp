@@ -101,8 +101,8 @@ void CComponentNode::SetPosition(const CVector3& value)
     // Called for every moving actor each frame: the move kept at the first
     // one reaches the renderer's node at once, without reading the link or
     // the node's API object (each a cache miss on a frame of many actors).
-    if (movedNode.Get() != nullptr)
-        move.move(move.target, value);
+    if (void* target = kept.target.Get())
+        kept.move(target, value);
     else
         MoveFirst(value);
 }
@@ -116,25 +116,27 @@ void CComponentNode::MoveFirst(const CVector3& value)
         return;
     }
     KeepMove(*node);
-    move.move(move.target, value);
+    kept.move(kept.target.Get(), value);
 }
 
 void CComponentNode::KeepMove(INode& node)
 {
-    move = node.GetPositionMove();
+    TorvaneApi::SPositionMove move = node.GetPositionMove();
     if (move.move == nullptr)
     {
         // A node without a plain move of its own moves through SetPosition.
         move.target = &node;
         move.move = [](void* target, const CVector3& v) { static_cast<INode*>(target)->SetPosition(v); };
     }
-    movedNode = &node;
+    kept.move = move.move;
+    // The target is the node's own (its renderer's node): it goes with the node.
+    kept.target.Set(move.target, &node);
 }
 
 void CComponentNode::SetComponentObject(INode* object)
 {
     componentObject = object;
-    movedNode = nullptr;
+    kept.target.Reset();
 }
 
 void CComponentNode::SetOrientation(const CQuaternion& value)

@@ -65,7 +65,7 @@ public:
     /// Links the node (null unlinks) and drops the kept move.
     void SetComponentObject(TorvaneApi::INode* object) override;
     /// The "Object" row was written: drops the kept move.
-    void LinkRowWritten() { movedNode = nullptr; }
+    void LinkRowWritten() { kept.target.Reset(); }
 
 private:
     /// A move without a kept one: keeps the linked node's move and moves it,
@@ -75,13 +75,20 @@ private:
     /// Keeps the plain move of `node`, the linked node, for the next moves.
     void KeepMove(TorvaneApi::INode& node);
 
-    /// The linked node while its move is kept in `move`; null before the
-    /// first move, after every change of the link, and once the node goes
-    /// (a watched pointer), so a node made later at its address never gets
-    /// the old move. The moves read this and `move` only, not the link.
-    Core::CWatchedPointer<TorvaneApi::INode> movedNode;
-    /// The linked node's SetPosition as a plain call.
-    TorvaneApi::SPositionMove move;
+    /// The linked node's move, kept from the first move on. The move
+    /// function and its target come first in one aligned block, so a move
+    /// reads one cache line of the component, whatever its address.
+    struct alignas(16) SKeptMove
+    {
+        /// The node's plain move (its SetPosition when it has none).
+        void (*move)(void* target, const TorvaneMath::CVector3& position) = nullptr;
+        /// What `move` moves: null before the first move, after every
+        /// change of the link, and once the linked node goes (its
+        /// destruction ends the watch), so a node made later at its address
+        /// never gets the old move.
+        Core::CWatchedPart target;
+    };
+    SKeptMove kept;
 };
 
 }

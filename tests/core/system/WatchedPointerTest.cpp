@@ -46,6 +46,32 @@ TEST(WatchedPointerTest, EveryWatchOnAnObjectEndsWithIt)
     EXPECT_EQ(elsewhere.Get(), nullptr);
 }
 
+TEST(WatchedPointerTest, APartIsHeldUntilItsOwnerGoes)
+{
+    // The part is an address inside the owner, not an object with a report
+    // of its own: only the owner's end clears it.
+    struct COwner : CBase
+    {
+        int part = 0;
+    };
+    auto owner = std::make_unique<COwner>();
+    auto next = std::make_unique<COwner>();
+    Core::CWatchedPart watch;
+    EXPECT_EQ(watch.Get(), nullptr);
+    watch.Set(&owner->part, owner.get());
+    Core::CWatchedPart copy(watch);
+    EXPECT_EQ(watch.Get(), &owner->part);
+
+    // Set on another owner, the watch no longer ends with the first one.
+    watch.Set(&next->part, next.get());
+    owner.reset();
+    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_EQ(watch.Get(), &next->part);
+    watch.Reset();
+    EXPECT_EQ(watch.Get(), nullptr);
+    next.reset();   // the reset watch left the owner's list
+}
+
 TEST(WatchedPointerTest, AWatchEndedFirstLeavesTheObjectFreeToGo)
 {
     auto object = std::make_unique<CBase>();

@@ -55,17 +55,24 @@ public:
     using RecordingNode::RecordingNode;
     TorvaneApi::SPositionMove GetPositionMove() override
     {
+        // The target is a part the node owns, as the renderer's node is.
         TorvaneApi::SPositionMove plain;
-        plain.target = this;
+        plain.target = &part;
         plain.move = [](void* target, const CVector3& value) {
-            auto* node = static_cast<PlainMoveNode*>(target);
-            node->position = value;
-            ++node->plainMoves;
+            SPart* moved = static_cast<SPart*>(target);
+            moved->owner->position = value;
+            ++moved->owner->plainMoves;
         };
         return plain;
     }
 
     int plainMoves = 0;
+
+private:
+    struct SPart
+    {
+        PlainMoveNode* owner;
+    } part{this};
 };
 
 /// A light that keeps what it is given; it has no orientation to turn.
