@@ -129,18 +129,26 @@ public:
     }
 };
 
+/// Loads the sample's dialog layout into `gui` (drawn in `font`, reached
+/// through `apis`) and gives `dialog` its text and line windows.
+inline void BindSampleDialog(GameFaceFakes::CHandedApis& apis, MenuFakes::CMenuGUI& gui, ScreenFakes::CFakeFont& font,
+                             Ashgrave::CDialogWindow& dialog)
+{
+    apis.gui = &gui;
+    gui.font = &font;
+    ASSERT_NE(nullptr, gui.LoadLayoutFile(TestSupport::SampleFolder() + "/Media/GUI/Dialog.layout"));
+    dialog.MainTextWindow = gui.WindowGet("DialogMultilineEdit");
+    for (int line = 0; line < Ashgrave::kDialogLineCount; ++line)
+        dialog.LineWindows[line] = gui.WindowGet("Line" + std::to_string(line + 1));
+}
+
 /// The dialog window on the sample's layout, with its world and quests.
 class CDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        apis.gui = &gui;
-        gui.font = &font;
-        ASSERT_NE(nullptr, gui.LoadLayoutFile(TestSupport::SampleFolder() + "/Media/GUI/Dialog.layout"));
-        dialog.MainTextWindow = gui.WindowGet("DialogMultilineEdit");
-        for (int line = 0; line < Ashgrave::kDialogLineCount; ++line)
-            dialog.LineWindows[line] = gui.WindowGet("Line" + std::to_string(line + 1));
+        ASSERT_NO_FATAL_FAILURE(BindSampleDialog(apis, gui, font, dialog));
         dialog.PictureWindow = gui.Make("TaharezLook/StaticImage", "NPCPic_StaticImage");
         world.player = &player;
         player.RpgRecord.serum = 100.0f;

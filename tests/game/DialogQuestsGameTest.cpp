@@ -50,12 +50,7 @@ class DialogQuestsGameTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        apis.gui = &gui;
-        gui.font = &font;
-        ASSERT_NE(nullptr, gui.LoadLayoutFile(TestSupport::SampleFolder() + "/Media/GUI/Dialog.layout"));
-        dialog.MainTextWindow = gui.WindowGet("DialogMultilineEdit");
-        for (int line = 0; line < Ashgrave::kDialogLineCount; ++line)
-            dialog.LineWindows[line] = gui.WindowGet("Line" + std::to_string(line + 1));
+        ASSERT_NO_FATAL_FAILURE(DialogFakes::BindSampleDialog(apis, gui, font, dialog));
         access.manager = &game.quests;
         // The game hands its events to the quest manager once a scene built the quests.
         game.rpgWorld.onEvent = [this](const std::string& listener, const Ashgrave::CGameEvent& event) {
