@@ -197,8 +197,9 @@ struct SNameListCase
     std::function<void(Core::CBase&)> clear;
 };
 
-template <class T, int (T::*Count)(), std::string (T::*Get)(unsigned int), bool (T::*Add)(std::string),
-          void (T::*Clear)()>
+// The operations may be members of a base of T (a shared list part), so
+// they are taken as they come and called on a T.
+template <class T, auto Count, auto Get, auto Add, auto Clear>
 SNameListCase NameCase(const char* kind, bool (T::*remove)(std::string) = nullptr)
 {
     SNameListCase each{kind, Maker<T>(),

@@ -29,7 +29,7 @@ const Core::CPropertyTable& CRPGSpawnAlliesTemplate::ClassProperties()
 
 std::vector<SRecordListKey<CRPGSpawnAlliesTemplate>> CRPGSpawnAlliesTemplate::ListKeys()
 {
-    return {NameListKey("Used_templates", &CRPGSpawnAlliesTemplate::usedTemplates)};
+    return {UsedTemplatesKey<CRPGSpawnAlliesTemplate>()};
 }
 
 }

@@ -29,7 +29,7 @@ const Core::CPropertyTable& CRPGSpawnItemsTemplate::ClassProperties()
 
 std::vector<SRecordListKey<CRPGSpawnItemsTemplate>> CRPGSpawnItemsTemplate::ListKeys()
 {
-    return {NameListKey("Used_templates", &CRPGSpawnItemsTemplate::usedTemplates)};
+    return {UsedTemplatesKey<CRPGSpawnItemsTemplate>()};
 }
 
 }

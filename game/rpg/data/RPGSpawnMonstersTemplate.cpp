@@ -40,7 +40,7 @@ const Core::CPropertyTable& CRPGSpawnMonstersTemplate::ClassProperties()
 
 std::vector<SRecordListKey<CRPGSpawnMonstersTemplate>> CRPGSpawnMonstersTemplate::ListKeys()
 {
-    return {NameListKey("Used_templates", &CRPGSpawnMonstersTemplate::usedTemplates)};
+    return {UsedTemplatesKey<CRPGSpawnMonstersTemplate>()};
 }
 
 }

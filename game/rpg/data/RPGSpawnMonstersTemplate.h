@@ -1,8 +1,7 @@
 #ifndef ASHGRAVE_RPGSPAWNMONSTERSTEMPLATE_H
 #define ASHGRAVE_RPGSPAWNMONSTERSTEMPLATE_H
 
-#include "game/rpg/data/NameList.h"
-#include "game/rpg/data/RecordFile.h"
+#include "game/rpg/data/SpawnerTemplate.h"
 
 #include <TorvaneApi/AshgraveRpg/IRPGSpawnMonstersTemplate.h>
 
@@ -12,7 +11,7 @@ namespace Ashgrave
 {
 
 /// An enemy-spawner template: the enemy templates a spawner makes enemies from.
-class CRPGSpawnMonstersTemplate : public TorvaneApi::IRPGSpawnMonstersTemplate
+class CRPGSpawnMonstersTemplate : public CSpawnerTemplate<TorvaneApi::IRPGSpawnMonstersTemplate>
 {
 public:
     CRPGSpawnMonstersTemplate();
@@ -23,22 +22,11 @@ public:
     /// The list-valued keys of the class's template file ("Used_templates").
     static std::vector<SRecordListKey<CRPGSpawnMonstersTemplate>> ListKeys();
 
-    /// Empties the list of enemy template names.
-    void ClearUsedTemplates() override { usedTemplates.Clear(); }
     /// The number of names in the list.
     int GetUsedTemplatesCount() override { return usedTemplates.Count(); }
-    /// A copy of the name at the index; the empty text at or past the count.
-    std::string GetUsedTemplate(unsigned int index) override { return usedTemplates.Get(index); }
-    /// Appends the name unless the list holds an equal one; true when appended.
-    bool AddUsedTemplate(std::string name) override { return usedTemplates.Add(name); }
-    /// Removes the first equal name; false when the list holds none.
-    bool RemoveUsedTemplate(std::string name) override { return usedTemplates.Remove(name); }
 
 protected:
     const Core::CPropertyTable* GetClassPropertyTable() const override { return &ClassProperties(); }
-
-private:
-    CNameList usedTemplates;
 };
 
 }

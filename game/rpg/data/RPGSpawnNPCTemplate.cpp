@@ -23,7 +23,7 @@ const Core::CPropertyTable& CRPGSpawnNPCTemplate::ClassProperties()
 
 std::vector<SRecordListKey<CRPGSpawnNPCTemplate>> CRPGSpawnNPCTemplate::ListKeys()
 {
-    return {NameListKey("Used_templates", &CRPGSpawnNPCTemplate::usedTemplates)};
+    return {UsedTemplatesKey<CRPGSpawnNPCTemplate>()};
 }
 
 }
