@@ -167,6 +167,15 @@ ITEM_ICONS = {
 # materials "Dedaro/LootIcons/<name>" in Ondrel/LootIcons.material use them.
 LOOT_ICONS = [('Loot%s.png' % name, draw) for name, draw in sorted(ITEM_ICONS.items())]
 
+# The marks a unit shows over its head (Ondrel/UnitMarkers.material): it
+# wants the player's attention, it has a quest to give, a quest's reward
+# waits with it.
+MARKER_ICONS = [
+    ('MarkerAttention.png', badge('#7a1020', '!', '#ffe0a0', 'disc')),
+    ('MarkerNewQuest.png', badge('#8a6a10', '!', '#fff4c0', 'disc')),
+    ('MarkerQuestReward.png', badge('#2a5b3a', '?', '#fff4c0', 'disc')),
+]
+
 SETS = [
     ('Dedaro_PlayerHUD', (256, 256), True,
      'The player\'s HUD pictures: the mouse cursor (its tip at the image\'s top left corner), the portraits of the '
@@ -352,7 +361,7 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         for entry in SETS:
             build(folder, *entry, scratch)
-    for file_name, draw in LOOT_ICONS:
+    for file_name, draw in LOOT_ICONS + MARKER_ICONS:
         subprocess.run(['convert'] + draw(64, 64) + ['-strip', '-depth', '8', '-define', 'png:color-type=6',
                                                      os.path.join(ondrel, file_name)], check=True)
 

@@ -135,6 +135,8 @@ protected:
             first.reached = WalkUpTo([this](SPlace& place) { return Warden(place); }, kTalkReach);
             if (!first.reached)
                 return;
+            // The warden, with the mark of a quest to give over his head.
+            Snap("warden");
             PressKey("space");
             first.talked = AwaitProbe(
                 [](const SProbe& probe) { return probe.Shows(kDialog) && probe.Shows(kFirstLine); }, first.talk);
