@@ -37,8 +37,9 @@ protected:
     CLinkWatch& operator=(const CLinkWatch& other);
 
     /// Points at `target`, whose destruction report is `targetReport` (the
-    /// same object; null for none or for an object without one, which is
-    /// then only pointed at). Ends the previous watch first.
+    /// same object, or the owner of a part that goes with it; null for none
+    /// or for an object without one, which is then only pointed at). Ends
+    /// the previous watch first.
     void Watch(void* target, const CLifetimeReport* targetReport);
     /// The watched object as it was given to Watch; null when none is
     /// watched or it has gone.
