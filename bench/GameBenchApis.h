@@ -5,8 +5,8 @@
 // and the logic module, and nothing else. Handed while it lives, so the
 // game's code reaches them as it would in the running engine.
 
-#include "game/EngineApis.h"
-#include "game/FaceLookup.h"
+#include "game/base/EngineApis.h"
+#include "game/base/FaceLookup.h"
 
 namespace Bench
 {

@@ -9,8 +9,8 @@
 
 #include "bench/BenchmarkPairs.h"
 
-#include "game/actors/ActorScene.h"
-#include "game/units/Projectile.h"
+#include "game/world/actors/ActorScene.h"
+#include "game/world/units/Projectile.h"
 
 #include <TorvaneMath/Vector3.h>
 

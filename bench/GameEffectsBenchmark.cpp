@@ -18,12 +18,12 @@
 #include "bench/GameBenchApis.h"
 #include "bench/GameBulletsPair.h"
 
-#include "game/EngineApis.h"
-#include "game/FaceLookup.h"
-#include "game/effects/Effect.h"
-#include "game/effects/EffectPool.h"
-#include "game/effects/EffectTypes.h"
-#include "game/effects/ParticleEffectFactories.h"
+#include "game/base/EngineApis.h"
+#include "game/base/FaceLookup.h"
+#include "game/world/effects/Effect.h"
+#include "game/world/effects/EffectPool.h"
+#include "game/world/effects/EffectTypes.h"
+#include "game/world/effects/ParticleEffectFactories.h"
 
 #include "graphics/application/GraphicApplicationManager.h"
 #include "graphics/facade/GraphicsAPIInterface.h"

@@ -5,7 +5,7 @@
 
 #include "bench/BenchmarkPairs.h"
 
-#include "game/save/LoadSaveManager.h"
+#include "game/base/save/LoadSaveManager.h"
 
 #include <Core/os/SafeFile.h>
 

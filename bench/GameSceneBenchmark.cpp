@@ -6,8 +6,8 @@
 
 #include "bench/BenchmarkPairs.h"
 
-#include "game/actors/ActorScene.h"
-#include "game/units/BaseUnit.h"
+#include "game/world/actors/ActorScene.h"
+#include "game/world/units/BaseUnit.h"
 
 #include <TorvaneMath/Vector3.h>
 

@@ -24,10 +24,10 @@
 #include "bench/BenchmarkPairs.h"
 #include "bench/GuiBenchmarkScene.h"
 
-#include "game/EngineApis.h"
-#include "game/FaceLookup.h"
-#include "game/hud/PlayerHUD.h"
-#include "game/units/BaseUnit.h"
+#include "game/base/EngineApis.h"
+#include "game/base/FaceLookup.h"
+#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/units/BaseUnit.h"
 #include "graphics/gui/widgets/GUIWindowFactory.h"
 #include "tests/support/BuildTree.h"
 

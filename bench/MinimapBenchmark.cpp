@@ -11,8 +11,8 @@
 #include "bench/BenchmarkPairs.h"
 #include "bench/GameBenchApis.h"
 
-#include "game/world/Minimap.h"
-#include "game/world/MinimapScene.h"
+#include "game/screens/windows/Minimap.h"
+#include "game/world/things/MinimapScene.h"
 #include "graphics/facade/GraphicsAPIInterface.h"
 #include "logic/Actor.h"
 

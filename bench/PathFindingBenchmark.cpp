@@ -14,13 +14,13 @@
 
 #include "bench/BenchmarkPairs.h"
 
-#include "game/CurrentScene.h"
-#include "game/ai/AIUnitCommand.h"
-#include "game/ai/AStarPathFinder.h"
-#include "game/ai/PathFindingDataSource.h"
-#include "game/module/GameScene.h"
-#include "game/units/AIUnit.h"
-#include "game/units/UnitScene.h"
+#include "game/base/CurrentScene.h"
+#include "game/world/ai/AIUnitCommand.h"
+#include "game/world/ai/AStarPathFinder.h"
+#include "game/world/ai/PathFindingDataSource.h"
+#include "game/flow/module/GameScene.h"
+#include "game/world/units/AIUnit.h"
+#include "game/world/units/UnitScene.h"
 
 #include "graphics/application/GraphicApplicationManager.h"
 #include "graphics/facade/GraphicsAPIInterface.h"

@@ -11,10 +11,10 @@
 #include "bench/BenchmarkPairs.h"
 #include "bench/GameBenchApis.h"
 
-#include "game/actors/ActorTrigger.h"
-#include "game/actors/factories/ActorFactoryTrigger.h"
-#include "game/actors/factories/GameActorFactory.h"
-#include "game/module/ActorFactoryTable.h"
+#include "game/world/actors/ActorTrigger.h"
+#include "game/world/actors/factories/ActorFactoryTrigger.h"
+#include "game/world/actors/factories/GameActorFactory.h"
+#include "game/flow/module/ActorFactoryTable.h"
 
 #include "logic/Actor.h"
 #include "logic/LogicManager.h"

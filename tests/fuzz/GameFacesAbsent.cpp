@@ -3,11 +3,11 @@
 // to answer them, so a reader that reaches one the program did not hand
 // over stops the program with its name instead of failing to link.
 
-#include "game/EngineApis.h"
-#include "game/GameLog.h"
-#include "game/ProjectPlace.h"
-#include "game/input/GameKeyBindings.h"
-#include "game/settings/GameDifficulty.h"
+#include "game/base/EngineApis.h"
+#include "game/base/GameLog.h"
+#include "game/base/ProjectPlace.h"
+#include "game/base/input/GameKeyBindings.h"
+#include "game/base/settings/GameDifficulty.h"
 
 #include <cstdio>
 #include <cstdlib>

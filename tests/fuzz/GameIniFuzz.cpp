@@ -5,11 +5,11 @@
 // bind what the file lists.
 
 #include "tests/fuzz/FuzzTempFolder.h"
-#include "tests/game/GameFaceFakes.h"
-#include "tests/game/GameGraphicsFakes.h"
+#include "tests/game/support/GameFaceFakes.h"
+#include "tests/game/support/GameGraphicsFakes.h"
 
-#include "game/input/KeyBindings.h"
-#include "game/settings/SettingsManager.h"
+#include "game/base/input/KeyBindings.h"
+#include "game/base/settings/SettingsManager.h"
 
 #include <cstdint>
 

@@ -4,10 +4,10 @@
 // reads them all, as the game does when it starts, and lets them go.
 
 #include "tests/fuzz/FuzzTempFolder.h"
-#include "tests/game/GameFaceFakes.h"
+#include "tests/game/support/GameFaceFakes.h"
 #include "tests/support/BuildTree.h"
 
-#include "game/rpg/data/RPGTemplateManager.h"
+#include "game/rules/rpg/data/RPGTemplateManager.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -56,9 +56,9 @@ USES=(
 # header may be included only from the listed files and folders.
 RESERVED=(
     # The game's manager is reached by what builds and drives it (the
-    # module, the flow states and the manager's own source) and by tests;
+    # flow: the module, the states and the manager's own source) and by tests;
     # every other part of the game uses one of its narrow faces.
-    "game/GameManager.h game/GameManager.cpp game/module game/states tests"
+    "game/flow/GameManager.h game/flow tests"
 )
 
 # Layering rules inside one library: "<layer> <folder>...": a file under

@@ -37,9 +37,9 @@ clean_tree() {
     put "$tree" game/units/Unit.h '#pragma once' '#include "logic/Actor.h"' '#include "game/Manager.h"'
     put "$tree" game/Manager.h '#pragma once'
     # The game's manager, from the places that may include it.
-    put "$tree" game/GameManager.h '#pragma once'
-    put "$tree" game/states/Flow.cpp '#include "game/GameManager.h"'
-    put "$tree" tests/alpha/ManagerTest.cpp '#include "game/GameManager.h"'
+    put "$tree" game/flow/GameManager.h '#pragma once'
+    put "$tree" game/flow/states/Flow.cpp '#include "game/flow/GameManager.h"'
+    put "$tree" tests/alpha/ManagerTest.cpp '#include "game/flow/GameManager.h"'
     put "$tree" platform/core/os/Library.h '#pragma once'
     put "$tree" tests/support/Fake.h '#pragma once' '#include "physics/World.h"'
     # A test program may include any library, its own headers and those of
@@ -113,8 +113,8 @@ expect_fault program-from-library \
     'tests/support/Fake.h:2: "tests/alpha/Local.h": tests/support may not include tests/alpha' \
     tests/support/Fake.h '#pragma once' '#include "tests/alpha/Local.h"'
 expect_fault reserved-header \
-    'game/units/Unit.cpp:1: "game/GameManager.h" may be included only from' \
-    game/units/Unit.cpp '#include "game/GameManager.h"'
+    'game/units/Unit.cpp:1: "game/flow/GameManager.h" may be included only from' \
+    game/units/Unit.cpp '#include "game/flow/GameManager.h"'
 expect_fault layering \
     'modules/physics/ode/Joint.h:2: "modules/physics/World.h" lies above modules/physics/ode' \
     modules/physics/ode/Joint.h '#pragma once' '#include "physics/World.h"'

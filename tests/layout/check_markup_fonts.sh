@@ -7,7 +7,7 @@
 set -euo pipefail
 root=${1:?the source tree}
 fonts="$root/sample/Media/GUI"
-created="$root/game/gui/GUICallback.cpp"
+created="$root/game/screens/gui/GUICallback.cpp"
 status=0
 names=$(grep -rhoE "\[font='[^']+'\]" "$root/game" --include='*.cpp' --include='*.h' | sed -E "s/\[font='([^']+)'\]/\1/" | sort -u)
 for name in $names; do

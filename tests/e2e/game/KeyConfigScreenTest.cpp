@@ -5,7 +5,7 @@
 
 #include "tests/e2e/game/GameWindow.h"
 
-#include "game/states/screens/KeyConfigTable.h"
+#include "game/flow/states/screens/KeyConfigTable.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "tests/support/FacadeScene.h"
 
-#include "game/actors/factories/EffectNodeFactory.h"
-#include "game/effects/Effect.h"
+#include "game/world/actors/factories/EffectNodeFactory.h"
+#include "game/world/effects/Effect.h"
 
-#include "tests/game/GameFaceFakes.h"
+#include "tests/game/support/GameFaceFakes.h"
 
 #include "logic/LogicManager.h"
 #include "logic/module/Axilane.h"

@@ -6,10 +6,10 @@
 #include "tests/support/BuildTree.h"
 #include "tests/support/GuiFacadeScene.h"
 
-#include "game/console/LogConsole.h"
-#include "game/gui/GUICallback.h"
+#include "game/base/console/LogConsole.h"
+#include "game/screens/gui/GUICallback.h"
 
-#include "tests/game/GameFaceFakes.h"
+#include "tests/game/support/GameFaceFakes.h"
 
 #include <Core/Log.h>
 

@@ -5,7 +5,7 @@
 
 #include "tests/support/FacadeScene.h"
 
-#include "game/world/MaterialTints.h"
+#include "game/world/things/MaterialTints.h"
 
 #include <OGRE/Ogre.h>
 #include <gtest/gtest.h>

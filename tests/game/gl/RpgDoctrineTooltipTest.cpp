@@ -5,10 +5,10 @@
 
 #include "tests/support/GuiFacadeScene.h"
 
-#include "game/rpg/Doctrine.h"
-#include "game/rpg/UnitRpgManager.h"
+#include "game/rules/rpg/Doctrine.h"
+#include "game/rules/rpg/UnitRpgManager.h"
 
-#include "tests/game/RpgFakes.h"
+#include "tests/game/support/RpgFakes.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>

@@ -7,12 +7,12 @@
 
 #include "tests/support/FacadeScene.h"
 
-#include "game/actors/factories/ActorFactoryWater.h"
-#include "game/actors/factories/WaterSurfaceFactory.h"
-#include "game/world/ActorWater.h"
-#include "game/world/WaterSurface.h"
+#include "game/world/actors/factories/ActorFactoryWater.h"
+#include "game/world/actors/factories/WaterSurfaceFactory.h"
+#include "game/world/things/ActorWater.h"
+#include "game/world/things/WaterSurface.h"
 
-#include "tests/game/GameFaceFakes.h"
+#include "tests/game/support/GameFaceFakes.h"
 
 #include "logic/LogicManager.h"
 #include "logic/module/Axilane.h"

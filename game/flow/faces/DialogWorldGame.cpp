@@ -1,0 +1,121 @@
+// The game's own face of the dialog window's world: the current scene
+// actor, the party list, the party panel, the maps, the HUD and the flow
+// states. The dialog's quests are the quest manager's (DialogQuestsGame.cpp).
+
+#include "game/screens/dialog/DialogWorld.h"
+
+#include "game/base/CurrentScene.h"
+#include "game/world/actors/ActorScene.h"
+#include "game/world/ai/AITeammateCommands.h"
+#include "game/screens/hud/HUDPartyPanel.h"
+#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/PartyList.h"
+#include "game/world/modes/GameMode.h"
+#include "game/world/units/party/NPCUnit.h"
+#include "game/world/units/party/TeammateUnit.h"
+#include "game/world/things/GameMaps.h"
+
+#include <memory>
+
+namespace Ashgrave
+{
+
+namespace
+{
+namespace DialogWorldGameParts
+{
+
+/// The current scene actor, or null.
+CActorScene* Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
+
+/// The game's own world of the dialog: the current scene's.
+class CGameDialogWorld : public IDialogWorld
+{
+public:
+    CTeammateUnit* GetPlayerUnit() override
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr ? dynamic_cast<CTeammateUnit*>(scene->GetPlayerBaseUnit()) : nullptr;
+    }
+    CTeammateUnit* FindTeammateUnit(const std::string& name) override
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr ? dynamic_cast<CTeammateUnit*>(scene->FindTeammateUnit(name)) : nullptr;
+    }
+    CNPCUnit* FindNPCUnit(const std::string& name) override
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr ? dynamic_cast<CNPCUnit*>(scene->FindNPCUnit(name)) : nullptr;
+    }
+    void ReviveUnit(CBaseUnit& unit) override
+    {
+        if (CActorScene* scene = Scene())
+            scene->ReviveUnit(&unit);
+    }
+    void BringToPlayer(CBaseUnit& unit) override
+    {
+        unit.SetVisible(true);
+        if (CTeammateUnit* player = GetPlayerUnit())
+            unit.SetPosition(player->GetPosition());
+    }
+    void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled) override
+    {
+        if (CActorScene* scene = Scene())
+            scene->CreateTeammateSpawner(templateName, level, playerControlled);
+    }
+    int GetGameModeNumber() override
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr && scene->GetGameMode() != nullptr ? scene->GetGameMode()->GetNumber() : -1;
+    }
+    std::string GetCurrentSceneName() override { return CurrentScene().GetCurrentSceneName(); }
+    int CountPartyMembers() override
+    {
+        CPartyList& party = GetPartyList();
+        party.Rebuild();
+        return static_cast<int>(party.GetMemberCount());
+    }
+    void AddToParty(CTeammateUnit& unit) override
+    {
+        GameMaps().OnBothMaps([&unit](CGameMinimap& map) { map.AddTeammateMarker(&unit); });
+        HUDPartyPanel().AddPartyMember(&unit);
+    }
+    void RemoveFromParty(CTeammateUnit& unit) override { HUDPartyPanel().RemovePartyMember(&unit); }
+    void OrderRegroup(CTeammateUnit& unit) override
+    {
+        unit.GetAIPlanner().SetCommand(std::make_unique<CAITeammateCommandRegroup>());
+    }
+    void OrderHold(CTeammateUnit& unit) override
+    {
+        unit.GetAIPlanner().SetCommand(std::make_unique<CAITeammateCommandHold>());
+    }
+    void PostNotice(const std::string& text) override
+    {
+        WithPlayerHUD([&text](CPlayerHUD& hud) {
+            if (CHUDQuestLines* lines = hud.GetQuestLines())
+            {
+                lines->PostNotice(text);
+                lines->PostLogText(text);
+            }
+        });
+    }
+    void ShowMessage(int kind, const std::string& text) override
+    {
+        WithPlayerHUD([&](CPlayerHUD& hud) { hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text); });
+    }
+    void MoveToState(const std::string& state) override { InventoryNeighbours().MoveToState(state); }
+    void ClearTradePartner() override { GetPartyList().tradePartner = nullptr; }
+};
+
+}
+}
+
+template <>
+IDialogWorld& CFaceLookup<IDialogWorld>::Own()
+{
+    static DialogWorldGameParts::CGameDialogWorld own;
+    return own;
+}
+
+}

@@ -1,0 +1,219 @@
+#include "game/rules/rpg/SceneRpgWorld.h"
+
+#include "game/base/CurrentScene.h"
+#include "game/world/actors/ActorScene.h"
+#include "game/screens/dialog/DialogWindow.h"
+#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/modes/GameMode.h"
+#include "game/world/quests/Quest.h"
+#include "game/world/quests/QuestManager.h"
+#include "game/world/quests/QuestManagerWorld.h"
+#include "game/world/units/BaseUnit.h"
+#include "game/world/units/Location.h"
+#include "game/world/things/GameMaps.h"
+
+#include <functional>
+#include <vector>
+
+namespace Ashgrave
+{
+
+CActorScene* CSceneRpgWorld::Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
+
+IRpgUnit* CSceneRpgWorld::GetPlayerUnit()
+{
+    CActorScene* scene = Scene();
+    return scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+}
+
+int CSceneRpgWorld::GetUnitCount()
+{
+    CActorScene* scene = Scene();
+    return scene != nullptr ? static_cast<int>(scene->GetUnits().size()) : 0;
+}
+
+IRpgUnit* CSceneRpgWorld::GetUnitAt(int index)
+{
+    CActorScene* scene = Scene();
+    if (scene == nullptr || index < 0)
+        return nullptr;
+    const std::vector<CBaseUnit*> units = scene->GetUnits();
+    return static_cast<std::size_t>(index) < units.size() ? units[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void CSceneRpgWorld::ApplyEnemySpawnerTemplate(const std::string& templateName)
+{
+    if (CActorScene* scene = Scene())
+        scene->RefreshSpawnersOfTemplate(templateName);
+}
+
+void CSceneRpgWorld::PassEventToDialogWindow(const CGameEvent& event) { GetDialogWindow().OnGameEvent(event); }
+
+void CSceneRpgWorld::PassEventToQuestManager(const CGameEvent& event)
+{
+    // Before the first scene built its quests there are no conditions to hear it.
+    CQuestManager* quests = QuestManager();
+    if (quests != nullptr && quests->IsInitialised())
+        quests->ExecuteEvent(event);
+}
+
+bool CSceneRpgWorld::IsQuestActive(const std::string& questName)
+{
+    CQuestManager* quests = QuestManager();
+    return quests != nullptr && quests->FindQuest(questName, RPG_QUEST_STATE_ACTIVE) != nullptr;
+}
+
+void CSceneRpgWorld::GenerateRandomQuest(int questKind, const std::string& locationName)
+{
+    CQuestManager* quests = QuestManager();
+    if (quests == nullptr)
+        return;
+    auto* location = dynamic_cast<CLocation*>(QuestManagerWorld().FindLocationActor(locationName));
+    quests->GenerateRandomQuest(questKind, location);
+}
+
+void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)
+{
+    CActorScene* scene = Scene();
+    if (scene != nullptr && scene->GetGameMode() != nullptr)
+        scene->GetGameMode()->OnGameEvent(event);
+}
+
+void CSceneRpgWorld::ShowEventMessage(int kind, const std::string& text)
+{
+    WithPlayerHUD(
+        [&](CPlayerHUD& hud) { hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text); });
+}
+
+void CSceneRpgWorld::PostServiceNotice(const std::string& text)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDQuestLines* lines = hud.GetQuestLines())
+            lines->PostNotice(text);
+    });
+}
+
+void CSceneRpgWorld::AnnounceService(const std::string& notice, int kind, const std::string& shown)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDQuestLines* lines = hud.GetQuestLines())
+        {
+            lines->PostNotice(notice);
+            lines->PostLogText(notice);
+        }
+        hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), shown);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// the HUD
+
+namespace
+{
+
+/// Runs `step` on the built HUD's status indicators.
+void WithStatus(const std::function<void(CHUDStatusIndicators&)>& step)
+{
+    WithPlayerHUD([&step](CPlayerHUD& hud) {
+        if (CHUDStatusIndicators* status = hud.GetStatus())
+            step(*status);
+    });
+}
+
+/// Runs `step` on the built HUD's party cards with the unit as the game's unit; nothing for another kind of unit.
+void WithPartyCard(IRpgUnit* unit, const std::function<void(CHUDPartyPanel&, CBaseUnit*)>& step)
+{
+    CBaseUnit* baseUnit = dynamic_cast<CBaseUnit*>(unit);
+    if (baseUnit != nullptr)
+        WithPlayerHUD([&](CPlayerHUD& hud) { step(hud.PartyPanel, baseUnit); });
+}
+
+}
+
+void CSceneRpgWorld::SetPlayerLevel(std::int16_t level)
+{
+    WithStatus([level](CHUDStatusIndicators& status) { status.SetPlayerLevel(level); });
+}
+
+void CSceneRpgWorld::SetPartyMemberLevel(IRpgUnit* unit, std::int16_t level)
+{
+    WithPartyCard(unit, [level](CHUDPartyPanel& panel, CBaseUnit* member) { panel.SetPartyMemberLevel(member, level); });
+}
+
+void CSceneRpgWorld::ShowHealth(float current, float maximum)
+{
+    WithStatus([=](CHUDStatusIndicators& status) { status.SetHealth(current, maximum); });
+}
+
+void CSceneRpgWorld::ShowStamina(float current, float maximum)
+{
+    WithStatus([=](CHUDStatusIndicators& status) { status.SetStamina(current, maximum); });
+}
+
+void CSceneRpgWorld::ShowPartyMemberHealth(IRpgUnit* unit, float current, float maximum)
+{
+    WithPartyCard(unit, [=](CHUDPartyPanel& panel, CBaseUnit* member) {
+        panel.SetPartyMemberHealth(member, current, maximum);
+    });
+}
+
+void CSceneRpgWorld::ShowLevelMessage(int kind, const std::string& text)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDQuestLines* lines = hud.GetQuestLines())
+        {
+            lines->PostNotice(text);
+            lines->PostLogText(text);
+        }
+        hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text);
+    });
+}
+
+void CSceneRpgWorld::ShowPromotionNotice(const std::string& notice, const std::string& logText)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDQuestLines* lines = hud.GetQuestLines())
+        {
+            lines->PostNotice(notice);
+            lines->PostLogText(logText);
+        }
+    });
+}
+
+void CSceneRpgWorld::StartLevelUpFlash()
+{
+    WithStatus([](CHUDStatusIndicators& status) { status.ShowLevelUpImage(); });
+}
+
+void CSceneRpgWorld::PulseAvatarBorder(bool on)
+{
+    WithStatus([on](CHUDStatusIndicators& status) { status.PulseAvatarBorder(on); });
+}
+
+void CSceneRpgWorld::SetDoctrineIcon(int doctrineId, const std::string& tooltip, const std::string& image, bool show)
+{
+    WithStatus([&](CHUDStatusIndicators& status) {
+        status.SetDoctrineIcon(HUDDoctrineIcon{doctrineId, tooltip, image, show});
+    });
+}
+
+void CSceneRpgWorld::SetDoctrineIconProgress(int doctrineId, float fraction)
+{
+    WithStatus([=](CHUDStatusIndicators& status) { status.SetDoctrineTimer(doctrineId, fraction); });
+}
+
+void CSceneRpgWorld::ShowTargetInfo(const std::string& name, const std::string& icon, int level, float current,
+                                    float maximum, int flags, bool alive)
+{
+    WithPlayerHUD([&](CPlayerHUD& hud) {
+        if (CHUDTargetIndicators* targets = hud.GetTargets())
+            targets->ShowTargetInfo(HUDTargetInfo{name, icon, level, current, maximum, flags, alive});
+    });
+}
+
+void CSceneRpgWorld::SetMinimapKindVisible(int kind, bool visible)
+{
+    GameMaps().OnBothMaps([=](CGameMinimap& map) { map.SetKindVisible(kind, visible); });
+}
+
+}

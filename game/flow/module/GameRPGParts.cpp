@@ -1,0 +1,99 @@
+#include "game/flow/module/GameRPGParts.h"
+
+#include "game/flow/GameManager.h"
+#include "game/world/actors/ActorScene.h"
+#include "game/screens/gui/GUICallback.h"
+#include "game/world/quests/JournalManager.h"
+#include "game/world/quests/QuestManager.h"
+#include "game/world/things/GameMaps.h"
+
+#include <Core/Log.h>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+const char* const kAbsentCharacter = "the character window";
+const char* const kAbsentAchievements = "the achievements";
+const char* const kAbsentParty = "the party list";
+
+/// The maps' side of the current scene; null without a scene actor.
+IMinimapScene* CurrentMapsScene()
+{
+    auto* scene = dynamic_cast<CActorScene*>(GetRPGGameManager().GetCurrentScene());
+    return scene != nullptr ? &scene->GetSceneMaps() : nullptr;
+}
+
+/// The quest manager lets the scene's quests go.
+void ClearQuests()
+{
+    if (CQuestManager* quests = QuestManager())
+        quests->Clear();
+}
+
+}
+
+CGameRPGParts::CGameRPGParts() = default;
+CGameRPGParts::~CGameRPGParts() = default;
+
+void CGameRPGParts::Note(const char* part)
+{
+    if (!noted.insert(part).second)
+        return;
+    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
+        log->Write(std::string("Not in the game yet, so its steps do nothing: ") + part + "\n", Core::LMT_INFO);
+}
+
+void CGameRPGParts::LoadGUIFonts() { GetRPGGameManager().GetGUICallback().LoadGUIFonts(); }
+void CGameRPGParts::SetupGUI() { GetRPGGameManager().GetGUICallback().SetupGUI(); }
+
+void CGameRPGParts::Initialize()
+{
+    GameMaps().CreateWindows(&GetRPGGameManager().GetGUICallback());
+    Note(kAbsentCharacter);
+}
+
+void CGameRPGParts::OnSceneLoaded(const std::string&)
+{
+    if (CQuestManager* quests = QuestManager())
+        quests->InitQuestManager();
+    GameJournal().InitJournal();
+    Note(kAbsentAchievements);
+}
+
+void CGameRPGParts::SetCurrentLocation(const std::string& sceneName) { locationScene = sceneName; }
+void CGameRPGParts::PrepareForScene() { GameMaps().PrepareForScene(locationScene, CurrentMapsScene()); }
+
+void CGameRPGParts::LoadSceneSettings() { GameMaps().LoadSceneSettings(CurrentMapsScene()); }
+void CGameRPGParts::OnGameStartedHook()
+{
+    if (CQuestManager* quests = QuestManager())
+        quests->FillQuestBoard(true);
+}
+
+void CGameRPGParts::OnSceneUnloaded()
+{
+    GameMaps().Release();
+    ClearQuests();
+    Note(kAbsentParty);
+}
+
+void CGameRPGParts::PrepareSceneLoad()
+{
+    GameMaps().Reset();
+    ClearQuests();
+    Note(kAbsentParty);
+}
+
+void CGameRPGParts::EndGame() { GameMaps().Reset(); }
+
+void CGameRPGParts::Update(std::uint64_t elapsedMilliseconds)
+{
+    GameMaps().Update(static_cast<std::int64_t>(elapsedMilliseconds));
+    if (CQuestManager* quests = QuestManager())
+        quests->Update(static_cast<std::int32_t>(elapsedMilliseconds));
+}
+
+}

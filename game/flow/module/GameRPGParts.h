@@ -1,0 +1,60 @@
+#ifndef ASHGRAVE_GAMERPGPARTS_H
+#define ASHGRAVE_GAMERPGPARTS_H
+
+// The role-playing parts at the game manager's scene-flow steps. The GUI
+// set-up goes to the GUI callback and the maps' steps to the game's maps;
+// a part the game does not have yet does nothing, and the first step that
+// reaches it says so in the game log, one line per part.
+
+#include "game/flow/module/RPGParts.h"
+
+#include <set>
+#include <string>
+
+namespace Ashgrave
+{
+
+/// The role-playing parts at the game's scene-flow steps: the maps are the
+/// game's own; a part the game does not have yet notes it, once.
+class CGameRPGParts : public IRPGParts
+{
+public:
+    CGameRPGParts();
+    ~CGameRPGParts() override;
+
+    /// The GUI callback's fonts and cursor.
+    void LoadGUIFonts() override;
+    /// The GUI callback's scheme, layouts and menu windows.
+    void SetupGUI() override;
+    /// The maps' windows; notes the character window.
+    void Initialize() override;
+    /// The quest manager builds the scene's quests and the journal empties for it; notes the achievements.
+    void OnSceneLoaded(const std::string& sceneName) override;
+    /// Keeps the scene's name for the maps' current location.
+    void SetCurrentLocation(const std::string& sceneName) override;
+    /// The maps prepare for the current scene.
+    void PrepareForScene() override;
+    /// The maps read the current scene's settings.
+    void LoadSceneSettings() override;
+    /// The quest board gets its first quests.
+    void OnGameStartedHook() override;
+    /// The maps let the scene go, the quests clear; notes the party.
+    void OnSceneUnloaded() override;
+    /// The maps reset, the quests clear; notes the party.
+    void PrepareSceneLoad() override;
+    /// The maps reset.
+    void EndGame() override;
+    /// A frame of the maps and the quests.
+    void Update(std::uint64_t elapsedMilliseconds) override;
+
+private:
+    /// One Info line the first time the part is reached.
+    void Note(const char* part);
+
+    std::set<std::string> noted;   ///< parts already reported
+    std::string locationScene;     ///< the scene the game starts in, for the maps
+};
+
+}
+
+#endif

@@ -1,0 +1,240 @@
+// The game's side of the global key rules. The current scene actor is asked
+// afresh at every call, so the rules never hold a scene that has gone.
+
+#include "game/base/GameLog.h"
+#include "game/flow/GameManager.h"
+#include "game/world/actors/ActorScene.h"
+#include "game/screens/hud/PlayerHUD.h"
+#include "game/base/input/KeyBindings.h"
+#include "game/world/modes/GameModes.h"
+#include "game/flow/states/GameGlobalKeys.h"
+#include "game/flow/states/GameStates.h"
+#include "game/flow/states/ShellGameState.h"
+#include "game/world/units/BaseUnit.h"
+#include "game/world/units/Weapon.h"
+#include "game/world/units/party/TeammateUnit.h"
+
+#include <Core/Log.h>
+#include <Core/os/Clock.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsRenderTargets.h>
+#include <TorvaneApi/HeldContext.h>
+#include <TorvaneApi/Input.h>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+constexpr int kAttackOrderAction = 21;
+constexpr int kHoldOrderAction = 22;
+constexpr int kLeftShiftKey = 42;
+constexpr int kRightShiftKey = 54;
+
+/// What the rules do through the game manager and the current scene actor.
+class CGlobalKeysWorld : public IGlobalKeysGame
+{
+public:
+    std::string GetCurrentState() const override
+    {
+        const Core::CLogicState* state = Manager().GetGameStates().GetCurrentState();
+        return state != nullptr ? state->GetName() : std::string();
+    }
+    bool IsMenuScene() const override
+    {
+        CRPGGameManager& manager = Manager();
+        return manager.GetCurrentSceneName() == manager.GetIntroScene();
+    }
+    int GetGameModeType() const override
+    {
+        CGameMode* mode = Mode();
+        return mode != nullptr ? mode->GetNumber() : -1;
+    }
+    bool IsGameModeActive() const override
+    {
+        CGameMode* mode = Mode();
+        return mode != nullptr && mode->IsActive();
+    }
+    int GetActionForKey(int key) const override { return Manager().GetKeyBindings().GetActionForKey(key); }
+    std::uint32_t GetEventTime(const SKeyEvent& event) const override
+    {
+        if (Manager().IsEditorMode())
+            return static_cast<std::uint32_t>(Core::Os::GetTickCount());
+        return event.time;
+    }
+    bool IsShiftDown() const override
+    {
+        TorvaneApi::IInputInterface* input = Manager().GetInput();
+        if (input == nullptr)
+            return false;
+        TorvaneApi::CHeldContext<TorvaneApi::IInputInterface> held(input);
+        TorvaneApi::IKeyboardControlManager* keyboard = input->KeyboardControlManagerGet("Keyboard");
+        return keyboard != nullptr && (keyboard->IsKeyDown(kLeftShiftKey) || keyboard->IsKeyDown(kRightShiftKey));
+    }
+    bool HasPlayerUnit() const override { return Player() != nullptr; }
+    bool HasPromotionWaiting() const override
+    {
+        CBaseUnit* player = Player();
+        if (player == nullptr)
+            return false;
+        const CRPGRank& rank = player->GetRpgRecord().rank;
+        if (rank.promotionsEarned - rank.promotionsTaken <= 0)
+            return false;
+        // The promotion is taken in the character window; until the game
+        // has that window the pause key keeps opening the panel menu
+        // rather than a state that shows nothing.
+        const CShellGameState* window =
+            dynamic_cast<const CShellGameState*>(Manager().GetGameStates().GetGameState("CharacterInfo"));
+        if (window != nullptr && window->GetScreen() != nullptr)
+            return true;
+        WriteGameLogOnce("Not in the game yet, so the global keys' steps of it do nothing: "
+                         "the character window a waiting promotion opens",
+                         Core::LMT_INFO);
+        return false;
+    }
+    bool CanOrderSquad() const override
+    {
+        if (Player() == nullptr)
+            return false;
+        // The units carry no switch of their own for it yet: the player may always order.
+        return true;
+    }
+
+    void MoveToState(const std::string& name) override { Manager().GetGameStates().MoveToState(name); }
+    void TakeScreenshot() override
+    {
+        TorvaneApi::IGraphicsInterface* graphics = Manager().GetGraphics();
+        if (graphics == nullptr)
+            return;
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+        if (TorvaneApi::IRenderWindow* window = graphics->RenderWindowGetMain())
+            window->WriteContentsToTimestampedFile("Dedaro", ".png");
+    }
+    void ShortenRest() override
+    {
+        if (CGameModeDefendArea* waves = dynamic_cast<CGameModeDefendArea*>(Mode()))
+            waves->ShortenRest(1.0f);
+        WithPlayerHUD([](CPlayerHUD& hud) {
+            if (CHUDQuestLines* lines = hud.GetQuestLines())
+                lines->PostQuestNotice(std::string());
+        });
+    }
+    void SaveAndShortenRest() override
+    {
+        CActorScene* scene = Scene();
+        if (scene == nullptr)
+            return;
+        scene->GetDayNightCycle().SetCurrentTime(1700);
+        Manager().SaveGame(true);
+        scene->SaveSceneState(true);
+        WithPlayerHUD([](CPlayerHUD& hud) {
+            if (CHUDQuestLines* lines = hud.GetQuestLines())
+                lines->PostNotice("Your progress has been saved");
+        });
+        scene->GetDayNightCycle().SetCurrentTime(1755);
+        WriteGameLogOnce("Not in the game yet, so the global keys' steps of it do nothing: "
+                         "stopping the day and night cycle after a save between waves",
+                         Core::LMT_INFO);
+        ShortenRest();
+    }
+    void ShowPickupHints(bool show) override
+    {
+        CActorScene* scene = Scene();
+        if (scene == nullptr)
+            return;
+        if (show)
+            scene->GetPickupItemUI().RefreshOnce();
+        else
+            scene->GetPickupItemUI().Hide();
+        scene->GetDayNightCycle().SetFresnelAnimation(show);
+    }
+    void ReloadWeapon() override
+    {
+        CBaseUnit* player = Player();
+        CWeapon* weapon = player != nullptr ? player->GetCurrentWeapon() : nullptr;
+        if (weapon != nullptr && weapon->HasAmmo())
+            weapon->Reload();
+    }
+    void Heal(bool squadMember) override
+    {
+        WriteGameLogOnce(std::string("Not in the game yet, so the global keys' steps of it do nothing: ") +
+                             (squadMember ? "healing a squad member" : "the player healing himself"),
+                         Core::LMT_INFO);
+    }
+    void Drink(bool squadMember) override
+    {
+        WriteGameLogOnce(std::string("Not in the game yet, so the global keys' steps of it do nothing: ") +
+                             (squadMember ? "giving a squad member water" : "the player drinking water"),
+                         Core::LMT_INFO);
+    }
+    void SelectWeaponSlot(int slot) override
+    {
+        CTeammateUnit* player = dynamic_cast<CTeammateUnit*>(Player());
+        if (player == nullptr || player->Vehicle != nullptr)
+            return;
+        const int before = player->GetActiveSlotNumber();
+        player->SelectWeaponSlot(slot);
+        if (player->GetActiveSlotNumber() == before)
+            return;
+        WithPlayerHUD([](CPlayerHUD& hud) {
+            if (CHUDPlayerPanel* panel = hud.GetPlayerPanel())
+                panel->RefreshWeaponPanel();
+        });
+    }
+    void OrderSquad(int action) override
+    {
+        CActorScene* scene = Scene();
+        if (scene == nullptr)
+            return;
+        if (action == kAttackOrderAction)
+            scene->OrderTeammatesAttack();
+        else if (action == kHoldOrderAction)
+            scene->OrderTeammatesHold();
+        else
+            scene->OrderTeammatesRegroup();
+    }
+    void GainExperience(int action) override
+    {
+        if (CBaseUnit* player = Player())
+        {
+            CUnitRpgManager& record = player->GetRpgRecord();
+            record.AddCharacterExperience(record.experienceManager.GetExperienceFromAction(action));
+        }
+    }
+    void ShowTip(bool next) override
+    {
+        if (CGameModeTutorial* tutorial = dynamic_cast<CGameModeTutorial*>(Mode()))
+        {
+            if (next)
+                tutorial->ShowNextTip();
+            else
+                tutorial->ShowPreviousTip();
+        }
+    }
+    void EnchantWeaponAmmo() override
+    {
+        if (CBaseUnit* player = Player())
+            player->GetRpgRecord().EnchantCurrentWeaponAmmo(player->GetCurrentWeapon());
+    }
+
+private:
+    static CRPGGameManager& Manager() { return GetRPGGameManager(); }
+    static CActorScene* Scene() { return dynamic_cast<CActorScene*>(Manager().GetCurrentScene()); }
+    static CGameMode* Mode()
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr ? scene->GetGameMode() : nullptr;
+    }
+    static CBaseUnit* Player()
+    {
+        CActorScene* scene = Scene();
+        return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
+    }
+};
+
+}
+
+std::unique_ptr<IGlobalKeysGame> MakeGlobalKeysWorld() { return std::make_unique<CGlobalKeysWorld>(); }
+
+}

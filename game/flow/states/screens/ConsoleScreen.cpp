@@ -1,0 +1,95 @@
+#include "game/flow/states/screens/ConsoleScreen.h"
+
+#include "game/flow/GameManager.h"
+#include "game/base/console/ConsoleCommand.h"
+#include "game/base/console/GameConsole.h"
+#include "game/flow/states/screens/HudWindowMoves.h"
+#include "game/flow/states/screens/ScreenFlow.h"
+#include "game/flow/states/screens/WindowScreen.h"
+
+#include <Core/os/Clock.h>
+
+namespace Ashgrave
+{
+
+// Named, not anonymous: the build compiles several sources as one.
+namespace ConsoleScreenKeys
+{
+
+constexpr int kReturn = 28;
+constexpr int kUp = 200;
+constexpr int kDown = 208;
+constexpr int kMouseMoved = 7;
+constexpr int kClick = 44;
+constexpr std::uint32_t kKeyStepLimit = 500;
+constexpr std::uint32_t kWheelStepLimit = 100;
+
+}
+
+void CConsoleScreen::Enter(Core::CLogicState*)
+{
+    OpenOverPausedGame(GetRPGGameManager(), windows, kSheet);
+    windows.Guarded("entering", [this] {
+        GetGameConsole().ShowInput(true);
+        AttachHUDOverlayWindows(windows.Find(kFrame));
+    });
+}
+
+void CConsoleScreen::Leave(Core::CLogicState*) { windows.HideSheet(kSheet); }
+
+void CConsoleScreen::Update(int elapsedMilliseconds) { UpdateSceneAndMaps(elapsedMilliseconds); }
+
+void CConsoleScreen::OnKeyEvent(const SKeyEvent& event)
+{
+    using namespace ConsoleScreenKeys;
+    // Every kind of event counts: Return runs the line on the press, and
+    // the release finds the input empty.
+    if (event.code == kReturn)
+        RunTypedLine();
+    else if (event.code == kUp && Allowed(upStamp, EventTime(event.time), kKeyStepLimit))
+        windows.Guarded("stepping back", [] { GetGameConsole().BrowseHistory(false); });
+    else if (event.code == kDown && Allowed(downStamp, EventTime(event.time), kKeyStepLimit))
+        windows.Guarded("stepping forward", [] { GetGameConsole().BrowseHistory(true); });
+}
+
+void CConsoleScreen::OnMouseEvent(const SMouseEvent& event)
+{
+    using namespace ConsoleScreenKeys;
+    const float wheel = event.values[2];
+    if (event.type != kMouseMoved || wheel == 0.0f)
+        return;
+    if (Allowed(wheelStamp, EventTime(event.time), kWheelStepLimit))
+        windows.Guarded("stepping", [wheel] { GetGameConsole().BrowseHistory(wheel > 0.0f); });
+}
+
+void CConsoleScreen::OnGUIEvent(int id, int widgetId)
+{
+    if (id == ConsoleScreenKeys::kClick && widgetId == kRunButton)
+        RunTypedLine();
+}
+
+void CConsoleScreen::RunTypedLine()
+{
+    std::string line;
+    windows.Guarded("taking the typed line", [&line] { line = GetGameConsole().TakeInputLine(); });
+    CConsoleCommand command(line);
+    command.Execute();
+}
+
+bool CConsoleScreen::Allowed(std::uint32_t& stamp, std::uint32_t time, std::uint32_t limit)
+{
+    // Unsigned: a tick count that wrapped still measures the gap.
+    if (time - stamp <= limit)
+        return false;
+    stamp = time;
+    return true;
+}
+
+std::uint32_t CConsoleScreen::EventTime(unsigned int eventTime)
+{
+    if (GetRPGGameManager().IsEditorMode())
+        return static_cast<std::uint32_t>(Core::Os::GetTickCount());
+    return eventTime;
+}
+
+}

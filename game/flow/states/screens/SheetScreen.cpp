@@ -1,0 +1,42 @@
+#include "game/flow/states/screens/SheetScreen.h"
+
+#include "game/flow/GameManager.h"
+#include "game/flow/states/screens/ScreenCodes.h"
+#include "game/flow/states/screens/ScreenFlow.h"
+
+namespace Ashgrave
+{
+
+const SSheetScreen kContinueSheetScreen = {"ContinueGame", true, 18, "GameRuntime", false};
+const SSheetScreen kStatisticsSheetScreen = {"GameEndStatistics", false, 30, "Leaderboards", true};
+
+void CSheetScreen::Enter(Core::CLogicState*)
+{
+    OpenOverPausedGame(GetRPGGameManager(), windows, screen.sheet);
+    // The statistics' score record is not in the game yet: the sheet shows its layout's texts.
+}
+
+void CSheetScreen::Leave(Core::CLogicState*)
+{
+    if (screen.resumeOnLeave)
+        GetRPGGameManager().PauseGame(false);
+    windows.HideSheet(screen.sheet);
+}
+
+void CSheetScreen::OnKeyEvent(const SKeyEvent& event)
+{
+    if (event.state == ScreenCodes::kReleased)
+        return;
+    if (screen.escapeMovesOn && event.code == ScreenCodes::kEscape)
+        MoveToGameState(screen.buttonState);
+    else
+        PassKeyToPlayer(event);
+}
+
+void CSheetScreen::OnGUIEvent(int id, int widgetId)
+{
+    if (id == ScreenCodes::kClick && widgetId == screen.button)
+        MoveToGameState(screen.buttonState);
+}
+
+}

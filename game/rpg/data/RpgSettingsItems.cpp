@@ -1,9 +1,0 @@
-#include "game/rpg/data/RpgSettingsItems.h"
-
-namespace Ashgrave
-{
-
-CRpgSettingsItems::CRpgSettingsItems() = default;
-CRpgSettingsItems::~CRpgSettingsItems() = default;
-
-}

@@ -1,9 +1,0 @@
-#include "game/rpg/data/RpgSettingsQuests.h"
-
-namespace Ashgrave
-{
-
-CRpgSettingsQuests::CRpgSettingsQuests() = default;
-CRpgSettingsQuests::~CRpgSettingsQuests() = default;
-
-}

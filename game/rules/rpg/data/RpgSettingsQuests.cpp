@@ -1,0 +1,9 @@
+#include "game/rules/rpg/data/RpgSettingsQuests.h"
+
+namespace Ashgrave
+{
+
+CRpgSettingsQuests::CRpgSettingsQuests() = default;
+CRpgSettingsQuests::~CRpgSettingsQuests() = default;
+
+}

@@ -1,0 +1,594 @@
+#include "game/screens/hud/HUDPartyPanel.h"
+
+#include "game/base/CurrentScene.h"
+#include "game/base/EngineApis.h"
+#include "game/base/ProjectPlace.h"
+#include "game/world/actors/ActorScene.h"
+#include "game/world/actors/SceneTeammate.h"
+#include "game/world/ai/AITeammateCommands.h"
+#include "game/screens/character/CharacterGUI.h"
+#include "game/world/inventory/PartyList.h"
+#include "game/base/text/TextFunctions.h"
+#include "game/world/units/BaseUnit.h"
+#include "game/world/units/party/TeammateUnit.h"
+
+#include <Core/os/Paths.h>
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIButtons.h>
+#include <TorvaneApi/GUIResources.h>
+#include <TorvaneApi/GUIWindow.h>
+#include <TorvaneApi/HeldContext.h>
+
+#include <cmath>
+#include <limits>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+const char* const kStaticImageType = "TaharezLook/StaticImage";
+const char* const kStaticTextType = "TaharezLook/StaticText";
+const char* const kButtonType = "TaharezLook/Button";
+const char* const kProgressBarType = "TaharezLook/ProgressBar";
+const char* const kCardFont = "Postface-13";
+const char* const kCommandButtonLook = "Dedaro/PlayWindow/PrologueNew";
+
+// The suffixes after the unit's name that make its windows' names.
+const char* const kBackgroundSuffix = "TeammateBackground_StaticImage";
+const char* const kNameSuffix = "TeammateName_StaticImage";
+const char* const kAvatarSuffix = "Avatar_StaticImage";
+const char* const kHealthSuffix = "HealthTeammate_ProgressBar";
+const char* const kLevelBackgroundSuffix = "TeammateTextBackground_StaticImage";
+const char* const kLevelSuffix = "TeammateLevel_StaticImage";
+const char* const kSelectSuffix = "TeammateSelBtn";
+const char* const kTalkSuffix = "TeammateTalkBtn";
+const char* const kGotoSuffix = "TeammateGotoBtn";
+const char* const kAttackSuffix = "TeammateAttackBtn";
+const char* const kRegroupSuffix = "TeammateRegroupBtn";
+const char* const kHoldSuffix = "TeammateHoldBtn";
+
+/// The card windows that move onto another sheet, in the order they are added to it.
+const char* const kAttachedSuffixes[] = {kBackgroundSuffix, kNameSuffix,  kAvatarSuffix, kHealthSuffix,
+                                         kLevelBackgroundSuffix, kLevelSuffix, kSelectSuffix};
+/// The five command buttons.
+const char* const kCommandSuffixes[] = {kTalkSuffix, kGotoSuffix, kAttackSuffix, kRegroupSuffix, kHoldSuffix};
+
+/// Where a command button sits, from the card's corner, and what its tooltip says.
+struct SCommandButtonRow
+{
+    const char* suffix;
+    TorvaneApi::IGUIWindow* HUDPartyMember::*window;
+    const char* tooltip;
+    float x;          ///< at creation
+    float y;
+    float xAfterRemoval; ///< in the layout after a removal
+};
+const SCommandButtonRow kCommandButtonRows[] = {
+    {kTalkSuffix, &HUDPartyMember::talkButton, "Talk", 15.0f, 112.0f, -15.0f},
+    {kGotoSuffix, &HUDPartyMember::gotoButton, "Goto location", 50.0f, 112.0f, 20.0f},
+    {kAttackSuffix, &HUDPartyMember::attackButton, "Attack state", 15.0f, 144.0f, -15.0f},
+    {kRegroupSuffix, &HUDPartyMember::regroupButton, "Regroup state", 50.0f, 144.0f, 20.0f},
+    {kHoldSuffix, &HUDPartyMember::holdButton, "Hold state", 85.0f, 144.0f, 55.0f},
+};
+constexpr float kCommandButtonSize = 32.0f;
+
+/// A float as the description shows it: cut to an integer, 0 for no number.
+long long WholeNumber(float value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double cut = std::trunc(static_cast<double>(value));
+    const double limit = static_cast<double>(std::numeric_limits<int>::max());
+    if (cut > limit)
+        return std::numeric_limits<int>::max();
+    if (cut < -limit - 1.0)
+        return std::numeric_limits<int>::min();
+    return static_cast<long long>(cut);
+}
+
+bool Matches(TorvaneApi::IGUIWindow* button, std::uint32_t id) { return button != nullptr && button->GetID() == id; }
+
+void SetAlpha(TorvaneApi::IGUIWindow* window, float alpha)
+{
+    if (window != nullptr)
+        window->SetAlpha(alpha);
+}
+
+void Place(TorvaneApi::IGUIWindow* window, float x, float y)
+{
+    if (window != nullptr)
+        window->SetPosition(x, y);
+}
+
+/// The party order a command button gives.
+template <class Order>
+void GiveOrderUnlessDown(IHUDPartyUnits& units, CBaseUnit& unit)
+{
+    if (!units.IsPlayerControlled(unit) || units.IsDown(unit))
+        return;
+    units.GiveOrder(unit, std::make_unique<Order>());
+}
+
+}
+
+// ---------------------------------------------------------------------------
+// the game's units and screens
+
+bool CGameHUDPartyUnits::IsPlayerControlled(CBaseUnit& unit)
+{
+    return unit.GetProperty("PlayerControlled") != nullptr && unit.GetPropertyValueAsBool("PlayerControlled");
+}
+
+bool CGameHUDPartyUnits::IsActive(CBaseUnit& unit) { return unit.Active; }
+
+bool CGameHUDPartyUnits::IsDown(CBaseUnit& unit) { return unit.Down; }
+
+SHUDPartyCard CGameHUDPartyUnits::ReadCard(CBaseUnit& unit)
+{
+    SHUDPartyCard card;
+    card.displayName = unit.GetDisplayName();
+    const CUnitRpgManager& record = unit.RpgRecord;
+    card.level = static_cast<float>(record.characterLevel);
+    card.experience = record.characterExperience;
+    card.nextLevelExperience = record.nextLevelThreshold;
+    if (const CRPGAttribute* health = unit.RpgRecord.GetSecondaryAttribute(RPG_HEALTH))
+    {
+        card.health = health->current;
+        card.maximumHealth = health->maximum;
+    }
+    auto* teammate = dynamic_cast<ISceneTeammate*>(&unit);
+    Core::CPropertiesCollection* unitTemplate = teammate != nullptr ? teammate->GetUnitTemplate() : nullptr;
+    if (unitTemplate != nullptr)
+    {
+        card.hasTemplate = true;
+        ReadPropertyText(*unitTemplate, "Icon", card.icon);
+        ReadPropertyText(*unitTemplate, "Description", card.description);
+    }
+    return card;
+}
+
+bool CGameHUDPartyUnits::ReadTemplateName(CBaseUnit& unit, std::string& name)
+{
+    auto* teammate = dynamic_cast<ISceneTeammate*>(&unit);
+    Core::CPropertiesCollection* unitTemplate = teammate != nullptr ? teammate->GetUnitTemplate() : nullptr;
+    if (unitTemplate == nullptr)
+        return false;
+    name.clear();
+    ReadPropertyText(*unitTemplate, "Name", name);
+    return true;
+}
+
+void CGameHUDPartyUnits::Talk(CBaseUnit& unit)
+{
+    if (auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()))
+        scene->TalkToTeammate(&unit);
+}
+
+void CGameHUDPartyUnits::GiveOrder(CBaseUnit& unit, std::unique_ptr<CBaseCommand> order)
+{
+    unit.GetAIPlanner().SetCommand(std::move(order));
+}
+
+void CGameHUDPartyUnits::RefreshInventoryWindow(CBaseUnit& unit)
+{
+    // Only the party's own members have an inventory window to rebuild.
+    if (auto* member = dynamic_cast<CTeammateUnit*>(&unit))
+        member->RefreshInventoryWindow();
+}
+
+int CGameHUDPartyScreens::IndexOfName(const std::string& name) { return GetPartyList().IndexOfMember(name); }
+
+void CGameHUDPartyScreens::SelectByName(const std::string& name) { GetPartyList().SelectByName(name); }
+
+void CGameHUDPartyScreens::RefreshCharacterWindow() { CharacterGUI().Refresh(); }
+
+void CGameHUDPartyScreens::ShowDoctrineBonusPoints() { CharacterGUI().RefreshDoctrineEntries(); }
+
+// ---------------------------------------------------------------------------
+// the panel
+
+CHUDPartyPanel::CHUDPartyPanel(IHUDPartyUnits* theUnits, IHUDPartyScreens* theScreens, TorvaneApi::IGUIInterface* theGui)
+    : units(theUnits), screens(theScreens), gui(theGui)
+{
+}
+
+IHUDPartyUnits& CHUDPartyPanel::Units()
+{
+    static CGameHUDPartyUnits gameUnits;
+    return units != nullptr ? *units : gameUnits;
+}
+
+IHUDPartyScreens& CHUDPartyPanel::Screens()
+{
+    static CGameHUDPartyScreens gameScreens;
+    return screens != nullptr ? *screens : gameScreens;
+}
+
+TorvaneApi::IGUIInterface* CHUDPartyPanel::GUI() const { return gui != nullptr ? gui : EngineApis().GetGUI(); }
+
+void CHUDPartyPanel::SetWindows(const SHUDPartyPanelWindows& theWindows) { windows = theWindows; }
+
+void CHUDPartyPanel::ForgetWindows()
+{
+    windows = SHUDPartyPanelWindows();
+    PartyMembers.clear();
+}
+
+TorvaneApi::IGUIWindow* CHUDPartyPanel::MakeWindow(TorvaneApi::IGUIInterface& theGui, const std::string& type,
+                                                   const std::string& name, float width, float height, float x,
+                                                   float y)
+{
+    TorvaneApi::IGUIWindow* window = theGui.WindowAdd(type, name, std::string());
+    if (windows.hudSheet != nullptr)
+        windows.hudSheet->AddChildWindow(window);
+    // Made anew in every run: a project save must not keep them.
+    window->SetSerializable(false);
+    window->SetSize(width, height);
+    window->SetPosition(x, y);
+    return window;
+}
+
+TorvaneApi::IGUIWindow* CHUDPartyPanel::MakeButton(TorvaneApi::IGUIInterface& theGui, const std::string& name,
+                                                   float width, float height, float x, float y)
+{
+    TorvaneApi::IGUIWindow* button = MakeWindow(theGui, kButtonType, name, width, height, x, y);
+    button->SetID(static_cast<unsigned int>(NextWindowId));
+    ++NextWindowId;
+    if (windows.buttonReceiver != nullptr)
+        theGui.SubscribeWindowToPushButtonEvent(button, windows.buttonReceiver);
+    return button;
+}
+
+void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
+{
+    if (unit == nullptr || !Units().IsPlayerControlled(*unit))
+        return;
+    TorvaneApi::IGUIInterface* theGui = GUI();
+    if (theGui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
+    const float x0 = static_cast<float>(PartyMembers.size()) * kCardSpacing + theGui->GetRenderAreaWidth() / 70.0f;
+    const float y0 = theGui->GetRenderAreaHeight() / 50.0f;
+    const SHUDPartyCard card = Units().ReadCard(*unit);
+    const std::string description = DescriptionText(card, JournalText(card.description));
+    const std::string prefix = unit->GetName();
+
+    HUDPartyMember member;
+    member.unit = unit;
+
+    member.background = MakeWindow(*theGui, kStaticImageType, prefix + kBackgroundSuffix, 92.0f, 112.0f, x0, y0 + 10.0f);
+    member.background->SetPropertyValue("Image", "set:hud_main image:TeammateWindow");
+    member.background->SetPropertyValue("FrameEnabled", "False");
+    member.background->SetPropertyValue("BackgroundEnabled", "False");
+    member.background->SetPropertyValue("Always_on_top", "False");
+    member.background->SetPropertyValue("Mouse_pass_trough", "True");
+    member.background->Show();
+
+    member.selectButton = MakeButton(*theGui, prefix + kSelectSuffix, 67.0f, 67.0f, x0 + 10.0f, y0 + 25.0f);
+    member.selectButton->SetPropertyValue("LookNFeel", "Dedaro/Button");
+    member.selectButton->Show();
+    member.selectButton->SetTooltipText(description);
+
+    member.avatar = MakeWindow(*theGui, kStaticImageType, prefix + kAvatarSuffix, 67.0f, 67.0f, x0 + 10.0f, y0 + 25.0f);
+    if (card.hasTemplate)
+        member.avatar->SetPropertyValue("Image", card.icon);
+    member.avatar->SetPropertyValue("FrameEnabled", "False");
+    member.avatar->SetPropertyValue("BackgroundEnabled", "False");
+    member.avatar->SetPropertyValue("Mouse_pass_trough", "True");
+    member.avatar->Show();
+    member.avatar->SetTooltipText(description);
+
+    member.name = MakeWindow(*theGui, kStaticTextType, prefix + kNameSuffix, 86.0f, 18.0f, x0, y0 + 102.0f);
+    member.name->SetPropertyValue("FrameEnabled", "False");
+    member.name->SetPropertyValue("BackgroundEnabled", "false");
+    member.name->SetPropertyValue("Always_on_top", "True");
+    member.name->SetFont(kCardFont);
+    member.name->Show();
+    member.name->SetText(card.displayName);
+    // Centred under the card in its font.
+    TorvaneApi::IGUIFont* font = member.name->GetFont(true);
+    const float extent = font != nullptr ? font->GetTextExtent(card.displayName, 1.0f) : 0.0f;
+    member.name->SetPosition(x0 + member.name->GetWidth() / 2.0f - extent / 2.0f, y0 + 102.0f);
+
+    member.healthBar = MakeWindow(*theGui, kProgressBarType, prefix + kHealthSuffix, 86.0f, 10.0f, x0 + 3.0f, y0 + 12.0f);
+    member.healthBar->SetLookAndFeel("Dedaro/PlayerHUD/HealthProgressBar");
+    member.healthBar->Show();
+    if (auto* bar = dynamic_cast<TorvaneApi::IGUIProgressBar*>(member.healthBar))
+        bar->SetProgress(1.0f);
+
+    member.levelBackground =
+        MakeWindow(*theGui, kStaticImageType, prefix + kLevelBackgroundSuffix, 24.0f, 24.0f, x0 + 63.0f, y0 + 75.0f);
+    member.levelBackground->SetPropertyValue("Image", "set:Dedaro_PlayerHUD image:TextBackgroundImage");
+    member.levelBackground->SetPropertyValue("FrameEnabled", "False");
+    member.levelBackground->SetPropertyValue("BackgroundEnabled", "False");
+    member.levelBackground->Show();
+
+    member.level = MakeWindow(*theGui, kStaticTextType, prefix + kLevelSuffix, 18.0f, 18.0f, x0 + 70.0f, y0 + 77.0f);
+    member.level->SetPropertyValue("FrameEnabled", "False");
+    member.level->SetPropertyValue("BackgroundEnabled", "False");
+    member.level->SetPropertyValue("Always_on_top", "True");
+    member.level->SetFont(kCardFont);
+    member.level->Show();
+
+    for (const SCommandButtonRow& row : kCommandButtonRows)
+    {
+        TorvaneApi::IGUIWindow* button =
+            MakeButton(*theGui, prefix + row.suffix, kCommandButtonSize, kCommandButtonSize, x0 + row.x, y0 + row.y);
+        button->SetPropertyValue("LookNFeel", kCommandButtonLook);
+        button->SetTooltipText(row.tooltip);
+        button->Hide();
+        member.*row.window = button;
+    }
+
+    PartyMembers.push_back(member);
+}
+
+void CHUDPartyPanel::RemovePartyMember(CBaseUnit* unit)
+{
+    TorvaneApi::IGUIInterface* theGui = GUI();
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
+    for (auto entry = PartyMembers.begin(); entry != PartyMembers.end(); ++entry)
+    {
+        if (entry->unit != unit)
+            continue;
+        const HUDPartyMember gone = *entry;
+        PartyMembers.erase(entry);
+        if (theGui != nullptr)
+        {
+            theGui->WindowRemove(gone.avatar);
+            for (TorvaneApi::IGUIWindow* window :
+                 {gone.background, gone.healthBar, gone.levelBackground, gone.level, gone.name, gone.selectButton,
+                  gone.talkButton, gone.gotoButton, gone.attackButton, gone.regroupButton, gone.holdButton})
+                if (window != nullptr)
+                    theGui->WindowRemove(window);
+        }
+        break;
+    }
+    LayOutAfterRemoval();
+}
+
+void CHUDPartyPanel::LayOutAfterRemoval()
+{
+    TorvaneApi::IGUIInterface* theGui = GUI();
+    if (theGui == nullptr || PartyMembers.empty())
+        return;
+    const float left = theGui->GetRenderAreaWidth() / 70.0f;
+    const float y0 = theGui->GetRenderAreaHeight() / 50.0f;
+    for (std::size_t i = 0; i < PartyMembers.size(); ++i)
+    {
+        const HUDPartyMember& member = PartyMembers[i];
+        const float x0 = static_cast<float>(i) * kCardSpacing + left;
+        Place(member.background, x0, y0 + 10.0f);
+        Place(member.avatar, x0 + 10.0f, y0 + 10.0f);
+        Place(member.selectButton, x0, y0 + 10.0f);
+        Place(member.name, x0, y0 + 102.0f);
+        Place(member.healthBar, x0 + 3.0f, y0 + 12.0f);
+        Place(member.levelBackground, x0 + 63.0f, y0 + 75.0f);
+        Place(member.level, x0 + 70.0f, y0 + 77.0f);
+        for (const SCommandButtonRow& row : kCommandButtonRows)
+            Place(member.*row.window, x0 + row.xAfterRemoval, y0 + row.y);
+    }
+}
+
+void CHUDPartyPanel::SetCardAlpha(const HUDPartyMember& member, float alpha)
+{
+    SetAlpha(member.avatar, alpha);
+    SetAlpha(member.healthBar, alpha);
+    SetAlpha(member.levelBackground, alpha);
+    SetAlpha(member.level, alpha);
+}
+
+void CHUDPartyPanel::DimPartyMember(CBaseUnit* unit)
+{
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
+    for (const HUDPartyMember& member : PartyMembers)
+        if (member.unit == unit)
+        {
+            SetCardAlpha(member, kDimmedAlpha);
+            return;
+        }
+}
+
+void CHUDPartyPanel::UndimPartyMember(CBaseUnit* unit)
+{
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
+    for (const HUDPartyMember& member : PartyMembers)
+        if (member.unit == unit)
+        {
+            SetCardAlpha(member, 1.0f);
+            return;
+        }
+}
+
+bool CHUDPartyPanel::HasPartyMember(const CBaseUnit* unit) const
+{
+    for (const HUDPartyMember& member : PartyMembers)
+        if (member.unit == unit)
+            return true;
+    return false;
+}
+
+void CHUDPartyPanel::SetPartyMemberHealth(CBaseUnit* unit, float current, float maximum)
+{
+    // A unit without Health to have shows an empty bar, not a division by zero.
+    const float progress = maximum > 0.0f ? current / maximum : 0.0f;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
+    for (const HUDPartyMember& member : PartyMembers)
+        if (member.unit == unit && member.healthBar != nullptr)
+            if (auto* bar = dynamic_cast<TorvaneApi::IGUIProgressBar*>(member.healthBar))
+                bar->SetProgress(progress);
+}
+
+void CHUDPartyPanel::SetPartyMemberLevel(CBaseUnit* unit, std::int16_t level)
+{
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
+    for (const HUDPartyMember& member : PartyMembers)
+        if (member.unit == unit && member.level != nullptr)
+            member.level->SetText(IntToString(level));
+}
+
+void CHUDPartyPanel::UpdatePartyAlpha()
+{
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
+    for (const HUDPartyMember& member : PartyMembers)
+        SetCardAlpha(member, Units().IsActive(*member.unit) ? 1.0f : kInactiveAlpha);
+}
+
+void CHUDPartyPanel::AttachPartyPanel(TorvaneApi::IGUIWindow* sheet) { MoveCardWindows(sheet, kAttachedSuffixes); }
+
+void CHUDPartyPanel::AttachCommandButtons(TorvaneApi::IGUIWindow* sheet) { MoveCardWindows(sheet, kCommandSuffixes); }
+
+template <std::size_t Count>
+void CHUDPartyPanel::MoveCardWindows(TorvaneApi::IGUIWindow* sheet, const char* const (&suffixes)[Count])
+{
+    TorvaneApi::IGUIInterface* theGui = GUI();
+    if (sheet == nullptr || theGui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
+    for (const HUDPartyMember& member : PartyMembers)
+    {
+        const std::string prefix = member.unit->GetName();
+        for (const char* suffix : suffixes)
+            sheet->AddChildWindow(theGui->WindowGet(prefix + suffix));
+    }
+}
+
+void CHUDPartyPanel::ShowTeammateCommandButtons(bool show)
+{
+    TorvaneApi::IGUIInterface* theGui = GUI();
+    if (theGui == nullptr)
+        return;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
+    for (const HUDPartyMember& member : PartyMembers)
+    {
+        const std::string prefix = member.unit->GetName();
+        for (const char* suffix : kCommandSuffixes)
+        {
+            TorvaneApi::IGUIWindow* button = theGui->WindowGet(prefix + suffix);
+            if (show)
+                button->Show();
+            else
+                button->Hide();
+        }
+    }
+}
+
+CBaseUnit* CHUDPartyPanel::FindPartyMemberByName(std::string name)
+{
+    CBaseUnit* found = nullptr;
+    for (const HUDPartyMember& member : PartyMembers)
+    {
+        std::string templateName;
+        if (Units().ReadTemplateName(*member.unit, templateName) && templateName == name)
+            found = member.unit;
+    }
+    return found;
+}
+
+int CHUDPartyPanel::GetPartyIndexBySelectButton(std::uint32_t id)
+{
+    for (const HUDPartyMember& member : PartyMembers)
+        if (Matches(member.selectButton, id))
+            return Screens().IndexOfName(member.unit->GetName());
+    return -1;
+}
+
+void CHUDPartyPanel::OnTeammateCommandButton(std::uint32_t id)
+{
+    for (const HUDPartyMember& member : PartyMembers)
+    {
+        CBaseUnit& unit = *member.unit;
+        if (Matches(member.talkButton, id))
+        {
+            if (!Units().IsDown(unit))
+                Units().Talk(unit);
+            return;
+        }
+        // Going to a place is not an order the party takes.
+        if (Matches(member.gotoButton, id))
+            return;
+        if (Matches(member.attackButton, id))
+        {
+            GiveOrderUnlessDown<CAITeammateCommandAttack>(Units(), unit);
+            return;
+        }
+        if (Matches(member.regroupButton, id))
+        {
+            GiveOrderUnlessDown<CAITeammateCommandRegroup>(Units(), unit);
+            return;
+        }
+        if (Matches(member.holdButton, id))
+        {
+            GiveOrderUnlessDown<CAITeammateCommandHold>(Units(), unit);
+            return;
+        }
+    }
+}
+
+void CHUDPartyPanel::OnInventoryPartyButton(std::uint32_t id)
+{
+    for (const HUDPartyMember& member : PartyMembers)
+    {
+        if (!Matches(member.selectButton, id))
+            continue;
+        CBaseUnit& unit = *member.unit;
+        Screens().SelectByName(unit.GetName());
+        if (!Units().IsDown(unit))
+            Units().RefreshInventoryWindow(unit);
+        return;
+    }
+    OnTeammateCommandButton(id);
+}
+
+void CHUDPartyPanel::OnCharacterPartyButton(std::uint32_t id)
+{
+    for (const HUDPartyMember& member : PartyMembers)
+    {
+        if (!Matches(member.selectButton, id))
+            continue;
+        Screens().SelectByName(member.unit->GetName());
+        if (!Units().IsDown(*member.unit))
+            Screens().RefreshCharacterWindow();
+    }
+    OnTeammateCommandButton(id);
+}
+
+void CHUDPartyPanel::OnDoctrinesPartyButton(std::uint32_t id)
+{
+    for (const HUDPartyMember& member : PartyMembers)
+    {
+        if (!Matches(member.selectButton, id))
+            continue;
+        Screens().SelectByName(member.unit->GetName());
+        if (!Units().IsDown(*member.unit))
+            Screens().ShowDoctrineBonusPoints();
+    }
+    OnTeammateCommandButton(id);
+}
+
+std::string CHUDPartyPanel::DescriptionText(const SHUDPartyCard& card, const std::string& journal)
+{
+    const std::string valueStart = "[font='Journal-16Bold'][colour='FF004080']";
+    const std::string lineEnd = "[font='Journal-16'][colour='FF000000']\t\t\t\t\t\t   \n";
+    std::string text = "[font='Journal-20Bold'][colour='FF000000']" + card.displayName + lineEnd;
+    text += "Level: " + valueStart + std::to_string(WholeNumber(card.level)) + lineEnd;
+    text += "Experience: " + valueStart + std::to_string(WholeNumber(card.experience)) + " / " +
+            std::to_string(WholeNumber(card.nextLevelExperience)) + lineEnd;
+    text += "Health: " + valueStart + std::to_string(WholeNumber(card.health)) + " / " +
+            std::to_string(WholeNumber(card.maximumHealth)) + lineEnd;
+    text += " \n" + journal;
+    return text;
+}
+
+std::string CHUDPartyPanel::JournalText(const std::string& description)
+{
+    if (description.empty())
+        return std::string();
+    const std::string path = Core::Os::JoinPath(ProjectPlace().GetProjectDirectory(),
+                                                "\\..\\Common\\Teammates\\" + description + ".jrn");
+    return ReadTextFile(path);
+}
+
+}

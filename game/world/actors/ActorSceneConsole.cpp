@@ -1,0 +1,32 @@
+// The scene actor takes the console's commands: the words and what they
+// change are the game's (game/base/console/SceneConsole.h, game/flow/states/SceneConsoleGame.cpp).
+
+#include "game/world/actors/ActorScene.h"
+
+#include "game/base/GameLog.h"
+#include "game/flow/states/SceneConsoleGame.h"
+
+#include <Core/CoreException.h>
+#include <Core/Log.h>
+
+namespace Ashgrave
+{
+
+void CActorScene::Execute(std::string name, std::vector<std::string> arguments)
+{
+    // The commands run inside the game's update: an engine refusal (a
+    // property the unit lacks, a preset the weather does not know) costs
+    // the command, never the frame.
+    try
+    {
+        RunConsoleCommandOnScene(*this, name, arguments);
+    }
+    catch (const Core::CCoreException& failure)
+    {
+        if (Core::ILog* log = GameLog())
+            log->Write("Ashgrave - console: \"" + name + "\" failed: " + failure.GetDescription() + "\n",
+                       Core::LMT_WARNING);
+    }
+}
+
+}

@@ -1,0 +1,177 @@
+#include "game/world/things/SceneMaps.h"
+
+#include "game/base/CurrentScene.h"
+#include "game/base/EngineApis.h"
+#include "game/world/actors/ActorScene.h"
+#include "game/world/things/GameMaps.h"
+
+#include <Core/CoreException.h>
+#include <Core/PropertiesCollection.h>
+#include <Core/ValueGuard.h>
+#include <TorvaneApi/Graphics.h>
+#include <TorvaneApi/GraphicsCameras.h>
+#include <TorvaneApi/GraphicsRenderTargets.h>
+#include <TorvaneApi/HeldContext.h>
+
+namespace Ashgrave
+{
+
+namespace
+{
+
+/// A positive finite number of the scene's map settings; false when the key
+/// is missing or its number is refused.
+bool ReadPositiveMapSetting(CSceneMaps& maps, const std::string& key, float& value)
+{
+    std::string text;
+    if (!maps.ReadMapSetting(key, text))
+        return false;
+    try
+    {
+        value = Core::ValueGuard::FiniteText<float>(text, "Map_minimap_settings::" + key,
+                                                    Core::ValueGuard::Positive());
+        return value > 0.0f;
+    }
+    catch (const Core::CCoreException&)
+    {
+        return false;
+    }
+}
+
+}
+
+TorvaneApi::IActor* CSceneMaps::GetMapPlayer() { return scene.GetPlayerBaseUnit(); }
+
+TorvaneApi::IActor* CSceneMaps::GetMapPlayerVehicle()
+{
+    CBaseUnit* player = scene.GetPlayerBaseUnit();
+    return player == nullptr ? nullptr : player->Vehicle;
+}
+
+bool CSceneMaps::ReadMapSetting(const std::string& key, std::string& value)
+{
+    Core::CPropertiesCollection* settings = scene.GetCollection("Map_minimap_settings");
+    return settings != nullptr && ReadPropertyText(*settings, key, value);
+}
+
+bool CSceneMaps::ReadSceneProperty(const std::string& name, std::string& value)
+{
+    return ReadPropertyText(scene, name, value);
+}
+
+float CSceneMaps::GetFogAreaSizeX() { return scene.GetScenePathGrid().GetGrid().GetSizeX(); }
+
+float CSceneMaps::GetFogAreaSizeZ() { return scene.GetScenePathGrid().GetGrid().GetSizeZ(); }
+
+CLoadSaveManager* CSceneMaps::GetMapSaves() { return scene.GetSaveManager(); }
+
+int CSceneMaps::GetMapGameMode() { return scene.GetGameModeType(); }
+
+bool CSceneMaps::IsIntroScene()
+{
+    return CurrentScene().GetCurrentSceneName() == CurrentScene().GetIntroScene();
+}
+
+bool CSceneMaps::GetViewportSize(float& width, float& height)
+{
+    TorvaneApi::ICamera* camera = scene.GetMainCamera();
+    if (camera == nullptr)
+        return false;
+    const TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(EngineApis().GetGraphics());
+    TorvaneApi::IViewport* viewport = camera->GetViewport();
+    if (viewport == nullptr)
+        return false;
+    width = static_cast<float>(viewport->GetActualWidth());
+    height = static_cast<float>(viewport->GetActualHeight());
+    return true;
+}
+
+void CSceneMaps::ApplyMapSettings()
+{
+    CGameMap& map = GameMaps().WorldMap;
+    float x = map.GetWorldSizeX();
+    float y = map.GetWorldSizeY();
+    ReadPositiveMapSetting(*this, "Map_world_size_X", x);
+    ReadPositiveMapSetting(*this, "Map_world_size_Y", y);
+    map.SetWorldSize(x, y);
+    float width = 0.0f;
+    float height = 0.0f;
+    if (ReadPositiveMapSetting(*this, "Map_screen_size_X", width) && ReadPositiveMapSetting(*this, "Map_screen_size_Y", height))
+        map.SetReferenceScreenSize(width, height);
+}
+
+void CSceneMaps::AddPlayerMarkers()
+{
+    TorvaneApi::IActor* player = GetMapPlayer();
+    if (player == nullptr)
+        return;
+    GameMaps().Minimap.AddMarker(MINIMAP_PLAYER, player);
+    GameMaps().WorldMap.AddMarker(MINIMAP_PLAYER, player);
+}
+
+void CSceneMaps::AddPickableMarkers(TorvaneApi::IActor* actor)
+{
+    GameMaps().Minimap.AddPickableMarker(actor);
+    GameMaps().WorldMap.AddPickableMarker(actor);
+}
+
+void CSceneMaps::AddExitMarkers(TorvaneApi::IActor* actor)
+{
+    GameMaps().Minimap.AddExitMarker(actor);
+    GameMaps().WorldMap.AddExitMarker(actor);
+}
+
+void CSceneMaps::AddSpawnerMarkers(TorvaneApi::IActor* actor)
+{
+    GameMaps().Minimap.AddSpawnerMarker(actor);
+    GameMaps().WorldMap.AddSpawnerMarker(actor);
+}
+
+void CSceneMaps::AddUnitMarkers(CBaseUnit* unit)
+{
+    if (unit == nullptr)
+        return;
+    const std::string& type = unit->GetTypeName();
+    CGameMaps& maps = GameMaps();
+    if (type == "TeammateUnit" || type == "GoonUnit")
+    {
+        maps.Minimap.AddTeammateMarker(unit);
+        maps.WorldMap.AddTeammateMarker(unit);
+    }
+    else if (type == "NPCUnit")
+    {
+        maps.Minimap.AddNPCMarkers(unit);
+        maps.WorldMap.AddNPCMarkers(unit);
+    }
+    else
+    {
+        // Units carry no rank yet: every enemy has the plain icon.
+        maps.Minimap.AddEnemyMarker(unit, 0);
+    }
+}
+
+void CSceneMaps::AddGameModeMarkers(TorvaneApi::IActor* actor)
+{
+    GameMaps().Minimap.AddGameModeMarker(actor);
+    GameMaps().WorldMap.AddGameModeMarker(actor);
+}
+
+void CSceneMaps::AddBuildingMarkers(TorvaneApi::IActor* actor)
+{
+    GameMaps().Minimap.AddBuildingMarker(actor);
+    GameMaps().WorldMap.AddBuildingMarker(actor);
+}
+
+void CSceneMaps::RemoveActorMarkers(TorvaneApi::IActor* actor)
+{
+    GameMaps().Minimap.RemoveActorMarkers(actor);
+    GameMaps().WorldMap.RemoveActorMarkers(actor);
+}
+
+void CSceneMaps::SetMapsEnabled(bool enabled)
+{
+    GameMaps().Minimap.SetEnabled(enabled);
+    GameMaps().WorldMap.SetEnabled(enabled);
+}
+
+}

@@ -1,0 +1,318 @@
+// The key bindings: the defaults, the questions in both directions, the
+// registration with the input interface and the file "input.ini".
+
+#include "game/base/input/KeyBindings.h"
+
+#include "tests/game/support/GameFaceFakes.h"
+#include "tests/game/support/GameInputFakes.h"
+#include "tests/support/BuildTree.h"
+#include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
+
+#include <Core/Log.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace
+{
+
+using Ashgrave::CKeyBindings;
+
+const int kKeyUnbound = 51;
+const int kKeyRegistered = 49;
+
+/// The bindings handed a project folder, a log and an input interface of
+/// the test's own.
+class KeyBindingsTest : public TestSupport::TempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        place.folder = folder;
+        apis.input = &input;
+        input.keyboard.BindEscape();
+    }
+
+    /// Every entry of both tables as names, as the file shows them.
+    static std::string Names(const CKeyBindings& bindings)
+    {
+        std::string names;
+        for (int key = 0; key < CKeyBindings::KEY_CODES; ++key)
+            names += CKeyBindings::GetActionName(bindings.GetActionForKey(key)) + ",";
+        for (int code = 0; code < CKeyBindings::MOUSE_CODES; ++code)
+            names += CKeyBindings::GetActionName(bindings.GetActionForMouseButton(code)) + ",";
+        return names;
+    }
+
+    TestSupport::CMemoryLog log;
+    GameInputFakes::CInput input;
+    GameFaceFakes::CHandedPlace place;
+    GameFaceFakes::CHandedLog handedLog{&log};
+    GameFaceFakes::CHandedApis apis;
+};
+
+TEST_F(KeyBindingsTest, NewBindingsHoldNothingAndAnswerTheFallbackCodes)
+{
+    CKeyBindings bindings;
+    for (int key : {-1, 0, 1, 17, 237, 238})
+        EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(key)) << key;
+    for (int code : {-1, 0, 8, 9})
+        EXPECT_EQ(kKeyUnbound, bindings.GetActionForMouseButton(code)) << code;
+    // No key holds the action: Escape's code, not 0; no mouse code: 0.
+    EXPECT_EQ(1, bindings.GetKeyForAction(0));
+    EXPECT_EQ(0, bindings.GetMouseButtonForAction(44));
+    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+}
+
+TEST_F(KeyBindingsTest, ActionNamesBothWays)
+{
+    const std::pair<int, const char*> names[] = {
+        {0, "WalkForward"},       {8, "Drink"},         {24, "TogglTeammate1Selection"},
+        {36, "ToggleAchivementsWindow"}, {42, "EnchantCurrentWeaponAmunition"}, {48, "ToggleJournalWindow"}};
+    for (const auto& name : names)
+    {
+        EXPECT_EQ(name.second, CKeyBindings::GetActionName(name.first));
+        EXPECT_EQ(name.first, CKeyBindings::GetActionByName(name.second));
+    }
+    for (int action : {-1, kKeyRegistered, 50, kKeyUnbound, 1000})
+        EXPECT_EQ("Unknown", CKeyBindings::GetActionName(action)) << action;
+    for (const char* text : {"Unknown", "walkforward", "WalkForward ", ""})
+        EXPECT_EQ(kKeyUnbound, CKeyBindings::GetActionByName(text)) << text;
+}
+
+TEST_F(KeyBindingsTest, DefaultsBindTheirTableInOrderAndRegisterEveryKey)
+{
+    CKeyBindings bindings;
+    bindings.SetDefaults();
+    const std::pair<int, int> keys[] = {{17, 0},  {31, 1},   {56, 4},   {184, 4}, {18, 6},   {16, 7},  {4, 11},
+                                        {57, 16}, {157, 17}, {15, 20},  {36, 48}, {67, 39},  {41, 39}, {203, 41},
+                                        {11, 42}, {205, 40}, {1, 43},   {0, kKeyRegistered}, {237, kKeyRegistered},
+                                        {100, kKeyRegistered}};
+    for (const auto& key : keys)
+        EXPECT_EQ(key.second, bindings.GetActionForKey(key.first)) << "key " << key.first;
+    const int mouse[CKeyBindings::MOUSE_CODES] = {kKeyUnbound, 44, 6, 44, 6, kKeyRegistered, kKeyRegistered, 46, kKeyUnbound};
+    for (int code = 0; code < CKeyBindings::MOUSE_CODES; ++code)
+        EXPECT_EQ(mouse[code], bindings.GetActionForMouseButton(code)) << "mouse " << code;
+
+    // "E" went from "Drink" to "PickupItem": "Drink" has no key.
+    EXPECT_EQ(1, bindings.GetKeyForAction(8));
+    EXPECT_EQ(18, bindings.GetKeyForAction(6));
+    EXPECT_EQ(56, bindings.GetKeyForAction(4));
+    for (int action : {24, 29, 30, 31, 37, 38, 45})
+        EXPECT_EQ(1, bindings.GetKeyForAction(action)) << action;
+    EXPECT_EQ(1, bindings.GetMouseButtonForAction(44));
+    EXPECT_EQ(2, bindings.GetMouseButtonForAction(6));
+    EXPECT_EQ(0, bindings.GetMouseButtonForAction(45));
+
+    EXPECT_EQ(static_cast<std::size_t>(CKeyBindings::KEY_CODES), input.keyboard.Codes().size());
+    EXPECT_EQ((std::set<int>{1, 2, 3, 4, 5, 6, 7}), input.mouse.listener.codes);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(KeyBindingsTest, KeyTwoHundredThirtySevenAndMouseCodeZeroAreEntriesOfTheirOwn)
+{
+    CKeyBindings bindings;
+    bindings.BindKey(237, 5);
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForMouseButton(0));
+    bindings.BindMouseButton(0, 7);
+    EXPECT_EQ(5, bindings.GetActionForKey(237));
+    EXPECT_EQ(7, bindings.GetActionForMouseButton(0));
+    EXPECT_EQ(0, bindings.GetMouseButtonForAction(7));
+    EXPECT_EQ(237, bindings.GetKeyForAction(5));
+}
+
+TEST_F(KeyBindingsTest, CodesOutOfRangeAreRefusedAndReachNothing)
+{
+    CKeyBindings bindings;
+    EXPECT_FALSE(bindings.BindKey(238, 0));
+    EXPECT_FALSE(bindings.BindKey(-1, 0));
+    EXPECT_FALSE(bindings.UnbindKey(238));
+    EXPECT_FALSE(bindings.BindMouseButton(9, 0));
+    EXPECT_FALSE(bindings.BindMouseButton(-1, 0));
+    EXPECT_EQ(1, bindings.GetKeyForAction(0));
+    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+    EXPECT_TRUE(input.mouse.listener.codes.empty());
+}
+
+TEST_F(KeyBindingsTest, UnbindingForgetsTheActionAndTheRegistration)
+{
+    CKeyBindings bindings;
+    ASSERT_TRUE(bindings.BindKey(30, 2));
+    EXPECT_EQ((std::set<int>{1, 30}), input.keyboard.Codes());
+    EXPECT_TRUE(bindings.UnbindKey(30));
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(30));
+    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+}
+
+TEST_F(KeyBindingsTest, WithoutTheSharedListenersTheBindingsAreKeptAndOneWarningSaysSo)
+{
+    // Before the game manager bound Escape, key 1 has no listener (code 7);
+    // without its listener of code 7 the mouse neither.
+    input.keyboard.bindings.clear();
+    input.mouse.bound = false;
+    CKeyBindings bindings;
+    bindings.SetDefaults();
+    EXPECT_EQ(6, bindings.GetActionForKey(18));
+    EXPECT_EQ(46, bindings.GetActionForMouseButton(7));
+    EXPECT_TRUE(input.keyboard.Codes().empty());
+    ASSERT_EQ(1u, log.Lines().size());
+    EXPECT_EQ(Core::LMT_WARNING, log.Lines()[0].second);
+
+    // Without an input interface at all nothing is registered or logged.
+    apis.input = nullptr;
+    log.Clear();
+    CKeyBindings quiet;
+    quiet.SetDefaults();
+    EXPECT_EQ(6, quiet.GetActionForKey(18));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(KeyBindingsTest, SavedFileListsEveryCodeInTextOrder)
+{
+    CKeyBindings bindings;
+    bindings.SetDefaults();
+    ASSERT_TRUE(bindings.Save("input.ini"));
+    const std::string text = TestSupport::ReadFile(folder + "/input.ini");
+    EXPECT_EQ(0u, text.find("[keyboard]\r\n0 = Unknown\r\n1 = Escape\r\n10 = Unknown\r\n100 = Unknown\r\n101 = Unknown"
+                            "\r\n"));
+    EXPECT_NE(std::string::npos, text.find("\r\n17 = WalkForward\r\n"));
+    EXPECT_NE(std::string::npos, text.find("\r\n99 = Unknown\r\n[/keyboard]\r\n\r\n[mouse]\r\n"));
+    const std::string mouse = "[mouse]\r\n0 = Unknown\r\n1 = FirePrimary\r\n2 = PickupItem\r\n3 = FirePrimary\r\n"
+                              "4 = PickupItem\r\n5 = Unknown\r\n6 = Unknown\r\n7 = RotateCharacter\r\n8 = Unknown\r\n"
+                              "[/mouse]\r\n\r\n";
+    ASSERT_GE(text.size(), mouse.size());
+    EXPECT_EQ(mouse, text.substr(text.size() - mouse.size()));
+    EXPECT_EQ(247u + 6u, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+}
+
+TEST_F(KeyBindingsTest, AFileReadAndWrittenBackGivesTheSameBytesAndTheSameNames)
+{
+    CKeyBindings original;
+    original.SetDefaults();
+    original.BindKey(237, 44);
+    ASSERT_TRUE(original.Save("input.ini"));
+    const std::string written = TestSupport::ReadFile(folder + "/input.ini");
+
+    CKeyBindings loaded;
+    EXPECT_TRUE(loaded.Load("input.ini"));
+    EXPECT_EQ(Names(original), Names(loaded));
+    EXPECT_EQ(18, loaded.GetKeyForAction(6));
+    EXPECT_EQ(1, loaded.GetMouseButtonForAction(44));
+    std::filesystem::remove(folder + "/input.ini");
+    ASSERT_TRUE(loaded.Save("input.ini"));
+    EXPECT_EQ(written, TestSupport::ReadFile(folder + "/input.ini"));
+}
+
+TEST_F(KeyBindingsTest, LoadBindsWhatTheFileSaysAndKeepsTheRest)
+{
+    Write("Input.ini", "[keyboard]\n17 = NoSuchAction\n30 = Run\n300 = Run\n-1 = Run\nx = Run\n[/keyboard]\n"
+                       "[mouse]\n1 = FireSecondary\n9 = Run\n");
+    CKeyBindings bindings;
+    bindings.BindKey(31, 1);
+    EXPECT_TRUE(bindings.Load("input.ini"));
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(17));  // registered, but no action
+    EXPECT_EQ(18, bindings.GetActionForKey(30));
+    EXPECT_EQ(1, bindings.GetActionForKey(31));
+    // "x" is no code: its line is skipped.
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(0));
+    EXPECT_EQ(45, bindings.GetActionForMouseButton(1));
+    EXPECT_EQ((std::set<int>{1, 17, 30, 31}), input.keyboard.Codes());
+
+    // The save replaces the file the load found, whatever its case.
+    ASSERT_TRUE(bindings.Save("input.ini"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/input.ini"));
+    EXPECT_NE(std::string::npos, TestSupport::ReadFile(folder + "/Input.ini").find("\r\n30 = Run\r\n"));
+}
+
+// Each faulty line of the file gives one line naming it and what the load
+// does with it; the good lines around it still bind.
+TEST_F(KeyBindingsTest, EachFaultyLineIsNamedOnce)
+{
+    struct SRow
+    {
+        const char* text; ///< input.ini ("" for a FIFO in its place)
+        const char* line;
+    };
+    const SRow rows[] = {
+        {"[keyboard]\n17 = NoSuchAction\n", "input.ini [keyboard] \"17 = NoSuchAction\": \"NoSuchAction\" names no "
+                                            "action; code 17 is left without one"},
+        {"[keyboard]\n300 = Run\n", "input.ini [keyboard] \"300 = Run\": \"300\" is no code from 0 to 237; the line "
+                                    "is skipped"},
+        {"[keyboard]\n1e3 = Run\n", "\"1e3\" is no code from 0 to 237; the line is skipped"},
+        {"[mouse]\n9 = Run\n1 = FireSecondary\n", "input.ini [mouse] \"9 = Run\": \"9\" is no code from 0 to 8; the line is skipped"},
+        {"[keyboard]\nRun\n", "input.ini [keyboard] \"Run\": not \"code = action\"; the line is skipped"},
+        {"[keyboard]\n30 = Drink\n30 = Run\n",
+         "input.ini [keyboard] \"30 = Run\": code 30 is bound again; this later line is used"},
+        {"[keyboard\n30 = Run\n", "input.ini' line 1 \"[keyboard\": a section header without its \"]\""},
+        {"", "input.ini is not read (Cannot open the file '"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.text);
+        log.Clear();
+        std::filesystem::remove(folder + "/input.ini");
+        if (*row.text == '\0')
+            ASSERT_EQ(0, ::mkfifo((folder + "/input.ini").c_str(), 0600));
+        else
+        {
+            const std::string text = row.text;
+            Write("input.ini", text.find("[mouse]") == std::string::npos ? text + "[mouse]\n1 = FireSecondary\n" : text);
+        }
+        CKeyBindings bindings;
+        EXPECT_TRUE(bindings.Load("input.ini"));
+        EXPECT_EQ(1, log.Count(row.line)) << log.Text();
+        EXPECT_EQ(1u, log.Lines().size()) << log.Text();
+        EXPECT_EQ(*row.text == '\0' ? kKeyUnbound : 45, bindings.GetActionForMouseButton(1));
+    }
+    // Junk does not flood the log: ten lines named, one counts the rest.
+    log.Clear();
+    std::filesystem::remove(folder + "/input.ini");
+    std::string junk = "[keyboard]\n";
+    for (int i = 0; i < 50; ++i)
+        junk += "junk\n";
+    Write("input.ini", junk);
+    CKeyBindings bindings;
+    bindings.Load("input.ini");
+    EXPECT_EQ(11u, log.Lines().size()) << log.Text();
+    EXPECT_EQ(1, log.Count("input.ini: 40 more faulty lines are not named one by one")) << log.Text();
+}
+
+TEST_F(KeyBindingsTest, TheSampleFileLoadsWithoutALine)
+{
+    Write("input.ini", TestSupport::ReadFile(TestSupport::SampleFolder() + "/Bin/input.ini"));
+    CKeyBindings bindings;
+    bindings.Load("input.ini");
+    EXPECT_EQ(17, bindings.GetKeyForAction(0));
+    EXPECT_TRUE(log.Lines().empty()) << log.Text();
+}
+
+TEST_F(KeyBindingsTest, AMissingFileBindsNothing)
+{
+    CKeyBindings bindings;
+    EXPECT_TRUE(bindings.Load("input.ini"));
+    EXPECT_EQ(1, bindings.GetKeyForAction(0));
+    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+}
+
+TEST_F(KeyBindingsTest, AFailedSaveAnswersFalseLogsAnErrorAndKeepsTheOldFile)
+{
+    // A folder stands where the file would go: it cannot be replaced.
+    std::filesystem::create_directory(folder + "/input.ini");
+    Write("input.ini/old", "old");
+    CKeyBindings bindings;
+    bindings.SetDefaults();
+    EXPECT_FALSE(bindings.Save("input.ini"));
+    EXPECT_EQ("old", TestSupport::ReadFile(folder + "/input.ini/old"));
+    ASSERT_EQ(1u, log.Lines().size());
+    EXPECT_EQ(Core::LMT_ERROR, log.Lines()[0].second);
+}
+
+}

@@ -1,0 +1,351 @@
+// The key configuration screen: key names, entering on the first page,
+// page tabs, key and mouse captures and what they unbind, restoring the
+// defaults, saving input.ini or not, and a failed save.
+
+#include "tests/game/flow/states/OptionsScreenFakes.h"
+
+#include "game/flow/states/screens/KeyConfigNames.h"
+#include "game/flow/states/screens/KeyConfigTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using Ashgrave::CConfigKeysScreen;
+using OptionsFakes::CWindow;
+
+TEST(KeyCodeNameTest, NamesTheKeysAndMouseButtonsAndNothingElse)
+{
+    const std::pair<int, const char*> cases[] = {
+        {2, "1"}, {11, "0"}, {12, "-"}, {14, "BACKSPACE"}, {15, "TAB"}, {16, "Q"}, {26, "["}, {29, "LEFT_CONTROL"},
+        {30, "A"}, {39, ";"}, {40, "'"}, {41, "`"}, {42, "LEFT SHIFT"}, {43, "\\"}, {44, "Z"}, {50, "M"},
+        {53, "/"}, {54, "RIGHT SHIFT"}, {55, "* (NUMPAD)"}, {56, "LEFT ALT"}, {57, "SPACE"}, {58, "CAPS LOCK"},
+        {59, "F1"}, {68, "F10"}, {69, "NUM LOCK"}, {70, "SCROLL LOCK"}, {71, "7 (NUMPAD)"}, {74, "- (NUMPAD)"},
+        {78, "+ (NUMPAD)"}, {82, "0 (NUMPAD)"}, {83, ". (NUMPAD)"}, {87, "F11"}, {88, "F12"},
+        {156, "ENTER (NUMPAD)"}, {157, "RIGHT CONTROL"}, {181, "/ (NUMPAD)"}, {184, "RIGHT ALT"},
+        {197, "PAUSE/BREAK"}, {199, "HOME"}, {200, "UP ARROW"}, {201, "PAGE UP"}, {203, "LEFT ARROW"},
+        {205, "RIGHT ARROW"}, {207, "END"}, {208, "DOWN ARROW"}, {209, "PAGE DOWN"}, {210, "INSERT"},
+        {211, "DELETE"}, {1001, "LBC"}, {1002, "RBC"}, {1005, "MBC"},
+        // Escape, the gaps, the codes past the key table and the unnamed mouse codes.
+        {0, "N/A"}, {1, "N/A"}, {84, "N/A"}, {86, "N/A"}, {89, "N/A"}, {155, "N/A"}, {182, "N/A"}, {198, "N/A"},
+        {202, "N/A"}, {204, "N/A"}, {206, "N/A"}, {212, "N/A"}, {237, "N/A"}, {238, "N/A"}, {1000, "N/A"},
+        {1003, "N/A"}, {1004, "N/A"}, {1006, "N/A"}, {1007, "N/A"}, {-1, "N/A"}};
+    for (const auto& test : cases)
+        EXPECT_EQ(test.second, Ashgrave::KeyCodeName(test.first)) << test.first;
+
+    // 99 keys and 3 mouse buttons have names, each its own.
+    std::set<std::string> names;
+    int named = 0;
+    for (int code = -10; code < 1100; ++code)
+    {
+        const std::string name = Ashgrave::KeyCodeName(code);
+        if (name != "N/A")
+        {
+            ++named;
+            names.insert(name);
+        }
+    }
+    EXPECT_EQ(102, named);
+    EXPECT_EQ(102u, names.size());
+}
+
+/// The key configuration sheet with every page, tab and action button, the default bindings bound.
+class KeyConfigScreenTest : public OptionsFakes::COptionsScreensTest
+{
+protected:
+    void SetUp() override
+    {
+        COptionsScreensTest::SetUp();
+        gui.Add<CWindow>("KeyConfig").visible = false;
+        for (const Ashgrave::SKeyConfigPage& page : Ashgrave::KeyConfigPages())
+        {
+            gui.Add<CWindow>(page.window);
+            for (int number = 1; number <= Ashgrave::kKeyConfigTabsPerPage; ++number)
+                gui.Add<CWindow>(Ashgrave::KeyConfigTabName(page, number));
+        }
+        for (const Ashgrave::SKeyConfigAction& action : Ashgrave::KeyConfigActions())
+            gui.Add<CWindow>(action.widget);
+        Bindings().SetDefaults();
+    }
+
+    CWindow& Window(const std::string& name) { return *gui.Get<CWindow>(name); }
+    std::string Text(const std::string& name) { return Window(name).text; }
+    void OpenKeys() { ASSERT_TRUE(Game().GetGameStates().MoveToState("KeyConfig")); }
+    void Key(int code, int state)
+    {
+        Ashgrave::SKeyEvent event;
+        event.code = code;
+        event.state = state;
+        Game().GetGameStates().OnKeyEvent(event);
+    }
+    void Mouse(int type, int state)
+    {
+        Ashgrave::SMouseEvent event;
+        event.type = type;
+        event.state = state;
+        Game().GetGameStates().OnMouseEvent(event);
+    }
+    /// The names of the pages shown, and of the tab buttons disabled.
+    std::pair<std::vector<std::string>, std::vector<std::string>> PagesAndDisabledTabs()
+    {
+        std::vector<std::string> shown;
+        std::vector<std::string> disabled;
+        for (const Ashgrave::SKeyConfigPage& page : Ashgrave::KeyConfigPages())
+        {
+            if (Window(page.window).visible)
+                shown.push_back(page.window);
+            for (int number = 1; number <= Ashgrave::kKeyConfigTabsPerPage; ++number)
+                if (!Window(Ashgrave::KeyConfigTabName(page, number)).enabled)
+                    disabled.push_back(Ashgrave::KeyConfigTabName(page, number));
+        }
+        return {shown, disabled};
+    }
+    std::string InputIni() const { return TestSupport::ReadFile(folder + "/input.ini"); }
+};
+
+TEST_F(KeyConfigScreenTest, EnteringShowsTheFirstPageAndTheDefaultBindings)
+{
+    // Tab buttons other than the first of each page keep their state.
+    Window("KC_Show_Misc_3").enabled = false;
+    Window("KC_Show_Menus_1").enabled = false;
+    OpenKeys();
+    EXPECT_TRUE(Window("KeyConfig").visible);
+    EXPECT_EQ(&Window("KeyConfig"), gui.root);
+    EXPECT_EQ((std::vector<std::string>{"MouseCursorShow", "SetRootSheet", "SignalRedraw"}), gui.calls);
+    EXPECT_TRUE(Game().IsPaused());
+    EXPECT_FALSE(gui.outsideContext);
+    EXPECT_EQ("MainMenu", keys->GetReturnState()->GetName());
+    const auto state = PagesAndDisabledTabs();
+    EXPECT_EQ((std::vector<std::string>{"KeyConfigPlayerCtrl"}), state.first);
+    EXPECT_EQ((std::vector<std::string>{"KC_Show_PlayerControl_1", "KC_Show_Misc_3"}), state.second);
+
+    const std::pair<const char*, const char*> shown[] = {
+        {"KC_Forward", "W"}, {"KC_Backward", "S"}, {"KC_Left", "A"}, {"KC_Right", "D"},
+        {"KC_Run", "LEFT SHIFT"}, {"KC_Sprint", "RIGHT SHIFT"}, {"KC_Character", "P"}, {"KC_Inventory", "I"},
+        {"KC_Quests", "L"}, {"KC_Doctrine", "K"}, {"KC_Journal", "J"}, {"KC_Map", "M"}, {"KC_Achievements", "O"},
+        // A named mouse button shows before the keys: fire has the left button, pickup "E" and the right one.
+        {"KC_Fire", "LBC"}, {"KC_Pickup", "RBC"}, {"KC_Heal", "Q"}, {"KC_Drink", "N/A"},
+        {"KC_Throw_Grenade", "G"}, {"KC_Throw_Flare", "Z"}, {"KC_Plant_Mine", "X"}, {"KC_Action", "SPACE"},
+        {"KC_Activate_1", "1"}, {"KC_Activate_2", "2"}, {"KC_Activate_3", "3"}, {"KC_Show_Loot", "LEFT ALT"},
+        {"KC_Show_Menus", "LEFT_CONTROL"}, {"KC_Toggle_Run", "TAB"}, {"KC_TM_Attack", "T"}, {"KC_TM_Hold", "Y"},
+        {"KC_TM_Regroup", "U"}, {"KC_TM_Toggle_Sel_1", "N/A"}, {"KC_TM_Toggle_Sel_6", "N/A"},
+        {"KC_TM_Toggle_Sel_All", "N/A"}, {"KC_TM_Toggle_Unsel_All", "N/A"}};
+    for (const auto& test : shown)
+        EXPECT_EQ(test.second, Text(test.first)) << test.first;
+
+    Click(CConfigKeysScreen::kBackButton);
+    EXPECT_FALSE(Window("KeyConfig").visible);
+    EXPECT_EQ(nullptr, gui.root);
+}
+
+TEST_F(KeyConfigScreenTest, EachTabShowsItsPageAndDisablesOnlyItsOwnTabs)
+{
+    OpenKeys();
+    for (const Ashgrave::SKeyConfigPage& page : Ashgrave::KeyConfigPages())
+    {
+        Click(page.tabId);
+        const auto state = PagesAndDisabledTabs();
+        EXPECT_EQ((std::vector<std::string>{page.window}), state.first) << page.window;
+        std::vector<std::string> own;
+        for (int number = 1; number <= Ashgrave::kKeyConfigTabsPerPage; ++number)
+            own.push_back(Ashgrave::KeyConfigTabName(page, number));
+        EXPECT_EQ(own, state.second) << page.window;
+    }
+    // Re-entering starts on the first page again.
+    Click(CConfigKeysScreen::kBackButton);
+    OpenKeys();
+    EXPECT_EQ((std::vector<std::string>{"KeyConfigPlayerCtrl"}), PagesAndDisabledTabs().first);
+}
+
+TEST_F(KeyConfigScreenTest, AKeyCaptureTakesTheKeyFromItsOldActionAndLetsTheOldKeyGo)
+{
+    OpenKeys();
+    Click(1084);   // KC_Forward
+    EXPECT_EQ(CConfigKeysScreen::kCaptureText, Text("KC_Forward"));
+    EXPECT_EQ(0, keys->GetPendingAction());
+    Key(16, 2);   // Q pressed
+    EXPECT_EQ(CConfigKeysScreen::kNoCapture, keys->GetPendingAction());
+    EXPECT_EQ("Q", Text("KC_Forward"));
+    EXPECT_EQ("N/A", Text("KC_Heal"));   // Heal had Q
+    EXPECT_EQ(0, Bindings().GetActionForKey(16));
+    EXPECT_EQ(49, Bindings().GetActionForKey(17));   // W: still registered, no action
+    Key(16, 0);   // the release completes nothing more
+    EXPECT_EQ("Q", Text("KC_Forward"));
+
+    // Only the lowest key goes: the pause menu keeps RIGHT CONTROL.
+    Click(1110);
+    Key(59, 1);   // F1, held: any execution type captures
+    EXPECT_EQ("F1", Text("KC_Show_Menus"));
+    EXPECT_EQ(17, Bindings().GetActionForKey(157));
+    EXPECT_EQ(49, Bindings().GetActionForKey(29));
+    Click(1110);
+    Key(88, 2);
+    EXPECT_EQ("F12", Text("KC_Show_Menus"));
+    EXPECT_EQ(49, Bindings().GetActionForKey(59));
+    EXPECT_EQ(17, Bindings().GetActionForKey(157));
+}
+
+TEST_F(KeyConfigScreenTest, AMouseCaptureTakesTheRightOrMiddleButtonOnItsRelease)
+{
+    OpenKeys();
+    Click(1098);   // KC_Fire
+    Mouse(1, 0);   // the left button never completes a capture
+    Mouse(2, 2);   // nor a pressed right button
+    EXPECT_EQ(44, keys->GetPendingAction());
+    EXPECT_EQ(44, Bindings().GetActionForMouseButton(1));
+    Mouse(2, 0);
+    EXPECT_EQ(CConfigKeysScreen::kNoCapture, keys->GetPendingAction());
+    EXPECT_EQ("RBC", Text("KC_Fire"));
+    EXPECT_EQ(49, Bindings().GetActionForMouseButton(1));
+    EXPECT_EQ(44, Bindings().GetActionForMouseButton(3));   // only the lowest code went
+    // Pickup keeps "E" and mouse code 4 and now shows its key.
+    EXPECT_EQ("E", Text("KC_Pickup"));
+    EXPECT_EQ(4, Bindings().GetMouseButtonForAction(6));
+
+    // The middle button, for an action with a key: the key goes as well.
+    Click(1100);   // KC_Heal
+    Mouse(5, 0);
+    EXPECT_EQ("MBC", Text("KC_Heal"));
+    EXPECT_EQ(49, Bindings().GetActionForKey(16));
+    EXPECT_EQ(1, Bindings().GetKeyForAction(7));
+}
+
+TEST_F(KeyConfigScreenTest, WhileACaptureWaitsOnlyTabsDefaultsSaveAndBackWork)
+{
+    OpenKeys();
+    Click(1084);
+    Click(1085);   // another action: the capture stays with the first
+    Game().GetGameStates().DeliverGUIEvent(72, 1096);   // not a click
+    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ("S", Text("KC_Backward"));
+    EXPECT_EQ((std::vector<std::string>{"KeyConfigPlayerCtrl"}), PagesAndDisabledTabs().first);
+    Click(1096);
+    EXPECT_EQ((std::vector<std::string>{"KeyConfigActions"}), PagesAndDisabledTabs().first);
+    Click(CConfigKeysScreen::kDefaultsButton);
+    EXPECT_EQ("W", Text("KC_Forward"));
+    EXPECT_EQ(0, keys->GetPendingAction());
+    Key(45, 2);   // X
+    EXPECT_EQ("X", Text("KC_Forward"));
+    EXPECT_EQ("N/A", Text("KC_Plant_Mine"));
+}
+
+TEST_F(KeyConfigScreenTest, KeyCodesPastTheKeyTableAreIgnored)
+{
+    OpenKeys();
+    Click(1084);
+    for (const int code : {238, 255, 1001, -1})
+        Key(code, 2);
+    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ(17, Bindings().GetKeyForAction(0));
+    EXPECT_EQ(CConfigKeysScreen::kCaptureText, Text("KC_Forward"));
+    // The last entry of the table is a key like the others, without a name.
+    Key(237, 2);
+    EXPECT_EQ(237, Bindings().GetKeyForAction(0));
+    EXPECT_EQ("N/A", Text("KC_Forward"));
+}
+
+TEST_F(KeyConfigScreenTest, EscapeLeavesOnItsReleaseAndAPendingCaptureWaitsForTheNextVisit)
+{
+    OpenKeys();
+    Click(1084);
+    Key(1, 2);
+    EXPECT_EQ("KeyConfig", Current());
+    Key(1, 0);
+    EXPECT_EQ("MainMenu", Current());
+    EXPECT_EQ(0, keys->GetPendingAction());
+    Key(44, 2);   // away, the key is not the screen's
+    EXPECT_EQ(0, keys->GetPendingAction());
+    OpenKeys();
+    EXPECT_EQ(0, keys->GetPendingAction());
+    Key(44, 2);   // Z
+    EXPECT_EQ("Z", Text("KC_Forward"));
+    Key(1, 1);   // a held Escape leaves too
+    EXPECT_EQ("MainMenu", Current());
+}
+
+TEST_F(KeyConfigScreenTest, SaveWritesInputIniAndBackKeepsTheChangesInMemoryOnly)
+{
+    Write("input.ini", "old");
+    Game().GetGameStates().MoveToState("Options");
+    OpenKeys();
+    Click(1084);
+    Key(16, 2);
+    Click(CConfigKeysScreen::kBackButton);
+    EXPECT_EQ("Options", Current());   // always where it came from
+    EXPECT_EQ("old", InputIni());
+    EXPECT_EQ(16, Bindings().GetKeyForAction(0));
+
+    OpenKeys();
+    EXPECT_EQ("Options", keys->GetReturnState()->GetName());
+    Click(CConfigKeysScreen::kSaveButton);
+    EXPECT_EQ("Options", Current());
+    const std::string saved = InputIni();
+    EXPECT_EQ(0u, saved.find("[keyboard]\r\n0 = Unknown\r\n1 = Escape\r\n10 = Unknown\r\n"));
+    EXPECT_NE(std::string::npos, saved.find("\r\n16 = WalkForward\r\n"));
+    EXPECT_NE(std::string::npos, saved.find("\r\n17 = Unknown\r\n"));
+    EXPECT_NE(std::string::npos, saved.find("[mouse]\r\n0 = Unknown\r\n1 = FirePrimary\r\n"));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(KeyConfigScreenTest, AFailedSaveKeepsTheScreenOpenWithAnErrorLine)
+{
+    OpenKeys();
+    Game().SetProjectDirectory(folder + "/gone");
+    Click(CConfigKeysScreen::kSaveButton);
+    EXPECT_EQ("KeyConfig", Current());
+    const std::vector<std::string> errors = Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(std::string::npos, errors.back().find("were not saved"));
+    Game().SetProjectDirectory(folder);
+    Click(CConfigKeysScreen::kSaveButton);
+    EXPECT_EQ("MainMenu", Current());
+    EXPECT_FALSE(InputIni().empty());
+}
+
+TEST_F(KeyConfigScreenTest, MissingWidgetsAreSkippedAndAMissingActionButtonStillCaptures)
+{
+    gui.throwOnMissing = true;
+    gui.Remove("KeyConfig");
+    gui.Remove("KC_Forward");
+    gui.Remove("KeyConfigMisc");
+    gui.Remove("KC_Show_Teammates_4");
+    CWindow sceneSheet;
+    gui.root = &sceneSheet;
+    OpenKeys();
+    EXPECT_EQ(&sceneSheet, gui.root) << "without its sheet the screen leaves the scene's root sheet";
+    Click(1097);
+    Click(1084);
+    EXPECT_EQ(0, keys->GetPendingAction());
+    Key(16, 2);
+    EXPECT_EQ(16, Bindings().GetKeyForAction(0));
+    EXPECT_EQ("N/A", Text("KC_Heal"));
+    Click(CConfigKeysScreen::kBackButton);
+    EXPECT_EQ(&sceneSheet, gui.root) << "nor does it take the root sheet away on leaving";
+    OpenKeys();
+    for (const char* name : {"\"KeyConfig\"", "\"KC_Forward\"", "\"KeyConfigMisc\"", "\"KC_Show_Teammates_4\""})
+        EXPECT_EQ(1, log.Count(name)) << name;
+}
+
+TEST_F(KeyConfigScreenTest, AFailingActionButtonIsReportedAndItsCaptureStillWorks)
+{
+    gui.Add<OptionsFakes::CBrokenWindow>("KC_Forward");
+    OpenKeys();
+    EXPECT_EQ(1, log.Count("failed while entering"));
+    Click(1084);
+    EXPECT_EQ(0, keys->GetPendingAction());
+    Key(16, 2);
+    EXPECT_EQ(16, Bindings().GetKeyForAction(0));
+    EXPECT_EQ(CConfigKeysScreen::kNoCapture, keys->GetPendingAction());
+    EXPECT_EQ(1, log.Count("failed while taking a key"));
+    Key(1, 0);
+    EXPECT_EQ("MainMenu", Current());
+}
+
+}

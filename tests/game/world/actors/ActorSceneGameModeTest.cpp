@@ -1,0 +1,114 @@
+// The scene's side of its game mode: the spawners it lists with the wave
+// numbers their properties give, the kill type of a dead unit, and the
+// dead-unit path reaching the mode's kill count.
+
+#include "game/world/actors/ActorScene.h"
+
+#include "game/world/actors/SceneEnemySpawner.h"
+#include "game/world/modes/GameModes.h"
+#include "game/rules/rpg/data/RPGMonstersTemplate.h"
+#include "game/rules/rpg/data/RPGTemplateManager.h"
+#include "game/world/units/BaseUnit.h"
+
+#include "tests/game/support/GameShellFakes.h"
+#include "tests/game/support/RpgFakes.h"
+
+#include <Core/CoreProperty.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Ashgrave::CActorScene;
+using Ashgrave::CBaseUnit;
+
+/// The scene with its lists in reach.
+class CModeScene : public CActorScene
+{
+public:
+    CModeScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+    using CActorScene::EnemySpawners;
+};
+
+/// A monster spawner's scene side; its wave numbers are custom properties.
+class CWaveSpawnerActor : public Axilane::CActor, public Ashgrave::ISceneEnemySpawner
+{
+public:
+    CWaveSpawnerActor() : Axilane::CActor("Spawner", nullptr, "EnemySpawner", nullptr) {}
+    int CountSpawnedUnits() override { return 0; }
+    TorvaneApi::IActor* GetBoundActor() override { return nullptr; }
+    int UpdateActive() override { return 0; }
+};
+
+/// A unit of a side, with the template its "Template" names (none when empty).
+class CTemplatedUnit : public CBaseUnit
+{
+public:
+    CTemplatedUnit(int faction, const std::string& templateName) : CBaseUnit("Dedaro", nullptr, "EnemyUnit", nullptr)
+    {
+        Faction = faction;
+        if (!templateName.empty())
+            AddProperty("Template")->SetValue(templateName);
+    }
+};
+
+class ActorSceneGameModeTest : public GameShellFakes::TLoadedSceneTest<CModeScene>
+{
+protected:
+    ActorSceneGameModeTest() : TLoadedSceneTest("modes.scs") {}
+
+    RpgFakes::CFakeWorld world;
+    RpgFakes::CHandedRpgGame rpg{world};
+};
+
+TEST_F(ActorSceneGameModeTest, SpawnersShowTheirWaveNumbersAndOnlyHostileTemplatedUnitsHaveAKillType)
+{
+    CWaveSpawnerActor staged;
+    staged.AddProperty("Spawn_in_game_stage")->SetValue("2");
+    staged.AddProperty("Spawn_each_n_wave")->SetValue("-1.7");
+    staged.AddProperty("Spawn_starting_wave_n")->SetValue("many");
+    CWaveSpawnerActor unstaged;
+    Axilane::CActor plain("Plain", nullptr, "EnemySpawner", nullptr);
+    scene.EnemySpawners.Append(&staged);
+    scene.EnemySpawners.Append(&plain);
+    scene.EnemySpawners.Append(&unstaged);
+    std::vector<Ashgrave::SWaveSpawner> seen;
+    scene.ForEachWaveSpawner([&seen](const Ashgrave::SWaveSpawner& spawner) { seen.push_back(spawner); });
+    ASSERT_EQ(2u, seen.size()) << "an actor without the spawner's side is passed over";
+    EXPECT_EQ(&staged, dynamic_cast<CWaveSpawnerActor*>(seen[0].spawner));
+    EXPECT_EQ(2, seen[0].stage);
+    EXPECT_EQ(-1, seen[0].eachNWave) << "truncated toward zero";
+    EXPECT_EQ(0, seen[0].startingWave) << "a text that is no number reads as none";
+    EXPECT_EQ(-1, seen[1].stage) << "without the property: no stage";
+    EXPECT_EQ(0, scene.CountDefendAreas());
+
+    rpg.templates.GetOrCreateMonstersTemplate("Walker")->SetPropertyValue("Type", "1");
+    rpg.templates.GetOrCreateMonstersTemplate("Fat")->SetPropertyValue("Type", "3");
+    struct SRow
+    {
+        int faction;
+        const char* templateName;
+        int type;
+    };
+    const SRow rows[] = {{1, "Walker", 1}, {1, "Fat", 3}, {0, "Walker", 0}, {1, "", 0}, {1, "Unknown", 0}};
+    for (const SRow& row : rows)
+    {
+        CTemplatedUnit unit(row.faction, row.templateName);
+        EXPECT_EQ(row.type, scene.GetKillType(&unit)) << row.faction << " " << row.templateName;
+    }
+    EXPECT_EQ(0, scene.GetKillType(nullptr));
+
+    // The dead-unit path reaches the defend-area mode's kill count.
+    scene.CreateGameMode(Ashgrave::kGameModeDefendArea, false, false);
+    auto* mode = dynamic_cast<Ashgrave::CGameModeDefendArea*>(scene.GetGameMode());
+    ASSERT_NE(nullptr, mode);
+    CTemplatedUnit fat(1, "Fat");
+    scene.OnActorRemoved(&fat);
+    EXPECT_EQ(1, mode->GetScore().GetKills(3));
+    scene.EnemySpawners.Clear();
+}
+
+}
