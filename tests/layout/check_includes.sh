@@ -9,7 +9,7 @@
 #   - an engine module by its folder under modules/: "logic/Actor.h",
 #     "graphics/objects/Node.h", "physics/ode/Body.h";
 #   - the game, the host, the platform libraries, the tests and the
-#     benchmarks by their folder at the tree's root: "game/units/BaseUnit.h",
+#     benchmarks by their folder at the tree's root: "game/world/units/BaseUnit.h",
 #     "host/Main.h", "platform/core/os/DynamicLibrary.h",
 #     "tests/support/TempFolder.h", "bench/BenchmarkPairs.h";
 #   - the contracts by their folder under shared/: "Core/Log.h",
@@ -26,8 +26,10 @@
 #   - would be found first in the including file's own folder, where the
 #     compiler looks before the roots, instead of the file it names;
 #   - reaches a library that the including library may not use (the table
-#     below), crosses a layering rule inside a library, or names a header
-#     kept for a few files (RESERVED below) from any other.
+#     below), crosses a layering rule inside a library (the game's floors
+#     among them), or names a header kept for a few files (RESERVED below)
+#     from any other;
+# and each game file that lies outside the game's floors.
 # Angle-bracket includes are left to the compiler.
 # Exits 1 when it reports anything.
 
@@ -56,9 +58,13 @@ USES=(
 # header may be included only from the listed files and folders.
 RESERVED=(
     # The game's manager is reached by what builds and drives it (the
-    # flow: the module, the states and the manager's own source) and by tests;
-    # every other part of the game uses one of its narrow faces.
+    # flow: the module, the states and the manager's own source) and by
+    # tests; every other part of the game uses one of its narrow faces.
     "game/flow/GameManager.h game/flow tests"
+    # The scene actor is reached by its own sources, its factories, the
+    # flow and tests; every other part knows it by the faces it answers
+    # (IUnitScene, IMusicScene, ...), found with SceneFace (SceneFace.h).
+    "game/world/actors/ActorScene.h game/world/actors game/flow tests"
 )
 
 # Layering rules inside one library: "<layer> <folder>...": a file under
@@ -75,7 +81,28 @@ LAYERS=(
     # What the facade and the objects both stand on stands on nothing else
     # of the module.
     "modules/graphics/bridge modules/graphics/bridge"
+    # The game stands in five floors. A file reaches down through a face,
+    # never up: a part that must call a higher one declares the face on its
+    # own floor (or lower), and the higher floor answers it.
+    # base: the faces of the game and their lookup, the log, settings,
+    # input, profiles, save, ini, text, ramps and the console.
+    "game/base game/base"
+    # rules: the role-playing rules and their records.
+    "game/rules game/rules game/base"
+    # world: what lives in a scene (units, ai, actors, player, spawners,
+    # effects, inventory, quests, modes, things).
+    "game/world game/world game/rules game/base"
+    # screens: what the player looks at (hud, character, dialog, gui,
+    # windows).
+    "game/screens game/screens game/world game/rules game/base"
+    # flow: the manager, the states, the module and the faces' answers,
+    # which build and drive everything below.
+    "game/flow game/flow game/screens game/world game/rules game/base"
 )
+
+# Libraries whose every file lies in one of their layers above, so that a
+# new folder cannot stand beside the floors and escape them.
+FLOORED=(game)
 
 tree="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}"
 cd "$tree" || { echo "check_includes: no tree at $tree" >&2; exit 2; }
@@ -150,6 +177,9 @@ report() {
     failures=$((failures + 1))
 }
 
+# How many includes each layer's rule checked, by layer.
+declare -A layer_checked=()
+
 # Checks the layering rules for one include of "file" that found "target".
 check_layers() {
     local file="$1" target="$2" where="$3" row layer allowed ok folder
@@ -160,6 +190,7 @@ check_layers() {
         local target_unit="$unit"
         unit_of "$file"
         [[ "$target_unit" == "$unit" ]] || continue
+        layer_checked[$layer]=$((${layer_checked[$layer]:-0} + 1))
         ok=0
         for folder in $allowed; do
             [[ "$target" == "$folder/"* ]] && ok=1
@@ -193,6 +224,23 @@ if [[ ${#scanned[@]} -eq 0 ]]; then
 fi
 
 checked=0
+
+# Reports each file of a floored library that lies in none of its layers.
+for library in "${FLOORED[@]}"; do
+    [[ -d "$library" ]] || continue
+    floors=()
+    for row in "${LAYERS[@]}"; do
+        read -r layer _ <<<"$row"
+        [[ "$layer" == "$library/"* ]] && floors+=("$layer")
+    done
+    while IFS= read -r file; do
+        inside=0
+        for layer in "${floors[@]}"; do
+            [[ "$file" == "$layer/"* ]] && inside=1
+        done
+        [[ $inside -eq 1 ]] || report "$file" "lies in none of $library's floors: ${floors[*]}"
+    done < <(find "$library" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.inl' \) | LC_ALL=C sort)
+done
 
 while IFS= read -r hit; do
     file="${hit%%:*}"
@@ -246,3 +294,9 @@ if [[ $failures -gt 0 ]]; then
     exit 1
 fi
 echo "check_includes: each of $checked quoted includes starts with its library's name or a shared/ folder"
+# The layers kept, each with the includes its rule checked: a layer whose
+# count falls to none checks nothing any more (a moved folder, say).
+for row in "${LAYERS[@]}"; do
+    read -r layer _ <<<"$row"
+    echo "check_includes: kept $layer: ${layer_checked[$layer]:-0} includes of its own library, each within the folders it may reach"
+done
