@@ -888,6 +888,12 @@ IGameSettings& CFaceLookup<IGameSettings>::Own()
 }
 
 template <>
+IOptionFactors& CFaceLookup<IOptionFactors>::Own()
+{
+    return TheGameManager().GetSettings();
+}
+
+template <>
 IGameProfiles& CFaceLookup<IGameProfiles>::Own()
 {
     return TheGameManager();
