@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/FadeScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/base/settings/OptionFactors.h"
 #include "game/flow/states/GameStates.h"
@@ -239,7 +240,7 @@ void CFadeScreen::FinishFade(bool moveOn)
 
 void CFadeScreen::OnKeyEvent(const SKeyEvent& event)
 {
-    if (event.code != ScreenCodes::kSpace)
+    if (event.code != KeyCodes::Space)
     {
         PassKeyToPlayer(event);
         return;
