@@ -3,6 +3,7 @@
 #include "game/base/GameLog.h"
 #include "game/screens/gui/GUICallback.h"
 #include "game/base/ini/ProjectFile.h"
+#include "game/base/input/KeyCodes.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/flow/module/GameRPGParts.h"
 #include "game/flow/module/GameScene.h"
@@ -48,11 +49,21 @@ namespace Ashgrave
 namespace
 {
 
-/// The keys the game binds to the "Keyboard" manager's listener 45, in order.
-const int kGameKeys[] = {24, 29, 157, 23, 47, 33, 25, 49, 50, 37, 1,  15, 28, 42, 54, 56, 184, 2,  3,  4,  5,
-                         6,  7,  8,   9,  10, 11, 41, 34, 48, 20, 16, 35, 19, 51, 52, 200, 208, 203, 205, 44, 22,
-                         18, 21, 46,  45, 38, 57, 53, 59, 60, 61, 62, 63, 64, 65, 66, 67, 88, 87, 68, 14, 183};
-const int kGameKeyListener = 45;
+/// The keys the game binds to the "Keyboard" manager's listener of X, in order.
+const int kGameKeys[] = {KeyCodes::O, KeyCodes::LControl, KeyCodes::RControl, KeyCodes::I, KeyCodes::V, KeyCodes::F,
+                         KeyCodes::P, KeyCodes::N, KeyCodes::M, KeyCodes::K, KeyCodes::Escape, KeyCodes::Tab,
+                         KeyCodes::Return, KeyCodes::LShift, KeyCodes::RShift, KeyCodes::LMenu, KeyCodes::RMenu,
+                         KeyCodes::Digit1, KeyCodes::Digit2, KeyCodes::Digit3, KeyCodes::Digit4, KeyCodes::Digit5,
+                         KeyCodes::Digit6, KeyCodes::Digit7, KeyCodes::Digit8, KeyCodes::Digit9, KeyCodes::Digit0,
+                         KeyCodes::Grave, KeyCodes::G, KeyCodes::B, KeyCodes::T, KeyCodes::Q, KeyCodes::H, KeyCodes::R,
+                         KeyCodes::Comma, KeyCodes::Period, KeyCodes::Up, KeyCodes::Down, KeyCodes::Left,
+                         KeyCodes::Right, KeyCodes::Z, KeyCodes::U, KeyCodes::E, KeyCodes::Y, KeyCodes::C, KeyCodes::X,
+                         KeyCodes::L, KeyCodes::Space, KeyCodes::Slash, KeyCodes::F1, KeyCodes::F2, KeyCodes::F3,
+                         KeyCodes::F4, KeyCodes::F5, KeyCodes::F6, KeyCodes::F7, KeyCodes::F8, KeyCodes::F9,
+                         KeyCodes::F12, KeyCodes::F11, KeyCodes::F10, KeyCodes::Back, KeyCodes::SysRq};
+/// The key whose action listener the game's keys share.
+const int kGameKeyListener = KeyCodes::X;
+/// The mouse code whose action listener the game's mouse codes share.
 const int kMouseListener = 7;
 
 /// The render queue groups that cast and receive no shadows in the game.
@@ -885,6 +896,12 @@ template <>
 IGameSettings& CFaceLookup<IGameSettings>::Own()
 {
     return TheGameManager();
+}
+
+template <>
+IOptionFactors& CFaceLookup<IOptionFactors>::Own()
+{
+    return TheGameManager().GetSettings();
 }
 
 template <>

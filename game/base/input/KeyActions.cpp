@@ -1,5 +1,7 @@
 #include "game/base/input/KeyActions.h"
 
+#include "game/base/input/KeyCodes.h"
+
 #include <iterator>
 
 namespace Ashgrave
@@ -10,7 +12,8 @@ namespace KeyActions
 namespace
 {
 
-const char* const kKeyActionNames[COUNT] = {
+/// The actions' names in "input.ini", by number.
+const char* const kKeyActionNames[] = {
     "WalkForward",         "WalkBackward",           "StrafeLeft",
     "StrafeRight",         "ShowPickableItems",      "ReloadWeapon",
     "PickupItem",          "Heal",                   "Drink",
@@ -28,17 +31,54 @@ const char* const kKeyActionNames[COUNT] = {
     "EnchantCurrentWeaponAmunition", "Escape",       "FirePrimary",
     "FireSecondary",       "RotateCharacter",        "ToggleDoctrineWindow",
     "ToggleJournalWindow"};
+static_assert(std::size(kKeyActionNames) == COUNT, "every action has its name, in the order of the numbers");
 
-// OIS key codes. "E" is bound to "Drink" first and to "PickupItem" later, so
-// by default "Drink" has no key: the order is part of the defaults.
+// "E" is bound to "Drink" first and to "PickupItem" later, so by default
+// "Drink" has no key: the order is part of the defaults.
 const SDefault kDefaultKeyBindings[] = {
-    {17, 0},   {31, 1},   {30, 2},   {32, 3},   {56, 4},   {184, 4},  {19, 5},   {18, 8},   {16, 7},
-    {2, 9},    {3, 10},   {4, 11},   {44, 12},  {33, 13},  {45, 14},  {34, 15},  {57, 16},  {18, 6},
-    {29, 17},  {157, 17}, {42, 18},  {54, 19},  {15, 20},  {20, 21},  {21, 22},  {22, 23},  {23, 32},
-    {25, 33},  {38, 34},  {36, 48},  {37, 47},  {50, 35},  {24, 36},  {67, 39},  {41, 39},  {203, 41},
-    {11, 42},  {205, 40}, {1, 43}};
+    {KeyCodes::W, WalkForward},
+    {KeyCodes::S, WalkBackward},
+    {KeyCodes::A, StrafeLeft},
+    {KeyCodes::D, StrafeRight},
+    {KeyCodes::LMenu, ShowPickableItems},
+    {KeyCodes::RMenu, ShowPickableItems},
+    {KeyCodes::R, ReloadWeapon},
+    {KeyCodes::E, Drink},
+    {KeyCodes::Q, Heal},
+    {KeyCodes::Digit1, SelectFirstWeaponSlot},
+    {KeyCodes::Digit2, SelectSecondWeaponSlot},
+    {KeyCodes::Digit3, SelectThirdWeaponSlot},
+    {KeyCodes::Z, ThrowFlare},
+    {KeyCodes::F, ToggleFlashlight},
+    {KeyCodes::X, PlantMine},
+    {KeyCodes::G, ThrowGrenade},
+    {KeyCodes::Space, Action},
+    {KeyCodes::E, PickupItem},
+    {KeyCodes::LControl, PauseMenu},
+    {KeyCodes::RControl, PauseMenu},
+    {KeyCodes::LShift, Run},
+    {KeyCodes::RShift, Sprint},
+    {KeyCodes::Tab, ToggleRun},
+    {KeyCodes::T, TeammatesAttack},
+    {KeyCodes::Y, TeammatesHold},
+    {KeyCodes::U, TeammatesRegroup},
+    {KeyCodes::I, ToggleInventoryWindow},
+    {KeyCodes::P, ToggleCharacterWindow},
+    {KeyCodes::L, ToggleQuestWindow},
+    {KeyCodes::J, ToggleJournalWindow},
+    {KeyCodes::K, ToggleDoctrineWindow},
+    {KeyCodes::M, ToggleMapWindow},
+    {KeyCodes::O, ToggleAchievementsWindow},
+    {KeyCodes::F9, ToggleConsole},
+    {KeyCodes::Grave, ToggleConsole},
+    {KeyCodes::Left, PrevTutorialMessage},
+    {KeyCodes::Digit0, EnchantCurrentWeaponAmmunition},
+    {KeyCodes::Right, NextTutorialMessage},
+    {KeyCodes::Escape, Escape}};
 
-const SDefault kDefaultMouseBindings[] = {{7, 46}, {1, 44}, {3, 44}, {2, 6}, {4, 6}, {5, REGISTERED}, {6, REGISTERED}};
+// Mouse codes of the input interface's mouse listener.
+const SDefault kDefaultMouseBindings[] = {{7, RotateCharacter}, {1, FirePrimary}, {3, FirePrimary}, {2, PickupItem},
+                                          {4, PickupItem},      {5, REGISTERED},  {6, REGISTERED}};
 
 }
 

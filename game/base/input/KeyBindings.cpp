@@ -5,6 +5,7 @@
 #include "game/base/ini/INIWriter.h"
 #include "game/base/ini/ProjectFile.h"
 #include "game/base/input/KeyActions.h"
+#include "game/base/input/KeyCodes.h"
 
 #include <Core/CoreException.h>
 #include <Core/INIReader.h>
@@ -27,7 +28,7 @@ const char* const kBindingsKeyboardSection = "keyboard";
 const char* const kBindingsMouseSection = "mouse";
 /// The key whose listener the game's keys share: the fixed keys' listener,
 /// which the game manager binds to Escape before the bindings are loaded.
-const int kSharedListenerKey = 1;
+const int kSharedListenerKey = KeyCodes::Escape;
 /// The mouse code whose listener the game's mouse codes share.
 const int kSharedListenerMouseCode = 7;
 
@@ -227,7 +228,7 @@ int CKeyBindings::GetActionForMouseButton(int code) const
     return code < 0 || code >= MOUSE_CODES ? KeyActions::UNBOUND : mouseButtons[static_cast<std::size_t>(code)];
 }
 
-int CKeyBindings::GetKeyForAction(int action) const { return FirstBoundCodeOf(keys, action, 1); }
+int CKeyBindings::GetKeyForAction(int action) const { return FirstBoundCodeOf(keys, action, KeyCodes::Escape); }
 
 int CKeyBindings::GetMouseButtonForAction(int action) const { return FirstBoundCodeOf(mouseButtons, action, 0); }
 

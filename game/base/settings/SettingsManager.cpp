@@ -35,9 +35,6 @@
 namespace Ashgrave
 {
 
-float MouseSensitivityFactor = 0.5f;
-float VolumeFactors[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-
 namespace
 {
 
@@ -539,7 +536,7 @@ void CSettingsManager::SetHardcore(std::string value) { hardcore = std::move(val
 void CSettingsManager::SetMouseSensitivity(int value)
 {
     mouseSensitivity = value;
-    MouseSensitivityFactor = static_cast<float>(value) / 100.0f;
+    mouseFactor = static_cast<float>(value) / 100.0f;
 }
 
 void CSettingsManager::SetSepiaPercent(int value)
@@ -655,7 +652,7 @@ void CSettingsManager::SetRagdollInteraction(std::string value)
 void CSettingsManager::SetVolumeOverall(int value)
 {
     volumeOverall = value;
-    ApplyVolume(0, value);
+    ApplyVolume(EVolumeChannel::Overall, value);
     TorvaneApi::ISoundInterface* sound = EngineApis().GetSound();
     if (sound == nullptr)
         return;
@@ -663,7 +660,8 @@ void CSettingsManager::SetVolumeOverall(int value)
     try
     {
         if (TorvaneApi::ISoundListener* listener = sound->ListenerGet())
-            listener->SetGain(Core::ValueGuard::CheckFinite(VolumeFactors[0], "Ashgrave::CSettingsManager::SetVolumeOverall",
+            listener->SetGain(Core::ValueGuard::CheckFinite(GetVolumeFactor(EVolumeChannel::Overall),
+                                                            "Ashgrave::CSettingsManager::SetVolumeOverall",
                                                             Core::ValueGuard::NotNegative()));
     }
     catch (const Core::CCoreException& error)
@@ -675,25 +673,25 @@ void CSettingsManager::SetVolumeOverall(int value)
 void CSettingsManager::SetVolumeMusic(int value)
 {
     volumeMusic = value;
-    ApplyVolume(1, value);
+    ApplyVolume(EVolumeChannel::Music, value);
 }
 
 void CSettingsManager::SetVolumeBackground(int value)
 {
     volumeBackground = value;
-    ApplyVolume(2, value);
+    ApplyVolume(EVolumeChannel::Background, value);
 }
 
 void CSettingsManager::SetVolumeFX(int value)
 {
     volumeFX = value;
-    ApplyVolume(3, value);
+    ApplyVolume(EVolumeChannel::Effects, value);
 }
 
 void CSettingsManager::SetVolumeDialog(int value)
 {
     volumeDialog = value;
-    ApplyVolume(4, value);
+    ApplyVolume(EVolumeChannel::Dialog, value);
 }
 
 void CSettingsManager::SetSoundDriver(std::string value) { soundDriver = std::move(value); }
@@ -754,9 +752,9 @@ void CSettingsManager::SetProperty(const std::string& name, const std::string& v
     SetPropertyValue(name, value);
 }
 
-void CSettingsManager::ApplyVolume(int index, int value)
+void CSettingsManager::ApplyVolume(EVolumeChannel channel, int value)
 {
-    VolumeFactors[index] = static_cast<float>(value) * 0.01f;
+    volumeFactors[static_cast<std::size_t>(channel)] = static_cast<float>(value) * 0.01f;
     if (currentScene == nullptr)
         return;
     currentScene->ApplyMusicVolumes();

@@ -7,13 +7,15 @@
 // are also properties of the manager's own collection ("Shadowed_decals",
 // "Lighting_light_shadow", ...). A setter stores its value and applies it at
 // once to the engine (graphics, sound), to the running scene and to the
-// module-wide factors below.
+// factors the sound and the mouse scale by (IOptionFactors).
 
 #include "game/base/ini/INIWriter.h"
+#include "game/base/settings/OptionFactors.h"
 
 #include <Core/Base.h>
 #include <Core/INIReader.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -22,14 +24,8 @@ namespace Ashgrave
 
 class ISettingsScene;
 
-/// The mouse sensitivity option / 100; the game's mouse code multiplies by it.
-extern float MouseSensitivityFactor;
-/// The volume options / 100: overall, music, background, effects, dialog.
-/// The music manager, the game modes and the sound effects scale by them.
-extern float VolumeFactors[5];
-
 /// The game's options and their effects on the running engine.
-class CSettingsManager : public Core::CBase
+class CSettingsManager : public Core::CBase, public IOptionFactors
 {
 public:
     /// Reads the default screen's size; false when there is none.
@@ -83,7 +79,7 @@ public:
     void SetLOD(std::string value);
     /// Sets the "Hardcore" option ("On" turns hardcore play on).
     void SetHardcore(std::string value);
-    /// Sets the mouse sensitivity (percent) and MouseSensitivityFactor.
+    /// Sets the mouse sensitivity (percent) and its factor.
     void SetMouseSensitivity(int value);
     /// Sets how many times the intro ran.
     void SetIntroRunCount(int value) { introRunCount = value; }
@@ -120,15 +116,15 @@ public:
     void SetRagdolls(std::string value);
     /// Sets the ragdoll interaction details and their properties.
     void SetRagdollInteraction(std::string value);
-    /// Sets the overall volume (percent) and the sound listener's gain.
+    /// Sets the overall volume (percent), its factor and the sound listener's gain.
     void SetVolumeOverall(int value);
-    /// Sets the music volume (percent).
+    /// Sets the music volume (percent) and its factor.
     void SetVolumeMusic(int value);
-    /// Sets the background volume (percent).
+    /// Sets the background volume (percent) and its factor.
     void SetVolumeBackground(int value);
-    /// Sets the effects volume (percent).
+    /// Sets the effects volume (percent) and its factor.
     void SetVolumeFX(int value);
-    /// Sets the dialog volume (percent).
+    /// Sets the dialog volume (percent) and its factor.
     void SetVolumeDialog(int value);
     /// Sets the sound driver's name.
     void SetSoundDriver(std::string value);
@@ -189,8 +185,13 @@ public:
     int GetVolumeDialog() const { return volumeDialog; }
     /// The sound driver's name ("Generic Software").
     std::string GetSoundDriver() const { return soundDriver; }
-    /// The music volume / 100.
-    float GetMusicVolumeFactor() const { return VolumeFactors[1]; }
+    /// The channel's volume / 100; 1 until its volume is set.
+    float GetVolumeFactor(EVolumeChannel channel) const override
+    {
+        return volumeFactors[static_cast<std::size_t>(channel)];
+    }
+    /// The mouse sensitivity / 100 (0.5).
+    float GetMouseFactor() const override { return mouseFactor; }
     /// True when the property "Lighting_light_shadow" is set.
     bool GetLightShadows();
     /// True when the property "Use_decorative_vegetation" is set.
@@ -225,8 +226,8 @@ private:
     void SetProperties(const char* const* names, const char* const* values, int count);
     /// Sets a property of the manager's own collection.
     void SetProperty(const std::string& name, const std::string& value);
-    /// The volume step: the factor, then the scene's music and game mode.
-    void ApplyVolume(int index, int value);
+    /// The volume step: the channel's factor, then the scene's music and game mode.
+    void ApplyVolume(EVolumeChannel channel, int value);
     /// The sepia step on the material "Compositor/OldMovie".
     void ApplySepia(int value);
     /// Sets the graphics interface's shadow technique property.
@@ -262,6 +263,10 @@ private:
     int volumeFX = 60;
     int volumeDialog = 65;
     std::string soundDriver = "Generic Software";
+    /// The volume factors by channel: 1 until a volume is set, whatever its
+    /// initial percent.
+    std::array<float, kVolumeChannelCount> volumeFactors{{1.0f, 1.0f, 1.0f, 1.0f, 1.0f}};
+    float mouseFactor = 0.5f;   ///< the mouse sensitivity / 100
 
     ISettingsScene* currentScene = nullptr;  ///< not owned; null between scenes
     ScreenSizeQuery screenSize;              ///< reads the screen for "Default"

@@ -1,5 +1,8 @@
 #include "game/flow/states/GameGlobalKeys.h"
 
+#include "game/base/input/KeyActions.h"
+#include "game/base/input/KeyCodes.h"
+
 #include <utility>
 
 namespace Ashgrave
@@ -13,37 +16,11 @@ namespace GlobalKeyRules
 constexpr int kReleased = 0;
 constexpr int kPressed = 2;
 
-constexpr int kKeyEscape = 1;
-constexpr int kKeyDigit5 = 6;
-constexpr int kKeyReturn = 28;
-constexpr int kKeySpace = 57;
-constexpr int kKeySysRq = 183;
-
 constexpr int kModeDefendArea = 1;
 constexpr int kModeTutorial = 6;
 constexpr int kModeSurvival = 9;
 
-// The game actions of the key bindings that the rules know.
-constexpr int kShowPickableItems = 4;
-constexpr int kReloadWeapon = 5;
-constexpr int kHeal = 7;
-constexpr int kDrink = 8;
-constexpr int kFirstWeaponSlot = 9;
-constexpr int kThirdWeaponSlot = 11;
-constexpr int kPauseMenu = 17;
-constexpr int kTeammatesAttack = 21;
-constexpr int kTeammatesRegroup = 23;
-constexpr int kToggleInventoryWindow = 32;
-constexpr int kToggleAchievementsWindow = 36;
-constexpr int kToggleConsole = 39;
-constexpr int kNextTutorialMessage = 40;
-constexpr int kPrevTutorialMessage = 41;
-constexpr int kEnchantAmmunition = 42;
-constexpr int kEscape = 43;
-constexpr int kToggleDoctrineWindow = 47;
-constexpr int kToggleJournalWindow = 48;
-
-/// The game action whose experience a squad order pays.
+/// The role-playing rules' game action whose experience a squad order pays.
 constexpr int kSquadOrderExperience = 47;
 
 // The debounce stamps by slot.
@@ -66,25 +43,25 @@ const char* WindowOfAction(int action, int& offset)
 {
     switch (action)
     {
-    case kToggleInventoryWindow:
+    case KeyActions::ToggleInventoryWindow:
         offset = 0;
         return "Inventory";
-    case 33:
+    case KeyActions::ToggleCharacterWindow:
         offset = 1;
         return "CharacterInfo";
-    case 34:
+    case KeyActions::ToggleQuestWindow:
         offset = 2;
         return "Quests";
-    case 35:
+    case KeyActions::ToggleMapWindow:
         offset = 3;
         return "WorldMap";
-    case kToggleAchievementsWindow:
+    case KeyActions::ToggleAchievementsWindow:
         offset = 4;
         return "Achievements";
-    case kToggleDoctrineWindow:
+    case KeyActions::ToggleDoctrineWindow:
         offset = 5;
         return "Doctrines";
-    case kToggleJournalWindow:
+    case KeyActions::ToggleJournalWindow:
         offset = 6;
         return "Journal";
     default:
@@ -107,14 +84,14 @@ bool PassesOnAtOnce(const std::string& state, int mode, int code)
 {
     if (state == "KeyConfig")
         return true;
-    if (state == "Console" && code == kKeyReturn)
+    if (state == "Console" && code == KeyCodes::Return)
         return true;
-    if (state == "PlayerDead" && mode == kModeSurvival && code == kKeyEscape)
+    if (state == "PlayerDead" && mode == kModeSurvival && code == KeyCodes::Escape)
         return true;
-    if ((state == "GameEndStatistics" || state == "Leaderboards" || state == "PlayMenu") && code == kKeyEscape)
+    if ((state == "GameEndStatistics" || state == "Leaderboards" || state == "PlayMenu") && code == KeyCodes::Escape)
         return true;
     // The dialog's answers are the digit keys, Space goes on and Escape ends it.
-    return state == "Dialog" && ((code >= kKeyEscape && code <= kKeyDigit5) || code == kKeySpace);
+    return state == "Dialog" && ((code >= KeyCodes::Escape && code <= KeyCodes::Digit5) || code == KeyCodes::Space);
 }
 
 /// True (and the stamp takes `time`) when more than `threshold` passed since the stamp.
@@ -134,11 +111,11 @@ bool HandleKey(IGlobalKeysGame* game, Stamps& stamps, const SKeyEvent& event)
 {
     const std::string state = game->GetCurrentState();
     const std::uint32_t time = game->GetEventTime(event);
-    if (event.code == kKeySysRq && event.state == kReleased && state != "Console")
+    if (event.code == KeyCodes::SysRq && event.state == kReleased && state != "Console")
         game->TakeScreenshot();
 
     const int mode = game->GetGameModeType();
-    if (state != "Console" && (mode == kModeDefendArea || mode == kModeSurvival) && event.code == kKeyReturn)
+    if (state != "Console" && (mode == kModeDefendArea || mode == kModeSurvival) && event.code == KeyCodes::Return)
     {
         // Return between waves ends the rest; while the mode waits for the
         // player it saves first, at the evening before the attack.
@@ -157,7 +134,7 @@ bool HandleKey(IGlobalKeysGame* game, Stamps& stamps, const SKeyEvent& event)
     {
         // Behind the main menu runs the menu scene: no game action applies,
         // and Escape always leads back to the main menu, which then sees it.
-        if (event.code == kKeyEscape)
+        if (event.code == KeyCodes::Escape)
             game->MoveToState("MainMenu");
         return false;
     }
@@ -181,32 +158,33 @@ bool HandleAction(IGlobalKeysGame* game, Stamps& stamps, int action, const SKeyE
     }
     switch (action)
     {
-    case kShowPickableItems:
+    case KeyActions::ShowPickableItems:
         if (!console && event.state == kPressed)
             game->ShowPickupHints(true);
         else if (!console && event.state == kReleased)
             game->ShowPickupHints(false);
         return true;
-    case kReloadWeapon:
+    case KeyActions::ReloadWeapon:
         if (console)
             return true;
         if (Debounced(stamps, kReloadStamp, time, 500))
             game->ReloadWeapon();
         return false;
-    case kHeal:
-    case kDrink:
+    case KeyActions::Heal:
+    case KeyActions::Drink:
         if (console)
             return true;
-        if (Debounced(stamps, action == kHeal ? kHealStamp : kDrinkStamp, time, 1000) && game->HasPlayerUnit())
+        if (Debounced(stamps, action == KeyActions::Heal ? kHealStamp : kDrinkStamp, time, 1000) &&
+            game->HasPlayerUnit())
         {
             const bool squadMember = game->IsShiftDown();
-            if (action == kHeal)
+            if (action == KeyActions::Heal)
                 game->Heal(squadMember);
             else
                 game->Drink(squadMember);
         }
         return false;
-    case kPauseMenu:
+    case KeyActions::PauseMenu:
         if (event.state != kPressed)
             return true;
         if (state == "GameRuntime")
@@ -214,13 +192,13 @@ bool HandleAction(IGlobalKeysGame* game, Stamps& stamps, int action, const SKeyE
         else if (state != "StoryBoard" && state != "FadeIn" && state != "FadeOut")
             game->MoveToState("GameRuntime");
         return true;
-    case kToggleConsole:
+    case KeyActions::ToggleConsole:
         // The developer console opens over the running game and closes
         // again on the key's release, as the windows do.
         if (event.state == kReleased && (state == "GameRuntime" || console))
             game->MoveToState(console ? "GameRuntime" : "Console");
         return true;
-    case kEnchantAmmunition:
+    case KeyActions::EnchantCurrentWeaponAmmunition:
         if (console)
             return true;
         if (state == "Inventory")
@@ -228,7 +206,7 @@ bool HandleAction(IGlobalKeysGame* game, Stamps& stamps, int action, const SKeyE
         if (Debounced(stamps, kEnchantStamp, time, 500) && game->HasPlayerUnit())
             game->EnchantWeaponAmmo();
         return false;
-    case kEscape:
+    case KeyActions::Escape:
         if (!Debounced(stamps, kEscapeStamp, time, 500))
             return true;
         if (EscapeResumes(state))
@@ -239,7 +217,7 @@ bool HandleAction(IGlobalKeysGame* game, Stamps& stamps, int action, const SKeyE
     default:
         break;
     }
-    if (action >= kFirstWeaponSlot && action <= kThirdWeaponSlot)
+    if (action >= KeyActions::SelectFirstWeaponSlot && action <= KeyActions::SelectThirdWeaponSlot)
     {
         if (console)
             return true;
@@ -247,18 +225,18 @@ bool HandleAction(IGlobalKeysGame* game, Stamps& stamps, int action, const SKeyE
             return false;
         if (event.state == kReleased)
             return true;
-        const int slot = action - kFirstWeaponSlot;
+        const int slot = action - KeyActions::SelectFirstWeaponSlot;
         if (Debounced(stamps, kWeaponSlotStamps + slot, time, 200))
             game->SelectWeaponSlot(slot + 1);
         return false;
     }
-    if (action >= kTeammatesAttack && action <= kTeammatesRegroup)
+    if (action >= KeyActions::TeammatesAttack && action <= KeyActions::TeammatesRegroup)
     {
         if (console)
             return true;
         if (state == "Dialog" || !game->CanOrderSquad())
             return false;
-        const int order = action - kTeammatesAttack;
+        const int order = action - KeyActions::TeammatesAttack;
         if (Debounced(stamps, kSquadOrderStamps + order, time, 500))
         {
             game->OrderSquad(action);
@@ -267,11 +245,11 @@ bool HandleAction(IGlobalKeysGame* game, Stamps& stamps, int action, const SKeyE
         }
         return false;
     }
-    if (action == kNextTutorialMessage || action == kPrevTutorialMessage)
+    if (action == KeyActions::NextTutorialMessage || action == KeyActions::PrevTutorialMessage)
     {
         if (game->GetGameModeType() != kModeTutorial)
             return false;
-        const bool next = action == kNextTutorialMessage;
+        const bool next = action == KeyActions::NextTutorialMessage;
         if (Debounced(stamps, kTutorialStamps + (next ? 0 : 1), time, 500))
             game->ShowTip(next);
         return false;

@@ -70,7 +70,7 @@ public:
     virtual void Drink(bool squadMember) = 0;
     /// Switches the player unit (outside a vehicle) to the weapon slot, the HUD following.
     virtual void SelectWeaponSlot(int slot) = 0;
-    /// The scene's squad order of the action (21 attack, 22 hold, 23 regroup).
+    /// The scene's squad order of the action (KeyActions' TeammatesAttack, TeammatesHold or TeammatesRegroup).
     virtual void OrderSquad(int action) = 0;
     /// The player gains the experience of the game action.
     virtual void GainExperience(int action) = 0;

@@ -5,7 +5,9 @@
 #include "game/flow/GameManager.h"
 #include "game/world/actors/ActorScene.h"
 #include "game/screens/hud/PlayerHUD.h"
+#include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
+#include "game/base/input/KeyCodes.h"
 #include "game/world/modes/GameModes.h"
 #include "game/flow/states/GameGlobalKeys.h"
 #include "game/flow/states/GameStates.h"
@@ -26,11 +28,6 @@ namespace Ashgrave
 
 namespace
 {
-
-constexpr int kAttackOrderAction = 21;
-constexpr int kHoldOrderAction = 22;
-constexpr int kLeftShiftKey = 42;
-constexpr int kRightShiftKey = 54;
 
 /// What the rules do through the game manager and the current scene actor.
 class CGlobalKeysWorld : public IGlobalKeysGame
@@ -70,7 +67,7 @@ public:
             return false;
         TorvaneApi::CHeldContext<TorvaneApi::IInputInterface> held(input);
         TorvaneApi::IKeyboardControlManager* keyboard = input->KeyboardControlManagerGet("Keyboard");
-        return keyboard != nullptr && (keyboard->IsKeyDown(kLeftShiftKey) || keyboard->IsKeyDown(kRightShiftKey));
+        return keyboard != nullptr && (keyboard->IsKeyDown(KeyCodes::LShift) || keyboard->IsKeyDown(KeyCodes::RShift));
     }
     bool HasPlayerUnit() const override { return Player() != nullptr; }
     bool HasPromotionWaiting() const override
@@ -187,9 +184,9 @@ public:
         CActorScene* scene = Scene();
         if (scene == nullptr)
             return;
-        if (action == kAttackOrderAction)
+        if (action == KeyActions::TeammatesAttack)
             scene->OrderTeammatesAttack();
-        else if (action == kHoldOrderAction)
+        else if (action == KeyActions::TeammatesHold)
             scene->OrderTeammatesHold();
         else
             scene->OrderTeammatesRegroup();

@@ -12,7 +12,7 @@
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
-#include "game/flow/states/screens/KeyConfigNames.h"
+#include "game/base/input/KeyConfigNames.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Lantern.h"
 #include "game/world/units/UnitAmmunition.h"

@@ -22,6 +22,7 @@
 // whatever the length of a name or description.
 
 #include "game/base/FaceLookup.h"
+#include "game/base/input/KeyActions.h"
 #include "game/screens/gui/fader/GUIFader.h"
 #include "game/base/ramps/EaseRamp.h"
 
@@ -182,11 +183,11 @@ public:
     /// Game actions whose keys the panel shows.
     enum EShortcutAction : int
     {
-        ACTION_MEDICAL_KIT = 7,
-        ACTION_WATER = 8,
-        ACTION_FLARE = 12,
-        ACTION_MINE = 14,
-        ACTION_GRENADE = 15
+        ACTION_MEDICAL_KIT = KeyActions::Heal,
+        ACTION_WATER = KeyActions::Drink,
+        ACTION_FLARE = KeyActions::ThrowFlare,
+        ACTION_MINE = KeyActions::PlantMine,
+        ACTION_GRENADE = KeyActions::ThrowGrenade
     };
 
     /// The research points and penalty icons go through `indicators` (the

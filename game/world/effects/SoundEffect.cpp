@@ -2,7 +2,7 @@
 
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/base/settings/SettingsManager.h"
+#include "game/base/settings/OptionFactors.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -17,9 +17,6 @@ namespace Ashgrave
 
 namespace
 {
-
-/// The effects' slot among the volume options (overall, music, background, effects, dialog).
-constexpr int kEffectsVolumeSlot = 3;
 
 /// The number the next source name carries; shared by every sound effect.
 std::atomic<unsigned long> nextSoundSourceNumber{0};
@@ -73,7 +70,10 @@ void CSoundEffect::Configure(const SSoundEffectSettings& settings)
     SetFollowUp(settings.followUp ? settings.followUpType : kNoEffectType);
 }
 
-float CSoundEffect::GainOf(float volume) const { return volume * VolumeFactors[kEffectsVolumeSlot]; }
+float CSoundEffect::GainOf(float volume) const
+{
+    return volume * OptionFactors().GetVolumeFactor(EVolumeChannel::Effects);
+}
 
 void CSoundEffect::Activate()
 {

@@ -6,7 +6,9 @@
 #include "game/base/ProjectPlace.h"
 #include "game/world/actors/ActorScene.h"
 #include "game/base/input/GameKeyBindings.h"
+#include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/module/ModuleValues.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/units/BaseUnit.h"
@@ -559,7 +561,7 @@ void CPlayerBirdsEyeController::OnMouseInput(const SMouseEvent& event)
     const bool driving = unit->Vehicle != nullptr;
     switch (GameKeyBindings().GetActionForMouseButton(event.type))
     {
-    case PlayerAction::RotateCharacter:
+    case KeyActions::RotateCharacter:
     {
         const float x = event.values[0];
         const float y = event.values[1];
@@ -578,7 +580,7 @@ void CPlayerBirdsEyeController::OnMouseInput(const SMouseEvent& event)
             ZoomBy(CModuleValues::GetMouseWheelFactor() * wheel, *steered);
         break;
     }
-    case PlayerAction::FirePrimary:
+    case KeyActions::FirePrimary:
         if (steered->GetCurrentWeapon() == nullptr)
             break;
         if (event.state == kControllerKeyReleased)
@@ -595,7 +597,7 @@ void CPlayerBirdsEyeController::OnMouseInput(const SMouseEvent& event)
                 clickRamp.Update(0.35f);
         }
         break;
-    case PlayerAction::PickupItem:
+    case KeyActions::PickupItem:
         if (driving || unit->IsCarrying())
             break;
         if (event.time - PlayerDebounce().mousePickup > 200u)
@@ -647,19 +649,19 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
     auto* worker = dynamic_cast<CMainCharacterUnit*>(unit);
     if (!driving && worker != nullptr && worker->IsBusyWorking())
     {
-        if (released && GameKeyBindings().GetActionForKey(event.code) == PlayerAction::Action)
+        if (released && GameKeyBindings().GetActionForKey(event.code) == KeyActions::Action)
             worker->BreakOffWork();
         return;
     }
     switch (GameKeyBindings().GetActionForKey(event.code))
     {
-    case PlayerAction::WalkForward:
+    case KeyActions::WalkForward:
         if (pressed)
             ResumeForward(u);
         else if (released)
         {
             u.StopWalking();
-            if (IsActionKeyDown(PlayerAction::WalkBackward))
+            if (IsActionKeyDown(KeyActions::WalkBackward))
             {
                 u.StartWalking(false);
                 if (runHeld)
@@ -667,36 +669,36 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
             }
         }
         break;
-    case PlayerAction::WalkBackward:
+    case KeyActions::WalkBackward:
         if (pressed)
             u.StartWalking(false);
         else if (released)
         {
             u.StopWalking();
-            if (IsActionKeyDown(PlayerAction::WalkForward))
+            if (IsActionKeyDown(KeyActions::WalkForward))
                 ResumeForward(u);
         }
         break;
-    case PlayerAction::StrafeLeft:
-    case PlayerAction::StrafeRight:
+    case KeyActions::StrafeLeft:
+    case KeyActions::StrafeRight:
     {
-        const bool left = GameKeyBindings().GetActionForKey(event.code) == PlayerAction::StrafeLeft;
+        const bool left = GameKeyBindings().GetActionForKey(event.code) == KeyActions::StrafeLeft;
         if (pressed)
             u.StartStrafing(left);
         else if (released)
         {
             u.StopStrafing();
-            if (IsActionKeyDown(left ? PlayerAction::StrafeRight : PlayerAction::StrafeLeft))
+            if (IsActionKeyDown(left ? KeyActions::StrafeRight : KeyActions::StrafeLeft))
                 u.StartStrafing(!left);
             u.StopWalking();
-            if (IsActionKeyDown(PlayerAction::WalkForward))
+            if (IsActionKeyDown(KeyActions::WalkForward))
                 ResumeForward(u);
-            else if (IsActionKeyDown(PlayerAction::WalkBackward))
+            else if (IsActionKeyDown(KeyActions::WalkBackward))
                 u.StartWalking(false);
         }
         break;
     }
-    case PlayerAction::Run:
+    case KeyActions::Run:
         if (pressed)
         {
             u.StartRunning();
@@ -709,7 +711,7 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
             runHeld = false;
         }
         break;
-    case PlayerAction::ToggleRun:
+    case KeyActions::ToggleRun:
         if (u.CanRun() && event.time - PlayerDebounce().runToggle > 500u)
         {
             runToggled = !runToggled;
@@ -726,22 +728,22 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
             PlayerDebounce().runToggle = event.time;
         }
         break;
-    case PlayerAction::Action:
+    case KeyActions::Action:
         if (pressed)
             OnActionPressed(*unit);
         break;
-    case PlayerAction::PickupItem:
+    case KeyActions::PickupItem:
         if (!throwsBlocked && event.time - PlayerDebounce().keyboardPickup > 200u)
         {
             PickUpOfferedItem(*unit, false);
             PlayerDebounce().keyboardPickup = event.time;
         }
         break;
-    case PlayerAction::ToggleFlashlight:
+    case KeyActions::ToggleFlashlight:
         if (!driving)
             ToggleLantern(u, event.time, PlayerDebounce().flashlight);
         break;
-    case PlayerAction::ThrowGrenade:
+    case KeyActions::ThrowGrenade:
         if (throwsBlocked)
             break;
         if (pressed)
@@ -749,7 +751,7 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
         else if (released)
             u.StopThrowingGrenade();
         break;
-    case PlayerAction::ThrowFlare:
+    case KeyActions::ThrowFlare:
         if (throwsBlocked)
             break;
         if (pressed)
@@ -757,7 +759,7 @@ void CPlayerBirdsEyeController::OnKeyboardInput(const SKeyEvent& event)
         else if (released)
             u.StopThrowingFlare();
         break;
-    case PlayerAction::PlantMine:
+    case KeyActions::PlantMine:
         if (throwsBlocked)
             break;
         if (pressed)
@@ -957,20 +959,20 @@ void CPlayerFreeController::OnKeyboardInput(const SKeyEvent& event)
     TorvaneMath::CVector3 offset;
     switch (event.code)
     {
-    case 17:    // W
-    case 200:   // Up
+    case KeyCodes::W:
+    case KeyCodes::Up:
         offset.z = -step;
         break;
-    case 31:    // S
-    case 208:   // Down
+    case KeyCodes::S:
+    case KeyCodes::Down:
         offset.z = step;
         break;
-    case 30:    // A
-    case 203:   // Left
+    case KeyCodes::A:
+    case KeyCodes::Left:
         offset.x = -step;
         break;
-    case 32:    // D
-    case 205:   // Right
+    case KeyCodes::D:
+    case KeyCodes::Right:
         offset.x = step;
         break;
     default:

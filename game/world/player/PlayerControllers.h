@@ -68,25 +68,6 @@ struct SPlayerDebounce
 /// The game-wide debounce stamps.
 SPlayerDebounce& PlayerDebounce();
 
-/// The actions the controllers read from the key bindings.
-namespace PlayerAction
-{
-const int WalkForward = 0;
-const int WalkBackward = 1;
-const int StrafeLeft = 2;
-const int StrafeRight = 3;
-const int PickupItem = 6;
-const int ThrowFlare = 12;
-const int ToggleFlashlight = 13;
-const int PlantMine = 14;
-const int ThrowGrenade = 15;
-const int Action = 16;
-const int Run = 18;
-const int ToggleRun = 20;
-const int FirePrimary = 44;
-const int RotateCharacter = 46;
-}
-
 /// What both controllers offer the player actor and the scene.
 class CPlayerBaseController
 {

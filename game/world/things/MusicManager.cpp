@@ -5,6 +5,7 @@
 #include "game/base/GameLog.h"
 #include "game/world/modes/GameModeNames.h"
 #include "game/base/settings/GameSettings.h"
+#include "game/base/settings/OptionFactors.h"
 #include "game/base/settings/SettingsManager.h"
 
 #include <Core/CoreException.h>
@@ -97,13 +98,25 @@ TorvaneApi::ISoundInterface* CMusicManager::Sound()
     return sound;
 }
 
-float CMusicManager::MusicGain() const { return musicLevel * VolumeFactors[1] * VolumeFactors[0]; }
+float CMusicManager::MusicGain() const
+{
+    const IOptionFactors& factors = OptionFactors();
+    return musicLevel * factors.GetVolumeFactor(EVolumeChannel::Music) *
+           factors.GetVolumeFactor(EVolumeChannel::Overall);
+}
 
-float CMusicManager::AmbienceGain() const { return ambienceLevel * VolumeFactors[2] * VolumeFactors[0]; }
+float CMusicManager::AmbienceGain() const
+{
+    const IOptionFactors& factors = OptionFactors();
+    return ambienceLevel * factors.GetVolumeFactor(EVolumeChannel::Background) *
+           factors.GetVolumeFactor(EVolumeChannel::Overall);
+}
 
 float CMusicManager::BackgroundGain() const
 {
-    return backgroundLevel * VolumeFactors[2] * VolumeFactors[0] * duckFactor;
+    const IOptionFactors& factors = OptionFactors();
+    return backgroundLevel * factors.GetVolumeFactor(EVolumeChannel::Background) *
+           factors.GetVolumeFactor(EVolumeChannel::Overall) * duckFactor;
 }
 
 bool CMusicManager::IsDay()

@@ -18,11 +18,13 @@
 #include "game/flow/module/GameScene.h"
 #include "game/base/settings/GameDifficulty.h"
 #include "game/base/settings/GameSettings.h"
+#include "game/base/settings/OptionFactors.h"
 #include "game/base/settings/SettingsManager.h"
 #include "game/world/units/UnitScene.h"
 
 #include <TorvaneApi/Actor.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +145,25 @@ public:
 
 private:
     Ashgrave::CHandedFace<Ashgrave::IGameSettings> handed{*this};
+};
+
+/// Volume and mouse factors of the test's own: every volume 1, the mouse 0.5.
+class CHandedFactors : public Ashgrave::IOptionFactors
+{
+public:
+    float GetVolumeFactor(Ashgrave::EVolumeChannel channel) const override
+    {
+        return volumes[static_cast<std::size_t>(channel)];
+    }
+    float GetMouseFactor() const override { return mouse; }
+    /// Sets the channel's factor.
+    void Set(Ashgrave::EVolumeChannel channel, float factor) { volumes[static_cast<std::size_t>(channel)] = factor; }
+
+    std::array<float, Ashgrave::kVolumeChannelCount> volumes{{1.0f, 1.0f, 1.0f, 1.0f, 1.0f}};   ///< by channel
+    float mouse = 0.5f;   ///< the mouse factor
+
+private:
+    Ashgrave::CHandedFace<Ashgrave::IOptionFactors> handed{*this};
 };
 
 /// The key bindings a test plays with.

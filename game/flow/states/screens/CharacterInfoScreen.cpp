@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/CharacterInfoScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/states/screens/CharacterScreenGame.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
@@ -22,7 +23,7 @@ namespace CharacterInfoScreenParts
 using namespace SheetScreenCodes;
 
 /// The full stop key selects the next member, at most once a second.
-constexpr int kNextMemberKey = 0x34;
+constexpr int kNextMemberKey = KeyCodes::Period;
 constexpr std::uint32_t kNextMemberLimit = 1000;
 
 constexpr int kDoctrineListWidget = 210;
@@ -161,7 +162,7 @@ void CCharacterInfoScreen::OnKeyEvent(const SKeyEvent& event)
     using namespace CharacterInfoScreenParts;
     if (event.state == ScreenCodes::kReleased)
         return;
-    if (event.code == ScreenCodes::kSpace)
+    if (event.code == KeyCodes::Space)
         ToggleRealTime();
     else if (event.code == kNextMemberKey)
     {

@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/ConsoleScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/base/console/ConsoleCommand.h"
 #include "game/base/console/GameConsole.h"
@@ -16,9 +17,6 @@ namespace Ashgrave
 namespace ConsoleScreenKeys
 {
 
-constexpr int kReturn = 28;
-constexpr int kUp = 200;
-constexpr int kDown = 208;
 constexpr int kMouseMoved = 7;
 constexpr int kClick = 44;
 constexpr std::uint32_t kKeyStepLimit = 500;
@@ -44,11 +42,11 @@ void CConsoleScreen::OnKeyEvent(const SKeyEvent& event)
     using namespace ConsoleScreenKeys;
     // Every kind of event counts: Return runs the line on the press, and
     // the release finds the input empty.
-    if (event.code == kReturn)
+    if (event.code == KeyCodes::Return)
         RunTypedLine();
-    else if (event.code == kUp && Allowed(upStamp, EventTime(event.time), kKeyStepLimit))
+    else if (event.code == KeyCodes::Up && Allowed(upStamp, EventTime(event.time), kKeyStepLimit))
         windows.Guarded("stepping back", [] { GetGameConsole().BrowseHistory(false); });
-    else if (event.code == kDown && Allowed(downStamp, EventTime(event.time), kKeyStepLimit))
+    else if (event.code == KeyCodes::Down && Allowed(downStamp, EventTime(event.time), kKeyStepLimit))
         windows.Guarded("stepping forward", [] { GetGameConsole().BrowseHistory(true); });
 }
 

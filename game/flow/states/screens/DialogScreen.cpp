@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/DialogScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/screens/dialog/DialogWindow.h"
 #include "game/flow/states/screens/InventoryScreenGame.h"
 #include "game/flow/states/screens/ScreenCodes.h"
@@ -13,8 +14,8 @@ namespace
 namespace DialogScreenParts
 {
 
-/// The keys 1 .. 5 (OIS codes 2 .. 6) choose the lines of their number.
-constexpr int kDialogFirstDigitKey = 2;
+/// The keys 1 .. 5 choose the lines of their number.
+constexpr int kDialogFirstDigitKey = KeyCodes::Digit1;
 /// The line buttons 300 .. 304 choose lines 1 .. 5.
 constexpr int kDialogFirstLineButton = 300;
 /// A digit pressed again this soon after the last accepted one is ignored.
@@ -39,7 +40,7 @@ void CDialogScreen::OnKeyEvent(const SKeyEvent& event)
         GetDialogWindow().ChooseOption(line);
         return;
     }
-    if (event.code != ScreenCodes::kEscape || event.state == ScreenCodes::kPressed)
+    if (event.code != KeyCodes::Escape || event.state == ScreenCodes::kPressed)
         return;
     InventoryScreenGame().ClearTradePartner();
     MoveToGameState("GameRuntime");

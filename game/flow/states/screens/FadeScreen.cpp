@@ -1,7 +1,8 @@
 #include "game/flow/states/screens/FadeScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
-#include "game/base/settings/SettingsManager.h"
+#include "game/base/settings/OptionFactors.h"
 #include "game/flow/states/GameStates.h"
 #include "game/flow/states/ShellGameState.h"
 #include "game/flow/states/screens/ScreenCodes.h"
@@ -28,8 +29,6 @@ const char* const kStorySheet = "StoryText";
 const char* const kStoryTitle = "StoryTextTitle";
 const char* const kStoryText = "StoryTextText";
 const char* const kStoryContinue = "StoryTextContinue";
-/// The music volume factor's place among the volume factors.
-constexpr int kMusicVolume = 1;
 /// The speed of a fade without a usable duration: done at its first step.
 constexpr float kInstantFade = 1e9f;
 /// The hold ramp's speed once the sound has played: it never arrives again.
@@ -163,7 +162,7 @@ void CFadeScreen::UpdateSound()
             sound = soundApi->SoundStreamAdd(std::string(state) + "Sound", soundFile, false, TorvaneApi::GSSC_OGG);
             if (sound != nullptr)
             {
-                sound->SetGain(VolumeFactors[kMusicVolume]);
+                sound->SetGain(OptionFactors().GetVolumeFactor(EVolumeChannel::Music));
                 sound->Play(false);
             }
             else
@@ -241,7 +240,7 @@ void CFadeScreen::FinishFade(bool moveOn)
 
 void CFadeScreen::OnKeyEvent(const SKeyEvent& event)
 {
-    if (event.code != ScreenCodes::kSpace)
+    if (event.code != KeyCodes::Space)
     {
         PassKeyToPlayer(event);
         return;

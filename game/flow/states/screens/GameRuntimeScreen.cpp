@@ -2,6 +2,7 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/GameLog.h"
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/world/inventory/PartyList.h"
@@ -28,8 +29,6 @@ namespace Ashgrave
 namespace
 {
 
-/// The key code of Return.
-constexpr int kReturnKey = 28;
 /// The quest reward window's button.
 constexpr int kRewardButton = 1021;
 /// The game event the running game raises as it is entered (outside the editor).
@@ -118,7 +117,7 @@ void CGameRuntimeScreen::Update(int elapsedMilliseconds)
 
 void CGameRuntimeScreen::OnKeyEvent(const SKeyEvent& event)
 {
-    if (event.code == kReturnKey)
+    if (event.code == KeyCodes::Return)
     {
         CloseQuestRewardWindow();
         return;

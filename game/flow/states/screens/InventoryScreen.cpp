@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/InventoryScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/base/input/InputEventCopy.h"
 #include "game/flow/states/screens/HudWindowMoves.h"
@@ -31,9 +32,6 @@ constexpr int kInventorySliderMoved = 72;
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kMouseMove = 7;
-/// Key codes.
-constexpr int kLeftArrow = 0xCB;
-constexpr int kRightArrow = 0xCD;
 
 /// The opening and closing effects, at a locker and elsewhere.
 constexpr int kLockerOpenEffect = 159;
@@ -291,11 +289,11 @@ void CInventoryScreen::OnKeyEvent(const SKeyEvent& event)
     if (event.state == ScreenCodes::kReleased)
         return;
     IInventoryScreenGame& party = InventoryScreenGame();
-    if (event.code == ScreenCodes::kSpace)
+    if (event.code == KeyCodes::Space)
         ToggleRealTime();
-    else if (event.code == kLeftArrow && previousMemberGuard.Pass(event.time))
+    else if (event.code == KeyCodes::Left && previousMemberGuard.Pass(event.time))
         RefreshWhenSelected(party.SelectPreviousMember());
-    else if (event.code == kRightArrow && nextMemberGuard.Pass(event.time))
+    else if (event.code == KeyCodes::Right && nextMemberGuard.Pass(event.time))
         RefreshWhenSelected(party.SelectNextMember());
 }
 

@@ -1,9 +1,10 @@
 #include "game/flow/states/screens/KeyConfigScreen.h"
 
-#include "game/flow/GameManager.h"
 #include "game/base/input/KeyActions.h"
+#include "game/base/input/KeyCodes.h"
+#include "game/base/input/KeyConfigNames.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/states/GameStates.h"
-#include "game/flow/states/screens/KeyConfigNames.h"
 #include "game/flow/states/screens/KeyConfigTable.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
@@ -23,7 +24,7 @@ constexpr int kKeyConfigLeftButton = 1;
 constexpr int kKeyConfigRightButton = 2;
 constexpr int kKeyConfigMiddleButton = 5;
 /// What GetKeyForAction answers for an action without a key.
-constexpr int kKeyConfigNoKey = 1;
+constexpr int kKeyConfigNoKey = KeyCodes::Escape;
 /// What GetMouseButtonForAction answers for an action without a mouse button.
 constexpr int kKeyConfigNoMouse = 0;
 
@@ -115,7 +116,7 @@ void CConfigKeysScreen::OnKeyEvent(const SKeyEvent& event)
 
 void CConfigKeysScreen::TakeKey(const SKeyEvent& event)
 {
-    if (event.code == ScreenCodes::kEscape)
+    if (event.code == KeyCodes::Escape)
     {
         // Escape leaves on its release (or repeat), and never ends a capture.
         if (event.state != ScreenCodes::kPressed)

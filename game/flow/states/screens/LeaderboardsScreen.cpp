@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/LeaderboardsScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
@@ -36,7 +37,7 @@ void CLeaderboardsScreen::OnKeyEvent(const SKeyEvent& event)
 {
     if (event.state == ScreenCodes::kReleased)
         return;
-    if (event.code == ScreenCodes::kEscape)
+    if (event.code == KeyCodes::Escape)
         MoveOn();
     else
         PassKeyToPlayer(event);

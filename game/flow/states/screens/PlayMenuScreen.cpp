@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/PlayMenuScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
@@ -62,7 +63,7 @@ void CPlayMenuScreen::OnKeyEvent(const SKeyEvent& event)
 {
     if (event.state == ScreenCodes::kReleased)
         return;
-    if (event.code == ScreenCodes::kEscape)
+    if (event.code == KeyCodes::Escape)
         MoveToGameState("MainMenu");
     else
         PassKeyToPlayer(event);

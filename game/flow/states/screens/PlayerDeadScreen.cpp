@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/PlayerDeadScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/module/GameScene.h"
 #include "game/flow/states/screens/ScreenCodes.h"
@@ -46,7 +47,7 @@ void CPlayerDeadScreen::Update(int elapsedMilliseconds)
 
 void CPlayerDeadScreen::OnKeyEvent(const SKeyEvent& event)
 {
-    if (event.state != ScreenCodes::kPressed || event.code != ScreenCodes::kEscape)
+    if (event.state != ScreenCodes::kPressed || event.code != KeyCodes::Escape)
         return;
     if (GameModeType() != kSurvivalMode)
     {

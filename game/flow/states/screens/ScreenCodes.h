@@ -1,8 +1,8 @@
 #ifndef ASHGRAVE_SCREENCODES_H
 #define ASHGRAVE_SCREENCODES_H
 
-// The event and key codes the game's screens answer, and the sheet the
-// title screen and the play menu share.
+// The event codes and key states the game's screens answer (the key codes
+// are KeyCodes'), and the sheet the title screen and the play menu share.
 
 namespace Ashgrave
 {
@@ -19,10 +19,6 @@ constexpr int kListSelection = 56;
 constexpr int kReleased = 0;
 /// Key event state: pressed.
 constexpr int kPressed = 2;
-/// The Escape key.
-constexpr int kEscape = 1;
-/// The Space key.
-constexpr int kSpace = 57;
 /// The confirmation window's "yes" and "no" buttons.
 constexpr int kYes = 1080;
 constexpr int kNo = 1081;

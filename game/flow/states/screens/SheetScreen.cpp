@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/SheetScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
@@ -27,7 +28,7 @@ void CSheetScreen::OnKeyEvent(const SKeyEvent& event)
 {
     if (event.state == ScreenCodes::kReleased)
         return;
-    if (screen.escapeMovesOn && event.code == ScreenCodes::kEscape)
+    if (screen.escapeMovesOn && event.code == KeyCodes::Escape)
         MoveToGameState(screen.buttonState);
     else
         PassKeyToPlayer(event);

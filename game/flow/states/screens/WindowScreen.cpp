@@ -1,5 +1,6 @@
 #include "game/flow/states/screens/WindowScreen.h"
 
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/GameStateScene.h"
 #include "game/flow/states/GameStates.h"
@@ -145,9 +146,9 @@ void CWindowScreen::Update(int elapsedMilliseconds)
 
 void CWindowScreen::OnKeyEvent(const SKeyEvent& event)
 {
-    if (event.code == ScreenCodes::kSpace && event.state != ScreenCodes::kReleased)
+    if (event.code == KeyCodes::Space && event.state != ScreenCodes::kReleased)
         ToggleRealTime();
-    else if (event.code != ScreenCodes::kSpace)
+    else if (event.code != KeyCodes::Space)
         PassKeyToPlayer(event);
 }
 

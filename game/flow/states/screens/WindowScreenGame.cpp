@@ -2,6 +2,7 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
+#include "game/base/input/KeyCodes.h"
 #include "game/world/actors/ActorScene.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/flow/module/GameScene.h"
@@ -18,10 +19,6 @@ namespace Ashgrave
 
 namespace
 {
-
-/// The key codes of the left and the right Shift.
-constexpr int kLeftShift = 42;
-constexpr int kRightShift = 54;
 
 /// The current scene actor, or null (none loaded, or one being taken down).
 CActorScene* SceneActor()
@@ -84,7 +81,7 @@ public:
         try
         {
             TorvaneApi::IKeyboardControlManager* keyboard = input->KeyboardControlManagerGet("Keyboard");
-            return keyboard != nullptr && (keyboard->IsKeyDown(kLeftShift) || keyboard->IsKeyDown(kRightShift));
+            return keyboard != nullptr && (keyboard->IsKeyDown(KeyCodes::LShift) || keyboard->IsKeyDown(KeyCodes::RShift));
         }
         catch (const Core::CCoreException&)
         {

@@ -3,6 +3,9 @@
 
 #include "game/base/input/KeyBindings.h"
 
+#include "game/base/input/KeyActions.h"
+#include "game/base/input/KeyCodes.h"
+
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/GameInputFakes.h"
 #include "tests/support/BuildTree.h"
@@ -24,9 +27,11 @@ namespace
 {
 
 using Ashgrave::CKeyBindings;
+namespace KeyAction = Ashgrave::KeyActions;
+namespace KeyCode = Ashgrave::KeyCodes;
 
-const int kKeyUnbound = 51;
-const int kKeyRegistered = 49;
+const int kKeyUnbound = KeyAction::UNBOUND;
+const int kKeyRegistered = KeyAction::REGISTERED;
 
 /// The bindings handed a project folder, a log and an input interface of
 /// the test's own.
@@ -67,21 +72,36 @@ TEST_F(KeyBindingsTest, NewBindingsHoldNothingAndAnswerTheFallbackCodes)
     for (int code : {-1, 0, 8, 9})
         EXPECT_EQ(kKeyUnbound, bindings.GetActionForMouseButton(code)) << code;
     // No key holds the action: Escape's code, not 0; no mouse code: 0.
-    EXPECT_EQ(1, bindings.GetKeyForAction(0));
-    EXPECT_EQ(0, bindings.GetMouseButtonForAction(44));
-    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+    EXPECT_EQ(1, bindings.GetKeyForAction(KeyAction::WalkForward));
+    EXPECT_EQ(0, bindings.GetMouseButtonForAction(KeyAction::FirePrimary));
+    EXPECT_EQ(std::set<int>{KeyCode::Escape}, input.keyboard.Codes());
 }
 
+// The numbers are what the bindings hold and the screens compare: a named
+// action keeps its number and its name in input.ini.
 TEST_F(KeyBindingsTest, ActionNamesBothWays)
 {
-    const std::pair<int, const char*> names[] = {
-        {0, "WalkForward"},       {8, "Drink"},         {24, "TogglTeammate1Selection"},
-        {36, "ToggleAchivementsWindow"}, {42, "EnchantCurrentWeaponAmunition"}, {48, "ToggleJournalWindow"}};
-    for (const auto& name : names)
+    struct SName
     {
-        EXPECT_EQ(name.second, CKeyBindings::GetActionName(name.first));
-        EXPECT_EQ(name.first, CKeyBindings::GetActionByName(name.second));
+        int action;
+        int number;
+        const char* name;
+    };
+    const SName names[] = {{KeyAction::WalkForward, 0, "WalkForward"},
+                           {KeyAction::Drink, 8, "Drink"},
+                           {KeyAction::ToggleTeammate1Selection, 24, "TogglTeammate1Selection"},
+                           {KeyAction::ToggleAchievementsWindow, 36, "ToggleAchivementsWindow"},
+                           {KeyAction::EnchantCurrentWeaponAmmunition, 42, "EnchantCurrentWeaponAmunition"},
+                           {KeyAction::ToggleJournalWindow, 48, "ToggleJournalWindow"}};
+    for (const SName& name : names)
+    {
+        EXPECT_EQ(name.number, name.action) << name.name;
+        EXPECT_EQ(name.name, CKeyBindings::GetActionName(name.number));
+        EXPECT_EQ(name.number, CKeyBindings::GetActionByName(name.name));
     }
+    EXPECT_EQ(49, KeyAction::COUNT);
+    EXPECT_EQ(49, kKeyRegistered);
+    EXPECT_EQ(51, kKeyUnbound);
     for (int action : {-1, kKeyRegistered, 50, kKeyUnbound, 1000})
         EXPECT_EQ("Unknown", CKeyBindings::GetActionName(action)) << action;
     for (const char* text : {"Unknown", "walkforward", "WalkForward ", ""})
@@ -92,25 +112,51 @@ TEST_F(KeyBindingsTest, DefaultsBindTheirTableInOrderAndRegisterEveryKey)
 {
     CKeyBindings bindings;
     bindings.SetDefaults();
-    const std::pair<int, int> keys[] = {{17, 0},  {31, 1},   {56, 4},   {184, 4}, {18, 6},   {16, 7},  {4, 11},
-                                        {57, 16}, {157, 17}, {15, 20},  {36, 48}, {67, 39},  {41, 39}, {203, 41},
-                                        {11, 42}, {205, 40}, {1, 43},   {0, kKeyRegistered}, {237, kKeyRegistered},
+    const std::pair<int, int> keys[] = {{KeyCode::W, KeyAction::WalkForward},
+                                        {KeyCode::S, KeyAction::WalkBackward},
+                                        {KeyCode::LMenu, KeyAction::ShowPickableItems},
+                                        {KeyCode::RMenu, KeyAction::ShowPickableItems},
+                                        {KeyCode::E, KeyAction::PickupItem},
+                                        {KeyCode::Q, KeyAction::Heal},
+                                        {KeyCode::Digit3, KeyAction::SelectThirdWeaponSlot},
+                                        {KeyCode::Space, KeyAction::Action},
+                                        {KeyCode::RControl, KeyAction::PauseMenu},
+                                        {KeyCode::Tab, KeyAction::ToggleRun},
+                                        {KeyCode::J, KeyAction::ToggleJournalWindow},
+                                        {KeyCode::F9, KeyAction::ToggleConsole},
+                                        {KeyCode::Grave, KeyAction::ToggleConsole},
+                                        {KeyCode::Left, KeyAction::PrevTutorialMessage},
+                                        {KeyCode::Digit0, KeyAction::EnchantCurrentWeaponAmmunition},
+                                        {KeyCode::Right, KeyAction::NextTutorialMessage},
+                                        {KeyCode::Escape, KeyAction::Escape},
+                                        {0, kKeyRegistered},
+                                        {237, kKeyRegistered},
                                         {100, kKeyRegistered}};
     for (const auto& key : keys)
         EXPECT_EQ(key.second, bindings.GetActionForKey(key.first)) << "key " << key.first;
-    const int mouse[CKeyBindings::MOUSE_CODES] = {kKeyUnbound, 44, 6, 44, 6, kKeyRegistered, kKeyRegistered, 46, kKeyUnbound};
+    const int mouse[CKeyBindings::MOUSE_CODES] = {kKeyUnbound,
+                                                  KeyAction::FirePrimary,
+                                                  KeyAction::PickupItem,
+                                                  KeyAction::FirePrimary,
+                                                  KeyAction::PickupItem,
+                                                  kKeyRegistered,
+                                                  kKeyRegistered,
+                                                  KeyAction::RotateCharacter,
+                                                  kKeyUnbound};
     for (int code = 0; code < CKeyBindings::MOUSE_CODES; ++code)
         EXPECT_EQ(mouse[code], bindings.GetActionForMouseButton(code)) << "mouse " << code;
 
     // "E" went from "Drink" to "PickupItem": "Drink" has no key.
-    EXPECT_EQ(1, bindings.GetKeyForAction(8));
-    EXPECT_EQ(18, bindings.GetKeyForAction(6));
-    EXPECT_EQ(56, bindings.GetKeyForAction(4));
-    for (int action : {24, 29, 30, 31, 37, 38, 45})
-        EXPECT_EQ(1, bindings.GetKeyForAction(action)) << action;
-    EXPECT_EQ(1, bindings.GetMouseButtonForAction(44));
-    EXPECT_EQ(2, bindings.GetMouseButtonForAction(6));
-    EXPECT_EQ(0, bindings.GetMouseButtonForAction(45));
+    EXPECT_EQ(KeyCode::Escape, bindings.GetKeyForAction(KeyAction::Drink));
+    EXPECT_EQ(KeyCode::E, bindings.GetKeyForAction(KeyAction::PickupItem));
+    EXPECT_EQ(KeyCode::LMenu, bindings.GetKeyForAction(KeyAction::ShowPickableItems));
+    for (int action : {KeyAction::ToggleTeammate1Selection, KeyAction::ToggleTeammate6Selection,
+                       KeyAction::SelectAllTeammates, KeyAction::UnselectAllTeammates, KeyAction::HealTeammate,
+                       KeyAction::DrinkTeammate, KeyAction::FireSecondary})
+        EXPECT_EQ(KeyCode::Escape, bindings.GetKeyForAction(action)) << action;
+    EXPECT_EQ(1, bindings.GetMouseButtonForAction(KeyAction::FirePrimary));
+    EXPECT_EQ(2, bindings.GetMouseButtonForAction(KeyAction::PickupItem));
+    EXPECT_EQ(0, bindings.GetMouseButtonForAction(KeyAction::FireSecondary));
 
     EXPECT_EQ(static_cast<std::size_t>(CKeyBindings::KEY_CODES), input.keyboard.Codes().size());
     EXPECT_EQ((std::set<int>{1, 2, 3, 4, 5, 6, 7}), input.mouse.listener.codes);
@@ -120,36 +166,36 @@ TEST_F(KeyBindingsTest, DefaultsBindTheirTableInOrderAndRegisterEveryKey)
 TEST_F(KeyBindingsTest, KeyTwoHundredThirtySevenAndMouseCodeZeroAreEntriesOfTheirOwn)
 {
     CKeyBindings bindings;
-    bindings.BindKey(237, 5);
+    bindings.BindKey(237, KeyAction::ReloadWeapon);
     EXPECT_EQ(kKeyUnbound, bindings.GetActionForMouseButton(0));
-    bindings.BindMouseButton(0, 7);
-    EXPECT_EQ(5, bindings.GetActionForKey(237));
-    EXPECT_EQ(7, bindings.GetActionForMouseButton(0));
-    EXPECT_EQ(0, bindings.GetMouseButtonForAction(7));
-    EXPECT_EQ(237, bindings.GetKeyForAction(5));
+    bindings.BindMouseButton(0, KeyAction::Heal);
+    EXPECT_EQ(KeyAction::ReloadWeapon, bindings.GetActionForKey(237));
+    EXPECT_EQ(KeyAction::Heal, bindings.GetActionForMouseButton(0));
+    EXPECT_EQ(0, bindings.GetMouseButtonForAction(KeyAction::Heal));
+    EXPECT_EQ(237, bindings.GetKeyForAction(KeyAction::ReloadWeapon));
 }
 
 TEST_F(KeyBindingsTest, CodesOutOfRangeAreRefusedAndReachNothing)
 {
     CKeyBindings bindings;
-    EXPECT_FALSE(bindings.BindKey(238, 0));
-    EXPECT_FALSE(bindings.BindKey(-1, 0));
+    EXPECT_FALSE(bindings.BindKey(238, KeyAction::WalkForward));
+    EXPECT_FALSE(bindings.BindKey(-1, KeyAction::WalkForward));
     EXPECT_FALSE(bindings.UnbindKey(238));
-    EXPECT_FALSE(bindings.BindMouseButton(9, 0));
-    EXPECT_FALSE(bindings.BindMouseButton(-1, 0));
-    EXPECT_EQ(1, bindings.GetKeyForAction(0));
-    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+    EXPECT_FALSE(bindings.BindMouseButton(9, KeyAction::WalkForward));
+    EXPECT_FALSE(bindings.BindMouseButton(-1, KeyAction::WalkForward));
+    EXPECT_EQ(1, bindings.GetKeyForAction(KeyAction::WalkForward));
+    EXPECT_EQ(std::set<int>{KeyCode::Escape}, input.keyboard.Codes());
     EXPECT_TRUE(input.mouse.listener.codes.empty());
 }
 
 TEST_F(KeyBindingsTest, UnbindingForgetsTheActionAndTheRegistration)
 {
     CKeyBindings bindings;
-    ASSERT_TRUE(bindings.BindKey(30, 2));
-    EXPECT_EQ((std::set<int>{1, 30}), input.keyboard.Codes());
-    EXPECT_TRUE(bindings.UnbindKey(30));
-    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(30));
-    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+    ASSERT_TRUE(bindings.BindKey(KeyCode::A, KeyAction::StrafeLeft));
+    EXPECT_EQ((std::set<int>{KeyCode::Escape, KeyCode::A}), input.keyboard.Codes());
+    EXPECT_TRUE(bindings.UnbindKey(KeyCode::A));
+    EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(KeyCode::A));
+    EXPECT_EQ(std::set<int>{KeyCode::Escape}, input.keyboard.Codes());
 }
 
 TEST_F(KeyBindingsTest, WithoutTheSharedListenersTheBindingsAreKeptAndOneWarningSaysSo)
@@ -160,8 +206,8 @@ TEST_F(KeyBindingsTest, WithoutTheSharedListenersTheBindingsAreKeptAndOneWarning
     input.mouse.bound = false;
     CKeyBindings bindings;
     bindings.SetDefaults();
-    EXPECT_EQ(6, bindings.GetActionForKey(18));
-    EXPECT_EQ(46, bindings.GetActionForMouseButton(7));
+    EXPECT_EQ(KeyAction::PickupItem, bindings.GetActionForKey(KeyCode::E));
+    EXPECT_EQ(KeyAction::RotateCharacter, bindings.GetActionForMouseButton(7));
     EXPECT_TRUE(input.keyboard.Codes().empty());
     ASSERT_EQ(1u, log.Lines().size());
     EXPECT_EQ(Core::LMT_WARNING, log.Lines()[0].second);
@@ -171,7 +217,7 @@ TEST_F(KeyBindingsTest, WithoutTheSharedListenersTheBindingsAreKeptAndOneWarning
     log.Clear();
     CKeyBindings quiet;
     quiet.SetDefaults();
-    EXPECT_EQ(6, quiet.GetActionForKey(18));
+    EXPECT_EQ(KeyAction::PickupItem, quiet.GetActionForKey(KeyCode::E));
     EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -197,15 +243,15 @@ TEST_F(KeyBindingsTest, AFileReadAndWrittenBackGivesTheSameBytesAndTheSameNames)
 {
     CKeyBindings original;
     original.SetDefaults();
-    original.BindKey(237, 44);
+    original.BindKey(237, KeyAction::FirePrimary);
     ASSERT_TRUE(original.Save("input.ini"));
     const std::string written = TestSupport::ReadFile(folder + "/input.ini");
 
     CKeyBindings loaded;
     EXPECT_TRUE(loaded.Load("input.ini"));
     EXPECT_EQ(Names(original), Names(loaded));
-    EXPECT_EQ(18, loaded.GetKeyForAction(6));
-    EXPECT_EQ(1, loaded.GetMouseButtonForAction(44));
+    EXPECT_EQ(KeyCode::E, loaded.GetKeyForAction(KeyAction::PickupItem));
+    EXPECT_EQ(1, loaded.GetMouseButtonForAction(KeyAction::FirePrimary));
     std::filesystem::remove(folder + "/input.ini");
     ASSERT_TRUE(loaded.Save("input.ini"));
     EXPECT_EQ(written, TestSupport::ReadFile(folder + "/input.ini"));
@@ -216,14 +262,14 @@ TEST_F(KeyBindingsTest, LoadBindsWhatTheFileSaysAndKeepsTheRest)
     Write("Input.ini", "[keyboard]\n17 = NoSuchAction\n30 = Run\n300 = Run\n-1 = Run\nx = Run\n[/keyboard]\n"
                        "[mouse]\n1 = FireSecondary\n9 = Run\n");
     CKeyBindings bindings;
-    bindings.BindKey(31, 1);
+    bindings.BindKey(31, KeyAction::WalkBackward);
     EXPECT_TRUE(bindings.Load("input.ini"));
     EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(17));  // registered, but no action
-    EXPECT_EQ(18, bindings.GetActionForKey(30));
-    EXPECT_EQ(1, bindings.GetActionForKey(31));
+    EXPECT_EQ(KeyAction::Run, bindings.GetActionForKey(30));
+    EXPECT_EQ(KeyAction::WalkBackward, bindings.GetActionForKey(31));
     // "x" is no code: its line is skipped.
     EXPECT_EQ(kKeyUnbound, bindings.GetActionForKey(0));
-    EXPECT_EQ(45, bindings.GetActionForMouseButton(1));
+    EXPECT_EQ(KeyAction::FireSecondary, bindings.GetActionForMouseButton(1));
     EXPECT_EQ((std::set<int>{1, 17, 30, 31}), input.keyboard.Codes());
 
     // The save replaces the file the load found, whatever its case.
@@ -270,7 +316,8 @@ TEST_F(KeyBindingsTest, EachFaultyLineIsNamedOnce)
         EXPECT_TRUE(bindings.Load("input.ini"));
         EXPECT_EQ(1, log.Count(row.line)) << log.Text();
         EXPECT_EQ(1u, log.Lines().size()) << log.Text();
-        EXPECT_EQ(*row.text == '\0' ? kKeyUnbound : 45, bindings.GetActionForMouseButton(1));
+        EXPECT_EQ(*row.text == '\0' ? kKeyUnbound : static_cast<int>(KeyAction::FireSecondary),
+                  bindings.GetActionForMouseButton(1));
     }
     // Junk does not flood the log: ten lines named, one counts the rest.
     log.Clear();
@@ -290,7 +337,7 @@ TEST_F(KeyBindingsTest, TheSampleFileLoadsWithoutALine)
     Write("input.ini", TestSupport::ReadFile(TestSupport::SampleFolder() + "/Bin/input.ini"));
     CKeyBindings bindings;
     bindings.Load("input.ini");
-    EXPECT_EQ(17, bindings.GetKeyForAction(0));
+    EXPECT_EQ(KeyCode::W, bindings.GetKeyForAction(KeyAction::WalkForward));
     EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
@@ -298,8 +345,8 @@ TEST_F(KeyBindingsTest, AMissingFileBindsNothing)
 {
     CKeyBindings bindings;
     EXPECT_TRUE(bindings.Load("input.ini"));
-    EXPECT_EQ(1, bindings.GetKeyForAction(0));
-    EXPECT_EQ(std::set<int>{1}, input.keyboard.Codes());
+    EXPECT_EQ(1, bindings.GetKeyForAction(KeyAction::WalkForward));
+    EXPECT_EQ(std::set<int>{KeyCode::Escape}, input.keyboard.Codes());
 }
 
 TEST_F(KeyBindingsTest, AFailedSaveAnswersFalseLogsAnErrorAndKeepsTheOldFile)

@@ -27,6 +27,7 @@ namespace
 {
 
 using Ashgrave::CSettingsManager;
+using Ashgrave::EVolumeChannel;
 typedef std::vector<std::string> SettingsCalls;
 
 /// The running scene's steps, recorded by name.
@@ -55,8 +56,6 @@ protected:
         place.folder = folder;
         apis.graphics = &graphics;
         apis.sound = &sound;
-        Ashgrave::MouseSensitivityFactor = 0.5f;
-        std::fill(std::begin(Ashgrave::VolumeFactors), std::end(Ashgrave::VolumeFactors), 1.0f);
         settings.SetScreenSizeQuery([](int& width, int& height) {
             width = 1920;
             height = 1080;
@@ -90,6 +89,11 @@ TEST_F(SettingsManagerTest, StartsWithItsInitialOptionsAndProperties)
               (std::vector<int>{fresh.GetVolumeOverall(), fresh.GetVolumeMusic(), fresh.GetVolumeBackground(),
                                 fresh.GetVolumeFX(), fresh.GetVolumeDialog()}));
     EXPECT_EQ("Generic Software", fresh.GetSoundDriver());
+    // The factors start at full volume, not at the initial percents.
+    for (EVolumeChannel channel : {EVolumeChannel::Overall, EVolumeChannel::Music, EVolumeChannel::Background,
+                                   EVolumeChannel::Effects, EVolumeChannel::Dialog})
+        EXPECT_FLOAT_EQ(1.0f, fresh.GetVolumeFactor(channel)) << static_cast<int>(channel);
+    EXPECT_FLOAT_EQ(0.5f, fresh.GetMouseFactor());
 
     ASSERT_EQ(28, fresh.GetNumProperties());
     EXPECT_EQ("Profile", fresh.GetProperty(0)->GetName());
@@ -278,16 +282,20 @@ TEST_F(SettingsManagerTest, VolumesSetTheirFactorsTheListenerAndTheScene)
     settings.SetVolumeBackground(20);
     settings.SetVolumeFX(10);
     settings.SetVolumeDialog(0);
-    const float factors[] = {0.4f, 0.3f, 0.2f, 0.1f, 0.0f};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_FLOAT_EQ(factors[i], Ashgrave::VolumeFactors[i]) << i;
-    EXPECT_FLOAT_EQ(0.3f, settings.GetMusicVolumeFactor());
+    const std::pair<EVolumeChannel, float> factors[] = {{EVolumeChannel::Overall, 0.4f},
+                                                        {EVolumeChannel::Music, 0.3f},
+                                                        {EVolumeChannel::Background, 0.2f},
+                                                        {EVolumeChannel::Effects, 0.1f},
+                                                        {EVolumeChannel::Dialog, 0.0f}};
+    for (const auto& factor : factors)
+        EXPECT_FLOAT_EQ(factor.second, settings.GetVolumeFactor(factor.first)) << static_cast<int>(factor.first);
+    EXPECT_FLOAT_EQ(0.3f, settings.GetVolumeFactor(EVolumeChannel::Music));
     EXPECT_EQ(SettingsCalls{"SetGain 0.400000"}, sound.log.calls);
     EXPECT_EQ(10u, scene.calls.size());
     EXPECT_EQ((SettingsCalls{"Music", "GameMode"}), SettingsCalls(scene.calls.begin(), scene.calls.begin() + 2));
 
     settings.SetMouseSensitivity(75);
-    EXPECT_FLOAT_EQ(0.75f, Ashgrave::MouseSensitivityFactor);
+    EXPECT_FLOAT_EQ(0.75f, settings.GetMouseFactor());
     settings.SetDifficulty("Hard");
     EXPECT_EQ("Hard", difficulty.difficulty);
 
@@ -309,7 +317,7 @@ TEST_F(SettingsManagerTest, VolumesSetTheirFactorsTheListenerAndTheScene)
     // Without a scene the scene steps are skipped; the values still change.
     settings.SetScene(nullptr);
     settings.SetVolumeMusic(90);
-    EXPECT_FLOAT_EQ(0.9f, Ashgrave::VolumeFactors[1]);
+    EXPECT_FLOAT_EQ(0.9f, settings.GetVolumeFactor(EVolumeChannel::Music));
 }
 
 TEST_F(SettingsManagerTest, WithoutEngineInterfacesTheSettersOnlyStore)
@@ -361,7 +369,7 @@ TEST_F(SettingsManagerTest, ReadingAppliesEveryKeyOfTheWalkedSections)
     EXPECT_EQ("High", settings.GetProfile());   // the level of detail read only stores
     EXPECT_EQ("On", settings.GetHardcore());
     EXPECT_EQ(75, settings.GetMouseSensitivity());
-    EXPECT_FLOAT_EQ(0.75f, Ashgrave::MouseSensitivityFactor);
+    EXPECT_FLOAT_EQ(0.75f, settings.GetMouseFactor());
     EXPECT_EQ(3, settings.GetIntroRunCount());
     EXPECT_EQ(35, settings.GetSepiaPercent());
     EXPECT_EQ("1280 x 720", settings.GetResolution());
@@ -372,7 +380,7 @@ TEST_F(SettingsManagerTest, ReadingAppliesEveryKeyOfTheWalkedSections)
     EXPECT_EQ("False", Property("Ragdolls"));
     EXPECT_EQ("False", Property("MainCharacter_ragdoll_interaction"));
     EXPECT_EQ(40, settings.GetVolumeOverall());
-    EXPECT_FLOAT_EQ(0.3f, Ashgrave::VolumeFactors[1]);
+    EXPECT_FLOAT_EQ(0.3f, settings.GetVolumeFactor(EVolumeChannel::Music));
     EXPECT_EQ("OpenAL", settings.GetSoundDriver());
     EXPECT_NE(graphics.log.calls.end(),
               std::find(graphics.log.calls.begin(), graphics.log.calls.end(), "SetNamedConstant sepiaPercent 0.350000"));

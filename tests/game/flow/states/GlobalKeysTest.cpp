@@ -5,6 +5,9 @@
 
 #include "game/flow/states/GameGlobalKeys.h"
 
+#include "game/base/input/KeyActions.h"
+#include "game/base/input/KeyCodes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,6 +19,9 @@
 // names must not meet the others'.
 namespace GlobalKeysTest
 {
+
+namespace KeyActions = Ashgrave::KeyActions;
+namespace KeyCodes = Ashgrave::KeyCodes;
 
 constexpr int kReleased = 0;
 constexpr int kHeld = 1;
@@ -33,7 +39,7 @@ public:
     int GetActionForKey(int key) const override
     {
         const auto found = bindings.find(key);
-        return found != bindings.end() ? found->second : 51;
+        return found != bindings.end() ? found->second : KeyActions::UNBOUND;
     }
     std::uint32_t GetEventTime(const Ashgrave::SKeyEvent& event) const override { return event.time; }
     bool IsShiftDown() const override { return shift; }
@@ -65,10 +71,34 @@ public:
     bool squadOrders = true;
     std::vector<std::string> calls;
     // The default keys of the actions the rules know, by key code.
-    std::map<int, int> bindings = {{1, 43},  {2, 9},   {3, 10},  {4, 11},  {19, 5},  {20, 40}, {21, 41},
-                                   {23, 32}, {25, 17}, {35, 7},  {37, 8},  {38, 36}, {41, 39}, {46, 33},
-                                   {47, 21}, {48, 22}, {49, 23}, {50, 35}, {16, 34}, {34, 47}, {36, 48},
-                                   {56, 4},  {18, 42}, {17, 0},  {57, 16}, {28, 51}, {183, 51}};
+    std::map<int, int> bindings = {
+        {KeyCodes::Escape, KeyActions::Escape},
+        {KeyCodes::Digit1, KeyActions::SelectFirstWeaponSlot},
+        {KeyCodes::Digit2, KeyActions::SelectSecondWeaponSlot},
+        {KeyCodes::Digit3, KeyActions::SelectThirdWeaponSlot},
+        {KeyCodes::R, KeyActions::ReloadWeapon},
+        {KeyCodes::T, KeyActions::NextTutorialMessage},
+        {KeyCodes::Y, KeyActions::PrevTutorialMessage},
+        {KeyCodes::I, KeyActions::ToggleInventoryWindow},
+        {KeyCodes::P, KeyActions::PauseMenu},
+        {KeyCodes::H, KeyActions::Heal},
+        {KeyCodes::K, KeyActions::Drink},
+        {KeyCodes::L, KeyActions::ToggleAchievementsWindow},
+        {KeyCodes::Grave, KeyActions::ToggleConsole},
+        {KeyCodes::C, KeyActions::ToggleCharacterWindow},
+        {KeyCodes::V, KeyActions::TeammatesAttack},
+        {KeyCodes::B, KeyActions::TeammatesHold},
+        {KeyCodes::N, KeyActions::TeammatesRegroup},
+        {KeyCodes::M, KeyActions::ToggleMapWindow},
+        {KeyCodes::Q, KeyActions::ToggleQuestWindow},
+        {KeyCodes::G, KeyActions::ToggleDoctrineWindow},
+        {KeyCodes::J, KeyActions::ToggleJournalWindow},
+        {KeyCodes::LMenu, KeyActions::ShowPickableItems},
+        {KeyCodes::E, KeyActions::EnchantCurrentWeaponAmmunition},
+        {KeyCodes::W, KeyActions::WalkForward},
+        {KeyCodes::Space, KeyActions::Action},
+        {KeyCodes::Return, KeyActions::UNBOUND},
+        {KeyCodes::SysRq, KeyActions::UNBOUND}};
 };
 
 /// A fresh set of rules (every stamp 0) over a fake game.

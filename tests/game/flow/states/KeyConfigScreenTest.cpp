@@ -1,10 +1,10 @@
-// The key configuration screen: key names, entering on the first page,
+// The key configuration screen: entering on the first page,
 // page tabs, key and mouse captures and what they unbind, restoring the
 // defaults, saving input.ini or not, and a failed save.
 
 #include "tests/game/flow/states/OptionsScreenFakes.h"
 
-#include "game/flow/states/screens/KeyConfigNames.h"
+#include "game/base/input/KeyActions.h"
 #include "game/flow/states/screens/KeyConfigTable.h"
 
 #include <gtest/gtest.h>
@@ -19,42 +19,8 @@ namespace
 {
 
 using Ashgrave::CConfigKeysScreen;
+namespace KeyAction = Ashgrave::KeyActions;
 using OptionsFakes::CWindow;
-
-TEST(KeyCodeNameTest, NamesTheKeysAndMouseButtonsAndNothingElse)
-{
-    const std::pair<int, const char*> cases[] = {
-        {2, "1"}, {11, "0"}, {12, "-"}, {14, "BACKSPACE"}, {15, "TAB"}, {16, "Q"}, {26, "["}, {29, "LEFT_CONTROL"},
-        {30, "A"}, {39, ";"}, {40, "'"}, {41, "`"}, {42, "LEFT SHIFT"}, {43, "\\"}, {44, "Z"}, {50, "M"},
-        {53, "/"}, {54, "RIGHT SHIFT"}, {55, "* (NUMPAD)"}, {56, "LEFT ALT"}, {57, "SPACE"}, {58, "CAPS LOCK"},
-        {59, "F1"}, {68, "F10"}, {69, "NUM LOCK"}, {70, "SCROLL LOCK"}, {71, "7 (NUMPAD)"}, {74, "- (NUMPAD)"},
-        {78, "+ (NUMPAD)"}, {82, "0 (NUMPAD)"}, {83, ". (NUMPAD)"}, {87, "F11"}, {88, "F12"},
-        {156, "ENTER (NUMPAD)"}, {157, "RIGHT CONTROL"}, {181, "/ (NUMPAD)"}, {184, "RIGHT ALT"},
-        {197, "PAUSE/BREAK"}, {199, "HOME"}, {200, "UP ARROW"}, {201, "PAGE UP"}, {203, "LEFT ARROW"},
-        {205, "RIGHT ARROW"}, {207, "END"}, {208, "DOWN ARROW"}, {209, "PAGE DOWN"}, {210, "INSERT"},
-        {211, "DELETE"}, {1001, "LBC"}, {1002, "RBC"}, {1005, "MBC"},
-        // Escape, the gaps, the codes past the key table and the unnamed mouse codes.
-        {0, "N/A"}, {1, "N/A"}, {84, "N/A"}, {86, "N/A"}, {89, "N/A"}, {155, "N/A"}, {182, "N/A"}, {198, "N/A"},
-        {202, "N/A"}, {204, "N/A"}, {206, "N/A"}, {212, "N/A"}, {237, "N/A"}, {238, "N/A"}, {1000, "N/A"},
-        {1003, "N/A"}, {1004, "N/A"}, {1006, "N/A"}, {1007, "N/A"}, {-1, "N/A"}};
-    for (const auto& test : cases)
-        EXPECT_EQ(test.second, Ashgrave::KeyCodeName(test.first)) << test.first;
-
-    // 99 keys and 3 mouse buttons have names, each its own.
-    std::set<std::string> names;
-    int named = 0;
-    for (int code = -10; code < 1100; ++code)
-    {
-        const std::string name = Ashgrave::KeyCodeName(code);
-        if (name != "N/A")
-        {
-            ++named;
-            names.insert(name);
-        }
-    }
-    EXPECT_EQ(102, named);
-    EXPECT_EQ(102u, names.size());
-}
 
 /// The key configuration sheet with every page, tab and action button, the default bindings bound.
 class KeyConfigScreenTest : public OptionsFakes::COptionsScreensTest
@@ -169,13 +135,13 @@ TEST_F(KeyConfigScreenTest, AKeyCaptureTakesTheKeyFromItsOldActionAndLetsTheOldK
     OpenKeys();
     Click(1084);   // KC_Forward
     EXPECT_EQ(CConfigKeysScreen::kCaptureText, Text("KC_Forward"));
-    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ(KeyAction::WalkForward, keys->GetPendingAction());
     Key(16, 2);   // Q pressed
     EXPECT_EQ(CConfigKeysScreen::kNoCapture, keys->GetPendingAction());
     EXPECT_EQ("Q", Text("KC_Forward"));
     EXPECT_EQ("N/A", Text("KC_Heal"));   // Heal had Q
-    EXPECT_EQ(0, Bindings().GetActionForKey(16));
-    EXPECT_EQ(49, Bindings().GetActionForKey(17));   // W: still registered, no action
+    EXPECT_EQ(KeyAction::WalkForward, Bindings().GetActionForKey(16));
+    EXPECT_EQ(KeyAction::REGISTERED, Bindings().GetActionForKey(17));   // W: still registered, no action
     Key(16, 0);   // the release completes nothing more
     EXPECT_EQ("Q", Text("KC_Forward"));
 
@@ -183,13 +149,13 @@ TEST_F(KeyConfigScreenTest, AKeyCaptureTakesTheKeyFromItsOldActionAndLetsTheOldK
     Click(1110);
     Key(59, 1);   // F1, held: any execution type captures
     EXPECT_EQ("F1", Text("KC_Show_Menus"));
-    EXPECT_EQ(17, Bindings().GetActionForKey(157));
-    EXPECT_EQ(49, Bindings().GetActionForKey(29));
+    EXPECT_EQ(KeyAction::PauseMenu, Bindings().GetActionForKey(157));
+    EXPECT_EQ(KeyAction::REGISTERED, Bindings().GetActionForKey(29));
     Click(1110);
     Key(88, 2);
     EXPECT_EQ("F12", Text("KC_Show_Menus"));
-    EXPECT_EQ(49, Bindings().GetActionForKey(59));
-    EXPECT_EQ(17, Bindings().GetActionForKey(157));
+    EXPECT_EQ(KeyAction::REGISTERED, Bindings().GetActionForKey(59));
+    EXPECT_EQ(KeyAction::PauseMenu, Bindings().GetActionForKey(157));
 }
 
 TEST_F(KeyConfigScreenTest, AMouseCaptureTakesTheRightOrMiddleButtonOnItsRelease)
@@ -198,23 +164,23 @@ TEST_F(KeyConfigScreenTest, AMouseCaptureTakesTheRightOrMiddleButtonOnItsRelease
     Click(1098);   // KC_Fire
     Mouse(1, 0);   // the left button never completes a capture
     Mouse(2, 2);   // nor a pressed right button
-    EXPECT_EQ(44, keys->GetPendingAction());
-    EXPECT_EQ(44, Bindings().GetActionForMouseButton(1));
+    EXPECT_EQ(KeyAction::FirePrimary, keys->GetPendingAction());
+    EXPECT_EQ(KeyAction::FirePrimary, Bindings().GetActionForMouseButton(1));
     Mouse(2, 0);
     EXPECT_EQ(CConfigKeysScreen::kNoCapture, keys->GetPendingAction());
     EXPECT_EQ("RBC", Text("KC_Fire"));
-    EXPECT_EQ(49, Bindings().GetActionForMouseButton(1));
-    EXPECT_EQ(44, Bindings().GetActionForMouseButton(3));   // only the lowest code went
+    EXPECT_EQ(KeyAction::REGISTERED, Bindings().GetActionForMouseButton(1));
+    EXPECT_EQ(KeyAction::FirePrimary, Bindings().GetActionForMouseButton(3));   // only the lowest code went
     // Pickup keeps "E" and mouse code 4 and now shows its key.
     EXPECT_EQ("E", Text("KC_Pickup"));
-    EXPECT_EQ(4, Bindings().GetMouseButtonForAction(6));
+    EXPECT_EQ(4, Bindings().GetMouseButtonForAction(KeyAction::PickupItem));
 
     // The middle button, for an action with a key: the key goes as well.
     Click(1100);   // KC_Heal
     Mouse(5, 0);
     EXPECT_EQ("MBC", Text("KC_Heal"));
-    EXPECT_EQ(49, Bindings().GetActionForKey(16));
-    EXPECT_EQ(1, Bindings().GetKeyForAction(7));
+    EXPECT_EQ(KeyAction::REGISTERED, Bindings().GetActionForKey(16));
+    EXPECT_EQ(1, Bindings().GetKeyForAction(KeyAction::Heal));
 }
 
 TEST_F(KeyConfigScreenTest, WhileACaptureWaitsOnlyTabsDefaultsSaveAndBackWork)
@@ -223,14 +189,14 @@ TEST_F(KeyConfigScreenTest, WhileACaptureWaitsOnlyTabsDefaultsSaveAndBackWork)
     Click(1084);
     Click(1085);   // another action: the capture stays with the first
     Game().GetGameStates().DeliverGUIEvent(72, 1096);   // not a click
-    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ(KeyAction::WalkForward, keys->GetPendingAction());
     EXPECT_EQ("S", Text("KC_Backward"));
     EXPECT_EQ((std::vector<std::string>{"KeyConfigPlayerCtrl"}), PagesAndDisabledTabs().first);
     Click(1096);
     EXPECT_EQ((std::vector<std::string>{"KeyConfigActions"}), PagesAndDisabledTabs().first);
     Click(CConfigKeysScreen::kDefaultsButton);
     EXPECT_EQ("W", Text("KC_Forward"));
-    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ(KeyAction::WalkForward, keys->GetPendingAction());
     Key(45, 2);   // X
     EXPECT_EQ("X", Text("KC_Forward"));
     EXPECT_EQ("N/A", Text("KC_Plant_Mine"));
@@ -242,12 +208,12 @@ TEST_F(KeyConfigScreenTest, KeyCodesPastTheKeyTableAreIgnored)
     Click(1084);
     for (const int code : {238, 255, 1001, -1})
         Key(code, 2);
-    EXPECT_EQ(0, keys->GetPendingAction());
-    EXPECT_EQ(17, Bindings().GetKeyForAction(0));
+    EXPECT_EQ(KeyAction::WalkForward, keys->GetPendingAction());
+    EXPECT_EQ(17, Bindings().GetKeyForAction(KeyAction::WalkForward));
     EXPECT_EQ(CConfigKeysScreen::kCaptureText, Text("KC_Forward"));
     // The last entry of the table is a key like the others, without a name.
     Key(237, 2);
-    EXPECT_EQ(237, Bindings().GetKeyForAction(0));
+    EXPECT_EQ(237, Bindings().GetKeyForAction(KeyAction::WalkForward));
     EXPECT_EQ("N/A", Text("KC_Forward"));
 }
 
@@ -259,11 +225,11 @@ TEST_F(KeyConfigScreenTest, EscapeLeavesOnItsReleaseAndAPendingCaptureWaitsForTh
     EXPECT_EQ("KeyConfig", Current());
     Key(1, 0);
     EXPECT_EQ("MainMenu", Current());
-    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ(KeyAction::WalkForward, keys->GetPendingAction());
     Key(44, 2);   // away, the key is not the screen's
-    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ(KeyAction::WalkForward, keys->GetPendingAction());
     OpenKeys();
-    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ(KeyAction::WalkForward, keys->GetPendingAction());
     Key(44, 2);   // Z
     EXPECT_EQ("Z", Text("KC_Forward"));
     Key(1, 1);   // a held Escape leaves too
@@ -280,7 +246,7 @@ TEST_F(KeyConfigScreenTest, SaveWritesInputIniAndBackKeepsTheChangesInMemoryOnly
     Click(CConfigKeysScreen::kBackButton);
     EXPECT_EQ("Options", Current());   // always where it came from
     EXPECT_EQ("old", InputIni());
-    EXPECT_EQ(16, Bindings().GetKeyForAction(0));
+    EXPECT_EQ(16, Bindings().GetKeyForAction(KeyAction::WalkForward));
 
     OpenKeys();
     EXPECT_EQ("Options", keys->GetReturnState()->GetName());
@@ -322,9 +288,9 @@ TEST_F(KeyConfigScreenTest, MissingWidgetsAreSkippedAndAMissingActionButtonStill
     EXPECT_EQ(&sceneSheet, gui.root) << "without its sheet the screen leaves the scene's root sheet";
     Click(1097);
     Click(1084);
-    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ(KeyAction::WalkForward, keys->GetPendingAction());
     Key(16, 2);
-    EXPECT_EQ(16, Bindings().GetKeyForAction(0));
+    EXPECT_EQ(16, Bindings().GetKeyForAction(KeyAction::WalkForward));
     EXPECT_EQ("N/A", Text("KC_Heal"));
     Click(CConfigKeysScreen::kBackButton);
     EXPECT_EQ(&sceneSheet, gui.root) << "nor does it take the root sheet away on leaving";
@@ -339,9 +305,9 @@ TEST_F(KeyConfigScreenTest, AFailingActionButtonIsReportedAndItsCaptureStillWork
     OpenKeys();
     EXPECT_EQ(1, log.Count("failed while entering"));
     Click(1084);
-    EXPECT_EQ(0, keys->GetPendingAction());
+    EXPECT_EQ(KeyAction::WalkForward, keys->GetPendingAction());
     Key(16, 2);
-    EXPECT_EQ(16, Bindings().GetKeyForAction(0));
+    EXPECT_EQ(16, Bindings().GetKeyForAction(KeyAction::WalkForward));
     EXPECT_EQ(CConfigKeysScreen::kNoCapture, keys->GetPendingAction());
     EXPECT_EQ(1, log.Count("failed while taking a key"));
     Key(1, 0);

@@ -5,6 +5,7 @@
 
 #include "tests/game/flow/states/OptionsScreenFakes.h"
 
+#include "game/base/settings/OptionFactors.h"
 #include "game/flow/states/screens/OptionsControls.h"
 
 #include "tests/support/BuildTree.h"
@@ -333,7 +334,8 @@ TEST_F(OptionsScreenTest, TheVolumeAndSepiaSlidersActAtOnceAndOnlyApplyWritesThe
               (std::vector<int>{Settings().GetVolumeOverall(), Settings().GetVolumeMusic(),
                                 Settings().GetVolumeBackground(), Settings().GetVolumeFX(),
                                 Settings().GetSepiaPercent(), Settings().GetVolumeDialog()}));
-    EXPECT_FLOAT_EQ(0.25f, Settings().GetMusicVolumeFactor());
+    // What the music hears: the game's own factors are its options'.
+    EXPECT_FLOAT_EQ(0.25f, Ashgrave::OptionFactors().GetVolumeFactor(Ashgrave::EVolumeChannel::Music));
     // The mouse slider's move shows its percent and waits for apply; other
     // ids and kinds do nothing.
     Slider("OptMouseSensSlider").value = 0.9f;

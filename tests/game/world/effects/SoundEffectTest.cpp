@@ -6,7 +6,7 @@
 
 #include "game/world/effects/SoundEffect.h"
 
-#include "game/base/settings/SettingsManager.h"
+#include "game/base/settings/OptionFactors.h"
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/SoundDouble.h"
@@ -25,18 +25,14 @@ using Ashgrave::CSoundEffect;
 using Ashgrave::SSoundEffectSettings;
 using TorvaneMath::CVector3;
 
-constexpr int kEffectsVolume = 3;
-
 class SoundEffectTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         apis.sound = &sound;
-        savedFactor = Ashgrave::VolumeFactors[kEffectsVolume];
-        Ashgrave::VolumeFactors[kEffectsVolume] = 1.0f;
+        factors.Set(Ashgrave::EVolumeChannel::Effects, 1.0f);
     }
-    void TearDown() override { Ashgrave::VolumeFactors[kEffectsVolume] = savedFactor; }
 
     /// An effect of the file with the switches and volume.
     std::unique_ptr<CSoundEffect> MakeEffect(const std::string& file, bool looping = false, bool unpositioned = false,
@@ -87,7 +83,7 @@ protected:
 
     TestSupport::CSoundInterfaceDouble sound;
     GameFaceFakes::CHandedApis apis;
-    float savedFactor = 1.0f;
+    GameFaceFakes::CHandedFactors factors;
 };
 
 /// The number a source name carries after the prefix, or -1.
@@ -147,7 +143,7 @@ TEST_F(SoundEffectTest, StartingLoadsTheBufferOncePlaysItOnANewSourceAndStopping
 
 TEST_F(SoundEffectTest, TheGainIsTheVolumeTimesTheEffectsOptionAndACallersVolumeLastsOneUse)
 {
-    Ashgrave::VolumeFactors[kEffectsVolume] = 0.5f;
+    factors.Set(Ashgrave::EVolumeChannel::Effects, 0.5f);
     std::unique_ptr<CSoundEffect> effect = MakeEffect("Shot.wav", true, false, 0.8f);
     effect->Activate();
     EXPECT_EQ((std::vector<std::string>{effect->GetSoundSource()->GetName() + ":SetGain(0.4f)"}),

@@ -9,7 +9,9 @@
 #include "game/flow/GameManager.h"
 #include "game/base/input/GameKeyBindings.h"
 #include "game/base/input/InputEventCopy.h"
+#include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
+#include "game/base/input/KeyCodes.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/player/PlayerControllers.h"
 #include "game/rules/rpg/GameEvent.h"
@@ -353,9 +355,9 @@ public:
 
 TEST_F(ItemsTest, ThePickupKeyTakesTheNearestItemInReachAndLeavesTheOnesBeyondIt)
 {
-    const int kPickupKey = 18;
+    const int kPickupKey = Ashgrave::KeyCodes::E;
     GameFaceFakes::CHandedKeyBindings bindings;
-    bindings.bindings.BindKey(kPickupKey, Ashgrave::PlayerAction::PickupItem);
+    bindings.bindings.BindKey(kPickupKey, Ashgrave::KeyActions::PickupItem);
     Ashgrave::CActorPlayer actorPlayer("Player", nullptr, "Player", nullptr);
     Ashgrave::CPlayerBirdsEyeController controller(scene);
     actorPlayer.SetControlledUnit(hero.get());

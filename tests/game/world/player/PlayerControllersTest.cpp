@@ -8,7 +8,9 @@
 
 #include "game/world/actors/ActorScene.h"
 #include "game/base/input/GameKeyBindings.h"
+#include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
+#include "game/base/input/KeyCodes.h"
 #include "game/flow/module/ModuleValues.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/player/PlayerControllers.h"
@@ -110,9 +112,13 @@ public:
     CVector3 direction{0.0f, 0.0f, -1.0f};
 };
 
-// Keys of the test's bindings (OIS codes).
-const int kW = 17, kS = 31, kA = 30, kD = 32, kShift = 42, kCaps = 58, kE = 18, kG = 34, kZ = 44, kX = 45,
-          kSpace = 57, kF = 33, kUnbound = 99;
+namespace KeyAction = Ashgrave::KeyActions;
+namespace KeyCode = Ashgrave::KeyCodes;
+
+// Keys of the test's bindings.
+const int kW = KeyCode::W, kS = KeyCode::S, kA = KeyCode::A, kD = KeyCode::D, kShift = KeyCode::LShift,
+          kCaps = KeyCode::Capital, kE = KeyCode::E, kG = KeyCode::G, kZ = KeyCode::Z, kX = KeyCode::X,
+          kSpace = KeyCode::Space, kF = KeyCode::F, kUnbound = 99;
 
 class PlayerControllersTest : public ::testing::Test
 {
@@ -121,12 +127,15 @@ protected:
     {
         apis.input = &input;
         input.held.BindEscape();
-        const std::pair<int, int> keys[] = {{kW, 0},  {kS, 1},  {kA, 2},  {kD, 3},  {kShift, 18}, {kCaps, 20},
-                                            {kE, 6},  {kG, 15}, {kZ, 12}, {kX, 14}, {kSpace, 16}, {kF, 13}};
+        const std::pair<int, int> keys[] = {
+            {kW, KeyAction::WalkForward},   {kS, KeyAction::WalkBackward},    {kA, KeyAction::StrafeLeft},
+            {kD, KeyAction::StrafeRight},   {kShift, KeyAction::Run},         {kCaps, KeyAction::ToggleRun},
+            {kE, KeyAction::PickupItem},    {kG, KeyAction::ThrowGrenade},    {kZ, KeyAction::ThrowFlare},
+            {kX, KeyAction::PlantMine},     {kSpace, KeyAction::Action},      {kF, KeyAction::ToggleFlashlight}};
         for (const auto& key : keys)
             bindings.bindings.BindKey(key.first, key.second);
-        bindings.bindings.BindMouseButton(7, 46);
-        bindings.bindings.BindMouseButton(1, 44);
+        bindings.bindings.BindMouseButton(7, KeyAction::RotateCharacter);
+        bindings.bindings.BindMouseButton(1, KeyAction::FirePrimary);
         Ashgrave::PlayerDebounce() = Ashgrave::SPlayerDebounce();
         Ashgrave::CModuleValues::SetMouseWheelFactor(0.01f);
         Ashgrave::CModuleValues::SetMouseRotationFactor(0.5f);

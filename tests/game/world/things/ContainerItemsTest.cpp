@@ -8,7 +8,9 @@
 
 #include "game/base/input/GameKeyBindings.h"
 #include "game/base/input/InputEventCopy.h"
+#include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
+#include "game/base/input/KeyCodes.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/player/PlayerControllers.h"
 #include "game/base/save/LoadSaveManager.h"
@@ -169,9 +171,9 @@ TEST_F(ContainerItemsTest, AHitOrLeavingTheKeyBreaksTheSearchOffAndTheItemsStay)
 
 TEST_F(ContainerItemsTest, PressingActionBesideAContainerSearchesItUntilTheKeyIsLetGo)
 {
-    const int kActionKey = 18;
+    const int kActionKey = Ashgrave::KeyCodes::E;
     GameFaceFakes::CHandedKeyBindings bindings;
-    bindings.bindings.BindKey(kActionKey, Ashgrave::PlayerAction::Action);
+    bindings.bindings.BindKey(kActionKey, Ashgrave::KeyActions::Action);
     Ashgrave::CActorPlayer actorPlayer("Player", nullptr, "Player", nullptr);
     Ashgrave::CPlayerBirdsEyeController controller(scene);
     actorPlayer.SetControlledUnit(hero.get());

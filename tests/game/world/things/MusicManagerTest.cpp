@@ -6,7 +6,7 @@
 
 #include "game/world/actors/ActorBoxTriggers.h"
 #include "game/world/actors/ActorScene.h"
-#include "game/base/settings/SettingsManager.h"
+#include "game/base/settings/OptionFactors.h"
 
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
@@ -91,16 +91,7 @@ public:
 class MusicManagerTest : public ::testing::Test
 {
 protected:
-    MusicManagerTest()
-    {
-        apis.sound = &sound;
-        std::copy(std::begin(Ashgrave::VolumeFactors), std::end(Ashgrave::VolumeFactors), std::begin(savedFactors));
-        std::fill(std::begin(Ashgrave::VolumeFactors), std::end(Ashgrave::VolumeFactors), 1.0f);
-    }
-    ~MusicManagerTest() override
-    {
-        std::copy(std::begin(savedFactors), std::end(savedFactors), std::begin(Ashgrave::VolumeFactors));
-    }
+    MusicManagerTest() { apis.sound = &sound; }
 
     /// The game scene's set-up with the reverb preset "Hall" and the background "Wind.ogg".
     void InitializeGame(const std::string& preset = "Hall", const std::string& background = "Wind.ogg")
@@ -146,11 +137,11 @@ protected:
         return std::find(list.begin(), list.end(), music.GetMusicStream()->GetName()) - list.begin();
     }
 
-    float savedFactors[5] = {};
     TestSupport::CMemoryLog log;
     GameFaceFakes::CHandedLog handedLog{&log};
     GameFaceFakes::CHandedApis apis;
     GameFaceFakes::CHandedSettings settings;
+    GameFaceFakes::CHandedFactors factors;
     GameFaceFakes::CHandedScene current;
     CRefusingSound sound;
     CMusicScene scene;
@@ -418,16 +409,16 @@ TEST_F(MusicManagerTest, VolumesScaleEachStreamAndABuildingLowersOnlyTheBackgrou
     for (const SCase& each : cases)
     {
         SCOPED_TRACE(each.what);
-        Ashgrave::VolumeFactors[0] = each.overall;
-        Ashgrave::VolumeFactors[1] = each.musicVolume;
-        Ashgrave::VolumeFactors[2] = each.backgroundVolume;
+        factors.Set(Ashgrave::EVolumeChannel::Overall, each.overall);
+        factors.Set(Ashgrave::EVolumeChannel::Music, each.musicVolume);
+        factors.Set(Ashgrave::EVolumeChannel::Background, each.backgroundVolume);
         music.ApplyVolumes();
         EXPECT_FLOAT_EQ(each.track, Gain(track));
         EXPECT_FLOAT_EQ(each.ambience, Gain(ambience));
         EXPECT_FLOAT_EQ(each.background, Gain(background));
     }
 
-    std::fill(std::begin(Ashgrave::VolumeFactors), std::end(Ashgrave::VolumeFactors), 1.0f);
+    factors.volumes.fill(1.0f);
     music.ApplyVolumes();
     music.OnEnterBuilding();
     EXPECT_FLOAT_EQ(0.3f * 0.4f, Gain(background));

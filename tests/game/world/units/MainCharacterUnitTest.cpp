@@ -12,6 +12,8 @@
 #include "game/world/actors/ActorScene.h"
 #include "game/world/effects/Effect.h"
 #include "game/world/effects/SoundEffect.h"
+#include "game/base/input/KeyActions.h"
+#include "game/base/input/KeyCodes.h"
 #include "game/world/inventory/InventoryItem.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/player/PlayerControllers.h"
@@ -467,10 +469,10 @@ TEST_F(MainCharacterUnitTest, AHitBreaksOffARevivalAndFaintingAndRevivingKeepHea
 TEST_F(MainCharacterUnitTest, HoldingActionByADownedTeammateRevivesItWithAKitAndLettingGoBreaksTheRevivalOff)
 {
     // The player's controls, "Action" on the space bar, "WalkForward" on W.
-    const int kSpace = 57, kW = 17, kPressed = 2, kReleased = 0;
+    const int kSpace = Ashgrave::KeyCodes::Space, kW = Ashgrave::KeyCodes::W, kPressed = 2, kReleased = 0;
     GameFaceFakes::CHandedKeyBindings keys;
-    keys.bindings.BindKey(kSpace, 16);
-    keys.bindings.BindKey(kW, 0);
+    keys.bindings.BindKey(kSpace, Ashgrave::KeyActions::Action);
+    keys.bindings.BindKey(kW, Ashgrave::KeyActions::WalkForward);
     CMainCharacterUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
     hero.InitilizeStates(nullptr);
     Ashgrave::CActorPlayer player("Player", nullptr, "Player", nullptr);
