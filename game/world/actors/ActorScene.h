@@ -13,7 +13,10 @@
 //
 // The game manager finds it as the actor "Scene" and talks to it as an
 // IGameScene; the game mode it owns talks back through IGameModeScene;
-// scavenging asks it for the player's unit through IScavengeScene.
+// scavenging asks it for the player's unit through IScavengeScene; the
+// units, weapons, effects and spawners reach it through IUnitScene and the
+// small faces of what they use (IEffectScene, IClockScene, ICameraScene,
+// IProjectileScene, ILootScene, ISpawnerScene, IPartyScene).
 //
 // Threads: everything runs on the game module's update thread; the scene
 // takes no lock of its own. The graphics-setting operations take the
