@@ -35,7 +35,10 @@ void WritePathGridLog(const std::string& line, Core::LOG_MESSAGE_TYPE type)
 
 CPathFindingDataSource* CActorScene::GetPathGrid() { return PathGrid.HasGrid() ? &PathGrid.GetGrid() : nullptr; }
 
-float CActorScene::GetGroundHeight() { return Core::PropertyText::ToFloating<float>(GetPropertyValue("Ground_height")); }
+float CActorScene::GetGroundHeight()
+{
+    return Core::PropertyText::ToFloating<float>(GetPropertyValue("Ground_height"));
+}
 
 void CActorScene::BuildPathGrid()
 {

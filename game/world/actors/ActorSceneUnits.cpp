@@ -458,7 +458,8 @@ void CActorScene::FindUnitsOfTypesNear(const std::vector<std::string>& types, co
                                        float range, std::vector<CBaseUnit*>& units)
 {
     auto centre = [&point]() -> const TorvaneMath::CVector3& { return point; };
-    FilterUnits(&types, std::string(), range, centre, false, [&units](CBaseUnit* unit, float) { units.push_back(unit); });
+    FilterUnits(&types, std::string(), range, centre, false,
+                [&units](CBaseUnit* unit, float) { units.push_back(unit); });
 }
 
 void CActorScene::FindActiveDefendAreas(std::vector<SDedaroArea>& areas)
