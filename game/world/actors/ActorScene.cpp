@@ -228,6 +228,13 @@ bool CActorScene::HasGameMode() { return GameMode != nullptr; }
 
 int CActorScene::GetGameModeType() { return GameMode == nullptr ? -1 : GameMode->GetNumber(); }
 
+int CActorScene::GetSceneGameMode()
+{
+    if (HasGameMode())
+        return GetGameModeType();
+    return GameModeFromName(GetPropertyValue("Game_mode"));
+}
+
 std::string CActorScene::GetGameModeName()
 {
     return GameMode == nullptr ? std::string() : GameModeToName(GameMode->GetNumber());

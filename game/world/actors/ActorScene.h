@@ -13,7 +13,10 @@
 //
 // The game manager finds it as the actor "Scene" and talks to it as an
 // IGameScene; the game mode it owns talks back through IGameModeScene;
-// scavenging asks it for the player's unit through IScavengeScene.
+// scavenging asks it for the player's unit through IScavengeScene; the
+// units, weapons, effects and spawners reach it through IUnitScene and the
+// small faces of what they use (IEffectScene, IClockScene, ICameraScene,
+// IProjectileScene, ILootScene, ISpawnerScene, IPartyScene).
 //
 // Threads: everything runs on the game module's update thread; the scene
 // takes no lock of its own. The graphics-setting operations take the
@@ -25,14 +28,21 @@
 #include "game/world/ai/dedaro/DedaroScene.h"
 #include "game/base/console/CommandExecutor.h"
 #include "game/world/effects/EffectPool.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/world/modes/GameMode.h"
 #include "game/world/modes/GameModeScene.h"
 #include "game/flow/module/GameScene.h"
 #include "game/world/player/PlayerControllers.h"
 #include "game/base/ramps/EaseRamp.h"
 #include "game/base/settings/SettingsScene.h"
+#include "game/world/spawners/SpawnerScene.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/CameraScene.h"
+#include "game/world/units/ClockScene.h"
+#include "game/world/units/LootScene.h"
 #include "game/world/units/Projectile.h"
+#include "game/world/units/ProjectileScene.h"
+#include "game/world/units/party/PartyScene.h"
 #include "game/world/units/ScavengeScene.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/WeaponRules.h"
@@ -95,7 +105,14 @@ class CActorScene : public Axilane::CActor,
                     public ISettingsScene,
                     public IWeaponRules,
                     public IDedaroScene,
-                    public IPickupItemScene
+                    public IPickupItemScene,
+                    public IEffectScene,
+                    public IClockScene,
+                    public ICameraScene,
+                    public IProjectileScene,
+                    public ILootScene,
+                    public ISpawnerScene,
+                    public IPartyScene
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -147,19 +164,19 @@ public:
     // --- unit registry -----------------------------------------------------
 
     /// Appends the unit unless it is listed already.
-    void AddUnit(CBaseUnit* unit);
+    void AddUnit(CBaseUnit* unit) override;
     /// Takes the unit's first occurrence out; nothing when it is not listed.
-    void RemoveUnit(CBaseUnit* unit);
+    void RemoveUnit(CBaseUnit* unit) override;
     /// Appends the actor to the lootables unless it is there already.
-    void AddLootable(TorvaneApi::IActor* actor);
+    void AddLootable(TorvaneApi::IActor* actor) override;
     /// Takes the actor's first occurrence out of the lootables.
     void RemoveLootable(TorvaneApi::IActor* actor);
     /// Revives the unit when it is down.
-    void ReviveUnit(CBaseUnit* unit);
+    void ReviveUnit(CBaseUnit* unit) override;
     /// Revives every down unit, in order.
     void ReviveAllUnits();
     /// Tells the game that the actor leaves the scene (it stays listed until reaped).
-    void OnActorRemoved(TorvaneApi::IActor* actor);
+    void OnActorRemoved(TorvaneApi::IActor* actor) override;
     /// Tells the game that the unit fainted.
     void OnUnitFainted(CBaseUnit* unit);
     /// Puts down or takes out at most one unit; once per slice.
@@ -348,6 +365,29 @@ public:
     /// Adds the defend areas of the running stage that still stand, for the dedaros.
     void FindActiveDefendAreas(std::vector<SDedaroArea>& areas) override;
 
+    // --- the units', effects' and spawners' faces ------------------------------------
+
+    /// Adds the scene's units of the listed types within range of the point
+    /// that are not down, once for every type they match.
+    void FindUnitsOfTypesNear(const std::vector<std::string>& types, const TorvaneMath::CVector3& point, float range,
+                              std::vector<CBaseUnit*>& units) override;
+    /// The scene's "Ground_height" as its text reads.
+    float GetGroundHeight() override;
+    /// The game mode's number; without one, the number "Game_mode" names.
+    int GetSceneGameMode() override;
+    /// Whether the game mode's active flag is set.
+    bool IsGameModeActive() override { return IsMusicGameModeActive(); }
+    /// The day and night's time of day, hhmm.
+    int GetTimeOfDay() override { return DayNightCycle.GetCurrentTime(); }
+    /// The day and night's count of days passed.
+    int GetDayCount() override { return DayNightCycle.GetDayCount(); }
+    /// The day and night's game seconds per real second.
+    float GetTimeFactor() override { return DayNightCycle.GetTimeFactor(); }
+    /// The day and night's current weather.
+    std::string GetWeatherPreset() override { return DayNightCycle.GetWeatherPreset(); }
+    /// The bird's-eye controller starts or strengthens its shake.
+    void StartCameraShake(std::int32_t cause) override { BirdsEyeController.StartCameraShake(cause); }
+
     // --- path grid (ActorScenePathGrid.cpp) ----------------------------------------
 
     /// Builds the path grid from the scene's "World_width_units",
@@ -377,7 +417,7 @@ public:
     /// The scene's path grid.
     CScenePathGrid& GetScenePathGrid() { return PathGrid; }
     /// The scene's save-file manager, with which its savable actors register; null when it could not be made.
-    CLoadSaveManager* GetSaveManager() const { return SaveManager.get(); }
+    CLoadSaveManager* GetSaveManager() const override { return SaveManager.get(); }
 
     // --- reading -----------------------------------------------------------------
 
@@ -392,13 +432,13 @@ public:
     /// The running game mode, or null.
     CGameMode* GetGameMode() const { return GameMode.get(); }
     /// The human player's actor, or null.
-    TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
+    TorvaneApi::IActor* GetHumanPlayer() const override { return HumanPlayer; }
     /// How many player actors the scene holds.
     std::size_t CountPlayerActors() const { return PlayerActors.Count(); }
     /// Where the human player stood when the scene was set up (the respawn point).
     const TorvaneMath::CVector3& GetPlayerStartPosition() const { return PlayerStartPosition; }
     /// The scene's units in order (a copy: callers may change the list).
-    std::vector<CBaseUnit*> GetUnits() const { return Units.Snapshot(); }
+    std::vector<CBaseUnit*> GetUnits() const override { return Units.Snapshot(); }
     /// The scene's item containers in order (a copy), the things the player searches.
     std::vector<Axilane::CActor*> GetItemContainers() const { return ItemContainers.Snapshot(); }
     /// The bird's-eye camera controller.
@@ -427,11 +467,11 @@ public:
     /// The number of player-controlled "TeammateUnit" units (goons not counted).
     int CountPlayerControlledTeammates();
     /// Makes a teammate of the ally-spawner template appear next to the player's unit.
-    void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled);
+    void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled) override;
     /// The first "NPCUnit" of that NPC name, or null.
     CBaseUnit* FindNPCUnit(const std::string& name);
     /// The first "TeammateUnit" whose template has that "Name", or null.
-    CBaseUnit* FindTeammateUnit(const std::string& name);
+    CBaseUnit* FindTeammateUnit(const std::string& name) override;
     /// The first pickable unit of that actor name, or null.
     Axilane::CActor* FindPickableUnit(const std::string& name);
     /// The first unit in list order that is a "TeammateUnit" whose template
@@ -453,13 +493,13 @@ public:
     /// The HUD shows the pending dialog partner's picture; the partner is cleared.
     void ShowDialogPartnerPicture();
     /// A free effect of the type from the scene's pool, or null.
-    CEffect* AcquireEffect(int type);
+    CEffect* AcquireEffect(int type) override;
     /// Starts a pooled effect of the type at the place (following the
     /// target when given); `skip` more effects of the type are passed over
     /// first. Null when none is free, or, when asked, the main camera cannot
     /// see the place.
     CEffect* SpawnEffect(int type, const TorvaneMath::CVector3& place, TorvaneApi::IActor* target,
-                         bool onlyIfVisible, int skip);
+                         bool onlyIfVisible, int skip) override;
     /// The decals follow the "Shadowed_decals" setting.
     void ApplyDecalShadowSetting() override;
     /// Creates and initialises the game mode of that number (0-9) with its two
@@ -568,7 +608,7 @@ public:
     /// A building's marker on the minimap and the world map.
     void AddBuildingMarker(TorvaneApi::IActor* building);
     /// The main camera found after the scene's load, or null.
-    TorvaneApi::ICamera* GetMainCamera() const { return MainCamera; }
+    TorvaneApi::ICamera* GetMainCamera() const override { return MainCamera; }
     /// Whether the running game makes the HUD its GUI root sheet (the console's "gui").
     bool GetShowGameGUI() const { return ShowGameGUI; }
     /// Sets the player's pause toggle, which the HUD's pause button shows.
@@ -579,17 +619,17 @@ public:
     /// screens keep them playing while the game is paused behind them).
     void UpdateEffectPool(int elapsedMilliseconds) { EffectPool.UpdateActive(elapsedMilliseconds); }
     /// Counts an enemy the main camera sees in this update (the count starts again each update).
-    void CountVisibleEnemy() { ++VisibleEnemyCount; }
+    void CountVisibleEnemy() override { ++VisibleEnemyCount; }
     /// How many enemies the main camera saw in this update so far.
-    std::int32_t GetVisibleEnemyCount() const { return VisibleEnemyCount; }
+    std::int32_t GetVisibleEnemyCount() const override { return VisibleEnemyCount; }
     /// Whether the setting "Use_vegetation" is on.
     bool UsesVegetation() const;
     /// Whether the setting "MainCharacter_lantern_shadow" is on.
-    bool MainCharacterLanternShadow() const;
+    bool MainCharacterLanternShadow() const override;
     /// Whether the setting "Teammate_lantern_shadow" is on.
     bool TeammateLanternShadow() const;
     /// Whether the setting "NPC_lantern_shadow" is on.
-    bool NPCLanternShadow() const;
+    bool NPCLanternShadow() const override;
     /// Whether the setting "Additional_animations" is on.
     bool UsesAdditionalAnimations() const;
     /// An entrance's offset for the arriving player: ("PlayerPos_X", 0, "PlayerPos_Z").
@@ -605,7 +645,7 @@ public:
 
     /// The unit collects the pickup actor (its reach reported with `extra`):
     /// the item goes to the unit as its type asks, the pickup leaves the world.
-    virtual void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra);
+    void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra) override;
     /// The pickup hints, whose target is the item the pickup keys take.
     CPickupItemUI& GetPickupItemUI() { return PickupItemUI; }
     /// The lootables as the pickup hints read them; each is picked up within kPickupReach.
@@ -628,9 +668,9 @@ public:
     /// A "PickupItem" actor of the items template, listed among the
     /// lootables and kept out of scene saves; null when there is no such
     /// template or the actor cannot be made.
-    TorvaneApi::IActor* CreatePickupItem(std::string templateName);
+    TorvaneApi::IActor* CreatePickupItem(std::string templateName) override;
     /// A new projectile of the kind (0 .. 7), owned by the scene; null for another kind.
-    CProjectile* CreateProjectile(int kind);
+    CProjectile* CreateProjectile(int kind) override;
     /// Deletes the projectiles that landed and lost their owner, then flies the others.
     void UpdateProjectiles(int milliseconds);
     /// The projectiles the scene owns, in order.

@@ -8,6 +8,7 @@
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
+#include <Core/PropertyText.h>
 #include <Core/ValueGuard.h>
 
 #include <cmath>
@@ -33,6 +34,11 @@ void WritePathGridLog(const std::string& line, Core::LOG_MESSAGE_TYPE type)
 }
 
 CPathFindingDataSource* CActorScene::GetPathGrid() { return PathGrid.HasGrid() ? &PathGrid.GetGrid() : nullptr; }
+
+float CActorScene::GetGroundHeight()
+{
+    return Core::PropertyText::ToFloating<float>(GetPropertyValue("Ground_height"));
+}
 
 void CActorScene::BuildPathGrid()
 {

@@ -454,6 +454,14 @@ void CActorScene::FindUnitsNear(const TorvaneMath::CVector3& point, float range,
     FilterUnits(nullptr, anyType, range, centre, false, [&units](CBaseUnit* unit, float) { units.push_back(unit); });
 }
 
+void CActorScene::FindUnitsOfTypesNear(const std::vector<std::string>& types, const TorvaneMath::CVector3& point,
+                                       float range, std::vector<CBaseUnit*>& units)
+{
+    auto centre = [&point]() -> const TorvaneMath::CVector3& { return point; };
+    FilterUnits(&types, std::string(), range, centre, false,
+                [&units](CBaseUnit* unit, float) { units.push_back(unit); });
+}
+
 void CActorScene::FindActiveDefendAreas(std::vector<SDedaroArea>& areas)
 {
     DefendAreas.Read([&areas](Axilane::CActor* listed) {

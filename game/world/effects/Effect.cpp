@@ -1,9 +1,9 @@
 #include "game/world/effects/Effect.h"
 
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/effects/EffectPool.h"
+#include "game/world/effects/EffectScene.h"
 
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/Graphics.h>
@@ -75,8 +75,8 @@ void CEffect::Deactivate()
         return;
     const std::int32_t followUpType = FollowUpType;
     SetFollowUp(kNoEffectType);
-    if (auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()))
-        scene->SpawnEffect(followUpType, GetPosition(), nullptr, false, 0);
+    if (auto* effects = SceneFace<IEffectScene>())
+        effects->SpawnEffect(followUpType, GetPosition(), nullptr, false, 0);
 }
 
 void CEffect::Update(int elapsedMilliseconds)

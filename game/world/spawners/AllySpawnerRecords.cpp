@@ -15,7 +15,7 @@
 
 #include "game/world/spawners/AllySpawners.h"
 
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/rules/rpg/Doctrine.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/UnitRpgManager.h"
@@ -23,6 +23,7 @@
 #include "game/world/spawners/SpawnedAlly.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/party/CharacterRecord.h"
+#include "game/world/units/party/PartyScene.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
@@ -233,7 +234,7 @@ bool CSpawnTeammates::Serialize(bool load)
     {
         // A teammate of the template who already lives (one who joined the
         // party) is not made twice.
-        CActorScene* scene = Scene();
+        auto* scene = SceneFace<IPartyScene>();
         Core::CPropertiesCollection* ally = GetCharacterTemplate();
         const bool living = ally != nullptr && scene != nullptr &&
                             scene->FindTeammateUnit(ally->GetPropertyValue("Name")) != nullptr;

@@ -3,7 +3,7 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/actors/ActorTrigger.h"
 #include "game/world/ai/PathFindingDataSource.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -18,8 +18,10 @@
 #include "game/base/settings/GameSettings.h"
 #include "game/base/settings/SettingsManager.h"
 #include "game/world/spawners/SpawnedAlly.h"
+#include "game/world/spawners/SpawnerScene.h"
 #include "game/world/spawners/SpawnerTrigger.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/enemies/EnemyUnit.h"
 #include "game/world/units/party/NPCUnit.h"
 
@@ -215,7 +217,6 @@ void CAllySpawner::WriteLog(const std::string& line, int type) const
         log->Write(line + "\n", static_cast<Core::LOG_MESSAGE_TYPE>(type));
 }
 
-CActorScene* CAllySpawner::Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 bool CAllySpawner::GetTeammateRagdollInteraction()
 {
@@ -323,7 +324,7 @@ void CAllySpawner::Prepare()
 void CAllySpawner::Initialize()
 {
     if (kind.saved)
-        if (CActorScene* scene = Scene())
+        if (auto* scene = SceneFace<ISpawnerScene>())
             if (CLoadSaveManager* saves = scene->GetSaveManager())
                 saves->RegisterObject(this);
     Prepare();
@@ -365,8 +366,8 @@ void CAllySpawner::SpawnCharacters()
 
 bool CAllySpawner::SpawnOne(int index)
 {
-    CActorScene* scene = Scene();
-    CPathFindingDataSource* grid = scene != nullptr ? scene->GetPathGrid() : nullptr;
+    IUnitScene* units = CurrentScene().GetUnitScene();
+    CPathFindingDataSource* grid = units != nullptr ? units->GetPathGrid() : nullptr;
     int radius = 0;
     try
     {
@@ -437,7 +438,7 @@ bool CAllySpawner::SpawnOne(int index)
         spawnedUnits.pop_back();
         ally->SetRegisteredWithSpawner(false);
         ally->SetSpawner(nullptr);
-        if (scene != nullptr)
+        if (auto* scene = SceneFace<ISpawnerScene>())
         {
             scene->OnActorRemoved(unit);
             scene->RemoveUnit(unit);
@@ -463,9 +464,9 @@ void CAllySpawner::SetUpCharacter(CBaseUnit& unit, ISpawnedAlly& ally)
     ally.SetUsesLantern(GetPropertyValueAsBool("Use_lantern"));
     unit.SetPropertyValue("Template", characterTemplate->GetPropertyValue("Name"));
 
-    CActorScene* scene = Scene();
+    IUnitScene* units = CurrentScene().GetUnitScene();
     TorvaneMath::CVector3 at = GetPosition();
-    if (CPathFindingDataSource* grid = scene != nullptr ? scene->GetPathGrid() : nullptr)
+    if (CPathFindingDataSource* grid = units != nullptr ? units->GetPathGrid() : nullptr)
         if (SPathCell* cell = grid->CellAtPoint(at.x, at.z))
             at.y = cell->height;
     unit.SetPosition(at);
@@ -483,7 +484,7 @@ void CAllySpawner::SetUpCharacter(CBaseUnit& unit, ISpawnedAlly& ally)
         }
     }
 
-    if (scene != nullptr)
+    if (auto* scene = SceneFace<ISpawnerScene>())
         scene->AddUnit(&unit);
     unit.SetSerializable(false);
     if (kind.walksGraph)
@@ -504,7 +505,7 @@ void CAllySpawner::SetUpCharacter(CBaseUnit& unit, ISpawnedAlly& ally)
         unit.SetOrientation(GetOrientation());
     }
     if (kind.factionFromScene)
-        unit.Faction = scene != nullptr && scene->GetGoonsAreEnemies() ? 1 : 0;
+        unit.Faction = units != nullptr && units->GetGoonsAreEnemies() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -555,7 +556,7 @@ void CAllySpawner::DeactivateEntries()
 
 void CAllySpawner::DestroySpawnedUnits()
 {
-    CActorScene* scene = Scene();
+    auto* scene = SceneFace<ISpawnerScene>();
     TorvaneApi::ILogicInterface* logic = EngineApis().GetLogic();
     // The walk goes over a copy: a removal reaches back into the list.
     const std::vector<CBaseUnit*> walk = GetSpawnedUnits();

@@ -36,7 +36,6 @@ class CPropertiesCollection;
 namespace Ashgrave
 {
 
-class CActorScene;
 class CActorTrigger;
 class CBaseUnit;
 class ISpawnedAlly;
@@ -142,8 +141,6 @@ protected:
                  TorvaneApi::IScriptingObject* theScriptingObject, const std::string& theTypeName,
                  TorvaneApi::IComponentFactory* theFactory);
 
-    /// The running scene actor, or null.
-    static CActorScene* Scene();
     /// Writes one line to the game log.
     void WriteLog(const std::string& line, int type) const;
 

@@ -3,7 +3,7 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/actors/ActorTrigger.h"
 #include "game/world/ai/PathFindingDataSource.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -15,9 +15,12 @@
 #include "game/base/save/LoadSaveManager.h"
 #include "game/world/spawners/EnemyKinds.h"
 #include "game/world/spawners/SpawnedEnemy.h"
+#include "game/world/spawners/SpawnerScene.h"
 #include "game/world/spawners/SpawnerTrigger.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/BaseUnitState.h"
+#include "game/world/units/ClockScene.h"
+#include "game/world/units/UnitScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -181,25 +184,23 @@ void CSpawnMonsters::WriteLog(const std::string& line, int type) const
 }
 
 // ---------------------------------------------------------------------------
-// the scene and its clock
-
-CActorScene* CSpawnMonsters::Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
+// the scene's clock
 
 int CSpawnMonsters::CurrentTime()
 {
-    CActorScene* scene = Scene();
-    return scene == nullptr ? 0 : scene->GetDayNightCycle().GetCurrentTime();
+    auto* clock = SceneFace<IClockScene>();
+    return clock == nullptr ? 0 : clock->GetTimeOfDay();
 }
 
 int CSpawnMonsters::CurrentDay()
 {
-    CActorScene* scene = Scene();
-    return scene == nullptr ? 0 : scene->GetDayNightCycle().GetDayCount();
+    auto* clock = SceneFace<IClockScene>();
+    return clock == nullptr ? 0 : clock->GetDayCount();
 }
 
 bool CSpawnMonsters::IsDayTime(int hhmm) { return static_cast<std::uint16_t>(hhmm - 559) <= 1400; }
 
-bool CSpawnMonsters::IsDay() { return Scene() != nullptr && IsDayTime(CurrentTime()); }
+bool CSpawnMonsters::IsDay() { return SceneFace<IClockScene>() != nullptr && IsDayTime(CurrentTime()); }
 
 bool CSpawnMonsters::HasTimeWindow()
 {
@@ -291,7 +292,7 @@ void CSpawnMonsters::Prepare()
 
 void CSpawnMonsters::Initialize()
 {
-    if (CActorScene* scene = Scene())
+    if (auto* scene = SceneFace<ISpawnerScene>())
         if (CLoadSaveManager* saves = scene->GetSaveManager())
             saves->RegisterObject(this);
     Prepare();
@@ -485,7 +486,7 @@ bool CSpawnMonsters::SpawnPass(bool firstPass)
             idleStartHour = CurrentTime() / 100;
         }
     }
-    CActorScene* scene = Scene();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     if (GetSpawnInGameStage() == -1 && player != nullptr &&
         GetPosition().Distance(player->GetPosition()) < GetPropertyValueAsFloat("Inactivate_distance"))
@@ -594,10 +595,10 @@ CBaseUnit* CSpawnMonsters::MakeEnemy(const TorvaneMath::CVector3& at)
 
 void CSpawnMonsters::SetUpEnemy(CBaseUnit* unit, ISpawnedEnemy* enemy, const TorvaneMath::CVector3& at)
 {
-    CActorScene* scene = Scene();
     int level = GetPropertyValueAsInt("Level");
     if (level < 1)
     {
+        IUnitScene* scene = CurrentScene().GetUnitScene();
         CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
         if (player == nullptr)
             level = 1;
@@ -619,7 +620,7 @@ void CSpawnMonsters::SetUpEnemy(CBaseUnit* unit, ISpawnedEnemy* enemy, const Tor
     if (threat > 0.0f)
         enemy->SetThreatArea(threat);
     unit->SetPosition(at);
-    if (scene != nullptr)
+    if (auto* scene = SceneFace<ISpawnerScene>())
         scene->AddUnit(unit);
     unit->OnEnterWorld();
     ApplyMutations(unit, GetPropertyValueAsBool("Use_spawner_mutations"), GetPropertyValueAsBool("Speed_mutation"),
@@ -649,7 +650,7 @@ void CSpawnMonsters::DestroySpawnedUnit(CBaseUnit* unit)
 {
     if (unit == nullptr)
         return;
-    CActorScene* scene = Scene();
+    auto* scene = SceneFace<ISpawnerScene>();
     if (scene != nullptr)
         scene->OnActorRemoved(unit);
     unit->Die(true);
@@ -665,7 +666,7 @@ void CSpawnMonsters::DestroySpawnedUnit(CBaseUnit* unit)
 void CSpawnMonsters::DestroyIdleEnemies()
 {
     PruneVanished();
-    CActorScene* scene = Scene();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     // The walk goes over a copy: a removal may reach back into the list.
     const std::vector<CBaseUnit*> walk = GetSpawnedUnits();
@@ -696,7 +697,7 @@ void CSpawnMonsters::DestroyIdleEnemies()
 
 void CSpawnMonsters::Release()
 {
-    CActorScene* scene = Scene();
+    auto* scene = SceneFace<ISpawnerScene>();
     const std::vector<CBaseUnit*> walk = GetSpawnedUnits();
     spawned.clear();
     for (CBaseUnit* unit : walk)
@@ -739,7 +740,7 @@ bool CSpawnMonsters::RemoveSpawnedUnit(CBaseUnit* unit)
 
 void CSpawnMonsters::SendSpawnedUnitsAtPlayer()
 {
-    CActorScene* scene = Scene();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     for (CBaseUnit* unit : GetSpawnedUnits())
         if (auto* enemy = dynamic_cast<ISpawnedEnemy*>(unit))

@@ -32,7 +32,6 @@
 namespace Ashgrave
 {
 
-class CActorScene;
 class CActorTrigger;
 class CBaseUnit;
 class CRPGMonstersTemplate;
@@ -216,8 +215,6 @@ private:
 
     /// Reads the template, its numbers and the enemy template of a one-type spawner.
     void Prepare();
-    /// The running scene actor, or null.
-    static CActorScene* Scene();
     /// The scene's time of day (hhmm); 0 without a scene.
     static int CurrentTime();
     /// The scene's day count; 0 without a scene.

@@ -4,10 +4,9 @@
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
 #include "game/base/ProjectPlace.h"
-#include "game/world/actors/ActorScene.h"
 #include "game/base/console/Colour.h"
-#include "game/world/modes/GameMode.h"
 #include "game/world/units/UnitGraphicsHold.h"
+#include "game/world/units/UnitScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -237,9 +236,8 @@ bool CDefendArea::IsActiveInStage()
 {
     if (IntegerProperty(kAreaActiveInGameStage) != CurrentStage)
         return false;
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-    const CGameMode* mode = scene != nullptr ? scene->GetGameMode() : nullptr;
-    return mode != nullptr && mode->IsActive();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    return scene != nullptr && scene->IsGameModeActive();
 }
 
 void CDefendArea::Update(int elapsedMilliseconds)
@@ -272,7 +270,7 @@ void CDefendArea::Update(int elapsedMilliseconds)
 void CDefendArea::RunTick()
 {
     RestartTickTimer();
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     if (scene == nullptr)
         return;
     const float radius = FloatProperty(kAreaRadius);
@@ -280,8 +278,8 @@ void CDefendArea::RunTick()
     // diagnostics report the missing node).
     const TorvaneMath::CVector3 centre = GetPosition();
 
-    CActorScene::CActorList found;
-    scene->FindUnitsOfTypesInRange(AreaTypeList(&CBaseUnit::AddFriendlyTypeNames), radius, centre, false, false, found);
+    std::vector<CBaseUnit*> found;
+    scene->FindUnitsOfTypesNear(AreaTypeList(&CBaseUnit::AddFriendlyTypeNames), centre, radius, found);
     if (!found.empty())
     {
         Health += FloatProperty(kAreaPlayerIncrease) * 1000.0f / TickDuration;
@@ -289,15 +287,12 @@ void CDefendArea::RunTick()
     }
 
     found.clear();
-    scene->FindUnitsOfTypesInRange(AreaTypeList(&CBaseUnit::AddEnemyTypeNames), radius, centre, false, false, found);
+    scene->FindUnitsOfTypesNear(AreaTypeList(&CBaseUnit::AddEnemyTypeNames), centre, radius, found);
     const float drain = FloatProperty(kAreaDedaroDecrease) * 1000.0f / TickDuration;
     std::vector<CBaseUnit*> inside;
     inside.reserve(found.size());
-    for (TorvaneApi::IActor* actor : found)
+    for (CBaseUnit* unit : found)
     {
-        auto* unit = dynamic_cast<CBaseUnit*>(actor);
-        if (unit == nullptr)
-            continue;
         inside.push_back(unit);
         // A dedaro costs nothing in the first tick it is seen inside.
         if (std::find(Occupants.begin(), Occupants.end(), unit) != Occupants.end())

@@ -2,8 +2,9 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/ClockScene.h"
 #include "game/world/units/UnitScene.h"
 
 #include <TorvaneApi/Graphics.h>
@@ -29,8 +30,8 @@ constexpr float kConeTolerance = 1e-3f;
 /// The day and night's time factor of the running scene; 1 without one.
 float SceneTimeFactor()
 {
-    if (auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()))
-        return scene->GetDayNightCycle().GetTimeFactor();
+    if (auto* clock = SceneFace<IClockScene>())
+        return clock->GetTimeFactor();
     return 1.0f;
 }
 

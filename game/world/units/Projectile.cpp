@@ -1,9 +1,11 @@
 #include "game/world/units/Projectile.h"
 
 #include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/WeaponRules.h"
 
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace Ashgrave
 {
@@ -27,8 +30,6 @@ const int kSparksEffect = 13;       // "EffectScatteredSparks"
 /// A blast's radius without a weapon template, and the widest a template may ask.
 const float kDefaultSplash = 4.0f;
 const float kWidestSplash = 50.0f;
-
-CActorScene* ProjectileScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 /// The weapon's splash radius: its template's "Splash_area" when finite and
 /// within reason, else the default.
@@ -130,27 +131,27 @@ void CProjectile::HitTarget()
 
 void CProjectile::Burst()
 {
-    CActorScene* scene = ProjectileScene();
-    if (scene == nullptr)
+    auto* effects = SceneFace<IEffectScene>();
+    if (effects == nullptr)
         return;
-    scene->SpawnEffect(kExplosionEffect, position, nullptr, false, 0);
-    if (owner == nullptr)
+    effects->SpawnEffect(kExplosionEffect, position, nullptr, false, 0);
+    IUnitScene* units = CurrentScene().GetUnitScene();
+    if (owner == nullptr || units == nullptr)
         return;
-    CActorScene::CActorList reached;
-    scene->FindUnitsInRange(std::string(), SplashRadius(weapon), position, false, false, reached);
+    std::vector<CBaseUnit*> reached;
+    units->FindUnitsNear(position, SplashRadius(weapon), reached);
     // Each blast may take a unit (and the owner) out of the scene.
-    for (TorvaneApi::IActor* actor : reached)
-        if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
-            if (owner != nullptr)
-                WeaponRules().ApplyAreaAttack(owner, unit, position, weapon);
+    for (CBaseUnit* unit : reached)
+        if (owner != nullptr)
+            WeaponRules().ApplyAreaAttack(owner, unit, position, weapon);
 }
 
 CProjectileBullet::CProjectileBullet() : CProjectile(kBullet, 80.0f) {}
 
 void CProjectileBullet::Arrive()
 {
-    if (CActorScene* scene = ProjectileScene())
-        scene->SpawnEffect(kSparksEffect, position, nullptr, false, 0);
+    if (auto* effects = SceneFace<IEffectScene>())
+        effects->SpawnEffect(kSparksEffect, position, nullptr, false, 0);
     HitTarget();
 }
 
@@ -173,13 +174,13 @@ void CProjectileMine::Update(int)
 {
     if (!flying)
         return;
-    CActorScene* scene = ProjectileScene();
-    if (scene == nullptr)
+    IUnitScene* units = CurrentScene().GetUnitScene();
+    if (units == nullptr)
         return;
-    CActorScene::CActorList near;
-    scene->FindUnitsInRange(std::string(), kTriggerReach, position, false, false, near);
-    for (TorvaneApi::IActor* actor : near)
-        if (actor != owner)
+    std::vector<CBaseUnit*> near;
+    units->FindUnitsNear(position, kTriggerReach, near);
+    for (CBaseUnit* unit : near)
+        if (unit != owner)
         {
             flying = false;
             Burst();

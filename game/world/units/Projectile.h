@@ -7,9 +7,9 @@
 // rules, a grenade, a rocket or a tank shell bursts over every unit within
 // its weapon's splash radius, a flare only lands, and a mine lies armed
 // where it was planted until a unit other than its planter steps within
-// reach. The scene owns every projectile (CActorScene::CreateProjectile) and
-// deletes it once it has landed and lost its owner; the weapon that fired it
-// keeps a pointer for reuse. Either side may go first: the weapon's
+// reach. The scene owns every projectile (IProjectileScene::CreateProjectile)
+// and deletes it once it has landed and lost its owner; the weapon that
+// fired it keeps a pointer for reuse. Either side may go first: the weapon's
 // destructor orphans its projectiles, a projectile's destructor takes itself
 // out of its weapon's list.
 
@@ -30,7 +30,7 @@ class CWeapon;
 class CProjectile
 {
 public:
-    /// The kind numbers, as CActorScene::CreateProjectile takes them.
+    /// The kind numbers, as IProjectileScene::CreateProjectile takes them.
     enum EKind
     {
         kBullet = 0,

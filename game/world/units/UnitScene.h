@@ -2,17 +2,24 @@
 #define ASHGRAVE_UNITSCENE_H
 
 // What a unit asks of the running scene: the player's unit (whom states
-// fall back on when their target goes), whether goons count as enemies,
-// the teammates' last order, how many party members still stand, the
-// decals a death leaves, and the units near a point (whom an attack may go at). The scene actor answers it; a unit finds it
-// through the current scene (CurrentScene.h), which looks the actor's face
-// up once when the scene changes, and without one a stand-in answers
-// "none" and says so once.
+// fall back on when their target goes) and the human player's actor,
+// whether goons count as enemies, the teammates' last order, how many party
+// members still stand, the decals a death leaves, the units near a point
+// (whom an attack may go at, who stands in a defend area), the scene's
+// ground height, its game mode and the lantern settings. The scene actor
+// answers it; a unit finds it through the current scene (CurrentScene.h),
+// which looks the actor's face up once when the scene changes, and without
+// one a stand-in answers "none" and says so once.
 
 #include <TorvaneMath/Vector3.h>
 
 #include <string>
 #include <vector>
+
+namespace TorvaneApi
+{
+class IActor;
+}
 
 namespace Ashgrave
 {
@@ -48,6 +55,30 @@ public:
         (void)range;
         (void)units;
     }
+    /// The human player's actor, or null (none here).
+    virtual TorvaneApi::IActor* GetHumanPlayer() const { return nullptr; }
+    /// Adds the units within `range` of `point` that are not down, once for
+    /// every type of the list they match (none here).
+    virtual void FindUnitsOfTypesNear(const std::vector<std::string>& types, const TorvaneMath::CVector3& point,
+                                      float range, std::vector<CBaseUnit*>& units)
+    {
+        (void)types;
+        (void)point;
+        (void)range;
+        (void)units;
+    }
+    /// The scene's "Ground_height" as its text reads, which may be no finite
+    /// number (0 here).
+    virtual float GetGroundHeight() { return 0.0f; }
+    /// The running game mode's number; without one, the number the scene's
+    /// "Game_mode" names (-1 here).
+    virtual int GetSceneGameMode() { return -1; }
+    /// Whether a game mode runs and its active flag is set (not here).
+    virtual bool IsGameModeActive() { return false; }
+    /// Whether the scene's setting "MainCharacter_lantern_shadow" is on (not here).
+    virtual bool MainCharacterLanternShadow() const { return false; }
+    /// Whether the scene's setting "NPC_lantern_shadow" is on (not here).
+    virtual bool NPCLanternShadow() const { return false; }
 };
 
 }

@@ -2,13 +2,17 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/effects/BulletTrailEffect.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/world/effects/MuzzleFlashEffect.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/CameraScene.h"
 #include "game/world/units/Projectile.h"
+#include "game/world/units/ProjectileScene.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/WeaponRules.h"
 
 #include <Core/CoreException.h>
@@ -35,8 +39,6 @@ const float kAimHeight = 1.0f;
 /// How far a weapon reaches without a template that says (metres).
 const float kMeleeReach = 2.0f;
 const float kShotReach = 30.0f;
-
-CActorScene* WeaponScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 }
 
@@ -98,26 +100,28 @@ bool CMagazineWeapon::Fire(TorvaneApi::IActor* target)
     cooldown = fireInterval;
     const TorvaneMath::CVector3 muzzle = owner->GetPosition() + TorvaneMath::CVector3(0.0f, kMuzzleHeight, 0.0f);
     const TorvaneMath::CVector3 aim = target->GetPosition() + TorvaneMath::CVector3(0.0f, kAimHeight, 0.0f);
-    CActorScene* scene = WeaponScene();
-    if (scene != nullptr)
+    if (auto* sceneEffects = SceneFace<IEffectScene>())
     {
-        CEffect* flash = scene->SpawnEffect(kMuzzleFlashEffect, muzzle, nullptr, false, 0);
+        CEffect* flash = sceneEffects->SpawnEffect(kMuzzleFlashEffect, muzzle, nullptr, false, 0);
         TorvaneMath::CVector3 shot = aim - muzzle;
         if (auto* muzzleFlash = dynamic_cast<CMuzzleFlashEffect*>(flash); muzzleFlash != nullptr && shot.Normalise() > 0.0f)
             muzzleFlash->PointAlong(shot);
         if (projectileKind == CProjectile::kBullet)
             if (auto* trail = dynamic_cast<CBulletTrailEffect*>(
-                    scene->SpawnEffect(kBulletTrailEffect, muzzle, nullptr, false, 0)))
+                    sceneEffects->SpawnEffect(kBulletTrailEffect, muzzle, nullptr, false, 0)))
                 trail->Stretch(muzzle, aim);
-        if (owner == scene->GetPlayerBaseUnit())
-            scene->GetBirdsEyeController().StartCameraShake(0);
     }
+    IUnitScene* units = CurrentScene().GetUnitScene();
+    if (units != nullptr && owner == units->GetPlayerUnit())
+        if (auto* camera = SceneFace<ICameraScene>())
+            camera->StartCameraShake(0);
     auto* targetUnit = dynamic_cast<CBaseUnit*>(target);
     const bool hit = targetUnit != nullptr && WeaponRules().RollHit(owner, targetUnit, this);
     CProjectile* projectile = FindIdleProjectile(projectileKind);
-    if (projectile == nullptr && scene != nullptr)
+    IProjectileScene* sceneProjectiles = SceneFace<IProjectileScene>();
+    if (projectile == nullptr && sceneProjectiles != nullptr)
     {
-        projectile = scene->CreateProjectile(projectileKind);
+        projectile = sceneProjectiles->CreateProjectile(projectileKind);
         KeepProjectile(projectile);
     }
     if (projectile != nullptr)

@@ -3,7 +3,7 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/rules/rpg/ItemRolls.h"
 #include "game/rules/rpg/ItemStats.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -14,16 +14,18 @@
 #include "game/rules/rpg/data/RPGSpawnItemsTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/units/DroppedItem.h"
+#include "game/world/units/LootScene.h"
 #include "game/world/units/LootSpawner.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/enemies/EnemyUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
-#include <Core/ValueGuard.h>
 #include <TorvaneApi/Logic.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace Ashgrave
@@ -85,8 +87,6 @@ constexpr int kLootMostLevelsAbove = 10;
 /// The reward items made in this process: the next one's number.
 unsigned long gRewardItems = 0;
 
-CActorScene* LootScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
-
 /// A roll of 1 .. 100.
 int LootRollPercent() { return RpgGame().GetRandom().Below(100) + 1; }
 
@@ -100,18 +100,11 @@ int LootRecordInt(Core::CPropertiesCollection& record, const char* name, int fal
 }
 
 /// The scene's "Ground_height", where its path grid lies; 0 for a value that is no finite number.
-float LootGroundHeight(CActorScene& scene)
+float LootGroundHeight(IUnitScene& scene)
 {
-    try
-    {
-        return Core::ValueGuard::FiniteText<float>(scene.GetPropertyValue("Ground_height"),
-                                                   "Ashgrave::CActorScene::Ground_height");
-    }
-    catch (const Core::CCoreException&)
-    {
-        // The path grid reports the bad value when it is built.
-        return 0.0f;
-    }
+    // The path grid reports the bad value when it is built.
+    const float height = scene.GetGroundHeight();
+    return std::isfinite(height) ? height : 0.0f;
 }
 
 /// A warning the game log carries once: every death would repeat it.
@@ -163,7 +156,7 @@ void DressLootItem(TorvaneApi::IActor& actor, const CItemStats& stats, const std
 }
 
 /// Places a dressed pickup item, turns it at random and lists it among the scene's lootables.
-void PutDownLootItem(TorvaneApi::IActor& actor, const TorvaneMath::CVector3& at, CActorScene& scene)
+void PutDownLootItem(TorvaneApi::IActor& actor, const TorvaneMath::CVector3& at, ILootScene& scene)
 {
     actor.SetPosition(at);
     const int degrees = RpgGame().GetRandom().Below(360);
@@ -242,7 +235,7 @@ std::string PickRandomWeaponTemplate(const std::string& attackType)
 
 int RollDropRarity(int highest, int starting)
 {
-    CActorScene* scene = LootScene();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     if (player == nullptr)
         return 0;
@@ -264,9 +257,10 @@ TorvaneApi::IActor* SpawnRewardItem(const std::string& templateName, int rarity)
     TorvaneApi::IRPGItemsTemplate* itemTemplate = templates.FindItemsTemplate(templateName);
     if (itemTemplate == nullptr)
         itemTemplate = templates.GetGameSettings().FindDoctrine(templateName);
-    CActorScene* scene = LootScene();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    ILootScene* loot = SceneFace<ILootScene>();
     // The item lies in the scene and is listed there: without one it is not made.
-    if (itemTemplate == nullptr || scene == nullptr)
+    if (itemTemplate == nullptr || scene == nullptr || loot == nullptr)
         return nullptr;
     TorvaneApi::IActor* item = MakeLootActor("QuestReward_Item" + std::to_string(gRewardItems), kPickupItemType);
     if (item == nullptr)
@@ -290,7 +284,7 @@ TorvaneApi::IActor* SpawnRewardItem(const std::string& templateName, int rarity)
         CRpgRandom& random = RpgGame().GetRandom();
         const float dx = static_cast<float>(random.Below(1000)) * 0.001f - 0.5f;
         const float dz = static_cast<float>(random.Below(1000)) * 0.001f - 0.5f;
-        PutDownLootItem(*item, TorvaneMath::CVector3(at.x + dx, LootGroundHeight(*scene) + 0.1f, at.z + dz), *scene);
+        PutDownLootItem(*item, TorvaneMath::CVector3(at.x + dx, LootGroundHeight(*scene) + 0.1f, at.z + dz), *loot);
     }
     catch (const Core::CCoreException& failure)
     {
@@ -327,7 +321,7 @@ void DropTemplateLoot(CEnemyUnit& enemy, CRPGMonstersTemplate& enemyTemplate)
     IRpgWorld& world = RpgGame().GetRpgWorld();
     CRPGTemplateManager& templates = RpgGame().GetTemplates();
     const double bonus = world.GetPartyBestBonus(kMonsterLootBonus);
-    CActorScene* scene = LootScene();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     const bool elite = enemy.EnemyClass > 0;
     const int entries = enemyTemplate.GetLootCount();
@@ -375,8 +369,9 @@ void CEnemyUnit::DropCarriedWeapon()
     if (weapon == nullptr || weapon->rpgTemplate == nullptr || weapon->rpgTemplate->GetPropertyValue("Name").empty())
         return;
     const std::string itemTemplate = weapon->rpgTemplate->GetPropertyValue("Alias");
-    CActorScene* scene = LootScene();
-    if (templates.FindItemsTemplate(itemTemplate) == nullptr || scene == nullptr)
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    ILootScene* loot = SceneFace<ILootScene>();
+    if (templates.FindItemsTemplate(itemTemplate) == nullptr || scene == nullptr || loot == nullptr)
         return;
     TorvaneApi::IActor* item = MakeLootActor(GetName() + "_DropWeapon", kPickupItemType);
     if (item == nullptr)
@@ -385,7 +380,7 @@ void CEnemyUnit::DropCarriedWeapon()
     {
         DressLootItem(*item, weapon->itemStats, itemTemplate);
         const TorvaneMath::CVector3 at = GetPosition();
-        PutDownLootItem(*item, TorvaneMath::CVector3(at.x, LootGroundHeight(*scene) + 0.1f, at.z), *scene);
+        PutDownLootItem(*item, TorvaneMath::CVector3(at.x, LootGroundHeight(*scene) + 0.1f, at.z), *loot);
     }
     catch (const Core::CCoreException& failure)
     {

@@ -1,10 +1,9 @@
 #include "game/world/units/enemies/EnemyUnit.h"
 
 #include "game/base/CriticalSectionLock.h"
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/ai/AIPlanner.h"
 #include "game/base/console/Colour.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -13,6 +12,8 @@
 #include "game/base/settings/SettingsManager.h"
 #include "game/world/spawners/SpawnMonsters.h"
 #include "game/base/text/TextFunctions.h"
+#include "game/world/effects/EffectScene.h"
+#include "game/world/units/CameraScene.h"
 #include "game/world/units/UnitGraphicsHold.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/enemies/DedaroBrain.h"
@@ -90,8 +91,6 @@ bool IsEnemyFatType(const std::string& typeName)
             return true;
     return false;
 }
-
-CActorScene* EnemyScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 template <int Index>
 void AddEnemyColourRow(Core::CPropertyTableBuilder<CEnemyUnit>& builder)
@@ -421,13 +420,13 @@ bool CEnemyUnit::InitilizeStates(Core::CLogicState*)
 
 void CEnemyUnit::UpdateAI(int elapsedMilliseconds)
 {
-    if (CActorScene* scene = EnemyScene())
+    if (auto* view = SceneFace<ICameraScene>())
     {
-        TorvaneApi::ICamera* camera = scene->GetMainCamera();
+        TorvaneApi::ICamera* camera = view->GetMainCamera();
         const CUnitGraphicsHold hold;
         const bool seen = camera != nullptr && camera->IsPointVisible(GetPosition());
         if (seen)
-            scene->CountVisibleEnemy();
+            view->CountVisibleEnemy();
         // Hidden enemies do not animate.
         if (AnimationSlots[ENEMY_WALK1] != nullptr)
         {
@@ -488,13 +487,13 @@ void CEnemyUnit::UpdateGrowl(int elapsedMilliseconds)
         {
             const TorvaneMath::CVector3 between = player->GetPosition() - GetPosition();
             const float distance = std::sqrt(between.x * between.x + between.y * between.y + between.z * between.z);
-            CActorScene* scene = EnemyScene();
-            if (distance < GrawlDistance && scene != nullptr)
+            auto* effects = SceneFace<IEffectScene>();
+            if (distance < GrawlDistance && effects != nullptr)
             {
                 int effectType = kCommonGrowlEffect;
                 int drawBound = 7;
                 GetGrowlEffect(effectType, drawBound);
-                scene->SpawnEffect(effectType, GetPosition(), this, false, random.Below(drawBound));
+                effects->SpawnEffect(effectType, GetPosition(), this, false, random.Below(drawBound));
             }
         }
         RestartEnemyTimer(GrowlTimer, GrawlTimeout);

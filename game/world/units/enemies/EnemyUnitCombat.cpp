@@ -3,11 +3,11 @@
 
 #include "game/world/units/enemies/EnemyUnit.h"
 
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/effects/DieEffect.h"
 #include "game/world/effects/Effect.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/world/effects/RagdollEffect.h"
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -16,6 +16,7 @@
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/base/settings/GameSettings.h"
 #include "game/world/units/BaseUnitState.h"
+#include "game/world/units/CameraScene.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
 
@@ -31,8 +32,6 @@ namespace Ashgrave
 
 namespace
 {
-
-CActorScene* CombatScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 /// Death sounds by actor type name, tested in order; the last row is any other type.
 struct SEnemyDeathSoundRow
@@ -112,21 +111,21 @@ void CEnemyUnit::TakeHit(float damage, CWeapon* weapon, TorvaneApi::IActor* atta
     if (TakeHitState != nullptr)
         MoveToState(TakeHitState);
     CRpgRandom& random = RpgGame().GetRandom();
-    CActorScene* scene = CombatScene();
+    auto* effects = SceneFace<IEffectScene>();
     try
     {
         // A kind's head bone may be missing from its mesh: the blood and the
         // sounds are skipped then, and the rest of the hit still happens.
         const TorvaneMath::CVector3 blood = GetBloodPosition();
-        if (scene != nullptr)
-            scene->SpawnEffect(kHitBurstBloodEffect, blood, nullptr, false, 0);
+        if (effects != nullptr)
+            effects->SpawnEffect(kHitBurstBloodEffect, blood, nullptr, false, 0);
         if (weapon != nullptr)
         {
             const int roll = random.Below(100);
             const int sound = roll <= 50 || AlwaysSoundsByKind(weapon->kind) ? HitSoundOfKind(weapon->kind)
                                                                               : kBodyHitSound;
-            if (scene != nullptr)
-                scene->SpawnEffect(sound, blood, nullptr, false, 0);
+            if (effects != nullptr)
+                effects->SpawnEffect(sound, blood, nullptr, false, 0);
         }
         if (random.Below(100) > 70)
         {
@@ -134,8 +133,8 @@ void CEnemyUnit::TakeHit(float damage, CWeapon* weapon, TorvaneApi::IActor* atta
             int drawBound = 7;
             GetHitGrowlEffect(growl, drawBound);
             const int draw = random.Below(drawBound);
-            if (scene != nullptr)
-                scene->SpawnEffect(growl, blood, nullptr, false, draw);
+            if (effects != nullptr)
+                effects->SpawnEffect(growl, blood, nullptr, false, draw);
         }
     }
     catch (const Core::CCoreException&)
@@ -157,8 +156,8 @@ void CEnemyUnit::TakeHit(float damage, CWeapon* weapon, TorvaneApi::IActor* atta
         // not in the game yet, so every one cheers in the common voice.
         NoteAbsent("the party's voices");
         const int draw = random.Below(3);
-        if (scene != nullptr)
-            scene->SpawnEffect(kTeammateSuccessfulAttack, GetPosition(), nullptr, false, draw);
+        if (effects != nullptr)
+            effects->SpawnEffect(kTeammateSuccessfulAttack, GetPosition(), nullptr, false, draw);
     }
 }
 
@@ -189,19 +188,20 @@ void CEnemyUnit::PlayDeathSound()
         if (row.typeName == nullptr || typeName == row.typeName)
         {
             const int draw = random.Below(row.drawBound);
-            if (CActorScene* scene = CombatScene())
-                scene->SpawnEffect(row.effectType, GetPosition(), nullptr, false, draw);
+            if (auto* effects = SceneFace<IEffectScene>())
+                effects->SpawnEffect(row.effectType, GetPosition(), nullptr, false, draw);
             return;
         }
 }
 
 void CEnemyUnit::ShowDeadBody()
 {
-    CActorScene* scene = CombatScene();
-    if (RagdollEffect != nullptr || scene == nullptr)
+    auto* effects = SceneFace<IEffectScene>();
+    auto* view = SceneFace<ICameraScene>();
+    if (RagdollEffect != nullptr || effects == nullptr || view == nullptr)
         return;
     const TorvaneMath::CVector3 where = GetPosition();
-    TorvaneApi::ICamera* camera = scene->GetMainCamera();
+    TorvaneApi::ICamera* camera = view->GetMainCamera();
     bool seen = false;
     if (camera != nullptr)
     {
@@ -213,10 +213,10 @@ void CEnemyUnit::ShowDeadBody()
         return;
     CEffect* ragdoll = nullptr;
     if (AreRagdollsEnabled(GameSettings()) && LastHitKind == 0 && RpgGame().GetRandom().Below(10) > 4)
-        ragdoll = scene->AcquireEffect(kRagdollEffect);
+        ragdoll = effects->AcquireEffect(kRagdollEffect);
     if (ragdoll == nullptr)
     {
-        CEffect* die = scene->AcquireEffect(kDieEffect);
+        CEffect* die = effects->AcquireEffect(kDieEffect);
         if (die == nullptr)
             return;
         die->SetPosition(where);

@@ -7,8 +7,9 @@
 #include "game/base/CriticalSectionLock.h"
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/effects/Effect.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/base/profiles/GameProfiles.h"
 #include "game/base/profiles/ProfilesManager.h"
@@ -17,7 +18,9 @@
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/rules/rpg/data/RpgGameSettings.h"
+#include "game/world/units/LootScene.h"
 #include "game/world/units/UnitGraphicsHold.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/WeaponKinds.h"
 #include "game/world/things/GameMaps.h"
@@ -103,8 +106,6 @@ std::string MainCharacterText(Core::CPropertiesCollection& properties, const cha
     const Core::CCoreProperty* property = properties.GetProperty(name);
     return property != nullptr ? property->GetValue() : std::string();
 }
-
-CActorScene* EquipmentScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 /// The game modes the start set-up tells apart.
 constexpr int kStoryMode = 0;
@@ -239,14 +240,14 @@ void CMainCharacterUnit::ApplyGameModeStart()
         if (CHUDStatusIndicators* status = hud.GetStatus())
             status->SetPlayerName();
     });
-    if (CActorScene* scene = EquipmentScene())
+    if (auto* loot = SceneFace<ILootScene>())
     {
         std::vector<const char*> pickups = {"Health pack", "Stamina Refresh"};
         if (mode == kPrologueMode)
             pickups.push_back("Flares");
         for (const char* templateName : pickups)
-            if (TorvaneApi::IActor* pickup = scene->CreatePickupItem(templateName))
-                scene->CollectPickup(this, pickup, 1);
+            if (TorvaneApi::IActor* pickup = loot->CreatePickupItem(templateName))
+                loot->CollectPickup(this, pickup, 1);
     }
     RpgRecord.RefreshLevelDisplay();
     WithPlayerHUD([](CPlayerHUD& hud) {
@@ -255,8 +256,8 @@ void CMainCharacterUnit::ApplyGameModeStart()
     });
     // The fog opens around where the main character comes in, once the
     // scene knows its walkable ground.
-    CActorScene* scene = EquipmentScene();
-    if (scene != nullptr && scene->GetScenePathGrid().HasGrid())
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    if (scene != nullptr && scene->GetPathGrid() != nullptr)
         GameMaps().Minimap.RevealArea(GetPosition().x, GetPosition().z);
 }
 
@@ -273,9 +274,9 @@ void CMainCharacterUnit::UpdateLowStamina(int)
     if (current < maximum / 2)
     {
         if (LowStaminaEffect == nullptr)
-            if (CActorScene* scene = EquipmentScene())
-                LowStaminaEffect = scene->SpawnEffect(kLowStaminaEffect, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f),
-                                                      nullptr, false, 0);
+            if (auto* effects = SceneFace<IEffectScene>())
+                LowStaminaEffect = effects->SpawnEffect(kLowStaminaEffect, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f),
+                                                        nullptr, false, 0);
     }
     else if (LowStaminaEffect != nullptr && !LowStaminaEffect->IsActive())
         LowStaminaEffect = nullptr;
@@ -321,15 +322,15 @@ void CMainCharacterUnit::UpdateLowHealth(int elapsedMilliseconds)
         base = 100;
     }
     const float elapsedSeconds = static_cast<float>(elapsedMilliseconds);
-    CActorScene* scene = EquipmentScene();
+    auto* effects = SceneFace<IEffectScene>();
     CCriticalSectionLock held(graphics != nullptr ? graphics->GetCriticalSection() : nullptr);
     if (value * 2 <= base)
     {
         if (LowHealthOverlay != nullptr)
             LowHealthOverlay->Show();
-        if (LowHealthEffect == nullptr && scene != nullptr)
+        if (LowHealthEffect == nullptr && effects != nullptr)
             LowHealthEffect =
-                scene->SpawnEffect(kLowHealthEffect, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f), nullptr, false, 0);
+                effects->SpawnEffect(kLowHealthEffect, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f), nullptr, false, 0);
         const float half = static_cast<float>(base) / 2.0f;
         const float tint = half > 0.0f ? (half - static_cast<float>(value)) / half : 1.0f;
         if (LowHealthFade.done)

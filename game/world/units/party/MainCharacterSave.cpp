@@ -7,7 +7,7 @@
 #include "game/world/units/party/MainCharacterUnit.h"
 
 #include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/ai/AIPlanner.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/world/ai/PathFindingDataSource.h"
@@ -17,7 +17,9 @@
 #include "game/base/save/LoadSaveManager.h"
 #include "game/base/save/SerializableInterface.h"
 #include "game/world/units/Lantern.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/party/PartyItems.h"
+#include "game/world/units/party/PartyScene.h"
 #include "game/world/units/party/PartySaveRecord.h"
 #include "game/world/things/GameMaps.h"
 
@@ -30,8 +32,6 @@ namespace Ashgrave
 
 namespace
 {
-
-CActorScene* SaveScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 /// How far from the main character a rejoining teammate may be placed.
 constexpr float kRejoinRadius = 5.0f;
@@ -114,7 +114,7 @@ public:
             HUDPartyPanel().AddPartyMember(&unit);
         if (unit.Planner)
             unit.Planner->SetCommand(std::make_unique<CAITeammateCommandRegroup>());
-        CActorScene* scene = SaveScene();
+        IUnitScene* scene = CurrentScene().GetUnitScene();
         CPathFindingDataSource* grid = scene != nullptr ? scene->GetPathGrid() : nullptr;
         TorvaneMath::CVector3 free;
         const SUnitBounds bounds = CBaseUnit::GetUnitBoundsByType("TeammateUnit");
@@ -168,7 +168,7 @@ public:
     std::vector<IPartyMemberSaveSubject*> GetPartyMembers() override
     {
         std::vector<IPartyMemberSaveSubject*> party;
-        CActorScene* scene = SaveScene();
+        auto* scene = SceneFace<IPartyScene>();
         if (scene == nullptr)
             return party;
         for (CBaseUnit* listed : scene->GetUnits())
@@ -184,7 +184,7 @@ public:
     }
     IPartyMemberSaveSubject* FindOrSpawnTeammate(const std::string& templateName) override
     {
-        CActorScene* scene = SaveScene();
+        auto* scene = SceneFace<IPartyScene>();
         if (scene == nullptr)
             return nullptr;
         CBaseUnit* found = scene->FindTeammateUnit(templateName);

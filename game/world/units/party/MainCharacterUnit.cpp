@@ -3,10 +3,11 @@
 #include "game/base/CriticalSectionLock.h"
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/ai/party/MainCharacterStates.h"
 #include "game/world/ai/party/PartyUnit.h"
 #include "game/world/effects/Effect.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/world/effects/SoundEffect.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/player/PlayerControllers.h"
@@ -35,8 +36,6 @@ constexpr float kSphereRadius = 0.3f;
 constexpr float kSphereRaise = 0.5f;
 /// The ragdoll box's size.
 const TorvaneMath::CVector3 kRagdollBoxSize(0.3f, 2.0f, 0.3f);
-
-CActorScene* MainCharacterScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 /// Whether the ragdolls are on and the main character takes part in them.
 bool GetMainCharacterRagdollInteraction()
@@ -89,18 +88,18 @@ void CMainCharacterUnit::OnEnterWorld()
     BindRpgRecord();
     if (BodyBox == nullptr)
         CreateSphere();
-    CActorScene* scene = MainCharacterScene();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     if (UsesLantern)
     {
         CreateLantern();
         if (Lantern && scene != nullptr && scene->MainCharacterLanternShadow())
             Lantern->SetCastShadows(true);
     }
-    if (scene != nullptr)
+    if (auto* effects = SceneFace<IEffectScene>())
     {
         const TorvaneMath::CVector3 origin(0.0f, 0.0f, 0.0f);
-        WalkingSound = dynamic_cast<CSoundEffect*>(scene->SpawnEffect(kWalkingSoundEffect, origin, this, false, 0));
-        RunningSound = dynamic_cast<CSoundEffect*>(scene->SpawnEffect(kRunningSoundEffect, origin, this, false, 0));
+        WalkingSound = dynamic_cast<CSoundEffect*>(effects->SpawnEffect(kWalkingSoundEffect, origin, this, false, 0));
+        RunningSound = dynamic_cast<CSoundEffect*>(effects->SpawnEffect(kRunningSoundEffect, origin, this, false, 0));
         for (CSoundEffect* sound : {WalkingSound, RunningSound})
             if (sound != nullptr)
                 sound->Stop();
@@ -247,15 +246,15 @@ void CMainCharacterUnit::MoveToActor(TorvaneApi::IActor* actor)
 void CMainCharacterUnit::SetPosition(const TorvaneMath::CVector3& where)
 {
     CTeammateUnit::SetPosition(where);
-    CActorScene* scene = MainCharacterScene();
-    if (scene != nullptr && scene->GetScenePathGrid().HasGrid())
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    if (scene != nullptr && scene->GetPathGrid() != nullptr)
         GameMaps().Minimap.RevealArea(where.x, where.z);
 }
 
 void CMainCharacterUnit::Teleport(const TorvaneMath::CVector3& where)
 {
     if (SphereBody() != nullptr)
-        if (CActorScene* scene = MainCharacterScene())
+        if (IUnitScene* scene = CurrentScene().GetUnitScene())
             if (TorvaneApi::IActor* player = scene->GetHumanPlayer())
                 player->SetPosition(where);
     PlaceShapes(where);
@@ -402,7 +401,7 @@ void CMainCharacterUnit::TakeHit(float damage, CWeapon* weapon, TorvaneApi::IAct
     CTeammateUnit::TakeHit(damage, weapon, attacker, kind, hitDirection);
     // A hit breaks off what the player was working on.
     BreakOffWork();
-    if (CActorScene* scene = MainCharacterScene())
+    if (IUnitScene* scene = CurrentScene().GetUnitScene())
         if (auto* player = dynamic_cast<CActorPlayer*>(scene->GetHumanPlayer()))
             if (CPlayerBaseController* controller = player->GetController())
                 controller->StartCameraShake(weapon != nullptr ? weapon->kind : 1);

@@ -4,10 +4,10 @@
 
 #include "game/world/units/party/NPCPartners.h"
 
-#include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/quests/QuestManager.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/ClockScene.h"
 #include "game/world/units/party/NPCUnit.h"
 #include "game/world/things/GameMaps.h"
 #include "game/world/things/items/Item.h"
@@ -25,8 +25,8 @@ class CGameNPCPartners : public INPCPartners
 public:
     int GetTimeOfDay() override
     {
-        auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-        return scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : -1;
+        auto* clock = SceneFace<IClockScene>();
+        return clock != nullptr ? clock->GetTimeOfDay() : -1;
     }
     void GenerateTradeStock(CNPCUnit& npc) override { npc.GenerateTradeStock(); }
     bool AddTradeItem(CNPCUnit& npc, TorvaneApi::IActor* item) override

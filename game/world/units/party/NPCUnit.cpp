@@ -4,7 +4,7 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/ai/AIPlanner.h"
 #include "game/base/console/Colour.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -13,6 +13,7 @@
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/spawners/AllySpawners.h"
 #include "game/world/units/BaseUnitState.h"
+#include "game/world/units/CameraScene.h"
 #include "game/world/units/Lantern.h"
 #include "game/world/units/UnitGraphicsHold.h"
 #include "game/world/units/UnitScene.h"
@@ -57,8 +58,6 @@ constexpr int kDayStarts = 700;
 constexpr int kDayEnds = 2200;
 /// The battery seconds a lantern gains per AI update.
 constexpr float kLanternRecharge = 100.0f;
-
-CActorScene* NPCScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 template <int Index>
 void AddNPCColourRow(Core::CPropertyTableBuilder<CNPCUnit>& builder)
@@ -352,7 +351,7 @@ void CNPCUnit::OnEnterWorld()
         CreateBodyBox();
     if (UsesLantern)
         CreateLantern();
-    CActorScene* scene = NPCScene();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     if (Lantern && scene != nullptr && scene->NPCLanternShadow())
         Lantern->SetCastShadows(true);
     if (Graph() != nullptr)
@@ -516,8 +515,8 @@ void CNPCUnit::UpdateAI(int elapsedMilliseconds)
     CAIUnit::UpdateAI(elapsedMilliseconds);
     if (Idle1Animation != nullptr)
     {
-        CActorScene* scene = NPCScene();
-        TorvaneApi::ICamera* camera = scene != nullptr ? scene->GetMainCamera() : nullptr;
+        auto* view = SceneFace<ICameraScene>();
+        TorvaneApi::ICamera* camera = view != nullptr ? view->GetMainCamera() : nullptr;
         auto* mesh = MeshComponent != nullptr
                          ? dynamic_cast<TorvaneApi::IMeshInstance*>(MeshComponent->GetWrappedObject())
                          : nullptr;

@@ -4,10 +4,10 @@
 
 #include "game/world/units/party/TeammateUnit.h"
 
-#include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/effects/DieEffect.h"
 #include "game/world/effects/Effect.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgRandom.h"
@@ -21,8 +21,6 @@ namespace Ashgrave
 
 namespace
 {
-
-CActorScene* TeammateCombatScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 /// The voices of a voice kind: hurt effect, the bound of its pool skip draw, death effect (0: none).
 struct STeammateVoiceRow
@@ -74,21 +72,21 @@ void CTeammateUnit::TakeHit(float damage, CWeapon* weapon, TorvaneApi::IActor* a
 {
     CAIUnit::TakeHit(damage, weapon, attacker, kind, hitDirection);
     CRpgRandom& random = RpgGame().GetRandom();
-    CActorScene* scene = TeammateCombatScene();
+    auto* effects = SceneFace<IEffectScene>();
     TorvaneMath::CVector3 centre = GetPosition();
     centre.y += Height * 0.5f;
     const int burst = weapon != nullptr && weapon->kind == kTeammateSpitterKind ? kTeammateSpitHitEffect : kTeammateHitBurstBloodEffect;
-    if (scene != nullptr)
-        scene->SpawnEffect(burst, centre, nullptr, false, 0);
+    if (effects != nullptr)
+        effects->SpawnEffect(burst, centre, nullptr, false, 0);
     // The draws happen in the same order with or without a scene.
     if (const STeammateVoiceRow* voice = TeammateVoiceOf(VoiceKind))
     {
         const int skip = random.Below(voice->hurtSkipBound);
-        if (scene != nullptr)
-            scene->SpawnEffect(voice->hurtEffect, centre, nullptr, false, skip);
+        if (effects != nullptr)
+            effects->SpawnEffect(voice->hurtEffect, centre, nullptr, false, skip);
     }
-    if (weapon != nullptr && random.Below(100) > 50 && !TeammateHitsWithoutBodySound(weapon->kind) && scene != nullptr)
-        scene->SpawnEffect(kTeammateBodyHitEffect, centre, nullptr, false, 0);
+    if (weapon != nullptr && random.Below(100) > 50 && !TeammateHitsWithoutBodySound(weapon->kind) && effects != nullptr)
+        effects->SpawnEffect(kTeammateBodyHitEffect, centre, nullptr, false, 0);
     if (random.Below(100) > 50)
     {
         TorvaneMath::CVector3 where = GetPosition();
@@ -103,9 +101,9 @@ void CTeammateUnit::TakeHit(float damage, CWeapon* weapon, TorvaneApi::IActor* a
 void CTeammateUnit::PlayDeathVoice()
 {
     const STeammateVoiceRow* voice = TeammateVoiceOf(VoiceKind);
-    CActorScene* scene = TeammateCombatScene();
-    if (voice != nullptr && scene != nullptr)
-        scene->SpawnEffect(voice->deathEffect, GetPosition(), nullptr, false, 0);
+    auto* effects = SceneFace<IEffectScene>();
+    if (voice != nullptr && effects != nullptr)
+        effects->SpawnEffect(voice->deathEffect, GetPosition(), nullptr, false, 0);
 }
 
 void CTeammateUnit::Faint()
@@ -136,8 +134,8 @@ void CTeammateUnit::Die(bool quiet)
     if (carries)
         NoteAbsent("dropping a fallen teammate's inventory");
     PlayDeathVoice();
-    if (CActorScene* scene = TeammateCombatScene())
-        if (CEffect* die = scene->AcquireEffect(kTeammateDieEffect))
+    if (auto* effects = SceneFace<IEffectScene>())
+        if (CEffect* die = effects->AcquireEffect(kTeammateDieEffect))
         {
             die->SetPosition(GetPosition());
             if (auto* dieEffect = dynamic_cast<CDieEffect*>(die))

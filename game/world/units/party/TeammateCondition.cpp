@@ -5,8 +5,7 @@
 
 #include "game/world/units/party/TeammateUnit.h"
 
-#include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/RPGBaseLevel.h"
 #include "game/rules/rpg/RPGSkill.h"
@@ -15,8 +14,12 @@
 #include "game/rules/rpg/RpgWorld.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/base/settings/GameDifficulty.h"
+#include "game/world/effects/EffectScene.h"
+#include "game/world/units/CameraScene.h"
+#include "game/world/units/ClockScene.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/party/MainCharacterUnit.h"
+#include "game/world/units/party/PartyScene.h"
 
 #include <algorithm>
 #include <string>
@@ -48,8 +51,6 @@ const STeammateMedicRow kTeammateMedicCalls[] = {
 /// The weather presets in which tiredness changes.
 const char* const kTeammateTiringWeathers[] = {"HeavySnow", "HeavyRain", "ClearAutumn", "AfterRain", "BeforeRain",
                                               "Sewer"};
-
-CActorScene* ConditionScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 /// Restarts a ramp from 0 to 1 at `speed` per second.
 void RestartTeammateTimer(CEaseRamp& timer, float speed) { timer.Start(0.0f, 1.0f, speed, 0.0f, 0.0f, true); }
@@ -84,8 +85,8 @@ void CTeammateUnit::UpdateInfection(int elapsedMilliseconds)
         InfectionTimer.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
         return;
     }
-    CActorScene* scene = ConditionScene();
-    const int hour = scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() / 100 : 0;
+    auto* clock = SceneFace<IClockScene>();
+    const int hour = clock != nullptr ? clock->GetTimeOfDay() / 100 : 0;
     // Hour 23 gives way to a new day at any hour up to 22.
     const bool rises = LastInfectionHour == 23 ? hour <= 22 : LastInfectionHour < hour;
     if (rises)
@@ -183,8 +184,8 @@ void CTeammateUnit::UpdateMedicalAttentionCall(int elapsedMilliseconds)
     if (health != nullptr && health->current < health->maximum * 0.5f && RpgGame().GetRandom().Below(100) > 50)
         for (const STeammateMedicRow& row : kTeammateMedicCalls)
             if (row.voiceKind == VoiceKind)
-                if (CActorScene* scene = ConditionScene())
-                    scene->SpawnEffect(row.effect, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f), nullptr, false, 0);
+                if (auto* effects = SceneFace<IEffectScene>())
+                    effects->SpawnEffect(row.effect, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f), nullptr, false, 0);
     RestartTeammateTimer(MedicalAttentionTimer, 0.1f);
 }
 
@@ -192,8 +193,8 @@ void CTeammateUnit::UpdateTiredness(int elapsedMilliseconds)
 {
     if (!TirednessTracked)
         return;
-    CActorScene* scene = ConditionScene();
-    const std::string weather = scene != nullptr ? scene->GetDayNightCycle().GetWeatherPreset() : std::string();
+    auto* clock = SceneFace<IClockScene>();
+    const std::string weather = clock != nullptr ? clock->GetWeatherPreset() : std::string();
     const bool tiring = std::find(std::begin(kTeammateTiringWeathers), std::end(kTeammateTiringWeathers), weather) !=
                         std::end(kTeammateTiringWeathers);
     if (!tiring)
@@ -201,7 +202,8 @@ void CTeammateUnit::UpdateTiredness(int elapsedMilliseconds)
     const float seconds = static_cast<float>(elapsedMilliseconds) * 0.001f;
     if (InsideBuilding)
     {
-        const bool enemiesInView = scene != nullptr && scene->GetVisibleEnemyCount() > 0;
+        auto* view = SceneFace<ICameraScene>();
+        const bool enemiesInView = view != nullptr && view->GetVisibleEnemyCount() > 0;
         Tiredness -= seconds * TirednessRecovery * (enemiesInView ? TirednessRecoveryInSight : 1.0f) * 3.0f;
     }
     else
@@ -245,8 +247,8 @@ bool CTeammateUnit::CheckComplete(std::int32_t elapsedMilliseconds)
     }
     if (TakeMedicalKit(Scene().GetPlayerUnit()))
     {
-        if (CActorScene* scene = ConditionScene())
-            scene->ReviveUnit(this);
+        if (auto* party = SceneFace<IPartyScene>())
+            party->ReviveUnit(this);
     }
     else
         // The teammate stays down.

@@ -4,11 +4,10 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/ai/AIPlanner.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/base/console/Colour.h"
-#include "game/world/modes/GameModeNames.h"
 #include "game/rules/rpg/RPGBaseLevel.h"
 #include "game/rules/rpg/RPGSkill.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -19,6 +18,8 @@
 #include "game/base/settings/SettingsManager.h"
 #include "game/world/spawners/AllySpawners.h"
 #include "game/world/units/BaseUnitState.h"
+#include "game/world/units/CameraScene.h"
+#include "game/world/units/ClockScene.h"
 #include "game/world/units/Lantern.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
@@ -107,8 +108,6 @@ std::string TeammateSettingText(Core::CPropertiesCollection& record, const char*
     return property != nullptr ? property->GetValue() : std::string();
 }
 
-CActorScene* TeammateScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
-
 template <int Index>
 void AddTeammateColourRow(Core::CPropertyTableBuilder<CTeammateUnit>& builder)
 {
@@ -145,12 +144,8 @@ bool TeammateOptionIsOn(const char* name)
 
 int TeammateSceneGameMode()
 {
-    CActorScene* scene = TeammateScene();
-    if (scene == nullptr)
-        return -1;
-    if (scene->HasGameMode())
-        return scene->GetGameModeType();
-    return GameModeFromName(scene->GetPropertyValue("Game_mode"));
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    return scene != nullptr ? scene->GetSceneGameMode() : -1;
 }
 
 // --- construction ------------------------------------------------------------------
@@ -454,9 +449,8 @@ void CTeammateUnit::UpdatePhysicsBoxes()
         {
             // A body drives the box (a ragdoll, a push): the unit follows it on the ground.
             TorvaneMath::CVector3 where = BodyBox->GetPosition();
-            CActorScene* scene = TeammateScene();
-            where.y = scene != nullptr ? Core::PropertyText::ToFloating<float>(scene->GetPropertyValue("Ground_height"))
-                                       : GetPosition().y;
+            IUnitScene* scene = CurrentScene().GetUnitScene();
+            where.y = scene != nullptr ? scene->GetGroundHeight() : GetPosition().y;
             if (std::isfinite(where.y))
                 SetPosition(where);
         }
@@ -506,12 +500,12 @@ void CTeammateUnit::UpdateAI(int elapsedMilliseconds)
     UpdateLowStamina(elapsedMilliseconds);
     AutoUseMedicalKit(elapsedMilliseconds);
     if (Animations[TEAMMATE_WALK] != nullptr)
-        if (CActorScene* scene = TeammateScene())
+        if (auto* view = SceneFace<ICameraScene>())
             if (TorvaneApi::IMeshInstance* mesh = TeammateMesh())
             {
                 TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
                 CCriticalSectionLock held(graphics != nullptr ? graphics->GetCriticalSection() : nullptr);
-                TorvaneApi::ICamera* camera = scene->GetMainCamera();
+                TorvaneApi::ICamera* camera = view->GetMainCamera();
                 // A teammate the camera does not see does not animate.
                 if (TorvaneApi::IAnimationsCollection* animations = mesh->GetAnimationsCollection())
                 {
@@ -535,8 +529,8 @@ void CTeammateUnit::UpdateTeammateLantern(int elapsedMilliseconds)
         LanternCheckTimer.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
     else
     {
-        CActorScene* scene = TeammateScene();
-        const int time = scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : 1200;
+        auto* clock = SceneFace<IClockScene>();
+        const int time = clock != nullptr ? clock->GetTimeOfDay() : 1200;
         const bool day = time > 700 && time < 2200;
         if (day && Lantern->IsVisible())
             Lantern->SetVisible(false);

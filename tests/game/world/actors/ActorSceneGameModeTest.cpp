@@ -1,6 +1,6 @@
 // The scene's side of its game mode: the spawners it lists with the wave
-// numbers their properties give, the kill type of a dead unit, and the
-// dead-unit path reaching the mode's kill count.
+// numbers their properties give, the kill type of a dead unit, the
+// dead-unit path reaching the mode's kill count, and the mode the units read.
 
 #include "game/world/actors/ActorScene.h"
 
@@ -9,6 +9,7 @@
 #include "game/rules/rpg/data/RPGMonstersTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/UnitScene.h"
 
 #include "tests/game/support/GameShellFakes.h"
 #include "tests/game/support/RpgFakes.h"
@@ -109,6 +110,22 @@ TEST_F(ActorSceneGameModeTest, SpawnersShowTheirWaveNumbersAndOnlyHostileTemplat
     scene.OnActorRemoved(&fat);
     EXPECT_EQ(1, mode->GetScore().GetKills(3));
     scene.EnemySpawners.Clear();
+}
+
+TEST_F(ActorSceneGameModeTest, UnitsReadTheRunningModeOverTheOneTheSceneNamesAndWhetherItIsActive)
+{
+    Ashgrave::IUnitScene& units = scene;
+    scene.SetPropertyValue("Game_mode", "Survival");
+    EXPECT_EQ(Ashgrave::kGameModeSurvival, units.GetSceneGameMode()) << "no mode runs: the one the scene names";
+    EXPECT_FALSE(units.IsGameModeActive());
+    scene.CreateGameMode(Ashgrave::kGameModeDefendArea, false, false);
+    EXPECT_EQ(Ashgrave::kGameModeDefendArea, units.GetSceneGameMode());
+    EXPECT_FALSE(units.IsGameModeActive());
+    scene.GetGameMode()->SetActive(true);
+    EXPECT_TRUE(units.IsGameModeActive());
+    scene.DestroyGameMode();
+    EXPECT_EQ(Ashgrave::kGameModeSurvival, units.GetSceneGameMode());
+    EXPECT_FALSE(units.IsGameModeActive());
 }
 
 }

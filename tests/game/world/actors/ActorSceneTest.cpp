@@ -411,6 +411,30 @@ TEST(ActorSceneTest, RangeQueriesMatchBruteForceOnRandomLayouts)
     }
 }
 
+TEST(ActorSceneTest, TheUnitsFaceFindsTheStandingUnitsOfTheTypesAsTheRangeQueryDoes)
+{
+    const std::vector<std::vector<std::string>> typeLists = {
+        {"EnemyUnit"}, {"TeammateUnit", "TeammateUnit"}, {"TeammateUnit", "GoonUnit"}, {}};
+    SLayout layout(11);
+    Ashgrave::IUnitScene& units = layout.scene;
+    std::mt19937 random(17u);
+    std::uniform_real_distribution<float> coordinate(-30.0f, 30.0f);
+    std::uniform_real_distribution<float> reach(0.0f, 25.0f);
+    for (int query = 0; query < 20; ++query)
+    {
+        const CVector3 point(coordinate(random), 0.0f, coordinate(random));
+        const float range = reach(random);
+        for (const auto& types : typeLists)
+        {
+            SCOPED_TRACE(testing::Message() << "query " << query << " types " << types.size());
+            std::vector<CBaseUnit*> found;
+            units.FindUnitsOfTypesNear(types, point, range, found);
+            EXPECT_EQ(layout.Expected(types, range, point, false),
+                      std::vector<TorvaneApi::IActor*>(found.begin(), found.end()));
+        }
+    }
+}
+
 TEST(ActorSceneTest, NearestQueriesSortTheWholePairListByDistanceOrAttackPriority)
 {
     SLayout layout(5);

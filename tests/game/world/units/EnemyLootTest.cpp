@@ -442,6 +442,19 @@ TEST_F(EnemyLootTest, ARewardItemLiesBesideThePlayersUnitOnTheGroundListedAndUns
     }
 }
 
+TEST_F(EnemyLootTest, AGroundHeightThatIsNoFiniteNumberPutsTheDropOnGroundZero)
+{
+    game.templates.GetOrCreateItemsTemplate("Bandage")->SetPropertyValue("Type", "3");
+    for (const char* ground : {"inf", "-inf", "nan", "1e400"})
+    {
+        SCOPED_TRACE(ground);
+        scene.SetPropertyValue("Ground_height", ground);
+        TorvaneApi::IActor* made = Ashgrave::SpawnRewardItem("Bandage", 0);
+        ASSERT_NE(nullptr, made);
+        EXPECT_FLOAT_EQ(0.1f, made->GetPosition().y);
+    }
+}
+
 // --- an elite's weapon ----------------------------------------------------------------------------------
 
 TEST_F(EnemyLootTest, AnEliteDropsAWeaponWhenItsRollIsBelowItsClasssThresholdWhereItFell)

@@ -8,6 +8,7 @@
 #include "game/world/actors/SceneNPC.h"
 #include "game/world/actors/ScenePlayer.h"
 #include "game/world/effects/BulletTrailEffect.h"
+#include "game/world/player/ActorPlayer.h"
 #include "game/screens/hud/HUDPlayerPanel.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/units/BaseUnit.h"
@@ -262,6 +263,28 @@ TEST_F(ProjectileSceneTest, AShotShowsItsFlashAndATrailAlongItAndTheBulletStrike
     EXPECT_EQ(CVector3(8.0f, 1.0f, 0.0f), sparks.GetPosition()) << "where it landed";
     for (const auto& row : pooled)
         row.first->Deactivate();
+}
+
+TEST_F(ProjectileSceneTest, OnlyTheShotOfThePlayersUnitShakesTheBirdsEyeCamera)
+{
+    CStandingUnit* hero = Listed<CStandingUnit>("Hero", CVector3(0.0f, 0.0f, 0.0f));
+    CStandingUnit* stranger = Listed<CStandingUnit>("Stranger", CVector3(0.0f, 0.0f, 2.0f));
+    CStandingUnit* target = Listed<CStandingUnit>("Target", CVector3(8.0f, 0.0f, 0.0f));
+    Ashgrave::CActorPlayer player("Player", nullptr, "Player", nullptr);
+    player.SetPropertyValue("PlayerType", "Human");
+    player.SetControlledUnit(hero);
+    scene.ComponentAdd(&player);
+    ASSERT_EQ(hero, scene.GetPlayerBaseUnit());
+    Ashgrave::CPlayerBirdsEyeController& camera = scene.GetBirdsEyeController();
+    camera.Attach(&player);
+    ASSERT_TRUE(Armed(stranger, 1)->Fire(target));
+    EXPECT_FLOAT_EQ(0.0f, camera.GetShakeStrength()) << "another unit's shot";
+    Ashgrave::CWeapon* pistol = Armed(hero, 1);
+    ASSERT_TRUE(pistol->Fire(target));
+    EXPECT_GT(camera.GetShakeStrength(), 0.0f);
+    EXPECT_EQ(pistol->weaponType, camera.GetShakeCause()) << "the shot's own shake";
+    camera.Attach(nullptr);
+    scene.ComponentRemove(&player);
 }
 
 TEST_F(ProjectileSceneTest, BlastsReachTheUnitsWithinTheSplashAndAMineWaitsForSomeoneElse)

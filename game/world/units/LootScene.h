@@ -1,0 +1,42 @@
+#ifndef ASHGRAVE_UNITS_LOOTSCENE_H
+#define ASHGRAVE_UNITS_LOOTSCENE_H
+
+// What the drops and the pickups ask of the running scene: an item put
+// down in the world joins the scene's lootables (whom the pickup hints and
+// the party's pickups look through), a pickup item made of an items
+// template, and a unit collecting a pickup. The scene actor answers it; a
+// part finds it with SceneFace<ILootScene>() and puts nothing down without
+// one.
+
+#include <string>
+
+namespace TorvaneApi
+{
+class IActor;
+}
+
+namespace Ashgrave
+{
+
+class CBaseUnit;
+
+/// The running scene's lootables and pickups.
+class ILootScene
+{
+public:
+    virtual ~ILootScene() = default;
+
+    /// Appends the actor to the lootables unless it is there already.
+    virtual void AddLootable(TorvaneApi::IActor* actor) = 0;
+    /// A "PickupItem" actor of the items template, listed among the
+    /// lootables and kept out of scene saves; null when there is no such
+    /// template or the actor cannot be made.
+    virtual TorvaneApi::IActor* CreatePickupItem(std::string templateName) = 0;
+    /// The unit collects the pickup actor (its reach reported with `extra`):
+    /// the item goes to the unit as its type asks, the pickup leaves the world.
+    virtual void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra) = 0;
+};
+
+}
+
+#endif
