@@ -12,7 +12,7 @@
 #include "game/base/EngineApis.h"
 #include "game/base/ProjectPlace.h"
 #include "game/world/actors/ActorScene.h"
-#include "game/screens/dialog/DialogWindow.h"
+#include "game/world/views/DialogView.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/world/inventory/PartyList.h"
@@ -140,7 +140,7 @@ public:
 
     void RemoveDialogOption(std::int32_t number, const std::string& textDialog) override
     {
-        GetDialogWindow().RemoveDialogOption(DialogLinePair{number, textDialog});
+        DialogView().RemoveDialogOption(DialogLinePair{number, textDialog});
     }
     void RemoveQuestTarget(TorvaneApi::IActor* actor) override
     {
