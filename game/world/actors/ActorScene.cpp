@@ -250,7 +250,7 @@ void CActorScene::UpdatePlayerFrame(int elapsedMilliseconds)
     if (HumanPlayer != nullptr && IsEnabled() && !Released)
     {
         HumanPlayer->Update(elapsedMilliseconds);
-        PickupItemUI.Update(elapsedMilliseconds);
+        PickupItemUI->Update(elapsedMilliseconds);
     }
 }
 
