@@ -27,8 +27,7 @@
 #include "game/world/units/enemies/EnemyLoot.h"
 #include "game/world/units/party/NPCUnit.h"
 #include "game/world/units/party/TeammateUnit.h"
-#include "game/world/things/GameMaps.h"
-#include "game/screens/windows/Minimap.h"
+#include "game/world/views/GameMapsView.h"
 #include "game/world/things/PickableMapObjects.h"
 #include "game/world/things/Vehicle.h"
 
@@ -144,7 +143,7 @@ public:
     }
     void RemoveQuestTarget(TorvaneApi::IActor* actor) override
     {
-        GameMaps().OnBothMaps([actor](CGameMinimap& map) { map.RemoveQuestTarget(actor); });
+        GameMapsView().OnBothMaps([actor](IMapView& map) { map.RemoveQuestTarget(actor); });
     }
 
     // --- the quests' events ------------------------------------------------------------
@@ -260,9 +259,9 @@ public:
     }
     void RevealMaps() override
     {
-        CGameMaps& maps = GameMaps();
-        maps.Minimap.RevealAll();
-        maps.WorldMap.RevealAll();
+        IGameMapsView& maps = GameMapsView();
+        maps.GetMinimap().RevealAll();
+        maps.GetWorldMap().RevealAll();
     }
     void ZoomCamera(float distance) override
     {

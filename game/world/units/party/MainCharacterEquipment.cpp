@@ -20,7 +20,7 @@
 #include "game/world/units/UnitGraphicsHold.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/WeaponKinds.h"
-#include "game/world/things/GameMaps.h"
+#include "game/world/views/GameMapsView.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -257,7 +257,7 @@ void CMainCharacterUnit::ApplyGameModeStart()
     // scene knows its walkable ground.
     CActorScene* scene = EquipmentScene();
     if (scene != nullptr && scene->GetScenePathGrid().HasGrid())
-        GameMaps().Minimap.RevealArea(GetPosition().x, GetPosition().z);
+        GameMapsView().GetMinimap().RevealArea(GetPosition().x, GetPosition().z);
 }
 
 // --- the warnings --------------------------------------------------------------------------------
