@@ -59,7 +59,7 @@ public:
 
     // --- the memory the quests keep ---------------------------------------------
 
-    /// Forgets the conversation and its memory.
+    /// Forgets the conversation and its memory; the board flag and the picture stay.
     virtual void Clear() = 0;
     /// Takes the first equal pair out of the closed lines; nothing when none.
     virtual void RemoveDialogOption(const DialogLinePair& pair) = 0;
