@@ -14,7 +14,7 @@
 #include "game/world/modes/GameMode.h"
 #include "game/world/units/party/NPCUnit.h"
 #include "game/world/units/party/TeammateUnit.h"
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 
 #include <memory>
 
@@ -78,7 +78,7 @@ public:
     }
     void AddToParty(CTeammateUnit& unit) override
     {
-        GameMaps().OnBothMaps([&unit](CGameMinimap& map) { map.AddTeammateMarker(&unit); });
+        GameMaps().OnBothMaps([&unit](IMapView& map) { map.AddTeammateMarker(&unit); });
         HUDPartyPanel().AddPartyMember(&unit);
     }
     void RemoveFromParty(CTeammateUnit& unit) override { HUDPartyPanel().RemovePartyMember(&unit); }

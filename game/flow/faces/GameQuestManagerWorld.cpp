@@ -10,7 +10,7 @@
 #include "game/world/actors/ActorScene.h"
 #include "game/screens/hud/HUDIndicators.h"
 #include "game/screens/hud/PlayerHUD.h"
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 #include "game/screens/windows/Minimap.h"
 
 #include "logic/Actor.h"
@@ -88,7 +88,7 @@ public:
     }
     void MarkQuestTarget(TorvaneApi::IActor* actor) override
     {
-        GameMaps().OnBothMaps([actor](CGameMinimap& map) { map.SetQuestTarget(actor); });
+        GameMaps().OnBothMaps([actor](IMapView& map) { map.SetQuestTarget(actor); });
     }
     void HighlightQuestScene(const std::string& sceneName) override
     {

@@ -10,7 +10,7 @@
 #include "game/world/quests/QuestManagerWorld.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Location.h"
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 
 #include <functional>
 #include <vector>
@@ -213,7 +213,7 @@ void CSceneRpgWorld::ShowTargetInfo(const std::string& name, const std::string& 
 
 void CSceneRpgWorld::SetMinimapKindVisible(int kind, bool visible)
 {
-    GameMaps().OnBothMaps([=](CGameMinimap& map) { map.SetKindVisible(kind, visible); });
+    GameMaps().OnBothMaps([=](IMapView& map) { map.SetKindVisible(kind, visible); });
 }
 
 }

@@ -5,7 +5,7 @@
 #include "game/screens/gui/GUICallback.h"
 #include "game/world/quests/JournalManager.h"
 #include "game/world/quests/QuestManager.h"
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 
 #include <Core/Log.h>
 

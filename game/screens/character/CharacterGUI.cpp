@@ -77,6 +77,14 @@ int OptionIndex(const std::string& name)
 
 }
 
+template <>
+ICharacterView& CFaceLookup<ICharacterView>::Own()
+{
+    // The record the character window's lookup gives now: one record,
+    // whether the world or the screens ask.
+    return CharacterGUI();
+}
+
 CCharacterGUI::CCharacterGUI() = default;
 
 CCharacterGUI::~CCharacterGUI() = default;

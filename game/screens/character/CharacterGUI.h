@@ -21,6 +21,7 @@
 
 #include "game/base/FaceLookup.h"
 #include "game/screens/gui/fader/GUIFader.h"
+#include "game/world/views/CharacterView.h"
 
 #include <array>
 #include <cstdint>
@@ -57,8 +58,9 @@ struct CDoctrineWindowRow
     std::int32_t entryCode = 0;   ///< 101.. level-up, 201.. loot, 301.. skill-bonus rows; carried by the rows' GUI events
 };
 
-/// The character window's and the doctrines window's record.
-class CCharacterGUI
+/// The character window's and the doctrines window's record; the world
+/// sees it as the character view.
+class CCharacterGUI : public ICharacterView
 {
 public:
     /// How many primary attributes and skills the sheet shows, each as a button, a bar and a level text.
@@ -80,7 +82,7 @@ public:
     /// Every link null, no selection, no skill page (100), filter 7, idle pulses, empty lists.
     CCharacterGUI();
     /// Stops every pulse (the pulsed windows get their alpha back); releases no window.
-    ~CCharacterGUI();
+    ~CCharacterGUI() override;
     CCharacterGUI(const CCharacterGUI&) = delete;
     CCharacterGUI& operator=(const CCharacterGUI&) = delete;
 
@@ -115,7 +117,9 @@ public:
     /// Gives an item the look of its state; nothing for no item or a level outside 1 .. 4.
     void ColourDoctrineItem(TorvaneApi::IGUIListboxItem* item, int level, bool selected, bool active);
     /// Stores the filter and shows it on the three filter boxes; without all three boxes nothing changes.
-    void SetDoctrineFilter(int filter);
+    void SetDoctrineFilter(int filter) override;
+    /// The filter bits (doctrineFilter).
+    int GetDoctrineFilter() const override { return doctrineFilter; }
     /// Stops the fifteen skill pulses and hides the fifteen border windows.
     void ClearSkillHighlights();
     /// Hides the information pane of the code (299, 398, 399, 1168); any other code does nothing.
@@ -129,7 +133,7 @@ public:
 
     /// Rebuilds the sheet of the selected member and puts the window back at
     /// rest (panes closed, highlights cleared, list refilled); nothing without a member.
-    void Refresh();
+    void Refresh() override;
 
     // --- skill bonuses and promotions (SkillBonusPage.cpp, SkillBonusLearning.cpp, --
     // --- PromotionOptions.cpp) --------------------------------------------------------

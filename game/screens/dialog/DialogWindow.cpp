@@ -138,6 +138,11 @@ void CDialogWindow::MarkLineChosen(std::int32_t lineId)
         ChosenLines.push_back(lineId);
 }
 
+void CDialogWindow::AppendSeenDialogs(const std::vector<std::string>& dialogs)
+{
+    SeenDialogs.insert(SeenDialogs.end(), dialogs.begin(), dialogs.end());
+}
+
 bool CDialogWindow::IsLineChosen(std::int32_t lineId) const
 {
     return std::find(ChosenLines.begin(), ChosenLines.end(), lineId) != ChosenLines.end();
@@ -160,6 +165,12 @@ CDialogWindow& GetDialogWindow()
 {
     static CDialogWindow window;
     return window;
+}
+
+template <>
+IDialogView& CFaceLookup<IDialogView>::Own()
+{
+    return GetDialogWindow();
 }
 
 }

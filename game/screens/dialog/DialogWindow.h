@@ -16,9 +16,12 @@
 // DialogWindow.cpp, how a template fills it in DialogContent.cpp, what a
 // chosen line does in DialogActions.cpp and the lines' conditions in
 // DialogConditions.cpp. It reaches the scene, the HUD and the flow through
-// DialogWorld.h and the quests through DialogQuests.h.
+// DialogWorld.h and the quests through DialogQuests.h; the world reaches
+// it through its view (game/world/views/DialogView.h).
 //
 // Threads: the game module's update thread only.
+
+#include "game/world/views/DialogView.h"
 
 #include <cstdint>
 #include <string>
@@ -56,25 +59,6 @@ struct CDialogOption
     std::string DeferredText;      ///< non-empty: the choice waits for ExecuteChoice
 };
 
-/// A line and the partner it belongs to.
-struct DialogLinePair
-{
-    std::int32_t LineId = 0;
-    std::string PartnerName;
-
-    bool operator==(const DialogLinePair& other) const
-    {
-        return LineId == other.LineId && PartnerName == other.PartnerName;
-    }
-};
-
-/// A line a quest event showed (visible) or hid.
-struct DialogLineState
-{
-    std::int32_t LineId = 0;
-    bool Visible = false;
-};
-
 /// A quest a quest board put into one of its lines.
 struct DialogBoardQuest
 {
@@ -83,38 +67,56 @@ struct DialogBoardQuest
 };
 
 /// The conversation window's record.
-class CDialogWindow
+class CDialogWindow : public IDialogView
 {
 public:
     CDialogWindow();
-    ~CDialogWindow();
+    ~CDialogWindow() override;
 
     // --- life cycle and small operations (DialogWindow.cpp) -----------------
 
     /// The partner's template "Name" (the talk handlers call it before AddDialogOption).
-    void SetPartnerName(const std::string& name);
+    void SetPartnerName(const std::string& name) override;
+    /// Sets PartnerTitle.
+    void SetPartnerTitle(const std::string& title) override { PartnerTitle = title; }
+    /// Sets IsBoard: 1 for a quest board, else 0.
+    void SetBoardPartner(bool board) override { IsBoard = board ? 1 : 0; }
+    /// Sets PictureImage.
+    void SetPictureImage(const std::string& image) override { PictureImage = image; }
     /// The player picked the line of that number (1..5); nothing while a
     /// choice is still pending, for another number, a missing window or a
     /// line not offered in the open template.
     void ChooseOption(int number);
     /// Forgets the conversation and its memory; the board flag, the picture
     /// image and the windows stay.
-    void Clear();
+    void Clear() override;
     /// Takes the first equal pair out of ClosedLines; nothing when none.
-    void RemoveDialogOption(const DialogLinePair& pair);
+    void RemoveDialogOption(const DialogLinePair& pair) override;
     /// A restored closed line: kept once, and its offered line taken out.
-    void CloseLine(const DialogLinePair& pair);
+    void CloseLine(const DialogLinePair& pair) override;
     /// Appends the pair to ClosedFlaggedLines unless an equal one is there.
-    void AddClosedFlaggedLine(const DialogLinePair& pair);
+    void AddClosedFlaggedLine(const DialogLinePair& pair) override;
     /// Records a quest event's decision on a line; a hidden line leaves the
     /// offer at once (its window keeps its text until the next template).
-    void SetLineState(std::int32_t lineId, bool visible);
+    void SetLineState(std::int32_t lineId, bool visible) override;
     /// Game events 15 (show a line) and 16 (hide a line), by the event's value; others ignored.
     void OnGameEvent(const CGameEvent& event);
     /// 0: no quest event decided on the line; 1 shown; 2 hidden.
     int GetLineState(std::int32_t lineId) const;
     /// Appends the id to ChosenLines unless it is there (a restored save).
-    void MarkLineChosen(std::int32_t lineId);
+    void MarkLineChosen(std::int32_t lineId) override;
+    /// Appends the templates to SeenDialogs as they come, repeats kept (a restored save).
+    void AppendSeenDialogs(const std::vector<std::string>& dialogs) override;
+    /// ClosedLines.
+    const std::vector<DialogLinePair>& GetClosedLines() const override { return ClosedLines; }
+    /// ClosedFlaggedLines.
+    const std::vector<DialogLinePair>& GetClosedFlaggedLines() const override { return ClosedFlaggedLines; }
+    /// LineStates.
+    const std::vector<DialogLineState>& GetLineStates() const override { return LineStates; }
+    /// SeenDialogs.
+    const std::vector<std::string>& GetSeenDialogs() const override { return SeenDialogs; }
+    /// ChosenLines.
+    const std::vector<std::int32_t>& GetChosenLines() const override { return ChosenLines; }
     /// Whether the player has chosen the line.
     bool IsLineChosen(std::int32_t lineId) const;
     /// Remembers the quest a board line offers.
@@ -126,7 +128,7 @@ public:
 
     /// Opens the template of that name: title, main text, picture and the
     /// lines that pass their filters. An unknown template changes nothing.
-    void AddDialogOption(const std::string& templateName);
+    void AddDialogOption(const std::string& templateName) override;
     /// Shows "k) text" in line window |k|, in the one-time colour when k < 0.
     void SetOptionLine(const std::string& text, int number);
     /// A fighter line "name, second, third." with a downed teammate of that

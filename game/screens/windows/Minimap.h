@@ -14,13 +14,15 @@
 // and one panel element per marker. The fog is a byte mask of 4 bytes per
 // texel, stamped with a disc brush where the player walks and written into
 // the texture "FogOfWar" only when it changed; the world map (WorldMap.h)
-// derives this class and shows the same fog texture.
+// derives this class and shows the same fog texture. The world marks both
+// maps through their view (game/world/views/MapView.h).
 //
 // Threads: the game module's update path only; every graphics call holds
 // the graphics interface's context.
 
 #include "game/base/ramps/EaseRamp.h"
 #include "game/base/save/SerializableInterface.h"
+#include "game/world/views/MapView.h"
 
 #include <TorvaneMath/Vector3.h>
 
@@ -46,31 +48,8 @@ namespace Ashgrave
 
 class IMinimapScene;
 
-/// The marker kinds the maps show.
-enum EMinimapMarkerKind : int
-{
-    MINIMAP_ENEMY = 0,
-    MINIMAP_TEAMMATE = 1,
-    MINIMAP_NPC = 2,
-    MINIMAP_PLAYER = 3,
-    MINIMAP_QUEST_DESTINATION = 4,
-    MINIMAP_QUEST_NEW = 5,
-    MINIMAP_QUEST_REWARD = 6,
-    MINIMAP_BUILDING = 9,
-    MINIMAP_PICKABLE = 10,
-    MINIMAP_GAME_MODE = 12,
-    MINIMAP_SPAWNER = 13,
-    MINIMAP_EXIT = 14,
-    MINIMAP_BOARD = 15,
-    MINIMAP_LOCKER = 16,
-    MINIMAP_WEAPONS_TRADER = 17,
-    MINIMAP_DOCTRINES_TRADER = 18,
-    MINIMAP_DOCTOR = 19,
-    MINIMAP_BUILDING_MATERIALS = 20
-};
-
 /// One icon on a map: the actor it follows and the overlay element that shows it.
-class CMinimapMarker
+class CMinimapMarker : public IMapMarker
 {
 public:
     /// Sets the visible flag and shows or hides the element at once.
@@ -84,7 +63,7 @@ public:
 };
 
 /// The minimap with its markers and its fog of war.
-class CGameMinimap : public CSerializableInterface
+class CGameMinimap : public CSerializableInterface, public IMapView
 {
 public:
     /// The save chunk's version.
@@ -113,9 +92,9 @@ public:
     /// the markers (the map's own steps: FrameStep, RefreshStep).
     void Update(std::int64_t elapsedMilliseconds);
     /// Marks the actor as the quest destination and points the arrow at it.
-    virtual void SetQuestTarget(TorvaneApi::IActor* actor);
+    void SetQuestTarget(TorvaneApi::IActor* actor) override;
     /// Forgets the quest destination and removes the actor's first marker.
-    virtual void RemoveQuestTarget(TorvaneApi::IActor* actor);
+    void RemoveQuestTarget(TorvaneApi::IActor* actor) override;
     /// Shows the overlay and the panel (each only when it exists).
     virtual void Show();
     /// Hides the overlay and the panel (each only when it exists).
@@ -123,48 +102,48 @@ public:
     /// Puts the named texture into texture unit 0 of the map material.
     virtual void SetMapTexture(const std::string& name);
     /// A new marker of an accepted kind for the actor; null for any other kind.
-    virtual CMinimapMarker* AddMarker(int kind, TorvaneApi::IActor* actor);
+    CMinimapMarker* AddMarker(int kind, TorvaneApi::IActor* actor) override;
     /// Places the marker's element relative to the player.
     virtual void UpdateMarkerPosition(CMinimapMarker* marker);
     /// Places, turns, shows or hides the arrow towards the quest destination.
     virtual void UpdateQuestArrow();
 
     /// An enemy's marker (kind 0, fog-dependent), larger for ranks 1 to 3.
-    CMinimapMarker* AddEnemyMarker(TorvaneApi::IActor* unit, int rank);
+    CMinimapMarker* AddEnemyMarker(TorvaneApi::IActor* unit, int rank) override;
     /// A teammate's or goon's marker (kind 1, fog-dependent).
-    CMinimapMarker* AddTeammateMarker(TorvaneApi::IActor* unit);
+    CMinimapMarker* AddTeammateMarker(TorvaneApi::IActor* unit) override;
     /// A pickable item's marker (kind 10).
-    CMinimapMarker* AddPickableMarker(TorvaneApi::IActor* actor);
+    CMinimapMarker* AddPickableMarker(TorvaneApi::IActor* actor) override;
     /// A building materials marker (kind 20), only for the "BuildingMaterials" template.
     CMinimapMarker* AddBuildingMaterialsMarker(TorvaneApi::IActor* actor);
     /// An NPC's marker (kind 2, fog-dependent) and its hidden service markers; the NPC's marker.
-    CMinimapMarker* AddNPCMarkers(TorvaneApi::IActor* unit);
+    CMinimapMarker* AddNPCMarkers(TorvaneApi::IActor* unit) override;
     /// A game-mode objective's marker (kind 12).
-    CMinimapMarker* AddGameModeMarker(TorvaneApi::IActor* actor);
+    CMinimapMarker* AddGameModeMarker(TorvaneApi::IActor* actor) override;
     /// A building's marker (kind 9).
-    CMinimapMarker* AddBuildingMarker(TorvaneApi::IActor* actor);
+    CMinimapMarker* AddBuildingMarker(TorvaneApi::IActor* actor) override;
     /// A spawner's marker (kind 13).
-    CMinimapMarker* AddSpawnerMarker(TorvaneApi::IActor* actor);
+    CMinimapMarker* AddSpawnerMarker(TorvaneApi::IActor* actor) override;
     /// A map exit's marker (kind 14), the subway's look for a subway trigger.
-    CMinimapMarker* AddExitMarker(TorvaneApi::IActor* actor);
+    CMinimapMarker* AddExitMarker(TorvaneApi::IActor* actor) override;
     /// Removes the actor's first marker.
     void RemoveMarker(TorvaneApi::IActor* actor);
     /// Removes the actor's first marker of that kind.
-    void RemoveActorMarker(int kind, TorvaneApi::IActor* actor);
+    void RemoveActorMarker(int kind, TorvaneApi::IActor* actor) override;
     /// Removes the actor's first marker, an NPC's service markers before it.
-    void RemoveActorMarkers(TorvaneApi::IActor* actor);
+    void RemoveActorMarkers(TorvaneApi::IActor* actor) override;
     /// Shows or hides every marker of the kind.
-    void SetKindVisible(int kind, bool visible);
+    void SetKindVisible(int kind, bool visible) override;
     /// Shows or hides the actor's markers of the kind.
-    void SetActorMarkerVisible(int kind, TorvaneApi::IActor* actor, bool visible);
+    void SetActorMarkerVisible(int kind, TorvaneApi::IActor* actor, bool visible) override;
     /// Sets the fog-dependent flag of the actor's markers of the kind.
     void SetMarkerFlag(int kind, TorvaneApi::IActor* actor, bool fogDependent);
     /// Registers the fog with the scene's save and clears it; as a scene starts.
     void PrepareForScene(IMinimapScene* scene);
     /// Lifts the fog under the brush centred on the world place.
-    void RevealArea(float x, float z);
+    void RevealArea(float x, float z) override;
     /// Lifts the whole fog.
-    void RevealAll();
+    void RevealAll() override;
     /// Whether the fog is lifted at the world place.
     bool IsExplored(float x, float z) const;
 
@@ -177,13 +156,13 @@ public:
     /// Whether the fog texture holds the current mask.
     bool IsMaskUploaded() const { return maskUploaded; }
     /// Sets the enabled flag; while clear the overlay is hidden.
-    void SetEnabled(bool shown) { enabled = shown; }
+    void SetEnabled(bool shown) override { enabled = shown; }
     /// The extent of the scene's map picture along x.
-    float GetWorldSizeX() const { return worldSizeX; }
+    float GetWorldSizeX() const override { return worldSizeX; }
     /// The extent of the scene's map picture along z.
-    float GetWorldSizeY() const { return worldSizeY; }
+    float GetWorldSizeY() const override { return worldSizeY; }
     /// Sets the extent of the scene's map picture.
-    void SetWorldSize(float x, float y);
+    void SetWorldSize(float x, float y) override;
     /// The fraction of the map picture the panel shows.
     float GetZoomFactor() const { return zoomFactor; }
 

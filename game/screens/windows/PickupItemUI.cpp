@@ -1,6 +1,7 @@
 #include "game/screens/windows/PickupItemUI.h"
 
 #include "game/base/EngineApis.h"
+#include "game/world/views/PickupHintsMaker.h"
 
 #include <Core/CoreException.h>
 #include <Core/os/Clock.h>
@@ -89,6 +90,21 @@ void RenderArea(float& width, float& height)
     }
 }
 
+/// The game's own maker: every scene gets a hints window of its own.
+class CPickupItemUIMaker : public IPickupHintsMaker
+{
+public:
+    /// A new hints window.
+    std::unique_ptr<IPickupHintsView> MakePickupHints() override { return std::make_unique<CPickupItemUI>(); }
+};
+
+}
+
+template <>
+IPickupHintsMaker& CFaceLookup<IPickupHintsMaker>::Own()
+{
+    static CPickupItemUIMaker maker;
+    return maker;
 }
 
 CPickupItemUI::CPickupItemUI() { refreshRamp.done = true; }

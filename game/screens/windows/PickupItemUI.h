@@ -19,9 +19,14 @@
 // hints change on one thread at a time. The automatic pick-ups are handed
 // to the scene, which carries them out on its own thread, as a pick-up
 // takes the logic section, which the rendering thread must not take.
+//
+// The scene actor owns its scene's hints through their view
+// (game/world/views/PickupHintsView.h); the game's hints maker makes this
+// window for every scene.
 
 #include "game/base/ramps/EaseRamp.h"
 #include "game/world/things/PickupItemScene.h"
+#include "game/world/views/PickupHintsView.h"
 
 #include <TorvaneMath/Vector3.h>
 
@@ -44,7 +49,7 @@ namespace Ashgrave
 {
 
 /// The pickup hint window of a scene.
-class CPickupItemUI
+class CPickupItemUI : public IPickupHintsView
 {
 public:
     /// The name of the overlay the hints are drawn on.
@@ -59,41 +64,41 @@ public:
 
     /// No overlay and no hints; the refresh comes at once once initialized.
     CPickupItemUI();
-    ~CPickupItemUI();
+    ~CPickupItemUI() override;
     CPickupItemUI(const CPickupItemUI&) = delete;
     CPickupItemUI& operator=(const CPickupItemUI&) = delete;
 
     /// Gets (or, when there is none, makes) the overlay and shows it; the
     /// first full refresh comes 0.01 s later. `scene` (kept, not owned) is
     /// what the hints draw over.
-    void Initialize(IPickupItemScene& scene);
+    void Initialize(IPickupItemScene& scene) override;
     /// One frame: a full refresh at most every 0.01 s, in between the icons
     /// follow the camera and the target's icon blinks. Nothing before
     /// Initialize or after Release.
-    void Update(std::int64_t elapsedMilliseconds);
+    void Update(std::int64_t elapsedMilliseconds) override;
     /// One full refresh now.
-    void Refresh();
+    void Refresh() override;
     /// The show-loot key went down: every object on screen gets a hint; a
     /// second call while they are shown does nothing.
-    void RefreshOnce();
+    void RefreshOnce() override;
     /// The show-loot key went up: the hints go, until the next refresh
     /// shows those near the player's unit; nothing when they were not all shown.
-    void Hide();
+    void Hide() override;
     /// Removes every hint and forgets the overlay (the scene ends).
-    void Release();
+    void Release() override;
     /// The object the pickup key takes: the nearest in its pick-up range; null when none.
-    TorvaneApi::IActor* GetTargetItem();
+    TorvaneApi::IActor* GetTargetItem() override;
     /// Removes the hint of the object, its elements and its icon material; nothing without one.
     void RemoveEntry(TorvaneApi::IActor* object);
     /// The object leaves the world: its hint goes and nothing here points to it any more.
-    void ForgetObject(TorvaneApi::IActor* object);
+    void ForgetObject(TorvaneApi::IActor* object) override;
 
     /// Whether every object on screen is shown (the show-loot key is held).
     bool IsShowingAll() const { return showAll; }
     /// The object whose icon blinks, or null.
     TorvaneApi::IActor* GetHighlightedObject() const { return highlighted; }
     /// How many objects show a hint.
-    std::size_t CountHints() const { return hints.size(); }
+    std::size_t CountHints() const override { return hints.size(); }
 
 private:
     /// One shown object.

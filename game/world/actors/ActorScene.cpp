@@ -257,7 +257,7 @@ void CActorScene::UpdatePlayerFrame(int elapsedMilliseconds)
     if (HumanPlayer != nullptr && IsEnabled() && !Released)
     {
         HumanPlayer->Update(elapsedMilliseconds);
-        PickupItemUI.Update(elapsedMilliseconds);
+        PickupItemUI->Update(elapsedMilliseconds);
     }
 }
 

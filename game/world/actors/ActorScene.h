@@ -49,7 +49,9 @@
 #include "game/world/things/DayNightCycleManager.h"
 #include "game/world/things/DecalManager.h"
 #include "game/world/things/MusicManager.h"
-#include "game/screens/windows/PickupItemUI.h"
+#include "game/world/things/PickupItemScene.h"
+#include "game/world/views/PickupHintsMaker.h"
+#include "game/world/views/PickupHintsView.h"
 #include "game/world/things/SceneMaps.h"
 #include "game/world/things/VegetationManager.h"
 
@@ -647,7 +649,7 @@ public:
     /// the item goes to the unit as its type asks, the pickup leaves the world.
     void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra) override;
     /// The pickup hints, whose target is the item the pickup keys take.
-    CPickupItemUI& GetPickupItemUI() { return PickupItemUI; }
+    IPickupHintsView& GetPickupItemUI() { return *PickupItemUI; }
     /// The lootables as the pickup hints read them; each is picked up within kPickupReach.
     std::vector<SPickupLoot> GetPickupLoot() override;
     /// Where the player's unit stands and whether it drives; false without one.
@@ -750,7 +752,8 @@ protected:
     CVegetationManager VegetationManager;
     CScenePathGrid PathGrid;
     CDayNightCycleManager DayNightCycle;
-    CPickupItemUI PickupItemUI;
+    /// The pickup hints the screens made for this scene; owned, never null.
+    std::unique_ptr<IPickupHintsView> PickupItemUI = PickupHintsMaker().MakePickupHints();
     /// The objects the hints found the player's unit close enough to pick up.
     TSceneList<TorvaneApi::IActor> AutomaticPickups;
     TSceneList<Axilane::CActor> PlayerActors;

@@ -88,7 +88,7 @@ void CActorScene::ForgetActor(TorvaneApi::IActor* actor)
     ForgetIn(Lootables, static_cast<const TorvaneApi::IActor*>(actor));
     ForgetIn(ParkedPickups, static_cast<const TorvaneApi::IActor*>(actor));
     ForgetIn(AutomaticPickups, static_cast<const TorvaneApi::IActor*>(actor));
-    PickupItemUI.ForgetObject(actor);
+    PickupItemUI->ForgetObject(actor);
     if (auto* plain = dynamic_cast<Axilane::CActor*>(actor))
     {
         for (TSceneList<Axilane::CActor>* list :

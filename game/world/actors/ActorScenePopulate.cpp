@@ -260,7 +260,7 @@ void CActorScene::Populate()
     CreateGameMode(GameModeFromName(GetPropertyValue("Game_mode")), GetPropertyValueAsBool("Game_mode_initial_activate"),
                    GetPropertyValueAsBool("Game_mode_pause_after_each_game_stage"));
     // 11 - 15. Pickup hints, the background noise, music, effects, decals.
-    PickupItemUI.Initialize(*this);
+    PickupItemUI->Initialize(*this);
     SetPropertyValue("Generic_background_noise_melody", DayNightCycle.GetWeatherAmbience());
     MusicManager.Initialize(GetPropertyValue("Sound_effect_preset"), std::string(), 0.2f, 0.2f, 0.3f);
     // Another profile name keeps the pool's own counts, which make effects on demand only.

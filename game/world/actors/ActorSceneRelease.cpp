@@ -137,7 +137,7 @@ void CActorScene::ReleaseActorLists()
             if (auto* spawner = dynamic_cast<CAllySpawner*>(actor))
                 spawner->DestroySpawnedUnits();
         });
-    PickupItemUI.Release();
+    PickupItemUI->Release();
     AutomaticPickups.Clear();
     ReleaseEach(Units, [this](CBaseUnit* unit) {
         if (!IsReleasedUnitType(unit->GetTypeName()))

@@ -8,7 +8,7 @@
 #include "game/world/units/party/TeammateUnit.h"
 
 #include "game/base/EngineApis.h"
-#include "game/screens/character/CharacterGUI.h"
+#include "game/world/views/CharacterView.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/world/inventory/InventoryItemActors.h"
 #include "game/world/inventory/InventoryTemplates.h"
@@ -55,7 +55,7 @@ void SlotsRefreshWeaponPanel()
     });
 }
 
-void SlotsRefreshCharacterWindow() { CharacterGUI().Refresh(); }
+void SlotsRefreshCharacterWindow() { CharacterView().Refresh(); }
 
 void SlotsRaiseEquipmentChanged()
 {

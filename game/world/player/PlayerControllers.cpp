@@ -778,7 +778,7 @@ void CPlayerBirdsEyeController::PickUpOfferedItem(CBaseUnit& unit, bool mouse)
         return;
     // The item is the one whose hint blinks; once it is taken the hints
     // show at once what is left.
-    CPickupItemUI& hints = scene->GetPickupItemUI();
+    IPickupHintsView& hints = scene->GetPickupItemUI();
     if (TorvaneApi::IActor* item = hints.GetTargetItem())
     {
         scene->PickUpItem(&unit, item, mouse);

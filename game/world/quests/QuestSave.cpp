@@ -14,7 +14,7 @@
 
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/screens/dialog/DialogWindow.h"
+#include "game/world/views/DialogView.h"
 #include "game/world/quests/Condition.h"
 #include "game/world/quests/Quest.h"
 #include "game/world/quests/QuestManagerWorld.h"
@@ -319,12 +319,12 @@ void CQuestManager::BuildSavedRecord(SSavedRecord& record) const
         }
 
     record.selectedQuestId = selectedQuestId;
-    const CDialogWindow& dialog = GetDialogWindow();
-    record.options = dialog.ClosedLines;
-    record.removedOptions = dialog.ClosedFlaggedLines;
-    record.lineSwitches = dialog.LineStates;
-    record.shownDialogs = dialog.SeenDialogs;
-    record.usedIds.assign(dialog.ChosenLines.begin(), dialog.ChosenLines.end());
+    const IDialogView& dialog = DialogView();
+    record.options = dialog.GetClosedLines();
+    record.removedOptions = dialog.GetClosedFlaggedLines();
+    record.lineSwitches = dialog.GetLineStates();
+    record.shownDialogs = dialog.GetSeenDialogs();
+    record.usedIds.assign(dialog.GetChosenLines().begin(), dialog.GetChosenLines().end());
 }
 
 // --- loading -----------------------------------------------------------------------------------
@@ -399,7 +399,7 @@ void CQuestManager::ApplySavedRecord(const SSavedRecord& record)
     SelectQuestLine(std::string(), FindQuestLine(selectedQuestId));
 
     RpgGame().GetTemplates().GetGameSettings().LoadTextDialogs();
-    CDialogWindow& dialog = GetDialogWindow();
+    IDialogView& dialog = DialogView();
     dialog.Clear();
     for (const DialogLinePair& option : record.options)
         dialog.CloseLine(option);
@@ -407,7 +407,7 @@ void CQuestManager::ApplySavedRecord(const SSavedRecord& record)
         dialog.AddClosedFlaggedLine(removed);
     for (const DialogLineState& lineSwitch : record.lineSwitches)
         dialog.SetLineState(lineSwitch.LineId, lineSwitch.Visible);
-    dialog.SeenDialogs.insert(dialog.SeenDialogs.end(), record.shownDialogs.begin(), record.shownDialogs.end());
+    dialog.AppendSeenDialogs(record.shownDialogs);
     for (int id : record.usedIds)
         dialog.MarkLineChosen(id);
 

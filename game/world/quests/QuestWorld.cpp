@@ -12,7 +12,7 @@
 #include "game/base/EngineApis.h"
 #include "game/base/ProjectPlace.h"
 #include "game/world/actors/ActorScene.h"
-#include "game/screens/dialog/DialogWindow.h"
+#include "game/world/views/DialogView.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/world/inventory/PartyList.h"
@@ -27,8 +27,7 @@
 #include "game/world/units/enemies/EnemyLoot.h"
 #include "game/world/units/party/NPCUnit.h"
 #include "game/world/units/party/TeammateUnit.h"
-#include "game/world/things/GameMaps.h"
-#include "game/screens/windows/Minimap.h"
+#include "game/world/views/GameMapsView.h"
 #include "game/world/things/PickableMapObjects.h"
 #include "game/world/things/Vehicle.h"
 
@@ -140,11 +139,11 @@ public:
 
     void RemoveDialogOption(std::int32_t number, const std::string& textDialog) override
     {
-        GetDialogWindow().RemoveDialogOption(DialogLinePair{number, textDialog});
+        DialogView().RemoveDialogOption(DialogLinePair{number, textDialog});
     }
     void RemoveQuestTarget(TorvaneApi::IActor* actor) override
     {
-        GameMaps().OnBothMaps([actor](CGameMinimap& map) { map.RemoveQuestTarget(actor); });
+        GameMapsView().OnBothMaps([actor](IMapView& map) { map.RemoveQuestTarget(actor); });
     }
 
     // --- the quests' events ------------------------------------------------------------
@@ -260,9 +259,9 @@ public:
     }
     void RevealMaps() override
     {
-        CGameMaps& maps = GameMaps();
-        maps.Minimap.RevealAll();
-        maps.WorldMap.RevealAll();
+        IGameMapsView& maps = GameMapsView();
+        maps.GetMinimap().RevealAll();
+        maps.GetWorldMap().RevealAll();
     }
     void ZoomCamera(float distance) override
     {

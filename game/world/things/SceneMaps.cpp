@@ -3,7 +3,7 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/world/actors/ActorScene.h"
-#include "game/world/things/GameMaps.h"
+#include "game/world/views/GameMapsView.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>
@@ -88,7 +88,8 @@ bool CSceneMaps::GetViewportSize(float& width, float& height)
 
 void CSceneMaps::ApplyMapSettings()
 {
-    CGameMap& map = GameMaps().WorldMap;
+    IGameMapsView& maps = GameMapsView();
+    IMapView& map = maps.GetWorldMap();
     float x = map.GetWorldSizeX();
     float y = map.GetWorldSizeY();
     ReadPositiveMapSetting(*this, "Map_world_size_X", x);
@@ -97,7 +98,7 @@ void CSceneMaps::ApplyMapSettings()
     float width = 0.0f;
     float height = 0.0f;
     if (ReadPositiveMapSetting(*this, "Map_screen_size_X", width) && ReadPositiveMapSetting(*this, "Map_screen_size_Y", height))
-        map.SetReferenceScreenSize(width, height);
+        maps.SetWorldMapReferenceSize(width, height);
 }
 
 void CSceneMaps::AddPlayerMarkers()
@@ -105,26 +106,26 @@ void CSceneMaps::AddPlayerMarkers()
     TorvaneApi::IActor* player = GetMapPlayer();
     if (player == nullptr)
         return;
-    GameMaps().Minimap.AddMarker(MINIMAP_PLAYER, player);
-    GameMaps().WorldMap.AddMarker(MINIMAP_PLAYER, player);
+    GameMapsView().GetMinimap().AddMarker(MINIMAP_PLAYER, player);
+    GameMapsView().GetWorldMap().AddMarker(MINIMAP_PLAYER, player);
 }
 
 void CSceneMaps::AddPickableMarkers(TorvaneApi::IActor* actor)
 {
-    GameMaps().Minimap.AddPickableMarker(actor);
-    GameMaps().WorldMap.AddPickableMarker(actor);
+    GameMapsView().GetMinimap().AddPickableMarker(actor);
+    GameMapsView().GetWorldMap().AddPickableMarker(actor);
 }
 
 void CSceneMaps::AddExitMarkers(TorvaneApi::IActor* actor)
 {
-    GameMaps().Minimap.AddExitMarker(actor);
-    GameMaps().WorldMap.AddExitMarker(actor);
+    GameMapsView().GetMinimap().AddExitMarker(actor);
+    GameMapsView().GetWorldMap().AddExitMarker(actor);
 }
 
 void CSceneMaps::AddSpawnerMarkers(TorvaneApi::IActor* actor)
 {
-    GameMaps().Minimap.AddSpawnerMarker(actor);
-    GameMaps().WorldMap.AddSpawnerMarker(actor);
+    GameMapsView().GetMinimap().AddSpawnerMarker(actor);
+    GameMapsView().GetWorldMap().AddSpawnerMarker(actor);
 }
 
 void CSceneMaps::AddUnitMarkers(CBaseUnit* unit)
@@ -132,46 +133,46 @@ void CSceneMaps::AddUnitMarkers(CBaseUnit* unit)
     if (unit == nullptr)
         return;
     const std::string& type = unit->GetTypeName();
-    CGameMaps& maps = GameMaps();
+    IGameMapsView& maps = GameMapsView();
     if (type == "TeammateUnit" || type == "GoonUnit")
     {
-        maps.Minimap.AddTeammateMarker(unit);
-        maps.WorldMap.AddTeammateMarker(unit);
+        maps.GetMinimap().AddTeammateMarker(unit);
+        maps.GetWorldMap().AddTeammateMarker(unit);
     }
     else if (type == "NPCUnit")
     {
-        maps.Minimap.AddNPCMarkers(unit);
-        maps.WorldMap.AddNPCMarkers(unit);
+        maps.GetMinimap().AddNPCMarkers(unit);
+        maps.GetWorldMap().AddNPCMarkers(unit);
     }
     else
     {
         // Units carry no rank yet: every enemy has the plain icon.
-        maps.Minimap.AddEnemyMarker(unit, 0);
+        maps.GetMinimap().AddEnemyMarker(unit, 0);
     }
 }
 
 void CSceneMaps::AddGameModeMarkers(TorvaneApi::IActor* actor)
 {
-    GameMaps().Minimap.AddGameModeMarker(actor);
-    GameMaps().WorldMap.AddGameModeMarker(actor);
+    GameMapsView().GetMinimap().AddGameModeMarker(actor);
+    GameMapsView().GetWorldMap().AddGameModeMarker(actor);
 }
 
 void CSceneMaps::AddBuildingMarkers(TorvaneApi::IActor* actor)
 {
-    GameMaps().Minimap.AddBuildingMarker(actor);
-    GameMaps().WorldMap.AddBuildingMarker(actor);
+    GameMapsView().GetMinimap().AddBuildingMarker(actor);
+    GameMapsView().GetWorldMap().AddBuildingMarker(actor);
 }
 
 void CSceneMaps::RemoveActorMarkers(TorvaneApi::IActor* actor)
 {
-    GameMaps().Minimap.RemoveActorMarkers(actor);
-    GameMaps().WorldMap.RemoveActorMarkers(actor);
+    GameMapsView().GetMinimap().RemoveActorMarkers(actor);
+    GameMapsView().GetWorldMap().RemoveActorMarkers(actor);
 }
 
 void CSceneMaps::SetMapsEnabled(bool enabled)
 {
-    GameMaps().Minimap.SetEnabled(enabled);
-    GameMaps().WorldMap.SetEnabled(enabled);
+    GameMapsView().GetMinimap().SetEnabled(enabled);
+    GameMapsView().GetWorldMap().SetEnabled(enabled);
 }
 
 }

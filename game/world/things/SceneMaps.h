@@ -21,7 +21,6 @@ namespace Ashgrave
 
 class CActorScene;
 class CBaseUnit;
-class CGameMaps;
 
 /// The scene actor as the maps see it, and the markers it puts on them.
 class CSceneMaps : public IMinimapScene

@@ -18,7 +18,7 @@
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/party/TeammateUnit.h"
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/HeldContext.h>

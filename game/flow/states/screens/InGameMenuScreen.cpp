@@ -8,7 +8,7 @@
 #include "game/flow/states/screens/ScreenFlow.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/UnitScene.h"
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 
 namespace Ashgrave
 {

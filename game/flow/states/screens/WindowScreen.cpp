@@ -8,7 +8,7 @@
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
 #include "game/flow/states/screens/WindowScreenGame.h"
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIWindow.h>

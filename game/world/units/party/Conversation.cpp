@@ -7,7 +7,7 @@
 #include "game/world/inventory/InventoryNeighbours.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/base/EngineApis.h"
-#include "game/screens/dialog/DialogWindow.h"
+#include "game/world/views/DialogView.h"
 #include "game/world/quests/QuestManager.h"
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/RPGAttribute.h"
@@ -83,7 +83,7 @@ void HealPlayerFully()
 /// The dialog window takes the partner's template name and starting dialog, and opens.
 void OpenDialog(const std::string& partnerName, const std::string& dialog)
 {
-    CDialogWindow& window = GetDialogWindow();
+    IDialogView& window = DialogView();
     window.SetPartnerName(partnerName);
     window.AddDialogOption(dialog);
     InventoryNeighbours().MoveToState("Dialog");
@@ -112,10 +112,10 @@ void CNPCUnit::BeginConversation()
         InventoryNeighbours().MoveToState("Inventory");
         return;
     }
-    CDialogWindow& window = GetDialogWindow();
-    window.PartnerTitle = GetDisplayName();
-    window.IsBoard = Board != 0 ? 1 : 0;
-    window.PictureImage = Template->GetPropertyValue("Picture");
+    IDialogView& window = DialogView();
+    window.SetPartnerTitle(GetDisplayName());
+    window.SetBoardPartner(Board != 0);
+    window.SetPictureImage(Template->GetPropertyValue("Picture"));
     OpenDialog(partnerName, dialog);
 }
 
@@ -131,9 +131,9 @@ void CTeammateUnit::BeginConversation()
     if (QuestRewardShown())
         return;
     // The board flag is the NPCs' to set: a teammate's talk leaves it alone.
-    CDialogWindow& window = GetDialogWindow();
-    window.PartnerTitle = Template->GetPropertyValue("Allias");
-    window.PictureImage = Template->GetPropertyValue("Icon");
+    IDialogView& window = DialogView();
+    window.SetPartnerTitle(Template->GetPropertyValue("Allias"));
+    window.SetPictureImage(Template->GetPropertyValue("Icon"));
     OpenDialog(partnerName, dialog);
 }
 

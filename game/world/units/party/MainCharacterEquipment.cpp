@@ -23,7 +23,7 @@
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/WeaponKinds.h"
-#include "game/world/things/GameMaps.h"
+#include "game/world/views/GameMapsView.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -258,7 +258,7 @@ void CMainCharacterUnit::ApplyGameModeStart()
     // scene knows its walkable ground.
     IUnitScene* scene = CurrentScene().GetUnitScene();
     if (scene != nullptr && scene->GetPathGrid() != nullptr)
-        GameMaps().Minimap.RevealArea(GetPosition().x, GetPosition().z);
+        GameMapsView().GetMinimap().RevealArea(GetPosition().x, GetPosition().z);
 }
 
 // --- the warnings --------------------------------------------------------------------------------

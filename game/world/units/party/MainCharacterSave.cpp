@@ -21,7 +21,7 @@
 #include "game/world/units/party/PartyItems.h"
 #include "game/world/units/party/PartyScene.h"
 #include "game/world/units/party/PartySaveRecord.h"
-#include "game/world/things/GameMaps.h"
+#include "game/world/views/GameMapsView.h"
 
 #include <cstddef>
 #include <memory>
@@ -109,7 +109,7 @@ public:
     void RejoinParty() override
     {
         unit.PlayerControlled = true;
-        GameMaps().OnBothMaps([this](CGameMinimap& map) { map.AddTeammateMarker(&unit); });
+        GameMapsView().OnBothMaps([this](IMapView& map) { map.AddTeammateMarker(&unit); });
         if (!HUDPartyPanel().HasPartyMember(&unit))
             HUDPartyPanel().AddPartyMember(&unit);
         if (unit.Planner)

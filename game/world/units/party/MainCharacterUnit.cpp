@@ -16,7 +16,7 @@
 #include "game/world/units/Lantern.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
-#include "game/world/things/GameMaps.h"
+#include "game/world/views/GameMapsView.h"
 
 #include <TorvaneApi/PhysicsDynamicShape.h>
 #include <TorvaneApi/PhysicsInterface.h>
@@ -248,7 +248,7 @@ void CMainCharacterUnit::SetPosition(const TorvaneMath::CVector3& where)
     CTeammateUnit::SetPosition(where);
     IUnitScene* scene = CurrentScene().GetUnitScene();
     if (scene != nullptr && scene->GetPathGrid() != nullptr)
-        GameMaps().Minimap.RevealArea(where.x, where.z);
+        GameMapsView().GetMinimap().RevealArea(where.x, where.z);
 }
 
 void CMainCharacterUnit::Teleport(const TorvaneMath::CVector3& where)

@@ -9,7 +9,7 @@
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/ClockScene.h"
 #include "game/world/units/party/NPCUnit.h"
-#include "game/world/things/GameMaps.h"
+#include "game/world/views/GameMapsView.h"
 #include "game/world/things/items/Item.h"
 
 namespace Ashgrave
@@ -36,11 +36,11 @@ public:
     void SelectTradeItem(CNPCUnit& npc, int index) override { npc.QuickBuy(index); }
     void SetMarkerVisible(CNPCUnit& npc, int kind, bool visible) override
     {
-        GameMaps().OnBothMaps([&](CGameMinimap& map) { map.SetActorMarkerVisible(kind, &npc, visible); });
+        GameMapsView().OnBothMaps([&](IMapView& map) { map.SetActorMarkerVisible(kind, &npc, visible); });
     }
     void RemoveMarker(CNPCUnit& npc, int kind) override
     {
-        GameMaps().OnBothMaps([&](CGameMinimap& map) { map.RemoveActorMarker(kind, &npc); });
+        GameMapsView().OnBothMaps([&](IMapView& map) { map.RemoveActorMarker(kind, &npc); });
     }
     void FillQuestBoard() override
     {

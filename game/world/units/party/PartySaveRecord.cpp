@@ -2,7 +2,7 @@
 
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/screens/character/CharacterGUI.h"
+#include "game/world/views/CharacterView.h"
 #include "game/rules/rpg/Achievements.h"
 #include "game/rules/rpg/Doctrine.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -70,8 +70,8 @@ bool IPartySaveSubject::GetSceneFlag()
     return false;
 }
 void IPartySaveSubject::SetSceneFlag(bool) { CBaseUnit::NoteAbsent("the scene actor's saved flag"); }
-int IPartySaveSubject::GetDoctrineFilter() { return CharacterGUI().doctrineFilter; }
-void IPartySaveSubject::SetDoctrineFilter(int filter) { CharacterGUI().SetDoctrineFilter(filter); }
+int IPartySaveSubject::GetDoctrineFilter() { return CharacterView().GetDoctrineFilter(); }
+void IPartySaveSubject::SetDoctrineFilter(int filter) { CharacterView().SetDoctrineFilter(filter); }
 std::vector<SSavedSubtitle> IPartySaveSubject::GetSubtitles()
 {
     CBaseUnit::NoteAbsent("the HUD");

@@ -14,7 +14,7 @@
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/DroppedItem.h"
 #include "game/world/units/LootSpawner.h"
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/GameShellFakes.h"

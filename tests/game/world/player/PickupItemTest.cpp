@@ -350,7 +350,7 @@ public:
     PickupHintFakes::CCamera camera;
     GameFaceFakes::CHandedApis apis;
     ItemsFixture::CItemsScene& scene;
-    Ashgrave::CPickupItemUI& hints;
+    Ashgrave::IPickupHintsView& hints;
 };
 
 TEST_F(ItemsTest, ThePickupKeyTakesTheNearestItemInReachAndLeavesTheOnesBeyondIt)
@@ -366,7 +366,7 @@ TEST_F(ItemsTest, ThePickupKeyTakesTheNearestItemInReachAndLeavesTheOnesBeyondIt
     // The key takes the item whose hint blinks; the hints refresh before
     // each press as the frames would.
     CSceneHints shown(*scene, logic);
-    Ashgrave::CPickupItemUI& hints = shown.hints;
+    Ashgrave::IPickupHintsView& hints = shown.hints;
     unsigned int time = 1000;
     auto press = [&] {
         hints.Refresh();

@@ -10,7 +10,7 @@
 #include "game/world/player/PlayerControllers.h"
 #include "game/world/units/party/TeammateUnit.h"
 #include "game/world/things/Building.h"
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 
 #include "logic/Component.h"
 #include "tests/game/support/GameFaceFakes.h"

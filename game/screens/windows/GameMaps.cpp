@@ -1,4 +1,4 @@
-#include "game/world/things/GameMaps.h"
+#include "game/screens/windows/GameMaps.h"
 
 #include "game/base/GameLog.h"
 
@@ -15,6 +15,14 @@ CGameMaps& CFaceLookup<CGameMaps>::Own()
     // texture from one scene to the next.
     static CGameMaps maps;
     return maps;
+}
+
+template <>
+IGameMapsView& CFaceLookup<IGameMapsView>::Own()
+{
+    // The maps the lookup of the maps gives now: one pair of maps, whether
+    // the world or the screens mark them.
+    return CFaceLookup<CGameMaps>::Get();
 }
 
 void CGameMaps::Step(const char* what, const std::function<void()>& step)
@@ -98,7 +106,7 @@ void CGameMaps::HideMinimap()
     Step("hide the minimap", [&] { Minimap.Hide(); });
 }
 
-void CGameMaps::OnBothMaps(const std::function<void(CGameMinimap&)>& step)
+void CGameMaps::OnBothMaps(const std::function<void(IMapView&)>& step)
 {
     step(Minimap);
     step(WorldMap);

@@ -7,7 +7,7 @@
 #include "tests/game/support/ScreenGuiFakes.h"
 
 #include "game/screens/windows/Minimap.h"
-#include "game/world/things/WorldMap.h"
+#include "game/screens/windows/WorldMap.h"
 
 #include <TorvaneMath/Constants.h>
 

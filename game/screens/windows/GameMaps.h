@@ -4,13 +4,15 @@
 // The game's maps: the minimap in the corner of the running game, the world
 // map the player opens over it, which shows the minimap's fog, and the
 // window of the episode's locations. The scene, its units and its game mode
-// add and remove the same markers on both maps; a test hands its own maps
-// for a scope with CHandedFace.
+// add and remove the same markers on both maps through the maps' view
+// (game/world/views/GameMapsView.h), which these maps are; a test hands its
+// own maps for a scope with CHandedFace.
 
 #include "game/base/FaceLookup.h"
 #include "game/screens/windows/Minimap.h"
-#include "game/world/things/WorldMap.h"
+#include "game/screens/windows/WorldMap.h"
 #include "game/screens/windows/WorldMapWindow.h"
+#include "game/world/views/GameMapsView.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +22,7 @@ namespace Ashgrave
 {
 
 /// The minimap and the world map of the game.
-class CGameMaps
+class CGameMaps : public IGameMapsView
 {
 public:
     CGameMaps() = default;
@@ -58,7 +60,13 @@ public:
     void HideMinimap();
     /// Runs a marker step on the minimap and on the world map, which keep
     /// their markers apart.
-    void OnBothMaps(const std::function<void(CGameMinimap&)>& step);
+    void OnBothMaps(const std::function<void(IMapView&)>& step) override;
+    /// The minimap.
+    IMapView& GetMinimap() override { return Minimap; }
+    /// The world map.
+    IMapView& GetWorldMap() override { return WorldMap; }
+    /// The world map's reference screen size.
+    void SetWorldMapReferenceSize(float width, float height) override { WorldMap.SetReferenceScreenSize(width, height); }
 
 private:
     /// Runs one step, logging the refusal it may end in.

@@ -1,4 +1,4 @@
-#include "game/world/things/WorldMap.h"
+#include "game/screens/windows/WorldMap.h"
 
 #include "game/base/EngineApis.h"
 #include "game/world/things/MinimapScene.h"
