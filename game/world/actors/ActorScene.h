@@ -42,6 +42,7 @@
 #include "game/screens/windows/PickupItemUI.h"
 #include "game/world/things/SceneMaps.h"
 #include "game/world/things/VegetationManager.h"
+#include "game/base/text/TextFunctions.h"
 
 #include "logic/Actor.h"
 
@@ -78,10 +79,6 @@ class CEffect;
 class CEnforcedArea;
 class CLoadSaveManager;
 class IScenePlayer;
-
-/// The text of the object's property `name` into `value`; false when the
-/// object has no such property.
-bool ReadPropertyText(Core::CPropertiesCollection& object, const std::string& name, std::string& value);
 
 /// The scene actor of a game scene.
 class CActorScene : public Axilane::CActor,
