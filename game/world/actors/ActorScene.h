@@ -43,6 +43,7 @@
 #include "game/world/things/SceneMaps.h"
 #include "game/world/things/VegetationManager.h"
 #include "game/base/text/TextFunctions.h"
+#include "game/world/things/DayNightScene.h"
 
 #include "logic/Actor.h"
 
@@ -92,7 +93,9 @@ class CActorScene : public Axilane::CActor,
                     public ISettingsScene,
                     public IWeaponRules,
                     public IDedaroScene,
-                    public IPickupItemScene
+                    public IPickupItemScene,
+                    public ISceneMapsHost,
+                    public IDayNightHost
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -264,7 +267,7 @@ public:
     /// The "Effect_preset" of the first sound-effect volume that holds the player.
     bool FindPlayerReverbPreset(std::string& preset) override;
     /// The scene's music and ambience.
-    CMusicManager& GetMusicManager() { return MusicManager; }
+    CMusicManager& GetMusicManager() override { return MusicManager; }
     /// What the game's maps ask of the scene.
     CSceneMaps& GetSceneMaps() { return Minimap; }
     /// The scene's paged trees and grass.
@@ -372,9 +375,9 @@ public:
     /// Lets the process-wide overlay handles go (the graphics they came from are gone).
     static void ForgetCachedOverlays();
     /// The scene's path grid.
-    CScenePathGrid& GetScenePathGrid() { return PathGrid; }
+    CScenePathGrid& GetScenePathGrid() override { return PathGrid; }
     /// The scene's save-file manager, with which its savable actors register; null when it could not be made.
-    CLoadSaveManager* GetSaveManager() const { return SaveManager.get(); }
+    CLoadSaveManager* GetSaveManager() const override { return SaveManager.get(); }
 
     // --- reading -----------------------------------------------------------------
 
@@ -456,7 +459,7 @@ public:
     /// first. Null when none is free, or, when asked, the main camera cannot
     /// see the place.
     CEffect* SpawnEffect(int type, const TorvaneMath::CVector3& place, TorvaneApi::IActor* target,
-                         bool onlyIfVisible, int skip);
+                         bool onlyIfVisible, int skip) override;
     /// The decals follow the "Shadowed_decals" setting.
     void ApplyDecalShadowSetting() override;
     /// Creates and initialises the game mode of that number (0-9) with its two
@@ -565,7 +568,7 @@ public:
     /// A building's marker on the minimap and the world map.
     void AddBuildingMarker(TorvaneApi::IActor* building);
     /// The main camera found after the scene's load, or null.
-    TorvaneApi::ICamera* GetMainCamera() const { return MainCamera; }
+    TorvaneApi::ICamera* GetMainCamera() const override { return MainCamera; }
     /// Whether the running game makes the HUD its GUI root sheet (the console's "gui").
     bool GetShowGameGUI() const { return ShowGameGUI; }
     /// Sets the player's pause toggle, which the HUD's pause button shows.
@@ -578,7 +581,7 @@ public:
     /// Counts an enemy the main camera sees in this update (the count starts again each update).
     void CountVisibleEnemy() { ++VisibleEnemyCount; }
     /// How many enemies the main camera saw in this update so far.
-    std::int32_t GetVisibleEnemyCount() const { return VisibleEnemyCount; }
+    std::int32_t GetVisibleEnemyCount() const override { return VisibleEnemyCount; }
     /// Whether the setting "Use_vegetation" is on.
     bool UsesVegetation() const;
     /// Whether the setting "MainCharacter_lantern_shadow" is on.
@@ -662,6 +665,11 @@ public:
     std::vector<Axilane::CActor*> GetEnemySpawners() const { return EnemySpawners.Snapshot(); }
     /// The "Location" actors in order (a copy).
     std::vector<Axilane::CActor*> GetLocations() const { return Locations.Snapshot(); }
+
+    // --- answers of the maps' and the day and night's faces
+
+    /// The scene actor itself, whose properties its maps' side and its day and night read and set.
+    Core::CPropertiesCollection& GetSceneProperties() override { return *this; }
 
     // --- factories: the scene lets go of actors the logic module takes down
     /// Takes every occurrence of the actor out of every list and link of the
