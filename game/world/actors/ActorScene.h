@@ -43,7 +43,11 @@
 #include "game/world/things/SceneMaps.h"
 #include "game/world/things/VegetationManager.h"
 #include "game/base/text/TextFunctions.h"
+#include "game/world/effects/EffectScene.h"
+#include "game/world/modes/RunningModeScene.h"
+#include "game/world/things/BuildingScene.h"
 #include "game/world/things/DayNightScene.h"
+#include "game/world/things/items/ItemScene.h"
 
 #include "logic/Actor.h"
 
@@ -94,6 +98,10 @@ class CActorScene : public Axilane::CActor,
                     public IWeaponRules,
                     public IDedaroScene,
                     public IPickupItemScene,
+                    public IEffectScene,
+                    public IItemScene,
+                    public IBuildingScene,
+                    public IRunningModeScene,
                     public ISceneMapsHost,
                     public IDayNightHost
 {
@@ -151,9 +159,9 @@ public:
     /// Takes the unit's first occurrence out; nothing when it is not listed.
     void RemoveUnit(CBaseUnit* unit);
     /// Appends the actor to the lootables unless it is there already.
-    void AddLootable(TorvaneApi::IActor* actor);
+    void AddLootable(TorvaneApi::IActor* actor) override;
     /// Takes the actor's first occurrence out of the lootables.
-    void RemoveLootable(TorvaneApi::IActor* actor);
+    void RemoveLootable(TorvaneApi::IActor* actor) override;
     /// Revives the unit when it is down.
     void ReviveUnit(CBaseUnit* unit);
     /// Revives every down unit, in order.
@@ -169,7 +177,7 @@ public:
 
     /// Units of the type (empty: any) within range of the point, then pickables.
     void FindUnitsInRange(const std::string& type, float range, const TorvaneMath::CVector3& point, bool includeDown,
-                          bool includePickables, CActorList& result);
+                          bool includePickables, CActorList& result) override;
     /// As FindUnitsInRange, measured from the actor.
     void FindUnitsNearActor(const std::string& type, float range, TorvaneApi::IActor* actor, bool includeDown,
                             bool includePickables, CActorList& result);
@@ -390,7 +398,7 @@ public:
     /// Whether Release has run.
     bool IsReleased() const { return Released; }
     /// The running game mode, or null.
-    CGameMode* GetGameMode() const { return GameMode.get(); }
+    CGameMode* GetGameMode() const override { return GameMode.get(); }
     /// The human player's actor, or null.
     TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
     /// How many player actors the scene holds.
@@ -398,7 +406,7 @@ public:
     /// Where the human player stood when the scene was set up (the respawn point).
     const TorvaneMath::CVector3& GetPlayerStartPosition() const { return PlayerStartPosition; }
     /// The scene's units in order (a copy: callers may change the list).
-    std::vector<CBaseUnit*> GetUnits() const { return Units.Snapshot(); }
+    std::vector<CBaseUnit*> GetUnits() const override { return Units.Snapshot(); }
     /// The scene's item containers in order (a copy), the things the player searches.
     std::vector<Axilane::CActor*> GetItemContainers() const { return ItemContainers.Snapshot(); }
     /// The bird's-eye camera controller.
@@ -564,7 +572,7 @@ public:
     CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
     /// The player went into a building (true) or came out: the music is
     /// lowered or comes back and the weather's look goes or comes back.
-    void OnPlayerInBuilding(bool inside);
+    void OnPlayerInBuilding(bool inside) override;
     /// A building's marker on the minimap and the world map.
     void AddBuildingMarker(TorvaneApi::IActor* building);
     /// The main camera found after the scene's load, or null.
@@ -605,7 +613,7 @@ public:
 
     /// The unit collects the pickup actor (its reach reported with `extra`):
     /// the item goes to the unit as its type asks, the pickup leaves the world.
-    virtual void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra);
+    void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra) override;
     /// The pickup hints, whose target is the item the pickup keys take.
     CPickupItemUI& GetPickupItemUI() { return PickupItemUI; }
     /// The lootables as the pickup hints read them; each is picked up within kPickupReach.

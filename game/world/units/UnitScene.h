@@ -4,15 +4,22 @@
 // What a unit asks of the running scene: the player's unit (whom states
 // fall back on when their target goes), whether goons count as enemies,
 // the teammates' last order, how many party members still stand, the
-// decals a death leaves, and the units near a point (whom an attack may go at). The scene actor answers it; a unit finds it
-// through the current scene (CurrentScene.h), which looks the actor's face
-// up once when the scene changes, and without one a stand-in answers
-// "none" and says so once.
+// decals a death leaves, the units near a point (whom an attack or a blast
+// may go at) and the scene's units in order (the party the inventory lists
+// and heals). The scene actor answers it; a unit finds it through the
+// current scene (CurrentScene.h), which looks the actor's face up once when
+// the scene changes, and without one a stand-in answers "none" and says so
+// once.
 
 #include <TorvaneMath/Vector3.h>
 
 #include <string>
 #include <vector>
+
+namespace TorvaneApi
+{
+class IActor;
+}
 
 namespace Ashgrave
 {
@@ -47,6 +54,22 @@ public:
         (void)point;
         (void)range;
         (void)units;
+    }
+    /// The scene's units in order (a copy: the caller may change the scene's
+    /// list while it walks this one); none here.
+    virtual std::vector<CBaseUnit*> GetUnits() const { return {}; }
+    /// Adds the units of the type (empty: any) within `range` of `point`,
+    /// the down ones too when `includeDown`, then the pickables when
+    /// `includePickables` (whom a blast reaches); none here.
+    virtual void FindUnitsInRange(const std::string& type, float range, const TorvaneMath::CVector3& point,
+                                  bool includeDown, bool includePickables, std::vector<TorvaneApi::IActor*>& result)
+    {
+        (void)type;
+        (void)range;
+        (void)point;
+        (void)includeDown;
+        (void)includePickables;
+        (void)result;
     }
 };
 
