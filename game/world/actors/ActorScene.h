@@ -45,6 +45,8 @@
 #include "game/base/text/TextFunctions.h"
 #include "game/world/effects/EffectScene.h"
 #include "game/world/modes/RunningModeScene.h"
+#include "game/world/player/BirdsEyeScene.h"
+#include "game/world/player/PlayerScene.h"
 #include "game/world/things/BuildingScene.h"
 #include "game/world/things/DayNightScene.h"
 #include "game/world/things/items/ItemScene.h"
@@ -100,6 +102,8 @@ class CActorScene : public Axilane::CActor,
                     public IPickupItemScene,
                     public IEffectScene,
                     public IItemScene,
+                    public IBirdsEyeScene,
+                    public IPlayerScene,
                     public IBuildingScene,
                     public IRunningModeScene,
                     public ISceneMapsHost,
@@ -150,7 +154,7 @@ public:
     /// Takes every actor out of the world and empties every list; once per scene.
     void Release() override;
     /// The frame step while the game is paused: the music, then the game mode's paused update.
-    virtual void PausedUpdate(int elapsedMilliseconds);
+    void PausedUpdate(int elapsedMilliseconds) override;
 
     // --- unit registry -----------------------------------------------------
 
@@ -180,7 +184,7 @@ public:
                           bool includePickables, CActorList& result) override;
     /// As FindUnitsInRange, measured from the actor.
     void FindUnitsNearActor(const std::string& type, float range, TorvaneApi::IActor* actor, bool includeDown,
-                            bool includePickables, CActorList& result);
+                            bool includePickables, CActorList& result) override;
     /// Units once for every type of the list they match, within range of the point, then pickables.
     void FindUnitsOfTypesInRange(const std::vector<std::string>& types, float range,
                                  const TorvaneMath::CVector3& point, bool includeDown, bool includePickables,
@@ -196,12 +200,12 @@ public:
     void FindLootablesInRange(const std::string& type, float range, TorvaneApi::IActor* actor, CPairList& result);
     /// Vehicles of the listed types within range of the actor, sorted by distance.
     void FindVehiclesInRange(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
-                             CPairList& result);
+                             CPairList& result) override;
     /// Map triggers whose "Is_subway_trigger" is true within range of the actor, sorted.
     void FindSubwayTriggersInRange(float range, TorvaneApi::IActor* actor, CPairList& result);
     /// Pickables of the listed types (available ones) within range, sorted.
     void FindPickablesOfTypesInRange(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
-                                     bool onlyPickable, CPairList& result);
+                                     bool onlyPickable, CPairList& result) override;
     /// Pickables of the type (empty: any) within range, sorted.
     void FindPickablesInRange(const std::string& type, float range, TorvaneApi::IActor* actor, bool onlyPickable,
                               CPairList& result);
@@ -396,19 +400,19 @@ public:
     /// Sets the slice length; 0 or less falls back to 40 ms with a Warning.
     void SetUpdateStep(int milliseconds);
     /// Whether Release has run.
-    bool IsReleased() const { return Released; }
+    bool IsReleased() const override { return Released; }
     /// The running game mode, or null.
     CGameMode* GetGameMode() const override { return GameMode.get(); }
     /// The human player's actor, or null.
-    TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
+    TorvaneApi::IActor* GetHumanPlayer() const override { return HumanPlayer; }
     /// How many player actors the scene holds.
     std::size_t CountPlayerActors() const { return PlayerActors.Count(); }
     /// Where the human player stood when the scene was set up (the respawn point).
-    const TorvaneMath::CVector3& GetPlayerStartPosition() const { return PlayerStartPosition; }
+    const TorvaneMath::CVector3& GetPlayerStartPosition() const override { return PlayerStartPosition; }
     /// The scene's units in order (a copy: callers may change the list).
     std::vector<CBaseUnit*> GetUnits() const override { return Units.Snapshot(); }
     /// The scene's item containers in order (a copy), the things the player searches.
-    std::vector<Axilane::CActor*> GetItemContainers() const { return ItemContainers.Snapshot(); }
+    std::vector<Axilane::CActor*> GetItemContainers() const override { return ItemContainers.Snapshot(); }
     /// The bird's-eye camera controller.
     CPlayerBirdsEyeController& GetBirdsEyeController() { return BirdsEyeController; }
     /// The free camera controller.
@@ -486,9 +490,9 @@ public:
     /// Applies "PostProcessEffectsDetails" to the main camera's compositors and the invisible units.
     void ApplyPostProcessDetails();
     /// Starts the NPC's dialog; nothing for null.
-    void TalkToNPC(CBaseUnit* unit);
+    void TalkToNPC(CBaseUnit* unit) override;
     /// Starts the teammate's dialog; nothing for null.
-    void TalkToTeammate(CBaseUnit* unit);
+    void TalkToTeammate(CBaseUnit* unit) override;
     /// Writes the scene's state file (game modes 1 and 9 only when forced).
     void SaveSceneState(bool forced);
     /// Reads the scene's state file (game mode 1 only when forced).
@@ -574,13 +578,13 @@ public:
     /// lowered or comes back and the weather's look goes or comes back.
     void OnPlayerInBuilding(bool inside) override;
     /// A building's marker on the minimap and the world map.
-    void AddBuildingMarker(TorvaneApi::IActor* building);
+    void AddBuildingMarker(TorvaneApi::IActor* building) override;
     /// The main camera found after the scene's load, or null.
     TorvaneApi::ICamera* GetMainCamera() const override { return MainCamera; }
     /// Whether the running game makes the HUD its GUI root sheet (the console's "gui").
-    bool GetShowGameGUI() const { return ShowGameGUI; }
+    bool GetShowGameGUI() const override { return ShowGameGUI; }
     /// Sets the player's pause toggle, which the HUD's pause button shows.
-    void SetPauseToggle(bool value) { PauseToggle = value; }
+    void SetPauseToggle(bool value) override { PauseToggle = value; }
     /// The player's pause toggle: true while the player chose real time.
     bool GetPauseToggle() const { return PauseToggle; }
     /// Runs the scene's pooled effects by the milliseconds (the window
@@ -630,7 +634,7 @@ public:
     /// Lets the unit pick up the item the pickup display offers (`mouse`:
     /// asked by the mouse, not a key); the display offers only items in
     /// reach, so the unit collects it at once.
-    void PickUpItem(CBaseUnit* unit, TorvaneApi::IActor* item, bool mouse);
+    void PickUpItem(CBaseUnit* unit, TorvaneApi::IActor* item, bool mouse) override;
     /// How near, in world units, a unit must stand to an item to pick it up.
     static constexpr float kPickupReach = 1.5f;
     /// A "PickupItem" actor of the items template, listed among the
@@ -674,8 +678,12 @@ public:
     /// The "Location" actors in order (a copy).
     std::vector<Axilane::CActor*> GetLocations() const { return Locations.Snapshot(); }
 
-    // --- answers of the maps' and the day and night's faces
+    // --- answers of the bird's-eye controller's, the maps' and the day and night's faces
 
+    /// The item whose hint the pickup keys take (the pickup hints' target), or null.
+    TorvaneApi::IActor* GetOfferedPickup() override { return PickupItemUI.GetTargetItem(); }
+    /// The pickup hints show again what is left to pick up.
+    void RefreshPickupHints() override { PickupItemUI.Refresh(); }
     /// The scene actor itself, whose properties its maps' side and its day and night read and set.
     Core::CPropertiesCollection& GetSceneProperties() override { return *this; }
 
