@@ -47,6 +47,7 @@
 #include "game/world/modes/RunningModeScene.h"
 #include "game/world/player/BirdsEyeScene.h"
 #include "game/world/player/PlayerScene.h"
+#include "game/world/quests/QuestScene.h"
 #include "game/world/things/BuildingScene.h"
 #include "game/world/things/DayNightScene.h"
 #include "game/world/things/items/ItemScene.h"
@@ -104,6 +105,7 @@ class CActorScene : public Axilane::CActor,
                     public IItemScene,
                     public IBirdsEyeScene,
                     public IPlayerScene,
+                    public IQuestScene,
                     public IBuildingScene,
                     public IRunningModeScene,
                     public ISceneMapsHost,
@@ -169,7 +171,7 @@ public:
     /// Revives the unit when it is down.
     void ReviveUnit(CBaseUnit* unit);
     /// Revives every down unit, in order.
-    void ReviveAllUnits();
+    void ReviveAllUnits() override;
     /// Tells the game that the actor leaves the scene (it stays listed until reaped).
     void OnActorRemoved(TorvaneApi::IActor* actor);
     /// Tells the game that the unit fainted.
@@ -414,7 +416,7 @@ public:
     /// The scene's item containers in order (a copy), the things the player searches.
     std::vector<Axilane::CActor*> GetItemContainers() const override { return ItemContainers.Snapshot(); }
     /// The bird's-eye camera controller.
-    CPlayerBirdsEyeController& GetBirdsEyeController() { return BirdsEyeController; }
+    CPlayerBirdsEyeController& GetBirdsEyeController() override { return BirdsEyeController; }
     /// The free camera controller.
     CPlayerFreeController& GetFreeController() { return FreeController; }
     /// The attack priority switch "Use_attack_priority" (its property object,
@@ -425,37 +427,37 @@ public:
     // (ActorSceneServices.cpp, ActorSceneSaves.cpp; the game mode in ActorScene.cpp)
 
     /// Every player-controlled teammate and goon that is not down gets a new attack order.
-    void OrderTeammatesAttack();
+    void OrderTeammatesAttack() override;
     /// Every player-controlled teammate and goon that is not down gets a new hold order.
-    void OrderTeammatesHold();
+    void OrderTeammatesHold() override;
     /// Every player-controlled teammate and goon that is not down gets a new regroup order.
-    void OrderTeammatesRegroup();
+    void OrderTeammatesRegroup() override;
     /// Stores whether goons are enemies and sets every goon's hostility to it.
-    void SetGoonsAreEnemies(bool hostile);
+    void SetGoonsAreEnemies(bool hostile) override;
     /// Whether the quests say the player is inside a shop.
-    bool IsInsideShop() const { return InsideShop; }
+    bool IsInsideShop() const override { return InsideShop; }
     /// The quests say whether the player is inside a shop.
-    void SetInsideShop(bool inside) { InsideShop = inside; }
+    void SetInsideShop(bool inside) override { InsideShop = inside; }
     /// The number of player-controlled "TeammateUnit" units (goons not counted).
-    int CountPlayerControlledTeammates();
+    int CountPlayerControlledTeammates() override;
     /// Makes a teammate of the ally-spawner template appear next to the player's unit.
-    void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled);
+    void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled) override;
     /// The first "NPCUnit" of that NPC name, or null.
-    CBaseUnit* FindNPCUnit(const std::string& name);
+    CBaseUnit* FindNPCUnit(const std::string& name) override;
     /// The first "TeammateUnit" whose template has that "Name", or null.
-    CBaseUnit* FindTeammateUnit(const std::string& name);
+    CBaseUnit* FindTeammateUnit(const std::string& name) override;
     /// The first pickable unit of that actor name, or null.
-    Axilane::CActor* FindPickableUnit(const std::string& name);
+    Axilane::CActor* FindPickableUnit(const std::string& name) override;
     /// The first unit in list order that is a "TeammateUnit" whose template
     /// has that "Name" or an "NPCUnit" of that NPC name, or null.
-    CBaseUnit* FindUnitByName(const std::string& name);
+    CBaseUnit* FindUnitByName(const std::string& name) override;
     /// How many enforced areas the scene lists.
-    std::size_t CountEnforcedAreas() const { return EnforcedAreas.Count(); }
+    std::size_t CountEnforcedAreas() const override { return EnforcedAreas.Count(); }
     /// The enforced area at that place of the scene's list (below
     /// CountEnforcedAreas), or null past its end.
-    CEnforcedArea* GetEnforcedArea(std::uint16_t index) const;
+    CEnforcedArea* GetEnforcedArea(std::uint16_t index) const override;
     /// The units the enemy spawners hold now, summed.
-    int CountSpawnedDedaros();
+    int CountSpawnedDedaros() override;
     /// Every enemy spawner bound to the actor re-reads its "Active".
     void RefreshSpawnersOf(TorvaneApi::IActor* actor);
     /// Every monster spawner of that spawner template re-reads the template's "Active".
@@ -494,7 +496,7 @@ public:
     /// Starts the teammate's dialog; nothing for null.
     void TalkToTeammate(CBaseUnit* unit) override;
     /// Writes the scene's state file (game modes 1 and 9 only when forced).
-    void SaveSceneState(bool forced);
+    void SaveSceneState(bool forced) override;
     /// Reads the scene's state file (game mode 1 only when forced).
     void LoadSceneState(bool forced);
     /// The scene's state file: the save folder, the profile, the scene's
@@ -573,7 +575,7 @@ public:
     /// logic thread takes the scene apart.
     static bool AllowCollision(void* ignored, Core::CBase* first, Core::CBase* second);
     /// The day and night of the scene.
-    CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
+    CDayNightCycleManager& GetDayNightCycle() override { return DayNightCycle; }
     /// The player went into a building (true) or came out: the music is
     /// lowered or comes back and the weather's look goes or comes back.
     void OnPlayerInBuilding(bool inside) override;
