@@ -1,5 +1,6 @@
 #include "game/base/text/TextFunctions.h"
 
+#include <Core/PropertiesCollection.h>
 #include <Core/PropertyText.h>
 
 #include <charconv>
@@ -85,6 +86,14 @@ std::string FormatText(const char* format, ...)
         std::vsnprintf(&text[0], text.size() + 1, format, arguments);
     va_end(arguments);
     return text;
+}
+
+bool ReadPropertyText(Core::CPropertiesCollection& object, const std::string& name, std::string& value)
+{
+    if (object.GetProperty(name) == nullptr)
+        return false;
+    value = object.GetPropertyValue(name);
+    return true;
 }
 
 }

@@ -7,6 +7,11 @@
 
 #include <string>
 
+namespace Core
+{
+class CPropertiesCollection;
+}
+
 namespace Ashgrave
 {
 
@@ -28,6 +33,9 @@ std::string ReplaceAll(const std::string& text, const std::string& from, const s
 /// printf into a string of whatever length the text needs ("" when the
 /// format cannot be written); the texts' fixed buffers of old, without their limit.
 __attribute__((format(printf, 1, 2))) std::string FormatText(const char* format, ...);
+/// The text of the object's property `name` into `value`; false when the
+/// object has no such property.
+bool ReadPropertyText(Core::CPropertiesCollection& object, const std::string& name, std::string& value);
 
 }
 

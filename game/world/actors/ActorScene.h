@@ -54,6 +54,15 @@
 #include "game/world/views/PickupHintsView.h"
 #include "game/world/things/SceneMaps.h"
 #include "game/world/things/VegetationManager.h"
+#include "game/base/text/TextFunctions.h"
+#include "game/world/effects/EffectScene.h"
+#include "game/world/modes/RunningModeScene.h"
+#include "game/world/player/BirdsEyeScene.h"
+#include "game/world/player/PlayerScene.h"
+#include "game/world/quests/QuestScene.h"
+#include "game/world/things/BuildingScene.h"
+#include "game/world/things/DayNightScene.h"
+#include "game/world/things/items/ItemScene.h"
 
 #include "logic/Actor.h"
 
@@ -91,10 +100,6 @@ class CEnforcedArea;
 class CLoadSaveManager;
 class IScenePlayer;
 
-/// The text of the object's property `name` into `value`; false when the
-/// object has no such property.
-bool ReadPropertyText(Core::CPropertiesCollection& object, const std::string& name, std::string& value);
-
 /// The scene actor of a game scene.
 class CActorScene : public Axilane::CActor,
                     public Core::ICallback,
@@ -114,7 +119,15 @@ class CActorScene : public Axilane::CActor,
                     public IProjectileScene,
                     public ILootScene,
                     public ISpawnerScene,
-                    public IPartyScene
+                    public IPartyScene,
+                    public IItemScene,
+                    public IBirdsEyeScene,
+                    public IPlayerScene,
+                    public IQuestScene,
+                    public IBuildingScene,
+                    public IRunningModeScene,
+                    public ISceneMapsHost,
+                    public IDayNightHost
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -161,7 +174,7 @@ public:
     /// Takes every actor out of the world and empties every list; once per scene.
     void Release() override;
     /// The frame step while the game is paused: the music, then the game mode's paused update.
-    virtual void PausedUpdate(int elapsedMilliseconds);
+    void PausedUpdate(int elapsedMilliseconds) override;
 
     // --- unit registry -----------------------------------------------------
 
@@ -172,11 +185,11 @@ public:
     /// Appends the actor to the lootables unless it is there already.
     void AddLootable(TorvaneApi::IActor* actor) override;
     /// Takes the actor's first occurrence out of the lootables.
-    void RemoveLootable(TorvaneApi::IActor* actor);
+    void RemoveLootable(TorvaneApi::IActor* actor) override;
     /// Revives the unit when it is down.
     void ReviveUnit(CBaseUnit* unit) override;
     /// Revives every down unit, in order.
-    void ReviveAllUnits();
+    void ReviveAllUnits() override;
     /// Tells the game that the actor leaves the scene (it stays listed until reaped).
     void OnActorRemoved(TorvaneApi::IActor* actor) override;
     /// Tells the game that the unit fainted.
@@ -188,10 +201,10 @@ public:
 
     /// Units of the type (empty: any) within range of the point, then pickables.
     void FindUnitsInRange(const std::string& type, float range, const TorvaneMath::CVector3& point, bool includeDown,
-                          bool includePickables, CActorList& result);
+                          bool includePickables, CActorList& result) override;
     /// As FindUnitsInRange, measured from the actor.
     void FindUnitsNearActor(const std::string& type, float range, TorvaneApi::IActor* actor, bool includeDown,
-                            bool includePickables, CActorList& result);
+                            bool includePickables, CActorList& result) override;
     /// Units once for every type of the list they match, within range of the point, then pickables.
     void FindUnitsOfTypesInRange(const std::vector<std::string>& types, float range,
                                  const TorvaneMath::CVector3& point, bool includeDown, bool includePickables,
@@ -207,12 +220,12 @@ public:
     void FindLootablesInRange(const std::string& type, float range, TorvaneApi::IActor* actor, CPairList& result);
     /// Vehicles of the listed types within range of the actor, sorted by distance.
     void FindVehiclesInRange(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
-                             CPairList& result);
+                             CPairList& result) override;
     /// Map triggers whose "Is_subway_trigger" is true within range of the actor, sorted.
     void FindSubwayTriggersInRange(float range, TorvaneApi::IActor* actor, CPairList& result);
     /// Pickables of the listed types (available ones) within range, sorted.
     void FindPickablesOfTypesInRange(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
-                                     bool onlyPickable, CPairList& result);
+                                     bool onlyPickable, CPairList& result) override;
     /// Pickables of the type (empty: any) within range, sorted.
     void FindPickablesInRange(const std::string& type, float range, TorvaneApi::IActor* actor, bool onlyPickable,
                               CPairList& result);
@@ -286,7 +299,7 @@ public:
     /// The "Effect_preset" of the first sound-effect volume that holds the player.
     bool FindPlayerReverbPreset(std::string& preset) override;
     /// The scene's music and ambience.
-    CMusicManager& GetMusicManager() { return MusicManager; }
+    CMusicManager& GetMusicManager() override { return MusicManager; }
     /// What the game's maps ask of the scene.
     CSceneMaps& GetSceneMaps() { return Minimap; }
     /// The scene's paged trees and grass.
@@ -417,7 +430,7 @@ public:
     /// Lets the process-wide overlay handles go (the graphics they came from are gone).
     static void ForgetCachedOverlays();
     /// The scene's path grid.
-    CScenePathGrid& GetScenePathGrid() { return PathGrid; }
+    CScenePathGrid& GetScenePathGrid() override { return PathGrid; }
     /// The scene's save-file manager, with which its savable actors register; null when it could not be made.
     CLoadSaveManager* GetSaveManager() const override { return SaveManager.get(); }
 
@@ -430,21 +443,21 @@ public:
     /// Sets the slice length; 0 or less falls back to 40 ms with a Warning.
     void SetUpdateStep(int milliseconds);
     /// Whether Release has run.
-    bool IsReleased() const { return Released; }
+    bool IsReleased() const override { return Released; }
     /// The running game mode, or null.
-    CGameMode* GetGameMode() const { return GameMode.get(); }
+    CGameMode* GetGameMode() const override { return GameMode.get(); }
     /// The human player's actor, or null.
     TorvaneApi::IActor* GetHumanPlayer() const override { return HumanPlayer; }
     /// How many player actors the scene holds.
     std::size_t CountPlayerActors() const { return PlayerActors.Count(); }
     /// Where the human player stood when the scene was set up (the respawn point).
-    const TorvaneMath::CVector3& GetPlayerStartPosition() const { return PlayerStartPosition; }
+    const TorvaneMath::CVector3& GetPlayerStartPosition() const override { return PlayerStartPosition; }
     /// The scene's units in order (a copy: callers may change the list).
     std::vector<CBaseUnit*> GetUnits() const override { return Units.Snapshot(); }
     /// The scene's item containers in order (a copy), the things the player searches.
-    std::vector<Axilane::CActor*> GetItemContainers() const { return ItemContainers.Snapshot(); }
+    std::vector<Axilane::CActor*> GetItemContainers() const override { return ItemContainers.Snapshot(); }
     /// The bird's-eye camera controller.
-    CPlayerBirdsEyeController& GetBirdsEyeController() { return BirdsEyeController; }
+    CPlayerBirdsEyeController& GetBirdsEyeController() override { return BirdsEyeController; }
     /// The free camera controller.
     CPlayerFreeController& GetFreeController() { return FreeController; }
     /// The attack priority switch "Use_attack_priority" (its property object,
@@ -455,37 +468,37 @@ public:
     // (ActorSceneServices.cpp, ActorSceneSaves.cpp; the game mode in ActorScene.cpp)
 
     /// Every player-controlled teammate and goon that is not down gets a new attack order.
-    void OrderTeammatesAttack();
+    void OrderTeammatesAttack() override;
     /// Every player-controlled teammate and goon that is not down gets a new hold order.
-    void OrderTeammatesHold();
+    void OrderTeammatesHold() override;
     /// Every player-controlled teammate and goon that is not down gets a new regroup order.
-    void OrderTeammatesRegroup();
+    void OrderTeammatesRegroup() override;
     /// Stores whether goons are enemies and sets every goon's hostility to it.
-    void SetGoonsAreEnemies(bool hostile);
+    void SetGoonsAreEnemies(bool hostile) override;
     /// Whether the quests say the player is inside a shop.
-    bool IsInsideShop() const { return InsideShop; }
+    bool IsInsideShop() const override { return InsideShop; }
     /// The quests say whether the player is inside a shop.
-    void SetInsideShop(bool inside) { InsideShop = inside; }
+    void SetInsideShop(bool inside) override { InsideShop = inside; }
     /// The number of player-controlled "TeammateUnit" units (goons not counted).
-    int CountPlayerControlledTeammates();
+    int CountPlayerControlledTeammates() override;
     /// Makes a teammate of the ally-spawner template appear next to the player's unit.
     void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled) override;
     /// The first "NPCUnit" of that NPC name, or null.
-    CBaseUnit* FindNPCUnit(const std::string& name);
+    CBaseUnit* FindNPCUnit(const std::string& name) override;
     /// The first "TeammateUnit" whose template has that "Name", or null.
     CBaseUnit* FindTeammateUnit(const std::string& name) override;
     /// The first pickable unit of that actor name, or null.
-    Axilane::CActor* FindPickableUnit(const std::string& name);
+    Axilane::CActor* FindPickableUnit(const std::string& name) override;
     /// The first unit in list order that is a "TeammateUnit" whose template
     /// has that "Name" or an "NPCUnit" of that NPC name, or null.
-    CBaseUnit* FindUnitByName(const std::string& name);
+    CBaseUnit* FindUnitByName(const std::string& name) override;
     /// How many enforced areas the scene lists.
-    std::size_t CountEnforcedAreas() const { return EnforcedAreas.Count(); }
+    std::size_t CountEnforcedAreas() const override { return EnforcedAreas.Count(); }
     /// The enforced area at that place of the scene's list (below
     /// CountEnforcedAreas), or null past its end.
-    CEnforcedArea* GetEnforcedArea(std::uint16_t index) const;
+    CEnforcedArea* GetEnforcedArea(std::uint16_t index) const override;
     /// The units the enemy spawners hold now, summed.
-    int CountSpawnedDedaros();
+    int CountSpawnedDedaros() override;
     /// Every enemy spawner bound to the actor re-reads its "Active".
     void RefreshSpawnersOf(TorvaneApi::IActor* actor);
     /// Every monster spawner of that spawner template re-reads the template's "Active".
@@ -520,11 +533,11 @@ public:
     /// Applies "PostProcessEffectsDetails" to the main camera's compositors and the invisible units.
     void ApplyPostProcessDetails();
     /// Starts the NPC's dialog; nothing for null.
-    void TalkToNPC(CBaseUnit* unit);
+    void TalkToNPC(CBaseUnit* unit) override;
     /// Starts the teammate's dialog; nothing for null.
-    void TalkToTeammate(CBaseUnit* unit);
+    void TalkToTeammate(CBaseUnit* unit) override;
     /// Writes the scene's state file (game modes 1 and 9 only when forced).
-    void SaveSceneState(bool forced);
+    void SaveSceneState(bool forced) override;
     /// Reads the scene's state file (game mode 1 only when forced).
     void LoadSceneState(bool forced);
     /// The scene's state file: the save folder, the profile, the scene's
@@ -603,18 +616,18 @@ public:
     /// logic thread takes the scene apart.
     static bool AllowCollision(void* ignored, Core::CBase* first, Core::CBase* second);
     /// The day and night of the scene.
-    CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
+    CDayNightCycleManager& GetDayNightCycle() override { return DayNightCycle; }
     /// The player went into a building (true) or came out: the music is
     /// lowered or comes back and the weather's look goes or comes back.
-    void OnPlayerInBuilding(bool inside);
+    void OnPlayerInBuilding(bool inside) override;
     /// A building's marker on the minimap and the world map.
-    void AddBuildingMarker(TorvaneApi::IActor* building);
+    void AddBuildingMarker(TorvaneApi::IActor* building) override;
     /// The main camera found after the scene's load, or null.
     TorvaneApi::ICamera* GetMainCamera() const override { return MainCamera; }
     /// Whether the running game makes the HUD its GUI root sheet (the console's "gui").
-    bool GetShowGameGUI() const { return ShowGameGUI; }
+    bool GetShowGameGUI() const override { return ShowGameGUI; }
     /// Sets the player's pause toggle, which the HUD's pause button shows.
-    void SetPauseToggle(bool value) { PauseToggle = value; }
+    void SetPauseToggle(bool value) override { PauseToggle = value; }
     /// The player's pause toggle: true while the player chose real time.
     bool GetPauseToggle() const { return PauseToggle; }
     /// Runs the scene's pooled effects by the milliseconds (the window
@@ -664,7 +677,7 @@ public:
     /// Lets the unit pick up the item the pickup display offers (`mouse`:
     /// asked by the mouse, not a key); the display offers only items in
     /// reach, so the unit collects it at once.
-    void PickUpItem(CBaseUnit* unit, TorvaneApi::IActor* item, bool mouse);
+    void PickUpItem(CBaseUnit* unit, TorvaneApi::IActor* item, bool mouse) override;
     /// How near, in world units, a unit must stand to an item to pick it up.
     static constexpr float kPickupReach = 1.5f;
     /// A "PickupItem" actor of the items template, listed among the
@@ -707,6 +720,15 @@ public:
     std::vector<Axilane::CActor*> GetEnemySpawners() const { return EnemySpawners.Snapshot(); }
     /// The "Location" actors in order (a copy).
     std::vector<Axilane::CActor*> GetLocations() const { return Locations.Snapshot(); }
+
+    // --- answers of the bird's-eye controller's, the maps' and the day and night's faces
+
+    /// The item whose hint the pickup keys take (the pickup hints' target), or null.
+    TorvaneApi::IActor* GetOfferedPickup() override { return PickupItemUI->GetTargetItem(); }
+    /// The pickup hints show again what is left to pick up.
+    void RefreshPickupHints() override { PickupItemUI->Refresh(); }
+    /// The scene actor itself, whose properties its maps' side and its day and night read and set.
+    Core::CPropertiesCollection& GetSceneProperties() override { return *this; }
 
     // --- factories: the scene lets go of actors the logic module takes down
     /// Takes every occurrence of the actor out of every list and link of the

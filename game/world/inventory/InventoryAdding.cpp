@@ -10,7 +10,7 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/rules/rpg/ItemRolls.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgRandom.h"
@@ -18,6 +18,7 @@
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/things/items/Item.h"
+#include "game/world/things/items/ItemScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -275,7 +276,7 @@ bool DropPieceAtFeet(CBaseUnit* unit, const std::string& namePrefix, const std::
     }
     if (made == nullptr)
         return false;
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+    IItemScene* scene = SceneFace<IItemScene>();
     try
     {
         made->SetPropertyValue("Template", templateName);
@@ -290,7 +291,7 @@ bool DropPieceAtFeet(CBaseUnit* unit, const std::string& namePrefix, const std::
     if (scene != nullptr)
         try
         {
-            ground = scene->GetPropertyValueAsFloat("Ground_height");
+            ground = CurrentScene().GetCurrentScene()->GetPropertyValueAsFloat("Ground_height");
         }
         catch (const Core::CCoreException&)
         {

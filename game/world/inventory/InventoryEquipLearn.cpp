@@ -9,13 +9,15 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgWorld.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/world/units/party/TeammateUnit.h"
 #include "game/world/things/items/Item.h"
 #include "game/world/things/items/ItemActors.h"
+#include "game/world/units/UnitScene.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Logic.h>
@@ -42,10 +44,11 @@ void ShowEquipMessage(int kind, const std::string& text) { RpgGame().GetRpgWorld
 /// The effect at the player's unit (nothing without a scene or a player).
 void EffectAtPlayer(int effect)
 {
-    CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-    CBaseUnit* player = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     if (player != nullptr)
-        scene->SpawnEffect(effect, player->GetPosition(), nullptr, false, 0);
+        if (IEffectScene* effects = SceneFace<IEffectScene>())
+            effects->SpawnEffect(effect, player->GetPosition(), nullptr, false, 0);
 }
 
 /// The unit reads the manual: a doctrine it knows or is not ready for stays unread.

@@ -10,12 +10,12 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgWorld.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/world/units/Lantern.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/party/TeammateUnit.h"
 
 #include <TorvaneApi/GUI.h>
@@ -123,10 +123,10 @@ float HealthRatio(CBaseUnit& unit)
 std::vector<CTeammateUnit*> AutoHealCandidates()
 {
     std::vector<CTeammateUnit*> candidates;
-    CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     if (scene == nullptr)
         return candidates;
-    CBaseUnit* player = scene->GetPlayerBaseUnit();
+    CBaseUnit* player = scene->GetPlayerUnit();
     if (auto* member = dynamic_cast<CTeammateUnit*>(player))
         candidates.push_back(member);
     for (CBaseUnit* unit : scene->GetUnits())

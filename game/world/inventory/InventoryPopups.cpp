@@ -5,14 +5,15 @@
 
 #include "game/world/inventory/InventoryNeighbours.h"
 #include "game/world/inventory/PartyList.h"
+#include "game/world/inventory/PopupInput.h"
 #include "game/world/inventory/UnitInventory.h"
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/base/text/TextFunctions.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/party/NPCUnit.h"
 #include "game/world/units/party/TeammateUnit.h"
 
@@ -80,8 +81,8 @@ int PopupTemplateInt(TorvaneApi::IRPGItemsTemplate* itemTemplate, const char* ro
 /// The serum of the player's unit, the party's money; 0 without one.
 float PopupPartySerum()
 {
-    CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-    CBaseUnit* player = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     return player != nullptr ? player->GetRpgRecord().serum : 0.0f;
 }
 
@@ -246,8 +247,8 @@ void CTeammateUnit::ShowItemPopup(int index)
 void CTeammateUnit::ShowWeaponSlotPopup(int slot)
 {
     InventoryNeighbours().HideInventoryPopups(*this);
-    CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-    if (scene == nullptr || scene->GetPlayerBaseUnit() == nullptr)
+    IUnitScene* scene = CurrentScene().GetUnitScene();
+    if (scene == nullptr || scene->GetPlayerUnit() == nullptr)
         return;
     const int number = slot == 2 || slot == 3 ? slot : 1;
     CInventoryItem& item = *Inventory.GetWeaponSlot(number);

@@ -10,12 +10,13 @@
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/UnitInventory.h"
 
-#include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/screens/hud/HUDIndicators.h"
 #include "game/screens/hud/PlayerHUD.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/world/modes/GameModeNames.h"
 #include "game/world/modes/GameModes.h"
+#include "game/world/modes/RunningModeScene.h"
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/RPGSkill.h"
@@ -56,8 +57,6 @@ constexpr float kSelfHealBelowPercent = 50.0f;
 constexpr float kWeakeningInfection = 50.0f;
 
 const char* const kNoKitText = "You do not have any medical kits available";
-
-CActorScene* KitScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 void ShowKitMessage(int kind, const std::string& text) { RpgGame().GetRpgWorld().ShowEventMessage(kind, text); }
 
@@ -115,7 +114,7 @@ CInventoryItem* FirstKitOfType(std::vector<CInventoryItem>& list, int type)
 /// The defend-area and survival modes count what the party used.
 CGameModeDefendArea* KitCountingMode()
 {
-    CActorScene* scene = KitScene();
+    IRunningModeScene* scene = SceneFace<IRunningModeScene>();
     if (scene == nullptr)
         return nullptr;
     const int mode = TeammateSceneGameMode();
@@ -130,8 +129,8 @@ void RewardTreatment(CTeammateUnit& medic, int effect)
     const CGameEvent treated(kTreatmentEvent);
     RpgGame().DispatchGameEvent(&treated);
     medic.RpgRecord.experienceManager.GetExperienceFromAction(kTreatmentAction);
-    if (CActorScene* scene = KitScene())
-        scene->SpawnEffect(effect, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f), nullptr, false, 0);
+    if (IEffectScene* effects = SceneFace<IEffectScene>())
+        effects->SpawnEffect(effect, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f), nullptr, false, 0);
 }
 
 }

@@ -1,12 +1,12 @@
 #include "game/world/inventory/PartyList.h"
 
 #include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
 #include "game/world/inventory/InventoryNeighbours.h"
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/RPGBaseLevel.h"
 #include "game/rules/rpg/RPGSkill.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/party/NPCUnit.h"
 #include "game/world/units/party/TeammateUnit.h"
 
@@ -70,13 +70,13 @@ void CPartyList::Collect(std::vector<CBaseUnit*>& list, CBaseUnit* player, const
 
 void CPartyList::Collect(std::vector<CBaseUnit*>& list)
 {
-    CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     if (scene == nullptr)
     {
         list.clear();
         return;
     }
-    Collect(list, scene->GetPlayerBaseUnit(), scene->GetUnits());
+    Collect(list, scene->GetPlayerUnit(), scene->GetUnits());
 }
 
 void CPartyList::Rebuild()

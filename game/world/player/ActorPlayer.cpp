@@ -1,11 +1,11 @@
 #include "game/world/player/ActorPlayer.h"
 
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/base/input/InputEventCopy.h"
 #include "game/world/player/PlayerControllers.h"
+#include "game/world/player/PlayerScene.h"
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -128,13 +128,6 @@ void CActorPlayer::SetPropertyControllingUnit(const std::string& text)
     {
         // A name the logic module does not know leaves the unit as it was.
     }
-}
-
-CActorScene* CActorPlayer::Scene() const
-{
-    if (auto* scene = dynamic_cast<CActorScene*>(GetParentActor()))
-        return scene;
-    return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
 }
 
 // ---------------------------------------------------------------------------
@@ -307,7 +300,10 @@ void CActorPlayer::RespawnControlledUnit()
     if (unit == nullptr)
         return;
     unit->Revive();
-    CActorScene* scene = Scene();
+    // The scene this player plays in: the one it is attached to, else the current one.
+    IPlayerScene* scene = dynamic_cast<IPlayerScene*>(GetParentActor());
+    if (scene == nullptr)
+        scene = SceneFace<IPlayerScene>();
     // The scene's arrival points join with the map exits; until then every
     // respawn is at the scene's respawn point, where the player started.
     const TorvaneMath::CVector3 respawn = scene != nullptr ? scene->GetPlayerStartPosition() : unit->GetPosition();

@@ -29,7 +29,6 @@ class IControlExecutionInfo;
 namespace Ashgrave
 {
 
-class CActorScene;
 class CBaseUnit;
 class CPlayerBaseController;
 
@@ -124,8 +123,6 @@ public:
 
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
-    /// The scene this player plays in, or null.
-    CActorScene* Scene() const;
 
     TorvaneApi::ICamera* camera = nullptr;
     CBaseUnit* controlledUnit = nullptr;

@@ -4,13 +4,13 @@
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
 #include "game/base/ProjectPlace.h"
-#include "game/world/actors/ActorScene.h"
 #include "game/base/input/GameKeyBindings.h"
 #include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
 #include "game/base/input/KeyCodes.h"
 #include "game/flow/module/ModuleValues.h"
 #include "game/world/player/ActorPlayer.h"
+#include "game/world/player/BirdsEyeScene.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/BaseUnitState.h"
 #include "game/world/units/Lantern.h"
@@ -162,7 +162,7 @@ CPlayerBaseController::~CPlayerBaseController()
 // ---------------------------------------------------------------------------
 // the bird's-eye controller
 
-CPlayerBirdsEyeController::CPlayerBirdsEyeController(CActorScene* theScene)
+CPlayerBirdsEyeController::CPlayerBirdsEyeController(IBirdsEyeScene* theScene)
     : scene(theScene), turnSettle(FinishedControllerRamp()), shakeRamp(FinishedControllerRamp()), clickRamp(FinishedControllerRamp()),
       windowRamp(FinishedControllerRamp()), random([] { return std::rand(); })
 {
@@ -778,11 +778,10 @@ void CPlayerBirdsEyeController::PickUpOfferedItem(CBaseUnit& unit, bool mouse)
         return;
     // The item is the one whose hint blinks; once it is taken the hints
     // show at once what is left.
-    IPickupHintsView& hints = scene->GetPickupItemUI();
-    if (TorvaneApi::IActor* item = hints.GetTargetItem())
+    if (TorvaneApi::IActor* item = scene->GetOfferedPickup())
     {
         scene->PickUpItem(&unit, item, mouse);
-        hints.Refresh();
+        scene->RefreshPickupHints();
     }
 }
 
@@ -802,7 +801,7 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
     }
     if (scene == nullptr)
         return;
-    CActorScene::CPairList found;
+    IBirdsEyeScene::CPairList found;
     scene->FindVehiclesInRange({"Tank", "Racer", "Runabout"}, 5.0f, &unit, found);
     if (!found.empty())
     {
@@ -826,10 +825,10 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
         unit.CarryActor(found.front().second);
         return;
     }
-    CBaseUnit* playerUnit = scene->GetPlayerBaseUnit();
+    CBaseUnit* playerUnit = scene->GetPlayerUnit();
     if (playerUnit == nullptr)
         return;
-    CActorScene::CActorList near;
+    IBirdsEyeScene::CActorList near;
     scene->FindUnitsNearActor("NPCUnit", 2.0f, playerUnit, false, false, near);
     if (!near.empty())
     {

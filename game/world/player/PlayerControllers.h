@@ -51,9 +51,9 @@ namespace Ashgrave
 {
 
 class CActorPlayer;
-class CActorScene;
 class CBaseUnit;
 class CBuilding;
+class IBirdsEyeScene;
 
 /// The time stamps of the last accepted presses (milliseconds), shared by
 /// every controller, that debounce repeated actions.
@@ -128,7 +128,7 @@ public:
 
     /// A controller of the scene (null: none; the orders that search the
     /// scene then do nothing).
-    explicit CPlayerBirdsEyeController(CActorScene* theScene = nullptr);
+    explicit CPlayerBirdsEyeController(IBirdsEyeScene* theScene = nullptr);
 
     /// Buffered input outside the editor, zoom 1, the player, and the camera placed when it has a unit.
     void Attach(CActorPlayer* thePlayer) override;
@@ -223,7 +223,7 @@ private:
     /// The occlusion test: cuts away the buildings between camera and unit.
     void CutAwayOccluders(const TorvaneMath::CVector3& position, TorvaneApi::IStaticShape* inside);
 
-    CActorScene* scene;
+    IBirdsEyeScene* scene;
     float stepSeconds = 0.0f;
     float zoom = 1.0f;
     float minZoom = 0.5f;

@@ -1,17 +1,15 @@
 #include "game/world/player/PlayerStateScene.h"
 
-#include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/player/ActorPlayer.h"
+#include "game/world/player/PlayerScene.h"
 
 namespace Ashgrave
 {
 
-CActorScene* CPlayerStateScene::Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
-
 CActorPlayer* CPlayerStateScene::Player()
 {
-    CActorScene* scene = Scene();
+    IPlayerScene* scene = SceneFace<IPlayerScene>();
     return scene != nullptr && !scene->IsReleased() ? dynamic_cast<CActorPlayer*>(scene->GetHumanPlayer()) : nullptr;
 }
 
@@ -35,25 +33,25 @@ void CPlayerStateScene::PlayerKeyEvent(const SKeyEvent& event)
 
 void CPlayerStateScene::Update(int elapsedMilliseconds)
 {
-    if (CActorScene* scene = Scene())
+    if (IPlayerScene* scene = SceneFace<IPlayerScene>())
         scene->Update(elapsedMilliseconds);
 }
 
 void CPlayerStateScene::PausedUpdate(int elapsedMilliseconds)
 {
-    if (CActorScene* scene = Scene())
+    if (IPlayerScene* scene = SceneFace<IPlayerScene>())
         scene->PausedUpdate(elapsedMilliseconds);
 }
 
 bool CPlayerStateScene::ShowsGameGUI() const
 {
-    CActorScene* scene = Scene();
+    const IPlayerScene* scene = SceneFace<IPlayerScene>();
     return scene != nullptr && scene->GetShowGameGUI();
 }
 
 void CPlayerStateScene::ClearPauseToggle()
 {
-    if (CActorScene* scene = Scene())
+    if (IPlayerScene* scene = SceneFace<IPlayerScene>())
         scene->SetPauseToggle(false);
 }
 

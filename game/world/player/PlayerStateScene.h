@@ -13,7 +13,6 @@ namespace Ashgrave
 {
 
 class CActorPlayer;
-class CActorScene;
 
 /// The game states' side of the current scene and its human player.
 class CPlayerStateScene : public IGameStateScene
@@ -39,8 +38,6 @@ public:
     void ClearPauseToggle() override;
 
 private:
-    /// The current scene actor, or null.
-    static CActorScene* Scene();
     /// The current scene's human player, or null.
     static CActorPlayer* Player();
 

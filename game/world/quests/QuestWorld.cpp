@@ -11,7 +11,13 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/ProjectPlace.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
+#include "game/world/modes/GameModeScene.h"
+#include "game/world/player/PlayerControllers.h"
+#include "game/world/player/PlayerScene.h"
+#include "game/world/quests/QuestScene.h"
+#include "game/world/things/DayNightCycleManager.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/views/DialogView.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/screens/hud/PlayerHUD.h"
@@ -58,33 +64,33 @@ public:
     IQuestManagerLinks* GetQuestManager() override { return QuestManager(); }
     void RunQuestEvent(CQuest& quest, const std::string& eventText) override { quest.RunEvent(eventText); }
 
-    bool HasScene() override { return Scene() != nullptr; }
+    bool HasScene() override { return SceneFace<IQuestScene>() != nullptr; }
     std::string GetCurrentSceneName() override { return CurrentScene().GetCurrentSceneName(); }
     int GetTimeOfDay() override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         return scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : -1;
     }
     int CountSpawnedEnemies() override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         return scene != nullptr ? scene->CountSpawnedDedaros() : -1;
     }
     int CountControlledTeammates() override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         return scene != nullptr ? scene->CountPlayerControlledTeammates() : 0;
     }
     bool IsTeammateControlled(const std::string& templateName) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         auto* teammate = scene != nullptr ? dynamic_cast<CTeammateUnit*>(scene->FindTeammateUnit(templateName))
                                           : nullptr;
         return teammate != nullptr && teammate->IsPlayerControlled();
     }
     void ShowNpcQuestMarker(const std::string& templateName, bool reward) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         auto* npc = scene != nullptr ? dynamic_cast<CNPCUnit*>(scene->FindNPCUnit(templateName)) : nullptr;
         if (npc == nullptr)
             return;
@@ -95,7 +101,7 @@ public:
     }
     void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled) override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->CreateTeammateSpawner(templateName, level, playerControlled);
     }
 
@@ -120,8 +126,7 @@ public:
     bool GivePlayerItem(const std::string& templateName, int) override
     {
         // The units add items by template only: the reward's quality is not kept.
-        CActorScene* scene = Scene();
-        CBaseUnit* player = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+        CBaseUnit* player = PlayerUnit();
         return player != nullptr && player->AddItemsByTemplate(templateName, 1);
     }
     std::string PickRandomWeaponName(const std::string& weaponClass) override
@@ -172,17 +177,17 @@ public:
     }
     void PostQuestNotice(const std::string& text) override
     {
-        if (CActorScene* scene = Scene())
+        if (IGameModeScene* scene = SceneFace<IGameModeScene>())
             scene->PostQuestNotice(text);
     }
     void PostLogText(const std::string& text, int kind) override
     {
-        if (CActorScene* scene = Scene())
+        if (IGameModeScene* scene = SceneFace<IGameModeScene>())
             scene->PostLogText(text, kind);
     }
     void PostNotice(const std::string& text) override
     {
-        if (CActorScene* scene = Scene())
+        if (IGameModeScene* scene = SceneFace<IGameModeScene>())
             scene->PostNotice(text);
     }
     void AddSubtitle(const std::string& text, float seconds, const std::string& key,
@@ -203,7 +208,7 @@ public:
     void SaveGame() override
     {
         SaveGameForQuest();
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->SaveSceneState(true);
     }
     void AskGoonsAreEnemies() override
@@ -239,22 +244,22 @@ public:
 
     void SetSeason(const std::string& name) override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->GetDayNightCycle().SetSeason(name, true);
     }
     void SetWeatherPreset(const std::string& name) override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->GetDayNightCycle().SetWeatherPreset(name);
     }
     void SetTimeOfDay(int hhmm) override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->GetDayNightCycle().SetCurrentTime(static_cast<std::int16_t>(hhmm));
     }
     void SetTimeFactor(float factor) override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->GetDayNightCycle().SetTimeFactor(factor);
     }
     void RevealMaps() override
@@ -265,49 +270,49 @@ public:
     }
     void ZoomCamera(float distance) override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->GetBirdsEyeController().Zoom(distance);
     }
     void StartCameraAutoTurn(float speed) override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->GetBirdsEyeController().StartAutoTurn(speed);
     }
     void StopCameraAutoTurn() override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->GetBirdsEyeController().StopAutoTurn();
     }
     bool IsInsideShop() override
     {
-        const CActorScene* scene = Scene();
+        const IQuestScene* scene = SceneFace<IQuestScene>();
         return scene != nullptr && scene->IsInsideShop();
     }
     void SetInsideShop(bool inside) override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->SetInsideShop(inside);
     }
     void SetGoonsAreEnemies(bool hostile) override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->SetGoonsAreEnemies(hostile);
     }
     void ReviveAllUnits() override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->ReviveAllUnits();
     }
     void ExplodeObject(const std::string& name) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         if (auto* explosive = scene != nullptr ? dynamic_cast<CExplosiveObject*>(scene->FindPickableUnit(name))
                                                : nullptr)
             explosive->Explode();
     }
     void ActivateEnforcedArea(const std::string& name, bool on) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         if (scene == nullptr)
             return;
         const std::size_t count = scene->CountEnforcedAreas();
@@ -361,7 +366,7 @@ public:
     }
     void SetPlayerAcceptInput(bool accept) override
     {
-        CActorScene* scene = Scene();
+        IPlayerScene* scene = SceneFace<IPlayerScene>();
         if (auto* player = scene != nullptr ? dynamic_cast<CActorPlayer*>(scene->GetHumanPlayer()) : nullptr)
             player->SetControlsEnabled(accept);
     }
@@ -377,13 +382,13 @@ public:
     }
     void SetNpcInfoSymbol(const std::string& name, bool on) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         if (auto* npc = scene != nullptr ? dynamic_cast<CNPCUnit*>(scene->FindNPCUnit(name)) : nullptr)
             npc->HasInfo = on;
     }
     void OrderAllTeammates(int order) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         if (scene == nullptr)
             return;
         if (order == 1)
@@ -395,7 +400,7 @@ public:
     }
     void OrderTeammate(const std::string& name, int order) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         CBaseUnit* teammate = scene != nullptr ? scene->FindTeammateUnit(name) : nullptr;
         if (teammate == nullptr || !teammate->Active || teammate->IsDown())
             return;
@@ -424,19 +429,19 @@ public:
     }
     void PlaceUnit(const std::string& name, float x, float z) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         if (CBaseUnit* unit = scene != nullptr ? scene->FindUnitByName(name) : nullptr)
             unit->SetPosition(TorvaneMath::CVector3(x, 0.0f, z));
     }
     void SetUnitVisible(const std::string& name, bool visible) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         if (CBaseUnit* unit = scene != nullptr ? scene->FindUnitByName(name) : nullptr)
             unit->SetVisible(visible);
     }
     void SetUnitValid(const std::string& name, bool valid) override
     {
-        CActorScene* scene = Scene();
+        IQuestScene* scene = SceneFace<IQuestScene>();
         if (CBaseUnit* unit = scene != nullptr ? scene->FindUnitByName(name) : nullptr)
             unit->SetValid(valid);
     }
@@ -462,27 +467,21 @@ private:
     /// The player's unit, or null.
     static CBaseUnit* PlayerUnit()
     {
-        CActorScene* scene = Scene();
-        return scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+        IUnitScene* scene = CurrentScene().GetUnitScene();
+        return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     }
     /// The scene's active "TeammateUnit" units, in list order.
     static std::vector<CBaseUnit*> ActiveTeammates()
     {
         std::vector<CBaseUnit*> found;
-        if (CActorScene* scene = Scene())
+        if (IUnitScene* scene = CurrentScene().GetUnitScene())
             for (CBaseUnit* unit : scene->GetUnits())
                 if (unit != nullptr && unit->Active && unit->GetTypeName() == "TeammateUnit")
                     found.push_back(unit);
         return found;
     }
-    /// The current scene actor, or null.
-    static CActorScene* Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
     /// The player's unit as a teammate (the main character is one), or null.
-    static CTeammateUnit* PlayerTeammate()
-    {
-        CActorScene* scene = Scene();
-        return scene != nullptr ? dynamic_cast<CTeammateUnit*>(scene->GetPlayerBaseUnit()) : nullptr;
-    }
+    static CTeammateUnit* PlayerTeammate() { return dynamic_cast<CTeammateUnit*>(PlayerUnit()); }
 };
 
 }

@@ -2,7 +2,9 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
+#include "game/world/things/BuildingScene.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/party/TeammateUnit.h"
 
 #include <Core/CoreProperty.h>
@@ -17,9 +19,6 @@ namespace Ashgrave
 
 namespace
 {
-
-/// The scene the building stands in, or null.
-CActorScene* BuildingScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 /// The node's "Building" text, or "" when it has none.
 std::string BuildingLevelOf(TorvaneApi::INode& node)
@@ -150,11 +149,12 @@ void CBuilding::OnPlayerLeave()
 
 void CBuilding::TellScene(bool entering)
 {
-    CActorScene* scene = BuildingScene();
+    IBuildingScene* scene = SceneFace<IBuildingScene>();
     if (scene == nullptr)
         return;
     scene->OnPlayerInBuilding(entering);
-    if (auto* unit = dynamic_cast<CTeammateUnit*>(scene->GetPlayerBaseUnit()))
+    IUnitScene* units = CurrentScene().GetUnitScene();
+    if (auto* unit = dynamic_cast<CTeammateUnit*>(units != nullptr ? units->GetPlayerUnit() : nullptr))
     {
         if (entering)
             unit->OnEnterBuilding();

@@ -153,11 +153,11 @@ constexpr int kSavedKinds = 11;
 
 CDayNightCycleManager::CDayNightCycleManager() { SetUp(); }
 
-CDayNightCycleManager::CDayNightCycleManager(CActorScene* theScene)
+CDayNightCycleManager::CDayNightCycleManager(IDayNightHost* host)
 {
-    if (theScene != nullptr)
+    if (host != nullptr)
     {
-        ownScene = MakeSceneDayNight(*theScene);
+        ownScene = MakeSceneDayNight(*host);
         scene = ownScene.get();
     }
     SetUp();

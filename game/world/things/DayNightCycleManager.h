@@ -43,7 +43,7 @@ class ILight;
 namespace Ashgrave
 {
 
-class CActorScene;
+class IDayNightHost;
 class IDayNightScene;
 
 /// The day and night and weather of one scene.
@@ -69,8 +69,8 @@ public:
     /// Midnight, a time factor of 12, the default sun and keys, the presets
     /// of the presets file; no scene until SetScene.
     CDayNightCycleManager();
-    /// The same, for the scene actor that holds it.
-    explicit CDayNightCycleManager(CActorScene* scene);
+    /// The same, for the scene actor that holds it (null: no scene until SetScene).
+    explicit CDayNightCycleManager(IDayNightHost* host);
     /// Deletes the presets.
     ~CDayNightCycleManager() override;
     CDayNightCycleManager(const CDayNightCycleManager&) = delete;

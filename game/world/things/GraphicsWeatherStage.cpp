@@ -2,9 +2,9 @@
 
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
 #include "game/base/settings/GameSettings.h"
 #include "game/base/settings/SettingsManager.h"
+#include "game/world/things/MusicManager.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>

@@ -7,6 +7,7 @@
 // "BlurWeight", and the lightning as a flickering-light actor with one
 // directional light. Every graphics call holds the graphics context.
 
+#include "game/world/things/DayNightScene.h"
 #include "game/world/things/WeatherStage.h"
 
 #include <Core/WatchedPointer.h>
@@ -25,14 +26,12 @@ class IPass;
 namespace Ashgrave
 {
 
-class CActorScene;
-
 /// The weather stage of a scene actor.
 class CGraphicsWeatherStage : public IWeatherStage
 {
 public:
     /// The stage of `scene` (its enemies on screen and its thunder effects).
-    explicit CGraphicsWeatherStage(CActorScene& theScene) : scene(theScene) {}
+    explicit CGraphicsWeatherStage(IDayNightHost& theScene) : scene(theScene) {}
     /// Removes the lightning, when there is one and the engine still has it.
     ~CGraphicsWeatherStage() override;
 
@@ -57,7 +56,7 @@ public:
     int GetEnemiesOnScreen() const override;
 
 private:
-    CActorScene& scene;
+    IDayNightHost& scene;
     std::vector<TorvaneApi::IParticleSystem*> weatherSystems;   ///< not owned
     std::vector<TorvaneApi::IPass*> wetPasses;                  ///< not owned
     bool wetPassesFound = false;

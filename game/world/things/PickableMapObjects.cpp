@@ -1,8 +1,11 @@
 #include "game/world/things/PickableMapObjects.h"
 
 #include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
+#include "game/world/effects/EffectScene.h"
 #include "game/world/things/PickableUnitContainer.h"
+#include "game/world/units/UnitScene.h"
+#include "game/world/units/WeaponRules.h"
 
 #include <Core/PropertyTable.h>
 #include <TorvaneApi/Component.h>
@@ -189,17 +192,22 @@ void CExplosiveObject::Explode()
     // Marked first: a blast that reaches another explosive may come back here.
     exploded = true;
     Queryable = false;
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     if (scene == nullptr)
         return;
     const TorvaneMath::CVector3 centre = GetPosition();
-    scene->SpawnEffect(kExplosionEffect, centre, nullptr, false, 0);
-    CActorScene::CActorList reached;
+    if (IEffectScene* effects = SceneFace<IEffectScene>())
+        effects->SpawnEffect(kExplosionEffect, centre, nullptr, false, 0);
+    // The scene's own attack rules decide what the blast does to each unit.
+    IWeaponRules* rules = SceneFace<IWeaponRules>();
+    if (rules == nullptr)
+        return;
+    std::vector<TorvaneApi::IActor*> reached;
     scene->FindUnitsInRange(std::string(), kBlastRadius, centre, false, true, reached);
     for (TorvaneApi::IActor* actor : reached)
         if (auto* unit = dynamic_cast<CBaseUnit*>(actor))
             if (unit != this)
-                scene->ApplyAreaAttack(this, unit, centre, nullptr);
+                rules->ApplyAreaAttack(this, unit, centre, nullptr);
 }
 
 }

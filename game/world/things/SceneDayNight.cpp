@@ -3,9 +3,9 @@
 #include "game/world/things/DayNightScene.h"
 
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
 #include "game/world/things/GraphicsWeatherStage.h"
 
+#include <Core/PropertiesCollection.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
 
@@ -19,11 +19,14 @@ namespace
 class CSceneDayNight : public IDayNightScene
 {
 public:
-    explicit CSceneDayNight(CActorScene& theScene) : scene(theScene), stage(theScene) {}
+    explicit CSceneDayNight(IDayNightHost& theScene) : scene(theScene), stage(theScene) {}
 
     CLoadSaveManager* GetSaveManager() override { return scene.GetSaveManager(); }
     int GetGameModeNumber() override { return scene.GetGameModeType(); }
-    void SetDayNightPreset(const std::string& name) override { scene.SetPropertyValue("DayNightPreset", name); }
+    void SetDayNightPreset(const std::string& name) override
+    {
+        scene.GetSceneProperties().SetPropertyValue("DayNightPreset", name);
+    }
     TorvaneApi::CColourValue GetAmbientLight(bool& known) override
     {
         TorvaneApi::IGraphicsInterface* graphics = EngineApis().GetGraphics();
@@ -45,13 +48,13 @@ public:
     IWeatherStage* GetWeatherStage() override { return &stage; }
 
 private:
-    CActorScene& scene;
+    IDayNightHost& scene;
     CGraphicsWeatherStage stage;
 };
 
 }
 
-std::unique_ptr<IDayNightScene> MakeSceneDayNight(CActorScene& scene)
+std::unique_ptr<IDayNightScene> MakeSceneDayNight(IDayNightHost& scene)
 {
     return std::make_unique<CSceneDayNight>(scene);
 }

@@ -2,8 +2,10 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/text/TextFunctions.h"
+#include "game/world/ai/ScenePathGrid.h"
 #include "game/world/views/GameMapsView.h"
+#include "game/world/units/BaseUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>
@@ -40,23 +42,23 @@ bool ReadPositiveMapSetting(CSceneMaps& maps, const std::string& key, float& val
 
 }
 
-TorvaneApi::IActor* CSceneMaps::GetMapPlayer() { return scene.GetPlayerBaseUnit(); }
+TorvaneApi::IActor* CSceneMaps::GetMapPlayer() { return scene.GetPlayerUnit(); }
 
 TorvaneApi::IActor* CSceneMaps::GetMapPlayerVehicle()
 {
-    CBaseUnit* player = scene.GetPlayerBaseUnit();
+    CBaseUnit* player = scene.GetPlayerUnit();
     return player == nullptr ? nullptr : player->Vehicle;
 }
 
 bool CSceneMaps::ReadMapSetting(const std::string& key, std::string& value)
 {
-    Core::CPropertiesCollection* settings = scene.GetCollection("Map_minimap_settings");
+    Core::CPropertiesCollection* settings = scene.GetSceneProperties().GetCollection("Map_minimap_settings");
     return settings != nullptr && ReadPropertyText(*settings, key, value);
 }
 
 bool CSceneMaps::ReadSceneProperty(const std::string& name, std::string& value)
 {
-    return ReadPropertyText(scene, name, value);
+    return ReadPropertyText(scene.GetSceneProperties(), name, value);
 }
 
 float CSceneMaps::GetFogAreaSizeX() { return scene.GetScenePathGrid().GetGrid().GetSizeX(); }

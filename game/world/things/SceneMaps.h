@@ -11,23 +11,49 @@
 
 #include <string>
 
+namespace Core
+{
+class CPropertiesCollection;
+}
+
 namespace TorvaneApi
 {
 class IActor;
+class ICamera;
 }
 
 namespace Ashgrave
 {
 
-class CActorScene;
 class CBaseUnit;
+class CScenePathGrid;
+
+/// What the maps' side reads of the scene actor that holds it.
+class ISceneMapsHost
+{
+public:
+    virtual ~ISceneMapsHost() = default;
+
+    /// The unit the human player controls, or null.
+    virtual CBaseUnit* GetPlayerUnit() = 0;
+    /// The scene actor's own properties ("Map_minimap_settings" among them).
+    virtual Core::CPropertiesCollection& GetSceneProperties() = 0;
+    /// The scene's path grid, whose area the fog covers.
+    virtual CScenePathGrid& GetScenePathGrid() = 0;
+    /// The scene's save-file manager; null when it has none.
+    virtual CLoadSaveManager* GetSaveManager() const = 0;
+    /// The running game mode's number; -1 without one.
+    virtual int GetGameModeType() = 0;
+    /// The main camera found after the scene's load, or null.
+    virtual TorvaneApi::ICamera* GetMainCamera() const = 0;
+};
 
 /// The scene actor as the maps see it, and the markers it puts on them.
 class CSceneMaps : public IMinimapScene
 {
 public:
     /// The side of that scene (not used before the scene is built).
-    explicit CSceneMaps(CActorScene& theScene) : scene(theScene) {}
+    explicit CSceneMaps(ISceneMapsHost& theScene) : scene(theScene) {}
 
     TorvaneApi::IActor* GetMapPlayer() override;
     TorvaneApi::IActor* GetMapPlayerVehicle() override;
@@ -62,7 +88,7 @@ public:
     void SetMapsEnabled(bool enabled);
 
 private:
-    CActorScene& scene;
+    ISceneMapsHost& scene;
 };
 
 }

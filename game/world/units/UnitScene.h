@@ -5,11 +5,12 @@
 // fall back on when their target goes) and the human player's actor,
 // whether goons count as enemies, the teammates' last order, how many party
 // members still stand, the decals a death leaves, the units near a point
-// (whom an attack may go at, who stands in a defend area), the scene's
-// ground height, its game mode and the lantern settings. The scene actor
-// answers it; a unit finds it through the current scene (CurrentScene.h),
-// which looks the actor's face up once when the scene changes, and without
-// one a stand-in answers "none" and says so once.
+// (whom an attack or a blast may go at, who stands in a defend area), the
+// scene's units in order (the party the inventory lists and heals), the
+// scene's ground height, its game mode and the lantern settings. The scene
+// actor answers it; a unit finds it through the current scene
+// (CurrentScene.h), which looks the actor's face up once when the scene
+// changes, and without one a stand-in answers "none" and says so once.
 
 #include <TorvaneMath/Vector3.h>
 
@@ -79,6 +80,22 @@ public:
     virtual bool MainCharacterLanternShadow() const { return false; }
     /// Whether the scene's setting "NPC_lantern_shadow" is on (not here).
     virtual bool NPCLanternShadow() const { return false; }
+    /// The scene's units in order (a copy: the caller may change the scene's
+    /// list while it walks this one); none here.
+    virtual std::vector<CBaseUnit*> GetUnits() const { return {}; }
+    /// Adds the units of the type (empty: any) within `range` of `point`,
+    /// the down ones too when `includeDown`, then the pickables when
+    /// `includePickables` (whom a blast reaches); none here.
+    virtual void FindUnitsInRange(const std::string& type, float range, const TorvaneMath::CVector3& point,
+                                  bool includeDown, bool includePickables, std::vector<TorvaneApi::IActor*>& result)
+    {
+        (void)type;
+        (void)range;
+        (void)point;
+        (void)includeDown;
+        (void)includePickables;
+        (void)result;
+    }
 };
 
 }

@@ -3,7 +3,7 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/actors/SceneService.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgRandom.h"
@@ -13,6 +13,8 @@
 #include "game/world/units/party/MainCharacterUnit.h"
 #include "game/world/things/items/Item.h"
 #include "game/world/things/items/ItemActors.h"
+#include "game/world/things/items/ItemScene.h"
+#include "game/world/units/UnitScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -33,12 +35,10 @@ CSceneService& ContainerScavengeIndicator()
     return indicator;
 }
 
-CActorScene* ContainerScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
-
 /// The player's unit as the main character, or null.
 CMainCharacterUnit* ContainerPlayer()
 {
-    CActorScene* scene = ContainerScene();
+    IUnitScene* scene = CurrentScene().GetUnitScene();
     return scene != nullptr ? dynamic_cast<CMainCharacterUnit*>(scene->GetPlayerUnit()) : nullptr;
 }
 
@@ -80,7 +80,7 @@ const Core::CPropertyTable* CContainerItems::GetClassPropertyTable() const { ret
 
 void CContainerItems::Initialize()
 {
-    if (CActorScene* scene = ContainerScene())
+    if (IItemScene* scene = SceneFace<IItemScene>())
         if (CLoadSaveManager* saves = scene->GetSaveManager())
             saves->RegisterObject(this);
     Prepare();
@@ -248,9 +248,10 @@ void CContainerItems::OnScavengeComplete()
 {
     CScavengeLogic::OnScavengeComplete();
     ContainerScavengeIndicator().Reach();
-    CActorScene* scene = ContainerScene();
-    CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
-    if (player == nullptr)
+    IUnitScene* units = CurrentScene().GetUnitScene();
+    CBaseUnit* player = units != nullptr ? units->GetPlayerUnit() : nullptr;
+    IItemScene* scene = SceneFace<IItemScene>();
+    if (player == nullptr || scene == nullptr)
         return;
     if (fillPending)
         Fill();

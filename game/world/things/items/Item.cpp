@@ -4,7 +4,7 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/actors/SceneService.h"
 #include "game/world/actors/factories/GameActorFactory.h"
 #include "game/rules/rpg/GameEvent.h"
@@ -18,6 +18,8 @@
 #include "game/world/things/items/ContainerItems.h"
 #include "game/world/things/items/ItemActors.h"
 #include "game/world/things/items/SpawnItems.h"
+#include "game/world/effects/EffectScene.h"
+#include "game/world/units/UnitScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -99,8 +101,6 @@ int DrawPickupAmount(int low, int high) { return RpgGame().GetRandom().Between(l
 
 /// Whether a mesh or material text names nothing.
 bool NamesNothing(const std::string& text) { return text.empty() || text == "None"; }
-
-CActorScene* ItemScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 }
 
@@ -507,8 +507,8 @@ bool CItem::ApplyPickup(CBaseUnit* unit)
     Core::CPropertiesCollection& record = *itemTemplate;
     const int type = ItemPropertyInt(record, "Type");
     const int subtype = ItemPropertyInt(record, "Subtype");
-    CActorScene* scene = ItemScene();
-    CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
+    IUnitScene* units = CurrentScene().GetUnitScene();
+    CBaseUnit* player = units != nullptr ? units->GetPlayerUnit() : nullptr;
 
     if (type == kDoctrineBookType)
         return true;
@@ -525,10 +525,10 @@ bool CItem::ApplyPickup(CBaseUnit* unit)
             const int most = rounds->maximum + rounds->bonus;
             if (type == kAmmunitionType && rounds->count >= most)
             {
-                if (scene != nullptr)
-                    scene->SpawnEffect(kCannotPickupEffect,
-                                       player != nullptr ? player->GetPosition() : unit->GetPosition(), nullptr,
-                                       false, 0);
+                if (IEffectScene* effects = SceneFace<IEffectScene>())
+                    effects->SpawnEffect(kCannotPickupEffect,
+                                         player != nullptr ? player->GetPosition() : unit->GetPosition(), nullptr,
+                                         false, 0);
                 return false;
             }
             const int amount = DrawPickupAmount(row.low, row.high);

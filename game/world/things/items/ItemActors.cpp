@@ -1,8 +1,8 @@
 #include "game/world/things/items/ItemActors.h"
 
+#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
 #include "game/world/things/items/Item.h"
 
 #include <Core/CoreException.h>
@@ -118,12 +118,15 @@ void RemoveItemActor(CItem* item)
     }
 }
 
-float SceneGroundHeight(CActorScene& scene)
+float SceneGroundHeight()
 {
+    TorvaneApi::IActor* scene = CurrentScene().GetCurrentScene();
+    if (scene == nullptr)
+        return 0.0f;
     try
     {
-        return Core::ValueGuard::FiniteText<float>(scene.GetPropertyValue("Ground_height"),
-                                                   "Ashgrave::CActorScene::Ground_height");
+        return Core::ValueGuard::FiniteText<float>(scene->GetPropertyValue("Ground_height"),
+                                                   "Ashgrave::Scene::Ground_height");
     }
     catch (const Core::CCoreException&)
     {

@@ -20,7 +20,6 @@ class ILogicInterface;
 namespace Ashgrave
 {
 
-class CActorScene;
 class CItem;
 
 /// The most items one spawner batch or one container holds: a count from a
@@ -40,8 +39,9 @@ int ItemBatchSize(Core::CPropertiesCollection& record, const std::string& maker)
 CItem* MakeItemActor(TorvaneApi::ILogicInterface& logic, const std::string& name);
 /// Takes the item out of the world through the logic module; a refusal is logged once.
 void RemoveItemActor(CItem* item);
-/// The scene's "Ground_height", where its path grid lies; 0 for a value that is no finite number.
-float SceneGroundHeight(CActorScene& scene);
+/// The current scene's "Ground_height", where its path grid lies; 0 without
+/// a scene or for a value that is no finite number.
+float SceneGroundHeight();
 
 }
 

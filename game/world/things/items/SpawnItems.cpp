@@ -3,7 +3,7 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgRandom.h"
 #include "game/rules/rpg/data/RPGSpawnItemsTemplate.h"
@@ -12,6 +12,8 @@
 #include "game/world/units/BaseUnit.h"
 #include "game/world/things/items/Item.h"
 #include "game/world/things/items/ItemActors.h"
+#include "game/world/things/items/ItemScene.h"
+#include "game/world/units/UnitScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -54,8 +56,6 @@ bool LootStoreFull(const std::string& entry, CBaseUnit& player)
         }
     return false;
 }
-
-CActorScene* SpawnerScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 }
 
@@ -102,7 +102,7 @@ const Core::CPropertyTable* CSpawnItems::GetClassPropertyTable() const { return 
 
 void CSpawnItems::Initialize()
 {
-    if (CActorScene* scene = SpawnerScene())
+    if (IItemScene* scene = SceneFace<IItemScene>())
         if (CLoadSaveManager* saves = scene->GetSaveManager())
             saves->RegisterObject(this);
     Prepare();
@@ -155,9 +155,10 @@ void CSpawnItems::ArmTimer()
 
 void CSpawnItems::Spawn()
 {
-    CActorScene* scene = SpawnerScene();
-    CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
-    if (player == nullptr || (maxItems != -1 && spawnedCount >= maxItems))
+    IUnitScene* units = CurrentScene().GetUnitScene();
+    CBaseUnit* player = units != nullptr ? units->GetPlayerUnit() : nullptr;
+    IItemScene* scene = SceneFace<IItemScene>();
+    if (player == nullptr || scene == nullptr || (maxItems != -1 && spawnedCount >= maxItems))
         return;
 
     // The old batch goes without calling back.
@@ -209,7 +210,7 @@ void CSpawnItems::Spawn()
                 const TorvaneMath::CVector3 at = GetPosition();
                 const float dx = static_cast<float>(random.Below(1000)) * 0.001f - 0.5f;
                 const float dz = static_cast<float>(random.Below(1000)) * 0.001f - 0.5f;
-                item->SetPosition(TorvaneMath::CVector3(at.x + dx, SceneGroundHeight(*scene) + 0.1f, at.z + dz));
+                item->SetPosition(TorvaneMath::CVector3(at.x + dx, SceneGroundHeight() + 0.1f, at.z + dz));
                 item->Yaw(static_cast<float>(random.Below(360)));
                 const int subtype = std::atoi(ItemPropertyText(*itemTemplate, "Subtype").c_str());
                 if (std::find(std::begin(kSideLyingSubtypes), std::end(kSideLyingSubtypes), subtype) !=
@@ -259,7 +260,7 @@ void CSpawnItems::ReleaseItems()
     PruneVanished();
     const std::vector<Core::CWatchedPointer<CItem>> batch = items;
     items.clear();
-    CActorScene* scene = SpawnerScene();
+    IItemScene* scene = SceneFace<IItemScene>();
     for (const Core::CWatchedPointer<CItem>& listed : batch)
     {
         CItem* item = listed.Get();
