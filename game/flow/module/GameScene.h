@@ -11,6 +11,8 @@
 namespace Ashgrave
 {
 
+class CGameMode;
+
 /// The game's side of the scene actor.
 class IGameScene
 {
@@ -29,6 +31,13 @@ public:
     virtual void Populate() = 0;
     /// Undoes that set-up when the game ends.
     virtual void Release() = 0;
+    /// Whether Release has run: the scene is being taken down, and the
+    /// game's parts leave it alone.
+    virtual bool IsReleased() const = 0;
+    /// The running game mode; null without one (a scene of no game mode).
+    virtual CGameMode* GetGameMode() const { return nullptr; }
+    /// Writes the scene's state file (game modes 1 and 9 only when forced).
+    virtual void SaveSceneState(bool forced) = 0;
     /// The scene's day and night apply the time of day.
     virtual void ApplyTimeOfDay() = 0;
     /// Passes the camera distances to the player's bird's-eye controller.

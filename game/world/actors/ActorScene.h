@@ -42,6 +42,12 @@
 #include "game/screens/windows/PickupItemUI.h"
 #include "game/world/things/SceneMaps.h"
 #include "game/world/things/VegetationManager.h"
+#include "game/base/PauseToggleScene.h"
+#include "game/base/PickupHintsScene.h"
+#include "game/base/SpawnerTemplatesScene.h"
+#include "game/world/effects/EffectScene.h"
+#include "game/world/things/DayNightCycleScene.h"
+#include "game/world/units/party/PartyScene.h"
 
 #include "logic/Actor.h"
 
@@ -95,7 +101,13 @@ class CActorScene : public Axilane::CActor,
                     public ISettingsScene,
                     public IWeaponRules,
                     public IDedaroScene,
-                    public IPickupItemScene
+                    public IPickupItemScene,
+                    public IPauseToggleScene,
+                    public IPickupHintsScene,
+                    public ISpawnerTemplatesScene,
+                    public IEffectScene,
+                    public IDayNightCycleScene,
+                    public IPartyScene
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -155,7 +167,7 @@ public:
     /// Takes the actor's first occurrence out of the lootables.
     void RemoveLootable(TorvaneApi::IActor* actor);
     /// Revives the unit when it is down.
-    void ReviveUnit(CBaseUnit* unit);
+    void ReviveUnit(CBaseUnit* unit) override;
     /// Revives every down unit, in order.
     void ReviveAllUnits();
     /// Tells the game that the actor leaves the scene (it stays listed until reaped).
@@ -388,9 +400,9 @@ public:
     /// Sets the slice length; 0 or less falls back to 40 ms with a Warning.
     void SetUpdateStep(int milliseconds);
     /// Whether Release has run.
-    bool IsReleased() const { return Released; }
+    bool IsReleased() const override { return Released; }
     /// The running game mode, or null.
-    CGameMode* GetGameMode() const { return GameMode.get(); }
+    CGameMode* GetGameMode() const override { return GameMode.get(); }
     /// The human player's actor, or null.
     TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
     /// How many player actors the scene holds.
@@ -398,7 +410,7 @@ public:
     /// Where the human player stood when the scene was set up (the respawn point).
     const TorvaneMath::CVector3& GetPlayerStartPosition() const { return PlayerStartPosition; }
     /// The scene's units in order (a copy: callers may change the list).
-    std::vector<CBaseUnit*> GetUnits() const { return Units.Snapshot(); }
+    std::vector<CBaseUnit*> GetUnits() const override { return Units.Snapshot(); }
     /// The scene's item containers in order (a copy), the things the player searches.
     std::vector<Axilane::CActor*> GetItemContainers() const { return ItemContainers.Snapshot(); }
     /// The bird's-eye camera controller.
@@ -413,13 +425,13 @@ public:
     // (ActorSceneServices.cpp, ActorSceneSaves.cpp; the game mode in ActorScene.cpp)
 
     /// Every player-controlled teammate and goon that is not down gets a new attack order.
-    void OrderTeammatesAttack();
+    void OrderTeammatesAttack() override;
     /// Every player-controlled teammate and goon that is not down gets a new hold order.
-    void OrderTeammatesHold();
+    void OrderTeammatesHold() override;
     /// Every player-controlled teammate and goon that is not down gets a new regroup order.
-    void OrderTeammatesRegroup();
+    void OrderTeammatesRegroup() override;
     /// Stores whether goons are enemies and sets every goon's hostility to it.
-    void SetGoonsAreEnemies(bool hostile);
+    void SetGoonsAreEnemies(bool hostile) override;
     /// Whether the quests say the player is inside a shop.
     bool IsInsideShop() const { return InsideShop; }
     /// The quests say whether the player is inside a shop.
@@ -427,11 +439,11 @@ public:
     /// The number of player-controlled "TeammateUnit" units (goons not counted).
     int CountPlayerControlledTeammates();
     /// Makes a teammate of the ally-spawner template appear next to the player's unit.
-    void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled);
+    void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled) override;
     /// The first "NPCUnit" of that NPC name, or null.
-    CBaseUnit* FindNPCUnit(const std::string& name);
+    CBaseUnit* FindNPCUnit(const std::string& name) override;
     /// The first "TeammateUnit" whose template has that "Name", or null.
-    CBaseUnit* FindTeammateUnit(const std::string& name);
+    CBaseUnit* FindTeammateUnit(const std::string& name) override;
     /// The first pickable unit of that actor name, or null.
     Axilane::CActor* FindPickableUnit(const std::string& name);
     /// The first unit in list order that is a "TeammateUnit" whose template
@@ -447,7 +459,7 @@ public:
     /// Every enemy spawner bound to the actor re-reads its "Active".
     void RefreshSpawnersOf(TorvaneApi::IActor* actor);
     /// Every monster spawner of that spawner template re-reads the template's "Active".
-    void RefreshSpawnersOfTemplate(const std::string& templateName);
+    void RefreshSpawnersOfTemplate(const std::string& templateName) override;
     /// Clears both quest markers of every "NPCUnit".
     void ClearNPCQuestMarkers();
     /// The HUD shows the pending dialog partner's picture; the partner is cleared.
@@ -459,7 +471,7 @@ public:
     /// first. Null when none is free, or, when asked, the main camera cannot
     /// see the place.
     CEffect* SpawnEffect(int type, const TorvaneMath::CVector3& place, TorvaneApi::IActor* target,
-                         bool onlyIfVisible, int skip);
+                         bool onlyIfVisible, int skip) override;
     /// The decals follow the "Shadowed_decals" setting.
     void ApplyDecalShadowSetting() override;
     /// Creates and initialises the game mode of that number (0-9) with its two
@@ -482,7 +494,7 @@ public:
     /// Starts the teammate's dialog; nothing for null.
     void TalkToTeammate(CBaseUnit* unit);
     /// Writes the scene's state file (game modes 1 and 9 only when forced).
-    void SaveSceneState(bool forced);
+    void SaveSceneState(bool forced) override;
     /// Reads the scene's state file (game mode 1 only when forced).
     void LoadSceneState(bool forced);
     /// The scene's state file: the save folder, the profile, the scene's
@@ -561,7 +573,7 @@ public:
     /// logic thread takes the scene apart.
     static bool AllowCollision(void* ignored, Core::CBase* first, Core::CBase* second);
     /// The day and night of the scene.
-    CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
+    CDayNightCycleManager& GetDayNightCycle() override { return DayNightCycle; }
     /// The player went into a building (true) or came out: the music is
     /// lowered or comes back and the weather's look goes or comes back.
     void OnPlayerInBuilding(bool inside);
@@ -572,12 +584,12 @@ public:
     /// Whether the running game makes the HUD its GUI root sheet (the console's "gui").
     bool GetShowGameGUI() const { return ShowGameGUI; }
     /// Sets the player's pause toggle, which the HUD's pause button shows.
-    void SetPauseToggle(bool value) { PauseToggle = value; }
+    void SetPauseToggle(bool value) override { PauseToggle = value; }
     /// The player's pause toggle: true while the player chose real time.
-    bool GetPauseToggle() const { return PauseToggle; }
+    bool GetPauseToggle() const override { return PauseToggle; }
     /// Runs the scene's pooled effects by the milliseconds (the window
     /// screens keep them playing while the game is paused behind them).
-    void UpdateEffectPool(int elapsedMilliseconds) { EffectPool.UpdateActive(elapsedMilliseconds); }
+    void UpdateEffectPool(int elapsedMilliseconds) override { EffectPool.UpdateActive(elapsedMilliseconds); }
     /// Counts an enemy the main camera sees in this update (the count starts again each update).
     void CountVisibleEnemy() { ++VisibleEnemyCount; }
     /// How many enemies the main camera saw in this update so far.
@@ -608,6 +620,10 @@ public:
     virtual void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra);
     /// The pickup hints, whose target is the item the pickup keys take.
     CPickupItemUI& GetPickupItemUI() { return PickupItemUI; }
+    /// The pickup hints show the lootables in reach once more (IPickupHintsScene).
+    void RefreshPickupHints() override { PickupItemUI.RefreshOnce(); }
+    /// The pickup hints are hidden (IPickupHintsScene).
+    void HidePickupHints() override { PickupItemUI.Hide(); }
     /// The lootables as the pickup hints read them; each is picked up within kPickupReach.
     std::vector<SPickupLoot> GetPickupLoot() override;
     /// Where the player's unit stands and whether it drives; false without one.

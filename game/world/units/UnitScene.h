@@ -41,6 +41,8 @@ public:
     virtual CPathFindingDataSource* GetPathGrid() { return nullptr; }
     /// Whether the scene has a human player (the AI runs only then).
     virtual bool HasHumanPlayer() { return false; }
+    /// The scene's units in order (a copy: callers may change the list); none here.
+    virtual std::vector<CBaseUnit*> GetUnits() const { return {}; }
     /// Adds the units within `range` of `point` that are not down (none here).
     virtual void FindUnitsNear(const TorvaneMath::CVector3& point, float range, std::vector<CBaseUnit*>& units)
     {
