@@ -10,7 +10,7 @@
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/screens/hud/HUDPartyPanel.h"
 #include "game/screens/hud/PlayerHUD.h"
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/base/GameFlow.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/modes/GameMode.h"
 #include "game/world/units/UnitScene.h"
@@ -105,7 +105,7 @@ public:
     {
         WithPlayerHUD([&](CPlayerHUD& hud) { hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text); });
     }
-    void MoveToState(const std::string& state) override { InventoryNeighbours().MoveToState(state); }
+    void MoveToState(const std::string& state) override { GameFlow().MoveToState(state); }
     void ClearTradePartner() override { GetPartyList().tradePartner = nullptr; }
 };
 

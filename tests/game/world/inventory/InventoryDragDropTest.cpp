@@ -372,7 +372,7 @@ protected:
     GameFaceFakes::CHandedPlace place;
     ScreenFakes::CFakeFont font;
     InventoryActionsFixture::CRecordingNeighbours neighbours;
-    Ashgrave::CHandedFace<Ashgrave::IInventoryNeighbours> handed{neighbours};
+    InventoryActionsFixture::CHandedNeighbours handed{neighbours};
 };
 
 TEST_F(InventoryLettersTest, ALetterShowsItsFilesTextAndAMissingOrEscapingOneShowsAnEmptyBody)
