@@ -1,10 +1,11 @@
 #ifndef ASHGRAVE_GAMESCENE_H
 #define ASHGRAVE_GAMESCENE_H
 
-// What the game manager asks of the loaded scene: the scene actor "Scene"
-// carries this side (with its game mode, player and day and night). The
-// manager finds it on the actor by cast; an actor without it is a scene
-// without a game mode, which loads and saves no game.
+// What the game manager and the flow's parts ask of the loaded scene: the
+// scene actor "Scene" carries this side (with its game mode, player and day
+// and night, its release and its state file). The manager finds it on the
+// actor by cast; an actor without it is a scene without a game mode, which
+// loads and saves no game.
 
 #include <string>
 

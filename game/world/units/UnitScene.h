@@ -4,7 +4,7 @@
 // What a unit asks of the running scene: the player's unit (whom states
 // fall back on when their target goes), whether goons count as enemies,
 // the teammates' last order, how many party members still stand, the
-// decals a death leaves, and the units near a point (whom an attack may go at). The scene actor answers it; a unit finds it
+// decals a death leaves, the scene's units, and the units near a point (whom an attack may go at). The scene actor answers it; a unit finds it
 // through the current scene (CurrentScene.h), which looks the actor's face
 // up once when the scene changes, and without one a stand-in answers
 // "none" and says so once.

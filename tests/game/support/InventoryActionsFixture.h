@@ -94,6 +94,7 @@ public:
 class CHandedNeighbours
 {
 public:
+    /// Hands `neighbours` over as every face until this object goes.
     explicit CHandedNeighbours(CRecordingNeighbours& neighbours)
         : window(neighbours), trades(neighbours), scrapping(neighbours), offers(neighbours), lookups(neighbours),
           doctrine(neighbours), goons(neighbours), flow(neighbours)
