@@ -5,14 +5,17 @@
 #include "game/screens/dialog/DialogWorld.h"
 
 #include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
+#include "game/flow/module/GameScene.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/screens/hud/HUDPartyPanel.h"
 #include "game/screens/hud/PlayerHUD.h"
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/base/GameFlow.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/modes/GameMode.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/party/NPCUnit.h"
+#include "game/world/units/party/PartyScene.h"
 #include "game/world/units/party/TeammateUnit.h"
 #include "game/screens/windows/GameMaps.h"
 
@@ -26,31 +29,28 @@ namespace
 namespace DialogWorldGameParts
 {
 
-/// The current scene actor, or null.
-CActorScene* Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
-
 /// The game's own world of the dialog: the current scene's.
 class CGameDialogWorld : public IDialogWorld
 {
 public:
     CTeammateUnit* GetPlayerUnit() override
     {
-        CActorScene* scene = Scene();
-        return scene != nullptr ? dynamic_cast<CTeammateUnit*>(scene->GetPlayerBaseUnit()) : nullptr;
+        IUnitScene* scene = SceneFace<IUnitScene>();
+        return scene != nullptr ? dynamic_cast<CTeammateUnit*>(scene->GetPlayerUnit()) : nullptr;
     }
     CTeammateUnit* FindTeammateUnit(const std::string& name) override
     {
-        CActorScene* scene = Scene();
+        IPartyScene* scene = SceneFace<IPartyScene>();
         return scene != nullptr ? dynamic_cast<CTeammateUnit*>(scene->FindTeammateUnit(name)) : nullptr;
     }
     CNPCUnit* FindNPCUnit(const std::string& name) override
     {
-        CActorScene* scene = Scene();
+        IPartyScene* scene = SceneFace<IPartyScene>();
         return scene != nullptr ? dynamic_cast<CNPCUnit*>(scene->FindNPCUnit(name)) : nullptr;
     }
     void ReviveUnit(CBaseUnit& unit) override
     {
-        if (CActorScene* scene = Scene())
+        if (IPartyScene* scene = SceneFace<IPartyScene>())
             scene->ReviveUnit(&unit);
     }
     void BringToPlayer(CBaseUnit& unit) override
@@ -61,13 +61,14 @@ public:
     }
     void CreateTeammateSpawner(const std::string& templateName, int level, bool playerControlled) override
     {
-        if (CActorScene* scene = Scene())
+        if (IPartyScene* scene = SceneFace<IPartyScene>())
             scene->CreateTeammateSpawner(templateName, level, playerControlled);
     }
     int GetGameModeNumber() override
     {
-        CActorScene* scene = Scene();
-        return scene != nullptr && scene->GetGameMode() != nullptr ? scene->GetGameMode()->GetNumber() : -1;
+        const IGameScene* scene = SceneFace<IGameScene>();
+        const CGameMode* mode = scene != nullptr ? scene->GetGameMode() : nullptr;
+        return mode != nullptr ? mode->GetNumber() : -1;
     }
     std::string GetCurrentSceneName() override { return CurrentScene().GetCurrentSceneName(); }
     int CountPartyMembers() override
@@ -104,7 +105,7 @@ public:
     {
         WithPlayerHUD([&](CPlayerHUD& hud) { hud.Messages.ShowMessage(static_cast<std::uint32_t>(kind), text); });
     }
-    void MoveToState(const std::string& state) override { InventoryNeighbours().MoveToState(state); }
+    void MoveToState(const std::string& state) override { GameFlow().MoveToState(state); }
     void ClearTradePartner() override { GetPartyList().tradePartner = nullptr; }
 };
 

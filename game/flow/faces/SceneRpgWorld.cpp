@@ -1,7 +1,8 @@
 #include "game/rules/rpg/SceneRpgWorld.h"
 
-#include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
+#include "game/base/SpawnerTemplatesScene.h"
+#include "game/flow/module/GameScene.h"
 #include "game/screens/dialog/DialogWindow.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/world/modes/GameMode.h"
@@ -11,6 +12,7 @@
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Location.h"
 #include "game/screens/windows/GameMaps.h"
+#include "game/world/units/UnitScene.h"
 
 #include <functional>
 #include <vector>
@@ -18,23 +20,21 @@
 namespace Ashgrave
 {
 
-CActorScene* CSceneRpgWorld::Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
-
 IRpgUnit* CSceneRpgWorld::GetPlayerUnit()
 {
-    CActorScene* scene = Scene();
-    return scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
 }
 
 int CSceneRpgWorld::GetUnitCount()
 {
-    CActorScene* scene = Scene();
+    const IUnitScene* scene = SceneFace<IUnitScene>();
     return scene != nullptr ? static_cast<int>(scene->GetUnits().size()) : 0;
 }
 
 IRpgUnit* CSceneRpgWorld::GetUnitAt(int index)
 {
-    CActorScene* scene = Scene();
+    const IUnitScene* scene = SceneFace<IUnitScene>();
     if (scene == nullptr || index < 0)
         return nullptr;
     const std::vector<CBaseUnit*> units = scene->GetUnits();
@@ -43,7 +43,7 @@ IRpgUnit* CSceneRpgWorld::GetUnitAt(int index)
 
 void CSceneRpgWorld::ApplyEnemySpawnerTemplate(const std::string& templateName)
 {
-    if (CActorScene* scene = Scene())
+    if (ISpawnerTemplatesScene* scene = SceneFace<ISpawnerTemplatesScene>())
         scene->RefreshSpawnersOfTemplate(templateName);
 }
 
@@ -74,9 +74,9 @@ void CSceneRpgWorld::GenerateRandomQuest(int questKind, const std::string& locat
 
 void CSceneRpgWorld::PassEventToGameMode(const CGameEvent& event)
 {
-    CActorScene* scene = Scene();
-    if (scene != nullptr && scene->GetGameMode() != nullptr)
-        scene->GetGameMode()->OnGameEvent(event);
+    const IGameScene* scene = SceneFace<IGameScene>();
+    if (CGameMode* mode = scene != nullptr ? scene->GetGameMode() : nullptr)
+        mode->OnGameEvent(event);
 }
 
 void CSceneRpgWorld::ShowEventMessage(int kind, const std::string& text)

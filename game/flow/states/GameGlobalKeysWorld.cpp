@@ -2,8 +2,10 @@
 // afresh at every call, so the rules never hold a scene that has gone.
 
 #include "game/base/GameLog.h"
+#include "game/base/PickupHintsScene.h"
+#include "game/base/SceneFace.h"
 #include "game/flow/GameManager.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/flow/module/GameScene.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
@@ -12,8 +14,12 @@
 #include "game/flow/states/GameGlobalKeys.h"
 #include "game/flow/states/GameStates.h"
 #include "game/flow/states/ShellGameState.h"
+#include "game/world/things/DayNightCycleManager.h"
+#include "game/world/things/DayNightCycleScene.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
+#include "game/world/units/party/PartyScene.h"
 #include "game/world/units/party/TeammateUnit.h"
 
 #include <Core/Log.h>
@@ -119,12 +125,13 @@ public:
     }
     void SaveAndShortenRest() override
     {
-        CActorScene* scene = Scene();
-        if (scene == nullptr)
+        IDayNightCycleScene* scene = SceneFace<IDayNightCycleScene>();
+        IGameScene* game = SceneFace<IGameScene>();
+        if (scene == nullptr || game == nullptr)
             return;
         scene->GetDayNightCycle().SetCurrentTime(1700);
         Manager().SaveGame(true);
-        scene->SaveSceneState(true);
+        game->SaveSceneState(true);
         WithPlayerHUD([](CPlayerHUD& hud) {
             if (CHUDQuestLines* lines = hud.GetQuestLines())
                 lines->PostNotice("Your progress has been saved");
@@ -137,13 +144,14 @@ public:
     }
     void ShowPickupHints(bool show) override
     {
-        CActorScene* scene = Scene();
-        if (scene == nullptr)
+        IPickupHintsScene* hints = SceneFace<IPickupHintsScene>();
+        IDayNightCycleScene* scene = SceneFace<IDayNightCycleScene>();
+        if (hints == nullptr || scene == nullptr)
             return;
         if (show)
-            scene->GetPickupItemUI().RefreshOnce();
+            hints->ShowPickupHintsOnce();
         else
-            scene->GetPickupItemUI().Hide();
+            hints->HidePickupHints();
         scene->GetDayNightCycle().SetFresnelAnimation(show);
     }
     void ReloadWeapon() override
@@ -181,7 +189,7 @@ public:
     }
     void OrderSquad(int action) override
     {
-        CActorScene* scene = Scene();
+        IPartyScene* scene = SceneFace<IPartyScene>();
         if (scene == nullptr)
             return;
         if (action == KeyActions::TeammatesAttack)
@@ -217,15 +225,14 @@ public:
 
 private:
     static CRPGGameManager& Manager() { return GetRPGGameManager(); }
-    static CActorScene* Scene() { return dynamic_cast<CActorScene*>(Manager().GetCurrentScene()); }
     static CGameMode* Mode()
     {
-        CActorScene* scene = Scene();
+        const IGameScene* scene = SceneFace<IGameScene>();
         return scene != nullptr ? scene->GetGameMode() : nullptr;
     }
     static CBaseUnit* Player()
     {
-        CActorScene* scene = Scene();
+        IUnitScene* scene = SceneFace<IUnitScene>();
         return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     }
 };

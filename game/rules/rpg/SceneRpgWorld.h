@@ -3,7 +3,7 @@
 
 // The role-playing rules' world over the scene the game plays now: the
 // player's unit and the scene's unit list come from the current scene
-// actor, asked afresh at every call, so a scene that has gone is never
+// actor's faces, asked afresh at every call, so a scene that has gone is never
 // reached. The player's HUD takes the level, health, stamina, doctrine,
 // target and message calls while its screen is built (nothing otherwise),
 // and the game's maps the marker kinds; the dialog window hears the game
@@ -16,8 +16,6 @@
 
 namespace Ashgrave
 {
-
-class CActorScene;
 
 /// The world of the current scene.
 class CSceneRpgWorld : public CAbsentRpgWorld
@@ -78,10 +76,6 @@ public:
                         int flags, bool alive) override;
     /// The markers of the kind on the minimap and on the world map.
     void SetMinimapKindVisible(int kind, bool visible) override;
-
-private:
-    /// The current scene actor, or null.
-    static CActorScene* Scene();
 };
 
 }

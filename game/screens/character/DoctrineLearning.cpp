@@ -11,7 +11,7 @@
 
 #include "game/base/EngineApis.h"
 #include "game/screens/hud/HUDHints.h"
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/ConfirmAction.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/UnitInventory.h"
 #include "game/rules/rpg/Doctrine.h"

@@ -6,7 +6,7 @@
 
 #include "game/screens/character/CharacterGUI.h"
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/ConfirmAction.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/UnitInventory.h"
 #include "game/rules/rpg/Doctrine.h"

@@ -63,6 +63,11 @@
 #include "game/world/things/BuildingScene.h"
 #include "game/world/things/DayNightScene.h"
 #include "game/world/things/items/ItemScene.h"
+#include "game/base/PauseToggleScene.h"
+#include "game/base/PickupHintsScene.h"
+#include "game/base/SpawnerTemplatesScene.h"
+#include "game/world/things/DayNightCycleScene.h"
+#include "game/world/units/party/PartyScene.h"
 
 #include "logic/Actor.h"
 
@@ -127,7 +132,11 @@ class CActorScene : public Axilane::CActor,
                     public IBuildingScene,
                     public IRunningModeScene,
                     public ISceneMapsHost,
-                    public IDayNightHost
+                    public IDayNightHost,
+                    public IPauseToggleScene,
+                    public IPickupHintsScene,
+                    public ISpawnerTemplatesScene,
+                    public IDayNightCycleScene
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -502,7 +511,7 @@ public:
     /// Every enemy spawner bound to the actor re-reads its "Active".
     void RefreshSpawnersOf(TorvaneApi::IActor* actor);
     /// Every monster spawner of that spawner template re-reads the template's "Active".
-    void RefreshSpawnersOfTemplate(const std::string& templateName);
+    void RefreshSpawnersOfTemplate(const std::string& templateName) override;
     /// Clears both quest markers of every "NPCUnit".
     void ClearNPCQuestMarkers();
     /// The HUD shows the pending dialog partner's picture; the partner is cleared.
@@ -629,10 +638,10 @@ public:
     /// Sets the player's pause toggle, which the HUD's pause button shows.
     void SetPauseToggle(bool value) override { PauseToggle = value; }
     /// The player's pause toggle: true while the player chose real time.
-    bool GetPauseToggle() const { return PauseToggle; }
+    bool GetPauseToggle() const override { return PauseToggle; }
     /// Runs the scene's pooled effects by the milliseconds (the window
     /// screens keep them playing while the game is paused behind them).
-    void UpdateEffectPool(int elapsedMilliseconds) { EffectPool.UpdateActive(elapsedMilliseconds); }
+    void UpdateEffectPool(int elapsedMilliseconds) override { EffectPool.UpdateActive(elapsedMilliseconds); }
     /// Counts an enemy the main camera sees in this update (the count starts again each update).
     void CountVisibleEnemy() override { ++VisibleEnemyCount; }
     /// How many enemies the main camera saw in this update so far.
@@ -663,6 +672,10 @@ public:
     void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra) override;
     /// The pickup hints, whose target is the item the pickup keys take.
     IPickupHintsView& GetPickupItemUI() { return *PickupItemUI; }
+    /// The pickup hints show the lootables in reach once more (IPickupHintsScene).
+    void ShowPickupHintsOnce() override { PickupItemUI->RefreshOnce(); }
+    /// The pickup hints are hidden (IPickupHintsScene).
+    void HidePickupHints() override { PickupItemUI->Hide(); }
     /// The lootables as the pickup hints read them; each is picked up within kPickupReach.
     std::vector<SPickupLoot> GetPickupLoot() override;
     /// Where the player's unit stands and whether it drives; false without one.

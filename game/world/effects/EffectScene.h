@@ -32,6 +32,8 @@ public:
                                  bool onlyIfVisible, int skip) = 0;
     /// A free effect of the type, not started; null when none is free.
     virtual CEffect* AcquireEffect(int type) = 0;
+    /// Runs the pooled effects by the milliseconds.
+    virtual void UpdateEffectPool(int elapsedMilliseconds) = 0;
 };
 
 }

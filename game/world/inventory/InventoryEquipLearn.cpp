@@ -4,7 +4,7 @@
 // and used up. The weapon reaches the hands through a pickup actor made for
 // the moment, as a weapon picked up from the ground does.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/InventoryWindow.h"
 #include "game/world/inventory/UnitInventory.h"
 
 #include "game/base/CurrentScene.h"
@@ -71,7 +71,7 @@ void ReadDoctrineManual(CTeammateUnit& unit, CInventoryItem& manual)
         ShowEquipMessage(kLearnRefusalMessage, "You aren't ready to learn this doctrine at this time.");
         EffectAtPlayer(kNotLearnedEffect);
     }
-    InventoryNeighbours().RefreshInventoryWindow(unit);
+    InventoryWindow().RefreshInventoryWindow(unit);
 }
 
 /// The weapon record into weapon slot `slotNumber` and into the unit's hands.
@@ -108,14 +108,14 @@ void EquipWeaponRecord(CTeammateUnit& unit, CInventoryItem& record, int slotNumb
     unit.EquipFromInventory(carrier, false);
     RemoveItemActor(carrier);
     *slot = taken;
-    InventoryNeighbours().RefreshInventoryWindow(unit);
+    InventoryWindow().RefreshInventoryWindow(unit);
 }
 
 }
 
 void CTeammateUnit::SelectEquipLearn(int weaponSlot)
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     const std::int32_t selected = Inventory.selectedSlot;
     if (selected < 0 || selected >= static_cast<std::int32_t>(Inventory.items.size()))
         return;

@@ -3,7 +3,7 @@
 // pick the party member), the choice made in that popup, and a teammate
 // that heals the most wounded member of the party by itself.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/InventoryWindow.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/PopupInput.h"
 #include "game/world/inventory/UnitInventory.h"
@@ -140,7 +140,7 @@ std::vector<CTeammateUnit*> AutoHealCandidates()
 
 void CTeammateUnit::UseSelectedConsumable()
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     const std::int32_t slot = Inventory.selectedSlot;
     if (slot < 0 || slot >= static_cast<std::int32_t>(Inventory.items.size()))
         return;
@@ -162,7 +162,7 @@ void CTeammateUnit::UseSelectedConsumable()
             item.BuildBatteryDescription(false);
         else
             Inventory.ClearItem(&item);
-        InventoryNeighbours().RefreshInventoryWindow(*this);
+        InventoryWindow().RefreshInventoryWindow(*this);
         RpgGame().GetRpgWorld().ShowEventMessage(1, "Lantern batteries were replaced.");
         return;
     }
@@ -181,7 +181,7 @@ void CTeammateUnit::UseSelectedConsumable()
 
 void CTeammateUnit::HealPartyMember(int partyIndex)
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     if (partyIndex < 0)
         return;
     auto* member = dynamic_cast<CTeammateUnit*>(GetPartyList().GetMember(static_cast<unsigned int>(partyIndex)));

@@ -3,7 +3,7 @@
 // ".jrn", and shows in the inventory's letter window under its "Alias"; the
 // journal keeps every letter read among its books.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/InventoryWindow.h"
 #include "game/world/inventory/UnitInventory.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
@@ -103,7 +103,7 @@ void ShowLetterWindow(IGUIInterface& gui, const std::string& alias, const std::s
 void CUnitInventory::ReadLetter()
 {
     if (auto* owner = dynamic_cast<CTeammateUnit*>(ownerUnit))
-        InventoryNeighbours().HideInventoryPopups(*owner);
+        InventoryWindow().HideInventoryPopups(*owner);
     if (selectedSlot < 0 || selectedSlot >= static_cast<std::int32_t>(kItemSlots) ||
         static_cast<std::size_t>(selectedSlot) >= items.size())
         return;

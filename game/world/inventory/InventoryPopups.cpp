@@ -3,7 +3,8 @@
 // with which tooltip, follows the item's kind, whether the party is at a
 // trader or a locker, and what that NPC offers.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/InventoryWindow.h"
+#include "game/world/inventory/WeaponOffers.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/PopupInput.h"
 #include "game/world/inventory/UnitInventory.h"
@@ -100,7 +101,6 @@ bool ShowWeaponActionsPopup(CTeammateUnit& unit, IGUIInterface& gui, CInventoryI
     if (popup == nullptr)
         return true;
     ShowPopupAtCursor(gui, *popup);
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
 
     IGUIWindow* enchant = PopupWindowNamed(gui, prefix + "EnchantAmmo");
     if (enchant == nullptr)
@@ -109,7 +109,7 @@ bool ShowWeaponActionsPopup(CTeammateUnit& unit, IGUIInterface& gui, CInventoryI
     {
         enchant->Enable();
         std::string tooltip;
-        neighbours.EnchantAmmoText(unit, item, tooltip, *enchant);
+        WeaponOffers().EnchantAmmoText(unit, item, tooltip, *enchant);
         enchant->SetTooltipText(tooltip);
     }
     else
@@ -123,7 +123,7 @@ bool ShowWeaponActionsPopup(CTeammateUnit& unit, IGUIInterface& gui, CInventoryI
     {
         SetPopupButton(sell, false, "N/A");
         std::string tooltip;
-        const bool canRepair = neighbours.RepairText(unit, item, tooltip);
+        const bool canRepair = WeaponOffers().RepairText(unit, item, tooltip);
         SetPopupButton(repair, canRepair, tooltip);
         SetPopupButton(bonus, false, "N/A");
         return true;
@@ -132,7 +132,7 @@ bool ShowWeaponActionsPopup(CTeammateUnit& unit, IGUIInterface& gui, CInventoryI
     if (partner->AddBonus != 0)
     {
         std::string tooltip = "N/A";
-        const bool canAdd = neighbours.WeaponBonusText(unit, item, tooltip);
+        const bool canAdd = WeaponOffers().WeaponBonusText(unit, item, tooltip);
         SetPopupButton(bonus, canAdd, tooltip);
     }
     else
@@ -145,7 +145,7 @@ bool ShowWeaponActionsPopup(CTeammateUnit& unit, IGUIInterface& gui, CInventoryI
     {
         // At a locker the party repairs with its own weapon parts.
         std::string tooltip;
-        const bool canRepair = neighbours.RepairText(unit, item, tooltip);
+        const bool canRepair = WeaponOffers().RepairText(unit, item, tooltip);
         SetPopupButton(repair, canRepair, tooltip);
         if (named)
             repair->SetText("Repair");
@@ -174,8 +174,7 @@ bool ShowWeaponActionsPopup(CTeammateUnit& unit, IGUIInterface& gui, CInventoryI
 
 void CTeammateUnit::ShowItemPopup(int index)
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     Inventory.selectedSlot = index;
     if (index < 0 || index >= static_cast<int>(Inventory.items.size()))
         return;
@@ -246,7 +245,7 @@ void CTeammateUnit::ShowItemPopup(int index)
 
 void CTeammateUnit::ShowWeaponSlotPopup(int slot)
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     IUnitScene* scene = CurrentScene().GetUnitScene();
     if (scene == nullptr || scene->GetPlayerUnit() == nullptr)
         return;
@@ -276,7 +275,7 @@ void CTeammateUnit::ShowWeaponSlotPopup(int slot)
 
 void CTeammateUnit::ShowTransferPopup(bool forWeaponSlot)
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     TransferFromEquipment = forWeaponSlot;
     IGUIInterface* gui = EngineApis().GetGUI();
     if (gui == nullptr)
@@ -318,7 +317,7 @@ void CTeammateUnit::ShowTransferPopup(bool forWeaponSlot)
 
 void CTeammateUnit::ShowEquipWeaponPopup()
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     IGUIInterface* gui = EngineApis().GetGUI();
     if (gui == nullptr)
         return;

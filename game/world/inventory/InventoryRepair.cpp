@@ -6,7 +6,8 @@
 // record and keeps the window in step.
 
 #include "game/base/EngineApis.h"
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/ConfirmAction.h"
+#include "game/world/inventory/InventoryWindow.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/PopupInput.h"
 #include "game/world/inventory/UnitInventory.h"
@@ -136,7 +137,7 @@ void CTeammateUnit::OfferRepairChoice(CInventoryItem& item)
 
 void CTeammateUnit::SelectRepairItem(bool fromWeaponSlot)
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     if (CInventoryItem* item = RepairSelectedRecord(Inventory, fromWeaponSlot))
         RepairItem(*item);
 }
@@ -145,7 +146,6 @@ void CTeammateUnit::RepairItem(CInventoryItem& item)
 {
     if (item.IsEmpty())
         return;
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
     CNPCUnit* partner = GetPartyList().tradePartner;
     if (partner == nullptr || partner->Locker != 0)
     {
@@ -160,7 +160,7 @@ void CTeammateUnit::RepairItem(CInventoryItem& item)
         }
         Inventory.RemoveItemsByName("WeaponParts", cost);
         RpgRecord.RepairWeapon(&item, true);
-        neighbours.RefreshInventoryWindow(*this);
+        InventoryWindow().RefreshInventoryWindow(*this);
         return;
     }
 
@@ -179,29 +179,27 @@ void CTeammateUnit::RepairItem(CInventoryItem& item)
         for (int removed = 0; removed < 2 && item.stats.CountBonuses() > 0; ++removed)
             item.stats.RemoveRandomBonus();
     ShowRepairMessage(kRepairDone, "Your weapon was repaired.");
-    neighbours.RefreshInventoryWindow(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
 }
 
 void CTeammateUnit::AddBonusToSelectedWeapon(bool fromWeaponSlot)
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     CInventoryItem* item = RepairSelectedRecord(Inventory, fromWeaponSlot);
     if (item == nullptr)
         return;
     RpgRecord.AddWeaponBonus(item, true);
-    neighbours.RefreshInventoryWindow(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
 }
 
 void CTeammateUnit::EnhanceSelectedAmmo(bool fromItemList)
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     CInventoryItem* item = RepairSelectedRecord(Inventory, !fromItemList);
     if (item == nullptr || item->IsEmpty())
         return;
     RpgRecord.EnchantAmmo(item);
-    neighbours.RefreshInventoryWindow(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
 }
 
 void CTeammateUnit::StartScrapMode()
@@ -209,7 +207,7 @@ void CTeammateUnit::StartScrapMode()
     CInventoryItem* target = ScrapTarget;
     if (target == nullptr)
         return;
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     ScrapMode = true;
     TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
     if (gui == nullptr)
@@ -287,7 +285,7 @@ void CTeammateUnit::EndScrapMode()
     RefreshWeaponSlotIcons();
     ScrapMode = false;
     ScrapTarget = nullptr;
-    InventoryNeighbours().RefreshInventoryWindow(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
 }
 
 void CTeammateUnit::FieldRepairScrapTarget()
@@ -297,8 +295,8 @@ void CTeammateUnit::FieldRepairScrapTarget()
     RpgRecord.RepairWeapon(ScrapTarget, false);
     if (!ScrapMode)
         ScrapTarget = nullptr;
-    InventoryNeighbours().HideInventoryPopups(*this);
-    InventoryNeighbours().RefreshInventoryWindow(*this);
+    InventoryWindow().HideInventoryPopups(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
 }
 
 }

@@ -4,7 +4,8 @@
 // player confirms it (or is confirmed at once when nobody is asked); the
 // trader pays from its own serum and takes the pieces into its trade list.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/ConfirmAction.h"
+#include "game/world/inventory/InventoryWindow.h"
 #include "game/world/inventory/InventoryTemplates.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/PopupInput.h"
@@ -183,8 +184,7 @@ void TakeFirstEquippedWeapon(CTeammateUnit& unit)
 
 void CTeammateUnit::StartSale(bool fromWeaponSlot, bool ask)
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     if (!fromWeaponSlot)
     {
         CInventoryItem* item = SelectedRecord(Inventory);
@@ -207,7 +207,7 @@ void CTeammateUnit::StartSale(bool fromWeaponSlot, bool ask)
         return;
     if (slot->IsEmpty())
     {
-        neighbours.RefreshInventoryWindow(*this);
+        InventoryWindow().RefreshInventoryWindow(*this);
         return;
     }
     CNPCUnit* partner = GetPartyList().tradePartner;
@@ -216,7 +216,7 @@ void CTeammateUnit::StartSale(bool fromWeaponSlot, bool ask)
     if (partner->Locker != 0)
     {
         GiveItemToTrader(slot, 1);
-        neighbours.RefreshInventoryWindow(*this);
+        InventoryWindow().RefreshInventoryWindow(*this);
         return;
     }
     const float total = UnitSalePrice(*this, *slot, false);
@@ -235,8 +235,7 @@ void CTeammateUnit::StartSale(bool fromWeaponSlot, bool ask)
 
 void CTeammateUnit::SellSelectedItem(int count, bool ask)
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     if (count < 1)
         return;
     CNPCUnit* partner = GetPartyList().tradePartner;
@@ -257,7 +256,7 @@ void CTeammateUnit::SellSelectedItem(int count, bool ask)
     if (total > PartnerSerum(*partner))
     {
         RpgGame().GetRpgWorld().ShowEventMessage(kTradeRefusedMessage, "The trader cannot afford your item");
-        neighbours.HideInventoryPopups(*this);
+        InventoryWindow().HideInventoryPopups(*this);
         return;
     }
     const std::string question = SaleQuestion(count, total);
@@ -270,8 +269,7 @@ void CTeammateUnit::SellSelectedItem(int count, bool ask)
 
 void CTeammateUnit::SellTypedQuantity()
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     CInventoryItem* item = SelectedRecord(Inventory);
     if (item == nullptr)
         return;
@@ -282,7 +280,7 @@ void CTeammateUnit::SellTypedQuantity()
         TorvaneApi::IGUIWindow* edit = gui != nullptr ? FindPopupWindow(*gui, "MultiItemEdit") : nullptr;
         if (edit == nullptr)
         {
-            neighbours.RefreshInventoryWindow(*this);
+            InventoryWindow().RefreshInventoryWindow(*this);
             return;
         }
         const double typed = std::trunc(ReadTypedNumber(edit->GetText()));
@@ -300,7 +298,7 @@ void CTeammateUnit::SellTypedQuantity()
 
 void CTeammateUnit::QuickSell(int slot)
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     if (slot < 0)
     {
         // Only -1 .. -3 name weapon slots; anything further is no slot at all.
@@ -352,13 +350,12 @@ void CTeammateUnit::GiveItemToTrader(CInventoryItem* item, int count)
     const CInventoryItem* active = Inventory.GetWeaponSlot(ActiveWeaponSlot);
     if (active == item && item->IsEmpty())
         TakeFirstEquippedWeapon(*this);
-    InventoryNeighbours().RefreshInventoryWindow(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
 }
 
 void CTeammateUnit::ConvertSelectedItemToSerum()
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     CBaseUnit* player = PartyPlayer();
     CInventoryItem* item = SelectedRecord(Inventory);
     if (player == nullptr || item == nullptr || item->IsEmpty())
@@ -395,7 +392,7 @@ void CTeammateUnit::ConvertSelectedItemToSerum()
     if (std::isfinite(gain) && gain > 0.0f)
         player->RpgRecord.serum += gain;
     Inventory.ClearItem(item);
-    neighbours.RefreshInventoryWindow(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
 }
 
 }

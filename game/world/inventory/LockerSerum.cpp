@@ -4,7 +4,7 @@
 // what was typed, never more than that side holds and never less than
 // nothing.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/InventoryWindow.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/PopupInput.h"
 #include "game/base/EngineApis.h"
@@ -48,7 +48,7 @@ std::string SerumAmountText(float amount)
 
 void CMainCharacterUnit::ShowSerumTransferPopup()
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     CNPCUnit* locker = PartnerLocker();
     TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
     if (locker == nullptr || gui == nullptr)
@@ -83,8 +83,7 @@ void CMainCharacterUnit::ShowSerumTransferPopup()
 
 void CMainCharacterUnit::ConfirmSerumTransfer()
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     CNPCUnit* locker = PartnerLocker();
     if (locker == nullptr)
         return;
@@ -114,7 +113,7 @@ void CMainCharacterUnit::ConfirmSerumTransfer()
             }
         }
     }
-    neighbours.RefreshInventoryWindow(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
 }
 
 }

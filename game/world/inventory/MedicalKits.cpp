@@ -5,7 +5,7 @@
 // patient's update. Teammates and goons also use a kit on themselves below
 // half health, with a pause of a second between two uses.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/InventoryWindow.h"
 #include "game/world/inventory/InventoryTemplates.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/UnitInventory.h"
@@ -227,25 +227,23 @@ bool CUnitInventory::DrinkWater(CTeammateUnit* drinker)
 
 bool CTeammateUnit::UseMedicalKit(CTeammateUnit* patient, bool searchParty)
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     const bool healed = Inventory.UseMedicalKit(patient != nullptr ? patient : this, searchParty);
     if (!healed)
         return false;
     RewardTreatment(*this, kHealthPackEffect);
     if (GetPartyList().GetSelected() == this)
-        neighbours.RefreshInventoryWindow(*this);
+        InventoryWindow().RefreshInventoryWindow(*this);
     return true;
 }
 
 bool CTeammateUnit::DrinkWater(CTeammateUnit* drinker)
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     const bool drunk = Inventory.DrinkWater(drinker != nullptr ? drinker : this);
     if (drunk)
         RewardTreatment(*this, kStaminaDrinkEffect);
-    neighbours.RefreshInventoryWindow(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
     return drunk;
 }
 

@@ -1,7 +1,8 @@
 #include "game/world/inventory/PartyList.h"
 
 #include "game/base/CurrentScene.h"
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/InventoryTrades.h"
+#include "game/world/inventory/PartyMemberLookups.h"
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/RPGBaseLevel.h"
 #include "game/rules/rpg/RPGSkill.h"
@@ -193,7 +194,7 @@ float CPartyList::GetBestBonus(int code)
         return best;
     for (CBaseUnit* unit : queryMembers)
         if (unit != nullptr && !unit->IsDown())
-            best = std::max(best, InventoryNeighbours().GetPartyBonus(*unit, code));
+            best = std::max(best, PartyMemberLookups().GetPartyBonus(*unit, code));
     return best;
 }
 
@@ -202,7 +203,7 @@ CInventoryItem* CPartyList::FindMedicalKit()
     RebuildQueryMembers();
     for (CBaseUnit* unit : queryMembers)
         if (CTeammateUnit* member = dynamic_cast<CTeammateUnit*>(unit))
-            if (CInventoryItem* kit = InventoryNeighbours().FindMedicalKit(member->Inventory))
+            if (CInventoryItem* kit = PartyMemberLookups().FindMedicalKit(member->Inventory))
                 return kit;
     return nullptr;
 }
@@ -211,9 +212,9 @@ void CPartyList::ClearBuybackFlags()
 {
     for (CBaseUnit* unit : members)
         if (CTeammateUnit* member = dynamic_cast<CTeammateUnit*>(unit))
-            InventoryNeighbours().ClearBuybackFlags(member->Inventory);
+            InventoryTrades().ClearBuybackFlags(member->Inventory);
     if (tradePartner != nullptr)
-        InventoryNeighbours().ClearBuybackFlags(tradePartner->Inventory);
+        InventoryTrades().ClearBuybackFlags(tradePartner->Inventory);
 }
 
 CPartyList& GetPartyList()

@@ -2,7 +2,13 @@
 // in the inventory's pending action and opens "ConfirmAction"; the state that
 // owns that window later confirms or cancels on the selected party member.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/base/GameFlow.h"
+#include "game/base/GoonsStanding.h"
+#include "game/base/PendingDoctrine.h"
+#include "game/world/inventory/ConfirmAction.h"
+#include "game/world/inventory/InventoryTrades.h"
+#include "game/world/inventory/InventoryWindow.h"
+#include "game/world/inventory/WeaponScrapping.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/UnitInventory.h"
 #include "game/base/EngineApis.h"
@@ -103,31 +109,30 @@ void ShowConfirmAction(const std::string& line)
 
 void CTeammateUnit::ConfirmPendingAction()
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
     switch (Inventory.pending.code)
     {
     case kPendingSell:
-        neighbours.CompleteSale(*this);
+        InventoryTrades().CompleteSale(*this);
         break;
     case kPendingBuy:
         if (CNPCUnit* partner = GetPartyList().tradePartner)
-            neighbours.CompletePurchase(*partner, *this);
+            InventoryTrades().CompletePurchase(*partner, *this);
         break;
     case kPendingDestroy:
         DestroyPendingItem();
         break;
     case kPendingScrap:
-        neighbours.ConfirmScrap(*this);
+        WeaponScrapping().ConfirmScrap(*this);
         break;
     case kPendingLearnDoctrine:
-        neighbours.LearnPendingDoctrine();
+        PendingDoctrine().LearnPendingDoctrine();
         break;
     case kPendingUpgradeDoctrine:
-        neighbours.UpgradePendingDoctrine();
+        PendingDoctrine().UpgradePendingDoctrine();
         break;
     case kPendingGoonsHostile:
-        neighbours.SetGoonsAreEnemies(true);
-        neighbours.MoveToState("GameRuntime");
+        GoonsStanding().SetGoonsAreEnemies(true);
+        GameFlow().MoveToState("GameRuntime");
         break;
     default:
         break;
@@ -137,16 +142,15 @@ void CTeammateUnit::ConfirmPendingAction()
 
 void CTeammateUnit::CancelPendingAction()
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     switch (Inventory.pending.code)
     {
     case kPendingScrap:
-        neighbours.EndScrapMode(*this);
+        WeaponScrapping().EndScrapMode(*this);
         break;
     case kPendingGoonsHostile:
-        neighbours.SetGoonsAreEnemies(false);
-        neighbours.MoveToState("GameRuntime");
+        GoonsStanding().SetGoonsAreEnemies(false);
+        GameFlow().MoveToState("GameRuntime");
         break;
     default:
         break;
@@ -156,7 +160,7 @@ void CTeammateUnit::CancelPendingAction()
 
 void CTeammateUnit::AskDestroySelectedItem()
 {
-    InventoryNeighbours().HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     const std::int32_t slot = Inventory.selectedSlot;
     if (slot < 0 || slot >= static_cast<std::int32_t>(Inventory.items.size()))
         return;
@@ -170,20 +174,19 @@ void CTeammateUnit::AskDestroySelectedItem()
 
 void CTeammateUnit::DestroyPendingItem()
 {
-    IInventoryNeighbours& neighbours = InventoryNeighbours();
-    neighbours.HideInventoryPopups(*this);
+    InventoryWindow().HideInventoryPopups(*this);
     CInventoryItem* item = Inventory.pending.item;
     if (item == nullptr || item->IsEmpty() || !IsDestroyableKind(item->type))
         return;
     switch (item->type)
     {
     case kItemWeapon:
-        neighbours.ScrapForParts(*this, *item);
+        WeaponScrapping().ScrapForParts(*this, *item);
         break;
     case kItemMedicalKit:
     case kItemWater:
         --item->quantity;
-        neighbours.RebuildDescription(*this, *item);
+        InventoryWindow().RebuildDescription(*this, *item);
         break;
     case 4:
     case 10:
@@ -191,13 +194,13 @@ void CTeammateUnit::DestroyPendingItem()
         if (item->itemTemplate->GetProperty("Stackable") != nullptr &&
             item->itemTemplate->GetPropertyValueAsInt("Stackable") == 1)
             --item->quantity;
-        neighbours.RebuildDescription(*this, *item);
+        InventoryWindow().RebuildDescription(*this, *item);
         break;
     default:
         break;
     }
     Inventory.ClearItem(item);
-    neighbours.RefreshInventoryWindow(*this);
+    InventoryWindow().RefreshInventoryWindow(*this);
 }
 
 }

@@ -4,7 +4,7 @@
 // the player's unit's serum, which goes to the trader; at a locker the same
 // steps take the party's stored things back without payment.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/ConfirmAction.h"
 #include "game/world/inventory/InventoryTemplates.h"
 #include "game/world/inventory/PopupInput.h"
 #include "game/world/inventory/TraderSupplies.h"

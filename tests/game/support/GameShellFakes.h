@@ -91,6 +91,8 @@ public:
     bool GetGameModeSkipsHardcoreSave() override { return skipsHardcoreSave; }
     void Populate() override { calls.push_back("Populate"); }
     void Release() override { calls.push_back("Scene.Release"); }
+    bool IsReleased() const override { return false; }
+    void SaveSceneState(bool forced) override { calls.push_back(forced ? "SaveSceneState forced" : "SaveSceneState"); }
     void ApplyTimeOfDay() override { calls.push_back("ApplyTimeOfDay"); }
     void SetCameraDistances(float h, float b, float height) override
     {

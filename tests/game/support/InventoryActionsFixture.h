@@ -9,8 +9,15 @@
 #include "tests/game/support/MenuSectionFakes.h"
 #include "tests/support/BuildTree.h"
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/base/GameFlow.h"
+#include "game/base/GoonsStanding.h"
+#include "game/base/PendingDoctrine.h"
+#include "game/world/inventory/InventoryTrades.h"
+#include "game/world/inventory/InventoryWindow.h"
 #include "game/world/inventory/PartyList.h"
+#include "game/world/inventory/PartyMemberLookups.h"
+#include "game/world/inventory/WeaponOffers.h"
+#include "game/world/inventory/WeaponScrapping.h"
 #include "game/world/inventory/UnitInventory.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
 #include "game/world/units/party/TeammateUnit.h"
@@ -23,8 +30,15 @@
 namespace InventoryActionsFixture
 {
 
-/// The neighbouring operations, each noted by name.
-class CRecordingNeighbours : public Ashgrave::IInventoryNeighbours
+/// The neighbouring operations of every face the inventory reaches, each noted by name in one list.
+class CRecordingNeighbours : public Ashgrave::IInventoryWindow,
+                             public Ashgrave::IInventoryTrades,
+                             public Ashgrave::IWeaponScrapping,
+                             public Ashgrave::IWeaponOffers,
+                             public Ashgrave::IPartyMemberLookups,
+                             public Ashgrave::IPendingDoctrine,
+                             public Ashgrave::IGoonsStanding,
+                             public Ashgrave::IGameFlow
 {
 public:
     void HideInventoryPopups(Ashgrave::CTeammateUnit&) override { calls.push_back("hide popups"); }
@@ -76,6 +90,28 @@ public:
     bool repairPossible = false;
 };
 
+/// Hands the recording neighbours over as every face the inventory reaches, for its own lifetime.
+class CHandedNeighbours
+{
+public:
+    /// Hands `neighbours` over as every face until this object goes.
+    explicit CHandedNeighbours(CRecordingNeighbours& neighbours)
+        : window(neighbours), trades(neighbours), scrapping(neighbours), offers(neighbours), lookups(neighbours),
+          doctrine(neighbours), goons(neighbours), flow(neighbours)
+    {
+    }
+
+private:
+    Ashgrave::CHandedFace<Ashgrave::IInventoryWindow> window;
+    Ashgrave::CHandedFace<Ashgrave::IInventoryTrades> trades;
+    Ashgrave::CHandedFace<Ashgrave::IWeaponScrapping> scrapping;
+    Ashgrave::CHandedFace<Ashgrave::IWeaponOffers> offers;
+    Ashgrave::CHandedFace<Ashgrave::IPartyMemberLookups> lookups;
+    Ashgrave::CHandedFace<Ashgrave::IPendingDoctrine> doctrine;
+    Ashgrave::CHandedFace<Ashgrave::IGoonsStanding> goons;
+    Ashgrave::CHandedFace<Ashgrave::IGameFlow> flow;
+};
+
 /// A teammate on the sample layout, with an item template to fill records with.
 class CInventoryActionsTest : public ::testing::Test
 {
@@ -113,7 +149,7 @@ protected:
     GameFaceFakes::CHandedApis apis;
     GameFaceFakes::CHandedPlace place;
     CRecordingNeighbours neighbours;
-    Ashgrave::CHandedFace<Ashgrave::IInventoryNeighbours> handed{neighbours};
+    CHandedNeighbours handed{neighbours};
     Ashgrave::CRPGItemsTemplate itemTemplate;
     std::unique_ptr<Ashgrave::CTeammateUnit> unit;
 };

@@ -116,101 +116,87 @@ int ShopSlot(int widgetId)
     return -1;
 }
 
-/// A button that runs one member operation with a fixed argument.
+/// The party as the buttons' steps reach it.
+using InventoryParty = IInventoryScreenGame;
+
+/// A button that runs one member operation.
 struct SMemberButton
 {
     int widgetId;
-    EMemberOp op;
-    int argument;
+    void (*step)(InventoryParty& party);
 };
 
 const SMemberButton kMemberButtons[] = {
-    {510, EMemberOp::ShowEquipWeaponPopup, 0},
-    {525, EMemberOp::SelectEquipLearn, 1},
-    {540, EMemberOp::SelectEquipLearn, 1},
-    {528, EMemberOp::SelectEquipLearn, 2},
-    {529, EMemberOp::SelectEquipLearn, 3},
-    {526, EMemberOp::DropSelectedItem, 0},
-    {541, EMemberOp::DropSelectedItem, 0},
-    {593, EMemberOp::DropSelectedItem, 0},
-    {530, EMemberOp::UnequipSelectedWeapon, 0},
-    {531, EMemberOp::DropActiveWeapon, 0},
-    {kArmWeaponButton, EMemberOp::ArmWeaponSlot, 0},
+    {510, [](InventoryParty& party) { party.ShowEquipWeaponPopup(); }},
+    {525, [](InventoryParty& party) { party.SelectEquipLearn(1); }},
+    {540, [](InventoryParty& party) { party.SelectEquipLearn(1); }},
+    {528, [](InventoryParty& party) { party.SelectEquipLearn(2); }},
+    {529, [](InventoryParty& party) { party.SelectEquipLearn(3); }},
+    {526, [](InventoryParty& party) { party.DropSelectedItem(); }},
+    {541, [](InventoryParty& party) { party.DropSelectedItem(); }},
+    {593, [](InventoryParty& party) { party.DropSelectedItem(); }},
+    {530, [](InventoryParty& party) { party.UnequipSelectedWeapon(); }},
+    {531, [](InventoryParty& party) { party.DropSelectedWeapon(); }},
+    {kArmWeaponButton, [](InventoryParty& party) { party.ArmSelectedWeapon(); }},
     // the transfer popup's member lines
-    {543, EMemberOp::TransferItemToMember, 3},
-    {544, EMemberOp::TransferItemToMember, 2},
-    {545, EMemberOp::TransferItemToMember, 1},
-    {546, EMemberOp::TransferItemToMember, 0},
-    {1023, EMemberOp::TransferItemToMember, 4},
-    {1151, EMemberOp::TransferItemToMember, 5},
+    {543, [](InventoryParty& party) { party.TransferItemToMember(3); }},
+    {544, [](InventoryParty& party) { party.TransferItemToMember(2); }},
+    {545, [](InventoryParty& party) { party.TransferItemToMember(1); }},
+    {546, [](InventoryParty& party) { party.TransferItemToMember(0); }},
+    {1023, [](InventoryParty& party) { party.TransferItemToMember(4); }},
+    {1151, [](InventoryParty& party) { party.TransferItemToMember(5); }},
     // the heal popup's member lines
-    {1017, EMemberOp::UseHealItemOn, 0},
-    {1018, EMemberOp::UseHealItemOn, 1},
-    {1019, EMemberOp::UseHealItemOn, 2},
-    {1020, EMemberOp::UseHealItemOn, 3},
-    {1026, EMemberOp::UseHealItemOn, 4},
-    {1027, EMemberOp::UseHealItemOn, 5},
-    {547, EMemberOp::ShowTransferPopup, 0},
-    {548, EMemberOp::ShowTransferPopup, 0},
-    {549, EMemberOp::ShowTransferPopup, 0},
-    {1057, EMemberOp::ShowTransferPopup, 1},
-    {569, EMemberOp::OpenSellPopup, 1},
-    {1025, EMemberOp::OpenSellPopup, 0},
-    {594, EMemberOp::ShowStackSplit, 0},
-    {598, EMemberOp::ShowStackSplit, 0},
-    {599, EMemberOp::ShowStackSplit, 0},
-    {595, EMemberOp::ShowHealPopup, 0},
-    {596, EMemberOp::EnchantAmmo, 0},
-    {597, EMemberOp::EnchantAmmo, 1},
-    {1171, EMemberOp::AddWeaponBonus, 0},
-    {1172, EMemberOp::AddWeaponBonus, 1},
-    {1010, EMemberOp::RepairSelected, 0},
-    {1011, EMemberOp::SellItem, 1},
-    {1012, EMemberOp::SellItem, 10},
-    {1013, EMemberOp::SellItem, 1000},
-    {1030, EMemberOp::SelectRepairItem, 0},
-    {1031, EMemberOp::SelectRepairItem, 1},
-    {1032, EMemberOp::AskDestroyItem, 0},
-    {1064, EMemberOp::ConfirmMultiItemEdit, 0},
-    {1078, EMemberOp::ReadLetterItem, 0},
-    {1079, EMemberOp::StartScrapSelection, 0},
-    {1080, EMemberOp::ConfirmPendingAction, 0},
-    {1081, EMemberOp::CancelPendingAction, 0},
-    {1126, EMemberOp::ShowLetter, 0},
-    {1127, EMemberOp::HideLetter, 0},
+    {1017, [](InventoryParty& party) { party.UseHealItemOn(0); }},
+    {1018, [](InventoryParty& party) { party.UseHealItemOn(1); }},
+    {1019, [](InventoryParty& party) { party.UseHealItemOn(2); }},
+    {1020, [](InventoryParty& party) { party.UseHealItemOn(3); }},
+    {1026, [](InventoryParty& party) { party.UseHealItemOn(4); }},
+    {1027, [](InventoryParty& party) { party.UseHealItemOn(5); }},
+    {547, [](InventoryParty& party) { party.ShowTransferPopup(false); }},
+    {548, [](InventoryParty& party) { party.ShowTransferPopup(false); }},
+    {549, [](InventoryParty& party) { party.ShowTransferPopup(false); }},
+    {1057, [](InventoryParty& party) { party.ShowTransferPopup(true); }},
+    {569, [](InventoryParty& party) { party.OpenSellPopup(true); }},
+    {1025, [](InventoryParty& party) { party.OpenSellPopup(false); }},
+    {594, [](InventoryParty& party) { party.ConvertSelectedItemToSerum(); }},
+    {598, [](InventoryParty& party) { party.ConvertSelectedItemToSerum(); }},
+    {599, [](InventoryParty& party) { party.ConvertSelectedItemToSerum(); }},
+    {595, [](InventoryParty& party) { party.UseSelectedConsumable(); }},
+    {596, [](InventoryParty& party) { party.EnchantAmmo(false); }},
+    {597, [](InventoryParty& party) { party.EnchantAmmo(true); }},
+    {1171, [](InventoryParty& party) { party.AddWeaponBonus(false); }},
+    {1172, [](InventoryParty& party) { party.AddWeaponBonus(true); }},
+    {1010, [](InventoryParty& party) { party.FieldRepairScrapTarget(); }},
+    {1011, [](InventoryParty& party) { party.SellItem(1); }},
+    {1012, [](InventoryParty& party) { party.SellItem(10); }},
+    {1013, [](InventoryParty& party) { party.SellItem(1000); }},
+    {1030, [](InventoryParty& party) { party.SelectRepairItem(false); }},
+    {1031, [](InventoryParty& party) { party.SelectRepairItem(true); }},
+    {1032, [](InventoryParty& party) { party.AskDestroyItem(); }},
+    {1064, [](InventoryParty& party) { party.SellTypedQuantity(); }},
+    {1078, [](InventoryParty& party) { party.ReadLetterItem(); }},
+    {1079, [](InventoryParty& party) { party.StartScrapSelection(); }},
+    {1080, [](InventoryParty& party) { party.ConfirmPendingAction(); }},
+    {1081, [](InventoryParty& party) { party.CancelPendingAction(); }},
+    {1126, [](InventoryParty& party) { party.ShowLetter(); }},
+    {1127, [](InventoryParty& party) { party.HideLetter(); }},
     // the popups' cancel buttons
-    {527, EMemberOp::CloseInventoryPopups, 0},
-    {532, EMemberOp::CloseInventoryPopups, 0},
-    {539, EMemberOp::CloseInventoryPopups, 0},
-    {542, EMemberOp::CloseInventoryPopups, 0},
-    {566, EMemberOp::CloseInventoryPopups, 0},
-    {567, EMemberOp::CloseInventoryPopups, 0},
-    {592, EMemberOp::CloseInventoryPopups, 0},
-    {1065, EMemberOp::CloseInventoryPopups, 0},
-    {1068, EMemberOp::CloseInventoryPopups, 0},
+    {527, [](InventoryParty& party) { party.CloseInventoryPopups(); }},
+    {532, [](InventoryParty& party) { party.CloseInventoryPopups(); }},
+    {539, [](InventoryParty& party) { party.CloseInventoryPopups(); }},
+    {542, [](InventoryParty& party) { party.CloseInventoryPopups(); }},
+    {566, [](InventoryParty& party) { party.CloseInventoryPopups(); }},
+    {567, [](InventoryParty& party) { party.CloseInventoryPopups(); }},
+    {592, [](InventoryParty& party) { party.CloseInventoryPopups(); }},
+    {1065, [](InventoryParty& party) { party.CloseInventoryPopups(); }},
+    {1068, [](InventoryParty& party) { party.CloseInventoryPopups(); }},
 };
-
-/// The member operation, when a member is selected.
-void MemberStep(EMemberOp op, int argument = 0)
-{
-    IInventoryScreenGame& party = InventoryScreenGame();
-    if (party.HasSelectedMember())
-        party.MemberDo(op, argument);
-}
-
-/// The partner operation, when there is a partner.
-void PartnerStep(EPartnerOp op, int argument = 0)
-{
-    IInventoryScreenGame& party = InventoryScreenGame();
-    if (party.HasTradePartner())
-        party.PartnerDo(op, argument);
-}
 
 /// The selected member's window drawn anew, when a member results from a selection step.
 void RefreshWhenSelected(bool selected)
 {
     if (selected)
-        InventoryScreenGame().MemberDo(EMemberOp::RefreshInventoryWindow, 0);
+        InventoryScreenGame().RefreshInventoryWindow();
 }
 
 /// The number as "%6.2f" would write it in the C locale.
@@ -244,7 +230,7 @@ void CInventoryScreen::Enter(Core::CLogicState*)
     windows.ShowSheet(row.sheet);
     party.RebuildParty();
     if (party.HasSelectedMember())
-        party.MemberDo(EMemberOp::RefreshInventoryWindow, 0);
+        party.RefreshInventoryWindow();
     TorvaneApi::IGUIWindow* sheet = windows.Find(row.sheet);
     windows.Guarded("entering", [this, sheet] {
         AttachHUDOverlayWindows(sheet);
@@ -275,7 +261,8 @@ void CInventoryScreen::Leave(Core::CLogicState*)
     game.SpawnEffect(party.IsLocker() ? kLockerCloseEffect : kInventoryCloseEffect);
     party.ClearTradePartner();
     game.HideHelp();
-    MemberStep(EMemberOp::CancelScrapSelection);
+    if (party.HasSelectedMember())
+        party.CancelScrapSelection();
 }
 
 void CInventoryScreen::Update(int elapsedMilliseconds)
@@ -304,18 +291,18 @@ void CInventoryScreen::OnMouseEvent(const SMouseEvent& event)
     {
     case kMouseMove:
         if (party.HasSelectedMember() && party.IsDragging() && dragGuard.Pass(event.time))
-            party.MemberDo(EMemberOp::FollowDrag, 0);
+            party.FollowDrag();
         break;
     case kLeftButton:
         rightClick = false;
         if (event.state == ScreenCodes::kReleased)
         {
             if (party.HasSelectedMember() && party.DropDragged())
-                party.MemberDo(EMemberOp::RefreshInventoryWindow, 0);
+                party.RefreshInventoryWindow();
         }
-        else if (event.state == ScreenCodes::kPressed)
+        else if (event.state == ScreenCodes::kPressed && party.HasSelectedMember())
         {
-            MemberStep(EMemberOp::PickForDrag);
+            party.PickForDrag();
         }
         break;
     case kRightButton:
@@ -421,20 +408,32 @@ void CInventoryScreen::OnRightClick(int widgetId)
 {
     IInventoryScreenGame& party = InventoryScreenGame();
     if (const int slot = InventorySlot(widgetId); slot >= 0)
-        MemberStep(EMemberOp::OpenItemPopup, slot);
+    {
+        if (party.HasSelectedMember())
+            party.OpenInventoryItemPopup(slot);
+    }
     else if (const int weapon = WeaponSlot(widgetId); weapon != 0)
-        MemberStep(EMemberOp::OpenEquipmentPopup, weapon);
+    {
+        if (party.HasSelectedMember())
+            party.OpenEquipmentPopup(weapon);
+    }
     else if (const int trade = TradeSlot(widgetId); trade >= 0)
-        PartnerStep(EPartnerOp::OpenTradeSlotPopup, trade);
+    {
+        if (party.HasTradePartner())
+            party.OpenTradeSlotPopup(trade);
+    }
     else if (const int offer = ShopSlot(widgetId); offer >= 0)
-        PartnerStep(EPartnerOp::OpenTradeSlotPopup, offer);
+    {
+        if (party.HasTradePartner())
+            party.OpenTradeSlotPopup(offer);
+    }
     else if (widgetId == kDepositButton || widgetId == kWithdrawButton)
     {
         if (party.HasTradePartner() && party.IsLocker())
-            party.PlayerDo(EPlayerOp::OpenDepositSerumPopup, widgetId == kDepositButton ? 0 : 1);
+            party.OpenDepositSerumPopup(widgetId == kWithdrawButton);
     }
-    else
-        MemberStep(EMemberOp::CloseInventoryPopups);
+    else if (party.HasSelectedMember())
+        party.CloseInventoryPopups();
 }
 
 bool CInventoryScreen::ShiftTrade()
@@ -450,33 +449,34 @@ bool CInventoryScreen::OnClick(int widgetId)
     {
         if (party.HasSelectedMember() && party.HasPendingScrapChoice())
         {
-            party.MemberDo(EMemberOp::OpenItemPopup, slot);
+            party.OpenInventoryItemPopup(slot);
             if (slot == 0)
                 return true;
         }
         if (ShiftTrade())
-            party.MemberDo(EMemberOp::QuickSell, slot);
+            party.QuickSell(slot);
         return true;
     }
     if (const int weapon = WeaponSlot(widgetId); weapon != 0)
     {
         if (party.HasSelectedMember() && party.HasPendingScrapChoice())
-            party.MemberDo(EMemberOp::OpenEquipmentPopup, weapon);
+            party.OpenEquipmentPopup(weapon);
         if (ShiftTrade())
-            party.MemberDo(EMemberOp::QuickSell, -weapon);
+            party.QuickSell(-weapon);
         return true;
     }
     if (const int trade = TradeSlot(widgetId); trade >= 0)
     {
         if (ShiftTrade())
-            party.PartnerDo(EPartnerOp::QuickBuy, trade);
+            party.QuickBuy(trade);
         return true;
     }
     for (const SMemberButton& button : kMemberButtons)
     {
         if (button.widgetId != widgetId)
             continue;
-        MemberStep(button.op, button.argument);
+        if (party.HasSelectedMember())
+            button.step(party);
         if (widgetId == kArmWeaponButton)
             windows.Hide("EqPopupWeapon");
         return true;
@@ -490,27 +490,30 @@ bool CInventoryScreen::OnClick(int widgetId)
         RefreshWhenSelected(party.SelectPreviousMember());
         return true;
     case kBuyQuantityButton:
-        PartnerStep(EPartnerOp::ShowBuyQuantityPopup, 1);
+        if (party.HasTradePartner())
+            party.ShowBuyQuantityPopup(true);
         return true;
     case kConfirmBuyQuantityButton:
-        PartnerStep(EPartnerOp::ConfirmBuyQuantity);
+        if (party.HasTradePartner())
+            party.ConfirmBuyQuantity();
         return true;
     case kConfirmDepositButton:
-        party.PlayerDo(EPlayerOp::ConfirmDepositSerum, 0);
+        party.ConfirmDepositSerum();
         return true;
     case kCancelDepositButton:
-        party.PlayerDo(EPlayerOp::CloseInventoryPopups, 0);
+        party.ClosePlayerInventoryPopups();
         return true;
     case kPlayerPortraitButton:
         party.SelectPlayerMember();
-        party.PlayerDo(EPlayerOp::RefreshInventoryWindow, 0);
+        party.RefreshPlayerInventoryWindow();
         return true;
     default:
         break;
     }
     if (widgetId >= kFirstConsumableButton && widgetId <= kLastConsumableButton)
     {
-        PartnerStep(EPartnerOp::BuyConsumable, widgetId);
+        if (party.HasTradePartner())
+            party.BuyConsumable(widgetId);
         return true;
     }
     return false;
@@ -518,7 +521,9 @@ bool CInventoryScreen::OnClick(int widgetId)
 
 void CInventoryScreen::OnOtherClick(int widgetId)
 {
-    MemberStep(EMemberOp::CloseInventoryPopups);
+    IInventoryScreenGame& party = InventoryScreenGame();
+    if (party.HasSelectedMember())
+        party.CloseInventoryPopups();
     WindowScreenGame().SelectTeammateByButton(widgetId);
 }
 

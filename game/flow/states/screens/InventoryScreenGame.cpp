@@ -1,8 +1,10 @@
 #include "game/flow/states/screens/InventoryScreenGame.h"
 
 #include "game/base/GameLog.h"
+#include "game/base/SceneFace.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/flow/states/screens/PartyScreenGame.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/party/MainCharacterUnit.h"
 #include "game/world/units/party/NPCUnit.h"
 #include "game/world/units/party/TeammateUnit.h"
@@ -15,35 +17,6 @@ namespace Ashgrave
 namespace
 {
 
-const char* const kMemberOpNames[] = {
-    "OpenInventoryItemPopup", "OpenEquipmentPopup",    "QuickSell",
-    "ShowEquipWeaponPopup",   "SelectEquipLearn",      "DropSelectedInventoryItem",
-    "UnequipSelectedWeapon",  "DropActiveWeapon",      "ArmWeaponSlot",
-    "TransferItemToMember",   "UseHealItemOn",         "ShowTransferPopup",
-    "OpenSellPopup",          "ShowStackSplit",        "ShowHealPopup",
-    "EnchantAmmo",            "AddWeaponBonus",        "RepairSelected",
-    "SellItem",               "SelectRepairItem",      "AskDestroyItem",
-    "ConfirmMultiItemEdit",   "ReadLetterItem",        "StartScrapSelection",
-    "CancelScrapSelection",   "ConfirmPendingAction",  "CancelPendingAction",
-    "ShowLetter",             "HideLetter",            "CloseInventoryPopups",
-    "RefreshInventoryWindow", "FollowDrag",            "PickForDrag",
-};
-static_assert(sizeof(kMemberOpNames) / sizeof(kMemberOpNames[0]) ==
-                  static_cast<std::size_t>(EMemberOp::PickForDrag) + 1,
-              "one name per member operation");
-
-const char* const kPartnerOpNames[] = {"OpenTradeSlotPopup", "QuickBuy", "ShowBuyQuantityPopup",
-                                       "ConfirmBuyQuantity", "BuyConsumable"};
-static_assert(sizeof(kPartnerOpNames) / sizeof(kPartnerOpNames[0]) ==
-                  static_cast<std::size_t>(EPartnerOp::BuyConsumable) + 1,
-              "one name per partner operation");
-
-const char* const kPlayerOpNames[] = {"OpenDepositSerumPopup", "ConfirmDepositSerum", "CloseInventoryPopups",
-                                      "RefreshInventoryWindow"};
-static_assert(sizeof(kPlayerOpNames) / sizeof(kPlayerOpNames[0]) ==
-                  static_cast<std::size_t>(EPlayerOp::RefreshInventoryWindow) + 1,
-              "one name per player operation");
-
 /// Says once that the inventory screen does not have `part` yet.
 void NoteInventoryScreenAbsent(const std::string& part)
 {
@@ -51,8 +24,8 @@ void NoteInventoryScreenAbsent(const std::string& part)
                      Core::LMT_INFO);
 }
 
-/// The game's own face: the party list and its selected member's popups
-/// and confirmations; the operations not in the game yet are noted once.
+/// The game's own face: the party list, its selected member's and its
+/// trade partner's operations and the player's unit's serum deposits.
 class CGameInventoryScreenGame : public TPartyScreenGame<IInventoryScreenGame>
 {
 public:
@@ -86,125 +59,188 @@ public:
         CTeammateUnit* member = SelectedPartyMember();
         return member != nullptr && member->Inventory.DropItem();
     }
-    void MemberDo(EMemberOp op, int argument) override
+
+    // popups of the item list and the weapon slots
+    void OpenInventoryItemPopup(int slot) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->ShowItemPopup(slot);
+    }
+    void OpenEquipmentPopup(int weaponSlot) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->ShowWeaponSlotPopup(weaponSlot);
+    }
+    void ShowEquipWeaponPopup() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->ShowEquipWeaponPopup();
+    }
+    void ShowTransferPopup(bool equippedWeapon) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->ShowTransferPopup(equippedWeapon);
+    }
+    void UseSelectedConsumable() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->UseSelectedConsumable();
+    }
+    void AskDestroyItem() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->AskDestroySelectedItem();
+    }
+    void ConfirmPendingAction() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->ConfirmPendingAction();
+    }
+    void CancelPendingAction() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->CancelPendingAction();
+    }
+    void CloseInventoryPopups() override
     {
         CTeammateUnit* member = SelectedPartyMember();
         if (member == nullptr)
             return;
-        switch (op)
-        {
-        // repairs, weapon bonuses, ammunition and the scrap choice
-        case EMemberOp::EnchantAmmo:
-            member->EnhanceSelectedAmmo(argument != 0);
-            break;
-        case EMemberOp::AddWeaponBonus:
-            member->AddBonusToSelectedWeapon(argument != 0);
-            break;
-        case EMemberOp::RepairSelected:
-            member->FieldRepairScrapTarget();
-            break;
-        case EMemberOp::SelectRepairItem:
-            member->SelectRepairItem(argument != 0);
-            break;
-        case EMemberOp::StartScrapSelection:
-            member->StartScrapMode();
-            break;
-        case EMemberOp::CancelScrapSelection:
-            member->EndScrapMode();
-            break;
-        case EMemberOp::OpenItemPopup:
-            member->ShowItemPopup(argument);
-            break;
-        case EMemberOp::OpenEquipmentPopup:
-            member->ShowWeaponSlotPopup(argument);
-            break;
-        case EMemberOp::ShowEquipWeaponPopup:
-            member->ShowEquipWeaponPopup();
-            break;
-        case EMemberOp::ShowTransferPopup:
-            member->ShowTransferPopup(argument != 0);
-            break;
-        case EMemberOp::AskDestroyItem:
-            member->AskDestroySelectedItem();
-            break;
-        case EMemberOp::ConfirmPendingAction:
-            member->ConfirmPendingAction();
-            break;
-        case EMemberOp::CancelPendingAction:
-            member->CancelPendingAction();
-            break;
-        case EMemberOp::CloseInventoryPopups:
-            // Cancelling the repair choice leaves no scrap target behind.
-            if (!member->ScrapMode)
-                member->ScrapTarget = nullptr;
-            member->HideInventoryPopups();
-            break;
-        case EMemberOp::RefreshInventoryWindow:
+        // Cancelling the repair choice leaves no scrap target behind.
+        if (!member->ScrapMode)
+            member->ScrapTarget = nullptr;
+        member->HideInventoryPopups();
+    }
+    void RefreshInventoryWindow() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->RefreshInventoryWindow();
-            break;
-        // the weapon slots, dropping and giving to another member
-        case EMemberOp::DropSelectedItem:
+    }
+
+    // the weapon slots, dropping and giving to another member
+    void SelectEquipLearn(int weaponSlot) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->SelectEquipLearn(weaponSlot);
+    }
+    void DropSelectedItem() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->DropSelectedInventoryItem();
-            break;
-        case EMemberOp::UnequipSelectedWeapon:
+    }
+    void UnequipSelectedWeapon() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->UnequipSelectedSlot();
-            break;
-        case EMemberOp::DropActiveWeapon:
+    }
+    void DropSelectedWeapon() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->DropSelectedSlotWeapon();
-            break;
-        case EMemberOp::ArmWeaponSlot:
-            member->ActivateEquippedWeapon(argument != 0);
-            break;
-        case EMemberOp::TransferItemToMember:
-            member->TransferSelectedItem(argument);
-            break;
-        // selling and depositing
-        case EMemberOp::QuickSell:
-            member->QuickSell(argument);
-            break;
-        case EMemberOp::OpenSellPopup:
-            member->StartSale(argument != 0, true);
-            break;
-        case EMemberOp::SellItem:
-            member->SellSelectedItem(argument, true);
-            break;
-        case EMemberOp::ConfirmMultiItemEdit:
+    }
+    void ArmSelectedWeapon() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->ActivateEquippedWeapon(false);
+    }
+    void TransferItemToMember(int partyMember) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->TransferSelectedItem(partyMember);
+    }
+    void UseHealItemOn(int partyMember) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->HealPartyMember(partyMember);
+    }
+
+    // selling and depositing
+    void QuickSell(int slot) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->QuickSell(slot);
+    }
+    void OpenSellPopup(bool equippedWeapon) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->StartSale(equippedWeapon, true);
+    }
+    void SellItem(int pieces) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->SellSelectedItem(pieces, true);
+    }
+    void SellTypedQuantity() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->SellTypedQuantity();
-            break;
-        case EMemberOp::ShowStackSplit:
+    }
+    void ConvertSelectedItemToSerum() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->ConvertSelectedItemToSerum();
-            break;
-        // drag and drop, and letters
-        case EMemberOp::FollowDrag:
+    }
+
+    // repairs, weapon bonuses, ammunition and the scrap choice
+    void EnchantAmmo(bool fromItemList) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->EnhanceSelectedAmmo(fromItemList);
+    }
+    void AddWeaponBonus(bool fromWeaponSlot) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->AddBonusToSelectedWeapon(fromWeaponSlot);
+    }
+    void SelectRepairItem(bool fromWeaponSlot) override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->SelectRepairItem(fromWeaponSlot);
+    }
+    void FieldRepairScrapTarget() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->FieldRepairScrapTarget();
+    }
+    void StartScrapSelection() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->StartScrapMode();
+    }
+    void CancelScrapSelection() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
+            member->EndScrapMode();
+    }
+
+    // drag and drop, and letters
+    void FollowDrag() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->Inventory.MoveDraggedIcon();
-            break;
-        case EMemberOp::PickForDrag:
+    }
+    void PickForDrag() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->Inventory.PickUpItem();
-            break;
-        case EMemberOp::ReadLetterItem:
+    }
+    void ReadLetterItem() override
+    {
+        CTeammateUnit* member = SelectedPartyMember();
+        if (member == nullptr)
+            return;
+        member->Inventory.ReadLetter();
+        member->RefreshInventoryWindow();
+    }
+    void ShowLetter() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->Inventory.ReadLetter();
-            member->RefreshInventoryWindow();
-            break;
-        case EMemberOp::ShowLetter:
-            member->Inventory.ReadLetter();
-            break;
-        case EMemberOp::HideLetter:
+    }
+    void HideLetter() override
+    {
+        if (CTeammateUnit* member = SelectedPartyMember())
             member->Inventory.CloseLetter();
-            break;
-        // healing, drinking, lantern batteries, equipping and reading
-        case EMemberOp::SelectEquipLearn:
-            member->SelectEquipLearn(argument);
-            break;
-        case EMemberOp::UseHealItemOn:
-            member->HealPartyMember(argument);
-            break;
-        case EMemberOp::ShowHealPopup:
-            member->UseSelectedConsumable();
-            break;
-        default:
-            NoteInventoryScreenAbsent(std::string("the member's ") + MemberOpName(op));
-            break;
-        }
     }
 
     bool HasTradePartner() override { return GetPartyList().tradePartner != nullptr; }
@@ -214,60 +250,81 @@ public:
         return partner != nullptr && partner->Locker != 0;
     }
     void ClearTradePartner() override { GetPartyList().tradePartner = nullptr; }
-    void PartnerDo(EPartnerOp op, int argument) override
+    void OpenTradeSlotPopup(int slot) override
     {
-        CNPCUnit* partner = GetPartyList().tradePartner;
-        if (partner == nullptr)
-            return;
-        switch (op)
-        {
-        case EPartnerOp::OpenTradeSlotPopup:
-            partner->ShowTradeItemPopup(argument);
-            break;
-        case EPartnerOp::QuickBuy:
-            partner->QuickBuy(argument);
-            break;
-        case EPartnerOp::ShowBuyQuantityPopup:
-            partner->ShowBuyQuantityPopup(argument != 0);
-            break;
-        case EPartnerOp::ConfirmBuyQuantity:
+        if (CNPCUnit* partner = GetPartyList().tradePartner)
+            partner->ShowTradeItemPopup(slot);
+    }
+    void QuickBuy(int slot) override
+    {
+        if (CNPCUnit* partner = GetPartyList().tradePartner)
+            partner->QuickBuy(slot);
+    }
+    void ShowBuyQuantityPopup(bool ask) override
+    {
+        if (CNPCUnit* partner = GetPartyList().tradePartner)
+            partner->ShowBuyQuantityPopup(ask);
+    }
+    void ConfirmBuyQuantity() override
+    {
+        if (CNPCUnit* partner = GetPartyList().tradePartner)
             partner->ConfirmBuyQuantity();
-            break;
-        case EPartnerOp::BuyConsumable:
-            partner->BuySupplyDirect(argument);
-            break;
-        }
+    }
+    void BuyConsumable(int button) override
+    {
+        if (CNPCUnit* partner = GetPartyList().tradePartner)
+            partner->BuySupplyDirect(button);
     }
 
-    void PlayerDo(EPlayerOp op, int argument) override
+    // the player's unit; an operation without a unit to carry it out is noted once
+    void OpenDepositSerumPopup(bool withdraw) override
     {
-        CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-        auto* player = dynamic_cast<CTeammateUnit*>(scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr);
-        auto* mainCharacter = dynamic_cast<CMainCharacterUnit*>(player);
-        if (player != nullptr && op == EPlayerOp::CloseInventoryPopups)
-            player->HideInventoryPopups();
-        else if (player != nullptr && op == EPlayerOp::RefreshInventoryWindow)
-            player->RefreshInventoryWindow();
-        // the serum kept at a locker
-        else if (mainCharacter != nullptr && op == EPlayerOp::OpenDepositSerumPopup)
+        CMainCharacterUnit* mainCharacter = PlayerMainCharacter();
+        if (mainCharacter == nullptr)
         {
-            mainCharacter->SerumWithdrawMode = argument != 0;
-            mainCharacter->ShowSerumTransferPopup();
+            NoteInventoryScreenAbsent("the player's unit's OpenDepositSerumPopup");
+            return;
         }
-        else if (mainCharacter != nullptr && op == EPlayerOp::ConfirmDepositSerum)
+        mainCharacter->SerumWithdrawMode = withdraw;
+        mainCharacter->ShowSerumTransferPopup();
+    }
+    void ConfirmDepositSerum() override
+    {
+        CMainCharacterUnit* mainCharacter = PlayerMainCharacter();
+        if (mainCharacter != nullptr)
             mainCharacter->ConfirmSerumTransfer();
         else
-            NoteInventoryScreenAbsent(std::string("the player's unit's ") + PlayerOpName(op));
+            NoteInventoryScreenAbsent("the player's unit's ConfirmDepositSerum");
     }
+    void ClosePlayerInventoryPopups() override
+    {
+        CTeammateUnit* player = PlayerTeammate();
+        if (player != nullptr)
+            player->HideInventoryPopups();
+        else
+            NoteInventoryScreenAbsent("the player's unit's CloseInventoryPopups");
+    }
+    void RefreshPlayerInventoryWindow() override
+    {
+        CTeammateUnit* player = PlayerTeammate();
+        if (player != nullptr)
+            player->RefreshInventoryWindow();
+        else
+            NoteInventoryScreenAbsent("the player's unit's RefreshInventoryWindow");
+    }
+
+private:
+    /// The player's unit as a party unit, or null (no scene, no player's unit).
+    static CTeammateUnit* PlayerTeammate()
+    {
+        IUnitScene* scene = SceneFace<IUnitScene>();
+        return dynamic_cast<CTeammateUnit*>(scene != nullptr ? scene->GetPlayerUnit() : nullptr);
+    }
+    /// The player's unit as the main character, or null.
+    static CMainCharacterUnit* PlayerMainCharacter() { return dynamic_cast<CMainCharacterUnit*>(PlayerTeammate()); }
 };
 
 }
-
-const char* MemberOpName(EMemberOp op) { return kMemberOpNames[static_cast<std::size_t>(op)]; }
-
-const char* PartnerOpName(EPartnerOp op) { return kPartnerOpNames[static_cast<std::size_t>(op)]; }
-
-const char* PlayerOpName(EPlayerOp op) { return kPlayerOpNames[static_cast<std::size_t>(op)]; }
 
 template <>
 IInventoryScreenGame& CFaceLookup<IInventoryScreenGame>::Own()

@@ -8,77 +8,16 @@
 // which control triggers which operation; prices, amounts, refusals and
 // their messages are the operations' own.
 //
-// The game's own face reaches the party list, its trade partner and the
-// selected member's popups and confirmations; the member operations not in
-// the game yet are noted once per operation in the game's log. A test hands
-// its own face with CHandedFace.
+// Each operation is one member, named for what it does. The game's own face
+// reaches the party list, its trade partner and the selected member's
+// popups and confirmations; an operation of the player's unit that finds no
+// unit to carry it out is noted once in the game's log. A test hands its
+// own face with CHandedFace.
 
 #include "game/base/FaceLookup.h"
 
 namespace Ashgrave
 {
-
-/// An operation of the selected party member; the argument's meaning is given per row (0 when none).
-enum class EMemberOp
-{
-    OpenItemPopup,          ///< the item menu of inventory slot (0 .. 14)
-    OpenEquipmentPopup,     ///< the menu of weapon slot (1 .. 3)
-    QuickSell,              ///< inventory slot (0 .. 14), or minus a weapon slot (-1 .. -3), sold or deposited at once
-    ShowEquipWeaponPopup,   ///< the equip popup
-    SelectEquipLearn,       ///< equip the selected item in weapon slot (1 .. 3), or learn its doctrine
-    DropSelectedItem,       ///< the selected inventory item onto the ground
-    UnequipSelectedWeapon,  ///< the last selected weapon slot's weapon back into the inventory
-    DropActiveWeapon,       ///< the last selected weapon slot's weapon onto the ground
-    ArmWeaponSlot,          ///< take up the last selected weapon slot's weapon (argument 0)
-    TransferItemToMember,   ///< give the chosen item to party member (0 .. 5)
-    UseHealItemOn,          ///< the selected health pack or stamina drink on party member (0 .. 5)
-    ShowTransferPopup,      ///< the transfer popup: 1 for the equipped weapon, 0 for the selected item
-    OpenSellPopup,          ///< sell or deposit one piece: 1 the last selected weapon slot's weapon, 0 the selected item
-    ShowStackSplit,         ///< the stack split popup
-    ShowHealPopup,          ///< the heal popup (a lantern battery is used at once)
-    EnchantAmmo,            ///< 0 the last selected weapon slot, 1 the selected inventory item
-    AddWeaponBonus,         ///< 0 the selected inventory item, 1 the last selected weapon slot
-    RepairSelected,         ///< repair the selected item
-    SellItem,               ///< sell (asking first) or deposit that many pieces
-    SelectRepairItem,       ///< 0 or 1, as the repair popup's two buttons
-    AskDestroyItem,         ///< asks before destroying the selected item
-    ConfirmMultiItemEdit,   ///< the quantity typed in "MultiItemEdit"
-    ReadLetterItem,         ///< reads the selected letter
-    StartScrapSelection,    ///< waits for the item to scrap for a repair
-    CancelScrapSelection,   ///< ends a pending repair-material choice
-    ConfirmPendingAction,   ///< "ConfirmAction"'s yes
-    CancelPendingAction,    ///< "ConfirmAction"'s no
-    ShowLetter,             ///< the inventory's letter window "InvLetter"
-    HideLetter,             ///< hides "InvLetter"
-    CloseInventoryPopups,   ///< every popup of the inventory closed
-    RefreshInventoryWindow, ///< the window shows the member's inventory anew
-    FollowDrag,             ///< the dragged item's images follow the cursor
-    PickForDrag             ///< the item under the cursor onto the mouse
-};
-
-/// An operation of the trade partner.
-enum class EPartnerOp
-{
-    OpenTradeSlotPopup,   ///< the menu of trade slot (0 .. 19) or shop button (20 .. 28)
-    QuickBuy,             ///< trade slot (0 .. 19) bought or taken without the quantity popup
-    ShowBuyQuantityPopup, ///< the quantity popup, starting at the argument
-    ConfirmBuyQuantity,   ///< the quantity typed in the popup
-    BuyConsumable         ///< the consumable of the button (1159 .. 1167)
-};
-
-/// An operation of the player's unit.
-enum class EPlayerOp
-{
-    OpenDepositSerumPopup,  ///< the serum popup: 0 deposit into the locker, 1 withdraw from it
-    ConfirmDepositSerum,    ///< the typed serum moved, capped at what the source holds
-    CloseInventoryPopups,   ///< every popup of the player's inventory closed
-    RefreshInventoryWindow  ///< the window shows the player's inventory anew
-};
-
-/// The name of an operation, as the log speaks of it.
-const char* MemberOpName(EMemberOp op);
-const char* PartnerOpName(EPartnerOp op);
-const char* PlayerOpName(EPlayerOp op);
 
 /// The party and the trade partner as the inventory screen reaches them.
 class IInventoryScreenGame
@@ -114,8 +53,90 @@ public:
     virtual void InvertAutoEquip() = 0;
     /// Ends a drag over a slot or the partner's panel; true when an item was dropped.
     virtual bool DropDragged() = 0;
-    /// One operation of the member.
-    virtual void MemberDo(EMemberOp op, int argument) = 0;
+
+    // popups of the item list and the weapon slots
+    /// The item menu of inventory slot `slot` (0 .. 14), which becomes the selected one.
+    virtual void OpenInventoryItemPopup(int slot) = 0;
+    /// The menu of weapon slot `weaponSlot` (1 .. 3).
+    virtual void OpenEquipmentPopup(int weaponSlot) = 0;
+    /// The popup that equips the selected weapon.
+    virtual void ShowEquipWeaponPopup() = 0;
+    /// The popup that gives the selected item (`equippedWeapon`: the last
+    /// selected weapon slot's weapon) to another party member.
+    virtual void ShowTransferPopup(bool equippedWeapon) = 0;
+    /// The selected consumable used: a lantern battery at once, a health
+    /// pack or a stamina drink opens the heal popup to choose the member.
+    virtual void UseSelectedConsumable() = 0;
+    /// Asks before destroying the selected item.
+    virtual void AskDestroyItem() = 0;
+    /// "ConfirmAction"'s yes: the stored action carried out.
+    virtual void ConfirmPendingAction() = 0;
+    /// "ConfirmAction"'s no: the stored action dropped.
+    virtual void CancelPendingAction() = 0;
+    /// Every popup of the inventory closed (a repair choice left behind
+    /// forgets its target).
+    virtual void CloseInventoryPopups() = 0;
+    /// The window shows the member's inventory anew.
+    virtual void RefreshInventoryWindow() = 0;
+
+    // the weapon slots, dropping and giving to another member
+    /// Equips the selected item in weapon slot `weaponSlot` (1 .. 3), or learns its doctrine.
+    virtual void SelectEquipLearn(int weaponSlot) = 0;
+    /// Drops the selected inventory item onto the ground.
+    virtual void DropSelectedItem() = 0;
+    /// Moves the last selected weapon slot's weapon back into the inventory.
+    virtual void UnequipSelectedWeapon() = 0;
+    /// Drops the last selected weapon slot's weapon onto the ground.
+    virtual void DropSelectedWeapon() = 0;
+    /// Takes up the last selected weapon slot's weapon.
+    virtual void ArmSelectedWeapon() = 0;
+    /// Gives the chosen item to party member `member` (0 .. 5).
+    virtual void TransferItemToMember(int member) = 0;
+    /// The selected health pack or stamina drink on party member `member` (0 .. 5).
+    virtual void UseHealItemOn(int member) = 0;
+
+    // selling and depositing
+    /// Sells or deposits one piece at once: inventory slot `slot` (0 .. 14),
+    /// or minus a weapon slot (-1 .. -3).
+    virtual void QuickSell(int slot) = 0;
+    /// Sells or deposits one piece, asking the count first: the selected item,
+    /// or (`equippedWeapon`) the last selected weapon slot's weapon.
+    virtual void OpenSellPopup(bool equippedWeapon) = 0;
+    /// Sells (asking first) or deposits `pieces` pieces of the selected item.
+    virtual void SellItem(int pieces) = 0;
+    /// Sells the quantity typed in "MultiItemEdit".
+    virtual void SellTypedQuantity() = 0;
+    /// Turns (one piece of) the selected item into serum for the party.
+    virtual void ConvertSelectedItemToSerum() = 0;
+
+    // repairs, weapon bonuses, ammunition and the scrap choice
+    /// Enchants the ammunition of the selected inventory item (`fromItemList`)
+    /// or of the last selected weapon slot's weapon.
+    virtual void EnchantAmmo(bool fromItemList) = 0;
+    /// A paid weapon bonus on the selected inventory item, or (`fromWeaponSlot`)
+    /// on the last selected weapon slot's weapon.
+    virtual void AddWeaponBonus(bool fromWeaponSlot) = 0;
+    /// Repairs the selected inventory item, or (`fromWeaponSlot`) the last
+    /// selected weapon slot's weapon: the repair popup's two buttons.
+    virtual void SelectRepairItem(bool fromWeaponSlot) = 0;
+    /// The field repair, without parts, of the item the scrap choice is for.
+    virtual void FieldRepairScrapTarget() = 0;
+    /// Waits for the item to scrap for a repair.
+    virtual void StartScrapSelection() = 0;
+    /// Ends a pending repair-material choice.
+    virtual void CancelScrapSelection() = 0;
+
+    // drag and drop, and letters
+    /// The dragged item's images follow the cursor.
+    virtual void FollowDrag() = 0;
+    /// The item under the cursor onto the mouse.
+    virtual void PickForDrag() = 0;
+    /// Reads the selected letter and shows the inventory anew.
+    virtual void ReadLetterItem() = 0;
+    /// The inventory's letter window "InvLetter" with the selected letter.
+    virtual void ShowLetter() = 0;
+    /// Hides "InvLetter".
+    virtual void HideLetter() = 0;
 
     // --- the trade partner ------------------------------------------------------------
 
@@ -125,13 +146,27 @@ public:
     virtual bool IsLocker() = 0;
     /// The visit ends: no partner.
     virtual void ClearTradePartner() = 0;
-    /// One operation of the partner.
-    virtual void PartnerDo(EPartnerOp op, int argument) = 0;
+    /// The menu of trade slot `slot` (0 .. 19) or of shop offer `slot` (20 .. 28).
+    virtual void OpenTradeSlotPopup(int slot) = 0;
+    /// Buys or takes one piece of trade slot `slot` (0 .. 19) without the quantity popup.
+    virtual void QuickBuy(int slot) = 0;
+    /// Buys from the selected trade slot; a stack, with `ask`, opens the quantity popup first.
+    virtual void ShowBuyQuantityPopup(bool ask) = 0;
+    /// Buys the quantity typed in the popup.
+    virtual void ConfirmBuyQuantity() = 0;
+    /// Buys one pack of the consumable of shop button `button` (1159 .. 1167).
+    virtual void BuyConsumable(int button) = 0;
 
     // --- the player's unit ------------------------------------------------------------
 
-    /// One operation of the player's unit.
-    virtual void PlayerDo(EPlayerOp op, int argument) = 0;
+    /// The serum popup: deposit into the locker, or (`withdraw`) withdraw from it.
+    virtual void OpenDepositSerumPopup(bool withdraw) = 0;
+    /// The typed serum moved, capped at what the source holds.
+    virtual void ConfirmDepositSerum() = 0;
+    /// Every popup of the player's inventory closed.
+    virtual void ClosePlayerInventoryPopups() = 0;
+    /// The window shows the player's inventory anew.
+    virtual void RefreshPlayerInventoryWindow() = 0;
 };
 
 template <>

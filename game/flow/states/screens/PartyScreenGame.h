@@ -5,9 +5,9 @@
 // the character sheet) share: the party list rebuilt, its selection stepped
 // and the player's unit selected, written once for every screen's interface.
 
-#include "game/base/CurrentScene.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/inventory/PartyList.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/party/TeammateUnit.h"
 
 namespace Ashgrave
@@ -32,8 +32,8 @@ public:
     /// Selects the player's own unit, when the scene has one.
     void SelectPlayerMember() override
     {
-        CActorScene* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-        if (CBaseUnit* player = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr)
+        IUnitScene* scene = SceneFace<IUnitScene>();
+        if (CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr)
             GetPartyList().SelectByName(player->GetName());
     }
 };

@@ -2,10 +2,13 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
+#include "game/base/PauseToggleScene.h"
+#include "game/base/SceneFace.h"
 #include "game/base/input/KeyCodes.h"
-#include "game/world/actors/ActorScene.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/flow/module/GameScene.h"
+#include "game/world/effects/EffectScene.h"
+#include "game/world/units/UnitScene.h"
 #include "game/rules/rpg/Achievements.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/world/units/party/TeammateUnit.h"
@@ -20,11 +23,12 @@ namespace Ashgrave
 namespace
 {
 
-/// The current scene actor, or null (none loaded, or one being taken down).
-CActorScene* SceneActor()
+/// Whether the current scene is being taken down (its Release has run):
+/// the window screens leave it alone then.
+bool SceneTakenDown()
 {
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-    return scene != nullptr && !scene->IsReleased() ? scene : nullptr;
+    const IGameScene* scene = SceneFace<IGameScene>();
+    return scene != nullptr && scene->IsReleased();
 }
 
 /// The game's own face: the current scene actor and the game's HUD.
@@ -33,14 +37,14 @@ class CGameWindowScreenGame : public IWindowScreenGame
 public:
     bool IsRealTime() override
     {
-        CActorScene* scene = SceneActor();
-        return scene != nullptr && scene->GetPauseToggle();
+        const IPauseToggleScene* scene = SceneFace<IPauseToggleScene>();
+        return scene != nullptr && !SceneTakenDown() && scene->GetPauseToggle();
     }
 
     bool SetRealTime(bool realTime) override
     {
-        CActorScene* scene = SceneActor();
-        if (scene == nullptr)
+        IPauseToggleScene* scene = SceneFace<IPauseToggleScene>();
+        if (scene == nullptr || SceneTakenDown())
             return false;
         scene->SetPauseToggle(realTime);
         return true;
@@ -54,20 +58,22 @@ public:
 
     void SpawnEffect(int type) override
     {
-        if (CActorScene* scene = SceneActor())
+        IEffectScene* scene = SceneFace<IEffectScene>();
+        if (scene != nullptr && !SceneTakenDown())
             scene->SpawnEffect(type, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f), nullptr, false, 0);
     }
 
     void UpdateEffects(int elapsedMilliseconds) override
     {
-        if (CActorScene* scene = SceneActor())
+        IEffectScene* scene = SceneFace<IEffectScene>();
+        if (scene != nullptr && !SceneTakenDown())
             scene->UpdateEffectPool(elapsedMilliseconds);
     }
 
     void TreatPlayerInfection() override
     {
-        CActorScene* scene = SceneActor();
-        if (scene == nullptr)
+        IUnitScene* scene = SceneFace<IUnitScene>();
+        if (scene == nullptr || SceneTakenDown())
             return;
         if (auto* unit = dynamic_cast<CTeammateUnit*>(scene->GetPlayerUnit()))
             unit->TreatInfection();

@@ -4,7 +4,7 @@
 // partner, and a locker opens the inventory with its trade panel while
 // everyone else opens the dialog window.
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/base/GameFlow.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/base/EngineApis.h"
 #include "game/world/views/DialogView.h"
@@ -86,7 +86,7 @@ void OpenDialog(const std::string& partnerName, const std::string& dialog)
     IDialogView& window = DialogView();
     window.SetPartnerName(partnerName);
     window.AddDialogOption(dialog);
-    InventoryNeighbours().MoveToState("Dialog");
+    GameFlow().MoveToState("Dialog");
 }
 
 }
@@ -109,7 +109,7 @@ void CNPCUnit::BeginConversation()
         GetPartyList().tradePartner = this;
     if (Locker != 0)
     {
-        InventoryNeighbours().MoveToState("Inventory");
+        GameFlow().MoveToState("Inventory");
         return;
     }
     IDialogView& window = DialogView();

@@ -62,6 +62,8 @@ public:
     bool GetGameModeSkipsHardcoreSave() override { return false; }
     void Populate() override {}
     void Release() override {}
+    bool IsReleased() const override { return false; }
+    void SaveSceneState(bool) override {}
     void ApplyTimeOfDay() override {}
     void SetCameraDistances(float, float, float) override {}
 

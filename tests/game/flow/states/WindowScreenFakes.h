@@ -112,10 +112,39 @@ public:
         journal.push_back("DropDragged");
         return drops;
     }
-    void MemberDo(Ashgrave::EMemberOp op, int argument) override
-    {
-        journal.push_back(std::string("Member ") + Ashgrave::MemberOpName(op) + " " + std::to_string(argument));
-    }
+    void OpenInventoryItemPopup(int slot) override { Note("Member OpenInventoryItemPopup", slot); }
+    void OpenEquipmentPopup(int weaponSlot) override { Note("Member OpenEquipmentPopup", weaponSlot); }
+    void ShowEquipWeaponPopup() override { Note("Member ShowEquipWeaponPopup"); }
+    void ShowTransferPopup(bool equippedWeapon) override { Note("Member ShowTransferPopup", equippedWeapon); }
+    void UseSelectedConsumable() override { Note("Member UseSelectedConsumable"); }
+    void AskDestroyItem() override { Note("Member AskDestroyItem"); }
+    void ConfirmPendingAction() override { Note("Member ConfirmPendingAction"); }
+    void CancelPendingAction() override { Note("Member CancelPendingAction"); }
+    void CloseInventoryPopups() override { Note("Member CloseInventoryPopups"); }
+    void RefreshInventoryWindow() override { Note("Member RefreshInventoryWindow"); }
+    void SelectEquipLearn(int weaponSlot) override { Note("Member SelectEquipLearn", weaponSlot); }
+    void DropSelectedItem() override { Note("Member DropSelectedItem"); }
+    void UnequipSelectedWeapon() override { Note("Member UnequipSelectedWeapon"); }
+    void DropSelectedWeapon() override { Note("Member DropSelectedWeapon"); }
+    void ArmSelectedWeapon() override { Note("Member ArmSelectedWeapon"); }
+    void TransferItemToMember(int partyMember) override { Note("Member TransferItemToMember", partyMember); }
+    void UseHealItemOn(int partyMember) override { Note("Member UseHealItemOn", partyMember); }
+    void QuickSell(int slot) override { Note("Member QuickSell", slot); }
+    void OpenSellPopup(bool equippedWeapon) override { Note("Member OpenSellPopup", equippedWeapon); }
+    void SellItem(int pieces) override { Note("Member SellItem", pieces); }
+    void SellTypedQuantity() override { Note("Member SellTypedQuantity"); }
+    void ConvertSelectedItemToSerum() override { Note("Member ConvertSelectedItemToSerum"); }
+    void EnchantAmmo(bool fromItemList) override { Note("Member EnchantAmmo", fromItemList); }
+    void AddWeaponBonus(bool fromWeaponSlot) override { Note("Member AddWeaponBonus", fromWeaponSlot); }
+    void SelectRepairItem(bool fromWeaponSlot) override { Note("Member SelectRepairItem", fromWeaponSlot); }
+    void FieldRepairScrapTarget() override { Note("Member FieldRepairScrapTarget"); }
+    void StartScrapSelection() override { Note("Member StartScrapSelection"); }
+    void CancelScrapSelection() override { Note("Member CancelScrapSelection"); }
+    void FollowDrag() override { Note("Member FollowDrag"); }
+    void PickForDrag() override { Note("Member PickForDrag"); }
+    void ReadLetterItem() override { Note("Member ReadLetterItem"); }
+    void ShowLetter() override { Note("Member ShowLetter"); }
+    void HideLetter() override { Note("Member HideLetter"); }
     bool HasTradePartner() override { return partner; }
     bool IsLocker() override { return partner && locker; }
     void ClearTradePartner() override
@@ -123,14 +152,15 @@ public:
         partner = false;
         journal.push_back("ClearTradePartner");
     }
-    void PartnerDo(Ashgrave::EPartnerOp op, int argument) override
-    {
-        journal.push_back(std::string("Partner ") + Ashgrave::PartnerOpName(op) + " " + std::to_string(argument));
-    }
-    void PlayerDo(Ashgrave::EPlayerOp op, int argument) override
-    {
-        journal.push_back(std::string("Player ") + Ashgrave::PlayerOpName(op) + " " + std::to_string(argument));
-    }
+    void OpenTradeSlotPopup(int slot) override { Note("Partner OpenTradeSlotPopup", slot); }
+    void QuickBuy(int slot) override { Note("Partner QuickBuy", slot); }
+    void ShowBuyQuantityPopup(bool ask) override { Note("Partner ShowBuyQuantityPopup", ask); }
+    void ConfirmBuyQuantity() override { Note("Partner ConfirmBuyQuantity"); }
+    void BuyConsumable(int button) override { Note("Partner BuyConsumable", button); }
+    void OpenDepositSerumPopup(bool withdraw) override { Note("Player OpenDepositSerumPopup", withdraw); }
+    void ConfirmDepositSerum() override { Note("Player ConfirmDepositSerum"); }
+    void ClosePlayerInventoryPopups() override { Note("Player CloseInventoryPopups"); }
+    void RefreshPlayerInventoryWindow() override { Note("Player RefreshInventoryWindow"); }
 
     bool member = true;
     bool partner = false;
@@ -142,6 +172,12 @@ public:
     bool drops = false;
 
 private:
+    /// Journals an operation as "<whose> <operation> <argument>" (0 for none, 0 or 1 for a choice).
+    void Note(const char* operation, int argument = 0)
+    {
+        journal.push_back(std::string(operation) + " " + std::to_string(argument));
+    }
+
     Journal& journal;
 };
 

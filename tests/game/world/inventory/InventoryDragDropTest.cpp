@@ -372,7 +372,7 @@ protected:
     GameFaceFakes::CHandedPlace place;
     ScreenFakes::CFakeFont font;
     InventoryActionsFixture::CRecordingNeighbours neighbours;
-    Ashgrave::CHandedFace<Ashgrave::IInventoryNeighbours> handed{neighbours};
+    InventoryActionsFixture::CHandedNeighbours handed{neighbours};
 };
 
 TEST_F(InventoryLettersTest, ALetterShowsItsFilesTextAndAMissingOrEscapingOneShowsAnEmptyBody)
@@ -439,7 +439,7 @@ TEST_F(InventoryLettersTest, TheInventoryScreenReachesTheSelectedMembersDragAndL
     Ashgrave::GetPartyList().selectedIndex = 0;
     Put(Item(5), weapon, "Pipe");
     Hover(505);
-    screen.MemberDo(Ashgrave::EMemberOp::PickForDrag, 0);
+    screen.PickForDrag();
     EXPECT_TRUE(screen.IsDragging());
     Hover(506);
     EXPECT_TRUE(screen.DropDragged());
@@ -447,11 +447,11 @@ TEST_F(InventoryLettersTest, TheInventoryScreenReachesTheSelectedMembersDragAndL
     EXPECT_EQ("Pipe", Held(Item(6)));
 
     SelectLetter("Orders");
-    screen.MemberDo(Ashgrave::EMemberOp::ShowLetter, 0);
+    screen.ShowLetter();
     EXPECT_TRUE(gui.Record("InvLetter").visible);
-    screen.MemberDo(Ashgrave::EMemberOp::HideLetter, 0);
+    screen.HideLetter();
     EXPECT_FALSE(gui.Record("InvLetter").visible);
-    screen.MemberDo(Ashgrave::EMemberOp::ReadLetterItem, 0);
+    screen.ReadLetterItem();
     EXPECT_EQ("[colour='FF000000']Hold the gate.", gui.Record("InvLetterInfo").text);
     EXPECT_EQ("hide popups, hide popups", neighbours.Take());
 }

@@ -194,7 +194,7 @@ TEST_F(InventoryRepairTest, EachButtonWorksOnTheRecordItsFlagNames)
 
 TEST_F(InventoryRepairTest, TheScrapChoiceScrapsTheChosenWeaponOrEndsOnCancel)
 {
-    Ashgrave::CHandedFace<Ashgrave::IInventoryNeighbours> scrapping{scrapNeighbours};
+    InventoryActionsFixture::CHandedNeighbours scrapping{scrapNeighbours};
     // Frames of our own, to read the images the choice gives them.
     unit->Inventory.items[3].selectionWindow = gui.Make("TaharezLook/StaticImage", "TargetFrame");
     unit->Inventory.items[5].selectionWindow = gui.Make("TaharezLook/StaticImage", "ChoiceFrame");

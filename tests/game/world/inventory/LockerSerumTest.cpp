@@ -2,6 +2,11 @@
 // what the confirmation moves for the amounts a player can type.
 
 #include "tests/game/world/inventory/TradeFixture.h"
+#include "tests/game/support/GameFaceFakes.h"
+
+#include "game/flow/states/screens/InventoryScreenGame.h"
+#include "game/world/actors/ActorScene.h"
+#include "game/world/player/ActorPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +49,30 @@ TEST_F(LockerSerumTest, ThePopupOffersWhatTheGivingSideHolds)
     W("PopupDepositSerum").visible = false;
     hero->ShowSerumTransferPopup();
     EXPECT_FALSE(W("PopupDepositSerum").visible);
+}
+
+TEST_F(LockerSerumTest, TheInventoryScreensSerumButtonsReachTheScenesMainCharacterAndNoneWithoutOne)
+{
+    TradeWith(locker);
+    PlayerSerum() = 40.0f;
+    Ashgrave::IInventoryScreenGame& screen = Ashgrave::InventoryScreenGame();
+    GameFaceFakes::CHandedScene current;
+    W("PopupDepositSerum").visible = false;
+    screen.OpenDepositSerumPopup(false);
+    EXPECT_FALSE(W("PopupDepositSerum").visible) << "no scene";
+
+    Ashgrave::CActorScene scene("Scene", nullptr, "Scene", nullptr);
+    Ashgrave::CActorPlayer player("Player", nullptr, "Player", nullptr);
+    ASSERT_EQ(0, scene.ComponentAdd(&player));
+    player.SetControlledUnit(hero.get());
+    current.scene = &scene;
+    screen.OpenDepositSerumPopup(true);
+    EXPECT_TRUE(W("PopupDepositSerum").visible);
+    EXPECT_EQ("Withdraw serum", W("DepositSerumOk").tooltip);
+    screen.OpenDepositSerumPopup(false);
+    EXPECT_EQ("Deposit serum", W("DepositSerumOk").tooltip);
+    current.scene = nullptr;
+    scene.ComponentRemove(&player);
 }
 
 TEST_F(LockerSerumTest, TheConfirmationMovesTheTypedAmountAtMostWhatTheGivingSideHolds)

@@ -127,7 +127,7 @@ protected:
     RpgFakes::CFakeWorld world;
     RpgFakes::CHandedRpgGame game{world};
     CKitNeighbours kitNeighbours;
-    Ashgrave::CHandedFace<Ashgrave::IInventoryNeighbours> handedKits{kitNeighbours};
+    InventoryActionsFixture::CHandedNeighbours handedKits{kitNeighbours};
     CTeammateUnit hero{"Hero", nullptr, "MainCharacterUnit", nullptr};
     CTeammateUnit ann{"Ann", nullptr, "TeammateUnit", nullptr};
     GameShellFakes::FakeHumanPlayer human;

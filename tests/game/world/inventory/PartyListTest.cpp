@@ -4,7 +4,7 @@
 
 #include "tests/game/support/RpgUnitFixture.h"
 
-#include "game/world/inventory/InventoryNeighbours.h"
+#include "game/world/inventory/PartyMemberLookups.h"
 #include "game/world/inventory/PartyList.h"
 
 #include <gtest/gtest.h>
@@ -130,12 +130,12 @@ TEST_F(PartyListTest, APartyBonusIsTheMembersDoctrineBonusOfThatEffectKind)
         SCOPED_TRACE(row.code);
         bonuses.Clear();
         bonuses.Add(Ashgrave::CDoctrineBonuses::IndexOf(row.effect), 12.5f);
-        EXPECT_EQ(12.5f, Ashgrave::InventoryNeighbours().GetPartyBonus(first, row.code));
-        EXPECT_EQ(0.0f, Ashgrave::InventoryNeighbours().GetPartyBonus(second, row.code));
+        EXPECT_EQ(12.5f, Ashgrave::PartyMemberLookups().GetPartyBonus(first, row.code));
+        EXPECT_EQ(0.0f, Ashgrave::PartyMemberLookups().GetPartyBonus(second, row.code));
     }
     bonuses.Add(Ashgrave::CDoctrineBonuses::IndexOf("Trade discount"), 5.0f);
-    EXPECT_EQ(0.0f, Ashgrave::InventoryNeighbours().GetPartyBonus(first, 0));
-    EXPECT_EQ(0.0f, Ashgrave::InventoryNeighbours().GetPartyBonus(first, 999));
+    EXPECT_EQ(0.0f, Ashgrave::PartyMemberLookups().GetPartyBonus(first, 0));
+    EXPECT_EQ(0.0f, Ashgrave::PartyMemberLookups().GetPartyBonus(first, 999));
 }
 
 }

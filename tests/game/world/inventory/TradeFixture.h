@@ -126,7 +126,7 @@ protected:
     RpgFakes::CFakeWorld world;
     RpgFakes::CHandedRpgGame game{world};
     CSellingNeighbours selling;
-    Ashgrave::CHandedFace<Ashgrave::IInventoryNeighbours> handedSelling{selling};
+    InventoryActionsFixture::CHandedNeighbours handedSelling{selling};
     std::unique_ptr<Ashgrave::CMainCharacterUnit> hero;
     Ashgrave::CNPCUnit trader{"Trader", nullptr, "NPCUnit", nullptr};
     Ashgrave::CNPCUnit locker{"Locker", nullptr, "NPCUnit", nullptr};

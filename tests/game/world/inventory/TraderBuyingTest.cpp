@@ -272,7 +272,7 @@ TEST_F(TraderBuyingTest, ADirectBuyFillsThePlayersStoreUpToItsCapacityForTheFull
         trader->GetRpgRecord().serum = 20.0f;
         Ashgrave::GetPartyList().selectedIndex = row.mateSelected ? 1 : 0;
         // The inventory screen's direct-buy button reaches the partner.
-        Ashgrave::InventoryScreenGame().PartnerDo(Ashgrave::EPartnerOp::BuyConsumable, 1159);
+        Ashgrave::InventoryScreenGame().BuyConsumable(1159);
         const float price = row.paid ? Buying(12.0f) : 0.0f;
         EXPECT_EQ(row.after, pistol.count);
         EXPECT_FLOAT_EQ(row.serum - price, HeroSerum());

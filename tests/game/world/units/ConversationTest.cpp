@@ -78,7 +78,7 @@ protected:
     MenuFakes::CMenuGUI gui;
     GameFaceFakes::CHandedApis apis;
     InventoryActionsFixture::CRecordingNeighbours flow;
-    Ashgrave::CHandedFace<Ashgrave::IInventoryNeighbours> handed{flow};
+    InventoryActionsFixture::CHandedNeighbours handed{flow};
     Ashgrave::CNPCUnit npc{"Maren", nullptr, "NPCUnit", nullptr};
     Ashgrave::CRPGNPCTemplate* npcTemplate = nullptr;
 };
