@@ -1,21 +1,11 @@
 #ifndef ASHGRAVE_ENGINEAPIS_H
 #define ASHGRAVE_ENGINEAPIS_H
 
-// The other modules' API objects as the game found them at its start; a
-// module that is not loaded answers null.
+// The other modules' API objects as the game found them at its start
+// (SModuleInterfaces); a module that is not loaded answers null.
 
 #include "game/base/FaceLookup.h"
-
-namespace TorvaneApi
-{
-class IGraphicsInterface;
-class IPhysicsInterface;
-class ISoundInterface;
-class IScriptingInterface;
-class ILogicInterface;
-class IGUIInterface;
-class IInputInterface;
-}
+#include "game/base/ModuleInterfaces.h"
 
 namespace Ashgrave
 {

@@ -159,13 +159,7 @@ void CGameManager::SetProfile(std::string name)
 
 void CGameManager::SetInterfaces(const SModuleInterfaces& found)
 {
-    graphics = found.graphics;
-    physics = found.physics;
-    sound = found.sound;
-    scripting = found.scripting;
-    logic = found.logic;
-    gui = found.gui;
-    input = found.input;
+    modules = found;
 }
 
 IGameScene* CGameManager::GetGameScene() const { return dynamic_cast<IGameScene*>(currentScene); }
@@ -265,12 +259,12 @@ void CGameManager::Initialize(bool editor)
 
 void CGameManager::SetUpInput()
 {
-    if (input == nullptr)
+    if (modules.input == nullptr)
         return;
-    TorvaneApi::CHeldContext<TorvaneApi::IInputInterface> held(input);
+    TorvaneApi::CHeldContext<TorvaneApi::IInputInterface> held(modules.input);
     try
     {
-        if (TorvaneApi::IKeyboardControlManager* keyboard = input->KeyboardControlManagerGet("Keyboard"))
+        if (TorvaneApi::IKeyboardControlManager* keyboard = modules.input->KeyboardControlManagerGet("Keyboard"))
         {
             // Listener 45 is the listener of key 45, which needs a binding
             // of its own first: an unbound key answers code 7.
@@ -291,7 +285,7 @@ void CGameManager::SetUpInput()
         }
         else
             Warn("The input has no \"Keyboard\" control manager: keys do not reach the game");
-        if (TorvaneApi::IMouseControlManager* mouse = input->MouseControlManagerGet("Mouse"))
+        if (TorvaneApi::IMouseControlManager* mouse = modules.input->MouseControlManagerGet("Mouse"))
             mouse->MouseActionListenerGet(kMouseListener)->SetHandler(mouseCallback.get());
         else
             Warn("The input has no \"Mouse\" control manager: the mouse does not reach the game");
@@ -304,12 +298,12 @@ void CGameManager::SetUpInput()
 
 void CGameManager::SwitchQueueShadowsOff()
 {
-    if (graphics == nullptr)
+    if (modules.graphics == nullptr)
         return;
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(modules.graphics);
     try
     {
-        TorvaneApi::IRenderQueue* queue = graphics->GetRenderQueue();
+        TorvaneApi::IRenderQueue* queue = modules.graphics->GetRenderQueue();
         for (unsigned short group : kShadowlessGroups)
             queue->GetQueueGroup(group)->SetShadowsEnabled(false);
     }
@@ -321,13 +315,13 @@ void CGameManager::SwitchQueueShadowsOff()
 
 void CGameManager::AddCompositors()
 {
-    if (graphics == nullptr)
+    if (modules.graphics == nullptr)
         return;
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(modules.graphics);
     TorvaneApi::IViewport* viewport = nullptr;
     try
     {
-        viewport = graphics->CameraGet(kGameCamera)->GetViewport();
+        viewport = modules.graphics->CameraGet(kGameCamera)->GetViewport();
     }
     catch (const Core::CCoreException& failure)
     {
@@ -338,8 +332,8 @@ void CGameManager::AddCompositors()
     for (const char* compositor : kGameCompositors)
         try
         {
-            graphics->CompositorAdd(viewport, compositor, -1);
-            graphics->CompositorEnable(viewport, compositor, true);
+            modules.graphics->CompositorAdd(viewport, compositor, -1);
+            modules.graphics->CompositorEnable(viewport, compositor, true);
         }
         catch (const Core::CCoreException& failure)
         {
@@ -389,12 +383,12 @@ int CGameManager::SerializeScene(const char* path, bool load, std::int16_t comma
 
 void CGameManager::ShowLoadingPicture(const char* picture)
 {
-    if (graphics == nullptr)
+    if (modules.graphics == nullptr)
         return;
-    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
+    TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(modules.graphics);
     try
     {
-        TorvaneApi::IMaterial* material = graphics->MaterialGet(kLoadingMaterial);
+        TorvaneApi::IMaterial* material = modules.graphics->MaterialGet(kLoadingMaterial);
         if (material == nullptr)
             return;
         TorvaneApi::ITextureUnitState* unit = material->GetTechnique(static_cast<unsigned short>(0))
@@ -432,10 +426,10 @@ void CGameManager::OnSceneLoaded(bool editor, const std::string& archive)
         settings.ApplyCameraSettings();
         MoveByStartMode(editor);
         running = true;
-        if (editor && graphics != nullptr)
+        if (editor && modules.graphics != nullptr)
         {
-            TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
-            graphics->ShadowsSetTechnique(TorvaneApi::SHADOWTYPE_NONE);
+            TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(modules.graphics);
+            modules.graphics->ShadowsSetTechnique(TorvaneApi::SHADOWTYPE_NONE);
         }
     }
     catch (const Core::CCoreException& failure)
@@ -449,21 +443,21 @@ void CGameManager::FindSceneAndParkCamera()
     SetCurrentScene(nullptr);
     try
     {
-        if (logic != nullptr)
-            SetCurrentScene(logic->ActorGet("Scene"));
+        if (modules.logic != nullptr)
+            SetCurrentScene(modules.logic->ActorGet("Scene"));
     }
     catch (const Core::CCoreException&)
     {
         SetCurrentScene(nullptr);
         WarnOnce("A scene without the actor \"Scene\" runs no game of its own");
     }
-    if (editorMode || graphics == nullptr)
+    if (editorMode || modules.graphics == nullptr)
         return;
     try
     {
         // Until the game's camera takes over, the main camera looks at nothing.
-        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
-        graphics->CameraGet(kGameCamera)->SetPosition(TorvaneMath::CVector3(0.0f, 10000.0f, 0.0f));
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(modules.graphics);
+        modules.graphics->CameraGet(kGameCamera)->SetPosition(TorvaneMath::CVector3(0.0f, 10000.0f, 0.0f));
     }
     catch (const Core::CCoreException& failure)
     {
@@ -576,13 +570,13 @@ void CGameManager::PauseGame(bool pause)
     paused = pause;
     try
     {
-        if (physics != nullptr)
-            physics->WorldsPause(pause);
-        if (graphics == nullptr)
+        if (modules.physics != nullptr)
+            modules.physics->WorldsPause(pause);
+        if (modules.graphics == nullptr)
             return;
-        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
-        for (TorvaneApi::IMeshInstance* mesh : graphics->MeshInstanceGetAll())
-            if (graphics->AnimationIsMeshInstanceRegistered(mesh))
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(modules.graphics);
+        for (TorvaneApi::IMeshInstance* mesh : modules.graphics->MeshInstanceGetAll())
+            if (modules.graphics->AnimationIsMeshInstanceRegistered(mesh))
             {
                 TorvaneApi::IAnimationsCollection* animations = mesh->GetAnimationsCollection();
                 if (pause)
@@ -590,7 +584,7 @@ void CGameManager::PauseGame(bool pause)
                 else
                     animations->Resume();
             }
-        for (TorvaneApi::IParticleSystem* particles : graphics->ParticleSystemGetAll())
+        for (TorvaneApi::IParticleSystem* particles : modules.graphics->ParticleSystemGetAll())
             particles->SetSpeedFactor(pause ? 0.0f : 1.0f);
     }
     catch (const Core::CCoreException& failure)
@@ -618,10 +612,10 @@ void CGameManager::Update(std::uint64_t elapsedMilliseconds)
         gameStates->PausedUpdate(elapsedMilliseconds);
     else
         gameStates->UpdateStates(static_cast<int>(elapsedMilliseconds));
-    if (!editorMode && gui != nullptr)
+    if (!editorMode && modules.gui != nullptr)
     {
-        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
-        gui->InjectTimePulse(static_cast<float>(elapsedMilliseconds) * 0.001f);
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(modules.gui);
+        modules.gui->InjectTimePulse(static_cast<float>(elapsedMilliseconds) * 0.001f);
     }
 }
 

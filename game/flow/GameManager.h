@@ -25,6 +25,7 @@
 #include "game/base/GUIHost.h"
 #include "game/base/GameLog.h"
 #include "game/base/GamePause.h"
+#include "game/base/ModuleInterfaces.h"
 #include "game/base/ProjectPlace.h"
 #include "game/screens/character/CharacterGUI.h"
 #include "game/screens/hud/PlayerHUD.h"
@@ -63,13 +64,6 @@ class INotifiable;
 namespace TorvaneApi
 {
 class IActor;
-class IGraphicsInterface;
-class IPhysicsInterface;
-class ISoundInterface;
-class IScriptingInterface;
-class ILogicInterface;
-class IGUIInterface;
-class IInputInterface;
 }
 
 namespace Ashgrave
@@ -83,18 +77,6 @@ class CGameStates;
 class CGUICallback;
 class IGameScene;
 class IRPGParts;
-
-/// The other modules' API objects as the module finds them (null: absent).
-struct SModuleInterfaces
-{
-    TorvaneApi::IGraphicsInterface* graphics = nullptr;
-    TorvaneApi::IPhysicsInterface* physics = nullptr;
-    TorvaneApi::ISoundInterface* sound = nullptr;
-    TorvaneApi::IScriptingInterface* scripting = nullptr;
-    TorvaneApi::ILogicInterface* logic = nullptr;
-    TorvaneApi::IGUIInterface* gui = nullptr;
-    TorvaneApi::IInputInterface* input = nullptr;
-};
 
 /// The game's state and its scene-flow steps; the faces the game's parts
 /// reach it through.
@@ -188,19 +170,19 @@ public:
     // --- accessors ---------------------------------------------------------
 
     /// The graphics module's interface; null without one.
-    TorvaneApi::IGraphicsInterface* GetGraphics() const override { return graphics; }
+    TorvaneApi::IGraphicsInterface* GetGraphics() const override { return modules.graphics; }
     /// The physics module's interface; null without one.
-    TorvaneApi::IPhysicsInterface* GetPhysics() const override { return physics; }
+    TorvaneApi::IPhysicsInterface* GetPhysics() const override { return modules.physics; }
     /// The sound module's interface; null without one.
-    TorvaneApi::ISoundInterface* GetSound() const override { return sound; }
+    TorvaneApi::ISoundInterface* GetSound() const override { return modules.sound; }
     /// The scripting module's interface; null without one.
-    TorvaneApi::IScriptingInterface* GetScripting() const override { return scripting; }
+    TorvaneApi::IScriptingInterface* GetScripting() const override { return modules.scripting; }
     /// The logic module's interface; null without one.
-    TorvaneApi::ILogicInterface* GetLogic() const override { return logic; }
+    TorvaneApi::ILogicInterface* GetLogic() const override { return modules.logic; }
     /// The GUI interface; null without one.
-    TorvaneApi::IGUIInterface* GetGUI() const override { return gui; }
+    TorvaneApi::IGUIInterface* GetGUI() const override { return modules.gui; }
     /// The input interface; null without one.
-    TorvaneApi::IInputInterface* GetInput() const override { return input; }
+    TorvaneApi::IInputInterface* GetInput() const override { return modules.input; }
     /// The notification handler; null outside a running module.
     Core::INotifiable* GetNotifiable() const { return notifiable; }
     /// The game's own log ("Ashgrave.log"); null outside a running module.
@@ -208,11 +190,11 @@ public:
     /// Hands the game its log (not owned).
     void SetGameLog(Core::ILog* log) { gameLog = log; }
     /// Hands the game the graphics interface (not owned; null: none).
-    void SetGraphics(TorvaneApi::IGraphicsInterface* api) { graphics = api; }
+    void SetGraphics(TorvaneApi::IGraphicsInterface* api) { modules.graphics = api; }
     /// Hands the game the sound interface (not owned; null: none).
-    void SetSound(TorvaneApi::ISoundInterface* api) { sound = api; }
+    void SetSound(TorvaneApi::ISoundInterface* api) { modules.sound = api; }
     /// Hands the game the input interface (not owned; null: none).
-    void SetInput(TorvaneApi::IInputInterface* api) { input = api; }
+    void SetInput(TorvaneApi::IInputInterface* api) { modules.input = api; }
 
     /// The project directory ("ProjectDirectory", the project's Bin folder).
     const std::string& GetProjectDirectory() const override { return projectDirectory; }
@@ -325,13 +307,7 @@ private:
     /// A Warning line in the game log.
     void Warn(const std::string& text) const;
 
-    TorvaneApi::IGraphicsInterface* graphics = nullptr;
-    TorvaneApi::IPhysicsInterface* physics = nullptr;
-    TorvaneApi::ISoundInterface* sound = nullptr;
-    TorvaneApi::IScriptingInterface* scripting = nullptr;
-    TorvaneApi::ILogicInterface* logic = nullptr;
-    TorvaneApi::IGUIInterface* gui = nullptr;
-    TorvaneApi::IInputInterface* input = nullptr;
+    SModuleInterfaces modules;   ///< the other modules' API objects the module handed over
     Core::INotifiable* notifiable = nullptr;
     Core::ILog* gameLog = nullptr;
     std::unique_ptr<CGameRPGParts> absentParts;   ///< the parts while the module handed none

@@ -73,8 +73,7 @@ const SFactorKey kFactorKeys[] = {
 }
 
 CAshgraveModule::CAshgraveModule()
-    : editorPresent(false), graphics(nullptr), physics(nullptr), sound(nullptr), scripting(nullptr), logic(nullptr),
-      gui(nullptr), input(nullptr), frameCallbackAdded(false)
+    : editorPresent(false), frameCallbackAdded(false)
 {
     SetModuleName("Ashgrave");
     SetConfigFile("Emberfall.ini", "Emberfall");
@@ -194,12 +193,12 @@ int CAshgraveModule::DestroyInterfaces()
 {
     // The game ends first of the modules: the graphics module still holds the
     // frame callback, which goes with this module.
-    if (frameCallbackAdded && graphics != nullptr)
+    if (frameCallbackAdded && modules.graphics != nullptr)
     {
         try
         {
-            TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
-            graphics->FrameCallbackRemove(kFrameCallbackId);
+            TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(modules.graphics);
+            modules.graphics->FrameCallbackRemove(kFrameCallbackId);
         }
         catch (const Core::CCoreException&)
         {
@@ -241,13 +240,7 @@ int CAshgraveModule::RegisterAditionalInterfaces(Core::CInterfaceCollectionsByMo
     }
     else
         editorPresent = false;
-    graphics = found.graphics;
-    physics = found.physics;
-    sound = found.sound;
-    scripting = found.scripting;
-    logic = found.logic;
-    gui = found.gui;
-    input = found.input;
+    modules = found;
 
     CGameManager& manager = GetRPGGameManager();
     manager.SetInterfaces(found);
@@ -303,9 +296,9 @@ void CAshgraveModule::UnregisterFactories()
     // module files under the type name, never followed.
     for (const SRegisteredFactory& listed : registeredFactories)
     {
-        if (logic->ActorFactoryGet(listed.typeName) != listed.factory)
+        if (modules.logic->ActorFactoryGet(listed.typeName) != listed.factory)
             continue;
-        logic->ActorFactoryUnregister(listed.typeName);
+        modules.logic->ActorFactoryUnregister(listed.typeName);
         handedBackFactories.emplace_back(listed.factory);
     }
     registeredFactories.clear();
@@ -319,7 +312,7 @@ void CAshgraveModule::RegisterFactories()
             continue;
         std::unique_ptr<TorvaneApi::IActorFactory> factory(row.maker());
         // A refused factory is still ours; the refusal leaves the load.
-        logic->ActorFactoryRegister(factory.get());
+        modules.logic->ActorFactoryRegister(factory.get());
         registeredFactories.push_back({factory->GetTypeName(), factory.get()});
         factory.release();
     }
@@ -337,7 +330,7 @@ int CAshgraveModule::PreSerialize(void* archive, bool load, void* flags, Core::I
         manager.PrepareSceneLoad();
         // Before the project's data are read: its scenes make their actors
         // through these factories. Without a logic module there are none.
-        if (logic != nullptr)
+        if (modules.logic != nullptr)
         {
             UnregisterFactories();
             RegisterFactories();
@@ -372,12 +365,12 @@ int CAshgraveModule::Serialize(void*, bool, void*, Core::ISerializableAdditional
 
 void CAshgraveModule::AddFrameCallback()
 {
-    if (graphics == nullptr || frameCallbackAdded)
+    if (modules.graphics == nullptr || frameCallbackAdded)
         return;
     try
     {
-        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(graphics);
-        graphics->FrameCallbackAdd(kFrameCallbackId, frameCallback.get());
+        TorvaneApi::CHeldContext<TorvaneApi::IGraphicsInterface> held(modules.graphics);
+        modules.graphics->FrameCallbackAdd(kFrameCallbackId, frameCallback.get());
         frameCallbackAdded = true;
     }
     catch (const Core::CCoreException& failure)
@@ -390,14 +383,14 @@ void CAshgraveModule::AddFrameCallback()
 
 void CAshgraveModule::HandColliderToWorlds()
 {
-    if (physics == nullptr)
+    if (modules.physics == nullptr)
         return;
     try
     {
         // The worlds may step on the physics module's thread: the listener
         // changes under the physics module's section.
-        CCriticalSectionLock held(physics->GetCriticalSection());
-        for (TorvaneApi::IWorld* world : physics->WorldGetAll())
+        CCriticalSectionLock held(modules.physics->GetCriticalSection());
+        for (TorvaneApi::IWorld* world : modules.physics->WorldGetAll())
         {
             world->SetListener(&worldListener);
             world->SetCollisionListener();

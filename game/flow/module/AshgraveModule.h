@@ -6,6 +6,7 @@
 // the game's actor factories registered with the logic module across project
 // loads, and hands everything else to the game singleton.
 
+#include "game/base/ModuleInterfaces.h"
 #include "game/flow/module/PhysicsGeneralCollider.h"
 
 #include <Core/ChildModule.h>
@@ -23,13 +24,6 @@ class ICallback;
 namespace TorvaneApi
 {
 class IActorFactory;
-class IGraphicsInterface;
-class IPhysicsInterface;
-class ISoundInterface;
-class IScriptingInterface;
-class ILogicInterface;
-class IGUIInterface;
-class IInputInterface;
 }
 
 namespace Ashgrave
@@ -96,9 +90,9 @@ public:
     /// The published API object; null outside CreateInterfaces..DestroyInterfaces.
     CDedaroGameAPIInterface* GetApiObject() const { return apiObject.get(); }
     /// The graphics interface found; null without one.
-    TorvaneApi::IGraphicsInterface* GetGraphics() const { return graphics; }
+    TorvaneApi::IGraphicsInterface* GetGraphics() const { return modules.graphics; }
     /// The sound interface found; null without one.
-    TorvaneApi::ISoundInterface* GetSound() const { return sound; }
+    TorvaneApi::ISoundInterface* GetSound() const { return modules.sound; }
 
 private:
     /// One Info line in the module log (a line break added), when there is a log.
@@ -116,13 +110,7 @@ private:
     std::vector<SRegisteredFactory> registeredFactories;   ///< in registration order; the logic module owns them
     /// Factories handed back by the logic module: actors made earlier may still name them.
     std::vector<std::unique_ptr<TorvaneApi::IActorFactory>> handedBackFactories;
-    TorvaneApi::IGraphicsInterface* graphics;
-    TorvaneApi::IPhysicsInterface* physics;
-    TorvaneApi::ISoundInterface* sound;
-    TorvaneApi::IScriptingInterface* scripting;
-    TorvaneApi::ILogicInterface* logic;
-    TorvaneApi::IGUIInterface* gui;
-    TorvaneApi::IInputInterface* input;
+    SModuleInterfaces modules;   ///< the other modules' API objects found, as handed to the game's manager
     std::unique_ptr<Core::CLog> gameLog;
     std::unique_ptr<Core::ICallback> frameCallback;
     bool frameCallbackAdded;

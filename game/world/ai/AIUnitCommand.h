@@ -38,6 +38,12 @@ public:
     bool IsPathEmpty() const { return path.empty(); }
     /// Forgets every path point (the unit may go straight).
     void ClearPath() { path.clear(); }
+    /// Drops the leading path points that lie within `reach` of `at` in the
+    /// ground plane (the height does not count): the points the unit stands
+    /// on or passes with its step. The first point it has not reached stops
+    /// the drop, however near the later ones are. Gives the point to aim at
+    /// now: the first point left, or `goal` when none is left.
+    TorvaneMath::CVector3 TrimPath(const TorvaneMath::CVector3& at, float reach, const TorvaneMath::CVector3& goal);
     /// Ends the command: deletes it.
     virtual void Release() { delete this; }
 

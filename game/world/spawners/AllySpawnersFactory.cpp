@@ -1,9 +1,6 @@
 #include "game/world/spawners/AllySpawnersFactory.h"
 
-#include "game/base/CriticalSectionLock.h"
-#include "game/world/actors/ActorTrigger.h"
 #include "game/world/spawners/AllySpawners.h"
-#include "game/world/spawners/SpawnMonstersFactory.h"
 
 #include <TorvaneApi/EventHandler.h>
 
@@ -41,36 +38,6 @@ template <>
 const SFactoryRow& TAllySpawnerFactory<CSpawnNPC>::Row()
 {
     return kNPCSpawnerRow;
-}
-
-template <class TSpawner>
-TorvaneApi::IActor* TAllySpawnerFactory<TSpawner>::CreateInstance(TorvaneApi::IScriptingObject* scriptingObject,
-                                                                  const std::string& name, bool persistent)
-{
-    TorvaneApi::IActor* spawner = this->Create(scriptingObject, name, persistent);
-    MarkInstanced(*spawner);
-    spawner->SetPlaceable(true);
-    AttachRunTimeTrigger(*spawner, name, true);
-    AddSpawnerEvents(*spawner);
-    return spawner;
-}
-
-template <class TSpawner>
-void TAllySpawnerFactory<TSpawner>::Destroy(TorvaneApi::IComponent* object)
-{
-    auto* spawner = dynamic_cast<CAllySpawner*>(object);
-    if (spawner == nullptr)
-    {
-        CGameActorFactory::Destroy(object);
-        return;
-    }
-    CCriticalSectionLock held(SpawnerRenderSection());
-    if (spawner->IsInstanced())
-    {
-        RemoveRunTimeTrigger(*spawner, spawner->GetTrigger());
-        spawner->ForgetTrigger();
-    }
-    this->CommonRemoval(spawner);
 }
 
 template class TAllySpawnerFactory<CSpawnTeammates>;

@@ -6,31 +6,22 @@
 // round trigger of its own that watches the player; a scene file's spawner
 // comes bare from Create and takes the trigger the file attaches.
 
-#include "game/world/actors/factories/GameActorFactory.h"
+#include "game/world/actors/factories/RunTimeTriggerFactory.h"
 #include "game/world/spawners/AllySpawners.h"
 
 namespace Ashgrave
 {
 
-/// A factory of one spawner of the family; automatic update off.
+/// A factory of one spawner of the family: a placeable run-time trigger,
+/// taken down with any spawner of the family; automatic update off.
 template <class TSpawner>
-class TAllySpawnerFactory : public TGameActorFactory<TSpawner>
+class TAllySpawnerFactory : public TRunTimeTriggerFactory<TSpawner, CAllySpawner>
 {
 public:
     /// The factory's row: its type with "OnActivate" (200) and "OnDeactivate" (201).
     static const SFactoryRow& Row();
     /// The factory of that row.
-    TAllySpawnerFactory() : TGameActorFactory<TSpawner>(Row()) {}
-
-    using CGameActorFactory::CreateInstance;
-    /// An Instanced, placeable spawner with the placeable trigger
-    /// "RoundTrigger_" + name at its place referring to "Player" (none when
-    /// the trigger cannot be made), its own blueprint holding the two events.
-    TorvaneApi::IActor* CreateInstance(TorvaneApi::IScriptingObject* scriptingObject, const std::string& name,
-                                       bool persistent) override;
-    /// Under the render section: an Instanced spawner's Instanced trigger is
-    /// removed, the trigger forgotten, then the common removal.
-    void Destroy(TorvaneApi::IComponent* object) override;
+    TAllySpawnerFactory() : TRunTimeTriggerFactory<TSpawner, CAllySpawner>(Row(), ERunTimeTrigger::Placeable) {}
 };
 
 /// "TeammateSpawner".

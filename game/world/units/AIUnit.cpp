@@ -308,6 +308,18 @@ void CAIUnit::MakeNoise(float level)
     NoiseLevel = level;
 }
 
+// --- the template ------------------------------------------------------------------------
+
+void CAIUnit::SetPropertyValue(const std::string& name, const std::string& value,
+                               Core::CPropertiesCollection* collection)
+{
+    CBaseUnit::SetPropertyValue(name, value, collection);
+    if (name == "Template" && (collection == nullptr || collection == this))
+        ApplyTemplate(value);
+}
+
+void CAIUnit::ApplyTemplate(const std::string&) {}
+
 // --- commands and paths -----------------------------------------------------------------
 
 void CAIUnit::SetCommand(CAIUnitCommand* command)

@@ -81,6 +81,15 @@ public:
 
     // --- overrides ------------------------------------------------------------------
 
+    using CBaseUnit::SetPropertyValue;
+    /// Sets the property as every unit does; "Template" set on the unit
+    /// itself then dresses it from that template (ApplyTemplate). A missing
+    /// property throws code 5 "Property not found", naming the unit's class.
+    void SetPropertyValue(const std::string& name, const std::string& value,
+                          Core::CPropertiesCollection* collection = nullptr) override;
+    /// Dresses the unit from the template of that name, each kind from its
+    /// own kind of template; the plain AI unit has none and keeps its look.
+    virtual void ApplyTemplate(const std::string& templateName);
     /// The AI, then the unit base, only while the scene has a human player.
     void Update(int elapsedMilliseconds) override;
     /// The unit base's, then the footprint, the path finder and the planner.

@@ -9,6 +9,7 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
+#include "game/base/ModuleInterfaces.h"
 #include "game/base/FaceLookup.h"
 #include "game/base/GUIHost.h"
 #include "game/base/GameLog.h"
@@ -63,8 +64,9 @@ private:
     Ashgrave::CHandedFace<Ashgrave::IProjectPlace> handed{*this};
 };
 
-/// The other modules' interfaces the test hands (null: that module is absent).
-class CHandedApis : public Ashgrave::IEngineApis
+/// The other modules' interfaces the test hands (null: that module is absent);
+/// the test sets the pointers it inherits.
+class CHandedApis : public Ashgrave::IEngineApis, public Ashgrave::SModuleInterfaces
 {
 public:
     TorvaneApi::IGraphicsInterface* GetGraphics() const override { return graphics; }
@@ -74,14 +76,6 @@ public:
     TorvaneApi::ILogicInterface* GetLogic() const override { return logic; }
     TorvaneApi::IGUIInterface* GetGUI() const override { return gui; }
     TorvaneApi::IInputInterface* GetInput() const override { return input; }
-
-    TorvaneApi::IGraphicsInterface* graphics = nullptr;
-    TorvaneApi::IPhysicsInterface* physics = nullptr;
-    TorvaneApi::ISoundInterface* sound = nullptr;
-    TorvaneApi::IScriptingInterface* scripting = nullptr;
-    TorvaneApi::ILogicInterface* logic = nullptr;
-    TorvaneApi::IGUIInterface* gui = nullptr;
-    TorvaneApi::IInputInterface* input = nullptr;
 
 private:
     Ashgrave::CHandedFace<Ashgrave::IEngineApis> handed{*this};

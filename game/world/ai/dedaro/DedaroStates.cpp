@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace Ashgrave
 {
@@ -235,15 +234,7 @@ void CDedaroMovementState::Update(int elapsedMilliseconds)
     const float passed = std::max(unit.ArrivalDistance, step);
     TorvaneMath::CVector3 aim = goal;
     if (unit.CurrentCommand != nullptr)
-    {
-        std::vector<TorvaneMath::CVector3>& path = unit.CurrentCommand->GetPath();
-        std::size_t reached = 0;
-        while (reached < path.size() && DedaroGroundDistance(at, path[reached]) <= passed)
-            ++reached;
-        path.erase(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(reached));
-        if (!path.empty())
-            aim = path.front();
-    }
+        aim = unit.CurrentCommand->TrimPath(at, passed, goal);
     float off = 0.0f;
     if (rotate != nullptr)
     {

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace Ashgrave
 {
@@ -187,16 +186,7 @@ void CPartyMovementState::Update(int elapsedMilliseconds)
                            : 0.0f;
     TorvaneMath::CVector3 aim = goal;
     if (unit != nullptr && unit->CurrentCommand != nullptr)
-    {
-        const float passed = std::max(unit->ArrivalDistance, step);
-        std::vector<TorvaneMath::CVector3>& path = unit->CurrentCommand->GetPath();
-        std::size_t reached = 0;
-        while (reached < path.size() && PartyGroundDistance(at, path[reached]) <= passed)
-            ++reached;
-        path.erase(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(reached));
-        if (!path.empty())
-            aim = path.front();
-    }
+        aim = unit->CurrentCommand->TrimPath(at, std::max(unit->ArrivalDistance, step), goal);
     float off = 0.0f;
     if (rotate != nullptr)
     {

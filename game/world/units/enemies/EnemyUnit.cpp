@@ -220,14 +220,6 @@ const Core::CPropertyTable& CEnemyUnit::ClassProperties()
 
 const Core::CPropertyTable* CEnemyUnit::GetClassPropertyTable() const { return &ClassProperties(); }
 
-void CEnemyUnit::SetPropertyValue(const std::string& name, const std::string& value,
-                                  Core::CPropertiesCollection* collection)
-{
-    CAIUnit::SetPropertyValue(name, value, collection);
-    if (name == "Template" && (collection == nullptr || collection == this))
-        ApplyTemplate(value);
-}
-
 void CEnemyUnit::ReapplyColours()
 {
     for (int index = 0; index < 6; ++index)

@@ -107,15 +107,6 @@ public:
     /// and the six "Mutation_*" flags.
     static const Core::CPropertyTable& ClassProperties();
 
-    // --- properties -------------------------------------------------------------
-
-    using CAIUnit::SetPropertyValue;
-    /// Sets the property as every unit does; "Template" then dresses the
-    /// enemy from that template (ApplyTemplate). A missing property throws
-    /// code 5 "Property not found" (function "CEnemyUnit::SetPropertyValue").
-    void SetPropertyValue(const std::string& name, const std::string& value,
-                          Core::CPropertiesCollection* collection = nullptr) override;
-
     // --- as the dedaro planner and states see it -------------------------------------
 
     /// The enemy itself.
@@ -171,7 +162,7 @@ public:
     /// Scales the sense area to a radius; nothing without one.
     void SetSenseAreaScale(float radius);
     /// Dresses the enemy from the enemy template of that name (EnemyUnitTemplate.cpp).
-    virtual void ApplyTemplate(const std::string& templateName);
+    void ApplyTemplate(const std::string& templateName) override;
     /// Re-applies the six colour properties to the mesh's sub-meshes.
     void ReapplyColours();
     /// The animation state of a slot, or null.

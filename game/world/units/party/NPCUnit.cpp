@@ -128,14 +128,6 @@ const Core::CPropertyTable& CNPCUnit::ClassProperties()
 
 const Core::CPropertyTable* CNPCUnit::GetClassPropertyTable() const { return &ClassProperties(); }
 
-void CNPCUnit::SetPropertyValue(const std::string& name, const std::string& value,
-                                Core::CPropertiesCollection* collection)
-{
-    CAIUnit::SetPropertyValue(name, value, collection);
-    if (name == "Template" && (collection == nullptr || collection == this))
-        ApplyTemplate(value);
-}
-
 // --- dressing ----------------------------------------------------------------------------
 
 void CNPCUnit::ApplyTemplate(const std::string& templateName)

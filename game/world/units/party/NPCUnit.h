@@ -72,21 +72,12 @@ public:
     /// The AI unit's rows, then the six colours.
     static const Core::CPropertyTable& ClassProperties();
 
-    // --- properties -------------------------------------------------------------
-
-    using CAIUnit::SetPropertyValue;
-    /// Sets the property as every unit does; "Template" then dresses the NPC
-    /// from that NPC template (ApplyTemplate). A missing property throws
-    /// code 5 "Property not found" (function "CNPCUnit::SetPropertyValue").
-    void SetPropertyValue(const std::string& name, const std::string& value,
-                          Core::CPropertiesCollection* collection = nullptr) override;
-
     // --- the NPC's own operations ----------------------------------------------------
 
     /// Dresses the NPC from the NPC template of that name: body, services,
     /// colours, name, trade stock and serum. An unknown name clears the
     /// template (one log line) and leaves the rest as it was.
-    void ApplyTemplate(const std::string& templateName);
+    void ApplyTemplate(const std::string& templateName) override;
     /// With a movement graph: sets the moving flag and makes the path cycle
     /// (the NPC's name followed by "NPCMove").
     void CreatePathCycle();

@@ -189,14 +189,6 @@ const Core::CPropertyTable& CTeammateUnit::ClassProperties()
 
 const Core::CPropertyTable* CTeammateUnit::GetClassPropertyTable() const { return &ClassProperties(); }
 
-void CTeammateUnit::SetPropertyValue(const std::string& name, const std::string& value,
-                                     Core::CPropertiesCollection* collection)
-{
-    CAIUnit::SetPropertyValue(name, value, collection);
-    if (name == "Template" && (collection == nullptr || collection == this))
-        ApplyTemplate(value);
-}
-
 void CTeammateUnit::ApplyTemplate(const std::string& templateName)
 {
     PartyPartners().ApplyTeammateTemplate(*this, templateName);

@@ -173,14 +173,8 @@ public:
 
     // --- properties ---------------------------------------------------------------
 
-    using CAIUnit::SetPropertyValue;
-    /// Sets the property as every unit does; "Template" then runs the
-    /// appearance set-up (ApplyTemplate). A missing property throws code 5
-    /// "Property not found" (function "CTeammateUnit::SetPropertyValue").
-    void SetPropertyValue(const std::string& name, const std::string& value,
-                          Core::CPropertiesCollection* collection = nullptr) override;
     /// Dresses the teammate from the ally template of that name (the party's appearance set-up).
-    virtual void ApplyTemplate(const std::string& templateName);
+    void ApplyTemplate(const std::string& templateName) override;
     /// The dialog goes back to the template's.
     void ResetDialog() { DialogText = "None"; }
     /// Takes the body down: the mesh instance, the nodes and their components.

@@ -328,4 +328,34 @@ TEST_F(AIUnitTest, TheWakeDistanceIsALinkedPropertyAndTheTemplateIsReadOnly)
     EXPECT_TRUE(unit.GetProperty("Template")->GetReadonly());
 }
 
+/// A unit kind that records the templates it is dressed from, and the
+/// "Template" it reads back while it is dressed.
+class TemplateRecordingUnit : public CAIUnit
+{
+public:
+    TemplateRecordingUnit() : CAIUnit("Dressed", nullptr, "AIUnit", nullptr) {}
+    void ApplyTemplate(const std::string& templateName) override
+    {
+        applied.push_back(templateName);
+        stored.push_back(GetPropertyValue("Template"));
+    }
+
+    std::vector<std::string> applied;
+    std::vector<std::string> stored;
+};
+
+TEST_F(AIUnitTest, OnlyTheUnitsOwnTemplateDressesItOnceStored)
+{
+    TemplateRecordingUnit unit;
+    CAIUnit other("Other", nullptr, "AIUnit", nullptr);
+    unit.SetPropertyValue("Template", "Grunt");
+    unit.SetPropertyValue("Template", "Brute", &unit);
+    // Another collection's template, or another property, dresses nothing here.
+    unit.SetPropertyValue("Template", "Stranger", &other);
+    unit.SetPropertyValue("AIWakeDistance", "20");
+    EXPECT_EQ((std::vector<std::string>{"Grunt", "Brute"}), unit.applied);
+    EXPECT_EQ(unit.applied, unit.stored);
+    EXPECT_EQ("Stranger", other.GetPropertyValue("Template"));
+}
+
 }
