@@ -88,7 +88,7 @@ void CPlayerHUD::Update(std::int32_t elapsedMilliseconds)
     {
         status->UpdatePulses(elapsedMilliseconds);
         playerPanel->UpdatePulses(elapsedMilliseconds);
-        targets->UpdatePulses(elapsedMilliseconds);
+        scavenge->UpdatePulses(elapsedMilliseconds);
         Messages.UpdatePulses(elapsedMilliseconds);
     }
     Subtitles.UpdateSubtitle(elapsedMilliseconds);
@@ -123,7 +123,9 @@ void CPlayerHUD::MakeParts(TorvaneApi::IGUIInterface& theGui)
     gui = &theGui;
     status = std::make_unique<CHUDStatusIndicators>(gui);
     questLines = std::make_unique<CHUDQuestLines>(gui);
-    targets = std::make_unique<CHUDTargetIndicators>(gui);
+    targets = std::make_unique<CHUDTargetPanel>(gui);
+    partnerPicture = std::make_unique<CHUDPartnerPicture>(gui);
+    scavenge = std::make_unique<CHUDScavengeIndicators>();
     playerPanel = std::make_unique<CHUDPlayerPanel>(*status, gui);
 }
 
@@ -133,10 +135,16 @@ void CPlayerHUD::DropParts()
         playerPanel->ForgetWindows();
     if (targets != nullptr)
         targets->ForgetWindows();
+    if (partnerPicture != nullptr)
+        partnerPicture->ForgetWindows();
+    if (scavenge != nullptr)
+        scavenge->ForgetWindows();
     if (status != nullptr)
         status->ForgetWindows();
     playerPanel.reset();
     targets.reset();
+    partnerPicture.reset();
+    scavenge.reset();
     questLines.reset();
     status.reset();
 }
@@ -234,15 +242,14 @@ void CPlayerHUD::BindPartWindows()
     target.defenseMutation = windows[HW_MONSTER_DEFENSE];
     target.runMutation = windows[HW_MONSTER_RUN];
     target.damageMutation = windows[HW_MONSTER_DAMAGE];
-    target.partnerPortrait = windows[HW_NPC_IMAGE];
-    target.partnerName = windows[HW_NPC_NAME];
     targets->SetWindows(target);
-    targets->SetContainerScavengeWindows(SHUDScavengeWindows{windows[HW_SCAVENGE_ICON], windows[HW_SCAVENGE_BORDER],
-                                                             windows[HW_SCAVENGE_CAPTION], bar(HW_SCAVENGE_BAR),
-                                                             windows[HW_SCAVENGE_INTERACT]});
-    targets->SetBodyScavengeWindows(SHUDScavengeWindows{windows[HW_REVIVE_ICON], windows[HW_REVIVE_BORDER],
-                                                        windows[HW_REVIVE_CAPTION], bar(HW_REVIVE_BAR),
-                                                        windows[HW_REVIVE_INTERACT]});
+    partnerPicture->SetWindows(SHUDPartnerWindows{windows[HW_NPC_IMAGE], windows[HW_NPC_NAME]});
+    scavenge->SetContainerScavengeWindows(SHUDScavengeWindows{windows[HW_SCAVENGE_ICON], windows[HW_SCAVENGE_BORDER],
+                                                              windows[HW_SCAVENGE_CAPTION], bar(HW_SCAVENGE_BAR),
+                                                              windows[HW_SCAVENGE_INTERACT]});
+    scavenge->SetBodyScavengeWindows(SHUDScavengeWindows{windows[HW_REVIVE_ICON], windows[HW_REVIVE_BORDER],
+                                                         windows[HW_REVIVE_CAPTION], bar(HW_REVIVE_BAR),
+                                                         windows[HW_REVIVE_INTERACT]});
 }
 
 void CPlayerHUD::HandleButton(std::uint32_t id)
@@ -298,16 +305,16 @@ IHUDPartyPanel& CFaceLookup<IHUDPartyPanel>::Own()
 namespace
 {
 
-/// The scene's dialog-partner picture: the HUD's target indicators, reached
-/// while the HUD is built; nothing shows otherwise.
+/// The scene's dialog-partner picture: the HUD's, reached while the HUD is
+/// built; nothing shows otherwise.
 class CPartnerPictureOfHUD : public IHUDPartnerPicture
 {
 public:
     void ShowPartnerPicture(HUDPartnerInfo info) override
     {
         WithPlayerHUD([&info](CPlayerHUD& hud) {
-            if (CHUDTargetIndicators* targets = hud.GetTargets())
-                targets->ShowPartnerPicture(std::move(info));
+            if (CHUDPartnerPicture* picture = hud.GetPartnerPicture())
+                picture->ShowPartnerPicture(std::move(info));
         });
     }
 };

@@ -18,9 +18,12 @@
 #include "game/screens/hud/HUDHints.h"
 #include "game/screens/hud/HUDIndicators.h"
 #include "game/screens/hud/HUDMessages.h"
+#include "game/screens/hud/HUDPartnerPicture.h"
 #include "game/screens/hud/HUDPartyPanel.h"
 #include "game/screens/hud/HUDPlayerPanel.h"
+#include "game/screens/hud/HUDScavengeIndicators.h"
 #include "game/screens/hud/HUDSubtitles.h"
+#include "game/screens/hud/HUDTargetPanel.h"
 
 #include <array>
 #include <cstdint>
@@ -210,9 +213,12 @@ public:
     CHUDQuestLines* GetQuestLines() const { return questLines.get(); }
     /// The weapon and supplies panel; null before the build and after ReleaseWindows.
     CHUDPlayerPanel* GetPlayerPanel() const { return playerPanel.get(); }
-    /// The target panel, the dialog partner's picture and the scavenge
-    /// indicators; null before the build and after ReleaseWindows.
-    CHUDTargetIndicators* GetTargets() const { return targets.get(); }
+    /// The target panel; null before the build and after ReleaseWindows.
+    CHUDTargetPanel* GetTargets() const { return targets.get(); }
+    /// The dialog partner's picture; null before the build and after ReleaseWindows.
+    CHUDPartnerPicture* GetPartnerPicture() const { return partnerPicture.get(); }
+    /// The scavenge indicators; null before the build and after ReleaseWindows.
+    CHUDScavengeIndicators* GetScavengeIndicators() const { return scavenge.get(); }
 
     // --- the HUD's own state -------------------------------------------------
 
@@ -249,7 +255,9 @@ private:
     // reaches the status indicators, so it goes first.
     std::unique_ptr<CHUDStatusIndicators> status;
     std::unique_ptr<CHUDQuestLines> questLines;
-    std::unique_ptr<CHUDTargetIndicators> targets;
+    std::unique_ptr<CHUDTargetPanel> targets;
+    std::unique_ptr<CHUDPartnerPicture> partnerPicture;
+    std::unique_ptr<CHUDScavengeIndicators> scavenge;
     std::unique_ptr<CHUDPlayerPanel> playerPanel;
 };
 

@@ -19,7 +19,7 @@
 #include "game/base/ProjectPlace.h"
 #include "game/world/actors/ScenePickable.h"
 #include "game/screens/hud/HUDPartyPanel.h"
-#include "game/screens/hud/HUDPlayerPanel.h"
+#include "game/screens/hud/HUDPartnerPicture.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/DefendArea.h"
 

@@ -232,7 +232,7 @@ public:
     void ResetHudForLoad() override
     {
         WithPlayerHUD([](CPlayerHUD& hud) {
-            if (CHUDTargetIndicators* targets = hud.GetTargets())
+            if (CHUDTargetPanel* targets = hud.GetTargets())
                 targets->ShowTargetInfo(HUDTargetInfo{});
             if (CHUDStatusIndicators* status = hud.GetStatus())
             {

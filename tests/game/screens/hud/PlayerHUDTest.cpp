@@ -40,6 +40,8 @@ TEST(PlayerHUDTest, ANewRecordHoldsNoWindowAndNoScreenParts)
     EXPECT_EQ(nullptr, hud.GetQuestLines());
     EXPECT_EQ(nullptr, hud.GetPlayerPanel());
     EXPECT_EQ(nullptr, hud.GetTargets());
+    EXPECT_EQ(nullptr, hud.GetPartnerPicture());
+    EXPECT_EQ(nullptr, hud.GetScavengeIndicators());
     // Nothing to drive and nothing to hide yet.
     hud.Update(1000);
     hud.OnSceneUnloaded();
@@ -53,10 +55,12 @@ TEST(PlayerHUDTest, TheFrameDrivesThePulsesOfEveryScreenPart)
     screen.Build();
     ASSERT_NE(nullptr, screen.hud.GetStatus());
     ASSERT_NE(nullptr, screen.hud.GetTargets());
+    ASSERT_NE(nullptr, screen.hud.GetScavengeIndicators());
     // Each part works on the windows the builder handed it.
     ASSERT_TRUE(screen.hud.GetStatus()->PulseHealIcon(true));
-    screen.hud.GetTargets()->ShowContainerScavengeState(Ashgrave::CHUDTargetIndicators::SCAVENGE_IN_RANGE, 0.0f);
-    ASSERT_TRUE(screen.hud.GetTargets()->IsContainerPulsing());
+    screen.hud.GetScavengeIndicators()->ShowContainerScavengeState(Ashgrave::CHUDScavengeIndicators::SCAVENGE_IN_RANGE,
+                                                                  0.0f);
+    ASSERT_TRUE(screen.hud.GetScavengeIndicators()->IsContainerPulsing());
     EXPECT_TRUE(screen.gui.Record("Scavange_StaticImage").visible);
 
     screen.hud.Update(250);
@@ -157,7 +161,7 @@ TEST(PlayerHUDTest, ReleasedWindowsAreForgottenWithoutACallToThem)
 {
     CHUDGui screen(1280.0f, 1024.0f);
     screen.Build();
-    screen.hud.GetTargets()->ShowBodyScavengeState(Ashgrave::CHUDTargetIndicators::SCAVENGE_IN_RANGE, 0.0f);
+    screen.hud.GetScavengeIndicators()->ShowBodyScavengeState(Ashgrave::CHUDScavengeIndicators::SCAVENGE_IN_RANGE, 0.0f);
     ASSERT_TRUE(screen.hud.GetStatus()->PulseHealIcon(true));
     screen.hud.Update(250);
     const float border = screen.gui.Record("Revive_StaticImage_Border").alpha;
@@ -175,6 +179,8 @@ TEST(PlayerHUDTest, ReleasedWindowsAreForgottenWithoutACallToThem)
     EXPECT_EQ(nullptr, screen.hud.GetWindow(CPlayerHUD::HW_HUD_SHEET));
     EXPECT_EQ(nullptr, screen.hud.GetStatus());
     EXPECT_EQ(nullptr, screen.hud.GetTargets());
+    EXPECT_EQ(nullptr, screen.hud.GetPartnerPicture());
+    EXPECT_EQ(nullptr, screen.hud.GetScavengeIndicators());
     screen.hud.Update(500);
 }
 

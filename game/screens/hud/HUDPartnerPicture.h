@@ -1,0 +1,85 @@
+#ifndef ASHGRAVE_HUD_HUDPARTNERPICTURE_H
+#define ASHGRAVE_HUD_HUDPARTNERPICTURE_H
+
+// The HUD's picture of the dialog partner: its portrait with its name
+// centred on the screen above it, shown while the player talks to it.
+//
+// The player's HUD record makes one CHUDPartnerPicture over its GUI when it
+// builds the screen and the in-game GUI builder hands over its two windows;
+// the scene reaches it through IHUDPartnerPicture. The name is kept whole,
+// whatever its length.
+
+#include "game/base/FaceLookup.h"
+
+#include <string>
+
+namespace TorvaneApi
+{
+class IGUIInterface;
+class IGUIWindow;
+}
+
+namespace Ashgrave
+{
+
+class CBaseUnit;
+
+/// The dialog partner shown in the partner picture.
+struct HUDPartnerInfo
+{
+    CBaseUnit* partner = nullptr; ///< the partner's unit, not owned; may be null
+    std::string name;             ///< its name
+    std::string portrait;         ///< CEGUI image reference
+    bool show = false;            ///< show it, or hide the picture
+};
+
+/// Where the scene shows its dialog partner.
+class IHUDPartnerPicture
+{
+public:
+    virtual ~IHUDPartnerPicture() = default;
+    /// Shows or hides the dialog partner's picture.
+    virtual void ShowPartnerPicture(HUDPartnerInfo info) = 0;
+};
+
+template <>
+IHUDPartnerPicture& CFaceLookup<IHUDPartnerPicture>::Own();
+
+/// The partner picture to use now: the one handed over, else the game's
+/// (the player's HUD record's while its screen is built; nothing otherwise).
+inline IHUDPartnerPicture& HUDPartnerPicture() { return CFaceLookup<IHUDPartnerPicture>::Get(); }
+
+/// The windows of the partner picture, set by the builder.
+struct SHUDPartnerWindows
+{
+    TorvaneApi::IGUIWindow* portrait = nullptr; ///< "NPC_StaticImage"
+    TorvaneApi::IGUIWindow* name = nullptr;     ///< "NPCName_StaticImage"
+};
+
+/// The dialog partner's picture.
+class CHUDPartnerPicture : public IHUDPartnerPicture
+{
+public:
+    /// The game's GUI unless `gui` (not owned, outliving this) is given.
+    explicit CHUDPartnerPicture(TorvaneApi::IGUIInterface* gui = nullptr);
+
+    /// The picture's windows.
+    void SetWindows(const SHUDPartnerWindows& windows);
+    /// The GUI goes: both windows forgotten without a call to a window.
+    void ForgetWindows();
+
+    /// Shows the partner's portrait and centred name, or hides them; nothing
+    /// unless both windows are set.
+    void ShowPartnerPicture(HUDPartnerInfo info) override;
+
+private:
+    /// The GUI, or null.
+    TorvaneApi::IGUIInterface* GUI() const;
+
+    TorvaneApi::IGUIInterface* gui; ///< given one, or null for the game's
+    SHUDPartnerWindows windows;     ///< as the builder gave them
+};
+
+}
+
+#endif
