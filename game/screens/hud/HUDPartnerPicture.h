@@ -9,9 +9,7 @@
 // the scene reaches it through IHUDPartnerPicture. The name is kept whole,
 // whatever its length.
 
-#include "game/base/FaceLookup.h"
-
-#include <string>
+#include "game/world/views/HUDPartnerPicture.h"
 
 namespace TorvaneApi
 {
@@ -21,33 +19,6 @@ class IGUIWindow;
 
 namespace Ashgrave
 {
-
-class CBaseUnit;
-
-/// The dialog partner shown in the partner picture.
-struct HUDPartnerInfo
-{
-    CBaseUnit* partner = nullptr; ///< the partner's unit, not owned; may be null
-    std::string name;             ///< its name
-    std::string portrait;         ///< CEGUI image reference
-    bool show = false;            ///< show it, or hide the picture
-};
-
-/// Where the scene shows its dialog partner.
-class IHUDPartnerPicture
-{
-public:
-    virtual ~IHUDPartnerPicture() = default;
-    /// Shows or hides the dialog partner's picture.
-    virtual void ShowPartnerPicture(HUDPartnerInfo info) = 0;
-};
-
-template <>
-IHUDPartnerPicture& CFaceLookup<IHUDPartnerPicture>::Own();
-
-/// The partner picture to use now: the one handed over, else the game's
-/// (the player's HUD record's while its screen is built; nothing otherwise).
-inline IHUDPartnerPicture& HUDPartnerPicture() { return CFaceLookup<IHUDPartnerPicture>::Get(); }
 
 /// The windows of the partner picture, set by the builder.
 struct SHUDPartnerWindows

@@ -17,8 +17,9 @@
 // IHUDPlayerGame. Every text is built as a string, whatever the length of a
 // name or description.
 
-#include "game/screens/gui/fader/GUIFader.h"
 #include "game/base/ramps/EaseRamp.h"
+#include "game/screens/gui/fader/GUIFader.h"
+#include "game/world/views/HUDPlayerPanel.h"
 
 #include <cstdint>
 #include <string>
@@ -170,7 +171,7 @@ struct SHUDPlayerPanelWindows
 };
 
 /// The player panel and its status icons.
-class CHUDPlayerPanel
+class CHUDPlayerPanel : public IHUDPlayerPanel
 {
 public:
     /// Game actions whose keys the panel shows.
@@ -198,7 +199,7 @@ public:
     void ForgetWindows();
     /// The weapon picture, badges, encumbrance and ammunition now, and a full
     /// refresh at the next update; nothing without a player unit.
-    void RefreshWeaponPanel();
+    void RefreshWeaponPanel() override;
     /// Runs the one-second refresh period by a frame's milliseconds and
     /// refreshes the whole panel when it has run out; nothing without a
     /// player unit or a game mode, or in the editor.

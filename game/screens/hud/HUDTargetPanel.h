@@ -10,8 +10,7 @@
 // record holds, the background is fetched by name from the GUI. The name is
 // built as a string, whatever its length.
 
-#include <cstdint>
-#include <string>
+#include "game/world/views/HUDTargetPanel.h"
 
 namespace TorvaneApi
 {
@@ -22,30 +21,6 @@ class IGUIWindow;
 
 namespace Ashgrave
 {
-
-/// The target shown in the target panel.
-struct HUDTargetInfo
-{
-    /// Flag bits of the target.
-    enum EFlag : std::int32_t
-    {
-        FLAG_LEADER = 0x01,
-        FLAG_RUN = 0x02,
-        FLAG_DEFENSE = 0x04,
-        FLAG_HEALTH = 0x08,
-        FLAG_DAMAGE = 0x10,
-        FLAG_MINI_BOSS = 0x20,
-        FLAG_BOSS = 0x40
-    };
-
-    std::string name;           ///< shown in capitals
-    std::string portrait;       ///< CEGUI image reference
-    std::int32_t level = 0;     ///< its level
-    float health = 0.0f;        ///< current health
-    float maximumHealth = 1.0f; ///< maximum health
-    std::int32_t flags = 0;     ///< EFlag bits
-    bool show = false;          ///< show it, or hide the panel
-};
 
 /// The windows of the target panel, set by the builder.
 struct SHUDTargetWindows
@@ -65,7 +40,7 @@ struct SHUDTargetWindows
 };
 
 /// The target panel.
-class CHUDTargetPanel
+class CHUDTargetPanel : public IHUDTargetPanel
 {
 public:
     /// The game's GUI unless `gui` (not owned, outliving this) is given.
@@ -79,7 +54,7 @@ public:
     /// Shows the target (name in capitals, centred above the portrait, rank
     /// colour and badges) or hides the panel; an exploding barrel is never
     /// shown. Nothing unless the five main windows are set.
-    void ShowTargetInfo(HUDTargetInfo info);
+    void ShowTargetInfo(HUDTargetInfo info) override;
 
 private:
     /// The GUI, or null.

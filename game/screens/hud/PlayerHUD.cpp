@@ -1,5 +1,7 @@
 #include "game/screens/hud/PlayerHUD.h"
 
+#include "game/world/views/PlayerHUDViewAccess.h"
+
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
@@ -291,6 +293,16 @@ public:
         WithPlayerHUD([unit, &has](CPlayerHUD& hud) { has = hud.PartyPanel.HasPartyMember(unit); });
         return has;
     }
+    void UpdatePartyAlpha() override
+    {
+        WithPlayerHUD([](CPlayerHUD& hud) { hud.PartyPanel.UpdatePartyAlpha(); });
+    }
+    int GetPartyIndexBySelectButton(std::uint32_t id) override
+    {
+        int index = -1;
+        WithPlayerHUD([id, &index](CPlayerHUD& hud) { index = hud.PartyPanel.GetPartyIndexBySelectButton(id); });
+        return index;
+    }
 };
 
 }
@@ -326,6 +338,31 @@ IHUDPartnerPicture& CFaceLookup<IHUDPartnerPicture>::Own()
 {
     static CPartnerPictureOfHUD picture;
     return picture;
+}
+
+// ---------------------------------------------------------------------------
+// the HUD as the world reaches it
+
+namespace
+{
+
+/// The world's way to the HUD: the game's HUD record, reached while it is built.
+class CPlayerHUDViewOfRecord : public IPlayerHUDViewAccess
+{
+public:
+    void WithPlayerHUDView(const std::function<void(IPlayerHUDView&)>& step) override
+    {
+        WithPlayerHUD([&step](CPlayerHUD& hud) { step(hud); });
+    }
+};
+
+}
+
+template <>
+IPlayerHUDViewAccess& CFaceLookup<IPlayerHUDViewAccess>::Own()
+{
+    static CPlayerHUDViewOfRecord access;
+    return access;
 }
 
 }

@@ -768,7 +768,7 @@ protected:
     /// they join the game.
     CSceneMaps Minimap{*this};
     // --- services: stand-ins of the partners the services reach -------------------
-    // The HUD's picture of the dialog partner: HUDPartnerPicture() (game/screens/hud/HUDPlayerPanel.h).
+    // The HUD's picture of the dialog partner: HUDPartnerPicture() (game/world/views/HUDPartnerPicture.h).
     /// The HUD's progress bar and score label the game mode shows.
     CSceneService ModeHud{"the HUD's progress bar and score label"};
     /// The in-game panel's hint texts.

@@ -9,7 +9,7 @@
 #include "game/base/EngineApis.h"
 #include "game/world/actors/ActorScene.h"
 #include "game/world/effects/Effect.h"
-#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/base/profiles/GameProfiles.h"
 #include "game/base/profiles/ProfilesManager.h"
 #include "game/rules/rpg/GameEvent.h"
@@ -235,8 +235,8 @@ void CMainCharacterUnit::ApplyGameModeStart()
     }
     if (mode == kDefendAreaMode || mode == kSurvivalMode)
         DisplayName = GameProfiles().GetProfileName();
-    WithPlayerHUD([](CPlayerHUD& hud) {
-        if (CHUDStatusIndicators* status = hud.GetStatus())
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDStatusIndicators* status = hud.GetStatus())
             status->SetPlayerName();
     });
     if (CActorScene* scene = EquipmentScene())
@@ -249,8 +249,8 @@ void CMainCharacterUnit::ApplyGameModeStart()
                 scene->CollectPickup(this, pickup, 1);
     }
     RpgRecord.RefreshLevelDisplay();
-    WithPlayerHUD([](CPlayerHUD& hud) {
-        if (CHUDPlayerPanel* panel = hud.GetPlayerPanel())
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDPlayerPanel* panel = hud.GetPlayerPanel())
             panel->RefreshWeaponPanel();
     });
     // The fog opens around where the main character comes in, once the

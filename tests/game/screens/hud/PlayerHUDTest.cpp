@@ -2,9 +2,11 @@
 // screen parts it made at the build and hides the banners when their timers
 // run out; releasing the GUI forgets the parts without a call to a window; a
 // scene unload hides the doctrine windows and the leaving-area banner and
-// keeps the rest; the doctrine slots reset to five free ones; and the game
-// singleton builds, updates and unloads it on the GUI it has.
+// keeps the rest; the doctrine slots reset to five free ones; the game
+// singleton builds, updates and unloads it on the GUI it has; and the world
+// reaches it through its views only while its screen is built.
 
+#include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/GameShellFakes.h"
 #include "tests/game/support/PlayerHUDFixture.h"
 #include "tests/support/MemoryLog.h"
@@ -15,6 +17,9 @@
 #include "game/screens/gui/GUICallback.h"
 #include "game/screens/gui/fader/GUIFader.h"
 #include "game/screens/hud/PlayerHUD.h"
+#include "game/world/inventory/PartyList.h"
+#include "game/world/units/BaseUnit.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -280,4 +285,37 @@ TEST(PlayerHUDTest, TheBuiltScreenCarriesTheMessagesHintsAndSubtitlesAndAnUnload
     hud.Messages.ShowMessage(1, "After the GUI");
     hud.Update(100);
     EXPECT_EQ(calls, screen.gui.journal.size());
+}
+
+TEST(PlayerHUDTest, TheWorldReachesTheRecordThroughItsViewsOnlyWhileTheScreenIsBuilt)
+{
+    CHUDGui screen(1280.0f, 1024.0f);
+    const PlayerHUDFixture::CHandedHUD handed(screen.hud);
+    GameFaceFakes::CHandedApis apis;
+    apis.gui = &screen.gui;
+    Ashgrave::CBaseUnit ann("Ann", nullptr, "TeammateUnit", nullptr);
+    ann.AddProperty("PlayerControlled")->SetValueAsBool(true);
+    Ashgrave::GetPartyList().members = {&ann};
+    std::vector<Ashgrave::IPlayerHUDView*> reached;
+    const auto reach = [&reached] {
+        Ashgrave::WithPlayerHUDView([&reached](Ashgrave::IPlayerHUDView& hud) { reached.push_back(&hud); });
+    };
+
+    reach();
+    Ashgrave::HUDPartyPanel().AddPartyMember(&ann);
+    EXPECT_TRUE(reached.empty());
+    EXPECT_FALSE(Ashgrave::HUDPartyPanel().HasPartyMember(&ann));
+    EXPECT_EQ(-1, Ashgrave::HUDPartyPanel().GetPartyIndexBySelectButton(Ashgrave::CHUDPartyPanel::kFirstWindowId));
+
+    screen.Build();
+    reach();
+    EXPECT_EQ(std::vector<Ashgrave::IPlayerHUDView*>{&screen.hud}, reached);
+    Ashgrave::HUDPartyPanel().AddPartyMember(&ann);
+    ASSERT_TRUE(Ashgrave::HUDPartyPanel().HasPartyMember(&ann));
+    EXPECT_EQ(0, Ashgrave::HUDPartyPanel().GetPartyIndexBySelectButton(screen.gui.Record("AnnTeammateSelBtn").id));
+    ann.Active = false;
+    Ashgrave::HUDPartyPanel().UpdatePartyAlpha();
+    EXPECT_FLOAT_EQ(Ashgrave::CHUDPartyPanel::kInactiveAlpha, screen.gui.Record("AnnAvatar_StaticImage").alpha);
+    Ashgrave::HUDPartyPanel().RemovePartyMember(&ann);
+    Ashgrave::GetPartyList().Clear();
 }

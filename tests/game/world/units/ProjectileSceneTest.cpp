@@ -8,7 +8,7 @@
 #include "game/world/actors/SceneNPC.h"
 #include "game/world/actors/ScenePlayer.h"
 #include "game/world/effects/BulletTrailEffect.h"
-#include "game/screens/hud/HUDPartnerPicture.h"
+#include "game/world/views/HUDPartnerPicture.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Projectile.h"
