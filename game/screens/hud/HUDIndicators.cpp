@@ -1,10 +1,11 @@
 #include "game/screens/hud/HUDIndicators.h"
 
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/UnitScene.h"
+#include "game/world/views/HUDScene.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
@@ -98,20 +99,10 @@ void HidePart(TorvaneApi::IGUIWindow* window)
 
 // --- the scene's side -----------------------------------------------------------
 
-namespace
-{
-
-CBaseUnit* ScenePlayerUnit()
-{
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-    return scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
-}
-
-}
-
 bool CSceneStatusGame::GetPlayerName(std::string& name)
 {
-    CBaseUnit* unit = ScenePlayerUnit();
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     if (unit == nullptr)
         return false;
     name = unit->GetDisplayName();
@@ -120,13 +111,15 @@ bool CSceneStatusGame::GetPlayerName(std::string& name)
 
 float CSceneStatusGame::GetPlayerSerum()
 {
-    CBaseUnit* unit = ScenePlayerUnit();
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     return unit != nullptr ? unit->GetRpgRecord().serum : 0.0f;
 }
 
 bool CSceneStatusGame::GetResearchPoints(int& points)
 {
-    CBaseUnit* unit = ScenePlayerUnit();
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     if (unit == nullptr)
         return false;
     points = unit->GetRpgRecord().CountAvailableDoctrineChoices();
@@ -135,7 +128,7 @@ bool CSceneStatusGame::GetResearchPoints(int& points)
 
 bool CSceneStatusGame::IsRealTime()
 {
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+    IHUDScene* scene = SceneFace<IHUDScene>();
     return scene != nullptr && scene->GetPauseToggle();
 }
 

@@ -1,9 +1,8 @@
 #include "game/screens/hud/HUDPlayerPanel.h"
 
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/ProjectPlace.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/actors/SceneCombatant.h"
 #include "game/screens/hud/HUDIndicators.h"
 #include "game/screens/hud/HUDPanelParts.h"
@@ -16,10 +15,12 @@
 #include "game/flow/states/screens/KeyConfigNames.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Lantern.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/UnitAmmunition.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/WeaponKinds.h"
 #include "game/world/things/DayNightCycleManager.h"
+#include "game/world/views/HUDScene.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
@@ -89,8 +90,6 @@ void RaiseStatusBar(TorvaneApi::IGUIWindow* bar, TorvaneApi::IGUIWindow& base, f
     bar->SetHeight(height);
 }
 
-CActorScene* PanelScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
-
 /// The stores of the throwables, in the unit's ammunition.
 constexpr int kGrenadeStore = 6;
 constexpr int kMineStore = 7;
@@ -137,14 +136,14 @@ HUDWeaponView WeaponView(CBaseUnit& unit)
 
 bool CScenePlayerGame::HasPlayerActorUnit()
 {
-    CActorScene* scene = PanelScene();
-    return scene != nullptr && scene->GetPlayerBaseUnit() != nullptr;
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    return scene != nullptr && scene->GetPlayerUnit() != nullptr;
 }
 
 bool CScenePlayerGame::GetPlayerView(HUDPlayerView& view)
 {
-    CActorScene* scene = PanelScene();
-    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     if (unit == nullptr)
         return false;
     view = HUDPlayerView();
@@ -188,7 +187,7 @@ bool CScenePlayerGame::IsEditorMode() { return ProjectPlace().IsEditorMode(); }
 
 bool CScenePlayerGame::GetGameMode(std::int32_t& number, int& score)
 {
-    CActorScene* scene = PanelScene();
+    IHUDScene* scene = SceneFace<IHUDScene>();
     CGameMode* mode = scene != nullptr ? scene->GetGameMode() : nullptr;
     if (mode == nullptr)
         return false;
@@ -199,7 +198,7 @@ bool CScenePlayerGame::GetGameMode(std::int32_t& number, int& score)
 
 int CScenePlayerGame::GetTimeOfDay()
 {
-    CActorScene* scene = PanelScene();
+    IHUDScene* scene = SceneFace<IHUDScene>();
     return scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : 1200;
 }
 

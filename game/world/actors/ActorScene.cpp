@@ -49,14 +49,6 @@ void WriteGameLog(const std::string& line, Core::LOG_MESSAGE_TYPE type)
 
 }
 
-bool ReadPropertyText(Core::CPropertiesCollection& object, const std::string& name, std::string& value)
-{
-    if (object.GetProperty(name) == nullptr)
-        return false;
-    value = object.GetPropertyValue(name);
-    return true;
-}
-
 CActorScene::CActorScene(const std::string& name, TorvaneApi::IScriptingObject* theScriptingObject,
                          const std::string& theTypeName, TorvaneApi::IComponentFactory* theFactory)
     : CActor(name, theScriptingObject, theTypeName, theFactory),

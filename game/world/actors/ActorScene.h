@@ -42,6 +42,9 @@
 #include "game/screens/windows/PickupItemUI.h"
 #include "game/world/things/SceneMaps.h"
 #include "game/world/things/VegetationManager.h"
+#include "game/base/text/PropertyText.h"
+#include "game/world/views/HUDScene.h"
+#include "game/world/views/LastTargetScene.h"
 
 #include "logic/Actor.h"
 
@@ -79,10 +82,6 @@ class CEnforcedArea;
 class CLoadSaveManager;
 class IScenePlayer;
 
-/// The text of the object's property `name` into `value`; false when the
-/// object has no such property.
-bool ReadPropertyText(Core::CPropertiesCollection& object, const std::string& name, std::string& value);
-
 /// The scene actor of a game scene.
 class CActorScene : public Axilane::CActor,
                     public Core::ICallback,
@@ -95,7 +94,9 @@ class CActorScene : public Axilane::CActor,
                     public ISettingsScene,
                     public IWeaponRules,
                     public IDedaroScene,
-                    public IPickupItemScene
+                    public IPickupItemScene,
+                    public IHUDScene,
+                    public ILastTargetScene
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -390,7 +391,7 @@ public:
     /// Whether Release has run.
     bool IsReleased() const { return Released; }
     /// The running game mode, or null.
-    CGameMode* GetGameMode() const { return GameMode.get(); }
+    CGameMode* GetGameMode() const override { return GameMode.get(); }
     /// The human player's actor, or null.
     TorvaneApi::IActor* GetHumanPlayer() const { return HumanPlayer; }
     /// How many player actors the scene holds.
@@ -459,7 +460,7 @@ public:
     /// first. Null when none is free, or, when asked, the main camera cannot
     /// see the place.
     CEffect* SpawnEffect(int type, const TorvaneMath::CVector3& place, TorvaneApi::IActor* target,
-                         bool onlyIfVisible, int skip);
+                         bool onlyIfVisible, int skip) override;
     /// The decals follow the "Shadowed_decals" setting.
     void ApplyDecalShadowSetting() override;
     /// Creates and initialises the game mode of that number (0-9) with its two
@@ -480,7 +481,7 @@ public:
     /// Starts the NPC's dialog; nothing for null.
     void TalkToNPC(CBaseUnit* unit);
     /// Starts the teammate's dialog; nothing for null.
-    void TalkToTeammate(CBaseUnit* unit);
+    void TalkToTeammate(CBaseUnit* unit) override;
     /// Writes the scene's state file (game modes 1 and 9 only when forced).
     void SaveSceneState(bool forced);
     /// Reads the scene's state file (game mode 1 only when forced).
@@ -497,17 +498,6 @@ public:
     // null weapon is the attacker's current one (the area attack's stays
     // null: an explosion without a weapon); a null attacker or target does
     // nothing (no hit, chance 0).
-
-    /// What the main character last attacked, as the character window shows it.
-    struct CTargetInfo
-    {
-        char name[128] = {};            ///< the target's display name, cut to 127 characters
-        char icon[128] = {};            ///< its template's "Icon"; empty for explosive objects
-        std::int32_t level = 0;         ///< its level
-        std::int32_t hitChance = 0;     ///< the player's chance to hit it, truncated
-        std::int32_t unarmedChance = 0; ///< its chance to hit the player unarmed (5 .. 95)
-        std::int32_t meleeChance = 0;   ///< its chance to hit the player in melee (5 .. 95)
-    };
 
     /// Whether a shot hits: the doctrines hear of the attack and of being
     /// attacked, then one roll of a hundred below the hit chance.
@@ -530,7 +520,7 @@ public:
     /// Fills the target record when the attacker is the main character.
     void RecordTargetInfo(CBaseUnit* attacker, CBaseUnit* target, float chance);
     /// What the main character last attacked.
-    const CTargetInfo& GetTargetInfo() const { return LastTargetInfo; }
+    const SLastTargetInfo& GetTargetInfo() const override { return LastTargetInfo; }
     /// The unit the main character last attacked, or null.
     CBaseUnit* GetPlayerTarget() const { return LastPlayerTarget; }
 
@@ -561,7 +551,7 @@ public:
     /// logic thread takes the scene apart.
     static bool AllowCollision(void* ignored, Core::CBase* first, Core::CBase* second);
     /// The day and night of the scene.
-    CDayNightCycleManager& GetDayNightCycle() { return DayNightCycle; }
+    CDayNightCycleManager& GetDayNightCycle() override { return DayNightCycle; }
     /// The player went into a building (true) or came out: the music is
     /// lowered or comes back and the weather's look goes or comes back.
     void OnPlayerInBuilding(bool inside);
@@ -574,7 +564,7 @@ public:
     /// Sets the player's pause toggle, which the HUD's pause button shows.
     void SetPauseToggle(bool value) { PauseToggle = value; }
     /// The player's pause toggle: true while the player chose real time.
-    bool GetPauseToggle() const { return PauseToggle; }
+    bool GetPauseToggle() const override { return PauseToggle; }
     /// Runs the scene's pooled effects by the milliseconds (the window
     /// screens keep them playing while the game is paused behind them).
     void UpdateEffectPool(int elapsedMilliseconds) { EffectPool.UpdateActive(elapsedMilliseconds); }
@@ -755,7 +745,7 @@ protected:
     TSceneList<Axilane::CActor> SoundEffectVolumes;
     Core::CCoreProperty* AttackPriorityProperty = nullptr;
     /// What the main character last attacked, for the character window.
-    CTargetInfo LastTargetInfo;
+    SLastTargetInfo LastTargetInfo;
     CBaseUnit* LastPlayerTarget = nullptr;
     bool ShowGameGUI = true;
     std::int32_t TeammateOrder = 0;

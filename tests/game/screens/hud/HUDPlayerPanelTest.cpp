@@ -805,4 +805,17 @@ TEST(HUDSceneSourcesTest, ThePanelAndTheIndicatorsReadTheCurrentScenesPlayerUnit
     scene.SetHumanPlayer(nullptr);
 }
 
+TEST(HUDSceneSourcesTest, TheIndicatorsShowTheScenesPauseToggleAndRealTimeNeverWithoutAScene)
+{
+    GameFaceFakes::CHandedScene current;
+    CPanelScene scene;
+    Ashgrave::CSceneStatusGame status;
+    scene.SetPauseToggle(true);
+    EXPECT_FALSE(status.IsRealTime());
+    current.scene = &scene;
+    EXPECT_TRUE(status.IsRealTime());
+    scene.SetPauseToggle(false);
+    EXPECT_FALSE(status.IsRealTime());
+}
+
 }
