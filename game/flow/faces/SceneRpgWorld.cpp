@@ -206,7 +206,7 @@ void CSceneRpgWorld::ShowTargetInfo(const std::string& name, const std::string& 
                                     float maximum, int flags, bool alive)
 {
     WithPlayerHUD([&](CPlayerHUD& hud) {
-        if (CHUDTargetIndicators* targets = hud.GetTargets())
+        if (CHUDTargetPanel* targets = hud.GetTargets())
             targets->ShowTargetInfo(HUDTargetInfo{name, icon, level, current, maximum, flags, alive});
     });
 }

@@ -13,7 +13,7 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/screens/character/CharacterTexts.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -24,6 +24,7 @@
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/party/TeammateUnit.h"
+#include "game/world/views/LastTargetScene.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>
 #include <TorvaneApi/GUI.h>
@@ -241,7 +242,7 @@ struct SSheetFigures
     float totalMaximum = 0.0f;
     float damagePerSecond = 0.0f;
     int defense = 0;             ///< D
-    CActorScene::CTargetInfo enemy; ///< level 0: no enemy recorded
+    SLastTargetInfo enemy;       ///< level 0: no enemy recorded
 };
 
 float SecondaryMaximum(CUnitRpgManager& record, int kind)
@@ -291,13 +292,13 @@ SSheetFigures ComputeFigures(CBaseUnit& member)
                                 static_cast<float>(figures.defense) * infection / 100.0f);
         figures.ammoDamage -= infection * figures.ammoDamage / 100.0f;
     }
-    if (const auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()))
+    if (const auto* scene = SceneFace<ILastTargetScene>())
         figures.enemy = scene->GetTargetInfo();
     return figures;
 }
 
 /// The Defense or Attack tooltip: the intro, and the last enemy when one is recorded.
-std::string EnemyTooltip(const char* intro, const CActorScene::CTargetInfo& enemy)
+std::string EnemyTooltip(const char* intro, const SLastTargetInfo& enemy)
 {
     if (enemy.level == 0)
         return intro;

@@ -1,9 +1,10 @@
 #include "game/screens/hud/HUDHints.h"
 
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/UnitScene.h"
+#include "game/world/views/HUDScene.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIResources.h>
@@ -46,10 +47,11 @@ void HideHintPart(TorvaneApi::IGUIWindow* window)
 
 void CScenePlayerEffects::SpawnEffectAtPlayer(int effectType)
 {
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-    if (scene == nullptr)
+    auto* scene = SceneFace<IHUDScene>();
+    auto* units = SceneFace<IUnitScene>();
+    if (scene == nullptr || units == nullptr)
         return;
-    if (CBaseUnit* player = scene->GetPlayerBaseUnit())
+    if (CBaseUnit* player = units->GetPlayerUnit())
         scene->SpawnEffect(effectType, player->GetPosition(), nullptr, false, 0);
 }
 

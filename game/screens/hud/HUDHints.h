@@ -17,6 +17,7 @@
 // IHUDPlayerEffects. Titles and texts are kept whole, whatever their length.
 
 #include "game/base/ramps/EaseRamp.h"
+#include "game/world/views/HUDHints.h"
 
 #include <cstdint>
 #include <string>
@@ -31,28 +32,12 @@ class IGUIWindow;
 namespace Ashgrave
 {
 
-/// One hint of the list.
-struct HUDHint
-{
-    std::string title; ///< shown in "HintTitle"
-    std::string text;  ///< shown in "HintMessages"
-};
-
 /// A hint to put on screen.
 struct SHUDShownHint
 {
     std::string title;        ///< its title
     std::string text;         ///< its text
     float displayTime = 0.0f; ///< seconds until the window hides itself; 0: until closed
-};
-
-/// A hint the game hands out.
-struct SHUDNewHint
-{
-    std::string title;        ///< its title
-    std::string text;         ///< its text
-    float displayTime = 0.0f; ///< seconds the window shows it when opened; 0: until closed
-    bool open = false;        ///< whether the window opens with it
 };
 
 /// The windows of the hint window, set by the in-game GUI builder; the GUI owns them.
@@ -86,7 +71,7 @@ public:
 };
 
 /// The hint list and the hint window.
-class CHUDHints
+class CHUDHints : public IHUDHints
 {
 public:
     /// The HUD's button IDs of the hint window.
@@ -110,7 +95,7 @@ public:
     void SetWindows(const SHUDHintWindows& windows);
 
     /// Appends a hint and selects it; with open, shows it at once.
-    void AddHint(SHUDNewHint hint);
+    void AddHint(SHUDNewHint hint) override;
     /// Selects and shows the next (forward) or the previous hint, to stay open.
     void StepHint(bool forward);
     /// Empties the list and hides the window and its reopen button; the selection stays.
@@ -131,11 +116,11 @@ public:
     void HandleButton(std::uint32_t id);
 
     /// Whether a timed hint also plays the hint effect (the quests' scripted events switch it).
-    void SetHintSpawnsEffect(bool spawns) { HintSpawnsEffect = spawns; }
+    void SetHintSpawnsEffect(bool spawns) override { HintSpawnsEffect = spawns; }
     /// Whether a timed hint also plays the hint effect.
     bool GetHintSpawnsEffect() const { return HintSpawnsEffect; }
     /// Every hint since the scene was loaded, oldest first.
-    const std::vector<HUDHint>& GetHints() const { return Hints; }
+    const std::vector<HUDHint>& GetHints() const override { return Hints; }
     /// The index of the selected hint; -1 before the first.
     std::int32_t GetSelectedHint() const { return SelectedHint; }
     /// Whether the display timer runs.

@@ -1,19 +1,15 @@
 #include "game/screens/hud/HUDIndicators.h"
 
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/UnitScene.h"
+#include "game/world/views/HUDScene.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
-#include <TorvaneApi/GUIResources.h>
 #include <TorvaneApi/GUIWindow.h>
-
-#include <cstdarg>
-#include <cstdio>
-#include <vector>
 
 namespace Ashgrave
 {
@@ -101,59 +97,12 @@ void HidePart(TorvaneApi::IGUIWindow* window)
 
 }
 
-std::string FormatHUDText(const char* format, ...)
-{
-    // The HUD formats its texts every frame: most fit the first buffer, so
-    // one pass does; a longer one is formatted again at its length.
-    char shortText[256];
-    va_list arguments;
-    va_start(arguments, format);
-    va_list again;
-    va_copy(again, arguments);
-    const int length = std::vsnprintf(shortText, sizeof(shortText), format, arguments);
-    va_end(arguments);
-    std::string text;
-    if (length > 0 && static_cast<std::size_t>(length) < sizeof(shortText))
-        text.assign(shortText, static_cast<std::size_t>(length));
-    else if (length > 0)
-    {
-        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, again);
-        text.assign(buffer.data(), static_cast<std::size_t>(length));
-    }
-    va_end(again);
-    return text;
-}
-
-float CentredTextX(TorvaneApi::IGUIWindow& window, const std::string& text, float centre)
-{
-    TorvaneApi::IGUIFont* font = window.GetFont(true);
-    const float extent = font != nullptr ? font->GetTextExtent(text, 1.0f) : 0.0f;
-    return centre - extent * 0.5f;
-}
-
-void SetCentredText(TorvaneApi::IGUIWindow& window, const std::string& text, float centre)
-{
-    window.SetText(text);
-    window.SetPosition(CentredTextX(window, text, centre), window.GetYPosition());
-}
-
 // --- the scene's side -----------------------------------------------------------
-
-namespace
-{
-
-CBaseUnit* ScenePlayerUnit()
-{
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
-    return scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
-}
-
-}
 
 bool CSceneStatusGame::GetPlayerName(std::string& name)
 {
-    CBaseUnit* unit = ScenePlayerUnit();
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     if (unit == nullptr)
         return false;
     name = unit->GetDisplayName();
@@ -162,13 +111,15 @@ bool CSceneStatusGame::GetPlayerName(std::string& name)
 
 float CSceneStatusGame::GetPlayerSerum()
 {
-    CBaseUnit* unit = ScenePlayerUnit();
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     return unit != nullptr ? unit->GetRpgRecord().serum : 0.0f;
 }
 
 bool CSceneStatusGame::GetResearchPoints(int& points)
 {
-    CBaseUnit* unit = ScenePlayerUnit();
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     if (unit == nullptr)
         return false;
     points = unit->GetRpgRecord().CountAvailableDoctrineChoices();
@@ -177,7 +128,7 @@ bool CSceneStatusGame::GetResearchPoints(int& points)
 
 bool CSceneStatusGame::IsRealTime()
 {
-    auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene());
+    IHUDScene* scene = SceneFace<IHUDScene>();
     return scene != nullptr && scene->GetPauseToggle();
 }
 

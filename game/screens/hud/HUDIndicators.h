@@ -18,8 +18,11 @@
 // real-time flag, the quests) goes through narrow seams. Tooltips and texts
 // are built as strings, whatever the length of a name.
 
-#include "game/screens/gui/fader/GUIFader.h"
 #include "game/base/ramps/EaseRamp.h"
+#include "game/base/text/HUDText.h"
+#include "game/screens/gui/fader/GUIFader.h"
+#include "game/world/views/HUDQuestLines.h"
+#include "game/world/views/HUDStatusIndicators.h"
 
 #include <array>
 #include <cstdint>
@@ -52,15 +55,6 @@ struct HUDDoctrineIcon
     std::string tooltip;         ///< its tooltip
     std::string image;           ///< its CEGUI image reference
     bool show = false;           ///< show it, or clear it
-};
-
-/// The defend-area progress panel's content.
-struct HUDProgress
-{
-    bool visible = false;  ///< show the panel, or hide it
-    float value = 0.0f;    ///< the progress
-    float maximum = 1.0f;  ///< the value of a full bar
-    std::string label;     ///< the text beside the bar
 };
 
 /// What the indicators read from the game.
@@ -106,7 +100,7 @@ struct SHUDStatusWindows
 };
 
 /// The status texts, bars, penalty and doctrine icons, pulses and centre images.
-class CHUDStatusIndicators
+class CHUDStatusIndicators : public IHUDStatusIndicators
 {
 public:
     /// How many doctrine icons the HUD shows at once.
@@ -125,11 +119,11 @@ public:
     void ForgetWindows();
 
     /// "PlayerName" shows the player unit's name, centred in its window; nothing without a unit.
-    void SetPlayerName();
+    void SetPlayerName() override;
     /// The level window shows the level; nothing while it is not set.
     void SetPlayerLevel(std::int16_t level);
     /// The serum window shows the player's serum (whole) centred on x = 408, with it exact in the tooltip.
-    void UpdateSerum();
+    void UpdateSerum() override;
     /// The health bar shows current / maximum with both in its tooltip; nothing while it is not set.
     void SetHealth(float current, float maximum);
     /// The stamina bar, as SetHealth.
@@ -147,13 +141,13 @@ public:
     /// Hides the ten doctrine windows; the slots stay as they are.
     void HideDoctrineIcons();
     /// Hides the ten doctrine windows and makes five free slots over them.
-    void ResetDoctrineIcons();
+    void ResetDoctrineIcons() override;
     /// Stops the avatar border's pulse, and with on starts it again.
     void PulseAvatarBorder(bool on);
     /// Shows and pulses "Heal_Image" (the pulse start's result), or hides it; false when off.
-    bool PulseHealIcon(bool on);
+    bool PulseHealIcon(bool on) override;
     /// Shows and pulses "Drink_Image" (the pulse start's result), or hides it; false when off.
-    bool PulseDrinkIcon(bool on);
+    bool PulseDrinkIcon(bool on) override;
     /// Shows and pulses "Resting_Image", or hides it, when it is not so already.
     void ShowResting(bool on);
     /// Shows "LeavingAreaImage" and moves the centre pulse onto it.
@@ -169,11 +163,11 @@ public:
     /// Runs the press-and-hold timer by a frame's milliseconds; hides the image when it runs out.
     void UpdatePressAndHold(int elapsedMilliseconds);
     /// Shows the defend-area panel with its progress and label, or hides it.
-    void ShowProgress(HUDProgress progress);
+    void ShowProgress(HUDProgress progress) override;
     /// "PanelTogglePause" shows the pause or the real-time look as the scene's flag says.
     void UpdatePauseButton();
     /// Empties the five info lines and hides their backgrounds.
-    void ClearTexts();
+    void ClearTexts() override;
     /// Advances every pulse of the indicators by a frame's milliseconds.
     void UpdatePulses(int elapsedMilliseconds);
     /// Scene unload: the doctrine icons and the leaving-area image hidden, the centre pulse stopped.
@@ -245,7 +239,7 @@ struct SHUDQuestLineWindows
 };
 
 /// The target panel's placement, the quest lines and the notice entry points.
-class CHUDQuestLines
+class CHUDQuestLines : public IHUDQuestLines
 {
 public:
     /// The GUI ID of the first quest line's button; line n has this + n - 1.
@@ -270,11 +264,11 @@ public:
     /// The tracked-quest display's entry for a line: nothing keeps it.
     void AddQuestEntry(HUDQuestEntry entry);
     /// A notice of the game: nothing shows it (messages go through the message column).
-    void PostNotice(std::string text);
+    void PostNotice(std::string text) override;
     /// A quest notice: nothing shows it.
     void PostQuestNotice(std::string text);
     /// A log text: nothing shows it.
-    void PostLogText(std::string text);
+    void PostLogText(std::string text) override;
 
     /// The quest number each line stands for, line 1 first.
     const std::array<std::int32_t, kQuestLineCount>& GetTrackedLineQuests() const { return TrackedLineQuests; }
@@ -289,17 +283,6 @@ private:
     SHUDQuestLineWindows windows;   ///< as the builder gave them
     std::array<std::int32_t, kQuestLineCount> TrackedLineQuests{};
 };
-
-/// x that centres a window's text on `centre`: the text extent in the window's font at scale 1 (0 without a font).
-float CentredTextX(TorvaneApi::IGUIWindow& window, const std::string& text, float centre);
-/// Puts a window's text and centres it on `centre`, keeping its y.
-void SetCentredText(TorvaneApi::IGUIWindow& window, const std::string& text, float centre);
-/// printf-style formatting into a string of any length.
-std::string FormatHUDText(const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
 
 }
 

@@ -15,6 +15,7 @@
 // buffers that would cut a long item or quest name short.
 
 #include "game/screens/gui/fader/GUISizePulse.h"
+#include "game/world/views/HUDMessages.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,7 @@ struct HUDMessageSlot
 };
 
 /// The HUD's message column.
-class CHUDMessages
+class CHUDMessages : public IHUDMessages
 {
 public:
     /// How many messages the column holds.
@@ -49,7 +50,7 @@ public:
     /// No windows, no slots, every pulse idle.
     CHUDMessages() = default;
     /// Stops every pulse (the pulses' own destructors), windows back to their size.
-    ~CHUDMessages() = default;
+    ~CHUDMessages() override = default;
     CHUDMessages(const CHUDMessages&) = delete;
     CHUDMessages& operator=(const CHUDMessages&) = delete;
 
@@ -61,7 +62,7 @@ public:
     /// Shows a message: its icon in the first free slot, or, with the
     /// column full, at the top after the oldest has been dropped; the new
     /// icon pops and every other pulse stops. Nothing before ResetMessages.
-    void ShowMessage(std::uint32_t kind, std::string text);
+    void ShowMessage(std::uint32_t kind, std::string text) override;
     /// The image reference of a message kind ("set:… image:…"); unlisted kinds share one.
     static std::string MessageImage(std::uint32_t kind);
     /// Advances the five pulses by a frame's elapsed milliseconds.

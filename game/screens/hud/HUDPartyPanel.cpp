@@ -1,16 +1,17 @@
 #include "game/screens/hud/HUDPartyPanel.h"
 
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/ProjectPlace.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/actors/SceneTeammate.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/screens/character/CharacterGUI.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/base/text/TextFunctions.h"
+#include "game/base/text/TextFunctions.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/party/TeammateUnit.h"
+#include "game/world/views/HUDScene.h"
 
 #include <Core/os/Paths.h>
 #include <TorvaneApi/GUI.h>
@@ -162,7 +163,7 @@ bool CGameHUDPartyUnits::ReadTemplateName(CBaseUnit& unit, std::string& name)
 
 void CGameHUDPartyUnits::Talk(CBaseUnit& unit)
 {
-    if (auto* scene = dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()))
+    if (auto* scene = SceneFace<IHUDScene>())
         scene->TalkToTeammate(&unit);
 }
 

@@ -24,7 +24,7 @@
 // windows hold the GUI's render section meanwhile, as the GUI draws them on
 // the graphics thread.
 
-#include "game/base/FaceLookup.h"
+#include "game/world/views/HUDPartyPanel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -159,29 +159,6 @@ public:
     void ShowDoctrineBonusPoints() override;
 };
 
-/// The party panel as the scene reaches it.
-class IHUDPartyPanel
-{
-public:
-    virtual ~IHUDPartyPanel() = default;
-    /// A party unit enters the scene or joins the party: it gets a card.
-    virtual void AddPartyMember(CBaseUnit* unit) = 0;
-    /// A party unit leaves: its card goes and the others close up.
-    virtual void RemovePartyMember(CBaseUnit* unit) = 0;
-    /// A party unit became inactive: its card fades to 0.2.
-    virtual void DimPartyMember(CBaseUnit* unit) = 0;
-    /// A party unit is active again: its card is drawn full.
-    virtual void UndimPartyMember(CBaseUnit* unit) = 0;
-    /// Whether the unit has a card (the scene forgets a unit's card before the unit goes).
-    virtual bool HasPartyMember(const CBaseUnit* unit) const = 0;
-};
-
-template <>
-IHUDPartyPanel& CFaceLookup<IHUDPartyPanel>::Own();
-
-/// The party panel the scene reaches now.
-inline IHUDPartyPanel& HUDPartyPanel() { return CFaceLookup<IHUDPartyPanel>::Get(); }
-
 /// What the in-game GUI builder hands the panel; the GUI owns the windows.
 struct SHUDPartyPanelWindows
 {
@@ -237,7 +214,7 @@ public:
     /// The unit's level texts show the level.
     void SetPartyMemberLevel(CBaseUnit* unit, std::int16_t level);
     /// Each frame: every card at alpha 1.0 while its unit is active, 0.5 while not.
-    void UpdatePartyAlpha();
+    void UpdatePartyAlpha() override;
     /// Moves every card (fetched by name) onto the sheet, without the
     /// command buttons. A missing window throws the GUI's error.
     void AttachPartyPanel(TorvaneApi::IGUIWindow* sheet);
@@ -253,7 +230,7 @@ public:
     /// The unit of the last card whose template's "Name" is the name; null when none.
     CBaseUnit* FindPartyMemberByName(std::string name);
     /// The party list place of the member whose select button has the ID; -1 when none.
-    int GetPartyIndexBySelectButton(std::uint32_t id);
+    int GetPartyIndexBySelectButton(std::uint32_t id) override;
 
     // --- the buttons --------------------------------------------------------
 

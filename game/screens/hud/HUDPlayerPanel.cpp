@@ -1,11 +1,11 @@
 #include "game/screens/hud/HUDPlayerPanel.h"
 
-#include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/ProjectPlace.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/actors/SceneCombatant.h"
 #include "game/screens/hud/HUDIndicators.h"
+#include "game/screens/hud/HUDPanelParts.h"
 #include "game/base/input/GameKeyBindings.h"
 #include "game/base/input/KeyBindings.h"
 #include "game/world/modes/GameMode.h"
@@ -15,17 +15,18 @@
 #include "game/base/input/KeyConfigNames.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Lantern.h"
+#include "game/world/units/UnitScene.h"
 #include "game/world/units/UnitAmmunition.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/WeaponKinds.h"
 #include "game/world/things/DayNightCycleManager.h"
+#include "game/world/views/HUDScene.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace Ashgrave
 {
@@ -79,18 +80,6 @@ void SetPanelImage(TorvaneApi::IGUIWindow* window, const std::string& image)
         window->SetPropertyValue("Image", image);
 }
 
-void ShowPanelPart(TorvaneApi::IGUIWindow* window)
-{
-    if (window != nullptr)
-        window->Show();
-}
-
-void HidePanelPart(TorvaneApi::IGUIWindow* window)
-{
-    if (window != nullptr)
-        window->Hide();
-}
-
 /// A bar that grows upwards from the bottom edge of `base`: `percent` of the full height.
 void RaiseStatusBar(TorvaneApi::IGUIWindow* bar, TorvaneApi::IGUIWindow& base, float percent)
 {
@@ -100,8 +89,6 @@ void RaiseStatusBar(TorvaneApi::IGUIWindow* bar, TorvaneApi::IGUIWindow& base, f
     bar->SetPosition(bar->GetXPosition(), base.GetYPosition() + base.GetHeight() - height);
     bar->SetHeight(height);
 }
-
-CActorScene* PanelScene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 
 /// The stores of the throwables, in the unit's ammunition.
 constexpr int kGrenadeStore = 6;
@@ -149,14 +136,14 @@ HUDWeaponView WeaponView(CBaseUnit& unit)
 
 bool CScenePlayerGame::HasPlayerActorUnit()
 {
-    CActorScene* scene = PanelScene();
-    return scene != nullptr && scene->GetPlayerBaseUnit() != nullptr;
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    return scene != nullptr && scene->GetPlayerUnit() != nullptr;
 }
 
 bool CScenePlayerGame::GetPlayerView(HUDPlayerView& view)
 {
-    CActorScene* scene = PanelScene();
-    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerBaseUnit() : nullptr;
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    CBaseUnit* unit = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     if (unit == nullptr)
         return false;
     view = HUDPlayerView();
@@ -200,7 +187,7 @@ bool CScenePlayerGame::IsEditorMode() { return ProjectPlace().IsEditorMode(); }
 
 bool CScenePlayerGame::GetGameMode(std::int32_t& number, int& score)
 {
-    CActorScene* scene = PanelScene();
+    IHUDScene* scene = SceneFace<IHUDScene>();
     CGameMode* mode = scene != nullptr ? scene->GetGameMode() : nullptr;
     if (mode == nullptr)
         return false;
@@ -211,7 +198,7 @@ bool CScenePlayerGame::GetGameMode(std::int32_t& number, int& score)
 
 int CScenePlayerGame::GetTimeOfDay()
 {
-    CActorScene* scene = PanelScene();
+    IHUDScene* scene = SceneFace<IHUDScene>();
     return scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : 1200;
 }
 
@@ -580,216 +567,6 @@ void CHUDPlayerPanel::UpdatePulses(int elapsedMilliseconds)
 {
     noAmmoPulse.Update(elapsedMilliseconds);
     encumbrancePulse.Update(elapsedMilliseconds);
-}
-
-// --- target, partner and scavenge indicators --------------------------------------------
-
-namespace
-{
-
-/// The name colour of each rank bit; a later row wins over an earlier one.
-struct STargetRankColour
-{
-    std::int32_t flag;
-    const char* colour;
-};
-const STargetRankColour kTargetRankColours[] = {
-    {HUDTargetInfo::FLAG_LEADER, "FF004080"},
-    {HUDTargetInfo::FLAG_MINI_BOSS, "FFDCBD0E"},
-    {HUDTargetInfo::FLAG_BOSS, "FFB20000"},
-};
-const char* const kTargetDefaultColour = "FF000000";
-/// Targets of this name never show.
-const char* const kTargetHiddenName = "EXPLODING BARREL";
-/// Half the name's width and this more left of the screen's centre.
-constexpr float kTargetNameShift = 30.0f;
-/// The rank badges sit this far left of the name.
-constexpr float kTargetBadgeShift = 20.0f;
-/// The container border's pulse.
-constexpr float kScavengeFade = 0.7f;
-constexpr float kScavengeMinimumAlpha = 0.5f;
-
-}
-
-CHUDTargetIndicators::CHUDTargetIndicators(TorvaneApi::IGUIInterface* theGui) : gui(theGui) {}
-
-TorvaneApi::IGUIInterface* CHUDTargetIndicators::GUI() const
-{
-    return gui != nullptr ? gui : EngineApis().GetGUI();
-}
-
-void CHUDTargetIndicators::SetWindows(const SHUDTargetWindows& theWindows) { windows = theWindows; }
-
-void CHUDTargetIndicators::SetContainerScavengeWindows(const SHUDScavengeWindows& theWindows)
-{
-    container.windows = theWindows;
-}
-
-void CHUDTargetIndicators::ForgetWindows()
-{
-    windows = SHUDTargetWindows();
-    for (SScavengeIndicator* indicator : {&container, &body})
-    {
-        indicator->windows = SHUDScavengeWindows();
-        // A fresh pulse forgets its window without the alpha stopping would put back.
-        indicator->pulse = CGUIFader();
-    }
-}
-
-void CHUDTargetIndicators::SetBodyScavengeWindows(const SHUDScavengeWindows& theWindows)
-{
-    body.windows = theWindows;
-}
-
-void CHUDTargetIndicators::ShowTargetInfo(HUDTargetInfo info)
-{
-    if (windows.portrait == nullptr || windows.health == nullptr || windows.textBackground == nullptr ||
-        windows.level == nullptr || windows.name == nullptr)
-        return;
-    std::string name = info.name;
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    TorvaneApi::IGUIInterface* found = GUI();
-    TorvaneApi::IGUIWindow* background =
-        found != nullptr && found->IsWindowPresent("Monster_WindowBck_StaticImage")
-            ? found->WindowGet("Monster_WindowBck_StaticImage")
-            : nullptr;
-    TorvaneApi::IGUIWindow* const main[] = {windows.portrait, windows.health, windows.textBackground, windows.level,
-                                            windows.name};
-    struct SBadge
-    {
-        TorvaneApi::IGUIWindow* window;
-        std::int32_t flag;
-    };
-    const SBadge badges[] = {
-        {windows.leader, HUDTargetInfo::FLAG_LEADER},         {windows.miniBoss, HUDTargetInfo::FLAG_MINI_BOSS},
-        {windows.boss, HUDTargetInfo::FLAG_BOSS},             {windows.runMutation, HUDTargetInfo::FLAG_RUN},
-        {windows.defenseMutation, HUDTargetInfo::FLAG_DEFENSE}, {windows.healthMutation, HUDTargetInfo::FLAG_HEALTH},
-        {windows.damageMutation, HUDTargetInfo::FLAG_DAMAGE},
-    };
-
-    if (!info.show || name == kTargetHiddenName)
-    {
-        for (TorvaneApi::IGUIWindow* window : main)
-            window->Hide();
-        for (const SBadge& badge : badges)
-            HidePanelPart(badge.window);
-        HidePanelPart(background);
-        return;
-    }
-
-    windows.portrait->SetPropertyValue("Image", info.portrait);
-    windows.health->SetProgress(info.health / info.maximumHealth);
-    windows.level->SetText(FormatHUDText("%d", info.level));
-    const char* colour = kTargetDefaultColour;
-    for (const STargetRankColour& rank : kTargetRankColours)
-        if ((info.flags & rank.flag) != 0)
-            colour = rank.colour;
-    windows.name->SetPropertyValue("TextColours", colour);
-
-    const float centre = found != nullptr ? found->GetRenderAreaWidth() * 0.5f : 0.0f;
-    const float x = CentredTextX(*windows.name, name, centre) - kTargetNameShift;
-    const float y = windows.name->GetYPosition();
-    windows.name->SetPosition(x, y);
-    for (TorvaneApi::IGUIWindow* badge : {windows.leader, windows.miniBoss, windows.boss})
-        if (badge != nullptr)
-            badge->SetPosition(x - kTargetBadgeShift, y);
-
-    windows.name->SetText(name);
-    for (TorvaneApi::IGUIWindow* window : main)
-        window->Show();
-    ShowPanelPart(background);
-
-    for (const SBadge& badge : badges)
-        HidePanelPart(badge.window);
-    for (const SBadge& badge : badges)
-        if ((info.flags & badge.flag) != 0)
-            ShowPanelPart(badge.window);
-}
-
-void CHUDTargetIndicators::ShowPartnerPicture(HUDPartnerInfo info)
-{
-    if (windows.partnerPortrait == nullptr || windows.partnerName == nullptr)
-        return;
-    if (!info.show)
-    {
-        windows.partnerPortrait->Hide();
-        windows.partnerName->Hide();
-        return;
-    }
-    windows.partnerPortrait->SetPropertyValue("Image", info.portrait);
-    TorvaneApi::IGUIInterface* found = GUI();
-    const float centre = found != nullptr ? found->GetRenderAreaWidth() * 0.5f : 0.0f;
-    windows.partnerName->SetPosition(CentredTextX(*windows.partnerName, info.name, centre),
-                                     windows.partnerName->GetYPosition());
-    windows.partnerName->SetText(info.name);
-    windows.partnerPortrait->Show();
-    windows.partnerName->Show();
-    // A partner with a locker would note how to open it in the HUD's text
-    // log, which keeps nothing: no note is made.
-}
-
-void CHUDTargetIndicators::ShowScavengeState(SScavengeIndicator& indicator, std::uint32_t state, float progress,
-                                             bool hintBackWhenIdle)
-{
-    SHUDScavengeWindows& parts = indicator.windows;
-    TorvaneApi::IGUIWindow* const all[] = {parts.image, parts.border, parts.text, parts.progress, parts.hint};
-    switch (state)
-    {
-    case SCAVENGE_IDLE:
-        for (TorvaneApi::IGUIWindow* window : all)
-            HidePanelPart(window);
-        // Leaving a search: the container's hint comes back, the body's stays away.
-        if (indicator.lastState != SCAVENGE_IDLE && hintBackWhenIdle)
-            ShowPanelPart(parts.hint);
-        break;
-    case SCAVENGE_IN_RANGE:
-        if (!indicator.pulse.IsActive())
-        {
-            indicator.pulse.Stop();
-            indicator.pulse.Start(parts.border, kScavengeFade, kScavengeFade, -1, kScavengeMinimumAlpha);
-        }
-        ShowPanelPart(parts.image);
-        ShowPanelPart(parts.border);
-        ShowPanelPart(parts.hint);
-        HidePanelPart(parts.text);
-        HidePanelPart(parts.progress);
-        break;
-    case SCAVENGE_RUNNING:
-        ShowPanelPart(parts.image);
-        ShowPanelPart(parts.border);
-        ShowPanelPart(parts.text);
-        ShowPanelPart(parts.progress);
-        HidePanelPart(parts.hint);
-        if (parts.progress != nullptr)
-            parts.progress->SetProgress(1.0f - progress);
-        indicator.pulse.Stop();
-        break;
-    case SCAVENGE_FINISHED:
-        for (TorvaneApi::IGUIWindow* window : all)
-            HidePanelPart(window);
-        indicator.pulse.Stop();
-        break;
-    default:
-        break;
-    }
-    indicator.lastState = state;
-}
-
-void CHUDTargetIndicators::ShowContainerScavengeState(std::uint32_t state, float progress)
-{
-    ShowScavengeState(container, state, progress, true);
-}
-
-void CHUDTargetIndicators::ShowBodyScavengeState(std::uint32_t state, float progress)
-{
-    ShowScavengeState(body, state, progress, false);
-}
-
-void CHUDTargetIndicators::UpdatePulses(int elapsedMilliseconds)
-{
-    container.pulse.Update(elapsedMilliseconds);
-    body.pulse.Update(elapsedMilliseconds);
 }
 
 }

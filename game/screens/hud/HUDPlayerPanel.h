@@ -10,21 +10,18 @@
 // change that must show at once refreshes the weapon part and brings the
 // next full refresh forward.
 //
-// Also here: the target panel at the top of the screen, the dialog
-// partner's picture and the two scavenge indicators (a container being
-// searched, a downed body being revived or searched).
-//
-// The player's HUD record makes one CHUDPlayerPanel and one
-// CHUDTargetIndicators over its GUI when it builds the screen. The in-game GUI
-// builder hands over the windows the record holds; the others are fetched
-// by name from the GUI. The player's unit, the scene, the quests and the key
-// bindings are read through IHUDPlayerGame. Every text is built as a string,
-// whatever the length of a name or description.
+// The player's HUD record makes one CHUDPlayerPanel over its GUI when it
+// builds the screen. The in-game GUI builder hands over the windows the
+// record holds; the others are fetched by name from the GUI. The player's
+// unit, the scene, the quests and the key bindings are read through
+// IHUDPlayerGame. Every text is built as a string, whatever the length of a
+// name or description.
 
 #include "game/base/FaceLookup.h"
 #include "game/base/input/KeyActions.h"
-#include "game/screens/gui/fader/GUIFader.h"
 #include "game/base/ramps/EaseRamp.h"
+#include "game/screens/gui/fader/GUIFader.h"
+#include "game/world/views/HUDPlayerPanel.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +36,6 @@ class IGUIWindow;
 namespace Ashgrave
 {
 
-class CBaseUnit;
 class CHUDStatusIndicators;
 
 /// The player's active weapon as the panel shows it.
@@ -177,7 +173,7 @@ struct SHUDPlayerPanelWindows
 };
 
 /// The player panel and its status icons.
-class CHUDPlayerPanel
+class CHUDPlayerPanel : public IHUDPlayerPanel
 {
 public:
     /// Game actions whose keys the panel shows.
@@ -205,7 +201,7 @@ public:
     void ForgetWindows();
     /// The weapon picture, badges, encumbrance and ammunition now, and a full
     /// refresh at the next update; nothing without a player unit.
-    void RefreshWeaponPanel();
+    void RefreshWeaponPanel() override;
     /// Runs the one-second refresh period by a frame's milliseconds and
     /// refreshes the whole panel when it has run out; nothing without a
     /// player unit or a game mode, or in the editor.
@@ -249,149 +245,6 @@ private:
     CEaseRamp PanelRefreshRamp;
     CGUIFader noAmmoPulse;
     CGUIFader encumbrancePulse;
-};
-
-/// The target shown in the target panel.
-struct HUDTargetInfo
-{
-    /// Flag bits of the target.
-    enum EFlag : std::int32_t
-    {
-        FLAG_LEADER = 0x01,
-        FLAG_RUN = 0x02,
-        FLAG_DEFENSE = 0x04,
-        FLAG_HEALTH = 0x08,
-        FLAG_DAMAGE = 0x10,
-        FLAG_MINI_BOSS = 0x20,
-        FLAG_BOSS = 0x40
-    };
-
-    std::string name;           ///< shown in capitals
-    std::string portrait;       ///< CEGUI image reference
-    std::int32_t level = 0;     ///< its level
-    float health = 0.0f;        ///< current health
-    float maximumHealth = 1.0f; ///< maximum health
-    std::int32_t flags = 0;     ///< EFlag bits
-    bool show = false;          ///< show it, or hide the panel
-};
-
-/// The dialog partner shown in the partner picture.
-struct HUDPartnerInfo
-{
-    CBaseUnit* partner = nullptr; ///< the partner's unit, not owned; may be null
-    std::string name;             ///< its name
-    std::string portrait;         ///< CEGUI image reference
-    bool show = false;            ///< show it, or hide the picture
-};
-
-/// Where the scene shows its dialog partner.
-class IHUDPartnerPicture
-{
-public:
-    virtual ~IHUDPartnerPicture() = default;
-    /// Shows or hides the dialog partner's picture.
-    virtual void ShowPartnerPicture(HUDPartnerInfo info) = 0;
-};
-
-template <>
-IHUDPartnerPicture& CFaceLookup<IHUDPartnerPicture>::Own();
-
-/// The partner picture to use now: the one handed over, else the game's
-/// (the player's HUD record's while its screen is built; nothing otherwise).
-inline IHUDPartnerPicture& HUDPartnerPicture() { return CFaceLookup<IHUDPartnerPicture>::Get(); }
-
-/// The windows of the target panel, the partner picture and a scavenge indicator, set by the builder.
-struct SHUDTargetWindows
-{
-    TorvaneApi::IGUIWindow* portrait = nullptr;          ///< "Monster_StaticImage"
-    TorvaneApi::IGUIProgressBar* health = nullptr;       ///< "HealthMonster_ProgressBar"
-    TorvaneApi::IGUIWindow* textBackground = nullptr;    ///< "MonsterTextBackground_StaticImage"
-    TorvaneApi::IGUIWindow* level = nullptr;             ///< "MonsterLevel_StaticImage"
-    TorvaneApi::IGUIWindow* name = nullptr;              ///< "MonsterName_StaticImage"
-    TorvaneApi::IGUIWindow* leader = nullptr;            ///< "Monster_Leader_StaticImage"
-    TorvaneApi::IGUIWindow* miniBoss = nullptr;          ///< "Monster_MiniBoss_StaticImage"
-    TorvaneApi::IGUIWindow* boss = nullptr;              ///< "Monster_Boss_StaticImage"
-    TorvaneApi::IGUIWindow* healthMutation = nullptr;    ///< "Monster_Health_StaticImage"
-    TorvaneApi::IGUIWindow* defenseMutation = nullptr;   ///< "Monster_Defense_StaticImage"
-    TorvaneApi::IGUIWindow* runMutation = nullptr;       ///< "Monster_Run_StaticImage"
-    TorvaneApi::IGUIWindow* damageMutation = nullptr;    ///< "Monster_Damage_StaticImage"
-    TorvaneApi::IGUIWindow* partnerPortrait = nullptr;   ///< "NPC_StaticImage"
-    TorvaneApi::IGUIWindow* partnerName = nullptr;       ///< "NPCName_StaticImage"
-};
-
-/// The windows of one scavenge indicator.
-struct SHUDScavengeWindows
-{
-    TorvaneApi::IGUIWindow* image = nullptr;          ///< "Scavange_StaticImage" / "Revive_StaticImage"
-    TorvaneApi::IGUIWindow* border = nullptr;         ///< its pulsing border ("..._Border")
-    TorvaneApi::IGUIWindow* text = nullptr;           ///< "Scavange_StaticText" / "Revive_StaticText"
-    TorvaneApi::IGUIProgressBar* progress = nullptr;  ///< "Scavange_ProgressBar" / "Revive_ProgressBar"
-    TorvaneApi::IGUIWindow* hint = nullptr;           ///< "Space_InteractScavenge" / "Space_InteractRevive"
-};
-
-/// The target panel, the partner picture and the scavenge indicators.
-class CHUDTargetIndicators : public IHUDPartnerPicture
-{
-public:
-    /// Scavenge states of the scavenging logic.
-    enum EScavengeState : std::uint32_t
-    {
-        SCAVENGE_IDLE = 0,
-        SCAVENGE_IN_RANGE = 1,
-        SCAVENGE_RUNNING = 2,
-        SCAVENGE_FINISHED = 3
-    };
-
-    /// Both last scavenge states idle, both pulses idle; the game's GUI unless
-    /// `gui` (not owned, outliving this) is given.
-    explicit CHUDTargetIndicators(TorvaneApi::IGUIInterface* gui = nullptr);
-
-    /// The target panel's and the partner picture's windows.
-    void SetWindows(const SHUDTargetWindows& windows);
-    /// The container indicator's windows.
-    void SetContainerScavengeWindows(const SHUDScavengeWindows& windows);
-    /// The body indicator's windows.
-    void SetBodyScavengeWindows(const SHUDScavengeWindows& windows);
-    /// The GUI goes: every window and pulse forgotten without a call to a window.
-    void ForgetWindows();
-
-    /// Shows the target (name in capitals, centred above the portrait, rank
-    /// colour and badges) or hides the panel; an exploding barrel is never
-    /// shown. Nothing unless the five main windows are set.
-    void ShowTargetInfo(HUDTargetInfo info);
-    /// Shows the partner's portrait and centred name, or hides them; nothing
-    /// unless both windows are set.
-    void ShowPartnerPicture(HUDPartnerInfo info) override;
-    /// The container indicator in a scavenge state; progress (0..1) empties the bar.
-    void ShowContainerScavengeState(std::uint32_t state, float progress);
-    /// The body indicator, as the container's except that the hint stays hidden once idle.
-    void ShowBodyScavengeState(std::uint32_t state, float progress);
-    /// Advances the two border pulses by a frame's milliseconds.
-    void UpdatePulses(int elapsedMilliseconds);
-
-    /// Whether the container border pulses.
-    bool IsContainerPulsing() const { return container.pulse.IsActive(); }
-    /// Whether the body border pulses.
-    bool IsBodyPulsing() const { return body.pulse.IsActive(); }
-
-private:
-    /// One scavenge indicator.
-    struct SScavengeIndicator
-    {
-        SHUDScavengeWindows windows;
-        CGUIFader pulse;
-        std::uint32_t lastState = SCAVENGE_IDLE;
-    };
-    /// A scavenge state on an indicator; `hintBackWhenIdle` shows the hint again on going idle.
-    void ShowScavengeState(SScavengeIndicator& indicator, std::uint32_t state, float progress,
-                           bool hintBackWhenIdle);
-    /// The GUI, or null.
-    TorvaneApi::IGUIInterface* GUI() const;
-
-    TorvaneApi::IGUIInterface* gui; ///< given one, or null for the game's
-    SHUDTargetWindows windows;      ///< as the builder gave them
-    SScavengeIndicator container;   ///< the container's
-    SScavengeIndicator body;        ///< the body's
 };
 
 }

@@ -15,6 +15,7 @@
 // keys and icon names are kept whole, whatever their length.
 
 #include "game/base/ramps/EaseRamp.h"
+#include "game/world/views/HUDSubtitles.h"
 
 #include <cstdint>
 #include <deque>
@@ -29,24 +30,6 @@ namespace Ashgrave
 {
 
 class CGameEvent;
-
-/// One queued subtitle.
-struct HUDSubtitle
-{
-    std::string key;          ///< names the line's end event; a key is queued once
-    std::string text;         ///< the line
-    std::string icon;         ///< image name in the image set "Dedaro_PlayerHUD"; empty for none
-    float displayTime = 0.0f; ///< seconds on screen; 0: no timer
-};
-
-/// A subtitle as the game hands it in, and as the window shows it.
-struct SHUDSubtitleLine
-{
-    std::string text;         ///< the line
-    float displayTime = 0.0f; ///< seconds on screen; 0: no timer
-    std::string key;          ///< names the line's end event
-    std::string icon;         ///< image name in "Dedaro_PlayerHUD"; empty for none
-};
 
 /// The subtitle on screen.
 struct SHUDCurrentSubtitle
@@ -83,7 +66,7 @@ public:
 };
 
 /// The subtitle queue and the subtitle window.
-class CHUDSubtitles
+class CHUDSubtitles : public IHUDSubtitles
 {
 public:
     /// The HUD's button ID of "SubtitlesNext".
@@ -102,7 +85,7 @@ public:
 
     /// Queues a line unless its key is queued already; shows the queue's
     /// front while no timed line is on screen.
-    void AddSubtitle(SHUDSubtitleLine line);
+    void AddSubtitle(SHUDSubtitleLine line) override;
     /// Whether a queued line has exactly that key.
     bool IsSubtitleQueued(const std::string& key) const;
     /// Ends the line on screen (its end event when it is timed) and shows the
@@ -118,7 +101,7 @@ public:
     void HandleButton(std::uint32_t id);
 
     /// The lines waiting, the one on screen first.
-    const std::deque<HUDSubtitle>& GetSubtitleQueue() const { return SubtitleQueue; }
+    const std::deque<HUDSubtitle>& GetSubtitleQueue() const override { return SubtitleQueue; }
     /// The line on screen.
     const SHUDCurrentSubtitle& GetCurrentSubtitle() const { return CurrentSubtitle; }
     /// Whether the timer of the line on screen runs.

@@ -1,5 +1,7 @@
 #include "game/screens/hud/PlayerHUD.h"
 
+#include "game/world/views/PlayerHUDViewAccess.h"
+
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIWindow.h>
@@ -88,7 +90,7 @@ void CPlayerHUD::Update(std::int32_t elapsedMilliseconds)
     {
         status->UpdatePulses(elapsedMilliseconds);
         playerPanel->UpdatePulses(elapsedMilliseconds);
-        targets->UpdatePulses(elapsedMilliseconds);
+        scavenge->UpdatePulses(elapsedMilliseconds);
         Messages.UpdatePulses(elapsedMilliseconds);
     }
     Subtitles.UpdateSubtitle(elapsedMilliseconds);
@@ -123,7 +125,9 @@ void CPlayerHUD::MakeParts(TorvaneApi::IGUIInterface& theGui)
     gui = &theGui;
     status = std::make_unique<CHUDStatusIndicators>(gui);
     questLines = std::make_unique<CHUDQuestLines>(gui);
-    targets = std::make_unique<CHUDTargetIndicators>(gui);
+    targets = std::make_unique<CHUDTargetPanel>(gui);
+    partnerPicture = std::make_unique<CHUDPartnerPicture>(gui);
+    scavenge = std::make_unique<CHUDScavengeIndicators>();
     playerPanel = std::make_unique<CHUDPlayerPanel>(*status, gui);
 }
 
@@ -133,10 +137,16 @@ void CPlayerHUD::DropParts()
         playerPanel->ForgetWindows();
     if (targets != nullptr)
         targets->ForgetWindows();
+    if (partnerPicture != nullptr)
+        partnerPicture->ForgetWindows();
+    if (scavenge != nullptr)
+        scavenge->ForgetWindows();
     if (status != nullptr)
         status->ForgetWindows();
     playerPanel.reset();
     targets.reset();
+    partnerPicture.reset();
+    scavenge.reset();
     questLines.reset();
     status.reset();
 }
@@ -234,15 +244,14 @@ void CPlayerHUD::BindPartWindows()
     target.defenseMutation = windows[HW_MONSTER_DEFENSE];
     target.runMutation = windows[HW_MONSTER_RUN];
     target.damageMutation = windows[HW_MONSTER_DAMAGE];
-    target.partnerPortrait = windows[HW_NPC_IMAGE];
-    target.partnerName = windows[HW_NPC_NAME];
     targets->SetWindows(target);
-    targets->SetContainerScavengeWindows(SHUDScavengeWindows{windows[HW_SCAVENGE_ICON], windows[HW_SCAVENGE_BORDER],
-                                                             windows[HW_SCAVENGE_CAPTION], bar(HW_SCAVENGE_BAR),
-                                                             windows[HW_SCAVENGE_INTERACT]});
-    targets->SetBodyScavengeWindows(SHUDScavengeWindows{windows[HW_REVIVE_ICON], windows[HW_REVIVE_BORDER],
-                                                        windows[HW_REVIVE_CAPTION], bar(HW_REVIVE_BAR),
-                                                        windows[HW_REVIVE_INTERACT]});
+    partnerPicture->SetWindows(SHUDPartnerWindows{windows[HW_NPC_IMAGE], windows[HW_NPC_NAME]});
+    scavenge->SetContainerScavengeWindows(SHUDScavengeWindows{windows[HW_SCAVENGE_ICON], windows[HW_SCAVENGE_BORDER],
+                                                              windows[HW_SCAVENGE_CAPTION], bar(HW_SCAVENGE_BAR),
+                                                              windows[HW_SCAVENGE_INTERACT]});
+    scavenge->SetBodyScavengeWindows(SHUDScavengeWindows{windows[HW_REVIVE_ICON], windows[HW_REVIVE_BORDER],
+                                                         windows[HW_REVIVE_CAPTION], bar(HW_REVIVE_BAR),
+                                                         windows[HW_REVIVE_INTERACT]});
 }
 
 void CPlayerHUD::HandleButton(std::uint32_t id)
@@ -284,6 +293,16 @@ public:
         WithPlayerHUD([unit, &has](CPlayerHUD& hud) { has = hud.PartyPanel.HasPartyMember(unit); });
         return has;
     }
+    void UpdatePartyAlpha() override
+    {
+        WithPlayerHUD([](CPlayerHUD& hud) { hud.PartyPanel.UpdatePartyAlpha(); });
+    }
+    int GetPartyIndexBySelectButton(std::uint32_t id) override
+    {
+        int index = -1;
+        WithPlayerHUD([id, &index](CPlayerHUD& hud) { index = hud.PartyPanel.GetPartyIndexBySelectButton(id); });
+        return index;
+    }
 };
 
 }
@@ -298,16 +317,16 @@ IHUDPartyPanel& CFaceLookup<IHUDPartyPanel>::Own()
 namespace
 {
 
-/// The scene's dialog-partner picture: the HUD's target indicators, reached
-/// while the HUD is built; nothing shows otherwise.
+/// The scene's dialog-partner picture: the HUD's, reached while the HUD is
+/// built; nothing shows otherwise.
 class CPartnerPictureOfHUD : public IHUDPartnerPicture
 {
 public:
     void ShowPartnerPicture(HUDPartnerInfo info) override
     {
         WithPlayerHUD([&info](CPlayerHUD& hud) {
-            if (CHUDTargetIndicators* targets = hud.GetTargets())
-                targets->ShowPartnerPicture(std::move(info));
+            if (CHUDPartnerPicture* picture = hud.GetPartnerPicture())
+                picture->ShowPartnerPicture(std::move(info));
         });
     }
 };
@@ -319,6 +338,31 @@ IHUDPartnerPicture& CFaceLookup<IHUDPartnerPicture>::Own()
 {
     static CPartnerPictureOfHUD picture;
     return picture;
+}
+
+// ---------------------------------------------------------------------------
+// the HUD as the world reaches it
+
+namespace
+{
+
+/// The world's way to the HUD: the game's HUD record, reached while it is built.
+class CPlayerHUDViewOfRecord : public IPlayerHUDViewAccess
+{
+public:
+    void WithPlayerHUDView(const std::function<void(IPlayerHUDView&)>& step) override
+    {
+        WithPlayerHUD([&step](CPlayerHUD& hud) { step(hud); });
+    }
+};
+
+}
+
+template <>
+IPlayerHUDViewAccess& CFaceLookup<IPlayerHUDViewAccess>::Own()
+{
+    static CPlayerHUDViewOfRecord access;
+    return access;
 }
 
 }

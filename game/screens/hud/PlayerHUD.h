@@ -18,9 +18,13 @@
 #include "game/screens/hud/HUDHints.h"
 #include "game/screens/hud/HUDIndicators.h"
 #include "game/screens/hud/HUDMessages.h"
+#include "game/screens/hud/HUDPartnerPicture.h"
 #include "game/screens/hud/HUDPartyPanel.h"
 #include "game/screens/hud/HUDPlayerPanel.h"
+#include "game/screens/hud/HUDScavengeIndicators.h"
 #include "game/screens/hud/HUDSubtitles.h"
+#include "game/screens/hud/HUDTargetPanel.h"
+#include "game/world/views/PlayerHUDView.h"
 
 #include <array>
 #include <cstdint>
@@ -43,7 +47,7 @@ namespace Ashgrave
 {
 
 /// The in-game HUD record.
-class CPlayerHUD
+class CPlayerHUD : public IPlayerHUDView
 {
 public:
     /// The windows the record keeps, in the order the builder creates them.
@@ -158,7 +162,7 @@ public:
     /// Every window reference null, every list empty, no screen parts yet.
     CPlayerHUD();
     /// Destroys the members in reverse order; each running pulse stops first.
-    ~CPlayerHUD();
+    ~CPlayerHUD() override;
     CPlayerHUD(const CPlayerHUD&) = delete;
     CPlayerHUD& operator=(const CPlayerHUD&) = delete;
 
@@ -205,14 +209,17 @@ public:
 
     /// The status texts, bars, penalty and doctrine icons, pulses and centre
     /// banners; null before the build and after ReleaseWindows.
-    CHUDStatusIndicators* GetStatus() const { return status.get(); }
+    CHUDStatusIndicators* GetStatus() const override { return status.get(); }
     /// The tracked-quest lines; null before the build and after ReleaseWindows.
-    CHUDQuestLines* GetQuestLines() const { return questLines.get(); }
+    CHUDQuestLines* GetQuestLines() const override { return questLines.get(); }
     /// The weapon and supplies panel; null before the build and after ReleaseWindows.
-    CHUDPlayerPanel* GetPlayerPanel() const { return playerPanel.get(); }
-    /// The target panel, the dialog partner's picture and the scavenge
-    /// indicators; null before the build and after ReleaseWindows.
-    CHUDTargetIndicators* GetTargets() const { return targets.get(); }
+    CHUDPlayerPanel* GetPlayerPanel() const override { return playerPanel.get(); }
+    /// The target panel; null before the build and after ReleaseWindows.
+    CHUDTargetPanel* GetTargets() const override { return targets.get(); }
+    /// The dialog partner's picture; null before the build and after ReleaseWindows.
+    CHUDPartnerPicture* GetPartnerPicture() const { return partnerPicture.get(); }
+    /// The scavenge indicators; null before the build and after ReleaseWindows.
+    CHUDScavengeIndicators* GetScavengeIndicators() const { return scavenge.get(); }
 
     // --- the HUD's own state -------------------------------------------------
 
@@ -226,6 +233,15 @@ public:
     CHUDHelp Help;
     /// The party members' cards.
     CHUDPartyPanel PartyPanel;
+
+    /// The message column (Messages), as the world reaches it.
+    CHUDMessages& GetMessages() override { return Messages; }
+    /// The hints (Hints), as the world reaches them.
+    CHUDHints& GetHints() override { return Hints; }
+    /// The subtitles (Subtitles), as the world reaches them.
+    CHUDSubtitles& GetSubtitles() override { return Subtitles; }
+    /// The party members' cards (PartyPanel), as the world reaches them.
+    CHUDPartyPanel& GetPartyPanel() override { return PartyPanel; }
 
 private:
     /// Sets the reference of a kept window (builder only).
@@ -249,11 +265,15 @@ private:
     // reaches the status indicators, so it goes first.
     std::unique_ptr<CHUDStatusIndicators> status;
     std::unique_ptr<CHUDQuestLines> questLines;
-    std::unique_ptr<CHUDTargetIndicators> targets;
+    std::unique_ptr<CHUDTargetPanel> targets;
+    std::unique_ptr<CHUDPartnerPicture> partnerPicture;
+    std::unique_ptr<CHUDScavengeIndicators> scavenge;
     std::unique_ptr<CHUDPlayerPanel> playerPanel;
 };
 
-/// How the game's parts outside the game singleton reach its HUD.
+/// How the screens and the flow outside the game singleton reach its HUD
+/// record; the world reaches the record's view (IPlayerHUDViewAccess),
+/// which goes through this.
 class IPlayerHUDAccess
 {
 public:

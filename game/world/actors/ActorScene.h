@@ -68,6 +68,8 @@
 #include "game/base/SpawnerTemplatesScene.h"
 #include "game/world/things/DayNightCycleScene.h"
 #include "game/world/units/party/PartyScene.h"
+#include "game/world/views/HUDScene.h"
+#include "game/world/views/LastTargetScene.h"
 
 #include "logic/Actor.h"
 
@@ -136,7 +138,9 @@ class CActorScene : public Axilane::CActor,
                     public IPauseToggleScene,
                     public IPickupHintsScene,
                     public ISpawnerTemplatesScene,
-                    public IDayNightCycleScene
+                    public IDayNightCycleScene,
+                    public IHUDScene,
+                    public ILastTargetScene
 {
 public:
     /// A list of {key, actor} pairs, nearest (smallest key) first once sorted.
@@ -562,17 +566,6 @@ public:
     // null: an explosion without a weapon); a null attacker or target does
     // nothing (no hit, chance 0).
 
-    /// What the main character last attacked, as the character window shows it.
-    struct CTargetInfo
-    {
-        char name[128] = {};            ///< the target's display name, cut to 127 characters
-        char icon[128] = {};            ///< its template's "Icon"; empty for explosive objects
-        std::int32_t level = 0;         ///< its level
-        std::int32_t hitChance = 0;     ///< the player's chance to hit it, truncated
-        std::int32_t unarmedChance = 0; ///< its chance to hit the player unarmed (5 .. 95)
-        std::int32_t meleeChance = 0;   ///< its chance to hit the player in melee (5 .. 95)
-    };
-
     /// Whether a shot hits: the doctrines hear of the attack and of being
     /// attacked, then one roll of a hundred below the hit chance.
     bool RollHit(CBaseUnit* attacker, CBaseUnit* target, CWeapon* weapon) override;
@@ -594,7 +587,7 @@ public:
     /// Fills the target record when the attacker is the main character.
     void RecordTargetInfo(CBaseUnit* attacker, CBaseUnit* target, float chance);
     /// What the main character last attacked.
-    const CTargetInfo& GetTargetInfo() const { return LastTargetInfo; }
+    const SLastTargetInfo& GetTargetInfo() const override { return LastTargetInfo; }
     /// The unit the main character last attacked, or null.
     CBaseUnit* GetPlayerTarget() const { return LastPlayerTarget; }
 
@@ -833,7 +826,7 @@ protected:
     TSceneList<Axilane::CActor> SoundEffectVolumes;
     Core::CCoreProperty* AttackPriorityProperty = nullptr;
     /// What the main character last attacked, for the character window.
-    CTargetInfo LastTargetInfo;
+    SLastTargetInfo LastTargetInfo;
     CBaseUnit* LastPlayerTarget = nullptr;
     bool ShowGameGUI = true;
     std::int32_t TeammateOrder = 0;
@@ -846,7 +839,7 @@ protected:
     /// they join the game.
     CSceneMaps Minimap{*this};
     // --- services: stand-ins of the partners the services reach -------------------
-    // The HUD's picture of the dialog partner: HUDPartnerPicture() (game/screens/hud/HUDPlayerPanel.h).
+    // The HUD's picture of the dialog partner: HUDPartnerPicture() (game/world/views/HUDPartnerPicture.h).
     /// The HUD's progress bar and score label the game mode shows.
     CSceneService ModeHud{"the HUD's progress bar and score label"};
     /// The in-game panel's hint texts.

@@ -10,7 +10,7 @@
 #include "game/base/EngineApis.h"
 #include "game/world/actors/AICoverArea.h"
 #include "game/world/actors/ScenePlayer.h"
-#include "game/screens/hud/HUDPartyPanel.h"
+#include "game/world/views/HUDPartyPanel.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/DefendArea.h"
 #include "game/world/things/Vehicle.h"

@@ -16,9 +16,9 @@
 #include "game/base/ProjectPlace.h"
 #include "game/world/actors/SceneNPC.h"
 #include "game/world/ai/PathFindingDataSource.h"
-#include "game/screens/hud/HUDIndicators.h"
-#include "game/screens/hud/HUDPlayerPanel.h"
-#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/views/HUDQuestLines.h"
+#include "game/world/views/HUDPartnerPicture.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/base/profiles/GameProfiles.h"
 #include "game/base/profiles/ProfilesManager.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -85,13 +85,13 @@ void ReportInventoryFull(CActorScene& scene)
 {
     if (CBaseUnit* player = scene.GetPlayerBaseUnit())
         scene.SpawnEffect(kCannotPickupEffect, player->GetPosition(), nullptr, false, 0);
-    WithPlayerHUD([](CPlayerHUD& hud) {
-        if (CHUDQuestLines* lines = hud.GetQuestLines())
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDQuestLines* lines = hud.GetQuestLines())
         {
             lines->PostNotice("Your inventory is full.");
             lines->PostLogText("Your inventory is full.");
         }
-        hud.Messages.ShowMessage(2, "Your inventory is full");
+        hud.GetMessages().ShowMessage(2, "Your inventory is full");
     });
 }
 
@@ -190,8 +190,8 @@ void CActorScene::CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int
     }
     else if (type == 1 && unit->GetCurrentWeapon() == nullptr)
         unit->EquipWeaponItem(pickup);
-    WithPlayerHUD([](CPlayerHUD& hud) {
-        if (CHUDPlayerPanel* panel = hud.GetPlayerPanel())
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDPlayerPanel* panel = hud.GetPlayerPanel())
             panel->RefreshWeaponPanel();
     });
     if (!item->ApplyToUnit(unit))

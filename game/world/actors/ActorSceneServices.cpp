@@ -18,7 +18,7 @@
 #include "game/world/actors/SceneNPC.h"
 #include "game/world/actors/SceneTeammate.h"
 #include "game/world/ai/AITeammateCommands.h"
-#include "game/screens/hud/HUDPlayerPanel.h"
+#include "game/world/views/HUDPartnerPicture.h"
 #include "game/world/effects/Effect.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/rules/rpg/RpgGame.h"

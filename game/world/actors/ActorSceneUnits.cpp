@@ -18,8 +18,8 @@
 #include "game/base/EngineApis.h"
 #include "game/base/ProjectPlace.h"
 #include "game/world/actors/ScenePickable.h"
-#include "game/screens/hud/HUDPartyPanel.h"
-#include "game/screens/hud/HUDPlayerPanel.h"
+#include "game/world/views/HUDPartyPanel.h"
+#include "game/world/views/HUDPartnerPicture.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/DefendArea.h"
 

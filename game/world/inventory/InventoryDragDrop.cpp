@@ -7,7 +7,7 @@
 #include "game/world/inventory/PartyList.h"
 #include "game/world/inventory/UnitInventory.h"
 #include "game/base/EngineApis.h"
-#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/base/input/InputEventCopy.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgWorld.h"
@@ -138,7 +138,7 @@ int CUnitInventory::GetSlotFromWindowId(unsigned int windowId, int& kind)
         return player != nullptr ? GetPartyList().IndexOfMember(player->GetName()) : -1;
     }
     int memberIndex = -1;
-    WithPlayerHUD([&](CPlayerHUD& hud) { memberIndex = hud.PartyPanel.GetPartyIndexBySelectButton(windowId); });
+    WithPlayerHUDView([&](IPlayerHUDView& hud) { memberIndex = hud.GetPartyPanel().GetPartyIndexBySelectButton(windowId); });
     if (memberIndex >= 0)
     {
         kind = kMemberButton;

@@ -9,7 +9,7 @@
 #include "game/world/inventory/PartyList.h"
 
 #include "game/base/EngineApis.h"
-#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgWorld.h"
 #include "game/rules/rpg/UnitRpgManager.h"
@@ -281,8 +281,8 @@ void CTeammateUnit::RefreshInventoryWindow()
         serumText->SetText(serum);
         serumText->Show();
     }
-    WithPlayerHUD([](CPlayerHUD& hud) {
-        if (CHUDStatusIndicators* status = hud.GetStatus())
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDStatusIndicators* status = hud.GetStatus())
             status->UpdateSerum();
     });
     TorvaneApi::IGUIWindow* tradePanel = FindWindow(*gui, "NPCTradeWindow");

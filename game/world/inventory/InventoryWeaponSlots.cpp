@@ -9,7 +9,7 @@
 
 #include "game/base/EngineApis.h"
 #include "game/world/views/CharacterView.h"
-#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/world/inventory/InventoryItemActors.h"
 #include "game/world/inventory/InventoryTemplates.h"
 #include "game/rules/rpg/GameEvent.h"
@@ -49,8 +49,8 @@ void SlotsHideWeaponPopup()
 
 void SlotsRefreshWeaponPanel()
 {
-    WithPlayerHUD([](CPlayerHUD& hud) {
-        if (CHUDPlayerPanel* panel = hud.GetPlayerPanel())
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDPlayerPanel* panel = hud.GetPlayerPanel())
             panel->RefreshWeaponPanel();
     });
 }

@@ -11,9 +11,9 @@
 #include "game/world/inventory/UnitInventory.h"
 
 #include "game/base/SceneFace.h"
-#include "game/screens/hud/HUDIndicators.h"
-#include "game/screens/hud/PlayerHUD.h"
 #include "game/world/effects/EffectScene.h"
+#include "game/world/views/HUDStatusIndicators.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/world/modes/GameModeNames.h"
 #include "game/world/modes/GameModes.h"
 #include "game/world/modes/RunningModeScene.h"
@@ -139,8 +139,8 @@ void PulseMainCharacterIcon(CTeammateUnit& unit, bool heal, bool on)
 {
     if (unit.GetTypeName() != "MainCharacterUnit")
         return;
-    WithPlayerHUD([heal, on](CPlayerHUD& hud) {
-        if (CHUDStatusIndicators* status = hud.GetStatus())
+    WithPlayerHUDView([heal, on](IPlayerHUDView& hud) {
+        if (IHUDStatusIndicators* status = hud.GetStatus())
         {
             if (heal)
                 status->PulseHealIcon(on);

@@ -7,7 +7,7 @@
 
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
-#include "game/screens/hud/HUDIndicators.h"
+#include "game/base/text/HUDText.h"
 #include "game/world/quests/Quest.h"
 #include "game/world/quests/QuestManagerWorld.h"
 #include "game/rules/rpg/RpgGame.h"

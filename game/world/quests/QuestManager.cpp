@@ -13,7 +13,7 @@
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/data/RPGQuestsTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
-#include "game/screens/hud/HUDIndicators.h"
+#include "game/base/text/HUDText.h"
 #include "game/base/save/LoadSaveManager.h"
 
 #include <Core/CoreException.h>

@@ -7,7 +7,7 @@
 
 #include "game/world/quests/QuestManager.h"
 
-#include "game/screens/hud/HUDIndicators.h"
+#include "game/base/text/HUDText.h"
 #include "game/world/inventory/InventoryItem.h"
 #include "game/world/quests/Condition.h"
 #include "game/world/quests/Quest.h"

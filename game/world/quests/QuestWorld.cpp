@@ -20,7 +20,7 @@
 #include "game/world/units/UnitScene.h"
 #include "game/world/views/DialogView.h"
 #include "game/world/ai/AITeammateCommands.h"
-#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/quests/JournalManager.h"
@@ -169,11 +169,11 @@ public:
     void SelectInfoEntry(const std::string& title) override { GameJournal().SelectInfoEntry(title); }
     void AddHint(const std::string& title, const std::string& text, float seconds, bool open) override
     {
-        WithPlayerHUD([&](CPlayerHUD& hud) { hud.Hints.AddHint(SHUDNewHint{title, text, seconds, open}); });
+        WithPlayerHUDView([&](IPlayerHUDView& hud) { hud.GetHints().AddHint(SHUDNewHint{title, text, seconds, open}); });
     }
     void SetHintSound(bool on) override
     {
-        WithPlayerHUD([on](CPlayerHUD& hud) { hud.Hints.SetHintSpawnsEffect(on); });
+        WithPlayerHUDView([on](IPlayerHUDView& hud) { hud.GetHints().SetHintSpawnsEffect(on); });
     }
     void PostQuestNotice(const std::string& text) override
     {
@@ -193,7 +193,7 @@ public:
     void AddSubtitle(const std::string& text, float seconds, const std::string& key,
                      const std::string& icon) override
     {
-        WithPlayerHUD([&](CPlayerHUD& hud) { hud.Subtitles.AddSubtitle(SHUDSubtitleLine{text, seconds, key, icon}); });
+        WithPlayerHUDView([&](IPlayerHUDView& hud) { hud.GetSubtitles().AddSubtitle(SHUDSubtitleLine{text, seconds, key, icon}); });
     }
 
     void ShowStoryboard(const std::string& title, const std::string& nextScene,

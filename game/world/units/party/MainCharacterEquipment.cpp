@@ -10,7 +10,7 @@
 #include "game/base/SceneFace.h"
 #include "game/world/effects/Effect.h"
 #include "game/world/effects/EffectScene.h"
-#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/base/profiles/GameProfiles.h"
 #include "game/base/profiles/ProfilesManager.h"
 #include "game/rules/rpg/GameEvent.h"
@@ -236,8 +236,8 @@ void CMainCharacterUnit::ApplyGameModeStart()
     }
     if (mode == kDefendAreaMode || mode == kSurvivalMode)
         DisplayName = GameProfiles().GetProfileName();
-    WithPlayerHUD([](CPlayerHUD& hud) {
-        if (CHUDStatusIndicators* status = hud.GetStatus())
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDStatusIndicators* status = hud.GetStatus())
             status->SetPlayerName();
     });
     if (auto* loot = SceneFace<ILootScene>())
@@ -250,8 +250,8 @@ void CMainCharacterUnit::ApplyGameModeStart()
                 loot->CollectPickup(this, pickup, 1);
     }
     RpgRecord.RefreshLevelDisplay();
-    WithPlayerHUD([](CPlayerHUD& hud) {
-        if (CHUDPlayerPanel* panel = hud.GetPlayerPanel())
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDPlayerPanel* panel = hud.GetPlayerPanel())
             panel->RefreshWeaponPanel();
     });
     // The fog opens around where the main character comes in, once the

@@ -11,7 +11,7 @@
 #include "game/world/ai/AIPlanner.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/world/ai/PathFindingDataSource.h"
-#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/data/RPGAlliesTemplate.h"
 #include "game/base/save/LoadSaveManager.h"
@@ -203,23 +203,23 @@ public:
     std::vector<SSavedSubtitle> GetSubtitles() override
     {
         std::vector<SSavedSubtitle> saved;
-        WithPlayerHUD([&saved](CPlayerHUD& hud) {
-            for (const HUDSubtitle& line : hud.Subtitles.GetSubtitleQueue())
+        WithPlayerHUDView([&saved](IPlayerHUDView& hud) {
+            for (const HUDSubtitle& line : hud.GetSubtitles().GetSubtitleQueue())
                 saved.push_back(SSavedSubtitle{line.key, line.text, line.icon, line.displayTime});
         });
         return saved;
     }
     void AddSubtitle(const SSavedSubtitle& subtitle) override
     {
-        WithPlayerHUD([&subtitle](CPlayerHUD& hud) {
-            hud.Subtitles.AddSubtitle(SHUDSubtitleLine{subtitle.line, subtitle.value, subtitle.speaker, subtitle.sound});
+        WithPlayerHUDView([&subtitle](IPlayerHUDView& hud) {
+            hud.GetSubtitles().AddSubtitle(SHUDSubtitleLine{subtitle.line, subtitle.value, subtitle.speaker, subtitle.sound});
         });
     }
     std::vector<SSavedHint> GetHints() override
     {
         std::vector<SSavedHint> saved;
-        WithPlayerHUD([&saved](CPlayerHUD& hud) {
-            for (const HUDHint& hint : hud.Hints.GetHints())
+        WithPlayerHUDView([&saved](IPlayerHUDView& hud) {
+            for (const HUDHint& hint : hud.GetHints().GetHints())
                 saved.push_back(SSavedHint{hint.title, hint.text});
         });
         return saved;
@@ -227,14 +227,14 @@ public:
     void AddHint(const SSavedHint& hint, float value) override
     {
         // A loaded hint waits in the list; the window does not open for it.
-        WithPlayerHUD([&](CPlayerHUD& hud) { hud.Hints.AddHint(SHUDNewHint{hint.title, hint.text, value, false}); });
+        WithPlayerHUDView([&](IPlayerHUDView& hud) { hud.GetHints().AddHint(SHUDNewHint{hint.title, hint.text, value, false}); });
     }
     void ResetHudForLoad() override
     {
-        WithPlayerHUD([](CPlayerHUD& hud) {
-            if (CHUDTargetIndicators* targets = hud.GetTargets())
+        WithPlayerHUDView([](IPlayerHUDView& hud) {
+            if (IHUDTargetPanel* targets = hud.GetTargets())
                 targets->ShowTargetInfo(HUDTargetInfo{});
-            if (CHUDStatusIndicators* status = hud.GetStatus())
+            if (IHUDStatusIndicators* status = hud.GetStatus())
             {
                 status->ShowProgress(HUDProgress{});
                 // The saved doctrines are shown afresh as the load applies them.
@@ -244,9 +244,9 @@ public:
     }
     void RefreshHudAfterLoad() override
     {
-        WithPlayerHUD([](CPlayerHUD& hud) {
-            hud.PartyPanel.UpdatePartyAlpha();
-            if (CHUDStatusIndicators* status = hud.GetStatus())
+        WithPlayerHUDView([](IPlayerHUDView& hud) {
+            hud.GetPartyPanel().UpdatePartyAlpha();
+            if (IHUDStatusIndicators* status = hud.GetStatus())
                 status->ClearTexts();
         });
     }

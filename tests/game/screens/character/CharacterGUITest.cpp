@@ -12,6 +12,8 @@
 #include "game/world/inventory/PartyList.h"
 #include "game/rules/rpg/Doctrine.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
+#include "game/world/views/LastTargetScene.h"
+#include "logic/Actor.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>
 #include <TorvaneApi/GUIButtons.h>
@@ -548,6 +550,43 @@ TEST_F(CharacterRefreshTest, TheSceneSettingDecidesWhetherTheRankIsShown)
         EXPECT_EQ(row.useRank == nullptr || std::string(row.useRank) != "0",
                   Window("ChLevel").tooltip.find("Rank: ") != std::string::npos);
     }
+}
+
+/// A scene that recorded what the main character last attacked.
+class CTargetRecordScene : public Axilane::CActor, public ILastTargetScene
+{
+public:
+    CTargetRecordScene() : CActor("Scene", nullptr, "Scene", nullptr) {}
+    const SLastTargetInfo& GetTargetInfo() const override { return target; }
+    SLastTargetInfo target;
+};
+
+TEST_F(CharacterRefreshTest, TheDefenseAndAttackTooltipsNameTheEnemyTheSceneLastRecorded)
+{
+    CTargetRecordScene actor;
+    std::snprintf(actor.target.name, sizeof(actor.target.name), "%s", "Dedaro");
+    std::snprintf(actor.target.icon, sizeof(actor.target.icon), "%s", "set:Monsters image:Dedaro");
+    actor.target.level = 7;
+    actor.target.hitChance = 40;
+    actor.target.unarmedChance = 25;
+    scene.scene = &actor;
+    record.Refresh();
+    const std::string value = "[colour='FF004080'][font='Journal-16Bold']";
+    for (const char* window : {"ChDefence", "ChAmmoDamage"})
+    {
+        const std::string& tooltip = Window(window).tooltip;
+        EXPECT_NE(std::string::npos, tooltip.find("[image='set:Monsters image:Dedaro']")) << window;
+        EXPECT_NE(std::string::npos, tooltip.find("[colour='FF004080']Dedaro[colour='FF000000']")) << window;
+        EXPECT_NE(std::string::npos, tooltip.find("Level: " + value + "7[")) << window;
+        EXPECT_NE(std::string::npos, tooltip.find("Chance to hit enemy: " + value + "40%[")) << window;
+        EXPECT_NE(std::string::npos, tooltip.find("Chance for enemy to hit you: " + value + "25%[")) << window;
+    }
+
+    // A record of level 0 names no enemy.
+    actor.target.level = 0;
+    record.Refresh();
+    EXPECT_EQ("Defense indicates your chance to evade your enemies' attacks.", Window("ChDefence").tooltip);
+    scene.scene = nullptr;
 }
 
 TEST_F(CharacterRefreshTest, BarsWithoutAnExperienceRangeKeepWhatTheyShowed)

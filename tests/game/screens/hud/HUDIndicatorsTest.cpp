@@ -541,16 +541,4 @@ TEST_F(HUDQuestLinesTest, QuestLinesShowTheirTextsOnlyAndTheButtonsUntrackTheLin
     EXPECT_EQ((std::array<std::int32_t, 5>{}), lines.GetTrackedLineQuests());
 }
 
-// Texts are formatted whole, whatever their length: at the edge of the short
-// buffer the formatting keeps to and past it.
-TEST(FormatHUDTextTest, KeepsTextsOfAnyLengthWhole)
-{
-    for (const std::size_t length : {0u, 1u, 252u, 253u, 254u, 1000u})
-    {
-        const std::string name(length, 'n');
-        EXPECT_EQ(name + ": 7", Ashgrave::FormatHUDText("%s: %d", name.c_str(), 7)) << length;
-    }
-    EXPECT_EQ("", Ashgrave::FormatHUDText("%s", ""));
-}
-
 }

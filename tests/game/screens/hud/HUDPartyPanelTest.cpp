@@ -512,4 +512,17 @@ TEST_F(HUDPartyPanelTest, TheSceneAddsDimsAndRemovesCardsAndAForgottenUnitLeaves
     EXPECT_EQ(0, CountWindowsOf("Bob"));
 }
 
+TEST(HUDGamePartyUnitsTest, TalkStartsTheTeammatesDialogThroughTheSceneAndNothingWithoutOne)
+{
+    GameFaceFakes::CHandedScene current;
+    Ashgrave::CActorScene scene("Scene", nullptr, "Scene", nullptr);
+    Ashgrave::CGameHUDPartyUnits units;
+    CPartyUnit ann("Ann");
+    units.Talk(ann);
+    EXPECT_EQ(0, ann.dialogs);
+    current.scene = &scene;
+    units.Talk(ann);
+    EXPECT_EQ(1, ann.dialogs);
+}
+
 }

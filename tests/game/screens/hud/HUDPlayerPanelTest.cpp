@@ -6,6 +6,9 @@
 // picture and the scavenge indicators, with their missing windows.
 
 #include "game/screens/hud/HUDPlayerPanel.h"
+#include "game/screens/hud/HUDPartnerPicture.h"
+#include "game/screens/hud/HUDScavengeIndicators.h"
+#include "game/screens/hud/HUDTargetPanel.h"
 
 #include "game/world/actors/ActorScene.h"
 #include "game/screens/hud/HUDIndicators.h"
@@ -519,11 +522,12 @@ protected:
         w.defenseMutation = Image("Monster_Defense_StaticImage");
         w.runMutation = Image("Monster_Run_StaticImage");
         w.damageMutation = Image("Monster_Damage_StaticImage");
-        w.partnerPortrait = Image("NPC_StaticImage");
-        w.partnerName = Image("NPCName_StaticImage");
+        partnerWindows.portrait = Image("NPC_StaticImage");
+        partnerWindows.name = Image("NPCName_StaticImage");
         Image("Monster_WindowBck_StaticImage");
         W("MonsterName_StaticImage").y = 16.0f;
-        indicators.SetWindows(windows);
+        targets.SetWindows(windows);
+        partner.SetWindows(partnerWindows);
         for (const char* prefix : {"Scavange", "Revive"})
         {
             const std::string p = prefix;
@@ -565,7 +569,10 @@ protected:
     MenuFakes::CMenuGUI gui;
     ScreenFakes::CFakeFont font;
     Ashgrave::SHUDTargetWindows windows;
-    Ashgrave::CHUDTargetIndicators indicators{&gui};
+    Ashgrave::SHUDPartnerWindows partnerWindows;
+    Ashgrave::CHUDTargetPanel targets{&gui};
+    Ashgrave::CHUDPartnerPicture partner{&gui};
+    Ashgrave::CHUDScavengeIndicators indicators;
 };
 
 TEST_F(HUDTargetIndicatorsTest, ATargetShowsInCapitalsCentredWithItsRankColourAndBadges)
@@ -589,7 +596,7 @@ TEST_F(HUDTargetIndicatorsTest, ATargetShowsInCapitalsCentredWithItsRankColourAn
                                      "Monster_Damage_StaticImage"};
     for (const auto& one : cases)
     {
-        indicators.ShowTargetInfo(Target("Dedaro", one.flags));
+        targets.ShowTargetInfo(Target("Dedaro", one.flags));
         EXPECT_EQ(one.colour, W("MonsterName_StaticImage").properties["TextColours"]) << one.flags;
         for (const char* badge : allBadges)
             EXPECT_EQ(std::find(one.badges.begin(), one.badges.end(), badge) != one.badges.end(), W(badge).visible)
@@ -611,8 +618,8 @@ TEST_F(HUDTargetIndicatorsTest, ATargetShowsInCapitalsCentredWithItsRankColourAn
          {Ashgrave::HUDTargetInfo{"Dedaro", "", 1, 1.0f, 1.0f, 0x7F, false}, Target("Exploding Barrel", 0x7F),
           Target("exploding BARREL", 0)})
     {
-        indicators.ShowTargetInfo(Target("Dedaro", 0x7F));
-        indicators.ShowTargetInfo(hidden);
+        targets.ShowTargetInfo(Target("Dedaro", 0x7F));
+        targets.ShowTargetInfo(hidden);
         for (const char* name : kPanel)
             EXPECT_FALSE(W(name).visible) << hidden.name << " " << name;
         for (const char* badge : allBadges)
@@ -624,24 +631,27 @@ TEST_F(HUDTargetIndicatorsTest, MissingWindowsLeaveTheTargetAndThePartnerAlone)
 {
     // Without the background the panel still shows.
     gui.windows.erase("Monster_WindowBck_StaticImage");
-    indicators.ShowTargetInfo(Target("Dedaro", 0));
+    targets.ShowTargetInfo(Target("Dedaro", 0));
     EXPECT_TRUE(W("MonsterName_StaticImage").visible);
 
     Ashgrave::SHUDTargetWindows noName = windows;
     noName.name = nullptr;
-    noName.partnerName = nullptr;
-    Ashgrave::CHUDTargetIndicators partial(&gui);
+    Ashgrave::SHUDPartnerWindows noPartnerName = partnerWindows;
+    noPartnerName.name = nullptr;
+    Ashgrave::CHUDTargetPanel partial(&gui);
     partial.SetWindows(noName);
+    Ashgrave::CHUDPartnerPicture partialPartner(&gui);
+    partialPartner.SetWindows(noPartnerName);
     gui.journal.clear();
     partial.ShowTargetInfo(Target("Other", 0x7F));
-    partial.ShowPartnerPicture({nullptr, "Olga", "set:NPC image:Olga", true});
+    partialPartner.ShowPartnerPicture({nullptr, "Olga", "set:NPC image:Olga", true});
     EXPECT_TRUE(gui.journal.empty());
 }
 
 TEST_F(HUDTargetIndicatorsTest, ThePartnerPictureShowsThePortraitAndTheCentredName)
 {
     W("NPCName_StaticImage").y = 40.0f;
-    indicators.ShowPartnerPicture({nullptr, "Olga", "set:NPC image:Olga", true});
+    partner.ShowPartnerPicture({nullptr, "Olga", "set:NPC image:Olga", true});
     EXPECT_EQ("set:NPC image:Olga", W("NPC_StaticImage").properties["Image"]);
     EXPECT_EQ("Olga", W("NPCName_StaticImage").text);
     EXPECT_FLOAT_EQ(500.0f - 20.0f, W("NPCName_StaticImage").x);
@@ -649,7 +659,7 @@ TEST_F(HUDTargetIndicatorsTest, ThePartnerPictureShowsThePortraitAndTheCentredNa
     EXPECT_TRUE(W("NPC_StaticImage").visible);
     EXPECT_TRUE(W("NPCName_StaticImage").visible);
 
-    indicators.ShowPartnerPicture({});
+    partner.ShowPartnerPicture({});
     EXPECT_FALSE(W("NPC_StaticImage").visible);
     EXPECT_FALSE(W("NPCName_StaticImage").visible);
 }
@@ -793,6 +803,19 @@ TEST(HUDSceneSourcesTest, ThePanelAndTheIndicatorsReadTheCurrentScenesPlayerUnit
     EXPECT_EQ(905, panel.GetTimeOfDay());
     hero.CurrentWeapon.reset();
     scene.SetHumanPlayer(nullptr);
+}
+
+TEST(HUDSceneSourcesTest, TheIndicatorsShowTheScenesPauseToggleAndRealTimeNeverWithoutAScene)
+{
+    GameFaceFakes::CHandedScene current;
+    CPanelScene scene;
+    Ashgrave::CSceneStatusGame status;
+    scene.SetPauseToggle(true);
+    EXPECT_FALSE(status.IsRealTime());
+    current.scene = &scene;
+    EXPECT_TRUE(status.IsRealTime());
+    scene.SetPauseToggle(false);
+    EXPECT_FALSE(status.IsRealTime());
 }
 
 }

@@ -157,10 +157,10 @@ TEST_F(PlayerHUDBuilderTest, EachScreenPartWorksOnTheWindowsTheBuildKept)
     for (int line = 1; line <= 5; ++line)
         EXPECT_TRUE(W("QuestWindow" + std::to_string(line) + "_StaticImage").visible) << line;
 
-    screen.hud.GetTargets()->ShowPartnerPicture(Ashgrave::HUDPartnerInfo{nullptr, "Mira", "Dedaro_PlayerHUD/Mira", true});
+    screen.hud.GetPartnerPicture()->ShowPartnerPicture(Ashgrave::HUDPartnerInfo{nullptr, "Mira", "Dedaro_PlayerHUD/Mira", true});
     EXPECT_TRUE(W("NPC_StaticImage").visible);
     EXPECT_EQ("Mira", W("NPCName_StaticImage").text);
-    screen.hud.GetTargets()->ShowBodyScavengeState(Ashgrave::CHUDTargetIndicators::SCAVENGE_RUNNING, 0.25f);
+    screen.hud.GetScavengeIndicators()->ShowBodyScavengeState(Ashgrave::CHUDScavengeIndicators::SCAVENGE_RUNNING, 0.25f);
     EXPECT_FLOAT_EQ(0.75f, W("Revive_ProgressBar").progress);
 }
 

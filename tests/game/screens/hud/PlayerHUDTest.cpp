@@ -2,9 +2,11 @@
 // screen parts it made at the build and hides the banners when their timers
 // run out; releasing the GUI forgets the parts without a call to a window; a
 // scene unload hides the doctrine windows and the leaving-area banner and
-// keeps the rest; the doctrine slots reset to five free ones; and the game
-// singleton builds, updates and unloads it on the GUI it has.
+// keeps the rest; the doctrine slots reset to five free ones; the game
+// singleton builds, updates and unloads it on the GUI it has; and the world
+// reaches it through its views only while its screen is built.
 
+#include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/GameShellFakes.h"
 #include "tests/game/support/PlayerHUDFixture.h"
 #include "tests/support/MemoryLog.h"
@@ -15,6 +17,9 @@
 #include "game/screens/gui/GUICallback.h"
 #include "game/screens/gui/fader/GUIFader.h"
 #include "game/screens/hud/PlayerHUD.h"
+#include "game/world/inventory/PartyList.h"
+#include "game/world/units/BaseUnit.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +45,8 @@ TEST(PlayerHUDTest, ANewRecordHoldsNoWindowAndNoScreenParts)
     EXPECT_EQ(nullptr, hud.GetQuestLines());
     EXPECT_EQ(nullptr, hud.GetPlayerPanel());
     EXPECT_EQ(nullptr, hud.GetTargets());
+    EXPECT_EQ(nullptr, hud.GetPartnerPicture());
+    EXPECT_EQ(nullptr, hud.GetScavengeIndicators());
     // Nothing to drive and nothing to hide yet.
     hud.Update(1000);
     hud.OnSceneUnloaded();
@@ -53,10 +60,12 @@ TEST(PlayerHUDTest, TheFrameDrivesThePulsesOfEveryScreenPart)
     screen.Build();
     ASSERT_NE(nullptr, screen.hud.GetStatus());
     ASSERT_NE(nullptr, screen.hud.GetTargets());
+    ASSERT_NE(nullptr, screen.hud.GetScavengeIndicators());
     // Each part works on the windows the builder handed it.
     ASSERT_TRUE(screen.hud.GetStatus()->PulseHealIcon(true));
-    screen.hud.GetTargets()->ShowContainerScavengeState(Ashgrave::CHUDTargetIndicators::SCAVENGE_IN_RANGE, 0.0f);
-    ASSERT_TRUE(screen.hud.GetTargets()->IsContainerPulsing());
+    screen.hud.GetScavengeIndicators()->ShowContainerScavengeState(Ashgrave::CHUDScavengeIndicators::SCAVENGE_IN_RANGE,
+                                                                  0.0f);
+    ASSERT_TRUE(screen.hud.GetScavengeIndicators()->IsContainerPulsing());
     EXPECT_TRUE(screen.gui.Record("Scavange_StaticImage").visible);
 
     screen.hud.Update(250);
@@ -157,7 +166,7 @@ TEST(PlayerHUDTest, ReleasedWindowsAreForgottenWithoutACallToThem)
 {
     CHUDGui screen(1280.0f, 1024.0f);
     screen.Build();
-    screen.hud.GetTargets()->ShowBodyScavengeState(Ashgrave::CHUDTargetIndicators::SCAVENGE_IN_RANGE, 0.0f);
+    screen.hud.GetScavengeIndicators()->ShowBodyScavengeState(Ashgrave::CHUDScavengeIndicators::SCAVENGE_IN_RANGE, 0.0f);
     ASSERT_TRUE(screen.hud.GetStatus()->PulseHealIcon(true));
     screen.hud.Update(250);
     const float border = screen.gui.Record("Revive_StaticImage_Border").alpha;
@@ -175,6 +184,8 @@ TEST(PlayerHUDTest, ReleasedWindowsAreForgottenWithoutACallToThem)
     EXPECT_EQ(nullptr, screen.hud.GetWindow(CPlayerHUD::HW_HUD_SHEET));
     EXPECT_EQ(nullptr, screen.hud.GetStatus());
     EXPECT_EQ(nullptr, screen.hud.GetTargets());
+    EXPECT_EQ(nullptr, screen.hud.GetPartnerPicture());
+    EXPECT_EQ(nullptr, screen.hud.GetScavengeIndicators());
     screen.hud.Update(500);
 }
 
@@ -274,4 +285,37 @@ TEST(PlayerHUDTest, TheBuiltScreenCarriesTheMessagesHintsAndSubtitlesAndAnUnload
     hud.Messages.ShowMessage(1, "After the GUI");
     hud.Update(100);
     EXPECT_EQ(calls, screen.gui.journal.size());
+}
+
+TEST(PlayerHUDTest, TheWorldReachesTheRecordThroughItsViewsOnlyWhileTheScreenIsBuilt)
+{
+    CHUDGui screen(1280.0f, 1024.0f);
+    const PlayerHUDFixture::CHandedHUD handed(screen.hud);
+    GameFaceFakes::CHandedApis apis;
+    apis.gui = &screen.gui;
+    Ashgrave::CBaseUnit ann("Ann", nullptr, "TeammateUnit", nullptr);
+    ann.AddProperty("PlayerControlled")->SetValueAsBool(true);
+    Ashgrave::GetPartyList().members = {&ann};
+    std::vector<Ashgrave::IPlayerHUDView*> reached;
+    const auto reach = [&reached] {
+        Ashgrave::WithPlayerHUDView([&reached](Ashgrave::IPlayerHUDView& hud) { reached.push_back(&hud); });
+    };
+
+    reach();
+    Ashgrave::HUDPartyPanel().AddPartyMember(&ann);
+    EXPECT_TRUE(reached.empty());
+    EXPECT_FALSE(Ashgrave::HUDPartyPanel().HasPartyMember(&ann));
+    EXPECT_EQ(-1, Ashgrave::HUDPartyPanel().GetPartyIndexBySelectButton(Ashgrave::CHUDPartyPanel::kFirstWindowId));
+
+    screen.Build();
+    reach();
+    EXPECT_EQ(std::vector<Ashgrave::IPlayerHUDView*>{&screen.hud}, reached);
+    Ashgrave::HUDPartyPanel().AddPartyMember(&ann);
+    ASSERT_TRUE(Ashgrave::HUDPartyPanel().HasPartyMember(&ann));
+    EXPECT_EQ(0, Ashgrave::HUDPartyPanel().GetPartyIndexBySelectButton(screen.gui.Record("AnnTeammateSelBtn").id));
+    ann.Active = false;
+    Ashgrave::HUDPartyPanel().UpdatePartyAlpha();
+    EXPECT_FLOAT_EQ(Ashgrave::CHUDPartyPanel::kInactiveAlpha, screen.gui.Record("AnnAvatar_StaticImage").alpha);
+    Ashgrave::HUDPartyPanel().RemovePartyMember(&ann);
+    Ashgrave::GetPartyList().Clear();
 }

@@ -12,7 +12,7 @@
 #include "game/world/actors/ScenePlayer.h"
 #include "game/world/actors/SceneTeammate.h"
 #include "game/world/ai/AITeammateCommands.h"
-#include "game/screens/hud/HUDPlayerPanel.h"
+#include "game/world/views/HUDPartnerPicture.h"
 #include "game/world/modes/GameModes.h"
 #include "game/base/profiles/ProfilesManager.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"

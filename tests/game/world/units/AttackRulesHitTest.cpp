@@ -201,7 +201,7 @@ TEST_F(AttackRulesHitTest, TheMainCharactersChanceAndTheTargetsOwnAreRecordedFor
     target->SetPosition(CVector3(7.6f, 0.0f, 0.0f));
     // 50 x 3 x 2 / 7 = 42, past the range x 0.6: 25.2.
     EXPECT_FLOAT_EQ(25.2f, scene.ComputeHitChance(attacker.get(), target.get(), nullptr));
-    const Ashgrave::CActorScene::CTargetInfo& info = scene.GetTargetInfo();
+    const Ashgrave::SLastTargetInfo& info = scene.GetTargetInfo();
     EXPECT_STREQ("Mark", info.name);
     EXPECT_STREQ("set:Test image:Dedaro", info.icon);
     EXPECT_EQ(4, info.level);

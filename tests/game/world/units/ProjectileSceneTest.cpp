@@ -9,7 +9,7 @@
 #include "game/world/actors/ScenePlayer.h"
 #include "game/world/effects/BulletTrailEffect.h"
 #include "game/world/player/ActorPlayer.h"
-#include "game/screens/hud/HUDPlayerPanel.h"
+#include "game/world/views/HUDPartnerPicture.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Projectile.h"

@@ -1,0 +1,23 @@
+#ifndef ASHGRAVE_VIEWS_HUDPLAYERPANEL_H
+#define ASHGRAVE_VIEWS_HUDPLAYERPANEL_H
+
+// The HUD's player panel as the world reaches it: a change of the weapon in
+// hand (a pickup, an equipped slot, a new character) shows at once rather
+// than at the panel's next refresh.
+
+namespace Ashgrave
+{
+
+/// The weapon and supplies panel.
+class IHUDPlayerPanel
+{
+public:
+    virtual ~IHUDPlayerPanel() = default;
+    /// The weapon picture, badges, encumbrance and ammunition now, and a full
+    /// refresh at the next update; nothing without a player unit.
+    virtual void RefreshWeaponPanel() = 0;
+};
+
+}
+
+#endif
