@@ -7,7 +7,7 @@
 #include "game/world/actors/ActorScene.h"
 #include "game/base/input/GameKeyBindings.h"
 #include "game/base/input/KeyBindings.h"
-#include "game/flow/module/ModuleValues.h"
+#include "game/base/ModuleValues.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/BaseUnitState.h"

@@ -1,7 +1,7 @@
 #include "game/flow/states/screens/WindowScreen.h"
 
 #include "game/flow/GameManager.h"
-#include "game/flow/states/GameStateScene.h"
+#include "game/base/GameStateScene.h"
 #include "game/flow/states/GameStates.h"
 #include "game/flow/states/screens/HudWindowMoves.h"
 #include "game/flow/states/screens/ScreenCodes.h"

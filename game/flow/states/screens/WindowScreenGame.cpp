@@ -4,7 +4,7 @@
 #include "game/base/EngineApis.h"
 #include "game/world/actors/ActorScene.h"
 #include "game/screens/hud/PlayerHUD.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/rules/rpg/Achievements.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/world/units/party/TeammateUnit.h"
