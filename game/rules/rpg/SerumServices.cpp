@@ -17,11 +17,11 @@
 #include "game/rules/rpg/RpgRandom.h"
 #include "game/rules/rpg/RpgUnit.h"
 #include "game/rules/rpg/RpgWorld.h"
+#include "game/rules/rpg/WeaponRecord.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/base/settings/GameDifficulty.h"
 #include "game/base/text/TextFunctions.h"
-#include "game/world/units/Weapon.h"
 #include "game/world/units/party/TeammateUnit.h"
 
 #include <TorvaneApi/AshgraveRpg/IDifficultyLevel.h>
@@ -238,7 +238,7 @@ void CUnitRpgManager::EnchantAmmo(CInventoryItem* item)
     });
 }
 
-void CUnitRpgManager::EnchantCurrentWeaponAmmo(CWeapon* weapon)
+void CUnitRpgManager::EnchantCurrentWeaponAmmo(CWeaponRecord* weapon)
 {
     if (weapon == nullptr || weapon->rpgTemplate == nullptr)
         return;
