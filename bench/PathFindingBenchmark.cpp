@@ -18,7 +18,7 @@
 #include "game/world/ai/AIUnitCommand.h"
 #include "game/world/ai/AStarPathFinder.h"
 #include "game/world/ai/PathFindingDataSource.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/world/units/AIUnit.h"
 #include "game/world/units/UnitScene.h"
 

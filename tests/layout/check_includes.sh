@@ -62,9 +62,10 @@ RESERVED=(
     # tests; every other part of the game uses one of its narrow faces.
     "game/flow/GameManager.h game/flow tests"
     # The scene actor is reached by its own sources, its factories, the
-    # flow and tests; every other part knows it by the faces it answers
-    # (IUnitScene, IMusicScene, ...), found with SceneFace (SceneFace.h).
-    "game/world/actors/ActorScene.h game/world/actors game/flow tests"
+    # flow, tests and benchmarks; every other part knows it by the faces it
+    # answers (IUnitScene, IMusicScene, ...), found with SceneFace
+    # (SceneFace.h).
+    "game/world/actors/ActorScene.h game/world/actors game/flow tests bench"
 )
 
 # Layering rules inside one library: "<layer> <folder>...": a file under

@@ -132,7 +132,7 @@ expect_fault reserved-header \
     'game/world/units/Unit.cpp:1: "game/flow/GameManager.h" may be included only from' \
     game/world/units/Unit.cpp '#include "game/flow/GameManager.h"'
 expect_fault reserved-scene-actor \
-    'game/screens/hud/Panel.cpp:1: "game/world/actors/ActorScene.h" may be included only from: game/world/actors game/flow tests' \
+    'game/screens/hud/Panel.cpp:1: "game/world/actors/ActorScene.h" may be included only from: game/world/actors game/flow tests bench' \
     game/screens/hud/Panel.cpp '#include "game/world/actors/ActorScene.h"'
 # The game's floors: an include goes down or stays on its floor.
 expect_fault game-floor-upward \

@@ -9,8 +9,8 @@
 // and party, CharacterConsoleCommands.cpp for the character), tried in that
 // order; the first row of the word decides. A word, an argument count or a
 // keyword no row lists does nothing. What the commands change they reach
-// through ISceneConsole, which the scene actor carries out
-// (game/world/actors/ActorSceneConsole.cpp) and a test fakes.
+// through ISceneConsole, which the game carries out on the scene actor
+// (game/flow/faces/SceneConsoleGame.cpp) and a test fakes.
 //
 // Typed numbers are outside input: text that does not start with a number
 // reads as 0 and then follows its row's rule, but a number no int holds, a

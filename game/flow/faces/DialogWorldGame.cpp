@@ -6,7 +6,7 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/SceneFace.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/screens/hud/HUDPartyPanel.h"
 #include "game/screens/hud/PlayerHUD.h"

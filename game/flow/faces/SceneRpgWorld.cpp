@@ -2,7 +2,7 @@
 
 #include "game/base/SceneFace.h"
 #include "game/base/SpawnerTemplatesScene.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/screens/dialog/DialogWindow.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/world/modes/GameMode.h"

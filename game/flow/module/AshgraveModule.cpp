@@ -6,7 +6,7 @@
 #include "game/screens/gui/GraphicsCallback.h"
 #include "game/flow/module/ActorFactoryTable.h"
 #include "game/flow/module/DedaroGameAPIInterface.h"
-#include "game/flow/module/ModuleValues.h"
+#include "game/base/ModuleValues.h"
 #include "game/flow/module/RPGParts.h"
 
 #include <Core/CoreException.h>

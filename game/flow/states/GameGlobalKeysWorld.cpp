@@ -5,7 +5,7 @@
 #include "game/base/PickupHintsScene.h"
 #include "game/base/SceneFace.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"

@@ -5,7 +5,7 @@
 // loaded scene and the global key handling. Both are absent until the parts
 // that provide them plug them in, and the states then do nothing with them.
 
-#include "game/flow/states/GameStateScene.h"
+#include "game/base/GameStateScene.h"
 #include "game/flow/states/GlobalKeys.h"
 
 #include <memory>

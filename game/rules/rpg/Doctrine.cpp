@@ -7,10 +7,10 @@
 #include "game/rules/rpg/RpgUnit.h"
 #include "game/rules/rpg/RpgWorld.h"
 #include "game/rules/rpg/UnitRpgManager.h"
+#include "game/rules/rpg/WeaponRecord.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/rules/rpg/data/RecordFile.h"
 #include "game/rules/rpg/data/RpgNames.h"
-#include "game/world/units/Weapon.h"
 
 #include <Core/PropertyText.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
@@ -183,7 +183,7 @@ int HeldWeaponNumber(const CUnitRpgManager& record, bool attackType)
     if (record.previewWeapon)
         return attackType ? record.previewAttackType : record.previewSubtype;
     const IRpgUnit* unit = record.GetOwner();
-    const CWeapon* weapon = unit != nullptr ? unit->GetCurrentWeapon() : nullptr;
+    const CWeaponRecord* weapon = unit != nullptr ? unit->GetCurrentWeapon() : nullptr;
     if (weapon == nullptr)
         return 0;
     return attackType ? weapon->attackType : weapon->weaponType;

@@ -2,7 +2,7 @@
 
 #include "game/rules/rpg/RpgUnit.h"
 #include "game/rules/rpg/UnitRpgManager.h"
-#include "game/world/units/Weapon.h"
+#include "game/rules/rpg/WeaponRecord.h"
 
 #include <algorithm>
 #include <string>
@@ -36,7 +36,7 @@ float SkillWeaponBonus(const CUnitRpgManager* record, int kind)
         return 0.0f;
     if (!record->OwnerIs("MainCharacterUnit") && !record->OwnerIs("TeammateUnit"))
         return 0.0f;
-    const CWeapon* weapon = record->GetOwner()->GetCurrentWeapon();
+    const CWeaponRecord* weapon = record->GetOwner()->GetCurrentWeapon();
     if (weapon == nullptr)
         return 0.0f;
     switch (kind)

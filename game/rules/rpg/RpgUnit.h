@@ -12,7 +12,7 @@ namespace Ashgrave
 {
 
 class CUnitRpgManager;
-class CWeapon;
+class CWeaponRecord;
 
 /// What the role-playing rules ask of the record's unit.
 class IRpgUnit
@@ -31,8 +31,8 @@ public:
     /// Whether the unit lies fainted or its death was handled: its empty
     /// Health stays empty until a revival.
     virtual bool IsDown() const = 0;
-    /// The weapon in the unit's hands, or null.
-    virtual CWeapon* GetCurrentWeapon() const = 0;
+    /// The record of the weapon in the unit's hands, or null.
+    virtual CWeaponRecord* GetCurrentWeapon() const = 0;
     /// The unit's role-playing record (held by value by the unit).
     virtual CUnitRpgManager& GetRpgRecord() = 0;
 

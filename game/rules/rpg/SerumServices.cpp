@@ -10,19 +10,19 @@
 
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
-#include "game/world/inventory/InventoryItem.h"
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/ItemRolls.h"
+#include "game/rules/rpg/ItemStats.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgRandom.h"
 #include "game/rules/rpg/RpgUnit.h"
 #include "game/rules/rpg/RpgWorld.h"
+#include "game/rules/rpg/ServiceItems.h"
+#include "game/rules/rpg/WeaponRecord.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/base/settings/GameDifficulty.h"
 #include "game/base/text/TextFunctions.h"
-#include "game/world/units/Weapon.h"
-#include "game/world/units/party/TeammateUnit.h"
 
 #include <TorvaneApi/AshgraveRpg/IDifficultyLevel.h>
 #include <TorvaneApi/AshgraveRpg/IRPGItemsTemplate.h>
@@ -114,10 +114,10 @@ float ServiceBonusPrice(int rank)
     }
 }
 
-/// The owner's party-member side, which holds the inventory and the repair bonuses; null for another unit.
-CTeammateUnit* ServiceOwnerTeammate(const CUnitRpgManager& record)
+/// The item's template; null without the item or when its record holds none.
+TorvaneApi::IRPGItemsTemplate* ServiceItemTemplate(const CInventoryItem* item)
 {
-    return dynamic_cast<CTeammateUnit*>(record.GetOwner());
+    return item != nullptr ? ServiceItems().GetTemplate(*item) : nullptr;
 }
 
 /// The bounds a repair of the item reaches.
@@ -227,31 +227,30 @@ float CUnitRpgManager::GetEnchantDamage(int subtype)
 
 void CUnitRpgManager::EnchantAmmo(CInventoryItem* item)
 {
-    if (item == nullptr || item->itemTemplate == nullptr)
+    TorvaneApi::IRPGItemsTemplate* itemTemplate = ServiceItemTemplate(item);
+    if (itemTemplate == nullptr)
         return;
-    ServiceRollEnchantment(*this, *item->itemTemplate, item->stats, [this, item] {
-        if (CTeammateUnit* unit = ServiceOwnerTeammate(*this))
-        {
-            unit->Inventory.DescribeItem(item, false, false);
-            unit->SyncActiveWeaponStats(item);
-        }
+    ServiceRollEnchantment(*this, *itemTemplate, ServiceItems().GetStats(*item), [this, item] {
+        if (IRpgUnit* unit = GetOwner())
+            ServiceItems().ShowItemChange(*unit, *item);
     });
 }
 
-void CUnitRpgManager::EnchantCurrentWeaponAmmo(CWeapon* weapon)
+void CUnitRpgManager::EnchantCurrentWeaponAmmo(CWeaponRecord* weapon)
 {
     if (weapon == nullptr || weapon->rpgTemplate == nullptr)
         return;
     ServiceRollEnchantment(*this, *weapon->rpgTemplate, weapon->itemStats, [this, weapon] {
-        if (CTeammateUnit* unit = ServiceOwnerTeammate(*this))
-            unit->SetActiveSlotItem(weapon->itemStats);
+        if (IRpgUnit* unit = GetOwner())
+            ServiceItems().SetActiveSlotStats(*unit, weapon->itemStats);
     });
 }
 
 std::string CUnitRpgManager::GetEnchantAmmoText(const CInventoryItem* item)
 {
     CUnitRpgManager* player = ServicePlayerRecord();
-    if (player == nullptr || item == nullptr || item->itemTemplate == nullptr)
+    TorvaneApi::IRPGItemsTemplate* itemTemplate = ServiceItemTemplate(item);
+    if (player == nullptr || itemTemplate == nullptr)
         return "N/A";
     const float cost = static_cast<float>(characterLevel / 3.0 + 2.0);
     const bool shortOfSerum = cost > player->serum;
@@ -272,8 +271,8 @@ std::string CUnitRpgManager::GetEnchantAmmoText(const CInventoryItem* item)
     // The offer's own estimate, unbounded: not the chance the enchantment rolls against.
     const double chance = doctrineBonuses.Get("Increase enhance ammo chance(%)") + luck * 50.0 / 100.0 +
                           GetSkill(RPG_SURVIVAL)->value + GetPrimaryAttribute(RPG_INTELLIGENCE)->value * 0.5;
-    const float damage = GetEnchantDamage(ServiceTemplateInt(*item->itemTemplate, "Subtype"));
-    const float gain = damage - item->stats.enchantDamage;
+    const float damage = GetEnchantDamage(ServiceTemplateInt(*itemTemplate, "Subtype"));
+    const float gain = damage - ServiceItems().GetStats(*item).enchantDamage;
     std::string text = FormatText(kServiceEnchantOffer, static_cast<double>(cost), chance, "%",
                                    static_cast<double>(damage), static_cast<double>(gain));
     if (shortOfSerum)
@@ -283,22 +282,23 @@ std::string CUnitRpgManager::GetEnchantAmmoText(const CInventoryItem* item)
 
 bool CUnitRpgManager::AddWeaponBonus(CInventoryItem* item, bool withCost)
 {
-    if (GetOwner() == nullptr || item == nullptr || item->itemTemplate == nullptr)
+    TorvaneApi::IRPGItemsTemplate* itemTemplate = ServiceItemTemplate(item);
+    if (GetOwner() == nullptr || itemTemplate == nullptr)
         return false;
+    CItemStats& stats = ServiceItems().GetStats(*item);
     CUnitRpgManager* player = ServicePlayerRecord();
-    const float price = ServiceBonusPrice(item->stats.rarity);
+    const float price = ServiceBonusPrice(stats.rarity);
     if (withCost && (player == nullptr || player->serum < price))
         return false;
-    if (item->stats.CountEnhancements() >= kServiceMaxEnhancements)
+    if (stats.CountEnhancements() >= kServiceMaxEnhancements)
         return false;
-    TorvaneApi::IRPGItemsTemplate& itemTemplate = *item->itemTemplate;
-    const int attackType = ServiceTemplateInt(itemTemplate, "Attack_type");
-    const int maxDamage = ServiceTemplateInt(itemTemplate, "Max_damage");
-    if (item->stats.rarity == 0)
-        item->stats.rarity = 1;
-    const int subtype = ServiceTemplateInt(itemTemplate, "Subtype");
-    GenerateRandomItemBonuses(item->stats, item->stats.rarity, attackType, maxDamage, 1, subtype);
-    item->rankImage = ItemRankIcon(item->stats.rarity);
+    const int attackType = ServiceTemplateInt(*itemTemplate, "Attack_type");
+    const int maxDamage = ServiceTemplateInt(*itemTemplate, "Max_damage");
+    if (stats.rarity == 0)
+        stats.rarity = 1;
+    const int subtype = ServiceTemplateInt(*itemTemplate, "Subtype");
+    GenerateRandomItemBonuses(stats, stats.rarity, attackType, maxDamage, 1, subtype);
+    ServiceItems().SetRankImage(*item, ItemRankIcon(stats.rarity));
     if (withCost)
         player->SpendSerum(price);
     return true;
@@ -307,16 +307,17 @@ bool CUnitRpgManager::AddWeaponBonus(CInventoryItem* item, bool withCost)
 bool CUnitRpgManager::GetWeaponBonusText(const CInventoryItem* item, std::string& text)
 {
     text = "N/A";
-    if (GetOwner() == nullptr || item == nullptr || item->itemTemplate == nullptr)
+    if (GetOwner() == nullptr || ServiceItemTemplate(item) == nullptr)
         return false;
+    const CItemStats& stats = ServiceItems().GetStats(*item);
     CUnitRpgManager* player = ServicePlayerRecord();
-    const float price = ServiceBonusPrice(item->stats.rarity);
+    const float price = ServiceBonusPrice(stats.rarity);
     if (player == nullptr || price > player->serum)
     {
         text = "You cannot afford to add \nweapon bonus for " + FloatToString(price, true) + " serum";
         return false;
     }
-    if (item->stats.CountEnhancements() < kServiceMaxEnhancements)
+    if (stats.CountEnhancements() < kServiceMaxEnhancements)
     {
         text = "Add weapon bonus for " + FloatToString(price, true) + " serum";
         return true;
@@ -328,17 +329,19 @@ bool CUnitRpgManager::GetWeaponBonusText(const CInventoryItem* item, std::string
 bool CUnitRpgManager::GetRepairText(const CInventoryItem* item, std::string& text)
 {
     text = "N/A";
-    CTeammateUnit* unit = ServiceOwnerTeammate(*this);
-    if (unit == nullptr || item == nullptr || item->itemTemplate == nullptr)
+    IServiceItems& items = ServiceItems();
+    SServiceRepairer repairer;
+    if (GetOwner() == nullptr || !items.GetRepairer(*GetOwner(), repairer) || ServiceItemTemplate(item) == nullptr)
         return false;
-    const int durability = item->stats.durability;
-    const int maximum = item->stats.maxDurability;
+    const CItemStats& stats = items.GetStats(*item);
+    const int durability = stats.durability;
+    const int maximum = stats.maxDurability;
     if (durability >= maximum || maximum <= 0)
         return false;
     const SServiceRepairBounds bounds =
-        ServiceRepairBounds(durability, maximum, GetSkill(RPG_MECHANICAL)->value, unit->RepairCeilingBonus);
-    const int owned = unit->Inventory.CountWeaponParts();
-    const int needed = unit->Inventory.GetRepairPartCost(item);
+        ServiceRepairBounds(durability, maximum, GetSkill(RPG_MECHANICAL)->value, repairer.ceilingBonus);
+    const int owned = items.CountWeaponParts(*GetOwner());
+    const int needed = items.GetRepairPartCost(*GetOwner(), *item);
     const char* colour = needed > owned ? "[colour='FFFF0000']" : "[colour='FF004080']";
     text = FormatText(kServiceRepairHead, durability);
     if (bounds.shownLow == bounds.high)
@@ -351,15 +354,16 @@ bool CUnitRpgManager::GetRepairText(const CInventoryItem* item, std::string& tex
 
 void CUnitRpgManager::RepairWeapon(CInventoryItem* item, bool full)
 {
-    CTeammateUnit* unit = ServiceOwnerTeammate(*this);
-    if (unit == nullptr || item == nullptr || item->itemTemplate == nullptr)
+    IServiceItems& items = ServiceItems();
+    SServiceRepairer repairer;
+    if (GetOwner() == nullptr || !items.GetRepairer(*GetOwner(), repairer) || ServiceItemTemplate(item) == nullptr)
         return;
-    CItemStats& stats = item->stats;
+    CItemStats& stats = items.GetStats(*item);
     const int maximum = stats.maxDurability;
     if (stats.durability >= maximum || maximum <= 0)
         return;
     const SServiceRepairBounds bounds =
-        ServiceRepairBounds(stats.durability, maximum, GetSkill(RPG_MECHANICAL)->value, unit->RepairCeilingBonus);
+        ServiceRepairBounds(stats.durability, maximum, GetSkill(RPG_MECHANICAL)->value, repairer.ceilingBonus);
     int low = bounds.low;
     int high = bounds.high;
     if (!full)
@@ -371,15 +375,15 @@ void CUnitRpgManager::RepairWeapon(CInventoryItem* item, bool full)
     }
     CRpgRandom& random = RpgGame().GetRandom();
     const int roll = low + random.Below(high - low + 1);
-    int rating = static_cast<int>(roll + roll * static_cast<double>(unit->RepairBonus) / 100.0);
+    int rating = static_cast<int>(roll + roll * static_cast<double>(repairer.bonus) / 100.0);
     if (rating > high)
         rating = high;
     // A field repair at its very lowest breaks the weapon instead.
     if (!full && rating == low)
         rating = 0;
-    if (static_cast<float>(random.Below(100)) < unit->RepairImprovementChance && AddWeaponBonus(item, false))
+    if (static_cast<float>(random.Below(100)) < repairer.improvementChance && AddWeaponBonus(item, false))
         ServiceAnnounce("Weapon improved during repair.", kServiceRepairNews);
-    if (static_cast<float>(random.Below(100)) < unit->FullRepairChance)
+    if (static_cast<float>(random.Below(100)) < repairer.fullRepairChance)
     {
         rating = maximum;
         ServiceAnnounce("Full repair!", kServiceRepairNews);
@@ -389,8 +393,7 @@ void CUnitRpgManager::RepairWeapon(CInventoryItem* item, bool full)
         stats.RemoveRandomBonus();
     if (rating > maximum * 0.33 && stats.CountBonuses() >= 1)
         stats.RemoveRandomBonus();
-    unit->Inventory.DescribeItem(item, false, false);
-    unit->SyncActiveWeaponStats(item);
+    items.ShowItemChange(*GetOwner(), *item);
     if (rating < 1)
     {
         ServiceAnnounce(FormatText("You weren't able to repair this item. Durability rating: %d", rating),

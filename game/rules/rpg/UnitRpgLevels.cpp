@@ -7,9 +7,9 @@
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgUnit.h"
 #include "game/rules/rpg/RpgWorld.h"
+#include "game/rules/rpg/WeaponRecord.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/rules/rpg/data/RecordFile.h"
-#include "game/world/units/Weapon.h"
 
 #include <algorithm>
 #include <string>
@@ -79,7 +79,7 @@ void CUnitRpgManager::ApplySkillModifiers(int skillKind)
 
 void CUnitRpgManager::ApplyWeaponDefenseBonus()
 {
-    const CWeapon* weapon = owner != nullptr ? owner->GetCurrentWeapon() : nullptr;
+    const CWeaponRecord* weapon = owner != nullptr ? owner->GetCurrentWeapon() : nullptr;
     if (weapon == nullptr || !(weapon->defenseBonus > 0.0f))
         return;
     if (CRPGAttribute* defense = GetSecondaryAttribute(RPG_DEFENSE))

@@ -27,7 +27,7 @@ class CDoctrine;
 struct CDoctrineTriggerEvent;
 class CGameEvent;
 class CInventoryItem;
-class CWeapon;
+class CWeaponRecord;
 class IRpgUnit;
 
 /// The attribute and skill kinds.
@@ -198,7 +198,7 @@ public:
     /// the player cannot pay.
     void EnchantAmmo(CInventoryItem* item);
     /// As EnchantAmmo on the weapon in hand; a success goes into the owner's active weapon slot.
-    void EnchantCurrentWeaponAmmo(CWeapon* weapon);
+    void EnchantCurrentWeaponAmmo(CWeaponRecord* weapon);
     /// The enchantment offer's tooltip; disables "EPWEnchantAmmo" and
     /// "PWEnchantAmmo" when the player cannot pay. "N/A" without a player,
     /// the item, its template or the difficulty's settings.

@@ -1,7 +1,7 @@
 #include "game/screens/gui/GraphicsCallback.h"
 
 #include "game/base/CurrentScene.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 
 namespace Ashgrave
 {

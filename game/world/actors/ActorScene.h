@@ -31,7 +31,7 @@
 #include "game/world/effects/EffectScene.h"
 #include "game/world/modes/GameMode.h"
 #include "game/world/modes/GameModeScene.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/world/player/PlayerControllers.h"
 #include "game/base/ramps/EaseRamp.h"
 #include "game/base/settings/SettingsScene.h"

@@ -1,10 +1,10 @@
 // The scene actor takes the console's commands: the words and what they
-// change are the game's (game/base/console/SceneConsole.h, game/flow/states/SceneConsoleGame.cpp).
+// change are the game's (game/base/console/SceneConsole.h, game/world/actors/SceneConsoleGame.h).
 
 #include "game/world/actors/ActorScene.h"
 
 #include "game/base/GameLog.h"
-#include "game/flow/states/SceneConsoleGame.h"
+#include "game/world/actors/SceneConsoleGame.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -19,7 +19,7 @@ void CActorScene::Execute(std::string name, std::vector<std::string> arguments)
     // the command, never the frame.
     try
     {
-        RunConsoleCommandOnScene(*this, name, arguments);
+        SceneConsoleGame().RunCommand(*this, name, arguments);
     }
     catch (const Core::CCoreException& failure)
     {

@@ -8,6 +8,7 @@
 
 #include "game/base/GameLog.h"
 #include "game/base/EngineApis.h"
+#include "game/base/GameFlow.h"
 #include "game/world/actors/SceneDefendArea.h"
 #include "game/world/actors/SceneEnemySpawner.h"
 #include "game/rules/rpg/GameEvent.h"
@@ -15,7 +16,6 @@
 #include "game/rules/rpg/RpgWorld.h"
 #include "game/rules/rpg/data/RPGMonstersTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
-#include "game/flow/states/screens/ScreenFlow.h"
 
 #include <Core/Log.h>
 #include <Core/CoreException.h>
@@ -150,7 +150,7 @@ void CActorScene::SetMarkerKindVisible(int kind, bool shown)
     RpgGame().GetRpgWorld().SetMinimapKindVisible(kind, shown);
 }
 
-void CActorScene::ShowPlayerDeadScreen() { MoveToGameState("PlayerDead"); }
+void CActorScene::ShowPlayerDeadScreen() { GameFlow().MoveToState("PlayerDead"); }
 
 void CActorScene::ShowSceneState(const std::string& name)
 {

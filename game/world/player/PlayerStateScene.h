@@ -7,7 +7,7 @@
 // asked afresh at every call, so the states never hold a scene that has
 // gone.
 
-#include "game/flow/states/GameStateScene.h"
+#include "game/base/GameStateScene.h"
 
 namespace Ashgrave
 {

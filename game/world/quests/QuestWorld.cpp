@@ -26,8 +26,7 @@
 #include "game/world/quests/JournalManager.h"
 #include "game/world/quests/Quest.h"
 #include "game/rules/rpg/UnitRpgManager.h"
-#include "game/flow/states/QuestEventFlow.h"
-#include "game/flow/states/screens/ScreenFlow.h"
+#include "game/base/GameFlow.h"
 #include "game/base/text/TextFunctions.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/enemies/EnemyLoot.h"
@@ -199,15 +198,15 @@ public:
     void ShowStoryboard(const std::string& title, const std::string& nextScene,
                         const std::vector<std::string>& lines) override
     {
-        ShowQuestStoryboard(title, nextScene, lines);
+        GameFlow().ShowStoryboard(title, nextScene, lines);
     }
     void StartFade(bool fadeIn, const std::string& sound, float seconds) override
     {
-        StartQuestFade(fadeIn, sound, seconds);
+        GameFlow().StartFade(fadeIn, sound, seconds);
     }
     void SaveGame() override
     {
-        SaveGameForQuest();
+        GameFlow().SaveGame();
         if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->SaveSceneState(true);
     }
@@ -239,7 +238,7 @@ public:
                 question->SetText(text);
             }
         }
-        MoveToGameState("YesNoState");
+        GameFlow().MoveToState("YesNoState");
     }
 
     void SetSeason(const std::string& name) override

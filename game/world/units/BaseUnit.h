@@ -21,6 +21,7 @@
 #include "game/rules/rpg/RpgUnit.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/world/units/UnitAmmunition.h"
+#include "game/world/units/Weapon.h"
 
 #include "logic/Actor.h"
 
@@ -54,10 +55,6 @@ namespace Ashgrave
 class CBaseUnitState;
 class CItemStats;
 class CLantern;
-class CWeapon;
-class CWeaponFlareThrower;
-class CWeaponGrenadeThrower;
-class CWeaponMinePlanter;
 class IUnitScene;
 
 /// A part the unit owns whose class the unit base knows only by name:
@@ -252,7 +249,7 @@ public:
     bool IsDead() const override;
     /// Fainted (`Down`) or dead with the death handled.
     bool IsDown() const override { return Down || DeathHandled; }
-    /// The weapon in the unit's hands, or null.
+    /// The weapon in the unit's hands (its role-playing record to the rules), or null.
     CWeapon* GetCurrentWeapon() const override { return CurrentWeapon.get(); }
     /// The unit's role-playing record.
     CUnitRpgManager& GetRpgRecord() override { return RpgRecord; }

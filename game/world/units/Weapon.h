@@ -1,18 +1,18 @@
 #ifndef ASHGRAVE_UNITS_WEAPON_H
 #define ASHGRAVE_UNITS_WEAPON_H
 
-// The weapon a unit holds, as far as the role-playing rules read it: its
-// attack and weapon type, the ammunition in it, the experience and defence
-// bonuses it gives, its item template and its own copy of the item's stats.
-// The weapon kinds (WeaponKinds.h) derive from it and add their own firing
-// and reloading. The base keeps what its holder sets on it (owner, template,
-// where it hangs, whether it shows), the effects it plays and the
-// projectiles it reuses; the scene owns those projectiles, so a weapon that
-// goes tells each of them to forget it, and a projectile the scene deletes
-// is first taken out of its weapon's list.
+// The weapon a unit holds: on the role-playing record the rules read (its
+// types, bonuses, item template and stats: game/rules/rpg/WeaponRecord.h)
+// it keeps the ammunition in it, its aim, pace and reach. The weapon kinds
+// (WeaponKinds.h) derive from it and add their own firing and reloading.
+// The base keeps what its holder sets on it (owner, template, where it
+// hangs, whether it shows), the effects it plays and the projectiles it
+// reuses; the scene owns those projectiles, so a weapon that goes tells
+// each of them to forget it, and a projectile the scene deletes is first
+// taken out of its weapon's list.
 
 #include "game/base/FaceLookup.h"
-#include "game/rules/rpg/ItemStats.h"
+#include "game/rules/rpg/WeaponRecord.h"
 
 #include <TorvaneMath/Quaternion.h>
 #include <TorvaneMath/Vector3.h>
@@ -34,10 +34,9 @@ namespace Ashgrave
 class CBaseUnit;
 class CEffect;
 class CProjectile;
-class CRPGItemsTemplate;
 
 /// The base of every weapon.
-class CWeapon
+class CWeapon : public CWeaponRecord
 {
 public:
     CWeapon() = default;
@@ -81,8 +80,6 @@ public:
     /// set), and sets every store of the owner to `count`, at most its maximum.
     void SetAmmunition(std::int16_t count, bool cap);
 
-    int attackType = 0;                      ///< WeaponAttackTypeFromName's number
-    int weaponType = 0;                      ///< WeaponTypeFromName's number
     int kind = 0;                            ///< the kind number: 1 hand .. 21 marauder (0: none)
     float accuracy = 0.5f;                   ///< the accuracy fraction (0 .. 1)
     int rank = 0;                            ///< the weapon's rank, shown by the HUD
@@ -96,13 +93,6 @@ public:
     std::string templateName;                ///< the weapon's template
     std::string boneName;                    ///< the bone it hangs on, "" while loose
     bool visible = true;                     ///< shown
-    float meleeExperienceBonus = 0.0f;       ///< percent more Melee experience
-    float smallArmsExperienceBonus = 0.0f;   ///< percent more Small arms experience
-    float riflesExperienceBonus = 0.0f;      ///< percent more Rifles experience
-    float heavyWeaponsExperienceBonus = 0.0f; ///< percent more Heavy weapons experience
-    float defenseBonus = 0.0f;               ///< percent on the holder's Defense
-    CRPGItemsTemplate* rpgTemplate = nullptr; ///< the item template, not owned; null without one
-    CItemStats itemStats;                    ///< the equipped item's stats, carried with the weapon
     TorvaneApi::IMeshInstance* mesh = nullptr;     ///< the weapon's own mesh instance, or null
     TorvaneApi::IMeshInstance* boneMesh = nullptr; ///< the mesh whose bone it hangs on, not owned
     TorvaneMath::CVector3 boneOffset;        ///< where on the bone

@@ -5,7 +5,7 @@
 #include "tests/game/support/GameShellFakes.h"
 
 #include "game/flow/GameManager.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/flow/module/KeyboardInputCallback.h"
 #include "game/flow/module/MouseInputCallback.h"
 

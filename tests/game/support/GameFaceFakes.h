@@ -16,7 +16,7 @@
 #include "game/base/ProjectPlace.h"
 #include "game/base/input/GameKeyBindings.h"
 #include "game/base/input/KeyBindings.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/base/settings/GameDifficulty.h"
 #include "game/base/settings/GameSettings.h"
 #include "game/base/settings/OptionFactors.h"

@@ -10,7 +10,7 @@
 #include "game/world/actors/ScenePlayer.h"
 #include "game/screens/character/CharacterGUI.h"
 #include "game/base/console/GameConsole.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/flow/module/RPGParts.h"
 #include "game/flow/states/GameStates.h"
 

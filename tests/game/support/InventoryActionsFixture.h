@@ -56,6 +56,12 @@ public:
     void UpgradePendingDoctrine() override { calls.push_back("upgrade"); }
     void SetGoonsAreEnemies(bool hostile) override { calls.push_back(hostile ? "goons hostile" : "goons friendly"); }
     void MoveToState(const std::string& state) override { calls.push_back("state " + state); }
+    void ShowStoryboard(const std::string& title, const std::string&, const std::vector<std::string>&) override
+    {
+        calls.push_back("storyboard " + title);
+    }
+    void StartFade(bool fadeIn, const std::string&, float) override { calls.push_back(fadeIn ? "fade in" : "fade out"); }
+    void SaveGame() override { calls.push_back("save"); }
     Ashgrave::CInventoryItem* FindMedicalKit(Ashgrave::CUnitInventory&) override { return nullptr; }
     void ClearBuybackFlags(Ashgrave::CUnitInventory&) override { calls.push_back("clear buyback"); }
     float GetPartyBonus(Ashgrave::CBaseUnit&, int) override { return 0.0f; }

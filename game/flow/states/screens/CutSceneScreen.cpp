@@ -1,7 +1,7 @@
 #include "game/flow/states/screens/CutSceneScreen.h"
 
 #include "game/flow/GameManager.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/flow/states/GameStates.h"
 #include "game/flow/states/screens/FadeScreen.h"
 #include "game/flow/states/screens/ScreenFlow.h"

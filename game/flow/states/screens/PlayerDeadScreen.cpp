@@ -2,7 +2,7 @@
 
 #include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
 

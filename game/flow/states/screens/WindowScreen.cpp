@@ -2,7 +2,7 @@
 
 #include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/states/GameStateScene.h"
+#include "game/base/GameStateScene.h"
 #include "game/flow/states/GameStates.h"
 #include "game/flow/states/screens/HudWindowMoves.h"
 #include "game/flow/states/screens/ScreenCodes.h"

@@ -6,7 +6,7 @@
 #include "game/base/SceneFace.h"
 #include "game/base/input/KeyCodes.h"
 #include "game/screens/hud/PlayerHUD.h"
-#include "game/flow/module/GameScene.h"
+#include "game/base/GameScene.h"
 #include "game/world/effects/EffectScene.h"
 #include "game/world/units/UnitScene.h"
 #include "game/rules/rpg/Achievements.h"

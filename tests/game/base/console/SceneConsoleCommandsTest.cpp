@@ -2,9 +2,11 @@
 // as the console splits it, changes exactly what its row says; unknown words,
 // counts and keywords change nothing; refused numbers and scene names change
 // nothing and say why in the game log. Then the current scene actor takes
-// the lines the console runs.
+// the lines the console runs and hands each to the game around it, where an
+// engine refusal costs that command only.
 
 #include "game/world/actors/ActorScene.h"
+#include "game/world/actors/SceneConsoleGame.h"
 #include "game/base/console/CommandExecutor.h"
 #include "game/base/console/ConsoleCommand.h"
 #include "game/base/console/SceneConsole.h"
@@ -12,6 +14,8 @@
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/support/MemoryLog.h"
 
+#include <Core/CoreException.h>
+#include <Core/Log.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -366,6 +370,36 @@ TEST_F(SceneConsoleCommandsTest, TheCurrentSceneActorTakesTheLinesTheConsoleRuns
     Ashgrave::CConsoleCommand("damage 10").Execute();
     Ashgrave::CConsoleCommand("camera height 30").Execute();
     EXPECT_EQ(0u, log.Lines().size()) << log.Text();
+}
+
+TEST_F(SceneConsoleCommandsTest, TheSceneActorHandsEachCommandOnAndAnEngineRefusalCostsOnlyThatCommand)
+{
+    // The game around the scene, refusing the "weather" word as the engine would.
+    class CRefusingGame : public Ashgrave::ISceneConsoleGame
+    {
+    public:
+        void RunCommand(Ashgrave::CActorScene& scene, const std::string& name,
+                        const std::vector<std::string>& arguments) override
+        {
+            ran.push_back(&scene == expected ? name + " " + arguments.at(0) : "another scene");
+            if (name == "weather")
+                throw Core::CCoreException(5, "No preset " + arguments.at(0), "CWeather::SetPreset",
+                                           "SceneConsoleCommandsTest", __LINE__);
+        }
+        const Ashgrave::CActorScene* expected = nullptr;
+        Journal ran;
+    } game;
+    Ashgrave::CActorScene scene{"Scene", nullptr, "Scene", nullptr};
+    game.expected = &scene;
+    const Ashgrave::CHandedFace<Ashgrave::ISceneConsoleGame> handed(game);
+    Ashgrave::CCommandExecutor& executor = scene;
+
+    EXPECT_NO_THROW(executor.Execute("weather", {"Fog"}));
+    executor.Execute("time", {"1230"});
+    EXPECT_EQ((Journal{"weather Fog", "time 1230"}), game.ran);
+    ASSERT_EQ(1u, log.Lines().size()) << log.Text();
+    EXPECT_EQ(1, log.Count("\"weather\" failed: No preset Fog")) << log.Text();
+    EXPECT_EQ(Core::LMT_WARNING, log.Lines()[0].second);
 }
 
 }

@@ -8,7 +8,7 @@
 #include "game/flow/module/ActorFactoryTable.h"
 #include "game/flow/module/AshgraveModule.h"
 #include "game/flow/module/DedaroGameAPIInterface.h"
-#include "game/flow/module/ModuleValues.h"
+#include "game/base/ModuleValues.h"
 
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"

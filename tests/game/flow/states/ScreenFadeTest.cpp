@@ -1,10 +1,11 @@
 // The fade screens and the cut scenes that prepare them: the fade's level
 // over time, its delay and its spoken sound, the story pages turned by
-// Space, the scene that follows them with its start code, and the fade
-// each cut scene sets up.
+// Space, the scene that follows them with its start code, the fade each
+// cut scene sets up, and the pages and fades the game flow gives the quests.
 
 #include "tests/game/support/ScreenGuiFakes.h"
 
+#include "game/base/GameFlow.h"
 #include "game/flow/states/screens/FadeScreen.h"
 #include "game/flow/states/screens/GameScreens.h"
 
@@ -210,6 +211,29 @@ TEST_F(ScreenFadeTest, TheStoryBoardAfterANewStoryShowsItsPagesOnTheFadeIn)
     fadeIn->SetTitle("Kept");
     manager.GetGameStates().MoveToState("StoryBoard");
     EXPECT_EQ("Kept", fadeIn->GetTitle());
+}
+
+TEST_F(ScreenFadeTest, TheGameFlowShowsAQuestsPagesAndFadesBackToTheRunningGame)
+{
+    // In the story's first scene, whose chapter has pages of its own.
+    logic.scene = &scene;
+    manager.OnSceneLoaded(false, "C:/Game/Scenes/Dovo_1.scs");
+    manager.SetStoryBoardStart(true);
+    Ashgrave::GameFlow().ShowStoryboard("Letter", "dovo_2.scs", {"Dear friend", "Farewell"});
+    EXPECT_EQ("FadeIn", Current());
+    EXPECT_EQ("Letter", fadeIn->GetTitle());
+    EXPECT_EQ((std::vector<std::string>{"Dear friend", "Farewell"}), fadeIn->GetLines());
+    EXPECT_EQ("dovo_2.scs", fadeIn->GetNextScene());
+    EXPECT_FALSE(manager.GetStoryBoardStart()) << "the quest's pages, not the chapter's";
+
+    for (const bool in : {false, true})
+    {
+        const char* name = in ? "FadeIn" : "FadeOut";
+        State(name)->SetNextState(nullptr);
+        Ashgrave::GameFlow().StartFade(in, "", 2.0f);
+        EXPECT_EQ(name, Current());
+        EXPECT_EQ(State("GameRuntime"), State(name)->GetNextState()) << name;
+    }
 }
 
 TEST_F(ScreenFadeTest, ThePrologueOutroGoesToTheStatisticsOnlyOutsideTheStoryCampaigns)

@@ -12,8 +12,8 @@
 #include "tests/game/support/ScreenGuiFakes.h"
 #include "tests/game/support/UnitPartsFakes.h"
 
-#include "game/flow/module/GameScene.h"
-#include "game/flow/states/GameStateScene.h"
+#include "game/base/GameScene.h"
+#include "game/base/GameStateScene.h"
 #include "game/flow/states/screens/GameScreens.h"
 
 #include <gtest/gtest.h>

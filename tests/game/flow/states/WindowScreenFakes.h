@@ -11,7 +11,7 @@
 #include "tests/game/support/ScreenGuiFakes.h"
 
 #include "game/base/FaceLookup.h"
-#include "game/flow/states/GameStateScene.h"
+#include "game/base/GameStateScene.h"
 #include "game/flow/states/screens/GameScreens.h"
 #include "game/flow/states/screens/InventoryScreenGame.h"
 #include "game/flow/states/screens/WindowScreenGame.h"

@@ -1,8 +1,8 @@
 // The serum services of a character's record: the ammunition enchantment
 // (its price, roll bounds and damage rule), its offer and the buttons the
 // offer disables, the weapon bonus and its offer, the repair's bounds,
-// offer and outcome, the trainer's levels and ranks and the promotions
-// waiting.
+// offer and outcome, what an improved record shows and hands the weapon in
+// hand, the trainer's levels and ranks and the promotions waiting.
 
 #include "tests/game/support/SerumServicesFixture.h"
 
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace
@@ -338,6 +339,34 @@ TEST_F(SerumServicesTest, AFieldRepairAtItsLowestBreaksTheWeaponAndTheUnitsChanc
     Record().GetSkill(Ashgrave::RPG_MECHANICAL)->value = 0;
     Record().RepairWeapon(&lifted, true);
     EXPECT_EQ(12, lifted.stats.durability);
+}
+
+TEST_F(SerumServicesTest, AnImprovedRecordIsDescribedAnewAndAsTheActiveSlotGoesToTheWeaponInHand)
+{
+    unit->CurrentWeapon = std::make_unique<Ashgrave::CWeapon>();
+    unit->ActiveWeaponSlot = 1;
+    CInventoryItem& slot = unit->Inventory.weaponSlots[0];
+    slot = Weapon(2);
+    CInventoryItem& other = Weapon(3);
+    itemTemplate.SetPropertyValue("Subtype", "12");
+    Record().serum = 10.0f;
+    SetLuck(1000);
+
+    for (CInventoryItem* record : {&other, &slot})
+    {
+        const bool active = record == &slot;
+        record->description = "Stale";
+        Record().GetSkill(Ashgrave::RPG_MECHANICAL)->value = 0;
+        Record().RepairWeapon(record, true);
+        EXPECT_NE("Stale", record->description) << active;
+        SeedNextDraw(100, [](int draw) { return draw < 95; });
+        Record().EnchantAmmo(record);
+        ASSERT_LT(0.0f, record->stats.enchantDamage) << active;
+        const Ashgrave::CItemStats& held = unit->CurrentWeapon->itemStats;
+        const Ashgrave::CItemStats untouched;
+        EXPECT_EQ(active ? record->stats.durability : untouched.durability, held.durability) << active;
+        EXPECT_FLOAT_EQ(active ? record->stats.enchantDamage : untouched.enchantDamage, held.enchantDamage) << active;
+    }
 }
 
 TEST_F(SerumServicesTest, TrainingBuysLevelsAndRanksWithTheRecordsSerum)

@@ -11,7 +11,7 @@
 #include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
 #include "game/base/input/KeyCodes.h"
-#include "game/flow/module/ModuleValues.h"
+#include "game/base/ModuleValues.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/player/PlayerControllers.h"
 #include "game/rules/rpg/RPGAttribute.h"

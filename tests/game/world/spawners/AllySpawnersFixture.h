@@ -12,6 +12,7 @@
 #include "game/world/actors/ActorScene.h"
 #include "game/world/actors/ActorTrigger.h"
 #include "game/world/actors/SceneTeammate.h"
+#include "game/world/actors/factories/GameActorFactory.h"
 #include "game/flow/module/ActorFactoryTable.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgRandom.h"

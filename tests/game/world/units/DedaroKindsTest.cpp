@@ -197,10 +197,10 @@ TEST_F(DedaroKindsFactoryTest, EachKindComesFromItsRowWithItsNumbersBodyRagdollA
 // --- a kind on a mesh -------------------------------------------------------------------------
 
 /// An animation that keeps its name, speed and loop.
-class CRecordedAnimation : public CStubAnimationState
+class CRecordedDedaroAnimation : public CStubAnimationState
 {
 public:
-    explicit CRecordedAnimation(const std::string& theName) : name(theName) {}
+    explicit CRecordedDedaroAnimation(const std::string& theName) : name(theName) {}
     void SetSpeed(float value) override { speed = value; }
     float GetSpeed() override { return speed; }
     void SetLoop(bool value) override { loop = value; }
@@ -218,7 +218,7 @@ public:
 
 /// The mesh's animations: one state per name, made when first asked; a
 /// name in `missing` is refused as the graphics module refuses it.
-class CRecordedAnimations : public CStubAnimationsCollection
+class CRecordedDedaroAnimations : public CStubAnimationsCollection
 {
 public:
     TorvaneApi::IAnimationState* AnimationStateGet(std::string name) override
@@ -228,13 +228,13 @@ public:
                                 "AnimationStateGet", "Animations", __LINE__);
         auto found = states.find(name);
         if (found == states.end())
-            found = states.emplace(name, std::make_unique<CRecordedAnimation>(name)).first;
+            found = states.emplace(name, std::make_unique<CRecordedDedaroAnimation>(name)).first;
         return found->second.get();
     }
     void Pause() override {}
     void Resume() override {}
 
-    std::map<std::string, std::unique_ptr<CRecordedAnimation>> states;
+    std::map<std::string, std::unique_ptr<CRecordedDedaroAnimation>> states;
     std::set<std::string> missing;
 };
 
@@ -286,7 +286,7 @@ public:
     TorvaneApi::INode* GetParentNode() override { return &node; }
     unsigned short GetSubMeshInstancesCount() override { return 0; }
 
-    CRecordedAnimations animations;
+    CRecordedDedaroAnimations animations;
     CKindSkeleton skeleton;
     CMeshNode node;
     bool hasSkeleton = true;

@@ -1,9 +1,9 @@
-// The scene actor's side of the console commands: what each word changes
-// in the running game, reached afresh at every call (the player unit, its
-// record, the lists of the scene, the game singleton). A command whose
+// The game's own side of the scene actor's console commands: what each
+// word changes in the running game, reached afresh at every call (the player
+// unit, its record, the lists of the scene, the game singleton). A command whose
 // partner the game does not have yet says so once in the game log.
 
-#include "game/flow/states/SceneConsoleGame.h"
+#include "game/world/actors/SceneConsoleGame.h"
 
 #include "game/world/actors/ActorScene.h"
 
@@ -397,10 +397,27 @@ private:
 
 }
 
-void RunConsoleCommandOnScene(CActorScene& scene, const std::string& name, const std::vector<std::string>& arguments)
+namespace SceneConsoleSide
 {
-    SceneConsoleSide::CSceneConsoleTarget target(scene);
-    RunSceneConsoleCommand(target, name, arguments);
+
+/// The game's own side of the scene's console: each command on a target of the scene.
+class CGameSceneConsole : public ISceneConsoleGame
+{
+public:
+    void RunCommand(CActorScene& scene, const std::string& name, const std::vector<std::string>& arguments) override
+    {
+        CSceneConsoleTarget target(scene);
+        RunSceneConsoleCommand(target, name, arguments);
+    }
+};
+
+}
+
+template <>
+ISceneConsoleGame& CFaceLookup<ISceneConsoleGame>::Own()
+{
+    static SceneConsoleSide::CGameSceneConsole own;
+    return own;
 }
 
 }

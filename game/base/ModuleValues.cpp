@@ -1,4 +1,4 @@
-#include "game/flow/module/ModuleValues.h"
+#include "game/base/ModuleValues.h"
 
 #include <Core/Log.h>
 
