@@ -7,7 +7,9 @@
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/flow/GameManager.h"
-#include "game/world/actors/ActorScene.h"
+#include "game/base/GameScene.h"
+#include "game/base/SceneFace.h"
+#include "game/world/quests/QuestScene.h"
 #include "game/screens/hud/HUDIndicators.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/screens/windows/GameMaps.h"
@@ -63,13 +65,13 @@ public:
     bool AreGameEventsBlocked() override { return GetRPGGameManager().AreGameEventsBlocked(); }
     int GetGameModeNumber() override
     {
-        CActorScene* scene = Scene();
+        IGameScene* scene = SceneFace<IGameScene>();
         return scene != nullptr ? scene->GetGameModeType() : -1;
     }
-    bool HasSceneActor() override { return Scene() != nullptr; }
+    bool HasSceneActor() override { return SceneFace<IGameScene>() != nullptr; }
     void ClearNpcQuestMarkers() override
     {
-        if (CActorScene* scene = Scene())
+        if (IQuestScene* scene = SceneFace<IQuestScene>())
             scene->ClearNPCQuestMarkers();
     }
     TorvaneApi::IActor* FindLocationActor(const std::string& name) override
@@ -98,7 +100,7 @@ public:
     void SaveGame() override
     {
         GetRPGGameManager().SaveGame(true);
-        if (CActorScene* scene = Scene())
+        if (IGameScene* scene = SceneFace<IGameScene>())
             scene->SaveSceneState(true);
     }
     void StopHealAndDrinkPulses() override
@@ -120,10 +122,6 @@ public:
         TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
         gui->MouseCursorShow();
     }
-
-private:
-    /// The current scene actor, or null.
-    static CActorScene* Scene() { return dynamic_cast<CActorScene*>(CurrentScene().GetCurrentScene()); }
 };
 
 }

@@ -62,7 +62,6 @@
 #include "game/world/quests/QuestScene.h"
 #include "game/world/things/BuildingScene.h"
 #include "game/world/things/DayNightScene.h"
-#include "game/world/things/items/ItemScene.h"
 #include "game/base/PauseToggleScene.h"
 #include "game/base/PickupHintsScene.h"
 #include "game/base/SpawnerTemplatesScene.h"
@@ -124,10 +123,9 @@ class CActorScene : public Axilane::CActor,
                     public IClockScene,
                     public ICameraScene,
                     public IProjectileScene,
-                    public ILootScene,
                     public ISpawnerScene,
                     public IPartyScene,
-                    public IItemScene,
+                    public ILootScene,
                     public IBirdsEyeScene,
                     public IPlayerScene,
                     public IQuestScene,
@@ -517,7 +515,7 @@ public:
     /// Every monster spawner of that spawner template re-reads the template's "Active".
     void RefreshSpawnersOfTemplate(const std::string& templateName) override;
     /// Clears both quest markers of every "NPCUnit".
-    void ClearNPCQuestMarkers();
+    void ClearNPCQuestMarkers() override;
     /// The HUD shows the pending dialog partner's picture; the partner is cleared.
     void ShowDialogPartnerPicture();
     /// A free effect of the type from the scene's pool, or null.

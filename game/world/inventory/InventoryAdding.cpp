@@ -18,7 +18,7 @@
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/things/items/Item.h"
-#include "game/world/things/items/ItemScene.h"
+#include "game/world/units/LootScene.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -276,7 +276,7 @@ bool DropPieceAtFeet(CBaseUnit* unit, const std::string& namePrefix, const std::
     }
     if (made == nullptr)
         return false;
-    IItemScene* scene = SceneFace<IItemScene>();
+    ILootScene* scene = SceneFace<ILootScene>();
     try
     {
         made->SetPropertyValue("Template", templateName);

@@ -83,6 +83,8 @@ public:
 
     /// Writes the scene's state file (game modes 1 and 9 only when forced).
     virtual void SaveSceneState(bool forced) = 0;
+    /// Every NPC of the scene drops its quest marks (a quest to give, a reward waiting).
+    virtual void ClearNPCQuestMarkers() = 0;
 };
 
 }

@@ -1,12 +1,13 @@
 #ifndef ASHGRAVE_UNITS_LOOTSCENE_H
 #define ASHGRAVE_UNITS_LOOTSCENE_H
 
-// What the drops and the pickups ask of the running scene: an item put
-// down in the world joins the scene's lootables (whom the pickup hints and
-// the party's pickups look through), a pickup item made of an items
-// template, and a unit collecting a pickup. The scene actor answers it; a
-// part finds it with SceneFace<ILootScene>() and puts nothing down without
-// one.
+// What the drops, the items and the pickups ask of the running scene: an
+// item put down in the world joins the scene's lootables (whom the pickup
+// hints and the party's pickups look through) and leaves them when taken, a
+// pickup item made of an items template, a unit collecting a pickup, and
+// the save manager the item spawners and containers register with. The
+// scene actor answers it; a part finds it with SceneFace<ILootScene>() and
+// puts nothing down without one.
 
 #include <string>
 
@@ -19,6 +20,7 @@ namespace Ashgrave
 {
 
 class CBaseUnit;
+class CLoadSaveManager;
 
 /// The running scene's lootables and pickups.
 class ILootScene
@@ -28,6 +30,8 @@ public:
 
     /// Appends the actor to the lootables unless it is there already.
     virtual void AddLootable(TorvaneApi::IActor* actor) = 0;
+    /// Takes the actor's first occurrence out of the lootables.
+    virtual void RemoveLootable(TorvaneApi::IActor* actor) = 0;
     /// A "PickupItem" actor of the items template, listed among the
     /// lootables and kept out of scene saves; null when there is no such
     /// template or the actor cannot be made.
@@ -35,6 +39,9 @@ public:
     /// The unit collects the pickup actor (its reach reported with `extra`):
     /// the item goes to the unit as its type asks, the pickup leaves the world.
     virtual void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra) = 0;
+    /// The scene's save-file manager, with which its savable actors register;
+    /// null when it has none.
+    virtual CLoadSaveManager* GetSaveManager() const = 0;
 };
 
 }

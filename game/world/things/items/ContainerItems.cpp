@@ -13,7 +13,7 @@
 #include "game/world/units/party/MainCharacterUnit.h"
 #include "game/world/things/items/Item.h"
 #include "game/world/things/items/ItemActors.h"
-#include "game/world/things/items/ItemScene.h"
+#include "game/world/units/LootScene.h"
 #include "game/world/units/UnitScene.h"
 
 #include <Core/CoreException.h>
@@ -80,7 +80,7 @@ const Core::CPropertyTable* CContainerItems::GetClassPropertyTable() const { ret
 
 void CContainerItems::Initialize()
 {
-    if (IItemScene* scene = SceneFace<IItemScene>())
+    if (ILootScene* scene = SceneFace<ILootScene>())
         if (CLoadSaveManager* saves = scene->GetSaveManager())
             saves->RegisterObject(this);
     Prepare();
@@ -250,7 +250,7 @@ void CContainerItems::OnScavengeComplete()
     ContainerScavengeIndicator().Reach();
     IUnitScene* units = CurrentScene().GetUnitScene();
     CBaseUnit* player = units != nullptr ? units->GetPlayerUnit() : nullptr;
-    IItemScene* scene = SceneFace<IItemScene>();
+    ILootScene* scene = SceneFace<ILootScene>();
     if (player == nullptr || scene == nullptr)
         return;
     if (fillPending)

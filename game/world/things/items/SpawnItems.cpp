@@ -12,7 +12,7 @@
 #include "game/world/units/BaseUnit.h"
 #include "game/world/things/items/Item.h"
 #include "game/world/things/items/ItemActors.h"
-#include "game/world/things/items/ItemScene.h"
+#include "game/world/units/LootScene.h"
 #include "game/world/units/UnitScene.h"
 
 #include <Core/CoreException.h>
@@ -102,7 +102,7 @@ const Core::CPropertyTable* CSpawnItems::GetClassPropertyTable() const { return 
 
 void CSpawnItems::Initialize()
 {
-    if (IItemScene* scene = SceneFace<IItemScene>())
+    if (ILootScene* scene = SceneFace<ILootScene>())
         if (CLoadSaveManager* saves = scene->GetSaveManager())
             saves->RegisterObject(this);
     Prepare();
@@ -157,7 +157,7 @@ void CSpawnItems::Spawn()
 {
     IUnitScene* units = CurrentScene().GetUnitScene();
     CBaseUnit* player = units != nullptr ? units->GetPlayerUnit() : nullptr;
-    IItemScene* scene = SceneFace<IItemScene>();
+    ILootScene* scene = SceneFace<ILootScene>();
     if (player == nullptr || scene == nullptr || (maxItems != -1 && spawnedCount >= maxItems))
         return;
 
@@ -260,7 +260,7 @@ void CSpawnItems::ReleaseItems()
     PruneVanished();
     const std::vector<Core::CWatchedPointer<CItem>> batch = items;
     items.clear();
-    IItemScene* scene = SceneFace<IItemScene>();
+    ILootScene* scene = SceneFace<ILootScene>();
     for (const Core::CWatchedPointer<CItem>& listed : batch)
     {
         CItem* item = listed.Get();
