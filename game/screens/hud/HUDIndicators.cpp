@@ -5,6 +5,7 @@
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/UnitScene.h"
+#include "game/base/PauseToggleScene.h"
 #include "game/world/views/HUDScene.h"
 
 #include <TorvaneApi/GUI.h>
@@ -128,7 +129,7 @@ bool CSceneStatusGame::GetResearchPoints(int& points)
 
 bool CSceneStatusGame::IsRealTime()
 {
-    IHUDScene* scene = SceneFace<IHUDScene>();
+    IPauseToggleScene* scene = SceneFace<IPauseToggleScene>();
     return scene != nullptr && scene->GetPauseToggle();
 }
 

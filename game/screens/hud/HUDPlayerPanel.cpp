@@ -20,6 +20,7 @@
 #include "game/world/units/Weapon.h"
 #include "game/world/units/WeaponKinds.h"
 #include "game/world/things/DayNightCycleManager.h"
+#include "game/world/things/DayNightCycleScene.h"
 #include "game/world/views/HUDScene.h"
 
 #include <TorvaneApi/GUI.h>
@@ -198,7 +199,7 @@ bool CScenePlayerGame::GetGameMode(std::int32_t& number, int& score)
 
 int CScenePlayerGame::GetTimeOfDay()
 {
-    IHUDScene* scene = SceneFace<IHUDScene>();
+    IDayNightCycleScene* scene = SceneFace<IDayNightCycleScene>();
     return scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : 1200;
 }
 

@@ -2,10 +2,11 @@
 #define ASHGRAVE_QUESTS_QUESTSCENE_H
 
 // What the quests' world (QuestWorld.h) asks of the running scene beyond
-// its player and units (IUnitScene) and its notices (IGameModeScene): the
-// day and night, the bird's-eye camera, the scene's teammates, NPCs,
-// spawned enemies, pickable objects and enforced areas, the party's orders
-// and the goons' side, the shop flag and the scene's state file. The scene
+// its player and units (IUnitScene), its notices (IGameModeScene) and its
+// day and night (IDayNightCycleScene): the bird's-eye camera, the scene's
+// teammates, NPCs, spawned enemies, pickable objects and enforced areas,
+// the party's orders and the goons' side, the shop flag and the scene's
+// state file. The scene
 // actor carries this side; the quests' world finds it through SceneFace
 // (game/base/SceneFace.h) and, without it, answers as without a scene.
 
@@ -22,7 +23,6 @@ namespace Ashgrave
 {
 
 class CBaseUnit;
-class CDayNightCycleManager;
 class CEnforcedArea;
 class CPlayerBirdsEyeController;
 
@@ -32,10 +32,8 @@ class IQuestScene
 public:
     virtual ~IQuestScene() = default;
 
-    // --- the scene's clock and camera ---------------------------------------------
+    // --- the scene's camera ---------------------------------------------------------
 
-    /// The day and night of the scene.
-    virtual CDayNightCycleManager& GetDayNightCycle() = 0;
     /// The bird's-eye camera controller.
     virtual CPlayerBirdsEyeController& GetBirdsEyeController() = 0;
 

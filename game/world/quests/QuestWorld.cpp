@@ -16,6 +16,7 @@
 #include "game/world/player/PlayerControllers.h"
 #include "game/world/player/PlayerScene.h"
 #include "game/world/quests/QuestScene.h"
+#include "game/world/things/DayNightCycleScene.h"
 #include "game/world/things/DayNightCycleManager.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/views/DialogView.h"
@@ -67,7 +68,7 @@ public:
     std::string GetCurrentSceneName() override { return CurrentScene().GetCurrentSceneName(); }
     int GetTimeOfDay() override
     {
-        IQuestScene* scene = SceneFace<IQuestScene>();
+        IDayNightCycleScene* scene = SceneFace<IDayNightCycleScene>();
         return scene != nullptr ? scene->GetDayNightCycle().GetCurrentTime() : -1;
     }
     int CountSpawnedEnemies() override
@@ -243,22 +244,22 @@ public:
 
     void SetSeason(const std::string& name) override
     {
-        if (IQuestScene* scene = SceneFace<IQuestScene>())
+        if (IDayNightCycleScene* scene = SceneFace<IDayNightCycleScene>())
             scene->GetDayNightCycle().SetSeason(name, true);
     }
     void SetWeatherPreset(const std::string& name) override
     {
-        if (IQuestScene* scene = SceneFace<IQuestScene>())
+        if (IDayNightCycleScene* scene = SceneFace<IDayNightCycleScene>())
             scene->GetDayNightCycle().SetWeatherPreset(name);
     }
     void SetTimeOfDay(int hhmm) override
     {
-        if (IQuestScene* scene = SceneFace<IQuestScene>())
+        if (IDayNightCycleScene* scene = SceneFace<IDayNightCycleScene>())
             scene->GetDayNightCycle().SetCurrentTime(static_cast<std::int16_t>(hhmm));
     }
     void SetTimeFactor(float factor) override
     {
-        if (IQuestScene* scene = SceneFace<IQuestScene>())
+        if (IDayNightCycleScene* scene = SceneFace<IDayNightCycleScene>())
             scene->GetDayNightCycle().SetTimeFactor(factor);
     }
     void RevealMaps() override

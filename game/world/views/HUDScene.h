@@ -2,10 +2,10 @@
 #define ASHGRAVE_VIEWS_HUDSCENE_H
 
 // What the HUD reads of the running scene and asks of it, besides the
-// player's unit (IUnitScene): the running game mode, the day and night's
-// clock, the player's pause toggle, a pooled effect at a place (the hint
-// effect at the player) and a teammate's dialog (the party panel's talk
-// button). The scene actor answers it; the HUD finds it with
+// player's unit (IUnitScene), the day and night (IDayNightCycleScene) and
+// the player's pause toggle (IPauseToggleScene): the running game mode, a
+// pooled effect at a place (the hint effect at the player) and a
+// teammate's dialog (the party panel's talk button). The scene actor answers it; the HUD finds it with
 // SceneFace<IHUDScene>() and, without a scene that has it, shows none.
 
 #include <TorvaneMath/Vector3.h>
@@ -19,7 +19,6 @@ namespace Ashgrave
 {
 
 class CBaseUnit;
-class CDayNightCycleManager;
 class CEffect;
 class CGameMode;
 
@@ -30,10 +29,6 @@ public:
     virtual ~IHUDScene() = default;
     /// The running game mode, or null.
     virtual CGameMode* GetGameMode() const = 0;
-    /// The day and night of the scene.
-    virtual CDayNightCycleManager& GetDayNightCycle() = 0;
-    /// The player's pause toggle: true while the player chose real time.
-    virtual bool GetPauseToggle() const = 0;
     /// Starts a pooled effect of the type at the place (following the target
     /// when given); `skip` more effects of the type are passed over first.
     /// Null when none is free, or, when asked, the main camera cannot see the place.
