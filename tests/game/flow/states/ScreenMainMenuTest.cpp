@@ -9,6 +9,7 @@
 #include "game/world/quests/QuestManager.h"
 #include "game/rules/rpg/data/RPGQuestsTemplate.h"
 #include "game/flow/states/screens/GameScreens.h"
+#include "game/flow/states/screens/WebPage.h"
 
 #include <gtest/gtest.h>
 
@@ -291,10 +292,50 @@ TEST_F(ScreenWebPageTest, AnUnsetAddressOpensNothingAndASetOneGoesToTheBrowserAs
     EXPECT_FALSE(std::filesystem::exists(folder + "/opened.txt"));
 
     // Shell characters stay part of the one argument: no shell reads it.
-    WriteIni("[Emberfall]\nCrowdfundingPage = https://example.org/a?b=1&c=2;touch " + folder + "/owned\n");
+    WriteIni("[Emberfall]\nCrowdfundingPage = https://example.org/a?b=1&c=2;touch$IFS" + folder + "/owned\n");
     Click(4999);
-    EXPECT_EQ("https://example.org/a?b=1&c=2;touch " + folder + "/owned\n", Opened());
+    EXPECT_EQ("https://example.org/a?b=1&c=2;touch$IFS" + folder + "/owned\n", Opened());
     EXPECT_FALSE(std::filesystem::exists(folder + "/owned"));
+}
+
+TEST_F(ScreenWebPageTest, OnlyAPlainWebAddressOpensAndAnyOtherIsRefusedWithTheKeyAndWhy)
+{
+    struct SCase
+    {
+        const char* address;
+        const char* why;   ///< empty: the address is plain and opens
+    };
+    const SCase cases[] = {
+        {"https://example.org", ""},
+        {"HTTP://example.org:8080/path/page.html?q=a+b&r=%20#top", ""},
+        {"file:///etc/passwd", "does not start with http:// or https://"},
+        {"javascript:alert(1)", "does not start with http:// or https://"},
+        {"-e https://example.org", "does not start with http:// or https://"},
+        {"https://-browser-option", "names no host"},
+        {"https://", "names no host"},
+        {"https://example.org:port", "its port is no number"},
+        {"https://user@example.org", "its host ends in '@'"},
+        {"https://example.org/a page", "a space"},
+        {"https://example.org/\"quoted\"", "a quote"},
+    };
+    for (const SCase& each : cases)
+    {
+        std::string why;
+        EXPECT_EQ(each.why[0] == '\0', Ashgrave::IsPlainWebAddress(each.address, why)) << each.address;
+        EXPECT_NE(std::string::npos, why.find(each.why)) << each.address << ": " << why;
+    }
+    std::string why;
+    EXPECT_FALSE(Ashgrave::IsPlainWebAddress("https://example.org/" + std::string(3000, 'a'), why));
+    EXPECT_NE(std::string::npos, why.find("longer than")) << why;
+
+    // Through the menu: the refused address names its key and reason, and no browser starts.
+    WriteIni("[Emberfall]\nCommunityPage = file:///etc/passwd\n");
+    Click(4998);
+    EXPECT_TRUE(gameLog.Contains("Emberfall.ini's CommunityPage is no plain web address (it does not start with "
+                                 "http:// or https://)"))
+        << gameLog.Text();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/opened.txt"));
 }
 
 }
