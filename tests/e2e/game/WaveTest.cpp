@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,48 @@ const int kMarkShown = 300;
 /// The defend area's centre and radius on the ground (the scene's "DefendArea1").
 const float kAreaX = -2.0f, kAreaZ = -3.0f, kAreaRadius = 2.5f;
 
+/// The story's pistol in the items' templates, and the least damage a hit
+/// of it does in the test's copy: ten times a dedaro's health.
+const char* const kPistolName = "Name = Service Pistol";
+const char* const kOneHitDamage = "400";
+
 class WaveTest : public CStoryProbeTest
 {
 protected:
     WaveTest() : CStoryProbeTest("EnemyUnit\nPlayer\n") {}
+
+    void SetUp() override
+    {
+        CStoryProbeTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(MakeEveryPistolHitKill());
+    }
+
+    /// The fight is dice: a hit takes a quarter of a dedaro's health and
+    /// about every second shot hits, so two dedaros may stand for half a
+    /// minute, long enough for the area to be lost or for one of them to
+    /// turn on the loud player. Each hit of the copy's pistol kills: what
+    /// is played is the way from the held button through the shot to the
+    /// fall, whichever shots the dice let hit.
+    void MakeEveryPistolHitKill()
+    {
+        const std::string items = game + "/Common/Templates/Items.template";
+        std::string text = HostRunner::ReadFile(items);
+        const std::string::size_type name = text.find(kPistolName);
+        ASSERT_NE(std::string::npos, name) << "the copy's items name no pistol";
+        const std::string::size_type start = text.rfind("\n[Template", name);
+        const std::string::size_type end = text.find("[/Template", name);
+        ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << "the pistol's template has no bounds";
+        for (const char* field : {"Min_damage = ", "Max_damage = "})
+        {
+            const std::string::size_type at = text.find(field, start);
+            ASSERT_TRUE(at != std::string::npos && at < end) << "the pistol's template has no " << field;
+            const std::string::size_type value = at + std::strlen(field);
+            text.replace(value, text.find_first_of("\r\n", value) - value, kOneHitDamage);
+        }
+        HostRunner::WriteFile(items, text);
+    }
 
     /// How many dedaros the logic module holds now.
     int CountDedaros() const { return CountActors("EnemyUnit"); }
