@@ -33,13 +33,20 @@ struct SKeyEvent
 struct SMouseEvent
 {
     int state = 0;                     ///< 0 released, 1 held, 2 pressed
-    unsigned int modifiers = 0;        ///< 1 Ctrl, 2 Shift, 4 Alt
+    unsigned int modifiers = 0;        ///< 1, 2, 4 left, right, middle held; 8 Ctrl, 16 Shift, 32 Alt
     int type = 0;                      ///< 1 left, 2 right, 5 middle button, 7 movement
     float values[3] = {0.f, 0.f, 0.f}; ///< x, y and wheel
     unsigned int time = 0;             ///< tick count at the event, milliseconds
     bool hasCursor = false;            ///< the GUI cursor's place at the event is known
     float cursor[2] = {0.f, 0.f};      ///< the GUI cursor's x and y at the event, in pixels
 };
+
+/// The modifier bit of a mouse event for a Shift key held at the event.
+constexpr unsigned int kMouseShiftHeld = 16;
+
+/// Whether a Shift key was held when the mouse event happened; the states
+/// handle the copy later, when the key may be up again.
+inline bool IsShiftHeld(const SMouseEvent& event) { return (event.modifiers & kMouseShiftHeld) != 0; }
 
 /// The mouse event the game's states are handling now, or null between events.
 const SMouseEvent* HandledMouseEvent();

@@ -255,6 +255,7 @@ void CInventoryScreen::Leave(Core::CLogicState*)
     IInventoryScreenGame& party = InventoryScreenGame();
     IWindowScreenGame& game = WindowScreenGame();
     rightClick = false;
+    buttonSeen = shiftAtButton = false;
     game.RefreshWeaponPanel();
     windows.HideSheet(row.sheet);
     party.ClearInventoryMarks();
@@ -295,6 +296,8 @@ void CInventoryScreen::OnMouseEvent(const SMouseEvent& event)
         break;
     case kLeftButton:
         rightClick = false;
+        shiftAtButton = IsShiftHeld(event);
+        buttonSeen = true;
         if (event.state == ScreenCodes::kReleased)
         {
             if (party.HasSelectedMember() && party.DropDragged())
@@ -439,7 +442,9 @@ void CInventoryScreen::OnRightClick(int widgetId)
 bool CInventoryScreen::ShiftTrade()
 {
     IInventoryScreenGame& party = InventoryScreenGame();
-    return party.HasSelectedMember() && party.HasTradePartner() && WindowScreenGame().IsShiftDown();
+    if (!party.HasSelectedMember() || !party.HasTradePartner())
+        return false;
+    return buttonSeen ? shiftAtButton : WindowScreenGame().IsShiftDown();
 }
 
 bool CInventoryScreen::OnClick(int widgetId)

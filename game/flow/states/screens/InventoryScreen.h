@@ -57,10 +57,16 @@ private:
     void OnSlider(int widgetId);
     /// The right button's release over the enabled widget under the cursor.
     void MakeRightClick();
-    /// Whether a Shift key is down, asked only with a member and a partner.
+    /// Whether the click trades at once: a member, a partner, and Shift held
+    /// at the click's button (the keyboard now when no button was seen).
     bool ShiftTrade();
 
     bool rightClick = false;
+    /// Whether Shift was held at the last left button event, once there was
+    /// one: the GUI's click comes after its button's copy, when the player
+    /// may have let Shift go long ago on a busy machine.
+    bool shiftAtButton = false;
+    bool buttonSeen = false;
 };
 
 }

@@ -8,6 +8,9 @@
 
 #include "tests/game/flow/states/WindowScreenFakes.h"
 
+#include "game/base/input/InputEventCopy.h"
+#include "game/flow/states/screens/ScreenCodes.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +21,9 @@ namespace
 {
 
 using Entries = std::vector<std::string>;
+
+/// The mouse code of the left button.
+const int kInventoryLeftButton = 1;
 
 /// A tick count far past every guard of the screen (their stamps are shared by every test).
 unsigned int Later()
@@ -36,12 +42,13 @@ protected:
         Open("Inventory");
     }
 
-    void Mouse(int type, int state, unsigned int time)
+    void Mouse(int type, int state, unsigned int time, unsigned int modifiers = 0)
     {
         Ashgrave::SMouseEvent event;
         event.type = type;
         event.state = state;
         event.time = time;
+        event.modifiers = modifiers;
         States().OnMouseEvent(event);
     }
     /// Puts a widget of that id under the cursor in the panel; returns it.
@@ -177,6 +184,39 @@ TEST_F(InventoryScreenTest, ClicksRunTheMembersThePartnersAndThePlayersOperation
         Click(row.widget);
         EXPECT_EQ(row.calls, journal);
         EXPECT_EQ(row.after, Current());
+    }
+}
+
+// On a busy machine the click's GUI event reaches the screen after the
+// player has let Shift go: the Shift of the click is the one held at its
+// button, whatever the keyboard holds when the click is handled.
+TEST_F(InventoryScreenTest, AShiftClickTradesByTheShiftHeldAtItsButtonNotByTheKeyboardWhenHandled)
+{
+    struct SRow
+    {
+        bool shiftAtButton;
+        bool shiftNow;
+        Entries calls;
+    };
+    const SRow rows[] = {
+        {true, false, {"Member QuickSell 3"}},
+        {false, true, {}},
+        {true, true, {"Member QuickSell 3"}},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::string("Shift at the button ") + (row.shiftAtButton ? "held" : "up") + ", now " +
+                     (row.shiftNow ? "held" : "up"));
+        States().MoveToState("Inventory");
+        party.member = party.partner = true;
+        const unsigned int modifiers = row.shiftAtButton ? Ashgrave::kMouseShiftHeld : 0;
+        Mouse(kInventoryLeftButton, Ashgrave::ScreenCodes::kPressed, Later(), modifiers | 1);
+        Mouse(kInventoryLeftButton, Ashgrave::ScreenCodes::kReleased, Later(), modifiers);
+        game.shift = row.shiftNow;
+        journal.clear();
+        Click(503);
+        EXPECT_EQ(row.calls, journal);
+        States().MoveToState("GameRuntime");
     }
 }
 
