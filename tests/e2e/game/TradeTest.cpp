@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ const char* const kBuyButton = "PTNBuy";
 const char* const kAmountOk = "MultiItemOkNPC";
 const char* const kConfirmOk = "ConfirmActionYes";
 const char* const kConfirmText = "ActionText";
-/// Where a bought piece lands: the first list slot, which the story leaves empty.
-const char* const kBoughtSlot = "InvBtn1";
+/// The slots of the party's item list are "InvBtn1" .. "InvBtn15".
+const char* const kListSlots = "InvBtn";
+const int kListSlotCount = 15;
 /// The HUD's count of the rounds of the weapon in hand: empty or hidden bare-handed.
 const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
 /// How far the trader can be talked to, less the probe's half-metre rounding on both places.
@@ -63,6 +65,18 @@ float NumberIn(const std::string& text)
     {
         return std::nanf("");
     }
+}
+
+/// The item's name in a slot's tooltip: the text after the picture's markup
+/// up to the next markup.
+std::string ItemName(const std::string& tooltip)
+{
+    const std::string::size_type centre = tooltip.find("[vert-alignment='centre']");
+    if (centre == std::string::npos)
+        return std::string();
+    const std::string::size_type start = tooltip.find_first_not_of(' ', centre + std::strlen("[vert-alignment='centre']"));
+    const std::string::size_type end = tooltip.find('[', start);
+    return start == std::string::npos ? std::string() : tooltip.substr(start, end - start);
 }
 
 class TradeTest : public CStoryProbeTest
@@ -177,7 +191,8 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
     std::string ammoUnarmed = "?", ammoArmed;
     float serumBefore = std::nanf(""), serumSold = std::nanf(""), serumBought = std::nanf(""),
           serumBack = std::nanf("");
-    std::string asked;
+    std::string asked, offerName;
+    bool boughtFound = false;
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
@@ -265,6 +280,9 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
         }
         if (offer == nullptr)
             return;
+        offerName = ItemName(offer->tooltip);
+        if (offerName.empty())
+            return;
         ASSERT_NO_FATAL_FAILURE(PointAt(offer->MiddleX(), offer->MiddleY()));
         Xdotool("click 3");
         SProbe popup, amount, confirm;
@@ -279,9 +297,17 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
         serumBought = AwaitSerumOtherThan(serumSold, bought);
         Snap("bought");
 
-        // Sold back from the list slot it went to.
-        const SShown* water = bought.Named(kBoughtSlot);
-        if (water == nullptr)
+        // Sold back from the list slot it went to: the story's first quest
+        // may have filled the list's first slots before the purchase.
+        const SShown* water = nullptr;
+        for (int slot = 1; slot <= kListSlotCount && water == nullptr; ++slot)
+        {
+            const SShown* shown = bought.Named(kListSlots + std::to_string(slot));
+            if (shown != nullptr && shown->tooltip.find(offerName) != std::string::npos)
+                water = shown;
+        }
+        boughtFound = water != nullptr;
+        if (!boughtFound)
             return;
         ShiftClick(*water);
         serumBack = AwaitSerumOtherThan(serumBought, back);
@@ -308,6 +334,7 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
     EXPECT_NE("", asked) << "the purchase asked nothing" << Diagnostics(bought);
     EXPECT_LT(serumBought, serumSold) << "the confirmed purchase cost nothing" << Diagnostics(bought);
     EXPECT_GE(serumBought, serumBefore) << "the purchase cost more than the sale paid" << Diagnostics(bought);
+    EXPECT_TRUE(boughtFound) << "no list slot holds the bought \"" << offerName << "\"" << Diagnostics(bought);
     EXPECT_GT(serumBack, serumBought) << "selling the bought piece back paid nothing" << Diagnostics(back);
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
 }
