@@ -429,6 +429,7 @@ protected:
         Quillex::CScriptLimits::Set(Quillex::CScriptLimits::kDefaultInstructionBudget,
                                     Quillex::CScriptLimits::kDefaultMemoryLimitMB);
         Quillex::CScriptLimits::SetTimeBudgetMS(Quillex::CScriptLimits::kDefaultTimeBudgetMS);
+        Quillex::CScriptLimits::SetChunkLimitKB(Quillex::CScriptLimits::kDefaultChunkLimitKB);
     }
 
     void Limit(std::uint64_t instructions, std::uint64_t megabytes, std::uint64_t milliseconds)
@@ -538,6 +539,93 @@ TEST_F(HostileTimeTest, WorkInsideCCountsAgainstTheInstructionBudget)
 
 #undef BACKTRACKING
 #undef CONCAT_LOOP
+
+// ---- budgets: compiling ----------------------------------------------------
+// (rows: sources Lua's compiler is quadratic on, through every way a chunk is
+// compiled; chunks above the limit)
+
+/// Chains Lua's compiler takes minutes over (their jump list is walked
+/// again at every link), as Lua expressions: far longer than the margin,
+/// so a compile the budget does not stop shows.
+#define AND_CHAIN "'return ' .. string.rep('x and ', 300000) .. 'x'"
+#define ELSEIF_CHAIN "'if x then ' .. string.rep('elseif x then ', 250000) .. 'end'"
+
+/// `head`, `count` times `link`, and `tail`: the chains above as the texts
+/// of an event or a file.
+std::string Chain(const char* head, const char* link, int count, const char* tail)
+{
+    std::string text = head;
+    for (int i = 0; i < count; ++i)
+        text += link;
+    return text + tail;
+}
+
+TEST_F(HostileTimeTest, CompilesEndWithinTheTimeBudget)
+{
+    // No instruction budget: the time budget alone must end every row.
+    Limit(0, 256, kRowBudget.count());
+    const CProjectFolderScope scope(project);
+    const std::string chain = Chain("return ", "x and ", 300000, "x");
+    const std::string elseifs = Chain("if x then ", "elseif x then ", 250000, "end");
+    TestSupport::WriteFile(project + "/Bin/chain.lua", chain);
+    TestSupport::WriteFile(project + "/Common/AIScripting/chain.lua", chain);
+    const char* const late = "ran out of its time budget (300 ms)";
+    const CHostileCase rows[] = {
+        {"a chain of ands through load", "load(" AND_CHAIN ")", late},
+        {"a chain of elseifs through loadstring", "loadstring(" ELSEIF_CHAIN ")", late},
+        {"a chain handed whole by a reader function",
+         "local s = " AND_CHAIN "\nload(function() local piece = s s = nil return piece end)", late},
+        {"a chain through load in pcall, in a loop", "while true do pcall(load, " AND_CHAIN ") end", late},
+        {"a chain as an event's text", chain.c_str(), late},
+        {"a chain of elseifs as an event's text", elseifs.c_str(), late},
+        {"a chain through dofile", "dofile('Bin/chain.lua')", late},
+        {"a chain through require", "require 'chain'", late},
+    };
+    ExpectTimedRows(rows, kRowBudget + kRowMargin);
+    // A compile that takes less than the budget runs on.
+    ExpectRow({"compiling under the budget", "assert(load('return ' .. string.rep('x and ', 1000) .. 'x'))", ""});
+}
+
+TEST_F(HostileTimeTest, CompilesCountAgainstTheInstructionBudget)
+{
+    // No time budget: the instruction budget alone must end every row.
+    Limit(2000000, 256, 0);
+    const char* const spent = "ran out of its instruction budget";
+    static const CHostileCase rows[] = {
+        {"a megabyte compiled in a loop",
+         "local s = 'return ' .. string.rep(' ', 2^20) .. '1'\nwhile true do load(s) end", spent},
+    };
+    ExpectTimedRows(rows, kRowMargin);
+}
+
+TEST_F(HostileTimeTest, ChunksAboveTheLimitAreRefusedWithTheirSizeAndTheKey)
+{
+    // As Main.ini sets it: a kilobyte.
+    Quillex::CScriptLimits::Read(Core::CIniPairs{{"ChunkLimitKB", "1"}});
+    Limit(Quillex::CScriptLimits::kDefaultInstructionBudget, 256, kRowBudget.count());
+    const CProjectFolderScope scope(project);
+    TestSupport::WriteFile(project + "/Bin/large.lua", std::string(2048, ' '));
+    const std::string text = "x = 1 " + std::string(2042, '-');
+#define ABOVE(bytes) \
+    "the chunk of " bytes " bytes is above the limit of 1 KB (key ChunkLimitKB of section [script] in Main.ini)"
+    const CHostileCase rows[] = {
+        {"an event's text", text.c_str(), "event 'Row' of 'Hostile' cannot compile: " ABOVE("2048")},
+        {"a string through load",
+         "local f, e = load(string.rep(' ', 1025))\nassert(not f and e == '" ABOVE("1025") "', e)",
+         "event 'Row' of 'Hostile' cannot compile: " ABOVE("1025")},
+        {"a reader function's pieces",
+         "local n = 0\nlocal f, e = load(function() n = n + 1 if n < 10 then return string.rep(' ', 300) end end)\n"
+         "error(e, 0)",
+         ABOVE("at least 1200")},
+        {"a file through dofile", "dofile('Bin/large.lua')", ABOVE("2048")},
+        {"a chunk at the limit", "assert(load(string.rep(' ', 1019) .. 'x = 1'))()\nassert(x == 1)", ""},
+    };
+#undef ABOVE
+    ExpectTimedRows(rows, kRowBudget + kRowMargin);
+}
+
+#undef AND_CHAIN
+#undef ELSEIF_CHAIN
 
 
 
