@@ -1,6 +1,7 @@
 #include "scripting/BudgetedLibrary.h"
 
 #include "scripting/LuaPatterns.h"
+#include "scripting/LuaSort.h"
 #include "scripting/RunningScript.h"
 #include "scripting/ScriptingLog.h"
 #include "scripting/StateRecord.h"
@@ -523,6 +524,7 @@ void CBudgetedLibrary::Install(lua_State* lua)
     WrapField(lua, "collectgarbage", BudgetedCollectGarbage);
     lua_pop(lua, 1);
     CLuaPatterns::Install(lua);
+    CLuaSort::Install(lua);
     WrapObjectFinaliser(lua);
 }
 

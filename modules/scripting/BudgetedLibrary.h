@@ -17,10 +17,11 @@
 //    sentinel whose finaliser does this; the binding library's objects
 //    share one metatable, whose finaliser is wrapped.
 // And C work that the count hook cannot see counts against the budgets:
-// string.rep's bytes and the heap a collection walks, and the steps of
-// pattern matching (LuaPatterns.h). coroutine.resume and coroutine.wrap
-// note the coroutine they run, so that the watchdog of the time budget
-// interrupts the thread that runs (ScriptWatchdog.h).
+// string.rep's bytes and the heap a collection walks, the steps of pattern
+// matching (LuaPatterns.h) and the comparisons of table.sort (LuaSort.h).
+// coroutine.resume and coroutine.wrap note the coroutine they run, so that
+// the watchdog of the time budget interrupts the thread that runs
+// (ScriptWatchdog.h).
 
 struct lua_State;
 
@@ -28,8 +29,8 @@ namespace Quillex
 {
 
 /// Installs the budget-aware pcall, xpcall, coroutine.resume and wrap,
-/// setmetatable, string.rep, collectgarbage, the pattern functions and the
-/// binding library's finaliser.
+/// setmetatable, string.rep, collectgarbage, the pattern functions,
+/// table.sort and the binding library's finaliser.
 class CBudgetedLibrary
 {
 public:

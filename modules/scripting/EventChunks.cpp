@@ -1,5 +1,7 @@
 #include "scripting/EventChunks.h"
 
+#include "scripting/ChunkLoader.h"
+
 #include <lua.hpp>
 
 #include <atomic>
@@ -87,7 +89,7 @@ int CEventChunks::Load(lua_State* state, const void* owner, int64_t revision, co
 {
     if (PushKept(state, owner, revision))
         return LUA_OK;
-    const int status = luaL_loadbufferx(state, text.data(), text.size(), text.c_str(), "t");
+    const int status = CChunkLoader::LoadBuffer(state, text.data(), text.size(), text.c_str());
     if (status == LUA_OK)
         Keep(state, owner, revision);
     return status;

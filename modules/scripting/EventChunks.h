@@ -47,7 +47,7 @@ public:
     static int64_t NewRevision();
     /// Pushes the function compiled from `text` (kept under `owner` at
     /// `revision`, compiled and kept when there is none) or the error value,
-    /// and answers the status luaL_loadbufferx would (text chunks only).
+    /// and answers the status of the compile (CChunkLoader::LoadBuffer).
     static int Load(lua_State* state, const void* owner, int64_t revision, const std::string& text);
     /// As Load, through `kept` for the state `serial`: the function it
     /// refers to when it holds `revision` there, else Load's answer, then

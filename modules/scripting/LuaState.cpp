@@ -1,6 +1,7 @@
 #include "scripting/LuaState.h"
 
 #include "scripting/BudgetedLibrary.h"
+#include "scripting/ChunkLoader.h"
 #include "scripting/ConstructorGuard.h"
 #include "scripting/LuaRegistrations.h"
 #include "scripting/RunningScript.h"
@@ -326,7 +327,7 @@ bool CLuaState::Load(const char* text, std::size_t length, bool execute,
 {
     // The text is its own chunk name, so messages name the script by its
     // first line; "t" refuses precompiled chunks.
-    return Load([&](lua_State* lua) { return luaL_loadbufferx(lua, text, length, text, "t"); }, execute, error);
+    return Load([&](lua_State* lua) { return CChunkLoader::LoadBuffer(lua, text, length, text); }, execute, error);
 }
 
 bool CLuaState::Load(const std::function<int(lua_State*)>& loader, bool execute,

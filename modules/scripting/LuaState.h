@@ -60,13 +60,14 @@ public:
     bool IsClosing() const;
 
     /// Compiles `length` characters of `text` (text only: precompiled chunks
-    /// are refused) and, when `execute`, runs the chunk. The text is also the
+    /// are refused; under the budgets and the chunk limit, see
+    /// ChunkLoader.h) and, when `execute`, runs the chunk. The text is also the
     /// chunk name, so `text` must end with a zero character after `length`.
     /// On failure fills `error` when given and answers false. The Lua stack
     /// is left as it was found.
     bool Load(const char* text, std::size_t length, bool execute, TorvaneApi::CScriptingError_Struct* error) const;
     /// As Load, with `loader` pushing the chunk (or the error value) and
-    /// answering the status of luaL_loadbufferx: for chunks kept compiled.
+    /// answering the status of its compile: for chunks kept compiled.
     bool Load(const std::function<int(lua_State*)>& loader, bool execute,
               TorvaneApi::CScriptingError_Struct* error) const;
     /// Runs `function` inside one protected call, with `argument` as its only

@@ -2,9 +2,9 @@
 
 #include "scripting/ScriptingLog.h"
 
+#include <Core/ValueGuard.h>
 
 #include <atomic>
-#include <cctype>
 #include <string>
 
 namespace Quillex
@@ -19,26 +19,22 @@ std::atomic<std::uint64_t> instructionBudget{CScriptLimits::kDefaultInstructionB
 std::atomic<std::uint64_t> memoryLimitMB{CScriptLimits::kDefaultMemoryLimitMB};
 std::atomic<std::uint64_t> timeBudgetMS{CScriptLimits::kDefaultTimeBudgetMS};
 std::atomic<std::uint64_t> totalMemoryLimitMB{CScriptLimits::kDefaultTotalMemoryLimitMB};
+std::atomic<std::uint64_t> chunkLimitKB{CScriptLimits::kDefaultChunkLimitKB};
 
-/// The whole number `text` spells (digits only, blanks around allowed)
-/// when it is at most `maximum`; false otherwise.
+/// The whole number `text` spells (blanks around allowed), read by the
+/// shared value guard, when it is at most `maximum`; false otherwise.
 bool ParseWhole(const std::string& text, std::uint64_t maximum, std::uint64_t& value)
 {
-    const std::string::size_type first = text.find_first_not_of(" \t");
-    const std::string::size_type last = text.find_last_not_of(" \t");
-    if (first == std::string::npos)
-        return false;
-    std::uint64_t number = 0;
-    for (std::string::size_type i = first; i <= last; ++i)
+    try
     {
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
-            return false;
-        number = number * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        if (number > maximum)
-            return false;
+        value = Core::ValueGuard::CountText<std::uint64_t>(text, static_cast<long long>(maximum),
+                                                           "Quillex::CScriptLimits::Read");
+        return true;
     }
-    value = number;
-    return true;
+    catch (const Core::ValueGuard::CValueRefusal&)
+    {
+        return false;
+    }
 }
 
 /// Sets `target` from the key's value when it is given and valid; warns
@@ -67,6 +63,7 @@ std::uint64_t CScriptLimits::MemoryLimitBytes() { return memoryLimitMB.load() * 
 
 std::uint64_t CScriptLimits::TimeBudgetMS() { return timeBudgetMS.load(); }
 std::uint64_t CScriptLimits::TotalMemoryLimitBytes() { return totalMemoryLimitMB.load() * 1024 * 1024; }
+std::uint64_t CScriptLimits::ChunkLimitBytes() { return chunkLimitKB.load() * 1024; }
 
 void CScriptLimits::SetTotalMemoryLimitMB(std::uint64_t theTotalMemoryLimitMB)
 {
@@ -93,12 +90,15 @@ void CScriptLimits::Set(std::uint64_t theInstructionBudget, std::uint64_t theMem
 
 void CScriptLimits::SetTimeBudgetMS(std::uint64_t milliseconds) { timeBudgetMS = milliseconds; }
 
+void CScriptLimits::SetChunkLimitKB(std::uint64_t kilobytes) { chunkLimitKB = kilobytes; }
+
 void CScriptLimits::Read(const Core::CIniPairs& values)
 {
     ReadKey(values, "InstructionBudget", kMaxInstructionBudget, kDefaultInstructionBudget, instructionBudget);
     ReadKey(values, "MemoryLimitMB", kMaxMemoryLimitMB, kDefaultMemoryLimitMB, memoryLimitMB);
     ReadKey(values, "TimeBudgetMS", kMaxTimeBudgetMS, kDefaultTimeBudgetMS, timeBudgetMS);
     ReadKey(values, "TotalMemoryLimitMB", kMaxMemoryLimitMB, kDefaultTotalMemoryLimitMB, totalMemoryLimitMB);
+    ReadKey(values, "ChunkLimitKB", kMaxChunkLimitKB, kDefaultChunkLimitKB, chunkLimitKB);
     for (Core::CObjectCeiling* ceiling : {&Interpretors(), &Processes()})
     {
         std::string warning;

@@ -1,10 +1,11 @@
 #ifndef QUILLEX_SCRIPTLIMITS_H
 #define QUILLEX_SCRIPTLIMITS_H
 
-// How much one call into Lua may do, how long it may take, and how much
-// memory one Lua state may hold: a project's scripts are hostile input, and
-// an endless loop, a loop around long C work or a memory bomb must end as a
-// logged error, not hang or end the engine. The
+// How much one call into Lua may do, how long it may take, how much
+// memory one Lua state may hold and how large a chunk it may compile: a
+// project's scripts are hostile input, and an endless loop, a loop around
+// long C work or a memory bomb must end as a logged error, not hang or end
+// the engine. The
 // limits are library-wide (one scripting module per process), set from the
 // module's "script" section of Main.ini and read when a state opens.
 
@@ -42,6 +43,13 @@ public:
     static constexpr std::uint64_t kDefaultTimeBudgetMS = 5000;
     /// The largest time budget a setting may give: a day.
     static constexpr std::uint64_t kMaxTimeBudgetMS = 86400000;
+    /// Kilobytes of source one chunk may hold by default: two thousand times
+    /// the largest script of the sample project (2 KB), so no real script
+    /// meets it, while a compile of that much stays well inside the time
+    /// budget.
+    static constexpr std::uint64_t kDefaultChunkLimitKB = 4096;
+    /// The largest chunk limit a setting may give, in kilobytes: a gigabyte.
+    static constexpr std::uint64_t kMaxChunkLimitKB = 1048576;
 
     /// Instructions one call from the engine into Lua may run (0: no budget).
     static std::uint64_t InstructionBudget();
@@ -53,20 +61,26 @@ public:
     /// Bytes all the open states together may hold (0: no cap). Unlike the
     /// per-state cap it is read at every allocation: every state shares it.
     static std::uint64_t TotalMemoryLimitBytes();
+    /// Bytes of source one chunk may hold (0: no limit); a larger one is
+    /// refused before it is compiled (ChunkLoader.h). Read at every compile.
+    static std::uint64_t ChunkLimitBytes();
     /// Sets both limits (0 lifts one), for the states opened from now on.
     static void Set(std::uint64_t instructionBudget, std::uint64_t memoryLimitMB);
     /// Sets the time budget (0 lifts it), for the states opened from now on.
     static void SetTimeBudgetMS(std::uint64_t milliseconds);
     /// Sets the cap of all the states together (0 lifts it), at once.
     static void SetTotalMemoryLimitMB(std::uint64_t totalMemoryLimitMB);
+    /// Sets the chunk limit (0 lifts it), for the compiles from now on.
+    static void SetChunkLimitKB(std::uint64_t kilobytes);
     /// The ceiling of live interpretors (Lua states), whatever made them.
     static Core::CObjectCeiling& Interpretors();
     /// The ceiling of live scripting processes.
     static Core::CObjectCeiling& Processes();
     /// Takes "InstructionBudget", "MemoryLimitMB", "TimeBudgetMS",
-    /// "TotalMemoryLimitMB", "MaxInterpretors" and "MaxProcesses" from the
-    /// module's settings; a key that is missing keeps the default, one that
-    /// is not a whole number in range keeps it too, with a warning in the log.
+    /// "TotalMemoryLimitMB", "ChunkLimitKB", "MaxInterpretors" and
+    /// "MaxProcesses" from the module's settings; a key that is missing keeps
+    /// the default, one that is not a whole number in range (the shared value
+    /// guard's reading) keeps it too, with a warning in the log.
     static void Read(const Core::CIniPairs& values);
 };
 

@@ -43,7 +43,7 @@ public:
     void ReleaseApiObject() override {}
 
     /// Pushes the function compiled from the text (kept from an earlier call
-    /// in the same state) or the compile error; the status of luaL_loadbufferx.
+    /// in the same state) or the compile error; the status of the compile.
     int LoadChunk(lua_State* state) const;
     /// As LoadChunk in the state numbered `serial` (see CLuaState::Serial),
     /// found through a registry reference the event keeps for that state.

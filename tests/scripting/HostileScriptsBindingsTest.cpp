@@ -429,6 +429,7 @@ protected:
         Quillex::CScriptLimits::Set(Quillex::CScriptLimits::kDefaultInstructionBudget,
                                     Quillex::CScriptLimits::kDefaultMemoryLimitMB);
         Quillex::CScriptLimits::SetTimeBudgetMS(Quillex::CScriptLimits::kDefaultTimeBudgetMS);
+        Quillex::CScriptLimits::SetChunkLimitKB(Quillex::CScriptLimits::kDefaultChunkLimitKB);
     }
 
     void Limit(std::uint64_t instructions, std::uint64_t megabytes, std::uint64_t milliseconds)
@@ -538,6 +539,167 @@ TEST_F(HostileTimeTest, WorkInsideCCountsAgainstTheInstructionBudget)
 
 #undef BACKTRACKING
 #undef CONCAT_LOOP
+
+// ---- budgets: compiling and sorting ----------------------------------------
+// (rows: sources Lua's compiler is quadratic on, through every way a chunk is
+// compiled; chunks above the limit; sorts of costly values; Lua's own sort)
+
+/// Chains Lua's compiler takes minutes over (their jump list is walked
+/// again at every link), as Lua expressions: far longer than the margin,
+/// so a compile the budget does not stop shows.
+#define AND_CHAIN "'return ' .. string.rep('x and ', 300000) .. 'x'"
+#define ELSEIF_CHAIN "'if x then ' .. string.rep('elseif x then ', 250000) .. 'end'"
+/// 65,536 references to two strings of 4 MB that differ in their last
+/// byte: each comparison in the default order reads 4 MB, and the sort
+/// takes minutes.
+#define LONG_STRINGS                                                                                                \
+    "local a, b = string.rep('a', 2^22) .. 'b', string.rep('a', 2^22) .. 'c'\n"                                     \
+    "local t = {} for i = 1, 2^16 do t[i] = i % 2 == 0 and a or b end\n"
+
+/// `head`, `count` times `link`, and `tail`: the chains above as the texts
+/// of an event or a file.
+std::string Chain(const char* head, const char* link, int count, const char* tail)
+{
+    std::string text = head;
+    for (int i = 0; i < count; ++i)
+        text += link;
+    return text + tail;
+}
+
+TEST_F(HostileTimeTest, CompilesAndSortsEndWithinTheTimeBudget)
+{
+    // No instruction budget: the time budget alone must end every row.
+    Limit(0, 256, kRowBudget.count());
+    const CProjectFolderScope scope(project);
+    const std::string chain = Chain("return ", "x and ", 300000, "x");
+    const std::string elseifs = Chain("if x then ", "elseif x then ", 250000, "end");
+    TestSupport::WriteFile(project + "/Bin/chain.lua", chain);
+    TestSupport::WriteFile(project + "/Common/AIScripting/chain.lua", chain);
+    const char* const late = "ran out of its time budget (300 ms)";
+    const CHostileCase rows[] = {
+        {"a chain of ands through load", "load(" AND_CHAIN ")", late},
+        {"a chain of elseifs through loadstring", "loadstring(" ELSEIF_CHAIN ")", late},
+        {"a chain handed whole by a reader function",
+         "local s = " AND_CHAIN "\nload(function() local piece = s s = nil return piece end)", late},
+        {"a chain through load in pcall, in a loop", "while true do pcall(load, " AND_CHAIN ") end", late},
+        {"a chain as an event's text", chain.c_str(), late},
+        {"a chain of elseifs as an event's text", elseifs.c_str(), late},
+        {"a chain through dofile", "dofile('Bin/chain.lua')", late},
+        {"a chain through require", "require 'chain'", late},
+        {"long strings sorted", LONG_STRINGS "table.sort(t)", late},
+        {"long strings sorted in pcall, in a loop", LONG_STRINGS "while true do pcall(table.sort, t) end", late},
+        {"long strings sorted in a coroutine", LONG_STRINGS "coroutine.wrap(function() table.sort(t) end)()", late},
+    };
+    ExpectTimedRows(rows, kRowBudget + kRowMargin);
+    // A compile and a sort that take less than the budget run on.
+    ExpectRow({"compiling and sorting under the budget",
+               "assert(load('return ' .. string.rep('x and ', 1000) .. 'x'))\n"
+               "local t = {3, 1, 2} table.sort(t) assert(t[1] == 1 and t[3] == 3)",
+               ""});
+}
+
+TEST_F(HostileTimeTest, CompilesAndSortsCountAgainstTheInstructionBudget)
+{
+    // No time budget: the instruction budget alone must end every row.
+    Limit(2000000, 256, 0);
+    const char* const spent = "ran out of its instruction budget";
+    static const CHostileCase rows[] = {
+        {"long strings sorted", LONG_STRINGS "table.sort(t)", spent},
+        {"a large array sorted", "local t = {string.byte(string.rep('\\3\\1\\2', 2^17), 1, -1)}\ntable.sort(t)", spent},
+        {"a megabyte compiled in a loop",
+         "local s = 'return ' .. string.rep(' ', 2^20) .. '1'\nwhile true do load(s) end", spent},
+    };
+    ExpectTimedRows(rows, kRowMargin);
+}
+
+TEST_F(HostileTimeTest, ChunksAboveTheLimitAreRefusedWithTheirSizeAndTheKey)
+{
+    // As Main.ini sets it: a kilobyte.
+    Quillex::CScriptLimits::Read(Core::CIniPairs{{"ChunkLimitKB", "1"}});
+    Limit(Quillex::CScriptLimits::kDefaultInstructionBudget, 256, kRowBudget.count());
+    const CProjectFolderScope scope(project);
+    TestSupport::WriteFile(project + "/Bin/large.lua", std::string(2048, ' '));
+    const std::string text = "x = 1 " + std::string(2042, '-');
+#define ABOVE(bytes) \
+    "the chunk of " bytes " bytes is above the limit of 1 KB (key ChunkLimitKB of section [script] in Main.ini)"
+    const CHostileCase rows[] = {
+        {"an event's text", text.c_str(), "event 'Row' of 'Hostile' cannot compile: " ABOVE("2048")},
+        {"a string through load",
+         "local f, e = load(string.rep(' ', 1025))\nassert(not f and e == '" ABOVE("1025") "', e)",
+         "event 'Row' of 'Hostile' cannot compile: " ABOVE("1025")},
+        {"a reader function's pieces",
+         "local n = 0\nlocal f, e = load(function() n = n + 1 if n < 10 then return string.rep(' ', 300) end end)\n"
+         "error(e, 0)",
+         ABOVE("at least 1200")},
+        {"a file through dofile", "dofile('Bin/large.lua')", ABOVE("2048")},
+        {"a chunk at the limit", "assert(load(string.rep(' ', 1019) .. 'x = 1'))()\nassert(x == 1)", ""},
+    };
+#undef ABOVE
+    ExpectTimedRows(rows, kRowBudget + kRowMargin);
+}
+
+TEST_F(HostileTimeTest, SortGivesLuasOwnResultsAndErrors)
+{
+    Limit(Quillex::CScriptLimits::kDefaultInstructionBudget, 256, Quillex::CScriptLimits::kDefaultTimeBudgetMS);
+    static const CHostileCase rows[] = {
+        {"numbers", "local t = {5, 3, 9, 1, 7, 3, -2, 0.5} table.sort(t)\n"
+                    "assert(table.concat(t, ',') == '-2,0.5,1,3,3,5,7,9', table.concat(t, ','))", ""},
+        {"strings", "local t = {'pear', 'apple', 'fig', '', 'apples', 'fig'} table.sort(t)\n"
+                    "assert(table.concat(t, ',') == ',apple,apples,fig,fig,pear', table.concat(t, ','))", ""},
+        {"descending by a comparator", "local t = {2, 5, 1, 4, 3} table.sort(t, function(a, b) return a > b end)\n"
+                                       "assert(table.concat(t) == '54321', table.concat(t))", ""},
+        {"a nil comparator", "local t = {2, 3, 1} table.sort(t, nil) assert(table.concat(t) == '123', table.concat(t))",
+         ""},
+        {"objects ordered by __lt",
+         "local mt = {__lt = function(a, b) return a.v < b.v end}\n"
+         "local t = {} for i, v in ipairs({4, 2, 5, 1, 3}) do t[i] = setmetatable({v = v}, mt) end\n"
+         "table.sort(t) local s = {} for i, o in ipairs(t) do s[i] = o.v end\n"
+         "assert(table.concat(s) == '12345', table.concat(s))", ""},
+        {"as many values as __len says",
+         "local t = setmetatable({3, 2, 1}, {__len = function() return 2 end}) table.sort(t)\n"
+         "assert(t[1] == 2 and t[2] == 3 and t[3] == 1)", ""},
+        // The median-of-three killer, made as the sort goes (McIlroy's
+        // adversary): each answer freezes one of two values not yet compared.
+        {"a median-of-three killer",
+         "local n = 2^14\nlocal gas, solid, candidate, compared = n + 1, 0, nil, 0\nlocal value, order = {}, {}\n"
+         "for i = 1, n do value[i], order[i] = gas, i end\n"
+         "table.sort(order, function(x, y)\n"
+         "  compared = compared + 1\n"
+         "  if value[x] == gas and value[y] == gas then\n"
+         "    solid = solid + 1\n"
+         "    if x == candidate then value[x] = solid else value[y] = solid end\n"
+         "  end\n"
+         "  if value[x] == gas then candidate = x elseif value[y] == gas then candidate = y end\n"
+         "  return value[x] < value[y]\n"
+         "end)\n"
+         "assert(compared < 300 * n, compared .. ' comparisons')\n"
+         "table.sort(value)\nfor i = 2, n do assert(value[i - 1] <= value[i], i) end",
+         ""},
+        {"random answers", "local t = {} for i = 1, 2000 do t[i] = i % 97 end\nfor round = 1, 10 do\n"
+                           "  local ok, e = pcall(table.sort, t, function() return math.random() < 0.5 end)\n"
+                           "  assert(ok or e:find('invalid order function for sorting', 1, true), e)\nend", ""},
+        {"mixed types", "table.sort({1, 'x', 2})", "attempt to compare string with number"},
+        {"tables without __lt", "table.sort({{}, {}})", "attempt to compare two table values"},
+        {"a hole, read raw", "table.sort(setmetatable({3, 1, 2}, {__len = function() return 4 end, __index = "
+                             "function() return 0 end}))", "attempt to compare nil with number"},
+        {"no table", "table.sort(5)", "bad argument #1 to 'sort' (table expected, got number)"},
+        {"no argument", "table.sort()", "bad argument #1 to 'sort' (table expected, got no value)"},
+        {"a comparator that is no function", "table.sort({3, 1, 2}, 'x')",
+         "bad argument #2 to 'sort' (function expected, got string)"},
+        {"an inconsistent comparator", "table.sort({5, 1, 4, 2, 3}, function() return true end)",
+         "invalid order function for sorting"},
+        {"a comparator that raises", "table.sort({3, 1, 2}, function() error('no order here') end)", "no order here"},
+        {"a comparator that yields",
+         "error(select(2, coroutine.resume(coroutine.create(function()\n"
+         "  table.sort({3, 1, 2}, function() coroutine.yield() end) end))), 0)",
+         "attempt to yield across a C-call boundary"},
+    };
+    ExpectTimedRows(rows, kRowMargin);
+}
+
+#undef AND_CHAIN
+#undef ELSEIF_CHAIN
+#undef LONG_STRINGS
 
 
 

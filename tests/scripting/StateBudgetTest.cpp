@@ -243,11 +243,17 @@ TEST(ScriptLimits, TheTotalCapAndTheCeilingsComeFromTheScriptSection)
         {"MaxInterpretors", "a dozen", CScriptLimits::kDefaultInterpretorCeiling, 1},
         {"MaxProcesses", "0", 0, 0},
         {"MaxProcesses", "-3", CScriptLimits::kDefaultProcessCeiling, 1},
+        {"ChunkLimitKB", " 64 ", 64, 0},
+        {"ChunkLimitKB", "0", 0, 0},
+        {"ChunkLimitKB", "1048577", CScriptLimits::kDefaultChunkLimitKB, 1},
+        {"ChunkLimitKB", "4 MB", CScriptLimits::kDefaultChunkLimitKB, 1},
     };
     auto read = [](const char* key) {
         const std::string name = key;
         if (name == "TotalMemoryLimitMB")
             return CScriptLimits::TotalMemoryLimitBytes() >> 20;
+        if (name == "ChunkLimitKB")
+            return CScriptLimits::ChunkLimitBytes() >> 10;
         return (name == "MaxInterpretors" ? CScriptLimits::Interpretors() : CScriptLimits::Processes()).Get();
     };
     TestSupport::CMemoryLog log;
@@ -264,6 +270,7 @@ TEST(ScriptLimits, TheTotalCapAndTheCeilingsComeFromTheScriptSection)
     // Missing keys are the defaults again.
     CScriptLimits::Read(Core::CIniPairs());
     EXPECT_EQ(CScriptLimits::kDefaultTotalMemoryLimitMB << 20, CScriptLimits::TotalMemoryLimitBytes());
+    EXPECT_EQ(CScriptLimits::kDefaultChunkLimitKB << 10, CScriptLimits::ChunkLimitBytes());
     EXPECT_EQ(CScriptLimits::kDefaultInterpretorCeiling, CScriptLimits::Interpretors().Get());
     EXPECT_EQ(CScriptLimits::kDefaultProcessCeiling, CScriptLimits::Processes().Get());
     Quillex::SetScriptingLog(nullptr);

@@ -1,10 +1,15 @@
 #include "scripting/sandbox/ScriptLoaders.h"
 
+#include "scripting/ChunkLoader.h"
+#include "scripting/StateRecord.h"
 #include "scripting/sandbox/ProjectFiles.h"
 #include "scripting/sandbox/ScriptFiles.h"
 
 #include <lua.hpp>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -19,8 +24,6 @@ namespace Quillex
 namespace
 {
 
-/// Every loader loads text only.
-const char kTextOnly[] = "t";
 /// The stack slot where load keeps the last piece its reader function gave.
 const int kPieceSlot = 5;
 
@@ -43,9 +46,13 @@ const char* ReadPieces(lua_State* state, void*, std::size_t* size)
 }
 
 /// What load and loadfile answer: the function (with `environment`, a stack
-/// index or 0, as its first upvalue), or nil and the message.
+/// index or 0, as its first upvalue), or nil and the message. A compile
+/// that ended with a spent budget raises its error instead: a script that
+/// ignored it would go on past the budget.
 int LoadResult(lua_State* state, int status, int environment)
 {
+    if (status != LUA_OK && CStateRecord::Of(state).IsSpent())
+        return lua_error(state);
     if (status != LUA_OK)
     {
         lua_pushnil(state);
@@ -70,13 +77,13 @@ int LoadText(lua_State* state)
     const char* text = lua_tolstring(state, 1, &length);
     int status = LUA_OK;
     if (text != nullptr)
-        status = luaL_loadbufferx(state, text, length, luaL_optstring(state, 2, text), kTextOnly);
+        status = CChunkLoader::LoadBuffer(state, text, length, luaL_optstring(state, 2, text));
     else
     {
         const char* name = luaL_optstring(state, 2, "=(load)");
         luaL_checktype(state, 1, LUA_TFUNCTION);
         lua_settop(state, kPieceSlot);
-        status = lua_load(state, ReadPieces, nullptr, name, kTextOnly);
+        status = CChunkLoader::Load(state, ReadPieces, nullptr, name);
     }
     return LoadResult(state, status, environment);
 }
@@ -87,6 +94,15 @@ struct SFileChunk
     std::FILE* file;
     char buffer[LUAL_BUFFERSIZE];
 };
+
+/// The bytes of `file` as it stands, or CChunkLoader::kUnknownSize.
+std::uint64_t FileSize(std::FILE* file)
+{
+    struct stat status;
+    if (::fstat(::fileno(file), &status) != 0 || status.st_size < 0)
+        return CChunkLoader::kUnknownSize;
+    return static_cast<std::uint64_t>(status.st_size);
+}
 
 const char* ReadFileChunk(lua_State*, void* data, std::size_t* size)
 {
@@ -111,7 +127,7 @@ int LoadProjectFile(lua_State* state, const char* path)
     SFileChunk chunk;
     chunk.file = static_cast<luaL_Stream*>(lua_touserdata(state, handle))->f;
     lua_pushfstring(state, "@%s", path);
-    int status = lua_load(state, ReadFileChunk, &chunk, lua_tostring(state, -1), kTextOnly);
+    int status = CChunkLoader::Load(state, ReadFileChunk, &chunk, lua_tostring(state, -1), FileSize(chunk.file));
     if (status == LUA_OK && std::ferror(chunk.file))
     {
         lua_pop(state, 1);
@@ -183,6 +199,8 @@ int SearchProjectScripts(lua_State* state)
         lua_insert(state, -2);
         return 2;
     }
+    if (CStateRecord::Of(state).IsSpent())
+        return lua_error(state);
     if (status == LUA_ERRFILE)
     {
         lua_pushfstring(state, "\n\t%s", lua_tostring(state, -1));

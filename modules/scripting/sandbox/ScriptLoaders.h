@@ -5,6 +5,8 @@
 // same function), loadfile, dofile and require's searcher. All of them load
 // text only, whatever mode a script asks for: a precompiled chunk is
 // refused with Lua's own error, since malformed bytecode crashes the VM.
+// Each compiles under the call's budgets and the chunk limit (ChunkLoader.h);
+// a compile ended by a spent budget raises its error, as the budget does.
 // Files come from the project folder only, modules from its script folder.
 
 struct lua_State;
