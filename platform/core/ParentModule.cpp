@@ -36,7 +36,7 @@ namespace
 const int64_t kDefaultLoopWaitMilliseconds = 20;
 
 /// Set by SIGINT and SIGTERM; the main loop turns it into the quit event.
-/// A signal handler may do no more than this.
+/// A signal handler may do no more than set flags such as this one.
 volatile std::sig_atomic_t gQuitSignalled = 0;
 
 /// Set by the same signals and by the quit event, and read by the modules'
