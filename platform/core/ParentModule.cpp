@@ -15,6 +15,7 @@
 #include "platform/core/ExceptionText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -35,12 +36,20 @@ namespace
 const int64_t kDefaultLoopWaitMilliseconds = 20;
 
 /// Set by SIGINT and SIGTERM; the main loop turns it into the quit event.
-/// A signal handler may do no more than this.
+/// A signal handler may do no more than set flags such as this one.
 volatile std::sig_atomic_t gQuitSignalled = 0;
+
+/// Set by the same signals and by the quit event, and read by the modules'
+/// own threads (CParentModule::IsEnding): the main thread that would take
+/// the signal may be waiting for one of them. Lock-free, so that a signal
+/// handler may set it.
+std::atomic<bool> gEnding(false);
+static_assert(ATOMIC_BOOL_LOCK_FREE == 2, "a signal handler sets the flag");
 
 extern "C" void OnQuitSignal(int)
 {
     gQuitSignalled = 1;
+    gEnding.store(true);
 }
 
 /// Installs the quit-signal handlers for the life of the main loop and
@@ -51,16 +60,20 @@ public:
     CQuitSignalScope()
     {
         gQuitSignalled = 0;
+        gEnding.store(false);
         struct sigaction action{};
         action.sa_handler = OnQuitSignal;
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, &previousInterrupt);
         sigaction(SIGTERM, &action, &previousTerminate);
     }
+    /// The loop has stopped the module threads by then: nothing is ending
+    /// any more that a thread could hold up.
     ~CQuitSignalScope()
     {
         sigaction(SIGINT, &previousInterrupt, nullptr);
         sigaction(SIGTERM, &previousTerminate, nullptr);
+        gEnding.store(false);
     }
 
 private:
@@ -625,6 +638,10 @@ int CParentModule::ExecuteSpecificEvents(IEvent* event, unsigned int, unsigned i
     case CET_SAVE:
         return RunSerialization(event, false);
     case CET_QUIT:
+        // Before the broadcast: a module that takes it under a lock a module
+        // thread holds (the render section through a frame) waits for that
+        // work only, not for the next.
+        gEnding.store(true);
         BroadcastEvent(event);
         quitRequested = true;
         if (IEventsQueue* queue = eventsQueue.load())
@@ -728,6 +745,11 @@ int CParentModule::_ProcessQueueEvents()
         queue->RemoveQueueEvent();
     }
     return 0;
+}
+
+bool CParentModule::IsEnding()
+{
+    return gEnding.load();
 }
 
 void CParentModule::RequestQuit()

@@ -127,6 +127,11 @@ public:
     int GetDebugInterfacesCount() const { return static_cast<int>(debugInterfaces.size()); }
     /// Asks the main loop to end (posts the quit event).
     void RequestQuit();
+    /// True from a quit signal (SIGINT, SIGTERM) or the quit event until the
+    /// main loop has stopped the module threads; false outside a main loop.
+    /// The engine is ending: a module's thread starts no long work (a frame)
+    /// that the main thread's last steps would have to wait for. Any thread.
+    static bool IsEnding();
 
 protected:
     /// Called once per pass of the main loop, after the updates.

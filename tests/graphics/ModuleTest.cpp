@@ -5,7 +5,8 @@
 // fails the start-up with a log line when the set-up or the configuration
 // is unusable. It reads its section through the settings object, calls
 // XInitThreads before any other X call, synchronises the physics worlds
-// after each frame and logs X errors instead of letting Xlib end the process.
+// after each frame, starts no frame while the engine ends and logs X errors
+// instead of letting Xlib end the process.
 #include <gtest/gtest.h>
 #include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
@@ -25,6 +26,7 @@
 #include <Core/LifetimeReport.h>
 #include <Core/Log.h>
 #include <Core/Notifiable.h>
+#include <Core/ParentModule.h>
 
 #include <TorvaneApi/Physics.h>
 
@@ -340,6 +342,64 @@ TEST_F(GraphicsModuleTest, AFailedFramePostsTheQuitEventOnceAndRenderingStops)
         Core::Os::CScopedLock lock(*manager->GetRenderCriticalSection());
         manager->GetRoot()->removeFrameListener(&refusing);
     }
+}
+
+/// Holds a main loop in the quit event's delivery until the test lets it
+/// go: the engine is ending meanwhile, as it is while the main thread's last
+/// steps wait for the render section.
+class CQuitHolder : public Core::CChildModule
+{
+public:
+    CQuitHolder() { SetModuleName("QuitHolder"); }
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        if (event->GetType() != Core::CET_QUIT)
+            return 0;
+        held = true;
+        WaitFor([&] { return released.load(); });
+        return 0;
+    }
+    std::atomic<bool> held{false};
+    std::atomic<bool> released{false};
+};
+
+// While the engine ends no frame starts (a frame can take seconds, and the
+// main thread's last steps wait for the section it holds), but the work
+// other threads queue still runs, tick after tick.
+TEST_F(GraphicsModuleTest, WhileTheEngineEndsTheThreadRunsQueuedWorkButStartsNoFrame)
+{
+    TestSupport::ProcessWatchdog watchdog("graphics module test", hangLimit);
+    ASSERT_EQ(0, Initialize("OpenGL Rendering Subsystem")) << log.Text();
+    ASSERT_EQ(0, module->CreateInterfaces());
+    CFrameCounter frames;
+    module->GetGraphicsApi()->FrameCallbackAdd(7, &frames);
+    ASSERT_TRUE(WaitFor([&] { return frames.post >= 1; })) << log.Text();
+
+    Core::CParentModule root;
+    CQuitHolder* holder = new CQuitHolder();
+    root.AddChildModule(holder);
+    Core::CEvent* quitEvent = new Core::CEvent();
+    quitEvent->SetType(Core::CET_QUIT);
+    root.PostEvent(quitEvent);
+    std::thread mainLoop([&] { root.RunModule(nullptr); });
+    ASSERT_TRUE(WaitFor([&] { return holder->held.load(); }));
+    ASSERT_TRUE(Core::CParentModule::IsEnding());
+
+    // Each hook waits for a tick that runs its work: a frame already under
+    // way ends before the first, and none starts between them.
+    void* sceneLoad = reinterpret_cast<void*>(0x42);
+    EXPECT_EQ(0, module->PreSerialize(nullptr, true, sceneLoad, nullptr));
+    const int framesThen = frames.pre;
+    EXPECT_EQ(1, module->GetManager()->GetLoading()) << "the queued work ran";
+    EXPECT_EQ(0, module->PostSerialize(nullptr, true, sceneLoad, nullptr));
+    EXPECT_EQ(0, module->GetManager()->GetLoading()) << "the queued work ran";
+    EXPECT_EQ(framesThen, frames.pre.load());
+
+    holder->released = true;
+    mainLoop.join();
+    root.EndModule();
+    module->GetManager()->GetListenersManager().RemoveCallback(7);
+    EXPECT_EQ(0, quit.quits.load());
 }
 
 TEST_F(GraphicsModuleTest, UnusableSetUpOrProgramFailsTheStartUpWithALogLine)

@@ -135,6 +135,11 @@ void ReadBillboards(CSceneStageRun& run, const SBillboardRoad& road, TiXmlElemen
             },
             [&] { return road.failureHead + name + FailureTail; });
     }
+    // A billboard's position rows leave the set's bounds as they were (one
+    // recount per row would make a load take time growing with the square of
+    // the set): they are counted once, for the whole list, so that the set
+    // is drawn wherever its billboards stand.
+    set.UpdateBounds();
 }
 
 /// The set's children in file order: a "Billboards" list where it stands,

@@ -20,6 +20,7 @@
 #include <Core/Event.h>
 #include <Core/InterfaceCollection.h>
 #include <Core/Log.h>
+#include <Core/ParentModule.h>
 
 #include <TorvaneApi/Physics.h>
 
@@ -386,6 +387,13 @@ int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
     RunQueuedWork();
     if (!rendering)
         return 1;
+    // Once the engine ends no frame starts: a frame may take seconds (a
+    // crowded scene on a software renderer), and the main thread's last
+    // steps (the load it is in, the quit's delivery) each wait for the render
+    // section a frame holds. The queued work above still runs; the thread
+    // stops at the main loop's next step.
+    if (Core::CParentModule::IsEnding())
+        return 0;
     CGUIManager* gui = GetGUIManager();
     if (gui != nullptr && gui->GetSystem() != nullptr)
     {

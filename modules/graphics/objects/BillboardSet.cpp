@@ -40,6 +40,22 @@ std::string SetFunction(const char* operation) { return std::string("TorvaneApi:
     Core::ValueGuard::Refuse("A billboard set holds at most " + most + " billboards", SetFunction(operation));
 }
 
+/// Refuses a billboard's colour unless its four components are finite, as a
+/// billboard's own SetColour does: a NaN reaches the vertex colours Ogre
+/// packs for every frame. One test while all are finite (a set is filled by
+/// thousands), the refusal naming the first that is not.
+template <class F>
+inline void CheckFiniteColour(const CColourValue& colour, const F& function)
+{
+    if (__builtin_expect(!Prismane::AllFinite(colour.r, colour.g, colour.b) || !std::isfinite(colour.a), 0))
+    {
+        Core::ValueGuard::CheckFinite(colour.r, function);
+        Core::ValueGuard::CheckFinite(colour.g, function);
+        Core::ValueGuard::CheckFinite(colour.b, function);
+        Core::ValueGuard::CheckFinite(colour.a, function);
+    }
+}
+
 /// The set's numbers are shown ten characters wide, five decimals.
 std::string Padded(float value) { return Prismane::FixedText(value, 5, 10); }
 
@@ -317,6 +333,7 @@ void CBillboardSet::CreateBillboard(TorvaneMath::CVector3 position, CColourValue
 {
     const auto function = [] { return SetFunction("CreateBillboard"); };
     const Ogre::Vector3 at = Prismane::FiniteVector(position, function);
+    CheckFiniteColour(colour, function);
     MakeRoomForOne("CreateBillboard");
     Ogre::Billboard* made = GetOgreObject()->createBillboard(at, Prismane::ToOgre(colour));
     // A pooled billboard that had an API object keeps it, at its new place.
@@ -386,9 +403,11 @@ inline CBillboard* CBillboardSet::AddChecked(const Ogre::Vector3& position, cons
 
 IBillboard* CBillboardSet::AddBillboard(float x, float y, float z, const CColourValue& colour)
 {
-    // A refused position is refused (and logged) by the shared check.
+    // A refused position or colour is refused (and logged) by the shared check.
+    const auto function = [] { return SetFunction("AddBillboard"); };
     if (__builtin_expect(!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z), 0))
-        Prismane::FiniteVector(x, y, z, [] { return SetFunction("AddBillboard"); });
+        Prismane::FiniteVector(x, y, z, function);
+    CheckFiniteColour(colour, function);
     return AddChecked(Ogre::Vector3(x, y, z), colour);
 }
 

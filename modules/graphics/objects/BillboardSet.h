@@ -40,6 +40,8 @@ public:
     /// facade. The second argument is not used.
     Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
 
+    /// The position and the colour finite; past Limits::kMaxBillboardPoolSize
+    /// billboards refused (E_INVALID_OPERATION).
     void CreateBillboard(TorvaneMath::CVector3 position, CColourValue colour) override;
     int GetBillboardsNumber() override { return GetOgreObject()->getNumBillboards(); }
     void SetAutoExtend(bool autoExtend) override { GetOgreObject()->setAutoextend(autoExtend); }
@@ -81,9 +83,9 @@ public:
     void SetPointRenderingEnabled(bool enabled) override { GetOgreObject()->setPointRenderingEnabled(enabled); }
     bool IsAttached() override { return GetOgreObject()->isAttached(); }
     bool IsInScene() override { return GetOgreObject()->isInScene(); }
-    /// A billboard with its API object; past Limits::kMaxBillboardPoolSize
-    /// billboards refused (E_INVALID_OPERATION), a full pool that may not grow
-    /// makes none (null).
+    /// A billboard with its API object; a position or colour not finite, or
+    /// one past Limits::kMaxBillboardPoolSize billboards, refused
+    /// (E_INVALID_OPERATION), a full pool that may not grow makes none (null).
     IBillboard* AddBillboard(float x, float y, float z, const CColourValue& colour) override;
     IBillboard* AddBillboard(const TorvaneMath::CVector3& position, const CColourValue& colour) override;
     IBillboard* GetBillboard(unsigned int index) override;

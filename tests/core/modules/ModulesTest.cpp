@@ -304,6 +304,75 @@ TEST(ParentModule, SigintEndsTheMainLoopThroughTheQuitEvent)
     root.EndModule();
 }
 
+/// Holds the main loop in its first application event, as a module waiting
+/// for a long frame would, until the test lets it go; notes whether the
+/// engine was ending when the quit event reached it.
+class CHoldingModule : public Core::CChildModule
+{
+public:
+    CHoldingModule() { SetModuleName("Holder"); }
+    int RaiseEvent(Core::IEvent* event) override
+    {
+        if (event->GetType() == Core::CET_QUIT)
+        {
+            endingAtQuit = Core::CParentModule::IsEnding();
+            return 0;
+        }
+        held = true;
+        TestSupport::WaitFor([&] { return released.load(); });
+        return 0;
+    }
+    std::atomic<bool> held{false};
+    std::atomic<bool> released{false};
+    std::atomic<bool> endingAtQuit{false};
+};
+
+// The engine is ending from the moment a quit signal comes, even while the
+// main loop is held elsewhere, or from the quit event on, until the loop has
+// ended: a module's thread asks this before it starts long work.
+TEST(ParentModule, TheEngineIsEndingFromAQuitSignalOrTheQuitEventUntilTheLoopHasEnded)
+{
+    for (const bool bySignal : {true, false})
+    {
+        SCOPED_TRACE(bySignal ? "SIGINT" : "the quit event");
+        Core::CParentModule root;
+        CHoldingModule* holder = new CHoldingModule();
+        root.AddChildModule(holder);
+        Core::CEvent* start = new Core::CEvent();
+        start->SetType(Core::CET_APPLICATION | Core::CET_START);
+        root.PostEvent(start);
+        if (!bySignal)
+        {
+            Core::CEvent* quit = new Core::CEvent();
+            quit->SetType(Core::CET_QUIT);
+            root.PostEvent(quit);
+        }
+        bool endingWhileHeld = !bySignal;
+        std::thread outside([&] {
+            TestSupport::WaitFor([&] { return holder->held.load(); });
+            if (bySignal)
+            {
+                kill(getpid(), SIGINT);
+                endingWhileHeld = TestSupport::WaitFor([] { return Core::CParentModule::IsEnding(); });
+            }
+            else
+                endingWhileHeld = Core::CParentModule::IsEnding();
+            holder->released = true;
+        });
+        EXPECT_FALSE(Core::CParentModule::IsEnding());
+        {
+            Watchdog watchdog(root);
+            EXPECT_EQ(root.RunModule(nullptr), 0);
+            EXPECT_FALSE(watchdog.Fired());
+        }
+        outside.join();
+        EXPECT_EQ(bySignal, endingWhileHeld) << "a signal ends the engine at once, the quit event when it is taken";
+        EXPECT_TRUE(holder->endingAtQuit.load());
+        EXPECT_FALSE(Core::CParentModule::IsEnding());
+        root.EndModule();
+    }
+}
+
 TEST(ParentModule, LogMessageWritesOneLineWithTheCorePrefix)
 {
     TestSupport::CMemoryLog memory;

@@ -1,9 +1,10 @@
 // The sample project as run.sh runs it, on copies with one value past what
 // the engine can work through: a physics step so fine the stepper never
-// catches up, a terrain of 4,096 a side, a billboard set of 100,000, 20,000
-// boxes in one space, a GUI file of 20,000 buttons. Each is refused with its
-// one line naming the value and the bound, the frames go on after the load,
-// and SIGINT ends the engine with exit code 0.
+// catches up, a terrain of 4,096 a side, a billboard set of 100,000, one in
+// view holding the most billboards after some whose positions are no
+// numbers, 20,000 boxes in one space, a GUI file of 20,000 buttons. Each is
+// refused with its one line naming the value and the bound, the frames go
+// on after the load, and SIGINT ends the engine with exit code 0.
 
 #include "tests/e2e/SampleWindow.h"
 
@@ -95,6 +96,32 @@ const SOversizedCase OversizedCases[] = {
      },
      "Database - billboardsets.xml: billboard set ' Stars ' Billboards '100000' is above the most 10000 billboards of a set: "
      "the 90000 past them are refused"},
+    // Drawn where the camera looks, on the scene root: the most billboards a
+    // set holds, small and spread over the floor, after ten whose positions
+    // the value guard refuses.
+    {"CrowdedSetInView",
+     [](const std::string& game) {
+         static const char* const refused[] = {"nan", "inf", "-inf", "1e39", "-nan"};
+         TestSupport::WriteFile(
+             StartFile(game, "Graphics/billboardsets.xml"),
+             "<BillboardSets><BillboardSet Name=\"Sparks\" Parent_node=\"SceneRoot\" Material=\"\" "
+             "Template=\"False\" Instanced=\"False\"><Material Value=\"BaseWhiteNoLighting\" />"
+             "<Default_width Value=\"0.05\" /><Default_height Value=\"0.05\" /><Billboards>" +
+                 Many(10,
+                      [](int i) {
+                          return "<Billboard Name=\"Lost" + std::to_string(i) + "\"><Position><X Value=\"" +
+                                 refused[i % 5] + "\" /></Position></Billboard>";
+                      }) +
+                 Many(10000,
+                      [](int i) {
+                          return "<Billboard Name=\"\"><Position><X Value=\"" + std::to_string(i % 100 - 50) +
+                                 "\" /><Y Value=\"1\" /><Z Value=\"" + std::to_string(-(i / 100)) +
+                                 "\" /></Position></Billboard>";
+                      }) +
+                 "</Billboards></BillboardSet></BillboardSets>");
+     },
+     "Database - billboardsets.xml: billboard set ' Sparks ' Billboards '10010' is above the most 10000 billboards of a set: "
+     "the 10 past them are refused"},
     // The sample's box and floor lie in the same space, before the crates.
     {"TwentyThousandBoxesInASpace",
      [](const std::string& game) {
