@@ -72,7 +72,7 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
     }
     // Only growth is refused: Lua relies on shrinking never failing.
     const bool grows = newSize > held;
-    if (grows && record.cap != 0 && record.inUse - held + newSize > record.cap)
+    if (grows && record.cap != 0 && record.inUse - held + newSize > record.cap + record.reserve)
     {
         record.NoteRefusal(false);
         return nullptr;
@@ -84,7 +84,7 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
     {
         const std::size_t totalCap = static_cast<std::size_t>(CScriptLimits::TotalMemoryLimitBytes());
         const std::size_t before = totalInUse.fetch_add(growth);
-        if (totalCap != 0 && before + growth > totalCap)
+        if (totalCap != 0 && before + growth > totalCap + record.reserve)
         {
             totalInUse -= growth;
             record.NoteRefusal(true);
@@ -99,6 +99,7 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
     if (moved == nullptr)
     {
         totalInUse -= growth;
+        ++record.refusals;
         return nullptr;
     }
     record.inUse = record.inUse - held + newSize;
@@ -134,6 +135,7 @@ void CStateRecord::StartCall(lua_State* main)
     remaining = static_cast<std::int64_t>(budget);
     SetRunning(main);
     refused = false;
+    refusals = 0;
     refusedTotal = false;
     refusedSource[0] = '\0';
     refusedLine = 0;
@@ -268,6 +270,7 @@ void CStateRecord::DescribeRefusal(char* text, std::size_t size) const
 void CStateRecord::NoteRefusal(bool total)
 {
     refused = true;
+    ++refusals;
     refusedTotal = total;
     refusedLine = 0;
     lua_State* thread = running.load(std::memory_order_relaxed);

@@ -45,6 +45,10 @@ struct CStateRecord
     std::int64_t remaining = 0;
     /// Bytes the state may hold (0: no cap).
     std::size_t cap = 0;
+    /// Bytes the state may hold beyond its cap, and beyond the cap of all
+    /// states, while it recovers from a refusal or closes (0 otherwise): the
+    /// finalisers that give the memory back need a little of their own.
+    std::size_t reserve = 0;
     /// Bytes the state holds.
     std::size_t inUse = 0;
     /// Calls from the engine into the state under way.
@@ -53,6 +57,12 @@ struct CStateRecord
     std::uint64_t serial = 0;
     /// True while lua_close runs the state's finalisers.
     bool closing = false;
+    /// True while the state is being opened: its bindings are half made, so
+    /// no recovery collection runs their finalisers.
+    bool opening = false;
+    /// True while the collection after a refusal runs (see reserve): a
+    /// finaliser that spends the budget there is dropped, not raised.
+    bool recovering = false;
     /// The thread last seen running: the main thread at a call's start, a
     /// coroutine while resume runs it, the hook's thread at each fire.
     /// Cleared when its memory is freed, so it is always a live thread of
@@ -74,6 +84,10 @@ struct CStateRecord
     std::int64_t watchedSince = 0;
     /// Whether the allocator refused a block since the outermost call began.
     bool refused = false;
+    /// Growths refused since the outermost call began, by a cap or by the
+    /// heap itself: the state needs its recovery collection when the call
+    /// ends.
+    std::uint64_t refusals = 0;
     /// Whether that refusal was the total cap of all states, not this one's.
     bool refusedTotal = false;
     /// Where the running thread was when the allocator refused: the chunk

@@ -886,4 +886,46 @@ TEST_F(HostileCeilingsTest, InterpretorsPastTheCapOfAllStatesFailWithANamedError
     ExpectRow(rows[1]);
 }
 
+// ---- memory refusals -------------------------------------------------------
+// (rows: the cap reached inside binding calls, with finalisers pending)
+
+/// Room the event after a row needs (about a third of the rows' cap): what
+/// the row's script held must have been given back.
+const char kRoomAfterARow[] = "local t = {} for i = 1, 1e5 do t[i] = {i} end";
+
+TEST_F(HostileLimitsTest, ARefusalInsideBindingCallsOrFinalisersLeavesTheStateUsable)
+{
+    static const CHostileCase rows[] = {
+        {"vectors until the cap", "local t = {} for i = 1, 1e9 do t[i] = Vector3(i, i, i) end",
+         "memory limit of 24 MB"},
+        {"vector arithmetic until the cap", "local t, v = {}, Vector3(1, 2, 3) for i = 1, 1e9 do t[i] = v + v * i end",
+         "memory limit of 24 MB"},
+        {"engine names made into strings until the cap",
+         "local t, pad = {}, string.rep('x', 1000)\n"
+         "for i = 1, 1e9 do t[i] = scapi:ProcessGet('P'):GetType() .. pad .. i end",
+         "memory limit of 24 MB"},
+        {"objects of a script's class with a __finalize",
+         "made, finalised = 0, 0\nclass 'Kept'\nfunction Kept:__init() made = made + 1 end\n"
+         "function Kept:__finalize() finalised = finalised + 1 end\n"
+         "local t = {} for i = 1, 1e9 do t[i] = Kept() end",
+         "memory limit of 24 MB"},
+        {"tables with a __gc",
+         "made, finalised = 0, 0\nlocal mt = {__gc = function() finalised = finalised + 1 end}\n"
+         "local t = {} for i = 1, 1e9 do t[i] = setmetatable({}, mt) made = i end",
+         "memory limit of 24 MB"},
+        {"engine objects given a __finalize",
+         "made, finalised = 0, 0\nVector3.__finalize = function() finalised = finalised + 1 end\n"
+         "local t = {} for i = 1, 1e9 do t[i] = Vector3(i, i, i) made = i end",
+         "memory limit of 24 MB"},
+    };
+    for (const CHostileCase& row : rows)
+    {
+        ExpectRow(row);
+        EXPECT_TRUE(engineInterpretor->ExecuteText(kRoomAfterARow, nullptr)) << row.name << "\n" << log.Text();
+        // Every object the row made was finalised.
+        const char* const finalised = "assert(not made or finalised >= made, finalised)";
+        EXPECT_TRUE(engineInterpretor->ExecuteText(finalised, nullptr)) << row.name << "\n" << log.Text();
+    }
+}
+
 }
