@@ -38,11 +38,13 @@ int FinishProtected(lua_State* lua, bool succeeded)
 {
     if (!succeeded && CStateRecord::Of(lua).IsSpent())
         return lua_error(lua);
-    if (!lua_checkstack(lua, 1))
+    bool refused = false;
+    if (!CStateRecord::HasStack(lua, 1, refused))
     {
+        // Lua's own text for no memory is never collected: pushing it takes none.
         lua_settop(lua, 0);
         lua_pushboolean(lua, 0);
-        lua_pushstring(lua, "stack overflow");
+        lua_pushstring(lua, refused ? "not enough memory" : "stack overflow");
         return 2;
     }
     lua_pushboolean(lua, succeeded ? 1 : 0);
@@ -115,8 +117,9 @@ int BudgetedWrapped(lua_State* lua)
 {
     lua_State* coroutine = lua_tothread(lua, lua_upvalueindex(1));
     const int count = lua_gettop(lua);
-    if (!lua_checkstack(coroutine, count))
-        return luaL_error(lua, "too many arguments to resume");
+    bool refused = false;
+    if (!CStateRecord::HasStack(coroutine, count, refused))
+        return refused ? CStateRecord::RaiseMemoryError(lua) : luaL_error(lua, "too many arguments to resume");
     if (lua_status(coroutine) == LUA_OK && lua_gettop(coroutine) == 0)
         return luaL_error(lua, "cannot resume dead coroutine");
     lua_xmove(lua, coroutine, count);
@@ -127,10 +130,10 @@ int BudgetedWrapped(lua_State* lua)
     if (status == LUA_OK || status == LUA_YIELD)
     {
         const int results = lua_gettop(coroutine);
-        if (!lua_checkstack(lua, results + 1))
+        if (!CStateRecord::HasStack(lua, results + 1, refused))
         {
             lua_pop(coroutine, results);
-            return luaL_error(lua, "too many results to resume");
+            return refused ? CStateRecord::RaiseMemoryError(lua) : luaL_error(lua, "too many results to resume");
         }
         lua_xmove(coroutine, lua, results);
         return results;

@@ -72,6 +72,10 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
     }
     // Only growth is refused: Lua relies on shrinking never failing.
     const bool grows = newSize > held;
+    // No heap grants such a block: it is RaiseMemoryError's, refused
+    // without being noted, so the refusal it reports stays described.
+    if (newSize > kNeverGranted)
+        return nullptr;
     if (grows && record.cap != 0 && record.inUse - held + newSize > record.cap + record.reserve)
     {
         record.NoteRefusal(false);
@@ -265,6 +269,33 @@ void CStateRecord::DescribeRefusal(char* text, std::size_t size) const
                       megabytes, where);
     else
         std::snprintf(text, size, "not enough memory: %s %llu%s", which, megabytes, where);
+}
+
+bool CStateRecord::HasStack(lua_State* lua, int space, bool& refused)
+{
+    const CStateRecord& record = Of(lua);
+    const std::uint64_t before = record.refusals;
+    const bool room = lua_checkstack(lua, space) != 0;
+    refused = !room && record.refusals != before;
+    return room;
+}
+
+void CStateRecord::CheckStack(lua_State* lua, int space, const char* message)
+{
+    bool refused = false;
+    if (HasStack(lua, space, refused))
+        return;
+    if (refused)
+        RaiseMemoryError(lua);
+    luaL_error(lua, "stack overflow (%s)", message);
+}
+
+int CStateRecord::RaiseMemoryError(lua_State* lua)
+{
+    // Lua has no call that raises its memory error: a block no heap grants
+    // makes it raise one, as for any refusal (after its emergency collection).
+    lua_newuserdata(lua, kNeverGranted + 1);
+    return 0;
 }
 
 void CStateRecord::NoteRefusal(bool total)

@@ -86,7 +86,7 @@ struct CStateRecord
     bool refused = false;
     /// Growths refused since the outermost call began, by a cap or by the
     /// heap itself: the state needs its recovery collection when the call
-    /// ends.
+    /// ends, and a failed lua_checkstack that counted one found no memory.
     std::uint64_t refusals = 0;
     /// Whether that refusal was the total cap of all states, not this one's.
     bool refusedTotal = false;
@@ -183,7 +183,22 @@ struct CStateRecord
     /// The text of a refused allocation: where, and that the cap was reached.
     void DescribeRefusal(char* text, std::size_t size) const;
 
+    /// lua_checkstack on `lua`, telling why it failed: `refused` is set when
+    /// the allocator refused the room (Lua answers 0 for that and for the
+    /// stack's own limit alike).
+    static bool HasStack(lua_State* lua, int space, bool& refused);
+    /// luaL_checkstack on `lua`, but room the allocator refused raises Lua's
+    /// memory error, not "stack overflow (`message`)".
+    static void CheckStack(lua_State* lua, int space, const char* message);
+    /// Raises Lua's memory error on `lua` (status LUA_ERRMEM, its own
+    /// message), the refusal that caused it still described. Never returns.
+    static int RaiseMemoryError(lua_State* lua);
+
 private:
+    /// Larger than any block a heap grants (the C library refuses sizes
+    /// above PTRDIFF_MAX).
+    static constexpr std::size_t kNeverGranted = static_cast<std::size_t>(PTRDIFF_MAX);
+
     /// Notes where the running thread is, and which cap (`total`: the one
     /// of all states), for the refusal's message.
     void NoteRefusal(bool total);

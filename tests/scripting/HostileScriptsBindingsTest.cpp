@@ -887,7 +887,8 @@ TEST_F(HostileCeilingsTest, InterpretorsPastTheCapOfAllStatesFailWithANamedError
 }
 
 // ---- memory refusals -------------------------------------------------------
-// (rows: the cap reached inside binding calls, with finalisers pending)
+// (rows: the cap reached inside binding calls, with finalisers pending, and
+// library functions called at the cap)
 
 /// Room the event after a row needs (about a third of the rows' cap): what
 /// the row's script held must have been given back.
@@ -928,4 +929,39 @@ TEST_F(HostileLimitsTest, ARefusalInsideBindingCallsOrFinalisersLeavesTheStateUs
     }
 }
 
+/// A script that fills the state up to its cap and runs CALL there, on
+/// line 11, the collector stopped (so nothing the script made is given
+/// back): strings and tables until none fits, a collection, tables again,
+/// then strings of falling length until not even one of two characters
+/// fits. A spare string of 2000 bytes stays held.
+const char kAtTheCap[] = "collectgarbage('stop')\n"
+                         "local keep, slot, held = {1, 2, 3, 4}, 1, nil\n"
+                         "local long, spare = string.rep('z', 200), string.rep('s', 2000)\n"
+                         "local parts, tails = {long, long}, {}\n"
+                         "for n = 1, 40 do tails[n] = string.rep('y', n) end\n"
+                         "local function fill() while true do held = {held} end end\n"
+                         "local function grab(n) keep[slot], slot = 'x' .. tails[n], slot + 1 end\n"
+                         "pcall(function() while true do held = {held, string.rep('x', 1000)} end end)\n"
+                         "pcall(fill) collectgarbage() pcall(fill)\n"
+                         "for n = 40, 1, -1 do pcall(grab, n) end\n"
+                         "CALL";
+
+TEST_F(HostileLimitsTest, LibraryFunctionsAtTheCapReportTheMemoryError)
+{
+    // print's 235 values need 7 kB more stack: the spare given back leaves
+    // room for an error message, not for them.
+    std::string print = "spare = nil collectgarbage('restart') print(long";
+    for (int i = 1; i < 235; ++i)
+        print += ", long";
+    print += ")";
+    const std::string calls[] = {print, "string.format('%s%s', long, long)", "table.concat(parts, ',')",
+                                 "tostring(keep)"};
+    for (const std::string& call : calls)
+    {
+        std::string script = kAtTheCap;
+        script.replace(script.find("CALL"), 4, call);
+        ExpectRow(
+            {call.c_str(), script.c_str(), ":11: not enough memory: the script reached its memory limit of 24 MB"});
+    }
+}
 }
