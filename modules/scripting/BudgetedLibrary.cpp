@@ -39,11 +39,13 @@ int FinishProtected(lua_State* lua, bool succeeded)
 {
     if (!succeeded && CStateRecord::Of(lua).IsSpent())
         return lua_error(lua);
-    if (!lua_checkstack(lua, 1))
+    bool refused = false;
+    if (!CStateRecord::HasStack(lua, 1, refused))
     {
+        // Lua's own text for no memory is never collected: pushing it takes none.
         lua_settop(lua, 0);
         lua_pushboolean(lua, 0);
-        lua_pushstring(lua, "stack overflow");
+        lua_pushstring(lua, refused ? "not enough memory" : "stack overflow");
         return 2;
     }
     lua_pushboolean(lua, succeeded ? 1 : 0);
@@ -116,8 +118,9 @@ int BudgetedWrapped(lua_State* lua)
 {
     lua_State* coroutine = lua_tothread(lua, lua_upvalueindex(1));
     const int count = lua_gettop(lua);
-    if (!lua_checkstack(coroutine, count))
-        return luaL_error(lua, "too many arguments to resume");
+    bool refused = false;
+    if (!CStateRecord::HasStack(coroutine, count, refused))
+        return refused ? CStateRecord::RaiseMemoryError(lua) : luaL_error(lua, "too many arguments to resume");
     if (lua_status(coroutine) == LUA_OK && lua_gettop(coroutine) == 0)
         return luaL_error(lua, "cannot resume dead coroutine");
     lua_xmove(lua, coroutine, count);
@@ -128,10 +131,10 @@ int BudgetedWrapped(lua_State* lua)
     if (status == LUA_OK || status == LUA_YIELD)
     {
         const int results = lua_gettop(coroutine);
-        if (!lua_checkstack(lua, results + 1))
+        if (!CStateRecord::HasStack(lua, results + 1, refused))
         {
             lua_pop(coroutine, results);
-            return luaL_error(lua, "too many results to resume");
+            return refused ? CStateRecord::RaiseMemoryError(lua) : luaL_error(lua, "too many results to resume");
         }
         lua_xmove(coroutine, lua, results);
         return results;
@@ -230,24 +233,72 @@ void LogFinaliserFailure(const char* setBy, const char* text) noexcept
     }
 }
 
+// The registry key of the coroutine kept for finalisers (false while
+// none is kept, or while it runs one).
+const char kFinaliserThread = 0;
+
+/// Pushes the coroutine to run a finaliser in: the one kept, taken out of
+/// the registry while it runs (a finaliser may run others), or a new one.
+/// Lua runs the pending finalisers back to back with its collector stopped,
+/// so a coroutine made for each would stay as garbage until the last has
+/// run, and at the cap the rest would find no memory.
+int TakeFinaliserThread(lua_State* lua)
+{
+    lua_rawgetp(lua, LUA_REGISTRYINDEX, &kFinaliserThread);
+    if (lua_isthread(lua, -1))
+    {
+        lua_pushboolean(lua, 0);
+        lua_rawsetp(lua, LUA_REGISTRYINDEX, &kFinaliserThread);
+        return 1;
+    }
+    lua_newthread(lua);
+    return 1;
+}
+
+/// Keeps the coroutine on top of the stack (popped), which ran a finaliser
+/// to its end, for the next one. The registry's entry exists from Install,
+/// so this allocates nothing.
+void KeepFinaliserThread(lua_State* lua)
+{
+    lua_settop(lua_tothread(lua, -1), 0);
+    lua_rawsetp(lua, LUA_REGISTRYINDEX, &kFinaliserThread);
+}
+
 /// Calls the function and the object on top of `lua`'s stack (popping
-/// both) in a new coroutine, which the count hook reaches (Lua runs
-/// finalisers with hooks off), as the finaliser set by `setBy`. A failure
-/// is logged. True when the budget is spent: the error is then left on the
-/// stack, to be raised so that the call that let the collector run ends.
+/// both) in a coroutine, which the count hook reaches (Lua runs finalisers
+/// with hooks off), as the finaliser set by `setBy`. A failure is logged
+/// and the finaliser dropped, also when there is no memory for the
+/// coroutine. True when the budget is spent: the error is then left on the
+/// stack, to be raised so that the call that let the collector run ends;
+/// the recovery collection after a refusal (StateRecord.h) goes on instead.
 bool CallFinaliser(lua_State* lua, const char* setBy)
 {
-    lua_State* thread = lua_newthread(lua);
+    const char* const name = setBy != nullptr ? setBy : "a script";
+    lua_pushcfunction(lua, TakeFinaliserThread);
+    if (lua_pcall(lua, 0, 1, 0) != LUA_OK)
+    {
+        LogFinaliserFailure(name, lua_tostring(lua, -1));
+        lua_pop(lua, 3);
+        return false;
+    }
+    lua_State* thread = lua_tothread(lua, -1);
     lua_insert(lua, -3);
     lua_xmove(lua, thread, 2);
-    const int status = ResumeFinaliser(thread, lua, setBy != nullptr ? setBy : "a script");
-    if (status == LUA_OK || status == LUA_YIELD)
+    const int status = ResumeFinaliser(thread, lua, name);
+    if (status == LUA_OK)
+    {
+        KeepFinaliserThread(lua);
+        return false;
+    }
+    // A coroutine that yielded or failed is not reused.
+    if (status == LUA_YIELD)
     {
         lua_pop(lua, 1);
         return false;
     }
-    LogFinaliserFailure(setBy, lua_tostring(thread, -1));
-    const bool spent = CStateRecord::Of(lua).IsSpent();
+    LogFinaliserFailure(name, lua_tostring(thread, -1));
+    const CStateRecord& record = CStateRecord::Of(lua);
+    const bool spent = record.IsSpent() && !record.recovering;
     if (spent)
         lua_xmove(thread, lua, 1);
     lua_remove(lua, spent ? -2 : -1);
@@ -413,7 +464,8 @@ int IndexWithoutFinalize(lua_State* lua)
 
 /// Calls the library's finaliser (upvalue 1 of the running function) on the
 /// object at index 1 with the object's metatable's __index replaced by
-/// IndexWithoutFinalize.
+/// IndexWithoutFinalize (upvalue 2, made once: the finaliser runs where
+/// there may be no memory).
 void CallLibraryFinaliserAlone(lua_State* lua)
 {
     if (!lua_getmetatable(lua, 1))
@@ -421,8 +473,7 @@ void CallLibraryFinaliserAlone(lua_State* lua)
     const int metatable = lua_gettop(lua);
     lua_getfield(lua, metatable, "__index");
     const int index = lua_gettop(lua);
-    lua_pushvalue(lua, index);
-    lua_pushcclosure(lua, IndexWithoutFinalize, 1);
+    lua_pushvalue(lua, lua_upvalueindex(2));
     lua_setfield(lua, metatable, "__index");
     lua_pushvalue(lua, lua_upvalueindex(1));
     lua_pushvalue(lua, 1);
@@ -434,7 +485,9 @@ void CallLibraryFinaliserAlone(lua_State* lua)
     lua_settop(lua, metatable - 1);
 }
 
-/// The __gc of every binding-library object (upvalue 1: the library's own).
+/// The __gc of every binding-library object (upvalue 1: the library's own;
+/// 2: IndexWithoutFinalize; 3: the name "__finalize", kept so that looking
+/// it up, here and in the library, makes no new string).
 /// The library calls the `__finalize` a script gave the object's class,
 /// which Lua would run with hooks off: that one runs in a coroutine first,
 /// then the library's finaliser without it, so the native part is freed
@@ -443,7 +496,8 @@ void CallLibraryFinaliserAlone(lua_State* lua)
 int RunObjectFinaliser(lua_State* lua)
 {
     lua_settop(lua, 1);
-    lua_getfield(lua, 1, "__finalize");
+    lua_pushvalue(lua, lua_upvalueindex(3));
+    lua_gettable(lua, 1);
     if (lua_isnil(lua, -1))
     {
         lua_pop(lua, 1);
@@ -459,7 +513,9 @@ int RunObjectFinaliser(lua_State* lua)
 }
 
 /// Wraps the __gc of the binding library's instance metatable, which all
-/// of its objects share, whatever their class.
+/// of its objects share, whatever their class. The __index the library's
+/// finaliser meets is made from the metatable's own now: the library looks
+/// up nothing but `__finalize` there.
 void WrapObjectFinaliser(lua_State* lua)
 {
     lua_rawgeti(lua, LUA_REGISTRYINDEX, luabind::detail::class_registry::get_registry(lua)->cpp_instance());
@@ -468,7 +524,10 @@ void WrapObjectFinaliser(lua_State* lua)
         lua_getfield(lua, -1, "__gc");
         if (lua_tocfunction(lua, -1) != nullptr)
         {
-            lua_pushcclosure(lua, RunObjectFinaliser, 1);
+            lua_getfield(lua, -2, "__index");
+            lua_pushcclosure(lua, IndexWithoutFinalize, 1);
+            lua_pushliteral(lua, "__finalize");
+            lua_pushcclosure(lua, RunObjectFinaliser, 3);
             lua_setfield(lua, -2, "__gc");
         }
         else
@@ -526,6 +585,8 @@ void CBudgetedLibrary::Install(lua_State* lua)
     CLuaPatterns::Install(lua);
     CLuaSort::Install(lua);
     WrapObjectFinaliser(lua);
+    lua_pushboolean(lua, 0);
+    lua_rawsetp(lua, LUA_REGISTRYINDEX, &kFinaliserThread);
 }
 
 }

@@ -15,7 +15,10 @@
 //    gives a bound class run in a coroutine instead, where the hook works,
 //    and their errors are logged. setmetatable gives a table with a __gc a
 //    sentinel whose finaliser does this; the binding library's objects
-//    share one metatable, whose finaliser is wrapped.
+//    share one metatable, whose finaliser is wrapped. The coroutine is
+//    kept for the next finaliser (Lua runs them back to back with its
+//    collector stopped), and a finaliser that finds no memory for one is
+//    logged and dropped: the collector still goes on.
 // And C work that the count hook cannot see counts against the budgets:
 // string.rep's bytes and the heap a collection walks, the steps of pattern
 // matching (LuaPatterns.h) and the comparisons of table.sort (LuaSort.h).

@@ -427,7 +427,7 @@ void PushOneCapture(CMatch& m, int i, const char* s, const char* e)
 int PushCaptures(CMatch& m, const char* s, const char* e)
 {
     const int count = m.level == 0 && s != nullptr ? 1 : m.level;
-    luaL_checkstack(m.lua, count, "too many captures");
+    CStateRecord::CheckStack(m.lua, count, "too many captures");
     for (int i = 0; i < count; i++)
         PushOneCapture(m, i, s, e);
     return count;

@@ -220,7 +220,7 @@ int Sort(lua_State* lua)
 {
     luaL_checktype(lua, 1, LUA_TTABLE);
     const int n = luaL_len(lua, 1);
-    luaL_checkstack(lua, 40, "");   // as Lua's: what one level of the sort pushes
+    CStateRecord::CheckStack(lua, 40, "");   // as Lua's: what one level of the sort pushes
     if (!lua_isnoneornil(lua, 2))
         luaL_checktype(lua, 2, LUA_TFUNCTION);
     lua_settop(lua, 2);

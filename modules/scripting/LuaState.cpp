@@ -133,16 +133,80 @@ int ProtectedTrampoline(lua_State* state)
 /// registration tables run), twice over.
 constexpr std::uint64_t kOpenedStateBytes = 4 * 1024 * 1024;
 
+/// Room the recovery collection may take beyond the caps: what the
+/// finalisers' machinery needs (a coroutine, the stack under them) many
+/// times over, and a little for what the finalisers themselves make.
+constexpr std::size_t kRecoveryReserveBytes = 256 * 1024;
+
+/// Logs that the recovery collection of the running script's state failed
+/// with the error on top of the stack.
+void LogRecoveryFailure(lua_State* state) noexcept
+{
+    try
+    {
+        LogScriptingError(CRunningScript::Name() +
+                          ": the collection after its refused allocation failed: " + ErrorValueText(state));
+    }
+    catch (...)
+    {
+        // No memory for the line.
+    }
+}
+
+/// After a call in which the allocator refused a block: two full
+/// collections, with a fresh budget and the caps raised by the reserve, so
+/// that what the script no longer holds is given back before the next call.
+/// An object with a finaliser (every bound object has one) keeps its memory
+/// until the finaliser has run, and the emergency collection Lua makes on a
+/// refusal runs none: the first collection runs them, the second frees
+/// their objects. A finaliser that fails there, for want of memory too, is
+/// logged and dropped (see BudgetedLibrary.h). Both restart the collector,
+/// which the script may have stopped.
+void Recover(CStateRecord& record, lua_State* state) noexcept
+{
+    record.EndCall();
+    record.StartCall(state);
+    record.reserve = kRecoveryReserveBytes;
+    record.recovering = true;
+    for (int i = 0; i < 2; ++i)
+    {
+        lua_pushcfunction(state, CollectAll);
+        if (lua_pcall(state, 0, 0, 0) != LUA_OK)
+        {
+            LogRecoveryFailure(state);
+            lua_pop(state, 1);
+        }
+    }
+    record.recovering = false;
+    record.reserve = 0;
+}
+
+/// Sets a flag for its lifetime, however the scope ends.
+class CFlagScope
+{
+public:
+    explicit CFlagScope(bool& theFlag) : flag(theFlag) { flag = true; }
+    CFlagScope(const CFlagScope&) = delete;
+    CFlagScope& operator=(const CFlagScope&) = delete;
+    ~CFlagScope() { flag = false; }
+
+private:
+    bool& flag;
+};
+
 /// Counts one call into a state, beside the thread's script call guard; the
-/// outermost one starts the state's budget afresh (nested calls share it).
-/// Every scripting process belongs to the scene (the scene's stage makes
-/// them and a scene load removes them all), so the GUI windows a call makes
-/// are the scene's and go with it.
+/// outermost one starts the state's budget afresh (nested calls share it),
+/// and at its end gives back what the script no longer holds when the
+/// allocator refused a block meanwhile (see Recover). Every scripting
+/// process belongs to the scene (the scene's stage makes them and a scene
+/// load removes them all), so the GUI windows a call makes are the scene's
+/// and go with it.
 class CStateCall
 {
 public:
-    CStateCall(CStateRecord& theRecord, lua_State* state)
-        : record(theRecord), owner(CTorvaneAPIApplication::GetGuiOwners(), TorvaneApi::GUI_OWNER_SCENE)
+    CStateCall(CStateRecord& theRecord, lua_State* theState)
+        : record(theRecord), state(theState), recovers(!theRecord.opening && !theRecord.closing),
+          owner(CTorvaneAPIApplication::GetGuiOwners(), TorvaneApi::GUI_OWNER_SCENE)
     {
         if (record.depth++ == 0)
             record.StartCall(state);
@@ -151,6 +215,9 @@ public:
     CStateCall& operator=(const CStateCall&) = delete;
     ~CStateCall()
     {
+        // Still inside the call: what the finalisers ask for waits for it.
+        if (recovers && record.depth == 1 && record.refusals != 0)
+            Recover(record, state);
         if (--record.depth == 0)
         {
             ReleaseScriptContexts(record);
@@ -160,6 +227,10 @@ public:
 
 private:
     CStateRecord& record;
+    lua_State* state;
+    /// False for a call made while the state opens (its half-made bindings
+    /// must not be finalised) or closes (lua_close collects everything).
+    const bool recovers;
     TorvaneApi::CGUIOwnerScope owner;
 };
 
@@ -231,6 +302,7 @@ void CLuaState::Open()
         lua_sethook(state, CStateRecord::CountHook, LUA_MASKCOUNT, CStateRecord::kHookPeriod);
     if (record->timeBudgetMS != 0)
         CScriptWatchdog::Watch(*record);
+    const CFlagScope opening(record->opening);
     // Under the cap of all states together a fresh state may find no
     // memory: every step that allocates in it runs protected, since an
     // unprotected memory error ends the process through the panic function.
@@ -284,11 +356,14 @@ void CLuaState::Close()
     if (state == nullptr)
         return;
     // lua_close runs the finalisers: as a call of their own, with a fresh
-    // budget, and what they ask for waits for the guard.
+    // budget and the reserve of a recovery (a state closed at its cap would
+    // drop them all), and what they ask for waits for the guard.
     CScriptCallGuard guard;
     record->closing = true;
     CStateCall call(*record, state);
+    record->reserve = kRecoveryReserveBytes;
     lua_close(state);
+    record->reserve = 0;
     CScriptWatchdog::Forget(*record);
     record->SetRunning(nullptr);
     record->closing = false;
@@ -395,9 +470,6 @@ void CLuaState::Failed(int status, TorvaneApi::CScriptingError_Struct* error) co
         std::snprintf(text, sizeof(text), "%s", ErrorValueText(state).c_str());
     LogScriptingError(CRunningScript::Name() + " failed: " + text);
     FillError(text, error);
-    lua_pushcfunction(state, CollectAll);
-    if (lua_pcall(state, 0, 0, 0) != LUA_OK)
-        lua_pop(state, 1);
 }
 
 int CLuaState::ErrorLine(const std::string& errorText)

@@ -43,8 +43,9 @@ public:
     /// registration step leaves the state as far as it got.
     void Open();
     /// Closes the state when one is open. Its finalisers run under a fresh
-    /// budget and a call guard: what they ask for waits until the state is
-    /// closed, and reloads they ask for are ignored (see IsClosing).
+    /// budget, with a little memory beyond the caps, and a call guard: what
+    /// they ask for waits until the state is closed, and reloads they ask
+    /// for are ignored (see IsClosing).
     void Close();
     /// The open state, or null.
     lua_State* Get() const { return state; }
@@ -112,8 +113,8 @@ private:
     void Register();
     void SetGlobals() const;
     /// What a failed call leaves: the error record filled (a refused
-    /// allocation named with its script and line, and logged), and after a
-    /// memory error the collector running again.
+    /// allocation named with its script and line, and logged). The memory
+    /// is given back when the outermost call ends.
     void Failed(int status, TorvaneApi::CScriptingError_Struct* error) const;
 
     lua_State* state;

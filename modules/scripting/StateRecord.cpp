@@ -72,7 +72,11 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
     }
     // Only growth is refused: Lua relies on shrinking never failing.
     const bool grows = newSize > held;
-    if (grows && record.cap != 0 && record.inUse - held + newSize > record.cap)
+    // No heap grants such a block: it is RaiseMemoryError's, refused
+    // without being noted, so the refusal it reports stays described.
+    if (newSize > kNeverGranted)
+        return nullptr;
+    if (grows && record.cap != 0 && record.inUse - held + newSize > record.cap + record.reserve)
     {
         record.NoteRefusal(false);
         return nullptr;
@@ -84,7 +88,7 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
     {
         const std::size_t totalCap = static_cast<std::size_t>(CScriptLimits::TotalMemoryLimitBytes());
         const std::size_t before = totalInUse.fetch_add(growth);
-        if (totalCap != 0 && before + growth > totalCap)
+        if (totalCap != 0 && before + growth > totalCap + record.reserve)
         {
             totalInUse -= growth;
             record.NoteRefusal(true);
@@ -99,6 +103,7 @@ void* CStateRecord::Allocate(void* user, void* block, std::size_t oldSize, std::
     if (moved == nullptr)
     {
         totalInUse -= growth;
+        ++record.refusals;
         return nullptr;
     }
     record.inUse = record.inUse - held + newSize;
@@ -134,6 +139,7 @@ void CStateRecord::StartCall(lua_State* main)
     remaining = static_cast<std::int64_t>(budget);
     SetRunning(main);
     refused = false;
+    refusals = 0;
     refusedTotal = false;
     refusedSource[0] = '\0';
     refusedLine = 0;
@@ -265,9 +271,37 @@ void CStateRecord::DescribeRefusal(char* text, std::size_t size) const
         std::snprintf(text, size, "not enough memory: %s %llu%s", which, megabytes, where);
 }
 
+bool CStateRecord::HasStack(lua_State* lua, int space, bool& refused)
+{
+    const CStateRecord& record = Of(lua);
+    const std::uint64_t before = record.refusals;
+    const bool room = lua_checkstack(lua, space) != 0;
+    refused = !room && record.refusals != before;
+    return room;
+}
+
+void CStateRecord::CheckStack(lua_State* lua, int space, const char* message)
+{
+    bool refused = false;
+    if (HasStack(lua, space, refused))
+        return;
+    if (refused)
+        RaiseMemoryError(lua);
+    luaL_error(lua, "stack overflow (%s)", message);
+}
+
+int CStateRecord::RaiseMemoryError(lua_State* lua)
+{
+    // Lua has no call that raises its memory error: a block no heap grants
+    // makes it raise one, as for any refusal (after its emergency collection).
+    lua_newuserdata(lua, kNeverGranted + 1);
+    return 0;
+}
+
 void CStateRecord::NoteRefusal(bool total)
 {
     refused = true;
+    ++refusals;
     refusedTotal = total;
     refusedLine = 0;
     lua_State* thread = running.load(std::memory_order_relaxed);

@@ -45,6 +45,10 @@ struct CStateRecord
     std::int64_t remaining = 0;
     /// Bytes the state may hold (0: no cap).
     std::size_t cap = 0;
+    /// Bytes the state may hold beyond its cap, and beyond the cap of all
+    /// states, while it recovers from a refusal or closes (0 otherwise): the
+    /// finalisers that give the memory back need a little of their own.
+    std::size_t reserve = 0;
     /// Bytes the state holds.
     std::size_t inUse = 0;
     /// Calls from the engine into the state under way.
@@ -53,6 +57,12 @@ struct CStateRecord
     std::uint64_t serial = 0;
     /// True while lua_close runs the state's finalisers.
     bool closing = false;
+    /// True while the state is being opened: its bindings are half made, so
+    /// no recovery collection runs their finalisers.
+    bool opening = false;
+    /// True while the collection after a refusal runs (see reserve): a
+    /// finaliser that spends the budget there is dropped, not raised.
+    bool recovering = false;
     /// The thread last seen running: the main thread at a call's start, a
     /// coroutine while resume runs it, the hook's thread at each fire.
     /// Cleared when its memory is freed, so it is always a live thread of
@@ -74,6 +84,10 @@ struct CStateRecord
     std::int64_t watchedSince = 0;
     /// Whether the allocator refused a block since the outermost call began.
     bool refused = false;
+    /// Growths refused since the outermost call began, by a cap or by the
+    /// heap itself: the state needs its recovery collection when the call
+    /// ends, and a failed lua_checkstack that counted one found no memory.
+    std::uint64_t refusals = 0;
     /// Whether that refusal was the total cap of all states, not this one's.
     bool refusedTotal = false;
     /// Where the running thread was when the allocator refused: the chunk
@@ -169,7 +183,22 @@ struct CStateRecord
     /// The text of a refused allocation: where, and that the cap was reached.
     void DescribeRefusal(char* text, std::size_t size) const;
 
+    /// lua_checkstack on `lua`, telling why it failed: `refused` is set when
+    /// the allocator refused the room (Lua answers 0 for that and for the
+    /// stack's own limit alike).
+    static bool HasStack(lua_State* lua, int space, bool& refused);
+    /// luaL_checkstack on `lua`, but room the allocator refused raises Lua's
+    /// memory error, not "stack overflow (`message`)".
+    static void CheckStack(lua_State* lua, int space, const char* message);
+    /// Raises Lua's memory error on `lua` (status LUA_ERRMEM, its own
+    /// message), the refusal that caused it still described. Never returns.
+    static int RaiseMemoryError(lua_State* lua);
+
 private:
+    /// Larger than any block a heap grants (the C library refuses sizes
+    /// above PTRDIFF_MAX).
+    static constexpr std::size_t kNeverGranted = static_cast<std::size_t>(PTRDIFF_MAX);
+
     /// Notes where the running thread is, and which cap (`total`: the one
     /// of all states), for the refusal's message.
     void NoteRefusal(bool total);

@@ -1048,4 +1048,82 @@ TEST_F(HostileCeilingsTest, InterpretorsPastTheCapOfAllStatesFailWithANamedError
     ExpectRow(rows[1]);
 }
 
+// ---- memory refusals -------------------------------------------------------
+// (rows: the cap reached inside binding calls, with finalisers pending, and
+// library functions called at the cap)
+
+/// Room the event after a row needs (about a third of the rows' cap): what
+/// the row's script held must have been given back.
+const char kRoomAfterARow[] = "local t = {} for i = 1, 1e5 do t[i] = {i} end";
+
+TEST_F(HostileLimitsTest, ARefusalInsideBindingCallsOrFinalisersLeavesTheStateUsable)
+{
+    static const CHostileCase rows[] = {
+        {"vectors until the cap", "local t = {} for i = 1, 1e9 do t[i] = Vector3(i, i, i) end",
+         "memory limit of 24 MB"},
+        {"vector arithmetic until the cap", "local t, v = {}, Vector3(1, 2, 3) for i = 1, 1e9 do t[i] = v + v * i end",
+         "memory limit of 24 MB"},
+        {"engine names made into strings until the cap",
+         "local t, pad = {}, string.rep('x', 1000)\n"
+         "for i = 1, 1e9 do t[i] = scapi:ProcessGet('P'):GetType() .. pad .. i end",
+         "memory limit of 24 MB"},
+        {"objects of a script's class with a __finalize",
+         "made, finalised = 0, 0\nclass 'Kept'\nfunction Kept:__init() made = made + 1 end\n"
+         "function Kept:__finalize() finalised = finalised + 1 end\n"
+         "local t = {} for i = 1, 1e9 do t[i] = Kept() end",
+         "memory limit of 24 MB"},
+        {"tables with a __gc",
+         "made, finalised = 0, 0\nlocal mt = {__gc = function() finalised = finalised + 1 end}\n"
+         "local t = {} for i = 1, 1e9 do t[i] = setmetatable({}, mt) made = i end",
+         "memory limit of 24 MB"},
+        {"engine objects given a __finalize",
+         "made, finalised = 0, 0\nVector3.__finalize = function() finalised = finalised + 1 end\n"
+         "local t = {} for i = 1, 1e9 do t[i] = Vector3(i, i, i) made = i end",
+         "memory limit of 24 MB"},
+    };
+    for (const CHostileCase& row : rows)
+    {
+        ExpectRow(row);
+        EXPECT_TRUE(engineInterpretor->ExecuteText(kRoomAfterARow, nullptr)) << row.name << "\n" << log.Text();
+        // Every object the row made was finalised.
+        const char* const finalised = "assert(not made or finalised >= made, finalised)";
+        EXPECT_TRUE(engineInterpretor->ExecuteText(finalised, nullptr)) << row.name << "\n" << log.Text();
+    }
+}
+
+/// A script that fills the state up to its cap and runs CALL there, on
+/// line 11, the collector stopped (so nothing the script made is given
+/// back): strings and tables until none fits, a collection, tables again,
+/// then strings of falling length until not even one of two characters
+/// fits. A spare string of 2000 bytes stays held.
+const char kAtTheCap[] = "collectgarbage('stop')\n"
+                         "local keep, slot, held = {1, 2, 3, 4}, 1, nil\n"
+                         "local long, spare = string.rep('z', 200), string.rep('s', 2000)\n"
+                         "local parts, tails = {long, long}, {}\n"
+                         "for n = 1, 40 do tails[n] = string.rep('y', n) end\n"
+                         "local function fill() while true do held = {held} end end\n"
+                         "local function grab(n) keep[slot], slot = 'x' .. tails[n], slot + 1 end\n"
+                         "pcall(function() while true do held = {held, string.rep('x', 1000)} end end)\n"
+                         "pcall(fill) collectgarbage() pcall(fill)\n"
+                         "for n = 40, 1, -1 do pcall(grab, n) end\n"
+                         "CALL";
+
+TEST_F(HostileLimitsTest, LibraryFunctionsAtTheCapReportTheMemoryError)
+{
+    // print's 235 values need 7 kB more stack: the spare given back leaves
+    // room for an error message, not for them.
+    std::string print = "spare = nil collectgarbage('restart') print(long";
+    for (int i = 1; i < 235; ++i)
+        print += ", long";
+    print += ")";
+    const std::string calls[] = {print, "string.format('%s%s', long, long)", "table.concat(parts, ',')",
+                                 "tostring(keep)"};
+    for (const std::string& call : calls)
+    {
+        std::string script = kAtTheCap;
+        script.replace(script.find("CALL"), 4, call);
+        ExpectRow(
+            {call.c_str(), script.c_str(), ":11: not enough memory: the script reached its memory limit of 24 MB"});
+    }
+}
 }

@@ -1,5 +1,6 @@
 #include "scripting/sandbox/ScriptFiles.h"
 
+#include "scripting/StateRecord.h"
 #include "scripting/sandbox/ProjectFiles.h"
 
 #include <lua.hpp>
@@ -90,7 +91,7 @@ int ReadLines(lua_State* state)
         return luaL_error(state, "file is already closed");
     const int formats = static_cast<int>(lua_tointeger(state, lua_upvalueindex(2)));
     lua_settop(state, 0);
-    luaL_checkstack(state, formats + 2, "too many arguments");
+    CStateRecord::CheckStack(state, formats + 2, "too many arguments");
     lua_getfield(state, lua_upvalueindex(1), "read");
     lua_pushvalue(state, lua_upvalueindex(1));
     for (int i = 1; i <= formats; ++i)

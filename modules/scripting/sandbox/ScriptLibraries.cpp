@@ -2,6 +2,7 @@
 
 #include "scripting/RunningScript.h"
 #include "scripting/ScriptingLog.h"
+#include "scripting/StateRecord.h"
 #include "scripting/sandbox/ProjectFiles.h"
 #include "scripting/sandbox/ScriptFiles.h"
 #include "scripting/sandbox/ScriptLoaders.h"
@@ -71,7 +72,7 @@ void LogOutput(const char* text, std::size_t length)
 int Print(lua_State* state)
 {
     const int count = lua_gettop(state);
-    luaL_checkstack(state, 2 * count + 2, "too many arguments");
+    CStateRecord::CheckStack(state, 2 * count + 2, "too many arguments");
     lua_getglobal(state, "tostring");
     const int tostring = lua_gettop(state);
     for (int i = 1; i <= count; ++i)

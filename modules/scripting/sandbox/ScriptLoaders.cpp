@@ -30,7 +30,7 @@ const int kPieceSlot = 5;
 /// Reads load's chunk from the function at index 1, piece by piece.
 const char* ReadPieces(lua_State* state, void*, std::size_t* size)
 {
-    luaL_checkstack(state, 2, "too many nested functions");
+    CStateRecord::CheckStack(state, 2, "too many nested functions");
     lua_pushvalue(state, 1);
     lua_call(state, 0, 1);
     if (lua_isnil(state, -1))
