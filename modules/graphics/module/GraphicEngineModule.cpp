@@ -46,6 +46,10 @@ const float kInputInterfaceVersion = 1.001f;
 const float kGUIInterfaceVersion = 1.00001f;
 const float kPhysicsInterfaceVersion = 1.0f;
 
+/// The longest a frame waits after the last for the threads that wait for
+/// the render section to take it.
+const int kRenderWaiterGraceMs = 20;
+
 /// The load flags: a scene load resets only when it also carries one of the
 /// two reset bits; a scene flagged 0x2 alone is merged into the running one.
 const std::uintptr_t kLoadProject = 0x1;
@@ -417,6 +421,10 @@ int CGraphicEngineModule::UpdateModule(int64_t elapsedMilliseconds)
     // own locks.
     if (TorvaneApi::IPhysicsInterface* physicsApi = physics.load())
         physicsApi->SynchroniseWorlds();
+    // A frame slower than its pace is followed by the next at once; a thread
+    // waiting for the render section (the game's update, a load, the input's
+    // handling) would then wait for good on a busy machine. It goes first.
+    manager->GetRenderCriticalSection()->YieldToWaiters(kRenderWaiterGraceMs);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include <Core/os/CriticalSection.h>
 
+#include <chrono>
+
 namespace Core
 {
 namespace Os
@@ -17,7 +19,12 @@ void CCriticalSection::NoteEntered()
 
 void CCriticalSection::Enter()
 {
-    mutex.lock();
+    if (!mutex.try_lock())
+    {
+        waiting.fetch_add(1);
+        mutex.lock();
+        waiting.fetch_sub(1);
+    }
     NoteEntered();
 }
 
@@ -28,6 +35,16 @@ void CCriticalSection::Leave()
     if (--depth == 0)
         owner.store(std::thread::id());
     mutex.unlock();
+}
+
+void CCriticalSection::YieldToWaiters(int mostMilliseconds)
+{
+    if (IsOwnedByCurrentThread())
+        return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(mostMilliseconds);
+    // Sleeping, not spinning: the waiter may need this very processor.
+    while (HasWaiters() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 bool CCriticalSection::TryEnter()

@@ -9,12 +9,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <Core/os/CriticalSection.h>
@@ -235,6 +238,42 @@ TEST(CriticalSectionTest, ReentrantForItsHolderExclusiveForOthers)
     EXPECT_FALSE(tryFromOtherThread()); // still held once
     section.Leave();
     EXPECT_TRUE(tryFromOtherThread());
+}
+
+// A loop that leaves the section and takes it back at once (the render
+// loop on a busy machine) starved a thread waiting to enter: the woken
+// waiter never got a processor in the moment the section was free. Yielding
+// to waiters between its turns lets the waiter in within a few of them.
+TEST(CriticalSectionTest, ALoopThatTakesTheSectionBackAtOnceLetsAWaiterInWhenItYields)
+{
+    const int turns = 200;
+    CCriticalSection section;
+    std::atomic<int> turn{0};
+    std::atomic<int> enteredAt{-1};
+    section.Enter();
+    std::thread waiter([&] {
+        section.Enter();
+        enteredAt = turn.load();
+        section.Leave();
+    });
+    // The waiter counts itself before the turns start.
+    while (!section.HasWaiters())
+        std::this_thread::yield();
+    section.Leave();
+    for (; turn < turns && enteredAt < 0; ++turn)
+    {
+        section.Enter();
+        const auto busy = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+        while (std::chrono::steady_clock::now() < busy)
+        {
+        }
+        section.Leave();
+        section.YieldToWaiters(100);
+    }
+    waiter.join();
+    EXPECT_GE(enteredAt.load(), 0);
+    EXPECT_LT(enteredAt.load(), turns) << "the waiter entered only after the loop ended";
+    EXPECT_FALSE(section.HasWaiters());
 }
 
 TEST(DynamicLibraryTest, LoadsResolvesAndReportsFailures)
