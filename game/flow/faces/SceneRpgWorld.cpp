@@ -3,6 +3,10 @@
 #include "game/base/SceneFace.h"
 #include "game/base/SpawnerTemplatesScene.h"
 #include "game/base/GameScene.h"
+#include "game/rules/rpg/Doctrine.h"
+#include "game/world/effects/EffectScene.h"
+#include "game/world/inventory/PartyList.h"
+#include "game/world/units/party/TeammateUnit.h"
 #include "game/screens/dialog/DialogWindow.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/world/modes/GameMode.h"
@@ -214,6 +218,86 @@ void CSceneRpgWorld::ShowTargetInfo(const std::string& name, const std::string& 
 void CSceneRpgWorld::SetMinimapKindVisible(int kind, bool visible)
 {
     GameMaps().OnBothMaps([=](IMapView& map) { map.SetKindVisible(kind, visible); });
+}
+
+// ---------------------------------------------------------------------------
+// the party and the scene's effects
+
+int CSceneRpgWorld::GetPartyBestSkillLevel(int skillKind) { return GetPartyList().GetBestSkill(skillKind); }
+
+int CSceneRpgWorld::GetPartyBestPrimaryValue(int kind) { return GetPartyList().GetBestPrimaryAttribute(kind); }
+
+float CSceneRpgWorld::GetPartyBestBonus(const std::string& bonusName)
+{
+    // The party list numbers its bonuses by the doctrine effect kinds they sum.
+    const int kind = DoctrineEffectKindFromName(bonusName);
+    return kind != 0 ? GetPartyList().GetBestBonus(kind) : 0.0f;
+}
+
+int CSceneRpgWorld::CountConsciousPartyMembers() { return GetPartyList().CountConsciousMembers(); }
+
+int CSceneRpgWorld::GetTeammatesCommand()
+{
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    return scene != nullptr ? scene->GetTeammateOrder() : 0;
+}
+
+bool CSceneRpgWorld::IsDoctrineTraceOn() { return false; }
+
+bool CSceneRpgWorld::IsPlayerControlled(IRpgUnit& unit)
+{
+    const CTeammateUnit* teammate = dynamic_cast<CTeammateUnit*>(&unit);
+    return teammate != nullptr && teammate->PlayerControlled;
+}
+
+void CSceneRpgWorld::AddTeammateBonus(IRpgUnit& unit, int effectKind, float percent)
+{
+    CBaseUnit* member = dynamic_cast<CBaseUnit*>(&unit);
+    if (member == nullptr)
+        return;
+    switch (effectKind)
+    {
+    case 10:
+        member->TeammateDamageBonus += percent;
+        break;
+    case 11:
+        member->TeammateSpeedBonus += percent;
+        break;
+    case 12:
+        member->TeammateAttackSpeedBonus += percent;
+        break;
+    case 14:
+        member->TeammateRangeBonus += percent;
+        break;
+    default:
+        break;
+    }
+}
+
+void CSceneRpgWorld::ResetTeammateBonuses(IRpgUnit& unit)
+{
+    if (CBaseUnit* member = dynamic_cast<CBaseUnit*>(&unit))
+    {
+        member->TeammateDamageBonus = 0.0f;
+        member->TeammateSpeedBonus = 0.0f;
+        member->TeammateAttackSpeedBonus = 0.0f;
+        member->TeammateRangeBonus = 0.0f;
+    }
+}
+
+void CSceneRpgWorld::SpawnLevelUpEffect(int effectType)
+{
+    IEffectScene* effects = SceneFace<IEffectScene>();
+    IUnitScene* scene = SceneFace<IUnitScene>();
+    CBaseUnit* player = scene != nullptr ? scene->GetPlayerUnit() : nullptr;
+    if (effects != nullptr && player != nullptr)
+        effects->SpawnEffect(effectType, player->GetPosition(), nullptr, false, 0);
+}
+
+void CSceneRpgWorld::StartEventEffect(int effectType)
+{
+    if (IEffectScene* effects = SceneFace<IEffectScene>())
+        effects->SpawnEffect(effectType, TorvaneMath::CVector3(0.0f, 0.0f, 0.0f), nullptr, false, 0);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/world/actors/ActorScene.h"
+#include "game/world/inventory/PartyList.h"
 #include "game/screens/gui/GUICallback.h"
 #include "game/world/quests/JournalManager.h"
 #include "game/world/quests/QuestManager.h"
@@ -16,8 +17,6 @@ namespace
 {
 
 const char* const kAbsentCharacter = "the character window";
-const char* const kAbsentAchievements = "the achievements";
-const char* const kAbsentParty = "the party list";
 
 /// The maps' side of the current scene; null without a scene actor.
 IMinimapScene* CurrentMapsScene()
@@ -60,7 +59,6 @@ void CGameRPGParts::OnSceneLoaded(const std::string&)
     if (CQuestManager* quests = QuestManager())
         quests->InitQuestManager();
     GameJournal().InitJournal();
-    Note(kAbsentAchievements);
 }
 
 void CGameRPGParts::SetCurrentLocation(const std::string& sceneName) { locationScene = sceneName; }
@@ -77,14 +75,16 @@ void CGameRPGParts::OnSceneUnloaded()
 {
     GameMaps().Release();
     ClearQuests();
-    Note(kAbsentParty);
+    // The party list points at the scene's units, which go with it.
+    GetPartyList().Clear();
 }
 
 void CGameRPGParts::PrepareSceneLoad()
 {
     GameMaps().Reset();
     ClearQuests();
-    Note(kAbsentParty);
+    // The party list points at the scene's units, which go with it.
+    GetPartyList().Clear();
 }
 
 void CGameRPGParts::EndGame() { GameMaps().Reset(); }

@@ -28,7 +28,7 @@ public:
     void SetupGUI() override;
     /// The maps' windows; notes the character window.
     void Initialize() override;
-    /// The quest manager builds the scene's quests and the journal empties for it; notes the achievements.
+    /// The quest manager builds the scene's quests and the journal empties for it.
     void OnSceneLoaded(const std::string& sceneName) override;
     /// Keeps the scene's name for the maps' current location.
     void SetCurrentLocation(const std::string& sceneName) override;
@@ -38,9 +38,9 @@ public:
     void LoadSceneSettings() override;
     /// The quest board gets its first quests.
     void OnGameStartedHook() override;
-    /// The maps let the scene go, the quests clear; notes the party.
+    /// The maps let the scene go, the quests and the party list clear.
     void OnSceneUnloaded() override;
-    /// The maps reset, the quests clear; notes the party.
+    /// The maps reset, the quests and the party list clear.
     void PrepareSceneLoad() override;
     /// The maps reset.
     void EndGame() override;

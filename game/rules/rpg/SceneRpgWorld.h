@@ -9,8 +9,9 @@
 // and the game's maps the marker kinds; the dialog window hears the game
 // events, and game events and the active-quest question reach the quest
 // manager, which also makes the random quests the scene's locations ask
-// for. The partners the game does not have yet (effects) answer as in the
-// absent world.
+// for. The party's best values and how many of it stand come from the
+// game's party list, the teammates' order and the effects from the scene,
+// and the party doctrines' bonuses land on the teammates' own fields.
 
 #include "game/rules/rpg/RpgWorld.h"
 
@@ -76,6 +77,31 @@ public:
                         int flags, bool alive) override;
     /// The markers of the kind on the minimap and on the world map.
     void SetMinimapKindVisible(int kind, bool visible) override;
+
+    // --- the party and the scene's effects ---------------------------------------
+
+    /// The party list's best level with modifiers of the skill among the standing members.
+    int GetPartyBestSkillLevel(int skillKind) override;
+    /// The party list's best level with modifiers of the primary attribute among the standing members.
+    int GetPartyBestPrimaryValue(int kind) override;
+    /// The party list's best bonus of the doctrine effect of that name; 0 for a name that is no party bonus.
+    float GetPartyBestBonus(const std::string& bonusName) override;
+    /// How many of the party list's members are not down.
+    int CountConsciousPartyMembers() override;
+    /// The scene's last order to the teammates; 0 without a scene.
+    int GetTeammatesCommand() override;
+    /// Off: nothing in the game turns the scene's doctrine trace on.
+    bool IsDoctrineTraceOn() override;
+    /// The teammate's "PlayerControlled"; false for a unit that is no teammate.
+    bool IsPlayerControlled(IRpgUnit& unit) override;
+    /// Adds to the unit's teammate bonus of the effect kind (10, 11, 12, 14); another kind adds nothing.
+    void AddTeammateBonus(IRpgUnit& unit, int effectKind, float percent) override;
+    /// The unit's four teammate bonuses back to 0.
+    void ResetTeammateBonuses(IRpgUnit& unit) override;
+    /// The scene's pooled effect of the type at the player unit's position; nothing without either.
+    void SpawnLevelUpEffect(int effectType) override;
+    /// The scene's pooled effect of the type at the origin, seen or not; nothing without a scene.
+    void StartEventEffect(int effectType) override;
 };
 
 }

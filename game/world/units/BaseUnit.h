@@ -484,6 +484,11 @@ public:
     bool TeammatesControl = true;                     ///< the quests let the player command the teammates
     bool Valid = true;                                ///< the quests keep the unit in the story (SetValid)
     std::int32_t LastPlayerHitWeaponType = 0;         ///< weapon type of the main character's last hit on it
+    // The party doctrines' percentages on a teammate, summed anew at every rebuild of the doctrines.
+    float TeammateDamageBonus = 0.0f;                 ///< "Increase teammates damage(%)"
+    float TeammateSpeedBonus = 0.0f;                  ///< "Increase teammates walk/run speed(%)"
+    float TeammateAttackSpeedBonus = 0.0f;            ///< "Increase teammates attack speed(%)"
+    float TeammateRangeBonus = 0.0f;                  ///< "Increase teammates weapon range(%)"
 
     // --- services: what the scene's services ask of a unit ----------------------------
 

@@ -3,7 +3,8 @@
 // on the story's start with the HUD; south to Warden Hale of the village
 // watch, the action key beside him starts the talk, and the digit key 1
 // takes his first line, which gives the quest "The old house": the HUD
-// tells of the new quest and the quest log's list holds it. The console's
+// tells of the new quest and the quest log's list holds it, and the game
+// log tells of no stand-in of the party or the achievements. The console's
 // "save" writes the game's save and the scene's state; the in-game menu
 // leads back to the title screen, whose "Exit" ends the game well. Started
 // again, the play menu's "Continue" brings the main character back into the
@@ -18,7 +19,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -196,6 +199,28 @@ protected:
         ASSERT_TRUE(first.saved) << "\"save\" wrote no " << GameSave() << " and " << SceneState()
                                  << Diagnostics(first.console);
         EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+        EXPECT_EQ("", StandInLines({"the party list", "the achievements", "the scene's effects",
+                                    "the effects of game events"}))
+            << "the new story reached a stand-in of the party or the achievements";
+    }
+
+    /// The game log's lines that tell of a part not in the game yet and name one of `parts`.
+    std::string StandInLines(const std::vector<std::string>& parts) const
+    {
+        std::istringstream log(HostRunner::ReadFile(bin + "/Ashgrave.log"));
+        std::string found;
+        for (std::string line; std::getline(log, line);)
+        {
+            if (line.find("Not in the game yet") == std::string::npos)
+                continue;
+            for (const std::string& part : parts)
+                if (line.find(part) != std::string::npos)
+                {
+                    found += line + "\n";
+                    break;
+                }
+        }
+        return found;
     }
 
     /// Starts the game again and continues the story; the main character's
