@@ -19,6 +19,7 @@
 #include "game/world/units/Lantern.h"
 #include "game/world/units/UnitGraphicsHold.h"
 #include "game/world/units/Weapon.h"
+#include "game/world/things/items/Item.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -271,8 +272,10 @@ void CBaseUnit::CreateWeapon(TorvaneApi::IActor* item, int weaponType, const std
     CurrentWeapon = std::move(made);
     if (!CurrentWeapon)
         return;
-    if (item != nullptr)
-        NoteAbsent("the items' effect records");
+    // The weapon carries the item's own rarity, bonuses and wear; an actor
+    // that is no pickup item has none to give.
+    if (auto* pickup = dynamic_cast<CItem*>(item))
+        CurrentWeapon->itemStats = pickup->Stats;
     CurrentWeapon->SetTemplate(templateName);
     CurrentWeapon->SetOwner(this);
 }

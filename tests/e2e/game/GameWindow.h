@@ -66,6 +66,7 @@ struct SShown
     float left = 0, top = 0, right = 0, bottom = 0;
     std::string text;
     std::string tooltip;     ///< windows only: the window's own tooltip text
+    float alpha = 1.0f;      ///< windows only: the window's own alpha
     bool selected = false;   ///< list items only
 
     int MiddleX() const { return int(std::floor((left + right) / 2)); }
@@ -195,6 +196,8 @@ inline SProbe ParseProbe(const std::string& text)
         }
         else if (f[0] == "tooltip" && f.size() == 3 && !probe.windows.empty() && probe.windows.back().name == f[1])
             probe.windows.back().tooltip = f[2];
+        else if (f[0] == "alpha" && f.size() == 3 && !probe.windows.empty() && probe.windows.back().name == f[1])
+            probe.windows.back().alpha = std::stof(f[2]);
         else if (f[0] == "item" && f.size() == 9)
         {
             SShown item;

@@ -1,6 +1,7 @@
 // The party's belongings in a new story, handled as a player would (see
 // StoryWindow.h), in one game: the inventory key opens the inventory over
-// the game; the pistol dragged out of its weapon slot into the item list
+// the game, the pistol's weapon slot lit and the empty two dimmed; the
+// pistol dragged out of its weapon slot into the item list
 // leaves the main character bare-handed (the HUD counts no rounds), and
 // dragged back arms it again. Then the main character walks to trader
 // Maren at the village store, the action key starts the talk (her greeting
@@ -34,6 +35,10 @@ const char* const kDialog = "DialogWindow";
 /// The first weapon slot, where the story's pistol sits, and a slot of the item list.
 const char* const kFirstWeaponSlot = "EqpBtn1";
 const char* const kListSlot = "InvBtn3";
+/// The weapon slots are "EqpBtn1" .. "EqpBtn3"; the picture over the slot
+/// whose weapon is in hand is drawn whole, the others' at this alpha.
+const char* const kWeaponSlots = "EqpBtn";
+const float kDimmedAlpha = 0.35f;
 /// The party's serum in the inventory.
 const char* const kSerumText = "InvPlayerSerumText";
 /// The trader's slots are "NpcTradeBtn1" .. "NpcTradeBtn10"; a trader offers
@@ -144,6 +149,22 @@ protected:
         return now;
     }
 
+    /// How many dimmed pictures lie over weapon slot `slot` (1 .. 3); -1 when the slot is not shown.
+    static int DimmedOver(const SProbe& probe, int slot)
+    {
+        const SShown* button = probe.Named(kWeaponSlots + std::to_string(slot));
+        if (button == nullptr)
+            return -1;
+        auto near = [](float a, float b) { return std::fabs(a - b) < 0.5f; };
+        int dimmed = 0;
+        for (const SShown& window : probe.windows)
+            if (window.type == "TaharezLook/StaticImage" && near(window.left, button->left) &&
+                near(window.top, button->top) && near(window.right, button->right) &&
+                near(window.bottom, button->bottom) && std::fabs(window.alpha - kDimmedAlpha) < 0.01f)
+                ++dimmed;
+        return dimmed;
+    }
+
     /// Toggles the inventory with its key and waits until it shows (or no longer shows).
     bool ToggleInventory(bool open, SProbe& seen)
     {
@@ -185,8 +206,8 @@ protected:
 
 TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsumable)
 {
-    SProbe opened, unarmed, armed, panel, talk, trading, sold, bought, back;
-    bool inventoryShown = false, closedUnarmed = false, closedArmed = false, reached = false, talked = false;
+    SProbe opened, lit, unarmed, armed, panel, talk, trading, sold, bought, back;
+    bool inventoryShown = false, slotsLit = false, closedUnarmed = false, closedArmed = false, reached = false, talked = false;
     bool tradeShown = false, reopenedFromPanel = false;
     std::string ammoUnarmed = "?", ammoArmed;
     float serumBefore = std::nanf(""), serumSold = std::nanf(""), serumBought = std::nanf(""),
@@ -201,6 +222,13 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
         inventoryShown = ToggleInventory(true, opened) && opened.Shows(kFirstWeaponSlot) && opened.Shows(kListSlot);
         if (!inventoryShown)
             return;
+        // The pistol's slot is the one in hand: its picture stands out, the two empty slots' are dimmed.
+        slotsLit = TestSupport::WaitFor(
+            [&] {
+                lit = Probe();
+                return DimmedOver(lit, 1) == 0 && DimmedOver(lit, 2) == 1 && DimmedOver(lit, 3) == 1;
+            },
+            HostRunner::ShowTimeLimit);
         // The running game steers the camera with the mouse; the
         // inventory's cursor follows the pointer.
         ASSERT_NO_FATAL_FAILURE(FindPointerOffset());
@@ -317,6 +345,7 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
 
     // 1. Out of its slot the pistol is no weapon in hand; back in, it is.
     ASSERT_TRUE(inventoryShown) << "the inventory key did not open the inventory" << Diagnostics(opened);
+    EXPECT_TRUE(slotsLit) << "the weapon slots' pictures are not lit by the slot in hand" << Diagnostics(lit);
     EXPECT_TRUE(closedUnarmed) << "the pistol dragged into the list stayed in hand: rounds \"" << ammoUnarmed << "\""
                                << Diagnostics(unarmed);
     EXPECT_TRUE(reopenedFromPanel) << "the panel menu's inventory button did not open the inventory"

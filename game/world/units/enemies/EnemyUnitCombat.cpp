@@ -19,6 +19,7 @@
 #include "game/world/units/CameraScene.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
+#include "game/world/units/party/TeammateUnit.h"
 
 #include <Core/CoreException.h>
 #include <TorvaneApi/Graphics.h>
@@ -76,11 +77,38 @@ bool AlwaysSoundsByKind(int kind)
 }
 
 const int kBodyHitSound = 46;                 // "EffectBodyHit"
-const int kTeammateSuccessfulAttack = 92;     // "EffectTeammateSuccessfulAttack"
 
-bool IsPartyTypeName(const std::string& typeName)
+/// A party member's cheer after a good hit: the effect of its voice kind and
+/// the bound of the draw that varies it.
+struct SCheer
 {
-    return typeName == "TeammateUnit" || typeName == "MainCharacterUnit" || typeName == "GoonUnit";
+    int effect;
+    int drawBound;
+};
+
+/// The cheer of a voice kind; false for the main character's voice (255), which has none.
+bool CheerOfVoice(int voiceKind, SCheer& cheer)
+{
+    switch (voiceKind)
+    {
+    case 1:
+        cheer = {93, 3};   // "EffectTeammate2SuccessfulAttack"
+        return true;
+    case 2:
+        cheer = {94, 3};   // "EffectTeammate3SuccessfulAttack"
+        return true;
+    case 3:
+        cheer = {95, 3};   // "EffectTeammate4SuccessfulAttack"
+        return true;
+    case CTeammateUnit::kFemaleVoice:
+        cheer = {101, 6};  // "EffectTeammateFemaleSuccessfulAttack"
+        return true;
+    case CTeammateUnit::kMainCharacterVoice:
+        return false;
+    default:
+        cheer = {92, 3};   // "EffectTeammateSuccessfulAttack"
+        return true;
+    }
 }
 
 }
@@ -150,14 +178,17 @@ void CEnemyUnit::TakeHit(float damage, CWeapon* weapon, TorvaneApi::IActor* atta
         Scene().AddDecal("BloodDecal1", where, static_cast<float>(width) * 0.005f + 0.3f,
                          static_cast<float>(height) * 0.005f + 0.3f, static_cast<float>(rotation), 1, 40);
     }
-    if (random.Below(1000) > 950 && attacker != nullptr && IsPartyTypeName(attacker->GetTypeName()))
+    if (random.Below(1000) > 950)
     {
-        // Each party member cheers in its own voice; the party's voices are
-        // not in the game yet, so every one cheers in the common voice.
-        NoteAbsent("the party's voices");
-        const int draw = random.Below(3);
-        if (effects != nullptr)
-            effects->SpawnEffect(kTeammateSuccessfulAttack, GetPosition(), nullptr, false, draw);
+        // Each party member cheers in its own voice.
+        auto* member = dynamic_cast<CTeammateUnit*>(attacker);
+        SCheer cheer{};
+        if (member != nullptr && CheerOfVoice(member->VoiceKind, cheer))
+        {
+            const int draw = random.Below(cheer.drawBound);
+            if (effects != nullptr)
+                effects->SpawnEffect(cheer.effect, GetPosition(), nullptr, false, draw);
+        }
     }
 }
 

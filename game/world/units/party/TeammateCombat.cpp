@@ -14,6 +14,7 @@
 #include "game/rules/rpg/data/RPGAlliesTemplate.h"
 #include "game/world/units/Weapon.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Ashgrave
@@ -126,13 +127,22 @@ void CTeammateUnit::Revive()
 void CTeammateUnit::Die(bool quiet)
 {
     CAIUnit::Die(quiet);
-    bool carries = false;
-    for (const CInventoryItem& item : Inventory.items)
-        carries = carries || !item.IsEmpty();
-    for (const CInventoryItem& item : Inventory.weaponSlots)
-        carries = carries || !item.IsEmpty();
-    if (carries)
-        NoteAbsent("dropping a fallen teammate's inventory");
+    // What the fallen member carried is left on the ground for the party:
+    // one piece of every record (the drop gives up a single piece of a
+    // stack, and only of the kinds that can lie there), then the weapon of
+    // every filled slot.
+    for (std::size_t index = 0; index < Inventory.items.size(); ++index)
+        if (!Inventory.items[index].IsEmpty())
+        {
+            Inventory.selectedSlot = static_cast<int>(index);
+            DropSelectedInventoryItem();
+        }
+    for (int slot = 1; slot <= 3; ++slot)
+        if (!Inventory.GetWeaponSlot(slot)->IsEmpty())
+        {
+            Inventory.lastSelectedEquipSlot = slot;
+            DropSelectedSlotWeapon();
+        }
     PlayDeathVoice();
     if (auto* effects = SceneFace<IEffectScene>())
         if (CEffect* die = effects->AcquireEffect(kTeammateDieEffect))

@@ -259,7 +259,8 @@ public:
     void OnLeaveWorld() override;
     /// The AI unit's, then the states' targets that are the dead unit are cleared.
     void OnUnitDied(TorvaneApi::IActor* actor) override;
-    /// The AI unit's, then the death voice, the die effect and the game event.
+    /// The AI unit's, then one piece of every item record and the weapon of
+    /// every filled slot dropped, the death voice, the die effect and the game event.
     void Die(bool quiet) override;
     /// As OnUnitDied; for the unit itself the event "Teammate state down" (68).
     void OnUnitFainted(TorvaneApi::IActor* actor) override;
@@ -270,7 +271,8 @@ public:
     /// The unit base's, then blood, the hurt voice, a body hit and a blood decal.
     void TakeHit(float damage, CWeapon* weapon, TorvaneApi::IActor* attacker, std::uint8_t kind,
                  const TorvaneMath::CVector3& direction) override;
-    /// The unit base's; a weapon in hand goes to the right hand and slot 1 becomes active.
+    /// The unit base's; a weapon in hand goes to the right hand, is recorded
+    /// in the first free weapon slot and slot 1 becomes active.
     void EquipWeaponItem(TorvaneApi::IActor* item) override;
     /// The target of the Walk, Run, Strafe, Rotate, Attack and HitObstacle states that exist.
     void SetTargetActor(TorvaneApi::IActor* actor) override;
@@ -365,7 +367,8 @@ public:
     void SetActiveSlotBonuses(CItemStats stats);
     /// The slot's stats into the weapon in hand when it is the active slot; the active slot's record.
     CInventoryItem* SyncActiveWeaponStats(CInventoryItem* slot);
-    /// The equipment window's three weapon-slot images; the window is not built yet: a note.
+    /// Shows the equipment window's three weapon-slot pictures: the active
+    /// slot's at alpha 1.0, the others at 0.35; nothing without a GUI.
     void RefreshWeaponSlotIcons();
     /// The repair price of the item: 0 without a template or undamaged.
     float GetItemTradeValue(const CInventoryItem& item);

@@ -19,6 +19,9 @@
 #include <Core/CoreProperty.h>
 #include <TorvaneApi/Component.h>
 #include <TorvaneApi/GraphicsMeshes.h>
+#include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIWindow.h>
+#include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Logic.h>
 #include <TorvaneApi/AshgraveRpg/IRPGItemsTemplate.h>
 #include <TorvaneMath/Quaternion.h>
@@ -57,6 +60,8 @@ const STeammateHandRow kGoonHandRows[] = {
 };
 
 constexpr int kTeammateEquipChangedEvent = 6;
+constexpr float kActiveSlotAlpha = 1.0f;
+constexpr float kIdleSlotAlpha = 0.35f;
 
 /// A property's text, or "" when the collection lacks it.
 std::string TeammateTextOf(Core::CPropertiesCollection& properties, const char* name)
@@ -111,9 +116,10 @@ void CTeammateUnit::EquipWeaponItem(TorvaneApi::IActor* item)
     if (!CurrentWeapon)
         return;
     AttachWeaponToHand();
-    // Recording the weapon in its slot is the inventory's adding of an
-    // equipped item, which the game does not have yet.
-    NoteAbsent("the inventory's adding of items");
+    // The weapon in hand is recorded in the first free weapon slot with the
+    // template and stats it carries: what a carrier actor of the item would
+    // hand on, without making one that could be refused.
+    Inventory.AddItem(CurrentWeapon->rpgTemplate, CurrentWeapon->itemStats, true);
     ActiveWeaponSlot = 1;
 }
 
@@ -228,7 +234,21 @@ CInventoryItem* CTeammateUnit::SyncActiveWeaponStats(CInventoryItem* slot)
     return active;
 }
 
-void CTeammateUnit::RefreshWeaponSlotIcons() { NoteAbsent("the equipment window"); }
+void CTeammateUnit::RefreshWeaponSlotIcons()
+{
+    TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
+    if (gui == nullptr)
+        return;
+    // The pictures lie over the slots' buttons; the slot whose weapon is in
+    // hand stands out, the other two are dimmed.
+    const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+    for (int slot = 1; slot <= 3; ++slot)
+        if (TorvaneApi::IGUIWindow* picture = Inventory.GetWeaponSlot(slot)->imageWindow)
+        {
+            picture->Show();
+            picture->SetAlpha(slot == ActiveWeaponSlot ? kActiveSlotAlpha : kIdleSlotAlpha);
+        }
+}
 
 float CTeammateUnit::GetItemTradeValue(const CInventoryItem& item)
 {

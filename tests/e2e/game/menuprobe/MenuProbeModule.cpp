@@ -77,6 +77,9 @@ void WriteShown(std::ostringstream& out, const CEGUI::Window& window)
     out << "window\t" << window.getName().c_str() << '\t' << window.getID() << '\t' << window.getType().c_str();
     WriteRect(out, window.getUnclippedOuterRect().get());
     out << '\t' << OneLine(window.getText()) << '\n';
+    // A window drawn fainter than its parent lets it through: a dimmed picture.
+    if (window.getAlpha() != 1.0f)
+        out << "alpha\t" << window.getName().c_str() << '\t' << window.getAlpha() << '\n';
     // A window's own tooltip: what the HUD's message icons tell.
     if (!window.getTooltipText().empty())
         out << "tooltip\t" << window.getName().c_str() << '\t' << OneLine(window.getTooltipText()) << '\n';

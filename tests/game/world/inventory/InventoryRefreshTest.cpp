@@ -84,6 +84,32 @@ TEST_F(InventoryRefreshTest, TheEncumbranceBarFillsByTheLoadAndTurnsRedPastTheLi
     }
 }
 
+TEST_F(InventoryRefreshTest, TheActiveWeaponSlotsPictureStandsOutAndTheOtherTwoAreDimmed)
+{
+    Ashgrave::CTeammateUnit mate("Bob", nullptr, "TeammateUnit", nullptr);
+    for (int slot = 1; slot <= 3; ++slot)
+        Bind(*mate.Inventory.GetWeaponSlot(slot), "EqpBtn" + std::to_string(slot));
+    W("EqpBtn2Image").visible = false;
+    struct SRow
+    {
+        int active;
+        float alphas[3];
+    };
+    const SRow rows[] = {{1, {1.0f, 0.35f, 0.35f}}, {3, {0.35f, 0.35f, 1.0f}}, {0, {0.35f, 0.35f, 0.35f}}};
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.active);
+        mate.ActiveWeaponSlot = row.active;
+        mate.RefreshWeaponSlotIcons();
+        for (int slot = 1; slot <= 3; ++slot)
+        {
+            const MenuFakes::CWindowRecord& picture = W("EqpBtn" + std::to_string(slot) + "Image");
+            EXPECT_FLOAT_EQ(row.alphas[slot - 1], picture.alpha) << slot;
+            EXPECT_TRUE(picture.visible) << slot;
+        }
+    }
+}
+
 TEST_F(InventoryRefreshTest, TheWindowShowsTheMembersSlotsSuppliesAndNameAndPutsThePopupsAway)
 {
     Ashgrave::CTeammateUnit mate("Bob", nullptr, "TeammateUnit", nullptr);

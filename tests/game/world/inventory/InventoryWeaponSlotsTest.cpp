@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +150,72 @@ TEST_F(InventoryWeaponSlotsTest, ADropLeavesOnePieceAtTheFeetAndWeaponAndItemDro
     bob->DropSelectedInventoryItem();
     EXPECT_TRUE(Exists("DropItem_" + std::to_string(itemNumber + 2)));
     EXPECT_EQ(2, bob->Inventory.items[0].quantity);
+    ExpectNoCarrierLeft();
+}
+
+TEST_F(InventoryWeaponSlotsTest, AFallenMemberLeavesOnePieceOfEachRecordAndTheWeaponsOfItsSlots)
+{
+    Give(*bob, "Medkit", 3);
+    Give(*bob, "Rope");
+    Give(*bob, "Stone");
+    Define("Letter", {{"Type", "2"}});
+    Give(*bob, "Letter");
+    Give(*bob, "Pistol", 1, true);
+    Give(*bob, "Rifle", 1, true);
+    ASSERT_TRUE(bob->ActivateWeaponSlot(1));
+
+    bob->Die(false);
+
+    std::vector<std::string> dropped;
+    for (const std::string& name : ActorsNamed("Drop"))
+        if (auto* piece = dynamic_cast<CItem*>(logic->ActorGet(name)))
+            dropped.push_back(piece->GetPropertyValue("Template"));
+    std::sort(dropped.begin(), dropped.end());
+    EXPECT_EQ((std::vector<std::string>{"Medkit", "Pistol", "Rifle", "Rope", "Stone"}), dropped)
+        << "a letter cannot lie on the ground";
+    EXPECT_EQ(2u, ActorsNamed("DropWeapon_").size());
+    EXPECT_EQ(2, bob->Inventory.items[0].quantity) << "one kit of the stack";
+    EXPECT_TRUE(bob->Inventory.items[1].IsEmpty());
+    EXPECT_TRUE(bob->Inventory.items[2].IsEmpty());
+    EXPECT_EQ("Letter", bob->Inventory.items[3].templateName);
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_TRUE(bob->Inventory.GetWeaponSlot(slot)->IsEmpty()) << slot;
+    EXPECT_EQ("Fists", InHand(*bob));
+    ExpectNoCarrierLeft();
+}
+
+TEST_F(InventoryWeaponSlotsTest, AnUnarmedMemberTakesUpAPickedUpWeaponWithItsOwnStatsIntoTheFirstSlot)
+{
+    auto* pickup = Make<CItem>("Loot", "PickupItem");
+    ASSERT_NE(nullptr, pickup);
+    pickup->SetPropertyValue("Template", "Pistol");
+    CItemStats stats;
+    stats.rarity = 2;
+    stats.durability = 37;
+    stats.maxDurability = 80;
+    stats.enhancements[0] = 5.0f;
+    stats.bonuses[3] = 1.5f;
+    pickup->SetStats(stats);
+    scene->AddLootable(pickup);
+    bob->Inventory.lastSelectedEquipSlot = 3;
+    ASSERT_EQ(nullptr, bob->GetCurrentWeapon());
+
+    scene->CollectPickup(bob.get(), pickup, 1);
+
+    ASSERT_EQ("Pistol", InHand(*bob));
+    for (const CItemStats* carried : {&bob->GetCurrentWeapon()->itemStats, &bob->Inventory.weaponSlots[0].stats})
+    {
+        EXPECT_EQ(2, carried->rarity);
+        EXPECT_EQ(37, carried->durability);
+        EXPECT_EQ(80, carried->maxDurability);
+        EXPECT_FLOAT_EQ(5.0f, carried->enhancements[0]);
+        EXPECT_FLOAT_EQ(1.5f, carried->bonuses[3]);
+    }
+    EXPECT_EQ("Pistol", bob->Inventory.weaponSlots[0].templateName);
+    EXPECT_TRUE(bob->Inventory.weaponSlots[1].IsEmpty());
+    EXPECT_TRUE(bob->Inventory.items[0].IsEmpty()) << "the weapon is carried once";
+    EXPECT_EQ(1, bob->ActiveWeaponSlot) << "whatever slot was selected";
+    EXPECT_FALSE(scene->Lootables.Contains(pickup));
     ExpectNoCarrierLeft();
 }
 

@@ -28,6 +28,7 @@
 #include "game/world/units/enemies/EnemySpawnerLink.h"
 #include "game/world/units/enemies/EnemyUnit.h"
 #include "game/world/units/enemies/EnemyUnitFactory.h"
+#include "game/world/units/party/TeammateUnit.h"
 
 #include "tests/support/graphics/StubCamera.h"
 
@@ -38,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -454,6 +457,46 @@ TEST_F(EnemyUnitTest, AHitOnAKindWithoutItsHeadBoneSkipsTheBloodAndFinishesTheHi
     EXPECT_EQ(&hero, enemy.ForcedTarget.Get());
     EXPECT_EQ("TakeHit", enemy.GetCurrentState()->GetName());
     EXPECT_FALSE(blood->IsActive());
+}
+
+TEST_F(EnemyUnitTest, APartyMemberCheersNowAndThenInItsOwnVoiceAndTheMainCharactersVoiceNever)
+{
+    CPlainStatesBrain brain;
+    const int cheers[] = {92, 93, 94, 95, 101};
+    std::vector<std::unique_ptr<CEffect>> pooled;
+    for (int type : cheers)
+        pooled.push_back(Pooled(type, "Cheer" + std::to_string(type)));
+    CEnemyUnit enemy("Dedaro", nullptr, "EnemyUnit", nullptr);
+    ASSERT_TRUE(enemy.InitilizeStates(nullptr));
+    struct SRow
+    {
+        int voice;
+        int cheer;   ///< the only effect heard; 0: none
+    };
+    const SRow rows[] = {{0, 92}, {1, 93}, {2, 94}, {3, 95}, {6, 101}, {7, 92}, {255, 0}};
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.voice);
+        Ashgrave::CTeammateUnit member("Ann", nullptr, "TeammateUnit", nullptr);
+        member.VoiceKind = static_cast<std::uint8_t>(row.voice);
+        // One hit in about twenty draws a cheer: two hundred hits hear several.
+        std::vector<int> heard;
+        for (int hit = 0; hit < 200; ++hit)
+        {
+            enemy.TakeHit(0.0f, nullptr, &member, 0, CVector3());
+            for (const auto& effect : pooled)
+                if (Took(*effect))
+                    heard.push_back(effect->GetEffectType());
+        }
+        if (row.cheer == 0)
+            EXPECT_TRUE(heard.empty());
+        else
+        {
+            EXPECT_GE(heard.size(), 2u);
+            EXPECT_EQ(heard.size(), static_cast<std::size_t>(std::count(heard.begin(), heard.end(), row.cheer)));
+        }
+        enemy.ClearForcedTarget();
+    }
 }
 
 // --- death -----------------------------------------------------------------------------------------
