@@ -1,23 +1,25 @@
 // The game's own side of the scene actor's console commands: what each
 // word changes in the running game, reached afresh at every call (the player
-// unit, its record, the lists of the scene, the game singleton). A command whose
-// partner the game does not have yet says so once in the game log.
+// unit, its record, the lists of the scene, the quest manager, the game
+// singleton).
 
 #include "game/world/actors/SceneConsoleGame.h"
 
 #include "game/world/actors/ActorScene.h"
 
 #include "game/base/EngineApis.h"
-#include "game/base/GameLog.h"
 #include "game/flow/GameManager.h"
 #include "game/world/actors/SceneEnemySpawner.h"
 #include "game/base/console/GameConsole.h"
 #include "game/base/console/SceneConsole.h"
 #include "game/world/modes/GameModes.h"
+#include "game/rules/rpg/ItemStats.h"
 #include "game/rules/rpg/RPGAttribute.h"
+#include "game/rules/rpg/data/RPGItemsTemplate.h"
 #include "game/rules/rpg/RPGBaseLevel.h"
 #include "game/rules/rpg/RPGSkill.h"
 #include "game/rules/rpg/UnitRpgManager.h"
+#include "game/world/quests/QuestManager.h"
 #include "game/world/spawners/SpawnMonsters.h"
 #include "game/flow/states/screens/ScreenFlow.h"
 #include "game/world/units/BaseUnit.h"
@@ -25,7 +27,6 @@
 #include "game/world/units/Weapon.h"
 #include "game/world/units/party/TeammateUnit.h"
 
-#include <Core/Log.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
 #include <TorvaneApi/Sound.h>
@@ -50,13 +51,6 @@ constexpr int kGunStores = 6;
 constexpr int kHealth = 10;
 constexpr float kDeadlyDamage = 10000.0f;
 
-/// Says once that a command's partner is not in the game yet.
-void NotYet(const char* what)
-{
-    WriteGameLogOnce(std::string("Not in the game yet, so the console's command does nothing: ") + what,
-                     Core::LMT_INFO);
-}
-
 /// The scene's side of the console.
 class CSceneConsoleTarget : public ISceneConsole
 {
@@ -69,11 +63,15 @@ public:
     void StopClock(bool stop) override { scene.GetDayNightCycle().SetStopped(stop); }
     void SetTimeOfDay(int hhmm) override { scene.GetDayNightCycle().SetCurrentTime(static_cast<std::int16_t>(hhmm)); }
     void SetClockSpeed(float speed) override { scene.GetDayNightCycle().SetTimeFactor(speed); }
-    void SetWeaponBonus(const std::string&, const std::string&) override
+    void SetWeaponBonus(const std::string& key, const std::string& value) override
     {
         CBaseUnit* player = scene.GetPlayerUnit();
-        if (player != nullptr && player->GetCurrentWeapon() != nullptr)
-            NotYet("\"wbonus\", a weapon's bonus set by its key");
+        CWeapon* weapon = player != nullptr ? player->GetCurrentWeapon() : nullptr;
+        if (weapon == nullptr || !SetItemStatByKey(weapon->itemStats, weapon->rpgTemplate, key, value))
+            return;
+        // The slot's record carries the weapon's stats into the next equip and the save.
+        if (auto* member = dynamic_cast<CTeammateUnit*>(player))
+            member->SetActiveSlotItem(weapon->itemStats);
     }
     void RaiseGameEvent(int type, int value) override { scene.RaiseGameEvent(type, value); }
     int GetShadowTechnique() override
@@ -228,12 +226,16 @@ public:
         }
     }
     int CountSpawnedEnemies() override { return scene.CountSpawnedDedaros(); }
-    int GetQuestCount(int) override
+    int GetQuestCount(int list) override
     {
-        NotYet("\"quests\" and \"quest\", the quest lists");
-        return 0;
+        const CQuestManager* quests = QuestManager();
+        return quests != nullptr ? quests->GetQuestCount(list) : 0;
     }
-    void SetQuestState(const std::string&, int) override { NotYet("\"quests\" and \"quest\", the quest lists"); }
+    void SetQuestState(const std::string& name, int state) override
+    {
+        if (CQuestManager* quests = QuestManager())
+            quests->SetQuestState(name, state, true);
+    }
     void PostLogText(const std::string& text) override { scene.PostLogText(text, 0); }
 
     bool GetShowGameGUI() override { return scene.GetShowGameGUI(); }

@@ -45,6 +45,12 @@ IRpgUnit* CSceneRpgWorld::GetUnitAt(int index)
     return static_cast<std::size_t>(index) < units.size() ? units[static_cast<std::size_t>(index)] : nullptr;
 }
 
+bool CSceneRpgWorld::IsResistant(IRpgUnit* unit)
+{
+    const CBaseUnit* baseUnit = dynamic_cast<CBaseUnit*>(unit);
+    return baseUnit != nullptr && baseUnit->NoFatigue;
+}
+
 void CSceneRpgWorld::ApplyEnemySpawnerTemplate(const std::string& templateName)
 {
     if (ISpawnerTemplatesScene* scene = SceneFace<ISpawnerTemplatesScene>())

@@ -39,6 +39,8 @@ public:
     /// The quest manager makes a random quest of the kind for the scene's
     /// location of that name (for no location when the scene has none of it).
     void GenerateRandomQuest(int questKind, const std::string& locationName) override;
+    /// Whether the unit's "resistant" switch (its NoFatigue flag) is set; false for another kind of unit.
+    bool IsResistant(IRpgUnit* unit) override;
     /// Hands the event to the current scene's game mode; nothing without a scene or a mode.
     void PassEventToGameMode(const CGameEvent& event) override;
     /// A message of `kind` in the HUD's message column; nothing before the HUD is built.

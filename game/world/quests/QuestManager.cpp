@@ -421,6 +421,14 @@ void CQuestManager::MoveQuestToState(const std::string& name, int list, bool tra
     quest->Tracked = tracked;
 }
 
+void CQuestManager::SetQuestState(const std::string& name, int state, bool tracked)
+{
+    // Only the board itself files quests on the board.
+    if (state < RPG_QUEST_STATE_WAITING || state > RPG_QUEST_STATE_FAILED)
+        return;
+    MoveQuestToState(name, state, tracked);
+}
+
 void CQuestManager::AbortCurrentQuest()
 {
     Filing::CHeldGUI held(EngineApis().GetGUI());

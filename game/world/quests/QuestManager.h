@@ -94,6 +94,9 @@ public:
     /// Moves the first quest of that name (lists 0 .. 5 searched in order)
     /// to the list, registers its conditions and sets its tracked flag.
     void MoveQuestToState(const std::string& name, int list, bool tracked);
+    /// As MoveQuestToState for the four quest states (0 waiting, 1 active,
+    /// 2 finished, 3 failed); the board's lists and other numbers change nothing.
+    void SetQuestState(const std::string& name, int state, bool tracked);
     /// The player gives up the quest of the selected line: it is aborted,
     /// deleted and, unless random, replaced by a fresh waiting quest.
     void AbortCurrentQuest();

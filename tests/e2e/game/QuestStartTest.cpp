@@ -5,10 +5,11 @@
 // takes his first line, which gives the quest "The old house": the HUD
 // tells of the new quest and the quest log's list holds it, and the game
 // log tells of no stand-in of the party or the achievements. The console's
-// "save" writes the game's save and the scene's state; the in-game menu
-// leads back to the title screen, whose "Exit" ends the game well. Started
-// again, the play menu's "Continue" brings the main character back into the
-// story's scene with the HUD.
+// "quests" counts one quest more active and one fewer waiting than before
+// the talk, and its "save" writes the game's save and the scene's state;
+// the in-game menu leads back to the title screen, whose "Exit" ends the
+// game well. Started again, the play menu's "Continue" brings the main
+// character back into the story's scene with the HUD.
 //
 // The menu probe beside the game tells what CEGUI shows; the actor probe
 // where the main character and the warden stand.
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -52,6 +54,9 @@ const char* const kQuestPage = "QuestMultilineEdit";
 /// The console's sheet and its input line.
 const char* const kConsole = "ConsoleWindow";
 const char* const kConsoleInput = "ConsoleEdit";
+
+/// What the game log writes before the counts the console's "quests" posts to the HUD's log.
+const char* const kQuestCounts = "HUD log 0: Total: ";
 
 /// Where the warden's spawner stands: south-west of the start, past the grass.
 const SPlace kWardenPost = {"NPCSpawner2", -4.0f, 10.0f};
@@ -98,6 +103,48 @@ protected:
         return AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown) == open; }, seen);
     }
 
+    /// The counts lines of the console's "quests" in the game log, in order, from "Total: " on.
+    std::vector<std::string> QuestCounts() const
+    {
+        std::vector<std::string> lines;
+        const std::string log = HostRunner::ReadFile(bin + "/Ashgrave.log");
+        for (std::size_t at = log.find(kQuestCounts); at != std::string::npos; at = log.find(kQuestCounts, at + 1))
+        {
+            const std::size_t from = at + std::string(kQuestCounts).size() - std::string("Total: ").size();
+            const std::size_t end = log.find('\n', from);
+            if (end == std::string::npos)
+                break;   // the line is still being written
+            lines.push_back(log.substr(from, end - from));
+        }
+        return lines;
+    }
+
+    /// Enters "quests" into the open console; its counts line, or empty when none came.
+    std::string EnterQuests(SProbe& seen)
+    {
+        const std::size_t before = QuestCounts().size();
+        Xdotool("type --delay 100 quests");
+        AwaitProbe([](const SProbe& probe) { return probe.TextOf(kConsoleInput) == "quests"; }, seen);
+        PressKey("Return");
+        std::string counts;
+        TestSupport::WaitFor(
+            [&] {
+                const std::vector<std::string> lines = QuestCounts();
+                if (lines.size() > before)
+                    counts = lines.back();
+                return !counts.empty();
+            },
+            HostRunner::ShowTimeLimit);
+        return counts;
+    }
+
+    /// The number a counts line gives `list` ("Active", "Waiting", ...); -1 without it.
+    static int CountOf(const std::string& counts, const std::string& list)
+    {
+        const std::size_t at = counts.find(list + ": ");
+        return at == std::string::npos ? -1 : std::atoi(counts.c_str() + at + list.size() + 2);
+    }
+
     /// A new profile on the title screen, then back to its menu.
     void MakeProfile()
     {
@@ -116,6 +163,7 @@ protected:
         SProbe hud, talk, accepted, log, console;
         bool hudShown = false, wardenCame = false, reached = false, talked = false, hudTold = false;
         bool logged = false, consoleOpened = false, saved = false;
+        std::string countsBefore, countsAfter;   ///< the console's "quests" before and after the talk
     };
 
     /// The first game: a new profile and story, the warden's quest taken,
@@ -129,6 +177,11 @@ protected:
             first.hudShown = AwaitProbe(HudShown, first.hud);
             if (!first.hudShown)
                 return;
+            if (Toggle("grave", kConsoleInput, true, first.console))
+            {
+                first.countsBefore = EnterQuests(first.console);
+                Toggle("grave", kConsole, false, first.console);
+            }
 
             // South towards the watch's post until the warden comes, then up to him.
             first.wardenCame = WalkUntil("s", [&] {
@@ -158,6 +211,11 @@ protected:
             Snap("quest-log");
             SProbe closed;
             Toggle("l", kQuestLog, false, closed);
+            if (Toggle("grave", kConsoleInput, true, first.console))
+            {
+                first.countsAfter = EnterQuests(first.console);
+                Toggle("grave", kConsole, false, first.console);
+            }
 
             // The console's "save" writes the game and the scene's state.
             std::error_code ignored;
@@ -196,6 +254,14 @@ protected:
                                    << Diagnostics(first.accepted);
         EXPECT_TRUE(first.logged) << "the quest log does not list \"" << kQuest << "\"" << Diagnostics(first.log);
         ASSERT_TRUE(first.consoleOpened) << "the console key did not open the console" << Diagnostics(first.console);
+        ASSERT_FALSE(first.countsBefore.empty()) << "\"quests\" before the talk counted nothing" << GameDiagnostics();
+        ASSERT_FALSE(first.countsAfter.empty()) << "\"quests\" after the talk counted nothing" << GameDiagnostics();
+        EXPECT_EQ(CountOf(first.countsBefore, "Active") + 1, CountOf(first.countsAfter, "Active"))
+            << "the warden's quest is not counted active: " << first.countsBefore << " then " << first.countsAfter;
+        EXPECT_EQ(CountOf(first.countsBefore, "Waiting") - 1, CountOf(first.countsAfter, "Waiting"))
+            << first.countsBefore << " then " << first.countsAfter;
+        EXPECT_EQ(CountOf(first.countsBefore, "Total"), CountOf(first.countsAfter, "Total"))
+            << first.countsBefore << " then " << first.countsAfter;
         ASSERT_TRUE(first.saved) << "\"save\" wrote no " << GameSave() << " and " << SceneState()
                                  << Diagnostics(first.console);
         EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();

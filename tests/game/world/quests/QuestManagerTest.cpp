@@ -426,6 +426,48 @@ TEST_F(QuestManagerTest, MovingAQuestToAStateFilesItAndListensToItsConditions)
     EXPECT_TRUE(quest->Tracked);
 }
 
+TEST_F(QuestManagerTest, SettingAQuestsStateFilesItInThatStatesListAndTheBoardsListsAreNoState)
+{
+    struct SCase
+    {
+        int from;
+        int state;
+        int endsIn;   ///< the list that holds the quest afterwards
+    };
+    const SCase cases[] = {
+        {RPG_QUEST_STATE_WAITING, RPG_QUEST_STATE_ACTIVE, RPG_QUEST_STATE_ACTIVE},
+        {RPG_QUEST_STATE_WAITING, RPG_QUEST_STATE_FINISHED, RPG_QUEST_STATE_FINISHED},
+        {RPG_QUEST_STATE_ACTIVE, RPG_QUEST_STATE_FAILED, RPG_QUEST_STATE_FAILED},
+        {RPG_QUEST_STATE_ACTIVE, RPG_QUEST_STATE_WAITING, RPG_QUEST_STATE_WAITING},
+        {RPG_QUEST_STATE_BOARD, RPG_QUEST_STATE_ACTIVE, RPG_QUEST_STATE_ACTIVE},
+        {RPG_QUEST_STATE_WAITING, RPG_QUEST_STATE_BOARD, RPG_QUEST_STATE_WAITING},
+        {RPG_QUEST_STATE_WAITING, RPG_QUEST_STATE_BOARD_READY, RPG_QUEST_STATE_WAITING},
+        {RPG_QUEST_STATE_WAITING, -1, RPG_QUEST_STATE_WAITING},
+        {RPG_QUEST_STATE_WAITING, 6, RPG_QUEST_STATE_WAITING},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE("from " + std::to_string(c.from) + " to " + std::to_string(c.state));
+        QuestManagerFakes::CQuestManagerGame fresh;
+        Ashgrave::CRPGQuestsTemplate& well = fresh.QuestTemplate("Well");
+        well.AddFinishCondition("Enter location,Well,");
+        CQuest* quest = fresh.File(well, c.from);
+        quest->Tracked = false;
+        fresh.quests.SetQuestState("well", c.state, true);
+        EXPECT_EQ(quest, fresh.quests.GetQuest(0, c.from)) << "names match exactly";
+
+        fresh.quests.SetQuestState("Well", c.state, true);
+        for (int list = 0; list < Ashgrave::CQuestManager::kListCount; ++list)
+            EXPECT_EQ(list == c.endsIn ? 1 : 0, fresh.quests.GetQuestCount(list)) << "list " << list;
+        EXPECT_EQ(quest, fresh.quests.GetQuest(0, c.endsIn));
+        EXPECT_EQ(c.endsIn, quest->State);
+        const bool moved = c.state == c.endsIn;
+        EXPECT_EQ(moved, quest->Tracked);
+        EXPECT_EQ(moved && c.endsIn == RPG_QUEST_STATE_ACTIVE ? 1 : 0, fresh.quests.GetFinishConditionCount())
+            << "an active quest listens to its finish";
+    }
+}
+
 TEST_F(QuestManagerTest, AbortingTheSelectedQuestStartsItAfreshUnlessRandom)
 {
     Initialise();
