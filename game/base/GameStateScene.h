@@ -26,7 +26,7 @@ public:
     virtual void PlayerMouseEvent(const SMouseEvent& event) = 0;
     /// Hands a key event to the player actor (its active controller).
     virtual void PlayerKeyEvent(const SKeyEvent& event) = 0;
-    /// The player unit's weapon slot (1, 2 or 3).
+    /// The player unit's weapon slot (1, 2 or 3; 0 before it took one up).
     virtual int GetWeaponSlot() const = 0;
     /// Makes `slot` the player unit's weapon slot.
     virtual void SetWeaponSlot(int slot) = 0;

@@ -10,6 +10,7 @@
 #include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
 #include "game/base/input/KeyCodes.h"
+#include "game/world/inventory/PartyList.h"
 #include "game/world/modes/GameModes.h"
 #include "game/flow/states/GameGlobalKeys.h"
 #include "game/flow/states/GameStates.h"
@@ -98,10 +99,9 @@ public:
     }
     bool CanOrderSquad() const override
     {
-        if (Player() == nullptr)
-            return false;
-        // The units carry no switch of their own for it yet: the player may always order.
-        return true;
+        // The quests take the command of the teammates away for a while (and give it back).
+        CBaseUnit* player = Player();
+        return player != nullptr && player->TeammatesControl;
     }
 
     void MoveToState(const std::string& name) override { Manager().GetGameStates().MoveToState(name); }
@@ -136,10 +136,9 @@ public:
             if (CHUDQuestLines* lines = hud.GetQuestLines())
                 lines->PostNotice("Your progress has been saved");
         });
+        // The attack comes at dusk: the clock stands at 17:55 from here on.
         scene->GetDayNightCycle().SetCurrentTime(1755);
-        WriteGameLogOnce("Not in the game yet, so the global keys' steps of it do nothing: "
-                         "stopping the day and night cycle after a save between waves",
-                         Core::LMT_INFO);
+        scene->GetDayNightCycle().SetStopped(true);
         ShortenRest();
     }
     void ShowPickupHints(bool show) override
@@ -163,19 +162,40 @@ public:
     }
     void Heal(bool squadMember) override
     {
-        WriteGameLogOnce(std::string("Not in the game yet, so the global keys' steps of it do nothing: ") +
-                             (squadMember ? "healing a squad member" : "the player healing himself"),
-                         Core::LMT_INFO);
+        CTeammateUnit* player = PlayerMember();
+        if (player == nullptr)
+            return;
+        CTeammateUnit* patient = player;
+        if (squadMember)
+        {
+            CPartyList& party = GetPartyList();
+            party.Rebuild();
+            // Nobody wounded: nobody to treat, and no kit is spent.
+            patient = dynamic_cast<CTeammateUnit*>(party.GetMostWoundedMember());
+            if (patient == nullptr)
+                return;
+        }
+        player->UseMedicalKit(patient, false);
     }
     void Drink(bool squadMember) override
     {
-        WriteGameLogOnce(std::string("Not in the game yet, so the global keys' steps of it do nothing: ") +
-                             (squadMember ? "giving a squad member water" : "the player drinking water"),
-                         Core::LMT_INFO);
+        CTeammateUnit* player = PlayerMember();
+        if (player == nullptr)
+            return;
+        CTeammateUnit* drinker = player;
+        if (squadMember)
+        {
+            CPartyList& party = GetPartyList();
+            party.Rebuild();
+            drinker = dynamic_cast<CTeammateUnit*>(party.GetMostExhaustedMember());
+            if (drinker == nullptr)
+                return;
+        }
+        player->DrinkWater(drinker);
     }
     void SelectWeaponSlot(int slot) override
     {
-        CTeammateUnit* player = dynamic_cast<CTeammateUnit*>(Player());
+        CTeammateUnit* player = PlayerMember();
         if (player == nullptr || player->Vehicle != nullptr)
             return;
         const int before = player->GetActiveSlotNumber();
@@ -201,11 +221,10 @@ public:
     }
     void GainExperience(int action) override
     {
+        // The action's gain goes to its stats, whose levels pass it on to
+        // the character: what the call returns is already paid.
         if (CBaseUnit* player = Player())
-        {
-            CUnitRpgManager& record = player->GetRpgRecord();
-            record.AddCharacterExperience(record.experienceManager.GetExperienceFromAction(action));
-        }
+            player->GetRpgRecord().experienceManager.GetExperienceFromAction(action);
     }
     void ShowTip(bool next) override
     {
@@ -235,6 +254,8 @@ private:
         IUnitScene* scene = SceneFace<IUnitScene>();
         return scene != nullptr ? scene->GetPlayerUnit() : nullptr;
     }
+    /// The player unit as a party member (with an inventory and weapon slots), or null.
+    static CTeammateUnit* PlayerMember() { return dynamic_cast<CTeammateUnit*>(Player()); }
 };
 
 }

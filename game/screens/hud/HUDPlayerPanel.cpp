@@ -19,6 +19,7 @@
 #include "game/world/units/UnitAmmunition.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/WeaponKinds.h"
+#include "game/world/units/party/TeammateUnit.h"
 #include "game/world/things/DayNightCycleManager.h"
 #include "game/world/things/DayNightCycleScene.h"
 #include "game/world/views/HUDScene.h"
@@ -176,6 +177,12 @@ bool CScenePlayerGame::GetPlayerView(HUDPlayerView& view)
     view.grenades = SupplyView(*unit, unit->GrenadeThrower != nullptr, kGrenadeStore);
     view.mines = SupplyView(*unit, unit->MinePlanter != nullptr, kMineStore);
     view.flares = SupplyView(*unit, unit->FlareThrower != nullptr, kFlareStore);
+    if (auto* member = dynamic_cast<CTeammateUnit*>(unit))
+    {
+        // What the Heal and Drink keys have to use.
+        view.medicalKits = member->Inventory.CountMedicalKits();
+        view.water = member->Inventory.CountWater();
+    }
     if (unit->Lantern != nullptr)
     {
         view.hasLantern = true;

@@ -3,6 +3,9 @@
 #include "game/base/SceneFace.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/player/PlayerScene.h"
+#include "game/world/units/party/TeammateUnit.h"
+#include "game/world/views/HUDPlayerPanel.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 
 namespace Ashgrave
 {
@@ -17,6 +20,33 @@ bool CPlayerStateScene::HasPlayer() const
 {
     CActorPlayer* player = Player();
     return player != nullptr && player->GetControlledUnit() != nullptr;
+}
+
+CTeammateUnit* CPlayerStateScene::PlayerMember()
+{
+    CActorPlayer* player = Player();
+    return player != nullptr ? dynamic_cast<CTeammateUnit*>(player->GetControlledUnit()) : nullptr;
+}
+
+int CPlayerStateScene::GetWeaponSlot() const
+{
+    const CTeammateUnit* member = PlayerMember();
+    return member != nullptr ? member->ActiveWeaponSlot : 0;
+}
+
+void CPlayerStateScene::SetWeaponSlot(int slot)
+{
+    CTeammateUnit* member = PlayerMember();
+    if (member == nullptr)
+        return;
+    const int before = member->ActiveWeaponSlot;
+    member->SelectWeaponSlot(slot);
+    if (member->ActiveWeaponSlot == before)
+        return;
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDPlayerPanel* panel = hud.GetPlayerPanel())
+            panel->RefreshWeaponPanel();
+    });
 }
 
 void CPlayerStateScene::PlayerMouseEvent(const SMouseEvent& event)

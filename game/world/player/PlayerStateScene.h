@@ -13,6 +13,7 @@ namespace Ashgrave
 {
 
 class CActorPlayer;
+class CTeammateUnit;
 
 /// The game states' side of the current scene and its human player.
 class CPlayerStateScene : public IGameStateScene
@@ -24,10 +25,11 @@ public:
     void PlayerMouseEvent(const SMouseEvent& event) override;
     /// The key event to the human player.
     void PlayerKeyEvent(const SKeyEvent& event) override;
-    /// The weapon slot; the units carry no weapon slots yet: 1.
-    int GetWeaponSlot() const override { return slot; }
-    /// Keeps the slot; the units carry no weapon slots yet.
-    void SetWeaponSlot(int theSlot) override { slot = theSlot; }
+    /// The active weapon slot of the player's unit; 0 without a party member in control.
+    int GetWeaponSlot() const override;
+    /// The player's unit takes up the slot's weapon (its fists for an empty
+    /// slot); the HUD's weapon panel follows when the slot changed.
+    void SetWeaponSlot(int slot) override;
     /// The scene's update of the running game.
     void Update(int elapsedMilliseconds) override;
     /// The scene's paused update (music and game mode).
@@ -40,8 +42,8 @@ public:
 private:
     /// The current scene's human player, or null.
     static CActorPlayer* Player();
-
-    int slot = 1;
+    /// The party member the human player steers, or null.
+    static CTeammateUnit* PlayerMember();
 };
 
 }

@@ -150,7 +150,11 @@ void CPlayMenuScreen::OnConfirmed()
         DeleteSaveFiles(kPrologueSaves, sizeof(kPrologueSaves) / sizeof(kPrologueSaves[0]));
         StartScene(kPrologueScene, 1);
     }
-    // Any other pending action belongs to a party member, which is not in the game yet.
+    else
+    {
+        // Any other answer is a party member's question in the running game.
+        AnswerPendingAction(true);
+    }
 }
 
 void CPlayMenuScreen::StartScene(const std::string& sceneFile, int startCode)

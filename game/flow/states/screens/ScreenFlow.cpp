@@ -3,6 +3,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/states/GameStates.h"
 #include "game/flow/states/screens/ScreenWindows.h"
+#include "game/world/inventory/PartyList.h"
+#include "game/world/units/party/TeammateUnit.h"
 
 #include <Core/os/Paths.h>
 
@@ -89,6 +91,17 @@ void UpdateLoadedScene(int elapsedMilliseconds)
     // update keeps its music and game mode going.
     if (IGameStateScene* scene = GetRPGGameManager().GetGameStates().GetLinks().GetScene())
         scene->PausedUpdate(elapsedMilliseconds);
+}
+
+void AnswerPendingAction(bool yes)
+{
+    CTeammateUnit* member = dynamic_cast<CTeammateUnit*>(GetPartyList().GetSelected());
+    if (member == nullptr)
+        return;
+    if (yes)
+        member->ConfirmPendingAction();
+    else
+        member->CancelPendingAction();
 }
 
 }

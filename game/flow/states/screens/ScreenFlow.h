@@ -49,6 +49,9 @@ void MoveToGameState(const char* stateName);
 void PassKeyToPlayer(const SKeyEvent& event);
 /// Runs the scene's own update, when a scene is loaded.
 void UpdateLoadedScene(int elapsedMilliseconds);
+/// The answer of "ConfirmAction" to the party list's selected member: it
+/// carries out (`yes`) or drops its pending action; nothing without one.
+void AnswerPendingAction(bool yes);
 
 }
 

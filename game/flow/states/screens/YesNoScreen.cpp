@@ -32,10 +32,15 @@ void CYesNoScreen::Leave(Core::CLogicState*)
     windows.SetModal(ScreenCodes::kConfirmWindow, false);
 }
 
-void CYesNoScreen::OnGUIEvent(int, int)
+void CYesNoScreen::OnGUIEvent(int id, int widgetId)
 {
-    // The answer belongs to the selected party member, and the party list is
-    // not in the game yet: without a selected unit nothing happens.
+    // The pending action's own handling moves the flow on.
+    if (id != ScreenCodes::kClick)
+        return;
+    if (widgetId == ScreenCodes::kYes)
+        AnswerPendingAction(true);
+    else if (widgetId == ScreenCodes::kNo)
+        AnswerPendingAction(false);
 }
 
 }

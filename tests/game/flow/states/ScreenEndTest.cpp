@@ -3,8 +3,11 @@
 
 #include "tests/game/support/ScreenGuiFakes.h"
 
+#include "game/base/GoonsStanding.h"
 #include "game/flow/states/GameState.h"
 #include "game/flow/states/screens/GameScreens.h"
+#include "game/world/inventory/PartyList.h"
+#include "game/world/units/party/TeammateUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,32 @@ TEST_F(ScreenEndTest, TheInGameConfirmationShowsTheSharedWindowModalOnTheHud)
     EXPECT_FALSE(confirm.visible);
     EXPECT_FALSE(confirm.modal);
     EXPECT_EQ(nullptr, gui.root);
+}
+
+TEST_F(ScreenEndTest, YesAndNoAnswerTheSelectedMembersPendingActionWhichMovesTheFlowOn)
+{
+    // The goons' question: its answer decides their standing and returns to the game.
+    struct CGoons : Ashgrave::IGoonsStanding
+    {
+        void SetGoonsAreEnemies(bool theHostile) override { hostile = theHostile ? "hostile" : "friendly"; }
+        std::string hostile = "unasked";
+    } goons;
+    Ashgrave::CHandedFace<Ashgrave::IGoonsStanding> handedGoons{goons};
+    Ashgrave::CTeammateUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
+    Ashgrave::GetPartyList().RebuildFrom(&hero, {});
+    const std::pair<int, const char*> answers[] = {{1081, "friendly"}, {1080, "hostile"}};
+    for (const auto& answer : answers)
+    {
+        MoveTo("YesNoState");
+        hero.Inventory.pending.code = 7;
+        manager.GetGameStates().OnGUIEvent(45, answer.first);
+        EXPECT_EQ("YesNoState", Current()) << "only a click answers";
+        Click(answer.first);
+        EXPECT_EQ(answer.second, goons.hostile) << answer.first;
+        EXPECT_EQ("GameRuntime", Current()) << answer.first;
+        EXPECT_EQ(0, hero.Inventory.pending.code) << answer.first;
+    }
+    Ashgrave::GetPartyList().Clear();
 }
 
 TEST_F(ScreenEndTest, ScreensGoOnWithoutTheirWindowsLeaveAnotherRootSheetAndSayWhichAreMissingOnce)

@@ -3,14 +3,19 @@
 // profile's folder (only the campaign's own), and the start codes stored
 // before each scene request.
 
+#include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/ScreenGuiFakes.h"
 
+#include "game/base/GoonsStanding.h"
 #include "game/flow/states/screens/GameScreens.h"
+#include "game/world/inventory/PartyList.h"
+#include "game/world/units/party/TeammateUnit.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 
 namespace
@@ -177,6 +182,33 @@ TEST_F(ScreenPlayMenuTest, AMenuNewGameConfirmedWhileTheMenuSheetIsHiddenDoesNot
     Click(1080);
     EXPECT_TRUE(RequestedScenes().empty());
     EXPECT_EQ(1u, Remaining().count("mapsurvival.sav"));
+}
+
+TEST_F(ScreenPlayMenuTest, AYesThatIsNoMenuGameConfirmsTheSelectedPartyMembersPendingAction)
+{
+    struct CGoons : Ashgrave::IGoonsStanding
+    {
+        void SetGoonsAreEnemies(bool hostile) override { answers.push_back(hostile); }
+        std::vector<bool> answers;
+    } goons;
+    Ashgrave::CHandedFace<Ashgrave::IGoonsStanding> handedGoons{goons};
+    std::unique_ptr<Ashgrave::CTeammateUnit> made;
+    {
+        // The member's inventory binds no windows of this GUI, which lacks the inventory's.
+        GameFaceFakes::CHandedApis noGui;
+        made = std::make_unique<Ashgrave::CTeammateUnit>("Hero", nullptr, "MainCharacterUnit", nullptr);
+    }
+    Ashgrave::CTeammateUnit& hero = *made;
+    Ashgrave::GetPartyList().RebuildFrom(&hero, {});
+    hero.Inventory.pending.code = 7;   // the goons' question
+
+    Click(4102);
+    gui.Window("MainMenu").visible = false;
+    Click(1080);
+    EXPECT_TRUE(RequestedScenes().empty());
+    EXPECT_EQ(std::vector<bool>{true}, goons.answers);
+    EXPECT_EQ(0, hero.Inventory.pending.code);
+    Ashgrave::GetPartyList().Clear();
 }
 
 TEST_F(ScreenPlayMenuTest, WithoutTheConfirmationWindowANewGameAsksNothingAndDeletesNothing)

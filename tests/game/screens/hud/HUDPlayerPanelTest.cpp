@@ -17,6 +17,8 @@
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Weapon.h"
 #include "game/world/units/WeaponKinds.h"
+#include "game/world/units/party/TeammateUnit.h"
+#include "game/rules/rpg/data/RPGItemsTemplate.h"
 
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/GameShellFakes.h"
@@ -32,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -802,6 +805,32 @@ TEST(HUDSceneSourcesTest, ThePanelAndTheIndicatorsReadTheCurrentScenesPlayerUnit
     EXPECT_EQ(3, view.grenades.count);
     EXPECT_EQ(905, panel.GetTimeOfDay());
     hero.CurrentWeapon.reset();
+    scene.SetHumanPlayer(nullptr);
+}
+
+TEST(HUDSceneSourcesTest, ThePanelCountsThePartyMembersKitsAndWater)
+{
+    Ashgrave::CRPGItemsTemplate supplies[2];   // outlive the records that point at them
+    GameFaceFakes::CHandedScene current;
+    CPanelScene scene;
+    Ashgrave::CTeammateUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
+    GameShellFakes::FakeHumanPlayer player;
+    player.unit = &hero;
+    scene.SetHumanPlayer(&player);
+    current.scene = &scene;
+    const std::pair<int, int> stacks[] = {{Ashgrave::kItemWater, 1}, {Ashgrave::kItemMedicalKit, 3}};
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        supplies[i].SetPropertyValue("Type", std::to_string(stacks[i].first));
+        Ashgrave::CInventoryItem& item = hero.Inventory.items[i + 4];
+        item.itemTemplate = &supplies[i];
+        item.type = stacks[i].first;
+        item.quantity = stacks[i].second;
+    }
+    Ashgrave::HUDPlayerView view;
+    ASSERT_TRUE(Ashgrave::CScenePlayerGame().GetPlayerView(view));
+    EXPECT_EQ(3, view.medicalKits);
+    EXPECT_EQ(1, view.water);
     scene.SetHumanPlayer(nullptr);
 }
 

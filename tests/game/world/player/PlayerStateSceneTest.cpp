@@ -10,6 +10,7 @@
 #include "game/world/player/PlayerScene.h"
 #include "game/world/player/PlayerStateScene.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/party/TeammateUnit.h"
 #include "tests/support/graphics/StubCamera.h"
 
 #include "logic/Actor.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace PlayerStateSceneTests
@@ -115,6 +117,36 @@ TEST(PlayerStateSceneTest, TheInputReachesTheHumanPlayerOnlyWhileItsSceneStandsA
         EXPECT_EQ(handed, controller.keys) << one.what;
     }
     player.SetController(nullptr);
+}
+
+TEST(PlayerStateSceneTest, TheWeaponSlotIsTheActiveSlotOfThePartyMemberThePlayerSteers)
+{
+    GameFaceFakes::CHandedScene current;
+    CStateScene scene;
+    CActorPlayer player("Player", nullptr, "Player", nullptr);
+    Ashgrave::CTeammateUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
+    current.scene = &scene;
+    scene.human = &player;
+    player.SetControlledUnit(&hero);
+    CPlayerStateScene states;
+
+    EXPECT_EQ(0, states.GetWeaponSlot()) << "no slot taken up yet";
+    // Slots 1 .. 3 are taken up (empty ones leave the fists); any other number changes nothing.
+    const std::pair<int, int> rows[] = {{2, 2}, {3, 3}, {4, 3}, {0, 3}, {1, 1}};
+    for (const auto& row : rows)
+    {
+        states.SetWeaponSlot(row.first);
+        EXPECT_EQ(row.second, hero.ActiveWeaponSlot) << row.first;
+        EXPECT_EQ(row.second, states.GetWeaponSlot()) << row.first;
+    }
+
+    // A unit without weapon slots has none to switch.
+    CBaseUnit plain("Plain", nullptr, "BaseUnit", nullptr);
+    player.SetControlledUnit(&plain);
+    EXPECT_EQ(0, states.GetWeaponSlot());
+    states.SetWeaponSlot(2);
+    player.SetControlledUnit(&hero);
+    EXPECT_EQ(1, states.GetWeaponSlot());
 }
 
 TEST(PlayerStateSceneTest, TheUpdatesTheHUDSwitchAndThePauseToggleGoToTheCurrentSceneAndNowhereWithoutOne)

@@ -1,0 +1,167 @@
+// The Heal key over a new story's first scene, played as a player would
+// (see StoryWindow.h): the story's first quest has put two medical kits into
+// the main character's inventory; the console's "damage" wounds him, and
+// the Heal key (Q) uses one kit on him: the HUD's kit count drops by one
+// and the health the character sheet shows rises as the kit pours in.
+//
+// The menu probe beside the game tells what CEGUI shows.
+
+#include "tests/e2e/game/StoryWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+using namespace GameWindow;
+
+/// The HUD's count of the main character's medical kits.
+const char* const kKitCount = "CurrentHealthPack_StaticImage";
+/// The character sheet and its health ("current / maximum").
+const char* const kSheet = "CharacterWindow";
+const char* const kHealth = "ChHealthValue";
+/// The console's input line.
+const char* const kConsoleInput = "ConsoleEdit";
+const char* const kConsole = "ConsoleWindow";
+
+/// The number a text starts with; NaN for none.
+float NumberIn(const std::string& text)
+{
+    try
+    {
+        return std::stof(text);
+    }
+    catch (const std::exception&)
+    {
+        return std::nanf("");
+    }
+}
+
+class HealTest : public CStoryWindowTest
+{
+protected:
+    /// Presses a toggle key and waits until the window shows (or no longer
+    /// shows), then until the probe has written twice more: the game takes
+    /// a window key once per 200 ms, and the probe writes every 100 ms, so
+    /// the next press of the key is one the game takes.
+    bool Toggle(const char* key, const char* shown, bool open, SProbe& seen)
+    {
+        PressKey(key);
+        return AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown) == open; }, seen) &&
+               AwaitProbeWrites(2);
+    }
+
+    /// Waits until the probe has written MenuProbe.txt `count` more times.
+    bool AwaitProbeWrites(int count) const
+    {
+        const std::string file = bin + "/MenuProbe.txt";
+        std::error_code error;
+        auto last = std::filesystem::last_write_time(file, error);
+        int seen = 0;
+        return WaitFor(
+            [&] {
+                const auto now = std::filesystem::last_write_time(file, error);
+                if (!error && now != last)
+                {
+                    last = now;
+                    ++seen;
+                }
+                return seen >= count;
+            },
+            HostRunner::ShowTimeLimit);
+    }
+
+    /// The main character's health as the character sheet shows it, the
+    /// sheet closed again (the sheet pauses the game); NaN when it never showed.
+    float SheetHealth(SProbe& seen)
+    {
+        float health = std::nanf("");
+        if (!Toggle("p", kHealth, true, seen))
+            return health;
+        health = NumberIn(seen.TextOf(kHealth));
+        SProbe closed;
+        if (!Toggle("p", kSheet, false, closed))
+            return std::nanf("");
+        return health;
+    }
+
+    /// Types a line into the console and runs it; false when the console never opened or closed.
+    bool RunConsoleLine(const std::string& line, SProbe& seen)
+    {
+        if (!Toggle("grave", kConsoleInput, true, seen))
+            return false;
+        Xdotool("type --delay 100 '" + line + "'");
+        if (!AwaitProbe([&](const SProbe& probe) { return probe.TextOf(kConsoleInput) == line; }, seen))
+            return false;
+        PressKey("Return");
+        return Toggle("grave", kConsole, false, seen);
+    }
+
+    std::string Diagnostics(const SProbe& probe) const
+    {
+        return "\n--- MenuProbe.txt ---\n" + probe.text + GameDiagnostics();
+    }
+};
+
+TEST_F(HealTest, TheHealKeyUsesAMedicalKitOnTheWoundedMainCharacter)
+{
+    SProbe hud, full, console, wounded, counted, healed;
+    bool hudShown = false, damaged = false, kitUsed = false, rose = false;
+    float kitsBefore = std::nanf(""), kitsAfter = std::nanf("");
+    float healthFull = std::nanf(""), healthWounded = std::nanf(""), healthHealed = std::nanf("");
+    const HostRunner::HostRun run = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(StartNewStory());
+        ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+        // The first quest's reward reaches the inventory as the story starts.
+        hudShown = AwaitProbe(
+            [&](const SProbe& probe) {
+                kitsBefore = NumberIn(probe.TextOf(kKitCount));
+                return kitsBefore >= 1.0f;
+            },
+            hud);
+        if (!hudShown)
+            return;
+
+        healthFull = SheetHealth(full);
+        damaged = RunConsoleLine("damage 15", console);
+        if (!damaged)
+            return;
+        healthWounded = SheetHealth(wounded);
+        if (!(healthWounded < healthFull))
+            return;
+
+        PressKey("q");
+        kitUsed = AwaitProbe(
+            [&](const SProbe& probe) {
+                kitsAfter = NumberIn(probe.TextOf(kKitCount));
+                return kitsAfter < kitsBefore;
+            },
+            counted);
+        Snap("healed");
+        // The kit pours its health in over five seconds of the running game:
+        // the sheet is looked at now and then, and closed in between.
+        rose = kitUsed && WaitFor(
+                              [&] {
+                                  healthHealed = SheetHealth(healed);
+                                  return healthHealed > healthWounded;
+                              },
+                              HostRunner::ShowTimeLimit);
+    });
+    ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+    ASSERT_TRUE(hudShown) << "the HUD never counted a medical kit" << Diagnostics(hud);
+    ASSERT_TRUE(damaged) << "the console's \"damage\" did not run" << Diagnostics(console);
+    ASSERT_LT(healthWounded, healthFull) << "\"damage 15\" left the health at " << healthWounded
+                                         << Diagnostics(wounded);
+    EXPECT_TRUE(kitUsed) << "the Heal key left " << kitsAfter << " of " << kitsBefore << " kits"
+                         << Diagnostics(counted);
+    EXPECT_FLOAT_EQ(kitsBefore - 1.0f, kitsAfter) << Diagnostics(counted);
+    EXPECT_TRUE(rose) << "the health stayed at " << healthHealed << " after " << healthWounded
+                      << Diagnostics(healed);
+    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+}
+
+}
