@@ -693,6 +693,19 @@ void CGameManager::SetCameraMode(std::int16_t mode)
     cameraHeight2 = chosen.height;
 }
 
+std::array<float, 4> CGameManager::GetCameraDistances() const
+{
+    return {cameraHeight, cameraHeight2, cameraHorizontalDistance, cameraBehindDistance};
+}
+
+void CGameManager::SetCameraDistances(const std::array<float, 4>& distances)
+{
+    cameraHeight = distances[0];
+    cameraHeight2 = distances[1];
+    cameraHorizontalDistance = distances[2];
+    cameraBehindDistance = distances[3];
+}
+
 void CGameManager::ApplyCameraMode()
 {
     if (IGameScene* scene = GetGameScene())
@@ -870,6 +883,12 @@ IProjectPlace& CFaceLookup<IProjectPlace>::Own()
 
 template <>
 IGamePause& CFaceLookup<IGamePause>::Own()
+{
+    return TheGameManager();
+}
+
+template <>
+IGameCamera& CFaceLookup<IGameCamera>::Own()
 {
     return TheGameManager();
 }

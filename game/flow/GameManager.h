@@ -24,6 +24,7 @@
 #include "game/base/EngineApis.h"
 #include "game/base/GUIHost.h"
 #include "game/base/GameLog.h"
+#include "game/base/GameCamera.h"
 #include "game/base/GamePause.h"
 #include "game/base/ModuleInterfaces.h"
 #include "game/base/ProjectPlace.h"
@@ -90,7 +91,8 @@ class CGameManager : public IGameLog,
                      public IGameKeyBindings,
                      public IGameDifficulty,
                      public IGUIHost,
-                     public IGamePause
+                     public IGamePause,
+                     public IGameCamera
 {
 public:
     CGameManager();
@@ -135,9 +137,13 @@ public:
     /// Posts the quit event.
     void PostQuit();
     /// Stores the camera mode and its distances (modes 1, 2, 3; others only stored).
-    void SetCameraMode(std::int16_t mode);
+    void SetCameraMode(std::int16_t mode) override;
     /// Passes the distances to the scene player's bird's-eye controller.
-    void ApplyCameraMode();
+    void ApplyCameraMode() override;
+    /// The stored distances: height, second height, horizontal, behind.
+    std::array<float, 4> GetCameraDistances() const override;
+    /// Stores the four distances (GetCameraDistances' order).
+    void SetCameraDistances(const std::array<float, 4>& distances) override;
     /// The loading picture a random value chooses (value modulo 8; no picture carries the number 3).
     static const char* LoadingPicture(int randomValue);
 
@@ -249,7 +255,7 @@ public:
     /// While true the game-event dispatcher hands nothing on.
     bool AreGameEventsBlocked() const { return gameEventsBlocked; }
     /// The camera mode.
-    std::int16_t GetCameraMode() const { return cameraMode; }
+    std::int16_t GetCameraMode() const override { return cameraMode; }
     /// The camera's horizontal distance, behind distance and height.
     float GetCameraHorizontalDistance() const { return cameraHorizontalDistance; }
     /// The camera's distance behind the player.

@@ -115,7 +115,7 @@ public:
     /// A pickable item's marker (kind 10).
     CMinimapMarker* AddPickableMarker(TorvaneApi::IActor* actor) override;
     /// A building materials marker (kind 20), only for the "BuildingMaterials" template.
-    CMinimapMarker* AddBuildingMaterialsMarker(TorvaneApi::IActor* actor);
+    CMinimapMarker* AddBuildingMaterialsMarker(TorvaneApi::IActor* actor) override;
     /// An NPC's marker (kind 2, fog-dependent) and its hidden service markers; the NPC's marker.
     CMinimapMarker* AddNPCMarkers(TorvaneApi::IActor* unit) override;
     /// A game-mode objective's marker (kind 12).
@@ -127,7 +127,7 @@ public:
     /// A map exit's marker (kind 14), the subway's look for a subway trigger.
     CMinimapMarker* AddExitMarker(TorvaneApi::IActor* actor) override;
     /// Removes the actor's first marker.
-    void RemoveMarker(TorvaneApi::IActor* actor);
+    void RemoveMarker(TorvaneApi::IActor* actor) override;
     /// Removes the actor's first marker of that kind.
     void RemoveActorMarker(int kind, TorvaneApi::IActor* actor) override;
     /// Removes the actor's first marker, an NPC's service markers before it.
@@ -137,7 +137,7 @@ public:
     /// Shows or hides the actor's markers of the kind.
     void SetActorMarkerVisible(int kind, TorvaneApi::IActor* actor, bool visible) override;
     /// Sets the fog-dependent flag of the actor's markers of the kind.
-    void SetMarkerFlag(int kind, TorvaneApi::IActor* actor, bool fogDependent);
+    void SetMarkerFlag(int kind, TorvaneApi::IActor* actor, bool fogDependent) override;
     /// Registers the fog with the scene's save and clears it; as a scene starts.
     void PrepareForScene(IMinimapScene* scene);
     /// Lifts the fog under the brush centred on the world place.

@@ -77,6 +77,10 @@ public:
     virtual IMapMarker* AddSpawnerMarker(TorvaneApi::IActor* actor) = 0;
     /// A map exit's marker.
     virtual IMapMarker* AddExitMarker(TorvaneApi::IActor* actor) = 0;
+    /// A building materials pickup's marker; null for a pickup of any other template.
+    virtual IMapMarker* AddBuildingMaterialsMarker(TorvaneApi::IActor* actor) = 0;
+    /// Removes the actor's first marker, whatever its kind.
+    virtual void RemoveMarker(TorvaneApi::IActor* actor) = 0;
     /// Removes the actor's first marker of that kind.
     virtual void RemoveActorMarker(int kind, TorvaneApi::IActor* actor) = 0;
     /// Removes the actor's first marker, an NPC's service markers before it.
@@ -85,6 +89,8 @@ public:
     virtual void SetKindVisible(int kind, bool visible) = 0;
     /// Shows or hides the actor's markers of the kind.
     virtual void SetActorMarkerVisible(int kind, TorvaneApi::IActor* actor, bool visible) = 0;
+    /// Whether the actor's markers of the kind show only where the fog is lifted.
+    virtual void SetMarkerFlag(int kind, TorvaneApi::IActor* actor, bool fogDependent) = 0;
     /// Marks the actor as the quest destination.
     virtual void SetQuestTarget(TorvaneApi::IActor* actor) = 0;
     /// Forgets the quest destination and removes the actor's first marker.

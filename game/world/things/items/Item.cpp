@@ -5,7 +5,6 @@
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
 #include "game/base/SceneFace.h"
-#include "game/world/actors/SceneService.h"
 #include "game/world/actors/factories/GameActorFactory.h"
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/ItemRolls.h"
@@ -20,6 +19,7 @@
 #include "game/world/things/items/SpawnItems.h"
 #include "game/world/effects/EffectScene.h"
 #include "game/world/units/UnitScene.h"
+#include "game/world/views/GameMapsView.h"
 
 #include <Core/CoreException.h>
 #include <Core/CoreProperty.h>
@@ -86,13 +86,6 @@ const SPickupAmmunition kPickupAmmunition[] = {
 
 /// The ranged attack type of a template's "Attack_type".
 constexpr int kRangedAttack = 2;
-
-/// The markers of pickups on the minimap and the world map: neither is in the game.
-CSceneService& PickupMapMarkers()
-{
-    static CSceneService markers("the minimap and map markers of the pickups");
-    return markers;
-}
 
 /// A whole number drawn from low .. high (both included) by the rules'
 /// random source; low for a range that holds nothing (a template's maximum
@@ -484,15 +477,15 @@ void CItem::AddBuildingMaterialsMarkers() { Ashgrave::AddBuildingMaterialsMarker
 
 void AddBuildingMaterialsMarkers(TorvaneApi::IActor* actor)
 {
-    // The minimap, then the world map; kind 20 for "BuildingMaterials" pickups.
+    // Each map takes only "BuildingMaterials" pickups; the others show no marker.
     if (actor != nullptr)
-        PickupMapMarkers().Reach();
+        GameMapsView().OnBothMaps([actor](IMapView& map) { map.AddBuildingMaterialsMarker(actor); });
 }
 
 void RemoveMapMarkers(TorvaneApi::IActor* actor)
 {
     if (actor != nullptr)
-        PickupMapMarkers().Reach();
+        GameMapsView().OnBothMaps([actor](IMapView& map) { map.RemoveMarker(actor); });
 }
 
 // ---------------------------------------------------------------------------

@@ -7,10 +7,12 @@
 #include "game/world/units/party/MainCharacterUnit.h"
 
 #include "game/base/CurrentScene.h"
+#include "game/base/GameCamera.h"
 #include "game/base/SceneFace.h"
 #include "game/world/ai/AIPlanner.h"
 #include "game/world/ai/AITeammateCommands.h"
 #include "game/world/ai/PathFindingDataSource.h"
+#include "game/world/quests/QuestScene.h"
 #include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/data/RPGAlliesTemplate.h"
@@ -24,6 +26,7 @@
 #include "game/world/views/GameMapsView.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -164,6 +167,31 @@ public:
         unit.TreatmentCost = condition.treatmentCost;
         unit.TirednessTracked = condition.tirednessEnabled;
         unit.Tiredness = condition.tiredness;
+    }
+    SSavedCamera GetCamera() override
+    {
+        IGameCamera& camera = GameCamera();
+        return SSavedCamera{camera.GetCameraDistances(), camera.GetCameraMode()};
+    }
+    void SetCamera(const SSavedCamera& saved) override
+    {
+        IGameCamera& camera = GameCamera();
+        camera.SetCameraDistances(saved.distances);
+        // A mode of its own (1 .. 3) brings its own distances back over the saved ones.
+        camera.SetCameraMode(static_cast<std::int16_t>(saved.mode));
+        camera.ApplyCameraMode();
+    }
+    // The scene's flag the record carries is the quests' shop flag: a game
+    // saved inside a shop goes on inside it.
+    bool GetSceneFlag() override
+    {
+        const auto* scene = SceneFace<IQuestScene>();
+        return scene != nullptr && scene->IsInsideShop();
+    }
+    void SetSceneFlag(bool flag) override
+    {
+        if (auto* scene = SceneFace<IQuestScene>())
+            scene->SetInsideShop(flag);
     }
     std::vector<IPartyMemberSaveSubject*> GetPartyMembers() override
     {

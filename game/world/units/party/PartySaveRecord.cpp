@@ -58,18 +58,6 @@ SSavedCondition IPartySaveSubject::GetCondition()
     return SSavedCondition();
 }
 void IPartySaveSubject::SetCondition(const SSavedCondition&) { CBaseUnit::NoteAbsent("the unit's condition"); }
-SSavedCamera IPartySaveSubject::GetCamera()
-{
-    CBaseUnit::NoteAbsent("the saved camera values");
-    return SSavedCamera();
-}
-void IPartySaveSubject::SetCamera(const SSavedCamera&) { CBaseUnit::NoteAbsent("the saved camera values"); }
-bool IPartySaveSubject::GetSceneFlag()
-{
-    CBaseUnit::NoteAbsent("the scene actor's saved flag");
-    return false;
-}
-void IPartySaveSubject::SetSceneFlag(bool) { CBaseUnit::NoteAbsent("the scene actor's saved flag"); }
 int IPartySaveSubject::GetDoctrineFilter() { return CharacterView().GetDoctrineFilter(); }
 void IPartySaveSubject::SetDoctrineFilter(int filter) { CharacterView().SetDoctrineFilter(filter); }
 std::vector<SSavedSubtitle> IPartySaveSubject::GetSubtitles()

@@ -156,14 +156,14 @@ public:
     virtual SSavedCondition GetCondition();
     /// Sets the unit's condition.
     virtual void SetCondition(const SSavedCondition& condition);
-    /// The game's camera values; zeros, noted once, without them.
-    virtual SSavedCamera GetCamera();
-    /// Stores the camera values and applies the mode.
-    virtual void SetCamera(const SSavedCamera& camera);
-    /// The scene actor's saved flag; false, noted once, without one.
-    virtual bool GetSceneFlag();
+    /// The game's camera values.
+    virtual SSavedCamera GetCamera() = 0;
+    /// Stores the camera distances, then sets and applies the mode.
+    virtual void SetCamera(const SSavedCamera& camera) = 0;
+    /// The scene actor's saved flag; false without a scene.
+    virtual bool GetSceneFlag() = 0;
     /// Sets the scene actor's saved flag.
-    virtual void SetSceneFlag(bool flag);
+    virtual void SetSceneFlag(bool flag) = 0;
     /// The character window's doctrine filter; 0, noted once, without one.
     virtual int GetDoctrineFilter();
     /// Hands the doctrine filter to the character window.

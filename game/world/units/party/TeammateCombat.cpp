@@ -13,6 +13,7 @@
 #include "game/rules/rpg/RpgRandom.h"
 #include "game/rules/rpg/data/RPGAlliesTemplate.h"
 #include "game/world/units/Weapon.h"
+#include "game/world/views/GameMapsView.h"
 
 #include <cstddef>
 #include <string>
@@ -111,8 +112,11 @@ void CTeammateUnit::Faint()
 {
     EnablePhysicsBoxes(false);
     CAIUnit::Faint();
-    // A loaded party goes down quietly; its minimap marker is the HUD's.
-    if (!QuietRevive)
+    // A loaded party goes down quietly, and its marker shows through the fog
+    // so that the player finds the teammate the save left lying.
+    if (QuietRevive)
+        GameMapsView().GetMinimap().SetMarkerFlag(MINIMAP_TEAMMATE, this, false);
+    else
         PlayDeathVoice();
     QuietRevive = false;
     BurningLevel = 0;
