@@ -1027,7 +1027,7 @@ TEST_F(TeammateConditionTest, ARevivalTakesThePlayersMedicalKitOrLeavesTheTeamma
     scene.HumanPlayer = nullptr;
 }
 
-TEST_F(TeammateConditionTest, TheHUDShowsTheRevivalEmptyingItsBarAndTheRestingIconOnlyIndoorsWhileTired)
+TEST_F(TeammateConditionTest, TheHUDShowsTheRevivalEmptyingItsBarTheRestingIconOnlyIndoorsWhileTiredAndTheSerumAfterAShot)
 {
     PlayerHUDFixture::CHUDGui screen(1280.0f, 1024.0f);
     screen.Build();
@@ -1070,6 +1070,12 @@ TEST_F(TeammateConditionTest, TheHUDShowsTheRevivalEmptyingItsBarAndTheRestingIc
         unit.UpdateTiredness(100);
         EXPECT_EQ(row.resting, record("Resting_Image").visible);
     }
+
+    player.Infected = true;
+    player.Infection = 60.0f;
+    player.RpgRecord.serum = 7.5f;
+    player.TreatInfection();
+    EXPECT_EQ("4", record("CurrentSerum_StaticImage").text) << "the serum left after the shot";
     human.SetControlledUnit(nullptr);
     scene.HumanPlayer = nullptr;
 }
