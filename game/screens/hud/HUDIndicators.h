@@ -149,7 +149,7 @@ public:
     /// Shows and pulses "Drink_Image" (the pulse start's result), or hides it; false when off.
     bool PulseDrinkIcon(bool on) override;
     /// Shows and pulses "Resting_Image", or hides it, when it is not so already.
-    void ShowResting(bool on);
+    void ShowResting(bool on) override;
     /// Shows "LeavingAreaImage" and moves the centre pulse onto it.
     void ShowLeavingArea();
     /// Hides "LeavingAreaImage" and stops the centre pulse.
@@ -159,7 +159,7 @@ public:
     /// Runs the level-up timer by a frame's milliseconds; hides the image when it runs out.
     void UpdateLevelUpImage(int elapsedMilliseconds);
     /// Shows "PressAndHoldImage" for two seconds, the centre pulse on it.
-    void ShowPressAndHold();
+    void ShowPressAndHold() override;
     /// Runs the press-and-hold timer by a frame's milliseconds; hides the image when it runs out.
     void UpdatePressAndHold(int elapsedMilliseconds);
     /// Shows the defend-area panel with its progress and label, or hides it.

@@ -9,6 +9,7 @@
 #include "game/base/input/GameKeyBindings.h"
 #include "game/base/input/KeyBindings.h"
 #include "game/world/modes/GameMode.h"
+#include "game/world/modes/GameModes.h"
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
@@ -200,7 +201,8 @@ bool CScenePlayerGame::GetGameMode(std::int32_t& number, int& score)
     if (mode == nullptr)
         return false;
     number = mode->GetNumber();
-    score = 0;
+    auto* waves = dynamic_cast<CGameModeDefendArea*>(mode);
+    score = waves != nullptr ? waves->GetScore().ComputeScore() : 0;
     return true;
 }
 
@@ -395,6 +397,18 @@ void CHUDPlayerPanel::UpdatePlayerPanel(int elapsedMilliseconds)
                 window->Hide();
 
     PanelRefreshRamp.Start(0.0f, 1.0f, 1.0f, 0.0f, 0.0f, false);
+}
+
+void CHUDPlayerPanel::ShowScoreLabel(bool visible)
+{
+    for (TorvaneApi::IGUIWindow* window : {windows.scoreBackground, windows.score})
+        if (window != nullptr && window->IsVisible() != visible)
+        {
+            if (visible)
+                window->Show();
+            else
+                window->Hide();
+        }
 }
 
 void CHUDPlayerPanel::ShowSupply(const HUDSupplyView& supply, int action, TorvaneApi::IGUIWindow* count,

@@ -126,7 +126,7 @@ public:
     bool GetPlayerView(HUDPlayerView& view) override;
     /// The game manager's editor flag.
     bool IsEditorMode() override;
-    /// The scene's game mode number; score 0.
+    /// The scene's game mode number; the wave modes' computed score, else 0.
     bool GetGameMode(std::int32_t& number, int& score) override;
     /// The scene's day/night clock, hhmm; noon without a scene.
     int GetTimeOfDay() override;
@@ -207,7 +207,9 @@ public:
     /// player unit or a game mode, or in the editor.
     void UpdatePlayerPanel(int elapsedMilliseconds);
     /// The infection and tiredness icons, then the accuracy and regeneration penalties.
-    void UpdateStatusIcons();
+    void UpdateStatusIcons() override;
+    /// Shows or hides "PlayerScore" and its background; nothing for a window not built.
+    void ShowScoreLabel(bool visible) override;
     /// The name of the key of a game action: its mouse button's, else its keyboard key's.
     std::string ShortcutKeyName(int action);
     /// Advances the two border pulses by a frame's milliseconds.

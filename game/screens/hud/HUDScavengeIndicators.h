@@ -11,6 +11,7 @@
 // the screen; the in-game GUI builder hands over the windows of both.
 
 #include "game/screens/gui/fader/GUIFader.h"
+#include "game/world/views/HUDScavengeIndicators.h"
 
 #include <cstdint>
 
@@ -34,7 +35,7 @@ struct SHUDScavengeWindows
 };
 
 /// The container's and the body's scavenge indicators.
-class CHUDScavengeIndicators
+class CHUDScavengeIndicators : public IHUDScavengeIndicators
 {
 public:
     /// Scavenge states of the scavenging logic.
@@ -57,9 +58,9 @@ public:
     void ForgetWindows();
 
     /// The container indicator in a scavenge state; progress (0..1) empties the bar.
-    void ShowContainerScavengeState(std::uint32_t state, float progress);
+    void ShowContainerScavengeState(std::uint32_t state, float progress) override;
     /// The body indicator, as the container's except that the hint stays hidden once idle.
-    void ShowBodyScavengeState(std::uint32_t state, float progress);
+    void ShowBodyScavengeState(std::uint32_t state, float progress) override;
     /// Advances the two border pulses by a frame's milliseconds.
     void UpdatePulses(int elapsedMilliseconds);
 

@@ -220,6 +220,8 @@ public:
     CHUDPartnerPicture* GetPartnerPicture() const { return partnerPicture.get(); }
     /// The scavenge indicators; null before the build and after ReleaseWindows.
     CHUDScavengeIndicators* GetScavengeIndicators() const { return scavenge.get(); }
+    /// The scavenge indicators, as the world reaches them; null before the build.
+    IHUDScavengeIndicators* GetScavenge() const override { return scavenge.get(); }
 
     // --- the HUD's own state -------------------------------------------------
 

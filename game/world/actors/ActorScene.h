@@ -836,12 +836,10 @@ protected:
     /// The game's minimap and world map, which take the units' markers once
     /// they join the game.
     CSceneMaps Minimap{*this};
-    // --- services: stand-ins of the partners the services reach -------------------
-    // The HUD's picture of the dialog partner: HUDPartnerPicture() (game/world/views/HUDPartnerPicture.h).
-    /// The HUD's progress bar and score label the game mode shows.
-    CSceneService ModeHud{"the HUD's progress bar and score label"};
-    /// The in-game panel's hint texts.
-    CSceneService GameHints{"the in-game panel's hints"};
+    // --- services: the partners the scene reaches through faces -------------------
+    // The HUD's picture of the dialog partner: HUDPartnerPicture() (game/world/views/HUDPartnerPicture.h);
+    // the progress bar and score label: WithPlayerHUDView (game/world/views/PlayerHUDViewAccess.h);
+    // the panel menu's hints: PanelMenuHints() (game/world/views/PanelMenuHints.h).
 
     /// The party order of kind `Order` to every eligible unit, then the command state.
     template <class Order>

@@ -16,6 +16,8 @@
 #include "game/rules/rpg/RpgWorld.h"
 #include "game/rules/rpg/data/RPGMonstersTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
+#include "game/world/views/PanelMenuHints.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 
 #include <Core/Log.h>
 #include <Core/CoreException.h>
@@ -119,9 +121,21 @@ void CActorScene::PostQuestNotice(const std::string& text)
         LogHudText("quest notice", text);
 }
 
-void CActorScene::ShowProgress(bool, float, float, const std::string&) { ModeHud.Reach(); }
+void CActorScene::ShowProgress(bool shown, float value, float maximum, const std::string& label)
+{
+    WithPlayerHUDView([&](IPlayerHUDView& hud) {
+        if (IHUDStatusIndicators* status = hud.GetStatus())
+            status->ShowProgress(HUDProgress{shown, value, maximum, label});
+    });
+}
 
-void CActorScene::ShowScoreLabel(bool) { ModeHud.Reach(); }
+void CActorScene::ShowScoreLabel(bool shown)
+{
+    WithPlayerHUDView([shown](IPlayerHUDView& hud) {
+        if (IHUDPlayerPanel* panel = hud.GetPlayerPanel())
+            panel->ShowScoreLabel(shown);
+    });
+}
 
 void CActorScene::ClearTargetInfo() { RpgGame().GetRpgWorld().ShowTargetInfo("", "", 0, 0.0f, 0.0f, 0, false); }
 
@@ -187,7 +201,7 @@ void CActorScene::TurnPlayerUnitAround()
     }
 }
 
-void CActorScene::ReplaceGameHints(const std::vector<std::string>&) { GameHints.Reach(); }
+void CActorScene::ReplaceGameHints(const std::vector<std::string>& hints) { PanelMenuHints().ReplaceHints(hints); }
 
 void CActorScene::DisableMapWindows() { Minimap.SetMapsEnabled(false); }
 

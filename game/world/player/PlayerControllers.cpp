@@ -19,6 +19,7 @@
 #include "game/world/units/party/MainCharacterUnit.h"
 #include "game/world/things/Building.h"
 #include "game/world/things/Vehicle.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 
 #include <Core/CoreException.h>
 #include <Core/Log.h>
@@ -105,13 +106,6 @@ void SetControllerInputBuffered(bool buffered)
         input->SetKeyboardBuffered(buffered);
         input->SetMouseBuffered(buffered);
     }
-}
-
-/// One Info line the first time a partner the game lacks is reached.
-void NoteControllerAbsent(const std::string& partner)
-{
-    WriteGameLogOnce("Not in the game yet, so the player's controller does nothing with it: " + partner,
-                     Core::LMT_INFO);
 }
 
 /// Where the camera stood at the last see-through pass, for every
@@ -550,7 +544,13 @@ CBaseUnit* CPlayerBirdsEyeController::SetCameraDistances(float horizontal, float
     return unit;
 }
 
-void CPlayerBirdsEyeController::ShowPressAndHoldHint() { NoteControllerAbsent("the HUD's press-and-hold hint"); }
+void CPlayerBirdsEyeController::ShowPressAndHoldHint()
+{
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDStatusIndicators* status = hud.GetStatus())
+            status->ShowPressAndHold();
+    });
+}
 
 void CPlayerBirdsEyeController::OnMouseInput(const SMouseEvent& event)
 {

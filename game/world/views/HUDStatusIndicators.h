@@ -4,7 +4,9 @@
 // The HUD's small status indicators as the world reaches them: the player's
 // name and serum shown afresh, the heal and drink icons pulsing while a kit
 // or water is used, the defend-area progress panel, the running doctrines'
-// icons made afresh and the info lines emptied around a load.
+// icons made afresh and the info lines emptied around a load (and on the
+// main menu), the resting icon while the player rests indoors and the
+// press-and-hold banner of the Action key.
 
 #include <string>
 
@@ -33,6 +35,10 @@ public:
     virtual bool PulseHealIcon(bool on) = 0;
     /// Shows and pulses the drink icon (whether the pulse started), or hides it; false when off.
     virtual bool PulseDrinkIcon(bool on) = 0;
+    /// Shows and pulses the resting icon, or hides it, when it is not so already.
+    virtual void ShowResting(bool on) = 0;
+    /// Shows the press-and-hold banner for two seconds.
+    virtual void ShowPressAndHold() = 0;
     /// Shows the defend-area panel with its progress and label, or hides it.
     virtual void ShowProgress(HUDProgress progress) = 0;
     /// Hides the doctrine icons and makes free slots over them.

@@ -11,6 +11,7 @@
 #include "game/world/views/HUDPartyPanel.h"
 #include "game/world/views/HUDPlayerPanel.h"
 #include "game/world/views/HUDQuestLines.h"
+#include "game/world/views/HUDScavengeIndicators.h"
 #include "game/world/views/HUDStatusIndicators.h"
 #include "game/world/views/HUDSubtitles.h"
 #include "game/world/views/HUDTargetPanel.h"
@@ -31,6 +32,8 @@ public:
     virtual IHUDPlayerPanel* GetPlayerPanel() const = 0;
     /// The target panel; null before the screen is built.
     virtual IHUDTargetPanel* GetTargets() const = 0;
+    /// The scavenge indicators; null before the screen is built.
+    virtual IHUDScavengeIndicators* GetScavenge() const = 0;
     /// The message column.
     virtual IHUDMessages& GetMessages() = 0;
     /// The hints since the scene was loaded.

@@ -5,7 +5,8 @@
 // near. The wave starts with the scene; walking into the trigger brings the
 // dedaros, which make for the area and wear it down (its mark turns from
 // the clear green towards the occupied red); the pistol brings them down;
-// the wave ends when its attack time has run out.
+// the wave ends when its attack time has run out. While the attack runs
+// the HUD's defend-area panel shows the wave and its time running down.
 //
 // The actor probe beside the game lists the actors and, as ActorProbe.watch
 // asks, where the dedaros and the player stand.
@@ -107,6 +108,8 @@ TEST_F(WaveTest, TheSpawnersDedarosWearTheDefendAreaDownFallToThePistolAndTheWav
     SGrab before, worn;
     int seen = 0;
     bool backed = false, reached = false, fallen = false, waveEnded = false;
+    SProbe timer;
+    bool timerShown = false;
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
@@ -116,6 +119,13 @@ TEST_F(WaveTest, TheSpawnersDedarosWearTheDefendAreaDownFallToThePistolAndTheWav
         TestSupport::WaitFor([&] { return (seen = CountDedaros()) > 0; }, HostRunner::ShowTimeLimit);
         Xdotool("keyup w");
         ASSERT_GT(seen, 0) << "no dedaro came out of the spawner" << WaveDiagnostics();
+        timerShown = AwaitProbe(
+            [](const SProbe& probe) {
+                const SShown* label = probe.Named("DefendAreaInfo_StaticImage");
+                return label != nullptr && label->text == "Attack in progress... Wave 1" &&
+                       probe.Shows("DefendArea_ProgressBar");
+            },
+            timer);
         // Back out of the trigger to where the story starts: the area lies ahead again.
         Xdotool("keydown s");
         backed = TestSupport::WaitFor([&] { return PlayerPlace().z >= 2.0f; }, HostRunner::ShowTimeLimit);
@@ -139,6 +149,8 @@ TEST_F(WaveTest, TheSpawnersDedarosWearTheDefendAreaDownFallToThePistolAndTheWav
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
     EXPECT_GE(ClearMarkPixels(before), kMarkShown) << "the defend area's clear mark did not show" << WaveDiagnostics();
+    EXPECT_TRUE(timerShown) << "the HUD never showed the first wave's attack time\n--- MenuProbe.txt ---\n"
+                            << timer.text;
     EXPECT_TRUE(backed) << "the player's cube did not walk back" << WaveDiagnostics();
     EXPECT_TRUE(reached) << "no dedaro reached the defend area" << WaveDiagnostics();
     EXPECT_LT(ClearMarkPixels(worn), ClearMarkPixels(before) / 2)

@@ -5,6 +5,7 @@
 #include "game/flow/states/GameStates.h"
 #include "game/flow/states/screens/FadeScreen.h"
 #include "game/flow/states/screens/ScreenFlow.h"
+#include "game/screens/windows/GameMaps.h"
 
 #include <initializer_list>
 
@@ -48,7 +49,7 @@ const SCutScene kPrologueOutroCutScene = {"FadeOut", 2.0f, 27.0f, 0.1f, false, "
 
 void CCutSceneScreen::Enter(Core::CLogicState*)
 {
-    // The minimap is not in the game yet: nothing to hide.
+    GameMaps().HideMinimap();
     CFadeScreen* fade = FindFadeScreen(scene.fadeState);
     CGameStates& states = GetRPGGameManager().GetGameStates();
     Core::CLogicState* fadeState = states.GetState(scene.fadeState);

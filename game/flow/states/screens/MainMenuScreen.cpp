@@ -2,6 +2,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/screens/dialog/DialogWindow.h"
+#include "game/screens/hud/PlayerHUD.h"
 #include "game/flow/states/GameStates.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
@@ -49,9 +50,12 @@ const SMenuMove kMenuMoves[] = {
 void CMainMenuScreen::Enter(Core::CLogicState*)
 {
     // Each game counts its achievements afresh and starts its conversations
-    // with no memory and without the last game's quests. The HUD texts are
-    // not in the game yet: their reset has nothing to clear.
+    // with no memory, without the last game's quests and HUD texts.
     GetRPGGameManager().GetAchievements().Reset();
+    WithPlayerHUD([](CPlayerHUD& hud) {
+        if (CHUDStatusIndicators* status = hud.GetStatus())
+            status->ClearTexts();
+    });
     GetDialogWindow().Clear();
     if (CQuestManager* quests = GetRPGGameManager().GetQuestManager())
         quests->Clear();

@@ -1,6 +1,9 @@
 #include "game/flow/states/screens/PanelMenuScreen.h"
 
 #include "game/flow/states/screens/WindowScreenGame.h"
+#include "game/world/views/PanelMenuHints.h"
+
+#include <utility>
 
 namespace Ashgrave
 {
@@ -21,5 +24,28 @@ void CPanelMenuScreen::CleanUp()
 }
 
 void CPanelMenuScreen::OnOtherClick(int widgetId) { WindowScreenGame().HandleTeammateCommand(widgetId); }
+
+namespace
+{
+
+/// The panel menu's hints, kept for the life of the game.
+class CPanelMenuHintList : public IPanelMenuHints
+{
+public:
+    void ReplaceHints(std::vector<std::string> hints) override { list = std::move(hints); }
+    const std::vector<std::string>& GetHints() const override { return list; }
+
+private:
+    std::vector<std::string> list;
+};
+
+}
+
+template <>
+IPanelMenuHints& CFaceLookup<IPanelMenuHints>::Own()
+{
+    static CPanelMenuHintList hints;
+    return hints;
+}
 
 }

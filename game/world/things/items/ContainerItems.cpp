@@ -4,7 +4,7 @@
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
 #include "game/base/SceneFace.h"
-#include "game/world/actors/SceneService.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgRandom.h"
 #include "game/rules/rpg/data/RPGSpawnItemsTemplate.h"
@@ -28,11 +28,14 @@ namespace Ashgrave
 namespace
 {
 
-/// The HUD's search indicator of the containers: the HUD is not in the game.
-CSceneService& ContainerScavengeIndicator()
+/// The HUD's container search indicator shows the container's state and progress.
+void ShowContainerState(const CScavengeLogic& container, float progress)
 {
-    static CSceneService indicator("the HUD's container search indicator");
-    return indicator;
+    const auto state = static_cast<std::uint32_t>(container.GetScavengeState());
+    WithPlayerHUDView([state, progress](IPlayerHUDView& hud) {
+        if (IHUDScavengeIndicators* indicators = hud.GetScavenge())
+            indicators->ShowContainerScavengeState(state, progress);
+    });
 }
 
 /// The player's unit as the main character, or null.
@@ -219,35 +222,37 @@ void CContainerItems::OnPlayerInRange(float distance)
     if (player->ScavengeDistance == -1.0f || player->ScavengedContainer == this)
     {
         player->ScavengeDistance = distance;
-        // ShowContainerScavengeState (state, progress 0 of 1).
-        ContainerScavengeIndicator().Reach();
+        ShowContainerState(*this, 0.0f);
     }
 }
 
 void CContainerItems::Reset()
 {
     CScavengeLogic::Reset();
-    ContainerScavengeIndicator().Reach();
+    ShowContainerState(*this, 0.0f);
 }
 
 void CContainerItems::StartScavenging(float bonusPercent)
 {
     CScavengeLogic::StartScavenging(bonusPercent);
-    ContainerScavengeIndicator().Reach();
+    ShowContainerState(*this, 0.0f);
 }
 
 bool CContainerItems::CheckComplete(std::int32_t elapsedMilliseconds)
 {
     // The timer's speed is per second.
     if (!ScavengeProgress.done)
+    {
         ScavengeProgress.Update(static_cast<float>(elapsedMilliseconds) / 1000.0f);
+        ShowContainerState(*this, ScavengeProgress.progress);
+    }
     return CScavengeLogic::CheckComplete(elapsedMilliseconds);
 }
 
 void CContainerItems::OnScavengeComplete()
 {
     CScavengeLogic::OnScavengeComplete();
-    ContainerScavengeIndicator().Reach();
+    ShowContainerState(*this, 0.0f);
     IUnitScene* units = CurrentScene().GetUnitScene();
     CBaseUnit* player = units != nullptr ? units->GetPlayerUnit() : nullptr;
     ILootScene* scene = SceneFace<ILootScene>();

@@ -20,6 +20,7 @@
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/party/MainCharacterUnit.h"
 #include "game/world/units/party/PartyScene.h"
+#include "game/world/views/PlayerHUDViewAccess.h"
 
 #include <algorithm>
 #include <string>
@@ -106,6 +107,12 @@ void CTeammateUnit::TreatInfection()
     RpgRecord.SpendSerum(static_cast<float>(TreatmentCost));
     ++TreatmentCost;
     Infection -= 25.0f;
+    WithPlayerHUDView([](IPlayerHUDView& hud) {
+        if (IHUDPlayerPanel* panel = hud.GetPlayerPanel())
+            panel->UpdateStatusIcons();
+        if (IHUDStatusIndicators* status = hud.GetStatus())
+            status->UpdateSerum();
+    });
 }
 
 void CTeammateUnit::StartRegeneration(bool health, int rate, float seconds)
@@ -218,6 +225,11 @@ void CTeammateUnit::UpdateTiredness(int elapsedMilliseconds)
         Tiredness += growth;
     }
     Tiredness = std::min(100.0f, std::max(0.0f, Tiredness));
+    const bool resting = InsideBuilding && Tiredness > 0.0f;
+    WithPlayerHUDView([resting](IPlayerHUDView& hud) {
+        if (IHUDStatusIndicators* status = hud.GetStatus())
+            status->ShowResting(resting);
+    });
 }
 
 void CTeammateUnit::StartRevive()
@@ -226,16 +238,50 @@ void CTeammateUnit::StartRevive()
     const CRPGSkill* medical = player != nullptr ? player->RpgRecord.GetSkill(kTeammateMedicalSkill) : nullptr;
     const float bonus = std::min(kTeammateReviveBonusCap, static_cast<float>(medical != nullptr ? medical->value : 0));
     StartScavenging(bonus);
+    ShowBodyState(0.0f);
+}
+
+void CTeammateUnit::ShowBodyState(float progress) const
+{
+    const auto state = static_cast<std::uint32_t>(GetScavengeState());
+    WithPlayerHUDView([state, progress](IPlayerHUDView& hud) {
+        if (IHUDScavengeIndicators* indicators = hud.GetScavenge())
+            indicators->ShowBodyScavengeState(state, progress);
+    });
 }
 
 void CTeammateUnit::OnPlayerInRange(float distance)
 {
-    // The HUD's body state display joins with the HUD.
     auto* player = dynamic_cast<CMainCharacterUnit*>(Scene().GetPlayerUnit());
     if (player == nullptr)
         return;
     if (player->ReviveDistance == -1.0f || player->RevivedUnit == this)
         player->ReviveDistance = distance;
+    ShowBodyState(0.0f);
+}
+
+void CTeammateUnit::OnPlayerOutOfRange()
+{
+    // Another downed teammate the player is busy with keeps the indicator.
+    auto* player = dynamic_cast<CMainCharacterUnit*>(Scene().GetPlayerUnit());
+    if (player == nullptr)
+        return;
+    const bool mine = player->ReviveDistance != -1.0f && player->RevivedUnit == this;
+    const bool nobody = player->RevivedUnit == nullptr && player->ReviveDistance == -1.0f;
+    if (mine || nobody)
+        ShowBodyState(0.0f);
+}
+
+void CTeammateUnit::OnScavengeComplete()
+{
+    CScavengeLogic::OnScavengeComplete();
+    ShowBodyState(0.0f);
+}
+
+void CTeammateUnit::Reset()
+{
+    CScavengeLogic::Reset();
+    ShowBodyState(0.0f);
 }
 
 bool CTeammateUnit::CheckComplete(std::int32_t elapsedMilliseconds)
@@ -243,6 +289,7 @@ bool CTeammateUnit::CheckComplete(std::int32_t elapsedMilliseconds)
     if (!CScavengeLogic::CheckComplete(elapsedMilliseconds))
     {
         ScavengeProgress.Update(static_cast<float>(elapsedMilliseconds) * 0.001f);
+        ShowBodyState(ScavengeProgress.progress);
         return false;
     }
     if (TakeMedicalKit(Scene().GetPlayerUnit()))

@@ -321,8 +321,18 @@ public:
     /// Reviving done: the player's medical kit revives the unit, else it stays down; the logic resets.
     bool CheckComplete(std::int32_t elapsedMilliseconds) override;
     /// The player's unit in reach: the distance becomes the main character's
-    /// revive distance when it records none or revives this unit.
+    /// revive distance when it records none or revives this unit; the HUD
+    /// shows the body's state.
     void OnPlayerInRange(float distance) override;
+    /// The player's unit out of reach: the HUD shows the body's state when
+    /// the player revives this unit or nobody.
+    void OnPlayerOutOfRange() override;
+    /// Reviving marked complete; the HUD shows the body's state.
+    void OnScavengeComplete() override;
+    /// Back to out of reach; the HUD shows the body's state.
+    void Reset() override;
+    /// The HUD's body indicator shows this unit's scavenge state with that progress (0..1).
+    void ShowBodyState(float progress) const;
 
     // --- animation and blend masks (TeammateAnimation.cpp), in slot order --------------
 

@@ -1,6 +1,7 @@
 // The scene's side of its game mode: the spawners it lists with the wave
 // numbers their properties give, the kill type of a dead unit, the
-// dead-unit path reaching the mode's kill count, and the mode the units read.
+// dead-unit path reaching the mode's kill count, the mode the units read,
+// and the wave modes' time, score and hints on the built HUD and panel menu.
 
 #include "game/world/actors/ActorScene.h"
 
@@ -10,8 +11,10 @@
 #include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/UnitScene.h"
+#include "game/world/views/PanelMenuHints.h"
 
 #include "tests/game/support/GameShellFakes.h"
+#include "tests/game/support/PlayerHUDFixture.h"
 #include "tests/game/support/RpgFakes.h"
 
 #include <Core/CoreProperty.h>
@@ -126,6 +129,50 @@ TEST_F(ActorSceneGameModeTest, UnitsReadTheRunningModeOverTheOneTheSceneNamesAnd
     scene.DestroyGameMode();
     EXPECT_EQ(Ashgrave::kGameModeSurvival, units.GetSceneGameMode());
     EXPECT_FALSE(units.IsGameModeActive());
+}
+
+/// The panel menu's hints for the test's scope.
+class CPanelHints : public Ashgrave::IPanelMenuHints
+{
+public:
+    void ReplaceHints(std::vector<std::string> hints) override { list = std::move(hints); }
+    const std::vector<std::string>& GetHints() const override { return list; }
+    std::vector<std::string> list{"an older hint"};
+};
+
+TEST_F(ActorSceneGameModeTest, TheWaveModesShowTheirTimeAndScoreOnTheHUDAndSurvivalReplacesThePanelsHints)
+{
+    PlayerHUDFixture::CHUDGui screen(1280.0f, 1024.0f);
+    screen.Build();
+    PlayerHUDFixture::CHandedHUD handed(screen.hud);
+    CPanelHints panel;
+    Ashgrave::CHandedFace<Ashgrave::IPanelMenuHints> handedHints(panel);
+    const auto record = [&screen](const char* name) -> MenuFakes::CWindowRecord& { return screen.gui.Record(name); };
+    ASSERT_FALSE(record("PlayerScore").visible);
+    ASSERT_FALSE(record("DefendArea_ProgressBar").visible);
+
+    scene.CreateGameMode(Ashgrave::kGameModeStory, true, false);
+    auto* story = dynamic_cast<Ashgrave::CGameModeDefendArea*>(scene.GetGameMode());
+    ASSERT_NE(nullptr, story);
+    story->Start();
+    EXPECT_TRUE(record("PlayerScore").visible) << "the story's start shows the score label";
+    EXPECT_TRUE(record("PlayerScoreBackgroundImage_StaticImage").visible);
+    story->Update(16);   // the first wave starts at once
+    story->ShowAttackProgress();
+    EXPECT_TRUE(record("DefendArea_ProgressBar").visible);
+    EXPECT_TRUE(record("DefendAreaIcon_StaticImage").visible);
+    EXPECT_EQ("Attack in progress... Wave 1", record("DefendAreaInfo_StaticImage").text);
+    EXPECT_NEAR(1.0f, record("DefendArea_ProgressBar").progress, 0.01f) << "the attack has only begun";
+    EXPECT_EQ(std::vector<std::string>{"an older hint"}, panel.list) << "only the survival mode has hints";
+
+    scene.CreateGameMode(Ashgrave::kGameModeSurvival, true, false);
+    ASSERT_EQ(12u, panel.list.size()) << "the survival hints replace the panel's, not extend them";
+    EXPECT_EQ("SURVIVE game mode requires you to survive for as many NIGHTs as possible", panel.list.front());
+    dynamic_cast<Ashgrave::CGameModeDefendArea&>(*scene.GetGameMode()).ShowScoreLabel();
+    EXPECT_FALSE(record("PlayerScore").visible) << "survival counts no score";
+    EXPECT_FALSE(record("PlayerScoreBackgroundImage_StaticImage").visible);
+    scene.DestroyGameMode();
+    EXPECT_FALSE(record("DefendArea_ProgressBar").visible) << "survival's release hides the bar";
 }
 
 }

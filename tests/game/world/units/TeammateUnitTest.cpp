@@ -8,6 +8,7 @@
 #include "tests/game/support/RpgDataFixture.h"
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/GameShellFakes.h"
+#include "tests/game/support/PlayerHUDFixture.h"
 #include "tests/game/world/units/PartyUnitFakes.h"
 
 #include "game/world/actors/ActorScene.h"
@@ -1022,6 +1023,59 @@ TEST_F(TeammateConditionTest, ARevivalTakesThePlayersMedicalKitOrLeavesTheTeamma
     }
     EXPECT_TRUE(kits.IsEmpty());
     EXPECT_FLOAT_EQ(3.0f * 0.6f * 0.6f, unit.GetScavengeTime()) << "each start shortens what the last left";
+    human.SetControlledUnit(nullptr);
+    scene.HumanPlayer = nullptr;
+}
+
+TEST_F(TeammateConditionTest, TheHUDShowsTheRevivalEmptyingItsBarTheRestingIconOnlyIndoorsWhileTiredAndTheSerumAfterAShot)
+{
+    PlayerHUDFixture::CHUDGui screen(1280.0f, 1024.0f);
+    screen.Build();
+    PlayerHUDFixture::CHandedHUD handed(screen.hud);
+    const auto record = [&screen](const char* name) -> MenuFakes::CWindowRecord& { return screen.gui.Record(name); };
+    CTeammateUnit player("Hero", nullptr, "TeammateUnit", nullptr);
+    Ashgrave::CActorPlayer human("Player", nullptr, "Player", nullptr);
+    human.SetControlledUnit(&player);
+    scene.HumanPlayer = &human;
+
+    unit.CanFaint = true;
+    Health().current = 0.0f;
+    unit.Faint();
+    unit.StartRevive();   // five seconds without a Medical skill
+    EXPECT_TRUE(record("Revive_ProgressBar").visible);
+    EXPECT_TRUE(record("Revive_StaticText").visible);
+    EXPECT_FALSE(record("Space_InteractRevive").visible) << "no key hint while reviving";
+    unit.Update(1000);
+    unit.Update(1000);
+    EXPECT_NEAR(0.6f, record("Revive_ProgressBar").progress, 0.05f) << "the bar empties as the revival runs";
+    for (int step = 0; step < 5 && unit.GetScavengeState() == Ashgrave::CScavengeLogic::kScavenging; ++step)
+        unit.Update(1000);
+    EXPECT_FALSE(record("Revive_ProgressBar").visible) << "the revival is over";
+    EXPECT_FALSE(record("Revive_StaticImage").visible);
+
+    unit.TirednessTracked = true;
+    scene.GetDayNightCycle().SetWeatherPreset("HeavyRain");
+    struct SRow
+    {
+        bool inside;
+        float tiredness;
+        bool resting;
+    };
+    for (const SRow& row : {SRow{true, 40.0f, true}, SRow{false, 40.0f, false}, SRow{true, 40.0f, true},
+                            SRow{true, 0.0f, false}})
+    {
+        SCOPED_TRACE(std::string(row.inside ? "inside" : "outside") + " at " + std::to_string(row.tiredness));
+        unit.InsideBuilding = row.inside;
+        unit.Tiredness = row.tiredness;
+        unit.UpdateTiredness(100);
+        EXPECT_EQ(row.resting, record("Resting_Image").visible);
+    }
+
+    player.Infected = true;
+    player.Infection = 60.0f;
+    player.RpgRecord.serum = 7.5f;
+    player.TreatInfection();
+    EXPECT_EQ("4", record("CurrentSerum_StaticImage").text) << "the serum left after the shot";
     human.SetControlledUnit(nullptr);
     scene.HumanPlayer = nullptr;
 }
