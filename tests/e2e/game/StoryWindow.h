@@ -25,14 +25,18 @@ namespace GameWindow
 /// one 442 x 220 with the research points' 42 x 42 icon beside it, the right
 /// one with the minimap 270 x 274, each a seventieth of the width and a
 /// fiftieth of the height from the bottom corner): their bars, flashing
-/// icons, minimap markers and clock are no part of the scene the tests look at.
+/// icons, minimap markers and clock are no part of the scene the tests look
+/// at, or on the defend area's indicator at the top right.
 inline bool OnHudPanels(const SGrab& grab, int x, int y)
 {
     const int marginX = grab.width / 70 + 1;
     const int marginY = grab.height / 50 + 1;
     const bool left = x < marginX + 442 + 42 + 1 && y >= grab.height - marginY - 220 - 1;
     const bool right = x >= grab.width - marginX - 270 - 1 && y >= grab.height - marginY - 274 - 1;
-    return left || right;
+    // The defend area's bar and text at the top right, which count the
+    // wave's time down while it runs.
+    const bool wave = x >= grab.width - 220 + 34 - 1 && y < 57 + 36 + 1;
+    return left || right || wave;
 }
 
 /// The pixels between columns `fromX` and `toX`, off the HUD's panels,
