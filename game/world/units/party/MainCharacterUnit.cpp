@@ -253,10 +253,13 @@ void CMainCharacterUnit::SetPosition(const TorvaneMath::CVector3& where)
 
 void CMainCharacterUnit::Teleport(const TorvaneMath::CVector3& where)
 {
-    if (SphereBody() != nullptr)
-        if (IUnitScene* scene = CurrentScene().GetUnitScene())
-            if (TorvaneApi::IActor* player = scene->GetHumanPlayer())
-                player->SetPosition(where);
+    // Without its physics sphere nothing carries the unit along: it stands
+    // where it is put.
+    if (SphereBody() == nullptr)
+        SetPosition(where);
+    else if (IUnitScene* scene = CurrentScene().GetUnitScene())
+        if (TorvaneApi::IActor* player = scene->GetHumanPlayer())
+            player->SetPosition(where);
     PlaceShapes(where);
 }
 

@@ -16,6 +16,7 @@
 #include "game/world/units/ScenePickupItem.h"
 #include "game/world/units/WeaponKinds.h"
 #include "game/world/units/WeaponRules.h"
+#include "game/world/units/party/MainCharacterUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>
@@ -515,7 +516,8 @@ TEST_F(ProjectileSceneTest, TheRespawnStandsThePlayerAtItsArrivalPointOrElseAtTh
     ASSERT_NE(nullptr, scene.GetPathGrid());
     scene.PlayerStartPosition = CVector3(-3.0f, 0.0f, 4.0f);
     Ashgrave::CActorPlayer player("Me", nullptr, "Player", nullptr);
-    CStandingUnit* hero = Listed<CStandingUnit>("Hero", CVector3(0.0f, 0.0f, 0.0f));
+    // The main character as the story has it, without a physics sphere.
+    auto* hero = Listed<Ashgrave::CMainCharacterUnit>("Hero", nullptr, "MainCharacterUnit", nullptr);
     player.SetControlledUnit(hero);
     scene.ComponentAdd(&player);
     ASSERT_EQ(&player, scene.GetHumanPlayer());
