@@ -345,6 +345,15 @@ void CActorPlayer::RespawnControlledUnit()
         health->SetBase(health->maximum);
     if (CRPGAttribute* stamina = record.GetSecondaryAttribute(RPG_STAMINA))
         stamina->SetCurrent(stamina->maximum);
+    if (Core::ILog* log = GameLog())
+    {
+        const CRPGAttribute* health = record.GetSecondaryAttribute(RPG_HEALTH);
+        const TorvaneMath::CVector3& at = unit->GetPosition();
+        log->Write("Ashgrave - " + unit->GetName() + " stands up again at " + std::to_string(at.x) + ", " +
+                       std::to_string(at.z) + " with health " +
+                       std::to_string(health != nullptr ? health->current : 0.0f) + "\n",
+                   Core::LMT_INFO);
+    }
 }
 
 }

@@ -426,6 +426,9 @@ void CMainCharacterUnit::Revive()
     if (IdleState != nullptr)
         MoveToState(IdleState);
     Down = false;
+    // Standing again, the main character's death is over: its empty health
+    // refills and the scene takes its next death anew.
+    DeathHandled = false;
     NoteFaintOrDeathChange();
 }
 
