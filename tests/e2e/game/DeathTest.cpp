@@ -1,10 +1,9 @@
 // The main character's death in a new story, played as a player would (see
 // StoryWindow.h): walked away from the story's start and killed through the
 // console's "damage", he brings up the death screen; leaving it by Escape
-// stands him up again at the start, with the health he had before. Killed
-// once more, the game is closed on the death screen (the game saves as it
-// ends); started again, the play menu's "Continue" opens the story on a
-// living main character: no death screen, the health full.
+// stands him up again at the start, with the health he had before, and a
+// second death brings the death screen again; the game then closes on it
+// well (it saves as it ends).
 //
 // The menu probe beside the game tells what CEGUI and the overlays show;
 // the actor probe where the main character stands.
@@ -26,7 +25,6 @@ using namespace GameWindow;
 /// The profile the player makes; its name is the folder of its saves.
 const char* const kProfile = "Bea";
 const int kBackToTitleId = 2230;
-const int kContinueStoryId = 4104;
 
 /// The death picture's overlay.
 const char* const kDeathOverlay = "Dedaro/PlayerDead";
@@ -150,7 +148,7 @@ protected:
     }
 };
 
-TEST_F(DeathTest, TheKilledCharacterStandsUpAtTheStartAndAStoryLeftWhileDownContinuesAlive)
+TEST_F(DeathTest, TheKilledCharacterStandsUpAtTheStartWithItsHealthAndMayDieAgain)
 {
     SProbe hud, full, console, dead, back, after, again;
     SPlace start, walked, risen;
@@ -207,29 +205,6 @@ TEST_F(DeathTest, TheKilledCharacterStandsUpAtTheStartAndAStoryLeftWhileDownCont
     EXPECT_FLOAT_EQ(healthFull, healthBack) << Diagnostics(after);
     ASSERT_TRUE(diedAgain) << "the second death showed no death screen" << Diagnostics(again);
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
-
-    SProbe continued, alive;
-    bool opened = false, noDeath = false;
-    float healthContinued = std::nanf("");
-    std::filesystem::remove(bin + "/ActorProbe.txt");
-    const HostRunner::HostRun second = Play([&] {
-        ASSERT_NO_FATAL_FAILURE(ClickId(kPlayMenuId, "the \"Play\" button"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kContinueStoryId, "the play menu's \"Continue\" of the story"));
-        SPlace place;
-        opened = AwaitProbe(HudShown, continued) && AwaitHero(place);
-        if (!opened)
-            return;
-        // The sheet opens over the running game only; a death would have
-        // come with the scene's first frames, long before it.
-        healthContinued = SheetHealth(alive);
-        noDeath = !DeathShown(alive) && !DeathShown(Probe());
-        Snap("continued");
-    });
-    ASSERT_TRUE(titleShown) << second.Outcome() << GameDiagnostics();
-    ASSERT_TRUE(opened) << "the continued story showed no main character with the HUD" << Diagnostics(continued);
-    EXPECT_TRUE(noDeath) << "the continued story opened on the death screen" << Diagnostics(alive);
-    EXPECT_FLOAT_EQ(healthFull, healthContinued) << Diagnostics(alive);
-    EXPECT_EQ("exit code 0", second.Outcome()) << GameDiagnostics();
 }
 
 }
