@@ -19,6 +19,7 @@
 #include "game/flow/states/screens/GameScreens.h"
 #include "game/flow/states/screens/KeyConfigScreen.h"
 #include "game/flow/states/screens/OptionsScreen.h"
+#include "game/flow/states/screens/PlayerDeadScreen.h"
 #include "game/world/units/UnitScene.h"
 
 #include "logic/components/GuiEventHandOver.h"
@@ -553,7 +554,11 @@ void CGameManager::OnGameEnded()
         const bool hardcoreSkip =
             settings.GetHardcore() == "On" && scene != nullptr && scene->GetGameModeSkipsHardcoreSave();
         if (!hardcoreSkip)
+        {
+            // A game that ends on the death screen continues standing.
+            StandDownedPlayerUp();
             SaveGame(false);
+        }
         keyboardCallback->SetEnabled(false);
         mouseCallback->SetEnabled(false);
         if (scene != nullptr)

@@ -703,6 +703,8 @@ public:
     /// came through (a load-map trigger of that entrance, else a safe-haven
     /// trigger of that name); whether it was placed.
     bool PlacePlayerAtEntrance();
+    /// The player's respawn asks for its arrival point first (PlacePlayerAtEntrance).
+    bool PlaceUnitAtArrivalPoint() override { return PlacePlayerAtEntrance(); }
     /// Every 0.5 s: the interactive NPCs next to the player's unit stop
     /// walking and the first of them becomes the dialog partner.
     void UpdateNearbyNPCs(int milliseconds);

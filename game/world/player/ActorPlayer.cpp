@@ -12,6 +12,7 @@
 #include "game/rules/rpg/RpgWorld.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Lantern.h"
+#include "game/world/units/party/TeammateUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -42,6 +43,12 @@ const int kPlayerLastIgnoredEvent = 105;
 const std::int32_t kPlayerUnitDownEvent = 14;
 /// The HUD message of the main character's death.
 const int kPlayerDeadMessage = 19;
+/// The HUD message of a downed party unit's infection rising.
+const int kInfectionRoseMessage = 20;
+/// What going down adds to an infected party unit's infection.
+constexpr float kDownInfection = 5.0f;
+/// What going down adds to a party unit's weather-exposure meter.
+constexpr float kDownExposure = 10.0f;
 
 void PlayerWarning(const std::string& line)
 {
@@ -286,8 +293,18 @@ void CActorPlayer::OnControlledUnitDown()
         if (unit->Vehicle != nullptr)
             unit->GetOutOfVehicle();
     }
-    // The party's infection and weather exposure join with the party's
-    // units: the base unit carries neither.
+    const std::string type = unit->GetTypeName();
+    auto* member = dynamic_cast<CTeammateUnit*>(unit);
+    if (member != nullptr && (type == "TeammateUnit" || type == "MainCharacterUnit"))
+    {
+        if (member->Infected)
+        {
+            member->Infection += kDownInfection;
+            RpgGame().GetRpgWorld().ShowEventMessage(kInfectionRoseMessage, "Infection increased by 5");
+        }
+        if (member->WeatherExposureOn)
+            member->WeatherExposure += kDownExposure;
+    }
     if (level >= 1)
         unit->GetRpgRecord().experienceManager.debt += 50.0f * float(level) * float(level + 1);
     const CGameEvent event = CGameEvent::Value(kPlayerUnitDownEvent, level);
@@ -304,10 +321,11 @@ void CActorPlayer::RespawnControlledUnit()
     IPlayerScene* scene = dynamic_cast<IPlayerScene*>(GetParentActor());
     if (scene == nullptr)
         scene = SceneFace<IPlayerScene>();
-    // The scene's arrival points join with the map exits; until then every
-    // respawn is at the scene's respawn point, where the player started.
+    // The point the player arrived by comes first; the party gathers at the
+    // respawn point, where the player started, either way.
     const TorvaneMath::CVector3 respawn = scene != nullptr ? scene->GetPlayerStartPosition() : unit->GetPosition();
-    unit->Teleport(respawn);
+    if (scene == nullptr || !scene->PlaceUnitAtArrivalPoint())
+        unit->Teleport(respawn);
     if (scene != nullptr)
     {
         int place = 1;
@@ -327,6 +345,15 @@ void CActorPlayer::RespawnControlledUnit()
         health->SetBase(health->maximum);
     if (CRPGAttribute* stamina = record.GetSecondaryAttribute(RPG_STAMINA))
         stamina->SetCurrent(stamina->maximum);
+    if (Core::ILog* log = GameLog())
+    {
+        const CRPGAttribute* health = record.GetSecondaryAttribute(RPG_HEALTH);
+        const TorvaneMath::CVector3& at = unit->GetPosition();
+        log->Write("Ashgrave - " + unit->GetName() + " stands up again at " + std::to_string(at.x) + ", " +
+                       std::to_string(at.z) + " with health " +
+                       std::to_string(health != nullptr ? health->current : 0.0f) + "\n",
+                   Core::LMT_INFO);
+    }
 }
 
 }

@@ -35,6 +35,10 @@ public:
     virtual bool IsReleased() const = 0;
     /// Where the human player stood when the scene was set up (the respawn point).
     virtual const TorvaneMath::CVector3& GetPlayerStartPosition() const = 0;
+    /// Puts the player's unit at the point it arrived by (the safe haven or
+    /// the entrance it came through); whether it did. A scene without
+    /// arrival points answers false.
+    virtual bool PlaceUnitAtArrivalPoint() { return false; }
     /// The scene's units in order (a copy: the caller may change the scene's list).
     virtual std::vector<CBaseUnit*> GetUnits() const = 0;
     /// One frame of the running game: the scene's own update.

@@ -41,6 +41,12 @@ private:
     CScreenWindows windows;
 };
 
+/// Before the save at a game's end: a player's unit that is down stands up
+/// at its arrival or respawn point, as leaving the death screen would bring
+/// it back, so that the story continues on a living character. Nothing in
+/// the survival game, in a hardcore story or once the scene is released.
+void StandDownedPlayerUp();
+
 }
 
 #endif

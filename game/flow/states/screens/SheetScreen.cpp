@@ -1,6 +1,9 @@
 #include "game/flow/states/screens/SheetScreen.h"
 
+#include "game/base/CurrentScene.h"
+#include "game/base/GameScene.h"
 #include "game/base/input/KeyCodes.h"
+#include "game/world/modes/GameModes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
@@ -8,13 +11,18 @@
 namespace Ashgrave
 {
 
-const SSheetScreen kContinueSheetScreen = {"ContinueGame", true, 18, "GameRuntime", false};
-const SSheetScreen kStatisticsSheetScreen = {"GameEndStatistics", false, 30, "Leaderboards", true};
+const SSheetScreen kContinueSheetScreen = {"ContinueGame", true, 18, "GameRuntime", false, false};
+const SSheetScreen kStatisticsSheetScreen = {"GameEndStatistics", false, 30, "Leaderboards", true, true};
 
 void CSheetScreen::Enter(Core::CLogicState*)
 {
     OpenOverPausedGame(GetRPGGameManager(), windows, screen.sheet);
-    // The statistics' score record is not in the game yet: the sheet shows its layout's texts.
+    if (!screen.showsStatistics)
+        return;
+    // Only the defend-area modes keep a score record.
+    IGameScene* scene = CurrentScene().GetGameScene();
+    if (auto* mode = dynamic_cast<CGameModeDefendArea*>(scene != nullptr ? scene->GetGameMode() : nullptr))
+        mode->GetScore().ShowStatistics();
 }
 
 void CSheetScreen::Leave(Core::CLogicState*)

@@ -19,6 +19,7 @@ struct SSheetScreen
     int button;               ///< the widget id of the button that moves on
     const char* buttonState;  ///< where the button (and Escape, when taken) leads
     bool escapeMovesOn;       ///< Escape pressed or held acts as the button
+    bool showsStatistics;     ///< the game mode's score record fills the sheet
 };
 
 /// The continue screen's row.

@@ -253,10 +253,13 @@ void CMainCharacterUnit::SetPosition(const TorvaneMath::CVector3& where)
 
 void CMainCharacterUnit::Teleport(const TorvaneMath::CVector3& where)
 {
-    if (SphereBody() != nullptr)
-        if (IUnitScene* scene = CurrentScene().GetUnitScene())
-            if (TorvaneApi::IActor* player = scene->GetHumanPlayer())
-                player->SetPosition(where);
+    // Without its physics sphere nothing carries the unit along: it stands
+    // where it is put.
+    if (SphereBody() == nullptr)
+        SetPosition(where);
+    else if (IUnitScene* scene = CurrentScene().GetUnitScene())
+        if (TorvaneApi::IActor* player = scene->GetHumanPlayer())
+            player->SetPosition(where);
     PlaceShapes(where);
 }
 
@@ -423,6 +426,9 @@ void CMainCharacterUnit::Revive()
     if (IdleState != nullptr)
         MoveToState(IdleState);
     Down = false;
+    // Standing again, the main character's death is over: its empty health
+    // refills and the scene takes its next death anew.
+    DeathHandled = false;
     NoteFaintOrDeathChange();
 }
 

@@ -612,6 +612,8 @@ public:
     TorvaneMath::CVector3 RunDestination;      ///< where GoTo sends the Run state
     bool Infected = false;                     ///< the virus is in the unit
     float Infection = 0.0f;                    ///< percent of the body the virus took
+    bool WeatherExposureOn = false;            ///< the weather-exposure meter counts
+    float WeatherExposure = 0.0f;              ///< the weather-exposure meter
     std::int16_t LastInfectionHour = -1;       ///< the in-game hour the infection last rose
     CEaseRamp InfectionTimer;                  ///< ten seconds between infection checks
     std::int32_t TreatmentCost = 3;            ///< serum the next treatment costs

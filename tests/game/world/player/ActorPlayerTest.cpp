@@ -12,6 +12,7 @@
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/party/TeammateUnit.h"
 #include "tests/support/StubLogicInterface.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/graphics/StubCamera.h"
@@ -214,6 +215,56 @@ TEST_F(ActorPlayerTest, AUnitGoingDownFaintsOwesExperienceByItsLevelAndTellsTheG
         EXPECT_FLOAT_EQ(10.0f + row.debt, unit.GetRpgRecord().experienceManager.debt);
         EXPECT_EQ(row.calls, world.calls);
         EXPECT_EQ(row.level, dispatchedValue);
+        player.SetControlledUnit(nullptr);
+    }
+}
+
+/// A party unit whose faint only marks it down.
+class CDownMember : public Ashgrave::CTeammateUnit
+{
+public:
+    explicit CDownMember(const std::string& type) : CTeammateUnit("Hero", nullptr, type, nullptr) {}
+    void Faint() override { Down = true; }
+};
+
+TEST_F(ActorPlayerTest, APartyUnitGoingDownCatchesMoreOfItsInfectionAndOfTheWeather)
+{
+    struct SRow
+    {
+        const char* type;
+        bool infected;
+        bool exposureOn;
+        float infection;                     ///< after, from 30
+        float exposure;                      ///< after, from 40
+        std::vector<std::string> messages;   ///< the HUD's
+    };
+    const SRow rows[] = {
+        {"MainCharacterUnit", true, true, 35.0f, 50.0f,
+         {"message 19 You are dead", "message 20 Infection increased by 5"}},
+        {"TeammateUnit", true, false, 35.0f, 40.0f, {"message 20 Infection increased by 5"}},
+        {"TeammateUnit", false, true, 30.0f, 50.0f, {}},
+        // Another kind of unit carries neither.
+        {"GoonUnit", true, true, 30.0f, 40.0f, {}},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.type) + (row.infected ? " infected" : "") + (row.exposureOn ? " exposed" : ""));
+        RpgFakes::CFakeWorld world;
+        RpgFakes::CHandedRpgGame game(world);
+        CDownMember unit(row.type);
+        unit.Infected = row.infected;
+        unit.Infection = 30.0f;
+        unit.WeatherExposureOn = row.exposureOn;
+        unit.WeatherExposure = 40.0f;
+        player.SetControlledUnit(&unit);
+        player.OnControlledUnitDown();
+        EXPECT_FLOAT_EQ(row.infection, unit.Infection);
+        EXPECT_FLOAT_EQ(row.exposure, unit.WeatherExposure);
+        std::vector<std::string> messages;
+        for (const std::string& call : world.calls)
+            if (call.rfind("message", 0) == 0)
+                messages.push_back(call);
+        EXPECT_EQ(row.messages, messages);
         player.SetControlledUnit(nullptr);
     }
 }

@@ -16,6 +16,7 @@
 #include "game/world/units/ScenePickupItem.h"
 #include "game/world/units/WeaponKinds.h"
 #include "game/world/units/WeaponRules.h"
+#include "game/world/units/party/MainCharacterUnit.h"
 
 #include <Core/CoreException.h>
 #include <Core/PropertiesCollection.h>
@@ -107,6 +108,7 @@ public:
     using CActorScene::LoadMapTriggers;
     using CActorScene::Lootables;
     using CActorScene::NearbyNPCs;
+    using CActorScene::PlayerStartPosition;
 };
 
 /// A pickup item of a type and template; it fills the unit or finds it full.
@@ -499,6 +501,50 @@ TEST_F(ProjectileSceneTest, TheArrivingPlayerStandsByItsEntranceOrElseByTheSafeH
         const CVector3 at = row.placed ? row.at : CVector3(1.0f, 0.0f, 1.0f);
         EXPECT_FLOAT_EQ(at.x, player.unit->GetPosition().x);
         EXPECT_FLOAT_EQ(at.z, player.unit->GetPosition().z);
+    }
+    manager.GetProfiles().SetArrivalEntrance("");
+    scene.LoadMapTriggers.Clear();
+    scene.ComponentRemoveAll();
+}
+
+TEST_F(ProjectileSceneTest, TheRespawnStandsThePlayerAtItsArrivalPointOrElseAtTheRespawnPoint)
+{
+    scene.SetPropertyValue("World_width_units", "40");
+    scene.SetPropertyValue("World_length_units", "40");
+    scene.SetPropertyValue("World_cell_size", "1");
+    scene.BuildPathGrid();
+    ASSERT_NE(nullptr, scene.GetPathGrid());
+    scene.PlayerStartPosition = CVector3(-3.0f, 0.0f, 4.0f);
+    Ashgrave::CActorPlayer player("Me", nullptr, "Player", nullptr);
+    // The main character as the story has it, without a physics sphere.
+    auto* hero = Listed<Ashgrave::CMainCharacterUnit>("Hero", nullptr, "MainCharacterUnit", nullptr);
+    player.SetControlledUnit(hero);
+    scene.ComponentAdd(&player);
+    ASSERT_EQ(&player, scene.GetHumanPlayer());
+    CEntrance gate("Gate", "LoadMapTrigger", CVector3(5.0f, 0.0f, 5.0f), "Gate");
+    scene.LoadMapTriggers.Append(&gate);
+
+    struct SRow
+    {
+        const char* entrance;   ///< the one the party came through
+        CVector3 at;
+    };
+    const SRow rows[] = {
+        {"Gate", CVector3(7.0f, 0.0f, 5.0f)},
+        {"", CVector3(-3.0f, 0.0f, 4.0f)},
+        {"South", CVector3(-3.0f, 0.0f, 4.0f)},   // an entrance the scene lacks
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.entrance);
+        manager.GetProfiles().SetArrivalEntrance(row.entrance);
+        hero->SetPosition(CVector3(12.0f, 0.0f, 12.0f));
+        hero->Faint();
+        ASSERT_TRUE(hero->IsDown());
+        player.RespawnControlledUnit();
+        EXPECT_FALSE(hero->IsDown());
+        EXPECT_FLOAT_EQ(row.at.x, hero->GetPosition().x);
+        EXPECT_FLOAT_EQ(row.at.z, hero->GetPosition().z);
     }
     manager.GetProfiles().SetArrivalEntrance("");
     scene.LoadMapTriggers.Clear();

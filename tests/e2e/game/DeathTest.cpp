@@ -1,0 +1,210 @@
+// The main character's death in a new story, played as a player would (see
+// StoryWindow.h): walked away from the story's start and killed through the
+// console's "damage", he brings up the death screen; leaving it by Escape
+// stands him up again at the start, with the health he had before, and a
+// second death brings the death screen again; the game then closes on it
+// well (it saves as it ends).
+//
+// The menu probe beside the game tells what CEGUI and the overlays show;
+// the actor probe where the main character stands.
+
+#include "tests/e2e/game/StoryWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+using namespace GameWindow;
+
+/// The profile the player makes; its name is the folder of its saves.
+const char* const kProfile = "Bea";
+const int kBackToTitleId = 2230;
+
+/// The death picture's overlay.
+const char* const kDeathOverlay = "Dedaro/PlayerDead";
+/// The HUD's count of the rounds of the weapon in hand: the HUD is up.
+const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
+/// The character sheet and its health ("current / maximum").
+const char* const kSheet = "CharacterWindow";
+const char* const kHealth = "ChHealthValue";
+const char* const kConsoleInput = "ConsoleEdit";
+const char* const kConsole = "ConsoleWindow";
+/// Far more than any new character's health.
+const char* const kKill = "damage 100000";
+
+/// The number a text starts with; NaN for none.
+float NumberIn(const std::string& text)
+{
+    try
+    {
+        return std::stof(text);
+    }
+    catch (const std::exception&)
+    {
+        return std::nanf("");
+    }
+}
+
+bool DeathShown(const SProbe& probe)
+{
+    return std::find(probe.shownOverlays.begin(), probe.shownOverlays.end(), kDeathOverlay) !=
+           probe.shownOverlays.end();
+}
+
+bool HudShown(const SProbe& probe) { return probe.Shows(kAmmoCount) && !probe.TextOf(kAmmoCount).empty(); }
+
+class DeathTest : public CStoryProbeTest
+{
+protected:
+    DeathTest() : CStoryProbeTest("MainCharacterUnit\n") {}
+
+    /// Presses a toggle key and waits until the window shows (or no longer
+    /// shows), then until the probe has written twice more: the game takes
+    /// a window key once per 200 ms, and the probe writes every 100 ms.
+    bool Toggle(const char* key, const char* shown, bool open, SProbe& seen)
+    {
+        PressKey(key);
+        return AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown) == open; }, seen) &&
+               AwaitProbeWrites(2);
+    }
+
+    /// Waits until the probe has written MenuProbe.txt `count` more times.
+    bool AwaitProbeWrites(int count) const
+    {
+        const std::string file = bin + "/MenuProbe.txt";
+        std::error_code error;
+        auto last = std::filesystem::last_write_time(file, error);
+        int seen = 0;
+        return WaitFor(
+            [&] {
+                const auto now = std::filesystem::last_write_time(file, error);
+                if (!error && now != last)
+                {
+                    last = now;
+                    ++seen;
+                }
+                return seen >= count;
+            },
+            HostRunner::ShowTimeLimit);
+    }
+
+    /// The main character's health as the character sheet shows it, the
+    /// sheet closed again; NaN when it never showed.
+    float SheetHealth(SProbe& seen)
+    {
+        if (!Toggle("p", kHealth, true, seen))
+            return std::nanf("");
+        const float health = NumberIn(seen.TextOf(kHealth));
+        SProbe closed;
+        if (!Toggle("p", kSheet, false, closed))
+            return std::nanf("");
+        return health;
+    }
+
+    /// Types a line into the console and runs it; false when the console never opened or closed.
+    bool RunConsoleLine(const std::string& line, SProbe& seen)
+    {
+        if (!Toggle("grave", kConsoleInput, true, seen))
+            return false;
+        Xdotool("type --delay 100 '" + line + "'");
+        if (!AwaitProbe([&](const SProbe& probe) { return probe.TextOf(kConsoleInput) == line; }, seen))
+            return false;
+        PressKey("Return");
+        return Toggle("grave", kConsole, false, seen);
+    }
+
+    /// A new profile on the title screen, then back to its menu.
+    void MakeProfile()
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickId(kProfilesId, "the \"Profiles\" button"));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateProfileId, "the profiles' \"Create\" button"));
+        ASSERT_NO_FATAL_FAILURE(TypeInto("EditCreateProfileButton", kProfile));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateConfirmId, "the new profile's \"OK\" button"));
+        ASSERT_NO_FATAL_FAILURE(Await([](const SProbe& p) { return p.TextOf("CurrentProfileName") == kProfile; },
+                                      "the new profile as the current one"));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kBackToTitleId, "the profiles' button back to the title menu"));
+    }
+
+    /// Waits until the probe has a place of the main character; it goes to `place`.
+    bool AwaitHero(SPlace& place)
+    {
+        return TestSupport::WaitFor(
+            [&] {
+                place = PlaceOf("BaseUnit1");
+                return !place.name.empty();
+            },
+            HostRunner::ShowTimeLimit);
+    }
+
+    std::string Diagnostics(const SProbe& probe) const
+    {
+        return "\n--- MenuProbe.txt ---\n" + probe.text + ProbeDiagnostics();
+    }
+};
+
+TEST_F(DeathTest, TheKilledCharacterStandsUpAtTheStartWithItsHealthAndMayDieAgain)
+{
+    SProbe hud, full, console, dead, back, after, again;
+    SPlace start, walked, risen;
+    bool hudShown = false, moved = false, killed = false, died = false, left = false, atStart = false;
+    bool killedAgain = false, diedAgain = false;
+    float healthFull = std::nanf(""), healthBack = std::nanf("");
+    const HostRunner::HostRun run = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(MakeProfile());
+        ASSERT_NO_FATAL_FAILURE(StartNewStory());
+        ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+        hudShown = AwaitProbe(HudShown, hud) && AwaitHero(start);
+        if (!hudShown)
+            return;
+        moved = WalkUntil("d", [&] {
+            walked = PlaceOf("BaseUnit1");
+            return Between(walked, start) >= 3.0f;
+        });
+        healthFull = SheetHealth(full);
+        killed = RunConsoleLine(kKill, console);
+        if (!killed)
+            return;
+        died = AwaitProbe(DeathShown, dead);
+        Snap("dead");
+        if (!died)
+            return;
+        PressKey("Escape");
+        left = AwaitProbe([](const SProbe& probe) { return !DeathShown(probe) && HudShown(probe); }, back);
+        if (!left)
+            return;
+        // The probe writes places of its own pace: the respawn shows in a later line.
+        atStart = TestSupport::WaitFor(
+            [&] {
+                risen = PlaceOf("BaseUnit1");
+                return Between(risen, start) <= 1.0f;
+            },
+            HostRunner::ShowTimeLimit);
+        Snap("risen");
+        healthBack = SheetHealth(after);
+
+        // Down once more, and the window closed on the death screen.
+        killedAgain = RunConsoleLine(kKill, console);
+        diedAgain = killedAgain && AwaitProbe(DeathShown, again);
+    });
+    ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+    ASSERT_TRUE(hudShown) << "the story's HUD never showed" << Diagnostics(hud);
+    EXPECT_TRUE(moved) << "the main character stayed at " << walked.x << ", " << walked.z << ProbeDiagnostics();
+    ASSERT_TRUE(killed) << "the console's \"" << kKill << "\" did not run" << Diagnostics(console);
+    ASSERT_TRUE(died) << "the death screen never showed" << Diagnostics(dead);
+    ASSERT_TRUE(left) << "Escape did not leave the death screen for the running game" << Diagnostics(back);
+    EXPECT_TRUE(atStart) << "the risen main character stands at " << risen.x << ", " << risen.z << ", not at the start "
+                         << start.x << ", " << start.z << " (it died at " << walked.x << ", " << walked.z << ")"
+                         << ProbeDiagnostics();
+    EXPECT_GT(healthFull, 0.0f) << Diagnostics(full);
+    EXPECT_FLOAT_EQ(healthFull, healthBack) << Diagnostics(after);
+    ASSERT_TRUE(diedAgain) << "the second death showed no death screen" << Diagnostics(again);
+    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+}
+
+}
