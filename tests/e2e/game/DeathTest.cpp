@@ -30,26 +30,8 @@ const int kBackToTitleId = 2230;
 const char* const kDeathOverlay = "Dedaro/PlayerDead";
 /// The HUD's count of the rounds of the weapon in hand: the HUD is up.
 const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
-/// The character sheet and its health ("current / maximum").
-const char* const kSheet = "CharacterWindow";
-const char* const kHealth = "ChHealthValue";
-const char* const kConsoleInput = "ConsoleEdit";
-const char* const kConsole = "ConsoleWindow";
 /// Far more than any new character's health.
 const char* const kKill = "damage 100000";
-
-/// The number a text starts with; NaN for none.
-float NumberIn(const std::string& text)
-{
-    try
-    {
-        return std::stof(text);
-    }
-    catch (const std::exception&)
-    {
-        return std::nanf("");
-    }
-}
 
 bool DeathShown(const SProbe& probe)
 {
@@ -63,61 +45,6 @@ class DeathTest : public CStoryProbeTest
 {
 protected:
     DeathTest() : CStoryProbeTest("MainCharacterUnit\n") {}
-
-    /// Presses a toggle key and waits until the window shows (or no longer
-    /// shows), then until the probe has written twice more: the game takes
-    /// a window key once per 200 ms, and the probe writes every 100 ms.
-    bool Toggle(const char* key, const char* shown, bool open, SProbe& seen)
-    {
-        PressKey(key);
-        return AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown) == open; }, seen) &&
-               AwaitProbeWrites(2);
-    }
-
-    /// Waits until the probe has written MenuProbe.txt `count` more times.
-    bool AwaitProbeWrites(int count) const
-    {
-        const std::string file = bin + "/MenuProbe.txt";
-        std::error_code error;
-        auto last = std::filesystem::last_write_time(file, error);
-        int seen = 0;
-        return WaitFor(
-            [&] {
-                const auto now = std::filesystem::last_write_time(file, error);
-                if (!error && now != last)
-                {
-                    last = now;
-                    ++seen;
-                }
-                return seen >= count;
-            },
-            HostRunner::ShowTimeLimit);
-    }
-
-    /// The main character's health as the character sheet shows it, the
-    /// sheet closed again; NaN when it never showed.
-    float SheetHealth(SProbe& seen)
-    {
-        if (!Toggle("p", kHealth, true, seen))
-            return std::nanf("");
-        const float health = NumberIn(seen.TextOf(kHealth));
-        SProbe closed;
-        if (!Toggle("p", kSheet, false, closed))
-            return std::nanf("");
-        return health;
-    }
-
-    /// Types a line into the console and runs it; false when the console never opened or closed.
-    bool RunConsoleLine(const std::string& line, SProbe& seen)
-    {
-        if (!Toggle("grave", kConsoleInput, true, seen))
-            return false;
-        Xdotool("type --delay 100 '" + line + "'");
-        if (!AwaitProbe([&](const SProbe& probe) { return probe.TextOf(kConsoleInput) == line; }, seen))
-            return false;
-        PressKey("Return");
-        return Toggle("grave", kConsole, false, seen);
-    }
 
     /// A new profile on the title screen, then back to its menu.
     void MakeProfile()

@@ -21,13 +21,6 @@ using namespace GameWindow;
 
 /// The HUD's count of the main character's medical kits.
 const char* const kKitCount = "CurrentHealthPack_StaticImage";
-/// The character sheet and its health ("current / maximum").
-const char* const kSheet = "CharacterWindow";
-const char* const kHealth = "ChHealthValue";
-/// The console's input line.
-const char* const kConsoleInput = "ConsoleEdit";
-const char* const kConsole = "ConsoleWindow";
-
 /// The number a text starts with; NaN for none.
 float NumberIn(const std::string& text)
 {
@@ -44,63 +37,6 @@ float NumberIn(const std::string& text)
 class HealTest : public CStoryWindowTest
 {
 protected:
-    /// Presses a toggle key and waits until the window shows (or no longer
-    /// shows), then until the probe has written twice more: the game takes
-    /// a window key once per 200 ms, and the probe writes every 100 ms, so
-    /// the next press of the key is one the game takes.
-    bool Toggle(const char* key, const char* shown, bool open, SProbe& seen)
-    {
-        PressKey(key);
-        return AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown) == open; }, seen) &&
-               AwaitProbeWrites(2);
-    }
-
-    /// Waits until the probe has written MenuProbe.txt `count` more times.
-    bool AwaitProbeWrites(int count) const
-    {
-        const std::string file = bin + "/MenuProbe.txt";
-        std::error_code error;
-        auto last = std::filesystem::last_write_time(file, error);
-        int seen = 0;
-        return WaitFor(
-            [&] {
-                const auto now = std::filesystem::last_write_time(file, error);
-                if (!error && now != last)
-                {
-                    last = now;
-                    ++seen;
-                }
-                return seen >= count;
-            },
-            HostRunner::ShowTimeLimit);
-    }
-
-    /// The main character's health as the character sheet shows it, the
-    /// sheet closed again (the sheet pauses the game); NaN when it never showed.
-    float SheetHealth(SProbe& seen)
-    {
-        float health = std::nanf("");
-        if (!Toggle("p", kHealth, true, seen))
-            return health;
-        health = NumberIn(seen.TextOf(kHealth));
-        SProbe closed;
-        if (!Toggle("p", kSheet, false, closed))
-            return std::nanf("");
-        return health;
-    }
-
-    /// Types a line into the console and runs it; false when the console never opened or closed.
-    bool RunConsoleLine(const std::string& line, SProbe& seen)
-    {
-        if (!Toggle("grave", kConsoleInput, true, seen))
-            return false;
-        Xdotool("type --delay 100 '" + line + "'");
-        if (!AwaitProbe([&](const SProbe& probe) { return probe.TextOf(kConsoleInput) == line; }, seen))
-            return false;
-        PressKey("Return");
-        return Toggle("grave", kConsole, false, seen);
-    }
-
     std::string Diagnostics(const SProbe& probe) const
     {
         return "\n--- MenuProbe.txt ---\n" + probe.text + GameDiagnostics();

@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -76,6 +79,64 @@ const int kCubeShown = 400;
 class CStoryWindowTest : public CGameWindowTest
 {
 protected:
+    /// Presses a toggle key and waits until the window shows (or no longer
+    /// shows), then until the probe has written twice more: the game takes
+    /// a window key once per 200 ms, and the probe writes every 100 ms, so
+    /// the next press of the key is one the game takes.
+    bool Toggle(const char* key, const char* shown, bool open, SProbe& seen)
+    {
+        PressKey(key);
+        return AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown) == open; }, seen) &&
+               AwaitProbeWrites(2);
+    }
+
+    /// Waits until the probe has written MenuProbe.txt `count` more times.
+    bool AwaitProbeWrites(int count) const
+    {
+        const std::string file = bin + "/MenuProbe.txt";
+        std::error_code error;
+        auto last = std::filesystem::last_write_time(file, error);
+        int seen = 0;
+        return WaitFor(
+            [&] {
+                const auto now = std::filesystem::last_write_time(file, error);
+                if (!error && now != last)
+                {
+                    last = now;
+                    ++seen;
+                }
+                return seen >= count;
+            },
+            HostRunner::ShowTimeLimit);
+    }
+
+    /// The main character's health as the character sheet shows it, the
+    /// sheet closed again (the sheet pauses the game); NaN when it never showed.
+    float SheetHealth(SProbe& seen)
+    {
+        if (!Toggle("p", "ChHealthValue", true, seen))
+            return std::nanf("");
+        const std::string text = seen.TextOf("ChHealthValue");
+        char* end = nullptr;
+        const float health = std::strtof(text.c_str(), &end);
+        SProbe closed;
+        if (end == text.c_str() || !Toggle("p", "CharacterWindow", false, closed))
+            return std::nanf("");
+        return health;
+    }
+
+    /// Types a line into the console and runs it; false when the console never opened or closed.
+    bool RunConsoleLine(const std::string& line, SProbe& seen)
+    {
+        if (!Toggle("grave", "ConsoleEdit", true, seen))
+            return false;
+        Xdotool("type --delay 100 '" + line + "'");
+        if (!AwaitProbe([&](const SProbe& probe) { return probe.TextOf("ConsoleEdit") == line; }, seen))
+            return false;
+        PressKey("Return");
+        return Toggle("grave", "ConsoleWindow", false, seen);
+    }
+
     /// The story's first level-up earns a promotion, and the pause key then
     /// opens the character window to take it instead of the panel menu: a
     /// test that plays the panel menu makes the copy's scenes promote nobody.
