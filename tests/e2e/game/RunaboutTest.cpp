@@ -1,6 +1,6 @@
-// The story's runabout, played as a player would (see StoryWindow.h). Just
-// south east of where the main character starts stands "Runabout1" (type
-// "Runabout", four seats). The player first meets the two companions north
+// The story's runabout, played as a player would (see StoryWindow.h). South
+// east of where the main character starts, beyond the store, stands
+// "Runabout1" (type "Runabout", four seats). The player first meets the two companions north
 // east of the start (as PartyTest does), walks back to the runabout with
 // them following, and presses "Action" (Space) beside it: the main
 // character takes the driver's seat and the companions, who follow it, walk
