@@ -661,6 +661,8 @@ public:
     /// The unit collects the pickup actor (its reach reported with `extra`):
     /// the item goes to the unit as its type asks, the pickup leaves the world.
     void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra) override;
+    /// The "PickupItem" lootables within range of the actor, nearest first.
+    std::vector<TorvaneApi::IActor*> FindPickupsNear(TorvaneApi::IActor* actor, float range) override;
     /// The pickup hints, whose target is the item the pickup keys take.
     IPickupHintsView& GetPickupItemUI() { return *PickupItemUI; }
     /// The pickup hints show the lootables in reach once more (IPickupHintsScene).

@@ -167,6 +167,16 @@ void CActorScene::PickUpItem(CBaseUnit* unit, TorvaneApi::IActor* item, bool)
     CollectPickup(unit, item, 1);
 }
 
+std::vector<TorvaneApi::IActor*> CActorScene::FindPickupsNear(TorvaneApi::IActor* actor, float range)
+{
+    CPairList found;
+    FindLootablesInRange("PickupItem", range, actor, found);
+    std::vector<TorvaneApi::IActor*> pickups;
+    for (const auto& entry : found)
+        pickups.push_back(entry.second);
+    return pickups;
+}
+
 void CActorScene::CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int)
 {
     auto* item = dynamic_cast<IScenePickupItem*>(pickup);

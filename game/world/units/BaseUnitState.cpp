@@ -1,9 +1,15 @@
 #include "game/world/units/BaseUnitState.h"
 
+#include "game/base/SceneFace.h"
 #include "game/world/units/BaseUnit.h"
+#include "game/world/units/LootScene.h"
 #include "game/world/units/Weapon.h"
 
+#include <TorvaneApi/Actor.h>
+
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace Ashgrave
 {
@@ -22,6 +28,30 @@ void CBaseUnitState::Update(int elapsedMilliseconds) { Core::CLogicState::Update
 void CBaseUnitState::OnCarrierMoving() {}
 
 void CBaseUnitState::OnCarrierStopped() {}
+
+bool CBaseUnitPickupItemState::InReach(TorvaneApi::IActor& pickup) const
+{
+    const TorvaneMath::CVector3 at = Owner->GetPosition();
+    const TorvaneMath::CVector3 item = pickup.GetPosition();
+    return std::hypot(item.x - at.x, item.z - at.z) <= kReach;
+}
+
+void CBaseUnitPickupItemState::Update(int elapsedMilliseconds)
+{
+    CBaseUnitState::Update(elapsedMilliseconds);
+    if (PickupTarget == nullptr || Owner == nullptr || !InReach(*PickupTarget))
+        return;
+    ILootScene* loot = SceneFace<ILootScene>();
+    if (loot == nullptr)
+        return;
+    // Collecting may take the pickup out of the world: it is forgotten first.
+    TorvaneApi::IActor* pickup = PickupTarget;
+    PickupTarget = nullptr;
+    loot->CollectPickup(Owner, pickup, 1);
+    const std::vector<TorvaneApi::IActor*> lying = loot->FindPickupsNear(Owner, kReach);
+    if (std::find(lying.begin(), lying.end(), pickup) != lying.end())
+        LastRefused = pickup;
+}
 
 void CBaseUnitWalkState::Update(int elapsedMilliseconds)
 {

@@ -150,8 +150,21 @@ public:
 class CBaseUnitPickupItemState : public CBaseUnitState
 {
 public:
+    /// Metres (in the ground plane) within which a unit takes its pickup:
+    /// the reach within which the pickup hints offer an item to the player.
+    static constexpr float kReach = 1.5f;
+
     /// The pickup-item state of the unit.
     explicit CBaseUnitPickupItemState(CBaseUnit* theOwner) : CBaseUnitState(theOwner, "PickupItem") {}
+    /// The unit collects its pickup target through the running scene once
+    /// it is within reach (the target is forgotten then, taken or refused:
+    /// a pickup still lying there after was refused); a target farther
+    /// away, or no scene, leaves everything as it is.
+    void Update(int elapsedMilliseconds) override;
+    /// Whether the unit stands within reach of the pickup.
+    bool InReach(TorvaneApi::IActor& pickup) const;
+
+    TorvaneApi::IActor* LastRefused = nullptr; ///< the pickup the unit last failed to take (it still lies), not owned
 };
 
 /// The movement state, under which walk, strafe and rotate run.

@@ -4,12 +4,14 @@
 // What the drops, the items and the pickups ask of the running scene: an
 // item put down in the world joins the scene's lootables (whom the pickup
 // hints and the party's pickups look through) and leaves them when taken, a
-// pickup item made of an items template, a unit collecting a pickup, and
+// pickup item made of an items template, the pickups near a unit (which an
+// AI unit goes for), a unit collecting a pickup, and
 // the save manager the item spawners and containers register with. The
 // scene actor answers it; a part finds it with SceneFace<ILootScene>() and
 // puts nothing down without one.
 
 #include <string>
+#include <vector>
 
 namespace TorvaneApi
 {
@@ -39,6 +41,9 @@ public:
     /// The unit collects the pickup actor (its reach reported with `extra`):
     /// the item goes to the unit as its type asks, the pickup leaves the world.
     virtual void CollectPickup(CBaseUnit* unit, TorvaneApi::IActor* pickup, int extra) = 0;
+    /// The pickup items ("PickupItem") among the lootables within range of
+    /// the actor, nearest first.
+    virtual std::vector<TorvaneApi::IActor*> FindPickupsNear(TorvaneApi::IActor* actor, float range) = 0;
     /// The scene's save-file manager, with which its savable actors register;
     /// null when it has none.
     virtual CLoadSaveManager* GetSaveManager() const = 0;

@@ -180,6 +180,7 @@ const CActorsSeen kStoryActors = {
     {"OldHouse", {"Location", "RoundTrigger"}},
     {"OldHouseTrigger", {"RoundTrigger", ""}},
     {"Player", {"Player", ""}},
+    {"Runabout1", {"Runabout", "MeshInstance,Node"}},
     {"Scene", {"Scene", "Player"}},
 };
 

@@ -15,8 +15,8 @@
 //   since the unit last attacked;
 // - ThrowGreande, ThrowFlare and PlantMine "atk_grenade" (once);
 //   CarryTeammate "carry";
-// - EnterVehicle and LeaveVehicle have nothing to wait for and return to
-//   Idle; HitObstacle and Movement play nothing of their own.
+// - EnterVehicle seats the unit in its vehicle and LeaveVehicle puts it
+//   down beside it; both return to Idle at once; HitObstacle and Movement play nothing of their own.
 
 #include "game/world/ai/party/PartyState.h"
 
@@ -149,26 +149,20 @@ public:
     }
 };
 
-/// Enter vehicle: nothing to wait for; back to Idle.
-class CMainCharacterEnterVehicleState : public TPartyPassingState<CBaseUnitPlainState>
+/// Enter vehicle: seats the unit in its vehicle; back to Idle.
+class CMainCharacterEnterVehicleState : public CPartyEnterVehicleState
 {
 public:
     /// The enter-vehicle state of the main character.
-    explicit CMainCharacterEnterVehicleState(IPartyUnit& party)
-        : TPartyPassingState(party, SPartyLook{"", true}, "EnterVehicle")
-    {
-    }
+    explicit CMainCharacterEnterVehicleState(IPartyUnit& party) : CPartyEnterVehicleState(party) {}
 };
 
-/// Leave vehicle: nothing to wait for; back to Idle.
-class CMainCharacterLeaveVehicleState : public TPartyPassingState<CBaseUnitPlainState>
+/// Leave vehicle: puts the unit down beside its vehicle; back to Idle.
+class CMainCharacterLeaveVehicleState : public CPartyLeaveVehicleState
 {
 public:
     /// The leave-vehicle state of the main character.
-    explicit CMainCharacterLeaveVehicleState(IPartyUnit& party)
-        : TPartyPassingState(party, SPartyLook{"", true}, "LeaveVehicle")
-    {
-    }
+    explicit CMainCharacterLeaveVehicleState(IPartyUnit& party) : CPartyLeaveVehicleState(party) {}
 };
 
 /// Carry teammate: a downed teammate on the shoulder.

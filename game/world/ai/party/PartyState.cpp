@@ -123,6 +123,22 @@ void CPartyGoingState::StepAtMost(int elapsedMilliseconds, float most)
     Owner->StepForward(speed * seconds > most ? most / seconds : speed, elapsedMilliseconds);
 }
 
+bool CPartyEnterVehicleState::Enter(Core::CLogicState* previous)
+{
+    TPartyPassingState::Enter(previous);
+    if (Vehicle != nullptr && Owner->Vehicle == nullptr)
+        Owner->BoardVehicle(Vehicle);
+    return true;
+}
+
+bool CPartyLeaveVehicleState::Enter(Core::CLogicState* previous)
+{
+    TPartyPassingState::Enter(previous);
+    if (Owner->Vehicle != nullptr)
+        Owner->GetOutOfVehicle();
+    return true;
+}
+
 void CPartyAimRotateState::Update(int elapsedMilliseconds)
 {
     // Without an aim the rotation is the unit base's: by direction and amount.

@@ -205,8 +205,8 @@ private:
 void SendPartyUnitTo(CBaseUnit& unit, CBaseUnitState* CBaseUnit::*going, const TorvaneMath::CVector3& position);
 
 /// A state that has nothing to wait for: the machine goes on to its next
-/// state at once (pickup and vehicle states while the world has nothing
-/// for them).
+/// state at once (the pickup and vehicle states do their deed as they run
+/// or go on).
 template <class Base>
 class TPartyPassingState : public TPartyState<Base>
 {
@@ -215,6 +215,36 @@ public:
     using TPartyState<Base>::TPartyState;
     /// Always true.
     bool Check() override { return true; }
+};
+
+/// The party's enter-vehicle state: entered, it seats the unit in the
+/// vehicle its unit's EnterVehicle named (a full vehicle leaves the unit
+/// standing); then it has nothing to wait for.
+class CPartyEnterVehicleState : public TPartyPassingState<CBaseUnitPlainState>
+{
+public:
+    /// The enter-vehicle state of the party unit.
+    explicit CPartyEnterVehicleState(IPartyUnit& theParty)
+        : TPartyPassingState(theParty, SPartyLook{"", true}, "EnterVehicle")
+    {
+    }
+    /// Seats the unit in the vehicle, then the party state's.
+    bool Enter(Core::CLogicState* previous) override;
+};
+
+/// The party's leave-vehicle state: entered, it puts the unit down beside
+/// its vehicle (a unit without a free place there stays seated); then it
+/// has nothing to wait for.
+class CPartyLeaveVehicleState : public TPartyPassingState<CBaseUnitPlainState>
+{
+public:
+    /// The leave-vehicle state of the party unit.
+    explicit CPartyLeaveVehicleState(IPartyUnit& theParty)
+        : TPartyPassingState(theParty, SPartyLook{"", true}, "LeaveVehicle")
+    {
+    }
+    /// Gets the unit out of its vehicle, then the party state's.
+    bool Enter(Core::CLogicState* previous) override;
 };
 
 }

@@ -7,7 +7,10 @@
 #include "game/world/ai/party/PartyUnit.h"
 #include "game/world/ai/party/TeammateStates.h"
 #include "game/rules/rpg/RPGAttribute.h"
+#include "game/base/SceneFace.h"
+#include "game/world/things/Vehicle.h"
 #include "game/world/units/AIUnit.h"
+#include "game/world/units/LootScene.h"
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/Weapon.h"
 
@@ -247,7 +250,7 @@ void CTeammateAIPlanner::Plan()
         return;
     CFollowPlayerSensory* follow = GetFollowPlayer();
     CEvadeEnemiesSensory* evade = GetEvadeEnemies();
-    if (follow == nullptr || evade == nullptr)
+    if (follow == nullptr || evade == nullptr || StaySeated())
         return;
     if (evade->Evading && evade->Nearest != nullptr)
     {
@@ -272,11 +275,12 @@ void CTeammateAIPlanner::Plan()
             Stand();
         return;
     case CAITeammateCommandAttack::kCode:
-        if (!Fight(evade->Nearest, follow->AttackModeDistance, true))
+        if (!Fight(evade->Nearest, follow->AttackModeDistance, true) && !GoForPickup())
             Follow(follow->AttackModeDistance);
         return;
     default:
-        Follow(follow->RegroupModeDistance);
+        if (!GoForPickup())
+            Follow(follow->RegroupModeDistance);
         return;
     }
 }
@@ -287,10 +291,78 @@ float CTeammateAIPlanner::Reach() const
     return weapon != nullptr && weapon->range > 0.0f ? weapon->range : kUnarmedReach;
 }
 
+bool CTeammateAIPlanner::StaySeated()
+{
+    CAIUnit& unit = party->GetPartyUnit();
+    if (unit.Vehicle == nullptr)
+        return false;
+    // The player's own unit gets out when the player says so.
+    CBaseUnit* player = party->GetPlayerUnit();
+    if (player != &unit && (player == nullptr || player->Vehicle != unit.Vehicle))
+        unit.LeaveVehicle();
+    // A unit with no free place beside its vehicle stays in until there is one.
+    return unit.Vehicle != nullptr;
+}
+
+bool CTeammateAIPlanner::GoForPickup()
+{
+    CAIUnit& unit = party->GetPartyUnit();
+    auto* state = dynamic_cast<CBaseUnitPickupItemState*>(unit.PickupItemState);
+    ILootScene* loot = SceneFace<ILootScene>();
+    if (state == nullptr || loot == nullptr)
+        return false;
+    // A pickup the unit failed to take (it is full of it) is passed over:
+    // going back to it would keep the unit there for ever.
+    if (state->LastRefused != nullptr)
+    {
+        passedPickups.push_back(state->LastRefused);
+        state->LastRefused = nullptr;
+    }
+    const std::vector<TorvaneApi::IActor*> near = loot->FindPickupsNear(&unit, kPickupRange);
+    passedPickups.erase(std::remove_if(passedPickups.begin(), passedPickups.end(),
+                                       [&](const TorvaneApi::IActor* passed) {
+                                           return std::find(near.begin(), near.end(), passed) == near.end();
+                                       }),
+                        passedPickups.end());
+    TorvaneApi::IActor* pickup = nullptr;
+    for (TorvaneApi::IActor* candidate : near)
+        if (std::find(passedPickups.begin(), passedPickups.end(), candidate) == passedPickups.end())
+        {
+            pickup = candidate;
+            break;
+        }
+    state->PickupTarget = pickup;
+    if (pickup == nullptr)
+        return false;
+    if (!state->InReach(*pickup))
+    {
+        GoTowards(pickup->GetPosition(), CBaseUnitPickupItemState::kReach * 0.5f);
+        return true;
+    }
+    if (unit.RunState != nullptr)
+        unit.RunState->SetActive(false);
+    if (unit.GetCurrentState() != state)
+        unit.MoveToState(state);
+    return true;
+}
+
 void CTeammateAIPlanner::Follow(float distance)
 {
     CAIUnit& unit = party->GetPartyUnit();
     const CFollowPlayerSensory* follow = GetFollowPlayer();
+    auto* vehicle = follow->Player != nullptr ? dynamic_cast<CVehicle*>(follow->Player->Vehicle) : nullptr;
+    if (vehicle != nullptr && vehicle->HasFreeSeat())
+    {
+        // The player's unit sits hidden where it boarded: the vehicle is followed.
+        if (PlannerGroundDistance(unit.GetPosition(), vehicle->GetPosition()) <= vehicle->EntryRadius)
+        {
+            Stand();
+            unit.EnterVehicle(vehicle);
+        }
+        else
+            GoTowards(vehicle->GetPosition(), std::max(kNearest, vehicle->EntryRadius * kCatchUp));
+        return;
+    }
     if (follow->Player == nullptr || follow->PlayerDistance <= distance)
     {
         // Near enough (or nobody to follow): a unit on its way stops.

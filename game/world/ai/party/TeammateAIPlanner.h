@@ -15,7 +15,15 @@
 // - hold: it stays where it stood when the order came and fires at an
 //   enemy within its weapon's reach without moving;
 // - under any order, an enemy within the unit's sensory range while its
-//   health is below the evade threshold makes it run away from that enemy.
+//   health is below the evade threshold makes it run away from that enemy;
+// - under regroup and attack, with no enemy to fight, it goes for the
+//   nearest pickup within the pickup range (its pickup state's target) and
+//   collects it; a pickup it stood at and left in the world (the unit was
+//   full) it passes over while the pickup stays near;
+// - a unit that follows the player's unit into a vehicle goes to the
+//   vehicle and boards it within its entry radius (a full one it follows as
+//   a unit); seated, it stays in until the player's unit is no longer in the
+//   same vehicle, and then gets out.
 //
 // Two sensories feed it: "FollowPlayer" (the two follow distances, regroup
 // mode and attack mode) and "EvadeEnemies" (the threshold, a fraction of
@@ -29,6 +37,7 @@
 #include <TorvaneMath/Vector3.h>
 
 #include <string>
+#include <vector>
 
 namespace Ashgrave
 {
@@ -93,6 +102,8 @@ public:
     static constexpr float kNearest = 1.0f;
     /// Reach of an attack without a weapon in hand (metres).
     static constexpr float kUnarmedReach = 1.5f;
+    /// Metres around the unit within which it goes for a pickup.
+    static constexpr float kPickupRange = 6.0f;
 
     /// A planner with its own follow distances and threshold, not yet bound to a unit.
     CTeammateAIPlanner();
@@ -135,8 +146,15 @@ private:
     /// The order the unit should follow now: the later of its order slot's
     /// and the planner's own.
     void TakeUpOrder();
-    /// Runs to within the follow distance of the player's unit.
+    /// Runs to within the follow distance of the player's unit, or into
+    /// the vehicle the player's unit sits in.
     void Follow(float distance);
+    /// Goes for the nearest pickup not passed over, or collects it within
+    /// reach; false (the pickup state's target cleared) when there is none.
+    bool GoForPickup();
+    /// A seated unit gets out once the player's unit is not in its vehicle;
+    /// true while it is seated (it plans nothing else).
+    bool StaySeated();
     /// Fires at the enemy within reach; goes for it within `range` when `chase`.
     bool Fight(CBaseUnit* enemy, float range, bool chase);
     /// Stands: no going, no firing.
@@ -152,6 +170,7 @@ private:
     TorvaneMath::CVector3 holdPoint;   ///< where the last hold order found the unit
     TorvaneMath::CVector3 pathGoal;    ///< where the last path search aimed
     bool searched = false;             ///< a path was searched for pathGoal
+    std::vector<const TorvaneApi::IActor*> passedPickups; ///< pickups left in the world by the unit, compared only
 };
 
 /// The goon's planner: the teammate's while the goon's planner hold is clear.

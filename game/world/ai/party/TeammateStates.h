@@ -17,9 +17,10 @@
 // - Attack faces its target (through Rotate) and uses the weapon in the
 //   unit's hands ("atk1"); disarming it stops the firing and fades its
 //   animation out over the given time;
-// - PickupItem, EnterVehicle and LeaveVehicle have nothing to wait for and
-//   return to Idle; ThrowGrenade and PlantMine run under Movement
-//   ("atk_grenade").
+// - PickupItem collects its target within reach, EnterVehicle seats the
+//   unit in its vehicle and LeaveVehicle puts it down beside it; none has
+//   anything to wait for after, and each returns to Idle; ThrowGrenade and
+//   PlantMine run under Movement ("atk_grenade").
 
 #include "game/world/ai/party/PartyState.h"
 
@@ -100,7 +101,7 @@ protected:
     void StopLook(const std::string& animation) override { Party.FadeOutAnimation(animation, FadeTime); }
 };
 
-/// Pickup item: nothing to wait for; back to Idle.
+/// Pickup item: collects its target within reach; back to Idle.
 class CTeammatePickupItemState : public TPartyPassingState<CBaseUnitPickupItemState>
 {
 public:
@@ -108,26 +109,20 @@ public:
     explicit CTeammatePickupItemState(IPartyUnit& party) : TPartyPassingState(party, SPartyLook{"", true}) {}
 };
 
-/// Enter vehicle: nothing to wait for; back to Idle.
-class CTeammateEnterVehicleState : public TPartyPassingState<CBaseUnitPlainState>
+/// Enter vehicle: seats the unit in its vehicle; back to Idle.
+class CTeammateEnterVehicleState : public CPartyEnterVehicleState
 {
 public:
     /// The enter-vehicle state of the teammate.
-    explicit CTeammateEnterVehicleState(IPartyUnit& party)
-        : TPartyPassingState(party, SPartyLook{"", true}, "EnterVehicle")
-    {
-    }
+    explicit CTeammateEnterVehicleState(IPartyUnit& party) : CPartyEnterVehicleState(party) {}
 };
 
-/// Leave vehicle: nothing to wait for; back to Idle.
-class CTeammateLeaveVehicleState : public TPartyPassingState<CBaseUnitPlainState>
+/// Leave vehicle: puts the unit down beside its vehicle; back to Idle.
+class CTeammateLeaveVehicleState : public CPartyLeaveVehicleState
 {
 public:
     /// The leave-vehicle state of the teammate.
-    explicit CTeammateLeaveVehicleState(IPartyUnit& party)
-        : TPartyPassingState(party, SPartyLook{"", true}, "LeaveVehicle")
-    {
-    }
+    explicit CTeammateLeaveVehicleState(IPartyUnit& party) : CPartyLeaveVehicleState(party) {}
 };
 
 /// Throw grenade: runs under Movement.
