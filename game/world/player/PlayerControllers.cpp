@@ -886,7 +886,14 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
         if (worker->GetMedicalKitCount() > 0)
             revived = teammate;
         else
-            WithPlayerHUDView([](IPlayerHUDView& hud) { hud.GetMessages().ShowMessage(kNoMedicalKitMessageKind, kNoMedicalKitMessage); });
+        {
+            WithPlayerHUDView([](IPlayerHUDView& hud) {
+                hud.GetMessages().ShowMessage(kNoMedicalKitMessageKind, kNoMedicalKitMessage);
+            });
+            // The log keeps what the player was told, also while no HUD is built.
+            if (Core::ILog* log = GameLog())
+                log->Write(std::string("Ashgrave - ") + kNoMedicalKitMessage + "\n", Core::LMT_INFO);
+        }
         break;
     }
     if (revived != nullptr)
