@@ -35,6 +35,13 @@ public:
     virtual void StartFade(bool fadeIn, const std::string& sound, float seconds) = 0;
     /// The game is saved, forced.
     virtual void SaveGame() = 0;
+    /// Whether the game flow stands in the state of that name now; false
+    /// for a flow without states.
+    virtual bool IsInState(const std::string& stateName) const
+    {
+        (void)stateName;
+        return false;
+    }
 };
 
 template <>

@@ -55,6 +55,13 @@ public:
     }
 
     void SaveGame() override { GetRPGGameManager().SaveGame(true); }
+
+    bool IsInState(const std::string& stateName) const override
+    {
+        const CGameStates& states = GetRPGGameManager().GetGameStates();
+        CGameState* current = states.GetCurrentGameState();
+        return current != nullptr && current == states.GetGameState(stateName);
+    }
 };
 
 }

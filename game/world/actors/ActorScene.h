@@ -233,7 +233,7 @@ public:
     void FindVehiclesInRange(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
                              CPairList& result) override;
     /// Map triggers whose "Is_subway_trigger" is true within range of the actor, sorted.
-    void FindSubwayTriggersInRange(float range, TorvaneApi::IActor* actor, CPairList& result);
+    void FindSubwayTriggersInRange(float range, TorvaneApi::IActor* actor, CPairList& result) override;
     /// Pickables of the listed types (available ones) within range, sorted.
     void FindPickablesOfTypesInRange(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
                                      bool onlyPickable, CPairList& result) override;
@@ -242,7 +242,7 @@ public:
                               CPairList& result);
     /// Pickable containers of the type (empty: any) within range, sorted.
     void FindPickableContainersInRange(const std::string& type, float range, TorvaneApi::IActor* actor,
-                                       CPairList& result);
+                                       CPairList& result) override;
 
     // --- graphics settings ---------------------------------------------------
 

@@ -2,8 +2,9 @@
 #define ASHGRAVE_BIRDSEYESCENE_H
 
 // What the bird's-eye camera controller asks of the scene that holds it:
-// the player's unit, the things in reach of the action key (vehicles,
-// pickables, NPCs and downed teammates, item containers), the dialogs the
+// the player's unit, the things in reach of the action key (subway
+// entrances, containers for a carried thing, vehicles, pickables, NPCs and
+// downed teammates, item containers), the dialogs the
 // key starts, the item the pickup hints offer, and the markers of the
 // buildings it cuts away. The scene actor carries this side and hands it to
 // its controller; a controller without one finds nothing.
@@ -43,6 +44,11 @@ public:
     /// Vehicles of the listed types within range of the actor, sorted by distance.
     virtual void FindVehiclesInRange(const std::vector<std::string>& types, float range, TorvaneApi::IActor* actor,
                                      CPairList& result) = 0;
+    /// Map exits marked as subway entrances within range of the actor, sorted by distance.
+    virtual void FindSubwayTriggersInRange(float range, TorvaneApi::IActor* actor, CPairList& result) = 0;
+    /// Pickable-unit containers of the type (empty: any) within range of the actor, sorted by distance.
+    virtual void FindPickableContainersInRange(const std::string& type, float range, TorvaneApi::IActor* actor,
+                                               CPairList& result) = 0;
     /// Pickables of the listed types (only the available ones when
     /// `onlyPickable`) within range of the actor, sorted by distance.
     virtual void FindPickablesOfTypesInRange(const std::vector<std::string>& types, float range,

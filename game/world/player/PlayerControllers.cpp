@@ -2,6 +2,7 @@
 
 #include "game/base/CriticalSectionLock.h"
 #include "game/base/EngineApis.h"
+#include "game/base/GameFlow.h"
 #include "game/base/GameLog.h"
 #include "game/base/ProjectPlace.h"
 #include "game/base/input/GameKeyBindings.h"
@@ -9,6 +10,7 @@
 #include "game/base/input/KeyBindings.h"
 #include "game/base/input/KeyCodes.h"
 #include "game/base/ModuleValues.h"
+#include "game/world/actors/ActorLoadMapTrigger.h"
 #include "game/world/player/ActorPlayer.h"
 #include "game/world/player/BirdsEyeScene.h"
 #include "game/world/units/BaseUnit.h"
@@ -18,6 +20,7 @@
 #include "game/world/units/Weapon.h"
 #include "game/world/units/party/MainCharacterUnit.h"
 #include "game/world/things/Building.h"
+#include "game/world/things/PickableUnitContainer.h"
 #include "game/world/things/Vehicle.h"
 #include "game/world/views/PlayerHUDViewAccess.h"
 
@@ -45,6 +48,14 @@ namespace
 {
 
 const int kControllerKeyPressed = 2;
+
+/// How far from the unit the "Action" key looks for a subway entrance and for a container.
+const float kSubwayReach = 25.0f;
+const float kContainerReach = 1.5f;
+const char* const kSubwayState = "SubwayEntrance";
+/// The HUD message of a revive without a medical kit: its kind chooses the icon.
+const std::uint32_t kNoMedicalKitMessageKind = 2;
+const char* const kNoMedicalKitMessage = "You do not have a medical kit to revive squad member";
 const int kControllerKeyReleased = 0;
 
 /// A ramp that has finished: the controllers' ramps start so.
@@ -792,15 +803,23 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
         unit.LeaveVehicle();
         return;
     }
-    // The subway exits join with the map triggers; the cases below are what
-    // the scene finds.
+    if (scene != nullptr && EnterSubwayNearby(unit))
+        return;
     if (unit.IsCarrying())
     {
-        unit.DropCarriedActor();
+        PutCarriedDown(unit);
         return;
     }
     if (scene == nullptr)
         return;
+    IBirdsEyeScene::CPairList containers;
+    scene->FindPickableContainersInRange("PickableUnitContainer", kContainerReach, &unit, containers);
+    auto* holder = containers.empty() ? nullptr : dynamic_cast<CPickableUnitContainer*>(containers.front().second);
+    if (holder != nullptr && holder->GetCarriedUnit() != nullptr)
+    {
+        unit.TakeFromContainer(holder);
+        return;
+    }
     IBirdsEyeScene::CPairList found;
     scene->FindVehiclesInRange({"Tank", "Racer", "Runabout"}, 5.0f, &unit, found);
     if (!found.empty())
@@ -866,9 +885,14 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
         if (worker->GetMedicalKitCount() > 0)
             revived = teammate;
         else
-            // The HUD's message, as a line of the game log until the HUD shows it.
+        {
+            WithPlayerHUDView([](IPlayerHUDView& hud) {
+                hud.GetMessages().ShowMessage(kNoMedicalKitMessageKind, kNoMedicalKitMessage);
+            });
+            // The log keeps what the player was told, also while no HUD is built.
             if (Core::ILog* log = GameLog())
-                log->Write("Ashgrave - You do not have a medical kit to revive squad member\n", Core::LMT_INFO);
+                log->Write(std::string("Ashgrave - ") + kNoMedicalKitMessage + "\n", Core::LMT_INFO);
+        }
         break;
     }
     if (revived != nullptr)
@@ -884,6 +908,32 @@ void CPlayerBirdsEyeController::OnActionPressed(CBaseUnit& unit)
             scene->TalkToTeammate(teammate);
             unit.StopAllActions(true);
         }
+}
+
+bool CPlayerBirdsEyeController::EnterSubwayNearby(CBaseUnit& unit)
+{
+    IBirdsEyeScene::CPairList triggers;
+    scene->FindSubwayTriggersInRange(kSubwayReach, &unit, triggers);
+    auto* nearest = triggers.empty() ? nullptr : dynamic_cast<CActorLoadMapTrigger*>(triggers.front().second);
+    // Only the nearest entrance counts, and only once the player stands in it.
+    if (nearest == nullptr || !nearest->IsPlayerInside())
+        return false;
+    if (!GameFlow().IsInState(kSubwayState))
+        GameFlow().MoveToState(kSubwayState);
+    return true;
+}
+
+void CPlayerBirdsEyeController::PutCarriedDown(CBaseUnit& unit)
+{
+    TorvaneApi::IActor* carried = unit.CarriedActor;
+    unit.DropCarriedActor();
+    if (scene == nullptr)
+        return;
+    IBirdsEyeScene::CPairList containers;
+    scene->FindPickableContainersInRange("PickableUnitContainer", kContainerReach, &unit, containers);
+    // A container takes only a unit of its own role; anything else stays where it was dropped.
+    if (!containers.empty())
+        unit.PairWithContainer(dynamic_cast<CBaseUnit*>(carried), containers.front().second);
 }
 
 void CPlayerBirdsEyeController::StartCameraShake(std::int32_t cause)

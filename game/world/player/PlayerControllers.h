@@ -207,6 +207,11 @@ private:
     bool IsActionKeyDown(int action) const;
     /// The orders of "Action" pressed.
     void OnActionPressed(CBaseUnit& unit);
+    /// Opens the subway map when the nearest subway entrance holds the
+    /// player; false (nothing done) when it does not or there is none.
+    bool EnterSubwayNearby(CBaseUnit& unit);
+    /// The unit drops what it carries, into the nearest container when one is in reach.
+    void PutCarriedDown(CBaseUnit& unit);
     /// The pickup keys: the unit picks up the item the scene offers it, if any.
     void PickUpOfferedItem(CBaseUnit& unit, bool mouse);
     /// The press-and-hold hint of the HUD; the game has no HUD: noted once.

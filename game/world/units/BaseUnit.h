@@ -121,6 +121,10 @@ public:
     bool HasNormalLook() const;
     /// Whether the unit carries an actor.
     bool IsCarrying() const { return CarriedActor != nullptr; }
+    /// Takes the unit a pickable-unit container holds onto the unit's back;
+    /// the container keeps it when the unit carries something already or
+    /// cannot start carrying, and for any other actor nothing happens.
+    void TakeFromContainer(TorvaneApi::IActor* container);
     /// One Info line in the game log the first time a partner the game does
     /// not have (inventory, scene, weapon kinds...) is reached; the caller
     /// then does without it.

@@ -596,6 +596,16 @@ void CBaseUnit::PairWithContainer(CBaseUnit* unit, TorvaneApi::IActor* container
         holder->SetCarriedUnit(pickable);
 }
 
+void CBaseUnit::TakeFromContainer(TorvaneApi::IActor* container)
+{
+    auto* holder = dynamic_cast<CPickableUnitContainer*>(container);
+    CPickableUnit* held = holder != nullptr ? holder->GetCarriedUnit() : nullptr;
+    if (held == nullptr || IsCarrying() || !CanStartCarrying())
+        return;
+    holder->SetCarriedUnit(nullptr);
+    CarryActor(held);
+}
+
 // --- vehicles ----------------------------------------------------------------------------------
 
 void CBaseUnit::GetOutOfVehicle()

@@ -36,13 +36,6 @@ constexpr float kButtonCentre = 190.0f;
 const char* const kTravelTooltip = "Travel to this location";
 const char* const kQuestStationColour = "FFCE9A63";
 
-/// The quest manager is not in the game yet: no quest is current.
-class CNoSubwayQuests : public ISubwayQuests
-{
-public:
-    SSubwayQuest GetCurrentQuest() override { return SSubwayQuest(); }
-};
-
 std::string StationButton(int index) { return "SubwayBtn" + std::to_string(index + 1); }
 
 /// The window of that name, or null when the layouts lack it.
@@ -75,13 +68,6 @@ void CentreOnMap(TorvaneApi::IGUIWindow& window)
 }
 
 }
-}
-
-template <>
-ISubwayQuests& CFaceLookup<ISubwayQuests>::Own()
-{
-    static SubwayParts::CNoSubwayQuests none;
-    return none;
 }
 
 CSubwayStation SplitSubwayEntry(const std::string& text)

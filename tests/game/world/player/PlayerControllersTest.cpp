@@ -17,6 +17,8 @@
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Weapon.h"
+#include "game/world/things/PickableMapObjects.h"
+#include "game/world/things/PickableUnitContainer.h"
 #include "game/world/things/Vehicle.h"
 #include "tests/support/graphics/StubCamera.h"
 
@@ -497,6 +499,70 @@ TEST_F(PlayerControllersTest, TheFreeCameraFliesWithTheKeysAndTurnsWithTheMouse)
     free.OnMouseInput(Mouse(1, 2, 10, 10));   // a button: no turn
     EXPECT_EQ(2u, camera.turns.size());
     player.SetController(&controller);
+}
+
+
+/// A scene whose pickable-unit containers the test lists.
+class CContainerScene : public Ashgrave::CActorScene
+{
+public:
+    CContainerScene() : CActorScene("Scene", nullptr, "Scene", nullptr) {}
+    using CActorScene::PickableContainers;
+};
+
+TEST_F(PlayerControllersTest, TheActionKeyPutsTheCarriedUnitIntoTheNearestContainerInReachOrTakesItOut)
+{
+    struct SRow
+    {
+        const char* name;
+        bool carried;            // the hero carries the can at the press
+        float nearX, farX;       // where the two containers stand
+        bool nearHoldsCan;       // the nearer container holds the can at the press
+        bool carriesAfter;
+        bool nearHoldsAfter, farHoldsAfter;
+    };
+    const SRow rows[] = {
+        {"a carried can goes into the nearest container", true, 1.0f, 1.4f, false, false, true, false},
+        {"out of reach it is only dropped", true, 1.6f, 3.0f, false, false, false, false},
+        {"an empty hand takes the can out", false, 1.0f, 1.4f, true, true, false, false},
+        {"a can beyond reach stays in its container", false, 1.6f, 3.0f, true, false, true, false},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        CContainerScene scene;
+        CPlayerBirdsEyeController inScene(&scene);
+        CBaseUnit worker("Worker", nullptr, "BaseUnit", nullptr);
+        Ashgrave::CPickableUnit can("Can", nullptr, "PickableUnit", nullptr);
+        Ashgrave::CPickableUnitContainer near("Near", nullptr, "PickableUnitContainer", nullptr);
+        Ashgrave::CPickableUnitContainer far("Far", nullptr, "PickableUnitContainer", nullptr);
+        worker.SetPosition(CVector3(0, 0, 0));
+        near.SetPosition(CVector3(row.nearX, 0, 0));
+        far.SetPosition(CVector3(row.farX, 0, 0));
+        scene.PickableContainers.Append(&far);
+        scene.PickableContainers.Append(&near);
+        player.SetControlledUnit(&worker);
+        player.SetController(&inScene);
+        inScene.Attach(&player);
+        if (row.carried)
+            worker.CarryActor(&can);
+        if (row.nearHoldsCan)
+            near.SetCarriedUnit(&can);
+        ASSERT_EQ(row.carried, worker.IsCarrying());
+
+        inScene.OnKeyboardInput(Key(kSpace, 2));
+
+        EXPECT_EQ(row.carriesAfter, worker.CarriedActor == &can);
+        EXPECT_EQ(row.carriesAfter, can.GetCarrier() == &worker);
+        EXPECT_EQ(row.nearHoldsAfter, near.GetCarriedUnit() == &can);
+        EXPECT_EQ(row.nearHoldsAfter, can.GetContainer() == &near);
+        EXPECT_EQ(row.farHoldsAfter, far.GetCarriedUnit() == &can);
+        player.SetController(&controller);
+        player.SetControlledUnit(&hero);
+        worker.DropCarriedActor();
+        near.SetCarriedUnit(nullptr);
+        scene.PickableContainers.Clear();
+    }
 }
 
 }
