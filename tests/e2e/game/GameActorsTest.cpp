@@ -182,6 +182,7 @@ const CActorsSeen kStoryActors = {
     {"Player", {"Player", ""}},
     {"Runabout1", {"Runabout", "MeshInstance,Node"}},
     {"Scene", {"Scene", "Player"}},
+    {"SubwayEntrance1", {"LoadMapTrigger", "Node"}},
 };
 
 TEST_F(GameActorsTest, TheStorySceneMakesItsActorsThroughTheGameFactoriesRegisteredOncePerProjectLoad)

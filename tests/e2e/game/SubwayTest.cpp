@@ -22,9 +22,11 @@ const char* const kSubwaySheet = "Subway";
 const char* const kFirstStation = "SubwayBtn1";
 /// The station dovo_1's settings list: "start.scs,Start,Back to the square".
 const char* const kStationLabel = "Back to the square";
-/// The entrance's box reaches 1.5 from its middle; less the probe's
-/// half-metre rounding on both places.
-const float kInsideReach = 1.5f - 1.0f;
+/// The entrance's box reaches 1.5 from its middle along each axis. The probe
+/// rounds both places to half a metre (a quarter off at most each), so a
+/// probed distance of 0.75 is at most 1.25 off the middle on either axis:
+/// inside. The walk itself stops up to half a metre short on each axis.
+const float kInsideReach = 0.75f;
 
 class SubwayTest : public CStoryProbeTest
 {
