@@ -86,6 +86,8 @@ void CActorScene::Release()
             GameProfiles().SetPrologueFlag(false);
         else if (GameMode->GetNumber() == kGameModeStory)
             GameProfiles().SetStoryFlag(false);
+        // Kept on disk at once: a lost game must not be continued after a closed window.
+        GameProfiles().SaveProfiles();
     }
     else
         SaveSceneState(false);

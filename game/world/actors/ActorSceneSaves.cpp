@@ -64,6 +64,7 @@ void CActorScene::SaveSceneState(bool forced)
     if (path.empty())
         return;
     CProfilesManager& profiles = GameProfiles();
+    const CTextEntry before = profiles.GetCurrent();
     if (mode == kGameModePrologue)
         profiles.SetPrologueFlag(true);
     else if (mode == kGameModeStory)
@@ -74,6 +75,12 @@ void CActorScene::SaveSceneState(bool forced)
     // A failed write is the save manager's to report.
     if (SaveManager != nullptr)
         SaveManager->SerializeFile(path, false);
+    // The flag is what enables the play menu's "Continue": it must reach the
+    // profiles' file now, or a game whose window is closed mid-scene leaves
+    // its save behind a disabled button.
+    const CTextEntry& after = profiles.GetCurrent();
+    if (after.prologue != before.prologue || after.story != before.story)
+        profiles.SaveProfiles();
 }
 
 void CActorScene::LoadSceneState(bool forced)

@@ -3,7 +3,9 @@
 // console's "damage", he brings up the death screen; leaving it by Escape
 // stands him up again at the start, with the health he had before, and a
 // second death brings the death screen again; the game then closes on it
-// well (it saves as it ends).
+// well (it saves as it ends). Started again, the play menu's "Continue"
+// opens the story on a living main character: the HUD without the death
+// screen, the sheet's health above nothing.
 //
 // The menu probe beside the game tells what CEGUI and the overlays show;
 // the actor probe where the main character stands.
@@ -75,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(DeathTest, TheKilledCharacterStandsUpAtTheStartWithItsHealthAndMayDieAgain)
+TEST_F(DeathTest, TheKilledCharacterStandsUpWithItsHealthDiesAgainAndTheContinuedStoryStartsAlive)
 {
     SProbe hud, full, console, dead, back, after, again;
     SPlace start, walked, risen;
@@ -131,7 +133,28 @@ TEST_F(DeathTest, TheKilledCharacterStandsUpAtTheStartWithItsHealthAndMayDieAgai
     EXPECT_GT(healthFull, 0.0f) << Diagnostics(full);
     EXPECT_FLOAT_EQ(healthFull, healthBack) << Diagnostics(after);
     ASSERT_TRUE(diedAgain) << "the second death showed no death screen" << Diagnostics(again);
-    EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+    ASSERT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
+
+    // The window closed on the death screen; the story continues alive.
+    SProbe continued, alive;
+    bool resumed = false;
+    float healthContinued = std::nanf("");
+    std::filesystem::remove(bin + "/ActorProbe.txt");
+    const HostRunner::HostRun again2 = Play([&] {
+        ASSERT_NO_FATAL_FAILURE(ClickId(kPlayMenuId, "the \"Play\" button"));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kContinueStoryId, "the play menu's \"Continue\" of the story"));
+        resumed = AwaitProbe(HudShown, continued) && AwaitProbeWrites(3);
+        Snap("continued");
+        if (!resumed)
+            return;
+        alive = Probe();
+        healthContinued = SheetHealth(continued);
+    });
+    ASSERT_TRUE(titleShown) << again2.Outcome() << GameDiagnostics();
+    ASSERT_TRUE(resumed) << "\"Continue\" did not open the story with its HUD" << Diagnostics(continued);
+    EXPECT_FALSE(DeathShown(alive)) << "the continued story opened on the death screen" << Diagnostics(alive);
+    EXPECT_FLOAT_EQ(healthFull, healthContinued) << Diagnostics(continued);
+    EXPECT_EQ("exit code 0", again2.Outcome()) << GameDiagnostics();
 }
 
 }

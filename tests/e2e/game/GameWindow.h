@@ -53,6 +53,7 @@ enum EMenuId
     kDeleteProfileId = 2224,
     kCreateConfirmId = 2226,
     kDeleteConfirmId = 2228,
+    kContinueStoryId = 4104,
     kNewStoryId = 4105,
     kYesId = 1080,
 };

@@ -32,9 +32,8 @@ using namespace GameWindow;
 
 /// The profile the player makes; its name is the folder of its saves.
 const char* const kProfile = "Ada";
-/// The profiles' button back to the title menu, and the play menu's "Continue" of the story.
+/// The profiles' button back to the title menu.
 const int kBackToTitleId = 2230;
-const int kContinueStoryId = 4104;
 /// The in-game menu's button back to the title screen.
 const int kBackToMainMenuId = 6;
 
