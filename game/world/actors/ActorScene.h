@@ -24,7 +24,6 @@
 
 #include "game/world/actors/SceneList.h"
 #include "game/world/ai/ScenePathGrid.h"
-#include "game/world/actors/SceneService.h"
 #include "game/world/ai/dedaro/DedaroScene.h"
 #include "game/base/console/CommandExecutor.h"
 #include "game/world/effects/EffectPool.h"
@@ -752,9 +751,6 @@ protected:
     void UpdateWindProps(int milliseconds);
     /// The day/night's current time of day, hhmm.
     int CurrentTimeOfDay();
-    /// One step of a stand-in service during the set-up ("Initialize",
-    /// "Spawner marker S1"); the base reaches the service.
-    virtual void NoteServiceStep(CSceneService& service, const std::string& step);
     /// The set-up's vegetation: the grass layers and the trees handed over,
     /// the trees' graphics nodes taken out.
     void PopulateVegetation(TorvaneApi::IGraphicsInterface* graphics);

@@ -184,7 +184,6 @@ void CActorScene::RefreshDayNightPresetOptions()
     }
 }
 
-void CActorScene::NoteServiceStep(CSceneService& service, const std::string&) { service.Reach(); }
 
 void CActorScene::Populate()
 {

@@ -79,12 +79,6 @@ public:
 
     CCalls& calls;
 
-protected:
-    void NoteServiceStep(Ashgrave::CSceneService& service, const std::string& step) override
-    {
-        calls.push_back(service.GetName() + ": " + step);
-        CActorScene::NoteServiceStep(service, step);
-    }
 };
 
 // --- the world actors of the sorting, each logging the scene's call -----------
