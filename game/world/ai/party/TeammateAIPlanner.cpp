@@ -311,6 +311,13 @@ bool CTeammateAIPlanner::GoForPickup()
     ILootScene* loot = SceneFace<ILootScene>();
     if (state == nullptr || loot == nullptr)
         return false;
+    const CFollowPlayerSensory* follow = GetFollowPlayer();
+    const auto* ride = follow->Player != nullptr ? dynamic_cast<CVehicle*>(follow->Player->Vehicle) : nullptr;
+    if (ride != nullptr && ride->HasFreeSeat())
+    {
+        state->PickupTarget = nullptr;
+        return false;
+    }
     // A pickup the unit failed to take (it is full of it) is passed over:
     // going back to it would keep the unit there for ever.
     if (state->LastRefused != nullptr)
@@ -360,7 +367,7 @@ void CTeammateAIPlanner::Follow(float distance)
             unit.EnterVehicle(vehicle);
         }
         else
-            GoTowards(vehicle->GetPosition(), std::max(kNearest, vehicle->EntryRadius * kCatchUp));
+            GoTowards(vehicle->GetPosition(), std::max(kNearest, vehicle->EntryRadius * kCatchUp), vehicle);
         return;
     }
     if (follow->Player == nullptr || follow->PlayerDistance <= distance)
@@ -371,7 +378,7 @@ void CTeammateAIPlanner::Follow(float distance)
         Stand();
         return;
     }
-    GoTowards(follow->Player->GetPosition(), std::max(kNearest, distance * kCatchUp));
+    GoTowards(follow->Player->GetPosition(), std::max(kNearest, distance * kCatchUp), follow->Player);
 }
 
 bool CTeammateAIPlanner::Fight(CBaseUnit* enemy, float range, bool chase)
@@ -387,7 +394,7 @@ bool CTeammateAIPlanner::Fight(CBaseUnit* enemy, float range, bool chase)
     {
         if (!chase)
             return false;
-        GoTowards(enemy->GetPosition(), reach * 0.8f);
+        GoTowards(enemy->GetPosition(), reach * 0.8f, enemy);
         return true;
     }
     if (unit.RunState != nullptr)
@@ -413,13 +420,14 @@ void CTeammateAIPlanner::Stand()
         unit.MoveToState(unit.IdleState);
 }
 
-void CTeammateAIPlanner::GoTowards(const TorvaneMath::CVector3& point, float stopDistance)
+void CTeammateAIPlanner::GoTowards(const TorvaneMath::CVector3& point, float stopDistance, CBaseUnit* goal)
 {
     CAIUnit& unit = party->GetPartyUnit();
     // A clear way needs no path; a search that found nothing is repeated
-    // only once the goal moved.
+    // only once the goal moved. A unit gone for stands in its own way: the
+    // line to it is checked past its body.
     const float step = std::max(0.1f, unit.PathCheckStep * 0.5f);
-    if (unit.IsWayClear(point, step))
+    if (goal != nullptr ? unit.IsWayToActorClear(goal, step) : unit.IsWayClear(point, step))
     {
         unit.ClearCommands();
         searched = false;

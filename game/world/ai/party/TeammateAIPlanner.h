@@ -150,7 +150,9 @@ private:
     /// the vehicle the player's unit sits in.
     void Follow(float distance);
     /// Goes for the nearest pickup not passed over, or collects it within
-    /// reach; false (the pickup state's target cleared) when there is none.
+    /// reach; false (the pickup state's target cleared) when there is none
+    /// or when the player's unit waits in a vehicle with a free seat (the
+    /// ride comes before the loot).
     bool GoForPickup();
     /// A seated unit gets out once the player's unit is not in its vehicle;
     /// true while it is seated (it plans nothing else).
@@ -159,8 +161,9 @@ private:
     bool Fight(CBaseUnit* enemy, float range, bool chase);
     /// Stands: no going, no firing.
     void Stand();
-    /// Goes to the point, stopping that near.
-    void GoTowards(const TorvaneMath::CVector3& point, float stopDistance);
+    /// Goes to the point, stopping that near; `goal` is the unit standing
+    /// there (the player's, its vehicle, an enemy), or null.
+    void GoTowards(const TorvaneMath::CVector3& point, float stopDistance, CBaseUnit* goal = nullptr);
     /// The weapon's reach, or the bare hands'.
     float Reach() const;
 

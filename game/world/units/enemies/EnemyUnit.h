@@ -19,6 +19,7 @@
 // collision box go at the leaving of the world, the release and the
 // destruction, in any order.
 
+#include "game/world/actors/SceneCombatant.h"
 #include "game/world/ai/dedaro/DedaroUnit.h"
 #include "game/base/ramps/EaseRamp.h"
 #include "game/world/spawners/SpawnedEnemy.h"
@@ -85,7 +86,7 @@ bool AreRagdollsEnabled(const CSettingsManager& options);
 bool IsDedaroRagdollInteractionEnabled(const CSettingsManager& options);
 
 /// An enemy unit ("EnemyUnit").
-class CEnemyUnit : public CAIUnit, public IDedaroUnit, public ISpawnedEnemy
+class CEnemyUnit : public CAIUnit, public IDedaroUnit, public ISpawnedEnemy, public ISceneCombatant
 {
 public:
     /// The effect types an enemy starts (the scene's effect pool).
@@ -140,6 +141,13 @@ public:
     void SetThreatArea(float area) override { AIWakeDistance = area; }
     /// `AIWakeDistance`.
     float GetThreatArea() const override { return AIWakeDistance; }
+
+    // --- as the attack rules see it ---------------------------------------------------
+
+    /// The enemy template of "Template" (its kind and resistances), or null.
+    Core::CPropertiesCollection* GetUnitTemplate() override;
+    /// The enemy class: 0 ordinary, 1 leader, 2 miniboss, 3 boss.
+    int GetEliteKind() const override { return EnemyClass; }
 
     // --- the enemy's own operations -------------------------------------------------
 

@@ -87,6 +87,8 @@ void AlterColour(TorvaneApi::CColourValue& colour, int degree)
 
 // --- dressing ----------------------------------------------------------------------------
 
+Core::CPropertiesCollection* CEnemyUnit::GetUnitTemplate() { return TemplateRecord; }
+
 void CEnemyUnit::ApplyTemplate(const std::string& templateName)
 {
     TemplateRecord = RpgGame().GetTemplates().FindMonstersTemplate(templateName);

@@ -21,6 +21,7 @@
 // the destruction, whichever comes first (the world may have gone already);
 // the spawner is told once, at the release or at the destruction.
 
+#include "game/world/actors/SceneCombatant.h"
 #include "game/world/actors/SceneTeammate.h"
 #include "game/world/ai/party/PartyUnit.h"
 #include "game/world/spawners/SpawnedAlly.h"
@@ -152,7 +153,7 @@ bool TeammateHandHold(int weaponKind, STeammateHandHold& hold, EHandTable handTa
 
 /// A teammate unit ("TeammateUnit").
 class CTeammateUnit : public CAIUnit, public CScavengeLogic, public ISceneTeammate, public IPartyUnit,
-                      public ISpawnedAlly
+                      public ISpawnedAlly, public ISceneCombatant
 {
 public:
     /// The voice kinds of the appearance set-up.
@@ -191,8 +192,21 @@ public:
 
     // --- ISceneTeammate -------------------------------------------------------------
 
-    /// The ally template (`Template`), or null.
+    /// The ally template (`Template`), or null; the attack rules read the same.
     Core::CPropertiesCollection* GetUnitTemplate() override;
+
+    // --- ISceneCombatant: the party member's condition as the attack rules and the HUD read it
+
+    /// `Infected`.
+    bool IsInfected() const override { return Infected; }
+    /// `Infection`.
+    float GetInfection() const override { return Infection; }
+    /// `Infection` rises by `amount`.
+    void RaiseInfection(float amount) override { Infection += amount; }
+    /// `TirednessTracked`: tiredness counts for this unit.
+    bool IsTired() const override { return TirednessTracked; }
+    /// `Tiredness`.
+    float GetTiredness() const override { return Tiredness; }
     /// The player talks to the teammate (BeginConversation).
     void StartDialog() override;
 

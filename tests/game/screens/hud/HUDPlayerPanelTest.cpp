@@ -808,7 +808,7 @@ TEST(HUDSceneSourcesTest, ThePanelAndTheIndicatorsReadTheCurrentScenesPlayerUnit
     scene.SetHumanPlayer(nullptr);
 }
 
-TEST(HUDSceneSourcesTest, ThePanelCountsThePartyMembersKitsAndWater)
+TEST(HUDSceneSourcesTest, ThePanelCountsThePartyMembersKitsAndWaterAndReadsItsInfectionAndTiredness)
 {
     Ashgrave::CRPGItemsTemplate supplies[2];   // outlive the records that point at them
     GameFaceFakes::CHandedScene current;
@@ -831,6 +831,19 @@ TEST(HUDSceneSourcesTest, ThePanelCountsThePartyMembersKitsAndWater)
     ASSERT_TRUE(Ashgrave::CScenePlayerGame().GetPlayerView(view));
     EXPECT_EQ(3, view.medicalKits);
     EXPECT_EQ(1, view.water);
+    EXPECT_FALSE(view.infected);
+    EXPECT_FALSE(view.tired);
+
+    // The party unit's own condition, not a fighter's defaults.
+    hero.Infected = true;
+    hero.Infection = 37.5f;
+    hero.TirednessTracked = true;
+    hero.Tiredness = 60.0f;
+    ASSERT_TRUE(Ashgrave::CScenePlayerGame().GetPlayerView(view));
+    EXPECT_TRUE(view.infected);
+    EXPECT_FLOAT_EQ(37.5f, view.infection);
+    EXPECT_TRUE(view.tired);
+    EXPECT_FLOAT_EQ(60.0f, view.tiredness);
     scene.SetHumanPlayer(nullptr);
 }
 

@@ -24,6 +24,7 @@
 #include <Core/CoreProperty.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -674,13 +675,14 @@ protected:
         ActorSceneServicesTest::TearDown();
     }
     std::string StatePath() const { return folder + "/Common/Save/Tester/services.sav"; }
-    /// The regular files below the test's folder.
+    /// The regular files below the test's folder, sorted.
     std::vector<std::string> Files() const
     {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
             if (entry.is_regular_file())
                 files.push_back(entry.path().string());
+        std::sort(files.begin(), files.end());
         return files;
     }
 
@@ -729,6 +731,12 @@ TEST_F(SceneStateTest, SavingThePrologueOrTheStoryMarksTheProfile)
     EXPECT_FALSE(manager.GetProfiles().GetCurrent().story);
     scene.SaveSceneState(false);
     EXPECT_TRUE(manager.GetProfiles().GetCurrent().story);
+    // Both marks are on disk already: a game closed without another save keeps them.
+    manager.GetProfiles().SetPrologueFlag(false);
+    manager.GetProfiles().SetStoryFlag(false);
+    ASSERT_TRUE(manager.GetProfiles().LoadProfiles());
+    EXPECT_TRUE(manager.GetProfiles().GetCurrent().prologue);
+    EXPECT_TRUE(manager.GetProfiles().GetCurrent().story);
 }
 
 TEST_F(SceneStateTest, NoStateInsideTheEditorWithoutASceneFileOrInTheStartScene)
@@ -747,7 +755,9 @@ TEST_F(SceneStateTest, NoStateInsideTheEditorWithoutASceneFileOrInTheStartScene)
     // A scene file's folder and case do not reach the path.
     manager.OnSceneLoaded(false, "Scenes/Level.Two.SCS");
     scene.SaveSceneState(false);
-    EXPECT_EQ(std::vector<std::string>{folder + "/Common/Save/Tester/level.two.sav"}, Files());
+    // The story's first state marks the profile, and the profiles' file with it.
+    EXPECT_EQ((std::vector<std::string>{folder + "/Common/Save/Tester/level.two.sav", folder + "/Common/Save/profiles.dat"}),
+              Files());
 }
 
 TEST_F(SceneStateTest, AProfileNameThatWouldLeaveTheSaveFolderIsRefused)
@@ -760,7 +770,7 @@ TEST_F(SceneStateTest, AProfileNameThatWouldLeaveTheSaveFolderIsRefused)
         EXPECT_EQ("Tester", manager.GetProfiles().GetProfileName());
     }
     scene.SaveSceneState(true);
-    EXPECT_EQ(std::vector<std::string>{StatePath()}, Files());
+    EXPECT_EQ((std::vector<std::string>{StatePath(), folder + "/Common/Save/profiles.dat"}), Files());
 }
 
 }

@@ -12,6 +12,7 @@
 #include "game/world/ai/party/TeammateAIPlanner.h"
 #include "game/rules/rpg/SceneRpgWorld.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
+#include "game/world/things/Vehicle.h"
 #include "game/world/things/items/Item.h"
 #include "game/world/units/party/MainCharacterUnit.h"
 #include "game/world/units/party/TeammateUnit.h"
@@ -153,6 +154,25 @@ TEST_F(PartyPickupTest, APickupTheTeammateCannotTakeIsPassedOverAndItFollowsTheP
     EXPECT_TRUE(stood) << "it went to the pickup first";
     EXPECT_TRUE(Lying(&pickup)) << "a full unit leaves the pickup lying";
     EXPECT_LT(bob.GetPosition().x, -4.0f) << "then it follows the player, not back to the pickup";
+    scene.RemoveLootable(&pickup);
+}
+
+TEST_F(PartyPickupTest, WhileThePlayerWaitsInAVehicleWithAFreeSeatTheTeammateBoardsBeforeItLoots)
+{
+    Ashgrave::CRunabout ride("Ride", nullptr, "Runabout", nullptr);
+    ride.SetPosition(CVector3(-3.0f, 0.0f, 0.0f));
+    hero.SetPosition(ride.GetPosition());
+    ASSERT_TRUE(ride.AddPassenger(&hero));
+    Ashgrave::CItem pickup("Rounds", nullptr, "PickupItem", nullptr);
+    pickup.SetPropertyValue("Template", "Pistol rounds");
+    pickup.SetPosition(CVector3(1.5f, 0.0f, 0.0f));   // within reach of Bob at 1
+    scene.AddLootable(&pickup);
+    for (int step = 0; step < 200 && bob.Vehicle == nullptr; ++step)
+        bob.Update(40);
+    EXPECT_EQ(&ride, bob.Vehicle) << "the teammate did not board the player's vehicle";
+    EXPECT_TRUE(Lying(&pickup)) << "the loot waited";
+    ride.RemovePassenger(&bob);
+    ride.RemovePassenger(&hero);
     scene.RemoveLootable(&pickup);
 }
 

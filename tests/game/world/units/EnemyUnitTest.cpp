@@ -9,6 +9,7 @@
 #include "tests/game/support/GameShellFakes.h"
 
 #include "game/world/actors/ActorScene.h"
+#include "game/world/actors/SceneCombatant.h"
 #include "game/world/ai/AIPlanner.h"
 #include "game/world/ai/dedaro/DedaroAIPlanner.h"
 #include "game/world/effects/DieEffect.h"
@@ -27,6 +28,7 @@
 #include "game/world/units/enemies/DedaroBrain.h"
 #include "game/world/units/enemies/EnemySpawnerLink.h"
 #include "game/world/units/enemies/EnemyUnit.h"
+#include "game/world/actors/SceneCombatant.h"
 #include "game/world/units/enemies/EnemyUnitFactory.h"
 #include "game/world/units/party/TeammateUnit.h"
 
@@ -254,6 +256,25 @@ TEST_F(EnemyUnitTest, TheRecordTakesTheTemplatesValuesGrownByLevelAndScaledByThe
         EXPECT_EQ(melee, enemy.RpgRecord.GetSkill(Ashgrave::RPG_MELEE)->level);
         EXPECT_EQ(row.strength >= 0 ? 11 : 0, enemy.HandToHandMaxDamage);
     }
+}
+
+TEST_F(EnemyUnitTest, TheAttackRulesFindTheEnemysTemplateAndItsClassAsTheEliteKindOnTheUnit)
+{
+    Ashgrave::CRPGMonstersTemplate* brute = game.templates.GetOrCreateMonstersTemplate("Brute");
+    brute->SetPropertyValue("Resist_SA", "40");
+    CEnemyUnit enemy("Dedaro", nullptr, "DedaroFatUnit", nullptr);
+    // The rules see a unit as the unit base and find their side by cast.
+    Ashgrave::CBaseUnit& unit = enemy;
+    auto* side = dynamic_cast<Ashgrave::ISceneCombatant*>(&unit);
+    ASSERT_NE(nullptr, side) << "an enemy must answer the attack rules";
+    EXPECT_EQ(nullptr, side->GetUnitTemplate()) << "no template yet";
+    EXPECT_EQ(0, side->GetEliteKind());
+    enemy.SetPropertyValue("Template", "Brute");
+    enemy.SetEnemyClass(3);
+    ASSERT_EQ(static_cast<Core::CPropertiesCollection*>(brute), side->GetUnitTemplate());
+    EXPECT_EQ("40", side->GetUnitTemplate()->GetPropertyValue("Resist_SA"));
+    EXPECT_EQ(3, side->GetEliteKind()) << "a boss";
+    EXPECT_FALSE(side->IsInfected());
 }
 
 // --- properties -------------------------------------------------------------------------------
