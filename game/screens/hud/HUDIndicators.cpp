@@ -568,9 +568,37 @@ int CHUDQuestLines::UntrackQuest(std::uint32_t windowId)
 
 void CHUDQuestLines::AddQuestEntry(HUDQuestEntry entry) { static_cast<void>(entry); }
 
-void CHUDQuestLines::PostNotice(std::string text) { static_cast<void>(text); }
+void CHUDQuestLines::PostNotice(std::string text)
+{
+    if (text.empty())
+        return;
+    // The lines themselves hold the notices, so the HUD's clearing of its
+    // texts leaves nothing to come back with the next one.
+    const std::size_t last = windows.noticeTexts.size() - 1;
+    for (std::size_t line = 0; line <= last; ++line)
+    {
+        TorvaneApi::IGUIWindow* shown = windows.noticeTexts[line];
+        if (shown == nullptr)
+            continue;
+        TorvaneApi::IGUIWindow* below = line < last ? windows.noticeTexts[line + 1] : nullptr;
+        const std::string lineText = line < last ? (below != nullptr ? below->GetText() : std::string()) : text;
+        shown->SetText(lineText);
+        if (lineText.empty())
+            HidePart(windows.noticeStrips[line]);
+        else
+            ShowPart(windows.noticeStrips[line]);
+    }
+}
 
-void CHUDQuestLines::PostQuestNotice(std::string text) { static_cast<void>(text); }
+void CHUDQuestLines::PostQuestNotice(std::string text)
+{
+    if (windows.helpText != nullptr)
+        windows.helpText->SetText(text);
+    if (text.empty())
+        HidePart(windows.helpStrip);
+    else
+        ShowPart(windows.helpStrip);
+}
 
 void CHUDQuestLines::PostLogText(std::string text) { static_cast<void>(text); }
 

@@ -230,12 +230,17 @@ struct HUDQuestEntry
     std::int32_t questId = -1; ///< the quest's id; -1 for an empty entry
 };
 
-/// The windows of the five quest lines, set by the in-game GUI builder.
+/// The windows of the five quest lines, the five message lines and the help
+/// line, set by the in-game GUI builder; a window it did not make is null.
 struct SHUDQuestLineWindows
 {
     std::array<TorvaneApi::IGUIWindow*, 5> texts{};   ///< "QuestWindow1_StaticImage" .. 5
     std::array<TorvaneApi::IGUIWindow*, 5> strips{};  ///< "QuestLine1BackgroundImage_StaticImage" .. 5
     std::array<TorvaneApi::IGUIWindow*, 5> icons{};   ///< "QuestLine1GeneralImage_StaticImage" .. 5
+    std::array<TorvaneApi::IGUIWindow*, 5> noticeTexts{};  ///< "InfoWindow1_StaticImage" (the top line) .. 5
+    std::array<TorvaneApi::IGUIWindow*, 5> noticeStrips{}; ///< "InfoWindow1BackgroundImage_StaticImage" .. 5
+    TorvaneApi::IGUIWindow* helpText = nullptr;            ///< "HelpMessage"
+    TorvaneApi::IGUIWindow* helpStrip = nullptr;           ///< "HelpBackgroundImage_StaticImage"
 };
 
 /// The target panel's placement, the quest lines and the notice entry points.
@@ -263,11 +268,15 @@ public:
     int UntrackQuest(std::uint32_t windowId);
     /// The tracked-quest display's entry for a line: nothing keeps it.
     void AddQuestEntry(HUDQuestEntry entry);
-    /// A notice of the game: nothing shows it (messages go through the message column).
+    /// A notice of the game joins the message lines at the bottom one, each
+    /// earlier notice moving a line up and the top one's leaving; a line
+    /// shows its strip while it has a text. An empty text changes nothing.
     void PostNotice(std::string text) override;
-    /// A quest notice: nothing shows it.
-    void PostQuestNotice(std::string text);
-    /// A log text: nothing shows it.
+    /// The quest notice (the selected quest's help, a wave's instruction)
+    /// stands on the help line with its strip; an empty text empties the
+    /// line and hides the strip.
+    void PostQuestNotice(std::string text) override;
+    /// A log text: the game log keeps it (the scene writes it there), the screen does not.
     void PostLogText(std::string text) override;
 
     /// The quest number each line stands for, line 1 first.

@@ -196,7 +196,11 @@ void CPlayerHUD::BindPartWindows()
         lines.texts[index] = windows[HW_QUEST_LINE_TEXT_1 + index];
         lines.strips[index] = windows[HW_QUEST_LINE_BACKGROUND_1 + index];
         lines.icons[index] = windows[HW_QUEST_LINE_IMAGE_1 + index];
+        lines.noticeTexts[index] = windows[HW_INFO_LINE_TEXT_1 + index];
+        lines.noticeStrips[index] = windows[HW_INFO_LINE_BACKGROUND_1 + index];
     }
+    lines.helpText = windows[HW_HELP_MESSAGE];
+    lines.helpStrip = windows[HW_HELP_BACKGROUND];
     questLines->SetWindows(lines);
 
     SHUDPlayerPanelWindows panel;

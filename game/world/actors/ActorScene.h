@@ -328,11 +328,12 @@ public:
     int GetKillType(CBaseUnit* unit) override;
     /// Dispatches {type, value} through the game's event dispatch.
     void RaiseGameEvent(int type, int value) override;
-    /// The notice as an Info line of the game log.
+    /// The notice on the HUD's message lines and as an Info line of the game log.
     void PostNotice(const std::string& text) override;
     /// The HUD log's line as an Info line of the game log.
     void PostLogText(const std::string& text, int kind) override;
-    /// A quest notice (not the clearing one) as an Info line of the game log.
+    /// The quest notice on the HUD's help line (empty: the line empties) and,
+    /// unless it is the clearing one, as an Info line of the game log.
     void PostQuestNotice(const std::string& text) override;
     /// The HUD's progress bar; the HUD is not in the game: noted once.
     void ShowProgress(bool visible, float value, float maximum, const std::string& label) override;

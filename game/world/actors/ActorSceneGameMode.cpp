@@ -111,7 +111,14 @@ void CActorScene::RaiseGameEvent(int type, int value)
     RpgGame().DispatchGameEvent(&event);
 }
 
-void CActorScene::PostNotice(const std::string& text) { LogHudText("notice", text); }
+void CActorScene::PostNotice(const std::string& text)
+{
+    LogHudText("notice", text);
+    WithPlayerHUDView([&](IPlayerHUDView& hud) {
+        if (IHUDQuestLines* lines = hud.GetQuestLines())
+            lines->PostNotice(text);
+    });
+}
 
 void CActorScene::PostLogText(const std::string& text, int kind) { LogHudText("log " + std::to_string(kind), text); }
 
@@ -119,6 +126,10 @@ void CActorScene::PostQuestNotice(const std::string& text)
 {
     if (!text.empty())
         LogHudText("quest notice", text);
+    WithPlayerHUDView([&](IPlayerHUDView& hud) {
+        if (IHUDQuestLines* lines = hud.GetQuestLines())
+            lines->PostQuestNotice(text);
+    });
 }
 
 void CActorScene::ShowProgress(bool shown, float value, float maximum, const std::string& label)

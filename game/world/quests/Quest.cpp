@@ -24,6 +24,10 @@ namespace
 
 /// The HUD's message kind of a quest's start, finish, fail and abort texts.
 const int QUEST_MESSAGE_KIND = 13;
+/// The HUD log's kinds of a quest's texts: started (and aborted), finished, failed.
+const int QUEST_LOG_STARTED = 0;
+const int QUEST_LOG_FINISHED = 1;
+const int QUEST_LOG_FAILED = 2;
 /// The game action whose experience every party member gets when a quest finishes.
 const int FINISH_QUEST_ACTION = 1;
 
@@ -212,9 +216,8 @@ void CQuest::Activate()
 {
     State = RPG_QUEST_STATE_ACTIVE;
     RunStartQuestEvents();
-    const std::string alias = TemplateText("Alias");
-    if (TemplateInt("Hidden") == 0 && !alias.empty())
-        ShowQuestMessage("New quest started: " + alias);
+    if (TemplateInt("Hidden") == 0)
+        ShowQuestMessage("New quest started: ", QUEST_LOG_STARTED);
     // The quest now waits for its end: the activators stop hearing game events, the others start.
     if (IQuestManagerLinks* manager = QuestWorld().GetQuestManager())
     {
@@ -254,7 +257,7 @@ void CQuest::Finish()
     if (!hidden)
     {
         RollForBoardQuest(TemplateInt("Board") != 0 ? FINISH_BOARD_CHANCE.board : FINISH_BOARD_CHANCE.plain);
-        ShowQuestMessage("Finished quest: " + TemplateText("Alias"));
+        ShowQuestMessage("Finished quest: ", QUEST_LOG_FINISHED);
     }
     ReleaseRandomQuestLocation();
     if (TemplateInt("Repeatable") != 0)
@@ -281,7 +284,7 @@ void CQuest::Fail()
     ClearQuestMark();
     if (TemplateInt("Hidden") != 0)
         return;
-    ShowQuestMessage("Failed quest: " + TemplateText("Alias"));
+    ShowQuestMessage("Failed quest: ", QUEST_LOG_FAILED);
     DispatchFinishEvent(true);
 }
 
@@ -295,13 +298,20 @@ void CQuest::Abort()
     WithdrawDialogLines();
     ClearQuestMark();
     if (TemplateInt("Hidden") == 0)
-        ShowQuestMessage("Abort quest: " + TemplateText("Alias"));
+        ShowQuestMessage("Abort quest: ", QUEST_LOG_STARTED);
     RunAbortQuestEvents();
 }
 
-void CQuest::ShowQuestMessage(const std::string& text) const
+void CQuest::ShowQuestMessage(const char* prefix, int logKind) const
 {
-    // The HUD's notice and log text show nothing; the message is what the player sees.
+    // A quest the player has no name for ends as quietly as it starts.
+    const std::string alias = TemplateText("Alias");
+    if (alias.empty())
+        return;
+    const std::string text = prefix + alias;
+    IQuestWorld& world = QuestWorld();
+    world.PostNotice(text);
+    world.PostLogText(text, logKind);
     RpgGame().GetRpgWorld().ShowEventMessage(QUEST_MESSAGE_KIND, text);
 }
 

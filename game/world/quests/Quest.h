@@ -174,8 +174,10 @@ private:
     void End(std::int32_t state);
     /// The related NPC's marker of that template property, when the quest shows markers.
     void ShowNpcMarker(const char* property, std::int32_t active, bool reward);
-    /// The quest's text of a sequence to the HUD.
-    void ShowQuestMessage(const std::string& format) const;
+    /// The quest's text of a sequence, `prefix` and its "Alias", to the HUD:
+    /// its notice, its log line of `logKind` and its message; nothing for a
+    /// quest without an alias.
+    void ShowQuestMessage(const char* prefix, int logKind) const;
     /// Asks the quest manager for a new board quest at the percent chance.
     void RollForBoardQuest(int chance) const;
     /// The location that made this random quest may make another.

@@ -531,14 +531,81 @@ TEST_F(HUDQuestLinesTest, QuestLinesShowTheirTextsOnlyAndTheButtonsUntrackTheLin
     Ashgrave::CHUDQuestLines withoutQuests(&gui);
     EXPECT_EQ(0, withoutQuests.UntrackQuest(1153));
 
-    // The notice entry points and the entries show nothing.
+    // The log texts (the game log keeps them) and the entries show nothing.
     const std::size_t before = gui.journal.size();
-    lines.PostNotice("Your inventory is full.");
-    lines.PostQuestNotice("Quest done");
     lines.PostLogText(std::string(1000, 'x'));
     lines.AddQuestEntry({1, "Q", "text"});
     EXPECT_EQ(before, gui.journal.size());
     EXPECT_EQ((std::array<std::int32_t, 5>{}), lines.GetTrackedLineQuests());
+}
+
+TEST_F(HUDQuestLinesTest, NoticesRiseUpTheMessageLinesAndTheQuestNoticeStandsOnTheHelpLine)
+{
+    const auto Shown = [this] {
+        std::vector<std::string> shown;
+        for (int line = 1; line <= 5; ++line)
+        {
+            const std::string number = std::to_string(line);
+            const bool strip = W("InfoWindow" + number + "BackgroundImage_StaticImage").visible;
+            shown.push_back(W("InfoWindow" + number + "_StaticImage").text + (strip ? " +" : ""));
+        }
+        return shown;
+    };
+    for (std::size_t line = 0; line < 5; ++line)
+    {
+        const std::string number = std::to_string(line + 1);
+        windows.noticeTexts[line] = gui.Make("TaharezLook/StaticText", "InfoWindow" + number + "_StaticImage");
+        windows.noticeStrips[line] =
+            gui.Make("TaharezLook/StaticImage", "InfoWindow" + number + "BackgroundImage_StaticImage");
+        W("InfoWindow" + number + "BackgroundImage_StaticImage").visible = false;
+    }
+    windows.helpText = gui.Make("TaharezLook/StaticText", "HelpMessage");
+    windows.helpStrip = gui.Make("TaharezLook/StaticImage", "HelpBackgroundImage_StaticImage");
+    W("HelpBackgroundImage_StaticImage").visible = false;
+    lines.SetWindows(windows);
+
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> posted;
+        std::vector<std::string> shown;   ///< line 1 (the top) to 5, " +" for a shown strip
+    } cases[] = {
+        {"the first notice stands on the bottom line", {"New quest started: The old house"},
+         {"", "", "", "", "New quest started: The old house +"}},
+        {"a later one pushes it up", {"Wave number 1 finished!"},
+         {"", "", "", "New quest started: The old house +", "Wave number 1 finished! +"}},
+        {"an empty notice changes nothing", {""},
+         {"", "", "", "New quest started: The old house +", "Wave number 1 finished! +"}},
+        {"the sixth pushes the first out at the top", {"3", "4", "5", "6"},
+         {"Wave number 1 finished! +", "3 +", "4 +", "5 +", "6 +"}},
+    };
+    for (const auto& c : cases)
+    {
+        for (const std::string& text : c.posted)
+            lines.PostNotice(text);
+        EXPECT_EQ(c.shown, Shown()) << c.what;
+    }
+
+    // The HUD's texts emptied (a game loaded): the next notice brings none of the old ones back.
+    for (int line = 1; line <= 5; ++line)
+        W("InfoWindow" + std::to_string(line) + "_StaticImage").text.clear();
+    lines.PostNotice("Finished quest: The old house");
+    EXPECT_EQ((std::vector<std::string>{"", "", "", "", "Finished quest: The old house +"}), Shown());
+
+    lines.PostQuestNotice("Reach the old house west of the village");
+    EXPECT_EQ("Reach the old house west of the village", W("HelpMessage").text);
+    EXPECT_TRUE(W("HelpBackgroundImage_StaticImage").visible);
+    lines.PostQuestNotice("Kill all remaining dedaros to finish the night");
+    EXPECT_EQ("Kill all remaining dedaros to finish the night", W("HelpMessage").text) << "a new one replaces it";
+    lines.PostQuestNotice("");
+    EXPECT_EQ("", W("HelpMessage").text);
+    EXPECT_FALSE(W("HelpBackgroundImage_StaticImage").visible);
+
+    // Lines the builder did not make show nothing and fail nothing.
+    Ashgrave::CHUDQuestLines unbuilt(&gui, &quests);
+    unbuilt.PostNotice("Your inventory is full.");
+    unbuilt.PostQuestNotice("Quest done");
+    EXPECT_EQ("", W("HelpMessage").text);
 }
 
 }

@@ -175,4 +175,28 @@ TEST_F(ActorSceneGameModeTest, TheWaveModesShowTheirTimeAndScoreOnTheHUDAndSurvi
     EXPECT_FALSE(record("DefendArea_ProgressBar").visible) << "survival's release hides the bar";
 }
 
+TEST_F(ActorSceneGameModeTest, AWavesNoticeReachesTheHUDsMessageLinesAndAQuestNoticeItsHelpLine)
+{
+    PlayerHUDFixture::CHUDGui screen(1280.0f, 1024.0f);
+    screen.Build();
+    PlayerHUDFixture::CHandedHUD handed(screen.hud);
+    const auto record = [&screen](const char* name) -> MenuFakes::CWindowRecord& { return screen.gui.Record(name); };
+
+    scene.CreateGameMode(Ashgrave::kGameModeStory, true, false);
+    scene.GetGameMode()->Start();
+    scene.GetGameMode()->Update(16);   // the first wave starts at once
+    EXPECT_EQ(0u, record("InfoWindow5_StaticImage").text.find("Defend the area! Wave number 1 started"))
+        << record("InfoWindow5_StaticImage").text;
+    EXPECT_TRUE(record("InfoWindow5BackgroundImage_StaticImage").visible);
+    EXPECT_EQ("", record("InfoWindow4_StaticImage").text);
+
+    scene.PostQuestNotice("Kill all remaining dedaros to finish the night");
+    EXPECT_EQ("Kill all remaining dedaros to finish the night", record("HelpMessage").text);
+    EXPECT_TRUE(record("HelpBackgroundImage_StaticImage").visible);
+    scene.PostQuestNotice("");
+    EXPECT_EQ("", record("HelpMessage").text);
+    EXPECT_FALSE(record("HelpBackgroundImage_StaticImage").visible);
+    scene.DestroyGameMode();
+}
+
 }

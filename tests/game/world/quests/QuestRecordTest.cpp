@@ -259,6 +259,45 @@ TEST_F(QuestRecord, AFinishedQuestPaysOnceAndTellsTheGame)
     EXPECT_EQ(game.questWorld.CallsOf("party"), std::vector<std::string>{"party 1"});
 }
 
+TEST_F(QuestRecord, EachSequenceTellsTheHUDItsNoticeItsLogLineAndItsMessage)
+{
+    const struct
+    {
+        const char* text;
+        std::function<void(CQuest&)> run;
+        int logKind;
+    } cases[] = {
+        {"New quest started: Old bridge", [](CQuest& q) { q.Update(40, false); }, 0},
+        {"Finished quest: Old bridge", [](CQuest& q) { q.Finish(); }, 1},
+        {"Failed quest: Old bridge", [](CQuest& q) { q.Fail(); }, 2},
+        {"Abort quest: Old bridge", [](CQuest& q) { q.Abort(); }, 0},
+    };
+    Ashgrave::CRPGQuestsTemplate* unnamed = &game.Template("Unnamed");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        game.questWorld.calls.clear();
+        game.rpgWorld.calls.clear();
+        CQuest fresh;
+        fresh.Template = bridge;
+        c.run(fresh);
+        EXPECT_EQ(game.questWorld.CallsOf("notice "), std::vector<std::string>{std::string("notice ") + c.text});
+        EXPECT_EQ(game.questWorld.CallsOf("log "),
+                  std::vector<std::string>{"log " + std::to_string(c.logKind) + " " + c.text});
+        EXPECT_EQ(game.Messages(), std::vector<std::string>{std::string("message 13 ") + c.text});
+
+        // A quest without an alias tells the HUD nothing, at its end as at its start.
+        game.questWorld.calls.clear();
+        game.rpgWorld.calls.clear();
+        CQuest nameless;
+        nameless.Template = unnamed;
+        c.run(nameless);
+        EXPECT_TRUE(game.questWorld.CallsOf("notice ").empty());
+        EXPECT_TRUE(game.questWorld.CallsOf("log ").empty());
+        EXPECT_TRUE(game.Messages().empty());
+    }
+}
+
 TEST_F(QuestRecord, AHiddenQuestFinishesQuietlyButStillTellsTheGame)
 {
     Set("Hidden", 1);
