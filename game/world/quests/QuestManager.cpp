@@ -75,6 +75,14 @@ std::string TemplateText(const CQuest& quest, const char* name)
     return quest.Template != nullptr ? quest.Template->GetPropertyValue(name) : std::string();
 }
 
+/// Whether the quest log lists the quest: a hidden quest stays out, and so
+/// does one without an "Alias", whose empty line would take the selection
+/// of its list from the quests the player can read.
+bool HasLogLine(const CQuest& quest)
+{
+    return TemplateInt(quest, "Hidden") == 0 && !TemplateText(quest, "Alias").empty();
+}
+
 std::string Lowered(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -318,7 +326,7 @@ bool CQuestManager::AddQuest(CQuest* quest, int list)
     QuestList* quests = List(list);
     if (quest == nullptr || quests == nullptr || FindQuestById(quest->Id, list) != nullptr)
         return false;
-    const bool hidden = Filing::TemplateInt(*quest, "Hidden") != 0;
+    const bool listed = Filing::HasLogLine(*quest);
     switch (list)
     {
     case RPG_QUEST_STATE_ACTIVE:
@@ -327,7 +335,7 @@ bool CQuestManager::AddQuest(CQuest* quest, int list)
         if (quest->Template == nullptr)
             return true;
         quest->Tracked = Filing::TemplateInt(*quest, "QuickInfo") != 0;
-        if (!hidden)
+        if (listed)
         {
             const std::string parentName = Filing::TemplateText(*quest, "Parent_quest");
             CQuest* parent = parentName.empty() ? nullptr : FindQuest(parentName, RPG_QUEST_STATE_ACTIVE);
@@ -338,7 +346,7 @@ bool CQuestManager::AddQuest(CQuest* quest, int list)
     }
     case RPG_QUEST_STATE_FINISHED:
         quests->push_back(quest);
-        if (!hidden && quest->Template != nullptr)
+        if (listed)
             AddResolvedQuestLine(Filing::TemplateText(*quest, "Alias"), quest->Id);
         return true;
     case RPG_QUEST_STATE_FAILED:
@@ -357,7 +365,7 @@ bool CQuestManager::AddQuest(CQuest* quest, int list)
             return true;
         }
         quests->push_back(quest);
-        if (!hidden)
+        if (listed)
             AddResolvedQuestLine(Filing::TemplateText(*quest, "Alias"), quest->Id);
         return true;
     default:

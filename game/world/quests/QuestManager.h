@@ -87,7 +87,9 @@ public:
     CQuest* CreateQuest(CRPGQuestsTemplate* questTemplate);
     /// Files the quest in the list of that state number (refused when the list
     /// already holds its id); a failed quest that restarts becomes a fresh
-    /// waiting quest instead. True when the quest was filed (or restarted).
+    /// waiting quest instead. An active, finished or failed quest gets its
+    /// line in the quest log unless it is hidden or has no "Alias". True when
+    /// the quest was filed (or restarted).
     bool AddQuest(CQuest* quest, int list);
     /// The quest's conditions of its state join the manager's condition lists.
     void RegisterQuestConditions(CQuest* quest);

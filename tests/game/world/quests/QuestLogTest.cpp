@@ -123,6 +123,32 @@ TEST_F(QuestLogTest, EachViewTitlesOnlyItsOwnQuests)
     EXPECT_EQ("Done alias", game.title.text);
 }
 
+TEST_F(QuestLogTest, AQuestThatEndsInPlayMovesToTheCompletedViewWhereAQuestWithoutAliasTakesNoLine)
+{
+    ASSERT_TRUE(game.quests.InitQuestManager());
+    // A quest the player has no name for, in each list that shows lines: none.
+    for (int list : {RPG_QUEST_STATE_ACTIVE, RPG_QUEST_STATE_FINISHED, RPG_QUEST_STATE_FAILED})
+        game.File(game.Template("Unnamed " + std::to_string(list)), list);
+    EXPECT_TRUE(game.questList.items.empty());
+    EXPECT_TRUE(game.resolvedList.items.empty());
+
+    // The errand the player took ends as the game runs.
+    Ashgrave::CRPGQuestsTemplate& house = game.QuestTemplate("House");
+    house.AddFinishCondition("Enter location,House,");
+    game.Activate(house);
+    ASSERT_EQ(std::vector<std::string>{"House alias"}, game.questList.Texts());
+    game.Enter("House");
+    game.quests.Update(10);
+    EXPECT_TRUE(game.questList.Texts().empty()) << "it leaves the active list";
+    ASSERT_EQ(std::vector<std::string>{"House alias"}, game.resolvedList.Texts());
+    EXPECT_TRUE(game.resolvedList.items[0]->selected) << "the completed view's first line is selected";
+    EXPECT_EQ(0u, resolvedText.text.find("Objective:\n"));
+
+    game.quests.ToggleQuestView();
+    EXPECT_EQ("House alias", game.title.text);
+    EXPECT_EQ("Completed quests", viewLabel.text);
+}
+
 TEST_F(QuestLogTest, AResolvedLineShowsItsOutcomeAndTheLastOneGetsItsPlainLookBack)
 {
     Quest("Done", RPG_QUEST_STATE_FINISHED);
