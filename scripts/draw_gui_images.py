@@ -295,13 +295,11 @@ SETS = [
     ('Dedaro_Character_Sheet', (24, 24), False,
      'The character sheet\'s quest sign, shown beside the tracked quest.',
      [('QuestsImageNormal', 0, 0, 24, 24, badge('#1e3b5b', '!', '#ffd060', 'disc'))]),
-    ('Dedaro_Windows_Worldmap', (450, 225), False,
-     'The world map window\'s location plates: each location\'s normal (grey), quest destination (gold) and '
-     'current location (green) pictures, 90 x 75 each, drawn stretched to 180 x 149.',
+    ('Dedaro_Windows_Worldmap', (90, 225), False,
+     'The world map window\'s location plates, one column per story place of the project: its normal (grey), '
+     'quest destination (gold) and current location (green) pictures, 90 x 75 each, drawn stretched to 180 x 149.',
      [(key + state, 90 * column, 75 * row, 90, 75, plate(title, body, border))
-      for column, (key, title) in enumerate([('Sanctuary', 'Sanctuary'), ('TrainStation', 'Station'),
-                                             ('OldCity', 'Old City'), ('CityCentral', 'Central'),
-                                             ('Metropolitan', 'Metro')])
+      for column, (key, title) in enumerate([('DovoVillage', 'Dovo')])
       for row, (state, body, border) in enumerate([('Default', '#8c8c8c', '#4a4a4a'),
                                                   ('Destination', '#e0c23a', '#8a5a10'),
                                                   ('Location', '#6fc37d', '#2a5b3a')])]),

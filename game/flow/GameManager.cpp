@@ -20,6 +20,7 @@
 #include "game/flow/states/screens/KeyConfigScreen.h"
 #include "game/flow/states/screens/OptionsScreen.h"
 #include "game/flow/states/screens/PlayerDeadScreen.h"
+#include "game/screens/windows/GameMaps.h"
 #include "game/world/units/UnitScene.h"
 
 #include "logic/components/GuiEventHandOver.h"
@@ -776,6 +777,7 @@ void CRPGGameManager::ForgetGuiWindows()
 {
     playerHUD.ReleaseWindows();
     characterGUI->ForgetWindows();
+    GameMaps().ForgetWindows();
 }
 
 void CRPGGameManager::WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step)

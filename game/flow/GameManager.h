@@ -404,8 +404,9 @@ public:
     void WithPlayerHUD(const std::function<void(CPlayerHUD&)>& step) override;
     /// The character window's record, one for the game's whole life.
     CCharacterGUI& GetCharacterGUI() override { return *characterGUI; }
-    /// The GUI goes before the game's records: the in-game screen and the
-    /// character window let go of its windows and pulses without a call to them.
+    /// The GUI goes before the game's records: the in-game screen, the
+    /// character window and the world map window let go of its windows and
+    /// pulses without a call to them.
     void ForgetGuiWindows();
     /// The player's journal, emptied at every scene load.
     CJournalManager& GetJournal() { return journal; }

@@ -56,6 +56,7 @@ void CGameRPGParts::Initialize()
 
 void CGameRPGParts::OnSceneLoaded(const std::string&)
 {
+    GameMaps().OnSceneLoaded(GetRPGGameManager().GetCurrentScene() != nullptr);
     if (CQuestManager* quests = QuestManager())
         quests->InitQuestManager();
     GameJournal().InitJournal();

@@ -28,7 +28,8 @@ public:
     void SetupGUI() override;
     /// The maps' windows; notes the character window.
     void Initialize() override;
-    /// The quest manager builds the scene's quests and the journal empties for it.
+    /// The world map window dims the locations but the player's, the quest
+    /// manager builds the scene's quests and the journal empties for it.
     void OnSceneLoaded(const std::string& sceneName) override;
     /// Keeps the scene's name for the maps' current location.
     void SetCurrentLocation(const std::string& sceneName) override;

@@ -62,6 +62,11 @@ void CGameMaps::LoadSceneSettings(IMinimapScene* scene)
     });
 }
 
+void CGameMaps::OnSceneLoaded(bool sceneExists)
+{
+    Step("mark the loaded scene", [&] { Locations.OnSceneLoaded(sceneExists); });
+}
+
 void CGameMaps::Release()
 {
     Step("let the scene go", [&] {
@@ -78,6 +83,8 @@ void CGameMaps::Reset()
         Locations.DestroyLocationWindows();
     });
 }
+
+void CGameMaps::ForgetWindows() { Locations.ForgetWindows(); }
 
 void CGameMaps::Update(std::int64_t elapsedMilliseconds)
 {

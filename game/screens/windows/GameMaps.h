@@ -3,7 +3,7 @@
 
 // The game's maps: the minimap in the corner of the running game, the world
 // map the player opens over it, which shows the minimap's fog, and the
-// window of the episode's locations. The scene, its units and its game mode
+// window of the project's story places. The scene, its units and its game mode
 // add and remove the same markers on both maps through the maps' view
 // (game/world/views/GameMapsView.h), which these maps are; a test hands its
 // own maps for a scope with CHandedFace.
@@ -31,7 +31,7 @@ public:
 
     CGameMinimap Minimap;       ///< the corner map with the fog of war
     CGameMap WorldMap{Minimap}; ///< the whole scene, over the minimap's fog
-    CWorldMapWindow Locations;  ///< the episode's locations, no quests yet
+    CWorldMapWindow Locations;  ///< the story places; its button names the quest manager's selected quest
 
     // --- the game's scene-flow steps ---------------------------------------
     // A step the graphics or the GUI refuse (a window or overlay the project
@@ -45,10 +45,16 @@ public:
     void PrepareForScene(const std::string& sceneName, IMinimapScene* scene);
     /// The scene set itself up: both maps read its settings (null: nothing).
     void LoadSceneSettings(IMinimapScene* scene);
+    /// A scene was loaded (`sceneExists`: it has its scene actor): the
+    /// locations but the player's are dimmed.
+    void OnSceneLoaded(bool sceneExists);
     /// The scene goes: both maps leave its save and take their markers off.
     void Release();
     /// Before another scene loads and at the end of a game.
     void Reset();
+    /// The GUI goes: the locations' window forgets its windows without a
+    /// call to them (a running pulse would put an alpha back on a window gone).
+    void ForgetWindows();
     /// One unpaused frame of both maps and the locations.
     void Update(std::int64_t elapsedMilliseconds);
     /// The running game's and the window screens' own frame of the two maps

@@ -41,13 +41,23 @@ void SetLook(TorvaneApi::IGUIWindow* window, const std::string& image, float alp
 
 }
 
+const std::vector<SWorldMapPlace>& StoryPlaces()
+{
+    // The story's first scene, with its subway entrance by the rail depot.
+    static const std::vector<SWorldMapPlace> places = {
+        {"dovo_1.scs", "Dovo Village", 224.0f, 133.0f, "DovoVillage", {{"Rail Depot", 1}}},
+    };
+    return places;
+}
+
 CWorldMapWindow::CWorldMapWindow(IWorldMapQuest* theQuests) : quests(theQuests) {}
 
 // The fader stops itself as it goes; the game's end has stopped it before
-// (DestroyLocationWindows), while the GUI was still there to reach.
+// (DestroyLocationWindows) while the GUI was still there to reach, or the
+// GUI's going made it forget its window (ForgetWindows).
 CWorldMapWindow::~CWorldMapWindow() = default;
 
-void CWorldMapWindow::CreateWindows(Core::IEventable* receiver)
+void CWorldMapWindow::CreateWindows(Core::IEventable* receiver, const std::vector<SWorldMapPlace>& places)
 {
     TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
     if (gui == nullptr)
@@ -100,38 +110,28 @@ void CWorldMapWindow::CreateWindows(Core::IEventable* receiver)
     icon->SetTooltipText(kQuestButtonTooltip);
     icon->Hide();
 
-    // The stations are our own place names.
-    AddLocation(*gui, "episode1_1.scs", "Sanctuary", 442.0f, 25.0f, "Sanctuary", {{"Chapel Row", 1}});
-    AddLocation(*gui, "episode1_4.scs", "Train Station", 391.0f, 207.0f, "TrainStation",
-                {{"Ironbridge", 19}, {"Millgate", 15}});
-    AddLocation(*gui, "episode1_5.scs", "Old City", 219.0f, 246.0f, "OldCity",
-                {{"Ashford Lane", 12}, {"Cinder Hill", 12}});
-    AddLocation(*gui, "episode1_8.scs", "City Central", 222.0f, 6.0f, "CityCentral",
-                {{"Market Cross", 1}, {"Quarry Steps", 5}});
-    AddLocation(*gui, "episode1_9.scs", "Metropolitan Area", 40.0f, 29.0f, "Metropolitan",
-                {{"Lantern Quay", 3}, {"Hollow Green", 8}});
+    for (const SWorldMapPlace& place : places)
+        AddLocation(*gui, place);
 }
 
-void CWorldMapWindow::AddLocation(TorvaneApi::IGUIInterface& gui, const char* key, const char* title, float x,
-                                  float y, const char* picture,
-                                  const std::vector<std::pair<const char*, int>>& stations)
+void CWorldMapWindow::AddLocation(TorvaneApi::IGUIInterface& gui, const SWorldMapPlace& place)
 {
     SWorldMapLocation location;
-    location.key = key;
-    location.title = title;
-    location.x = x;
-    location.y = y;
-    location.normalImage = std::string(kWorldmapImages) + picture + "Default";
-    location.destinationImage = std::string(kWorldmapImages) + picture + "Destination";
-    location.currentImage = std::string(kWorldmapImages) + picture + "Location";
-    for (const auto& station : stations)
+    location.key = place.key;
+    location.title = place.title;
+    location.x = place.x;
+    location.y = place.y;
+    location.normalImage = std::string(kWorldmapImages) + place.picture + "Default";
+    location.destinationImage = std::string(kWorldmapImages) + place.picture + "Destination";
+    location.currentImage = std::string(kWorldmapImages) + place.picture + "Location";
+    for (const auto& station : place.stations)
         location.stations.push_back(StationLine(station.first, station.second));
 
     TorvaneApi::IGUIWindow* window = gui.WindowAdd("TaharezLook/StaticImage", location.key + location.title,
                                                    std::string());
     frame->AddChildWindow(window);
     window->SetPropertyValue("Image", location.normalImage);
-    window->SetPosition(x, y);
+    window->SetPosition(place.x, place.y);
     window->SetSize(180.0f, 149.0f);
     window->SetPropertyValue("FrameEnabled", "False");
     window->SetPropertyValue("BackgroundEnabled", "False");
@@ -144,6 +144,14 @@ void CWorldMapWindow::AddLocation(TorvaneApi::IGUIInterface& gui, const char* ke
     window->SetTooltipText(tooltip);
     location.window = window;
     locations.push_back(std::move(location));
+}
+
+bool CWorldMapWindow::HasLocation(const std::string& sceneName) const
+{
+    for (const SWorldMapLocation& location : locations)
+        if (location.key == sceneName)
+            return true;
+    return false;
 }
 
 void CWorldMapWindow::SetCurrentLocation(const std::string& sceneName)
@@ -210,7 +218,8 @@ void CWorldMapWindow::UpdateQuestButton(TorvaneApi::IGUIInterface& gui)
     TorvaneApi::IGUIWindow* icon = gui.WindowGet(kQuestIcon);
     std::string title;
     std::string description;
-    if (quests == nullptr || !quests->GetSelectedQuest(title, description))
+    IWorldMapQuest& source = quests != nullptr ? *quests : CFaceLookup<IWorldMapQuest>::Get();
+    if (!source.GetSelectedQuest(title, description))
     {
         button->Hide();
         icon->Hide();
@@ -234,6 +243,15 @@ void CWorldMapWindow::Update(std::int64_t elapsedMilliseconds)
         return;
     const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(EngineApis().GetGUI());
     fader.Update(static_cast<int>(elapsedMilliseconds));
+}
+
+void CWorldMapWindow::ForgetWindows()
+{
+    // A fresh fader over a running one forgets its window without the alpha
+    // that stopping would put back.
+    fader = CGUIFader();
+    locations.clear();
+    frame = nullptr;
 }
 
 void CWorldMapWindow::DestroyLocationWindows()

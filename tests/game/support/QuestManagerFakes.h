@@ -22,6 +22,7 @@
 #include <Core/CoreException.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -173,7 +174,12 @@ public:
         return found != locations.end() ? found->second : nullptr;
     }
     void MarkQuestTarget(TorvaneApi::IActor* actor) override { marked.push_back(actor->GetName()); }
-    void HighlightQuestScene(const std::string& sceneName) override { highlights.push_back(sceneName); }
+    void HighlightQuestScene(const std::string& sceneName) override
+    {
+        highlights.push_back(sceneName);
+        if (onHighlight)
+            onHighlight(sceneName);
+    }
     void ClearQuestSceneHighlight() override { highlights.push_back("(none)"); }
     void SaveGame() override { ++saves; }
     void StopHealAndDrinkPulses() override { ++pulseStops; }
@@ -192,6 +198,7 @@ public:
         return names;
     }
 
+    std::function<void(const std::string&)> onHighlight;        ///< runs at each scene highlight, when set
     std::map<std::string, TorvaneApi::IGUIWindow*> windows;     ///< the windows the GUI has, by name
     std::vector<std::string> notices;                            ///< the HUD's quest notices
     std::map<int, std::string> entries;                          ///< tracked-quest entry → its line

@@ -6,6 +6,7 @@
 #include "game/base/SceneFace.h"
 #include "game/base/input/KeyCodes.h"
 #include "game/screens/hud/PlayerHUD.h"
+#include "game/screens/windows/GameMaps.h"
 #include "game/base/GameScene.h"
 #include "game/world/effects/EffectScene.h"
 #include "game/world/units/UnitScene.h"
@@ -55,6 +56,8 @@ public:
         IGameScene* scene = CurrentScene().GetGameScene();
         return scene != nullptr && scene->HasGameMode() ? scene->GetGameModeType() : -1;
     }
+
+    bool IsSceneOnWorldMap() override { return GameMaps().Locations.HasLocation(CurrentScene().GetCurrentSceneName()); }
 
     void SpawnEffect(int type) override
     {

@@ -36,6 +36,8 @@ public:
     virtual bool SetRealTime(bool realTime) = 0;
     /// The current game mode's number; -1 without a game mode.
     virtual int GetGameModeType() = 0;
+    /// Whether the world map window lists the current scene among its places.
+    virtual bool IsSceneOnWorldMap() = 0;
     /// Plays a pooled effect of the type at the origin with no owner.
     virtual void SpawnEffect(int type) = 0;
     /// Runs the scene's effect pool by the milliseconds, paused game or not.

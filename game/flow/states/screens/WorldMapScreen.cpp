@@ -20,18 +20,16 @@ constexpr int kEpisodeMapGameMode = 8;
 /// The world map's second button to the quest log.
 constexpr int kQuestsButton = 1913;
 
-}
-
-void PlaceEpisodeMapWindow(CScreenWindows& windows, TorvaneApi::IGUIWindow* parent)
+/// Puts "WorldMapWindow2" under `parent`, shown or hidden.
+void PlaceMapWindow(CScreenWindows& windows, TorvaneApi::IGUIWindow* parent, bool shown)
 {
-    const bool episode = WindowScreenGame().GetGameModeType() == kEpisodeMapGameMode;
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(CScreenWindows::GUI());
     TorvaneApi::IGUIWindow* window = windows.Find("WorldMapWindow2");
     if (window == nullptr)
         return;
-    // Shown again in the episode, so a window hidden in another game mode
+    // Shown again where it shows, so a window hidden in another game mode
     // does not stay hidden in a later game.
-    if (episode)
+    if (shown)
         window->Show();
     else
         window->Hide();
@@ -39,10 +37,21 @@ void PlaceEpisodeMapWindow(CScreenWindows& windows, TorvaneApi::IGUIWindow* pare
         parent->AddChildWindow(window);
 }
 
+}
+
+void PlaceEpisodeMapWindow(CScreenWindows& windows, TorvaneApi::IGUIWindow* parent)
+{
+    PlaceMapWindow(windows, parent, WindowScreenGame().GetGameModeType() == kEpisodeMapGameMode);
+}
+
 void CWorldMapScreen::Prepare(TorvaneApi::IGUIWindow* sheet)
 {
     GameMaps().WorldMap.Show();
-    PlaceEpisodeMapWindow(windows, sheet);
+    // The places are the project's story scenes, played in any story mode:
+    // the world map shows them wherever the player stands in one. The quest
+    // log keeps the episode's rule, its window standing where the map would.
+    IWindowScreenGame& game = WindowScreenGame();
+    PlaceMapWindow(windows, sheet, game.GetGameModeType() == kEpisodeMapGameMode || game.IsSceneOnWorldMap());
 }
 
 void CWorldMapScreen::CleanUp()

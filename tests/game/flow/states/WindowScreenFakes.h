@@ -43,6 +43,7 @@ public:
         return true;
     }
     int GetGameModeType() override { return mode; }
+    bool IsSceneOnWorldMap() override { return sceneOnMap; }
     void SpawnEffect(int type) override { journal.push_back("Effect " + std::to_string(type)); }
     void UpdateEffects(int elapsed) override { journal.push_back("Effects " + std::to_string(elapsed)); }
     void TreatPlayerInfection() override { journal.push_back("TreatInfection"); }
@@ -72,6 +73,7 @@ public:
     bool hasScene = true;
     bool realTime = false;
     int mode = 0;
+    bool sceneOnMap = false;
     bool shift = false;
 
 private:

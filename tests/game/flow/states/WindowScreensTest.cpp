@@ -234,6 +234,23 @@ TEST_F(CWindowScreenTest, TheEpisodeMapWindowShowsOnlyInTheFirstEpisodeUnderTheM
         }
 }
 
+TEST_F(CWindowScreenTest, TheMapWindowShowsInTheWorldMapWhereverThePlayerStandsInOneOfItsPlaces)
+{
+    game.sceneOnMap = true;
+    for (int mode : {0, -1})
+    {
+        SCOPED_TRACE(mode);
+        game.mode = mode;
+        States().MoveToState("WorldMap");
+        EXPECT_TRUE(Window("WorldMapWindow2").visible);
+        States().MoveToState("GameRuntime");
+        States().MoveToState("Quests");
+        EXPECT_FALSE(Window("WorldMapWindow2").visible) << "the quest log keeps the episode's rule";
+        EXPECT_TRUE(Under("WorldMapWindow2", "Quests"));
+        States().MoveToState("GameRuntime");
+    }
+}
+
 TEST_F(CWindowScreenTest, TheDialogEndsOnEscapeReleasedOrHeldAndTakesNoOtherKey)
 {
     struct SRow

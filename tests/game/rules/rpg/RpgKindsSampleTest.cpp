@@ -121,6 +121,7 @@ Records<CRPGQuestsTemplate> SampleQuests()
                             "know who.");
     errand.SetPropertyValue("Objective", "Reach the old house west of the village");
     errand.SetPropertyValue("Starting_scene", "start.scs");
+    errand.SetPropertyValue("Scene", "dovo_1.scs");
     errand.SetPropertyValue("Related_NPC_Start", "Warden Hale");
     errand.SetPropertyValue("Related_NPC_End", "Warden Hale");
     errand.SetPropertyValueAsInt("Active_NPC_Start", 1);

@@ -120,7 +120,7 @@ TEST(SampleGuiNamesTest, EveryImageAndLookTheHudAndTheWorldMapWindowGiveIsInTheS
 
     // The build's windows of each kind that show a picture or take a look:
     // a count far below them means the walk above lost its windows.
-    ASSERT_GT(images.size(), 90u);
+    ASSERT_GT(images.size(), 80u);
     ASSERT_GT(looks.size(), 40u);
     const std::set<std::string> known = SchemeImages();
     for (const SUse& use : images)

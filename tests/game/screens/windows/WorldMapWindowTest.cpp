@@ -1,6 +1,7 @@
-// The world map window: its frame, button and five locations as built, the
-// player's location and the quest's pulse, the current-quest button, and
-// the removal of its windows.
+// The world map window: its frame, button and locations as built (five
+// places of the test's, and the project's story places), the player's
+// location and the quest's pulse, the current-quest button, its quest from
+// the game's face, and the removal of its windows.
 
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/MenuSectionFakes.h"
@@ -44,6 +45,15 @@ public:
 const char* const kKeys[] = {"episode1_1.scs", "episode1_4.scs", "episode1_5.scs", "episode1_8.scs",
                              "episode1_9.scs"};
 
+/// Five places of an episode, each with its stations.
+const std::vector<Ashgrave::SWorldMapPlace> kEpisodePlaces = {
+    {"episode1_1.scs", "Sanctuary", 442.0f, 25.0f, "Sanctuary", {{"Chapel Row", 1}}},
+    {"episode1_4.scs", "Train Station", 391.0f, 207.0f, "TrainStation", {{"Ironbridge", 19}, {"Millgate", 15}}},
+    {"episode1_5.scs", "Old City", 219.0f, 246.0f, "OldCity", {{"Ashford Lane", 12}, {"Cinder Hill", 12}}},
+    {"episode1_8.scs", "City Central", 222.0f, 6.0f, "CityCentral", {{"Market Cross", 1}, {"Quarry Steps", 5}}},
+    {"episode1_9.scs", "Metropolitan Area", 40.0f, 29.0f, "Metropolitan", {{"Lantern Quay", 3}, {"Hollow Green", 8}}},
+};
+
 class WorldMapWindowTest : public ::testing::Test
 {
 protected:
@@ -53,7 +63,7 @@ protected:
         gui.font = &font;
         gui.renderWidth = 1281.0f;
         gui.renderHeight = 1023.0f;
-        window.CreateWindows(&receiver);
+        window.CreateWindows(&receiver, kEpisodePlaces);
     }
     /// The record of the location's picture.
     CWindowRecord& Picture(int index)
@@ -195,6 +205,44 @@ TEST_F(WorldMapWindowTest, TheButtonNamesTheSelectedQuestCentredOnItsTitle)
     window.HighlightQuestLocation("episode1_4.scs");
     EXPECT_FALSE(button.visible);
     EXPECT_FALSE(icon.visible);
+}
+
+TEST(WorldMapWindowPlacesTest, TheProjectsStoryPlacesAreItsScenesAndTheButtonAsksTheGamesFace)
+{
+    GameFaceFakes::CHandedApis apis;
+    MenuFakes::CMenuGUI gui;
+    ScreenFakes::CFakeFont font;
+    apis.gui = &gui;
+    gui.font = &font;
+    CSelectedQuest quest;
+    Ashgrave::CHandedFace<Ashgrave::IWorldMapQuest> handed(quest);
+    CWorldMapWindow map;
+    map.CreateWindows(nullptr);
+
+    ASSERT_EQ(1u, map.GetLocations().size());
+    const Ashgrave::SWorldMapLocation& village = map.GetLocations()[0];
+    EXPECT_EQ("dovo_1.scs", village.key);
+    EXPECT_TRUE(map.HasLocation("dovo_1.scs"));
+    EXPECT_FALSE(map.HasLocation("intro2.scs")) << "the menu scene is no story place";
+    EXPECT_FALSE(map.HasLocation("episode1_1.scs"));
+    EXPECT_EQ("set:Dedaro_Windows_Worldmap image:DovoVillageDefault", village.normalImage);
+    const CWindowRecord& picture = gui.Record("dovo_1.scsDovo Village");
+    EXPECT_NE(std::string::npos, picture.tooltip.find("Rail Depot Subway Station")) << picture.tooltip;
+    EXPECT_GE(picture.x, 0.0f);
+    EXPECT_LE(picture.x + picture.width, gui.Record("WorldMapWindow2").width) << "the picture stands in the frame";
+    EXPECT_LE(picture.y + picture.height, gui.Record("WorldMapWindowCurrQuest").y) << "above the quest's button";
+
+    // Made without a source of its own, the window names the quest the game's face selects.
+    map.SetCurrentLocation("dovo_1.scs");
+    quest.selected = true;
+    quest.alias = "The old house";
+    quest.description = "Reach the old house";
+    map.HighlightQuestLocation("dovo_1.scs");
+    EXPECT_EQ("The old house", gui.Record("WorldMapWindowCurrQuest").text);
+    EXPECT_TRUE(gui.Record("WorldMapWindowCurrQuest").visible);
+    EXPECT_EQ(village.destinationImage, gui.Record("dovo_1.scsDovo Village").properties.at("Image"))
+        << "the quest leads to where the player stands: the place shows as its destination";
+    EXPECT_TRUE(map.IsPulsing());
 }
 
 TEST_F(WorldMapWindowTest, DestroyingRemovesEveryPictureThenTheFrameAndStopsThePulse)
