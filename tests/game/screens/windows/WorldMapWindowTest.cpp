@@ -207,6 +207,24 @@ TEST_F(WorldMapWindowTest, TheButtonNamesTheSelectedQuestCentredOnItsTitle)
     EXPECT_FALSE(icon.visible);
 }
 
+TEST_F(WorldMapWindowTest, AWindowWhoseGUIWentForgetsItsWindowsAndItsPulseWithoutACallToThem)
+{
+    window.HighlightQuestLocation("episode1_5.scs");
+    ASSERT_TRUE(window.IsPulsing());
+    window.Update(500);
+    gui.journal.clear();
+    window.ForgetWindows();
+    EXPECT_FALSE(window.IsPulsing());
+    EXPECT_TRUE(window.GetLocations().empty());
+    // The window's record stands for a window gone: nothing may reach it now.
+    gui.Record("episode1_5.scsOld City").alpha = 0.25f;
+    window.Update(100);
+    window.HighlightQuestLocation("episode1_5.scs");
+    window.DestroyLocationWindows();
+    EXPECT_EQ(0.25f, gui.Record("episode1_5.scsOld City").alpha) << "the pulse put an alpha back";
+    EXPECT_EQ(-1, gui.JournalIndex("episode1_5.scsOld City WindowRemove"));
+}
+
 TEST(WorldMapWindowPlacesTest, TheProjectsStoryPlacesAreItsScenesAndTheButtonAsksTheGamesFace)
 {
     GameFaceFakes::CHandedApis apis;
