@@ -276,7 +276,8 @@ public:
     /// stands on the help line with its strip; an empty text empties the
     /// line and hides the strip.
     void PostQuestNotice(std::string text) override;
-    /// A log text: the game log keeps it (the scene writes it there), the screen does not.
+    /// A log text: the screen does not show it (the scene writes its own log
+    /// texts into the game log).
     void PostLogText(std::string text) override;
 
     /// The quest number each line stands for, line 1 first.
