@@ -205,7 +205,8 @@ public:
 
     /// Writes a new random quest template "RandomQuest<n>" of the kind (1 kill
     /// enemies, 2 pick up items, 12 kill leaders, 3 .. 11 no condition; 0 draws
-    /// one of 1 .. 12) with two random rewards and files its quest as waiting,
+    /// one of 1 .. 12; a kind with a condition names the quest by its task)
+    /// with two random rewards and files its quest as waiting,
     /// a random quest of the location (which may be null). No quest when the
     /// kind finds no enemy or item to name.
     void GenerateRandomQuest(int kind, CLocation* location);

@@ -9,8 +9,8 @@
 // A random quest's template is written at run time and is no scene's: no
 // scene load builds its quest again. So from 0.8 the record starts with the
 // random quest counter and what makes each random quest again (its
-// template's finish conditions, description and rewards, and the location
-// that asked for it), and a load rebuilds those quests before it moves any
+// template's finish conditions, description, alias and rewards, and the
+// location that asked for it), and a load rebuilds those quests before it moves any
 // quest. A 0.7 record holding an active random quest names a quest the
 // scene lacks and is refused as it always was.
 //
@@ -76,6 +76,7 @@ struct CQuestManager::SSavedRandomQuest
     std::string location;                       ///< the name of the location that asked for it; empty for none
     std::vector<std::string> finishConditions;  ///< its template's finish-condition texts
     std::string description;                    ///< its template's "Description"
+    std::string alias;                          ///< its template's "Alias"
     std::vector<SReward> rewards;               ///< its template's rewards, in order
 };
 
@@ -105,8 +106,8 @@ constexpr std::size_t kDialogPairBytes = 4 + CSerializableInterface::kText128;
 constexpr std::size_t kLineSwitchBytes = 4 + 1;
 constexpr std::size_t kShownDialogBytes = CSerializableInterface::kText128;
 constexpr std::size_t kUsedIdBytes = 4;
-/// A random quest: its name, then four counts or lengths.
-constexpr std::size_t kRandomQuestBytes = CSerializableInterface::kText128 + 4 * 4;
+/// A random quest: its name, then five counts or lengths.
+constexpr std::size_t kRandomQuestBytes = CSerializableInterface::kText128 + 5 * 4;
 /// A finish-condition text: its length.
 constexpr std::size_t kConditionTextBytes = 4;
 /// A reward: its kind, its id's length and its amount.
@@ -298,6 +299,8 @@ void WalkRandomQuest(CWalk& walk, CQuestManager::SSavedRandomQuest& quest, int c
               [&](std::string& text) { walk.CountedText(text, load, true); });
     walk.At("the description" + of);
     walk.CountedText(quest.description, load, true);
+    walk.At("the alias" + of);
+    walk.CountedText(quest.alias, load, true);
     walk.At("the rewards" + of);
     walk.List(quest.rewards, kRewardBytes, "rewards", load, [&](CQuestManager::SSavedRandomQuest::SReward& reward) {
         walk.Int(reward.kind, load);
@@ -376,6 +379,7 @@ CQuestManager::SSavedRandomQuest SavedRandomQuest(const CQuest& quest)
     for (int index = 0; index < made.GetFinishConditionsCount(); ++index)
         saved.finishConditions.push_back(made.GetFinishCondition(static_cast<unsigned int>(index)));
     saved.description = made.GetPropertyValue("Description");
+    saved.alias = made.GetPropertyValue("Alias");
     for (int index = 0; index < made.GetRewardsCount(); ++index)
     {
         const auto entry = static_cast<unsigned int>(index);
@@ -391,6 +395,7 @@ void WriteRandomTemplate(CRPGQuestsTemplate& made, const CQuestManager::SSavedRa
     for (const std::string& text : saved.finishConditions)
         made.AddFinishCondition(text);
     made.SetPropertyValue("Description", saved.description);
+    made.SetPropertyValue("Alias", saved.alias);
     made.ClearRewards();
     for (const CQuestManager::SSavedRandomQuest::SReward& reward : saved.rewards)
         made.AddReward(reward.kind, reward.id, reward.amount);

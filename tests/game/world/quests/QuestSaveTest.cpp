@@ -629,7 +629,7 @@ struct SRandomGameSave
     std::string record;     ///< the quest record and the journal's chunk after it
     std::string layout;     ///< the same from the records' layouts and the live templates
     std::string condition;  ///< the kill quest's finish condition
-    std::string description;   ///< its "Description"
+    std::string description;   ///< its "Description", which its "Alias" repeats
     std::vector<std::string> rewards[2];   ///< each random quest's rewards as "kind id amount"
 };
 
@@ -710,8 +710,9 @@ protected:
         saved.rewards[1] = Rewards(doneTemplate);
         const std::string randomQuests =
             Int(2) + Text128("RandomQuest0") + Counted("Ruins") + Int(1) + Counted(saved.condition) +
-            Counted(saved.description) + RewardBytes(huntTemplate) + Text128("RandomQuest1") + Counted("") + Int(0) +
-            Counted(doneTemplate.GetPropertyValue("Description")) + RewardBytes(doneTemplate);
+            Counted(saved.description) + Counted(saved.description) + RewardBytes(huntTemplate) +
+            Text128("RandomQuest1") + Counted("") + Int(0) + Counted(doneTemplate.GetPropertyValue("Description")) +
+            Counted("") + RewardBytes(doneTemplate);
         const std::string entries = Int(3) + Entry("Well", RPG_QUEST_STATE_ACTIVE, true) + Text1024("") +
                                     Entry("RandomQuest0", RPG_QUEST_STATE_ACTIVE, false) + Text1024("") + Int(3) +
                                     Entry("RandomQuest1", RPG_QUEST_STATE_FINISHED, false);
@@ -754,7 +755,8 @@ TEST_F(RandomQuestSaveTest, ARandomQuestAndTheJournalAfterItComeBackWholeInTheNe
     EXPECT_EQ(saved.rewards[0], Rewards(*hunt->Template));
     EXPECT_EQ(saved.rewards[1], Rewards(*done->Template));
     EXPECT_EQ(2, quests.GetFinishConditionCount()) << "the random quest's kills count again";
-    EXPECT_EQ((Strings{"Well alias", ""}), next.game.questList.Texts());
+    EXPECT_EQ(saved.description, hunt->Template->GetPropertyValue("Alias"));
+    EXPECT_EQ((Strings{"Well alias", saved.description}), next.game.questList.Texts());
 
     EXPECT_EQ(Strings{"Ruins | Ghouls by the ruins."}, next.Page(Ashgrave::CJournalManager::kJournalPage))
         << "the journal after the quests loaded too";
@@ -776,7 +778,8 @@ TEST_F(RandomQuestSaveTest, ADamagedRandomQuestIsRefusedByItsFieldAndTheGameKeep
     const std::size_t randomQuests = 8;
     const std::size_t conditions = randomQuests + 4 + 128 + 4 + 5;
     const std::size_t description = record.find(Counted(saved.description));
-    const std::size_t rewards = description + 4 + saved.description.size();
+    // The alias repeats the description.
+    const std::size_t rewards = description + 2 * (4 + saved.description.size());
     const std::size_t second = record.find(Text128("RandomQuest1"));
     const std::size_t entries = record.find(Int(3) + Entry("Well", RPG_QUEST_STATE_ACTIVE, true));
     ASSERT_EQ(Int(1), record.substr(conditions, 4));
