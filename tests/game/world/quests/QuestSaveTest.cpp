@@ -738,6 +738,10 @@ TEST_F(RandomQuestSaveTest, ARandomQuestAndTheJournalAfterItComeBackWholeInTheNe
     next.LoadScene();
     Ashgrave::CQuestManager& quests = next.game.quests;
     ASSERT_EQ(nullptr, next.game.rpg.templates.FindQuestsTemplate("RandomQuest0"));
+    // As the scene was populated, the ruins made a quest of their own by
+    // the first name the new run gives: the saved quest of that name takes its place.
+    quests.GenerateRandomQuest(5, &next.ruins);
+    ASSERT_NE(nullptr, quests.FindQuest("RandomQuest0", RPG_QUEST_STATE_WAITING));
     ASSERT_TRUE(next.file.Load(saved.record)) << log.Text();
 
     EXPECT_EQ("0:;1: Well RandomQuest0;2: RandomQuest1;3:;4:;5:;", Lists(next.game));
