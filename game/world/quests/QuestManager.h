@@ -205,7 +205,8 @@ public:
 
     /// Writes a new random quest template "RandomQuest<n>" of the kind (1 kill
     /// enemies, 2 pick up items, 12 kill leaders, 3 .. 11 no condition; 0 draws
-    /// one of 1 .. 12) with two random rewards and files its quest as waiting,
+    /// one of 1 .. 12; a kind with a condition names the quest by its task)
+    /// with two random rewards and files its quest as waiting,
     /// a random quest of the location (which may be null). No quest when the
     /// kind finds no enemy or item to name.
     void GenerateRandomQuest(int kind, CLocation* location);
@@ -257,19 +258,23 @@ public:
     // --- the save record (QuestSave.cpp) -----------------------------------------------------
 
     /// The record version every save writes.
-    static constexpr float kSaveVersion = 0.7f;
+    static constexpr float kSaveVersion = 0.8f;
     /// One quest of the record, as a save writes it and a load reads it.
     struct SSavedQuest;
+    /// A random quest's template and location, as a save writes them and a load reads them.
+    struct SSavedRandomQuest;
     /// The whole record, as a save writes it and a load reads it.
     struct SSavedRecord;
 
-    /// Writes (false) or reads (true) the quest record: the quests' lists,
-    /// the selected quest and the dialog window's memory. Saving leaves the
-    /// running game as it is. Loading moves the quests the scene built to
-    /// their saved lists, and the quest log, the HUD's tracked quests and the
-    /// dialog window then show the loaded state; a record cut short, holding
-    /// impossible counts, or naming an active quest the scene does not have
-    /// changes nothing and gives false.
+    /// Writes (false) or reads (true) the quest record: the random quests'
+    /// templates, the quests' lists, the selected quest and the dialog
+    /// window's memory. Saving leaves the running game as it is. Loading
+    /// makes the random quests again from their saved templates, moves them
+    /// and the quests the scene built to their saved lists, and the quest
+    /// log, the HUD's tracked quests and the dialog window then show the
+    /// loaded state; a record cut short, holding impossible counts, naming an
+    /// active quest the scene does not have or a random quest by a name no
+    /// random template has changes nothing and gives false.
     bool Serialize(bool load) override;
 
     // --- the quest log's texts and window (QuestTexts.cpp, QuestLog.cpp) -----------------------
@@ -388,6 +393,9 @@ private:
     bool ReadSavedRecord(SSavedRecord& record);
     /// Moves the quests to a read record's lists and restores the rest of it.
     void ApplySavedRecord(const SSavedRecord& record);
+    /// Writes the read record's random quest templates again and files a
+    /// fresh random quest of each as waiting, in place of any quest of its name.
+    void RebuildRandomQuests(const SSavedRecord& record);
 
     ConditionList activators;        ///< the activators of made and waiting quests (not owned)
     ConditionList finishConditions;  ///< the finish conditions of active quests (not owned)
