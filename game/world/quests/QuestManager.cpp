@@ -9,6 +9,7 @@
 #include "game/world/quests/Condition.h"
 #include "game/world/quests/Quest.h"
 #include "game/world/quests/QuestManagerWorld.h"
+#include "game/world/quests/QuestRewardQueue.h"
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/data/RPGQuestsTemplate.h"
@@ -531,6 +532,8 @@ void CQuestManager::Clear()
     markedQuest = nullptr;
     markedResolvedLine = nullptr;
     resolvedLineColour = 0;
+    // A notice of the quests that went would show in the next game.
+    QuestRewardQueue().Clear();
 }
 
 // --- the frame -------------------------------------------------------------------------------------------------
@@ -602,7 +605,15 @@ bool CQuestManager::UpdateActiveQuests(std::int32_t elapsedMilliseconds, bool ti
             continue;
         RemoveQuestLine(id);
         if (state == RPG_QUEST_STATE_FINISHED)
+        {
+            // The notice lists the rewards as they are paid: the party's
+            // experience at the end of the finish may raise the player's level.
+            const bool notify = Filing::TemplateInt(*quest, "Hidden") == 0;
+            const std::string rewards = notify ? GetQuestRewardsAsText(quest->Template) : std::string();
             quest->Finish();
+            if (!rewards.empty())
+                QueueQuestReward(SQuestRewardNotice{Filing::TemplateText(*quest, "Alias"), rewards});
+        }
         else
             quest->Fail();
         if (Filing::TemplateInt(*quest, "Save_on_finished") != 0)

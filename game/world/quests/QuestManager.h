@@ -74,8 +74,9 @@ public:
     /// A game event: the quest location, scene and help changes are the
     /// manager's own; any other event goes to every listed condition.
     void ExecuteEvent(const CGameEvent& event);
-    /// Deletes every quest and empties the quest log's list; the initialised
-    /// flag, the next quest id and the selected quest id stay.
+    /// Deletes every quest, empties the quest log's list and drops the
+    /// reward notices still waiting; the initialised flag, the next quest id
+    /// and the selected quest id stay.
     void Clear();
     /// Whether InitQuestManager has run.
     bool IsInitialised() const { return initialised; }
@@ -327,6 +328,12 @@ public:
     /// Shows the quest reward window with the notice; the game pauses while it
     /// shows, and the mouse cursor comes up for its button.
     void ShowQuestRewardWindow(SQuestRewardNotice notice);
+    /// The notice joins the game's queue of quest rewards; when the reward
+    /// window is not on screen, the oldest waiting notice shows at once.
+    void QueueQuestReward(SQuestRewardNotice notice);
+    /// Takes the oldest notice out of the game's queue and shows it in the
+    /// reward window; false when none waits.
+    bool ShowNextQuestReward();
 
 private:
     using QuestList = std::vector<CQuest*>;
