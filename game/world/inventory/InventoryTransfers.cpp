@@ -1,8 +1,10 @@
 // Items leaving or reaching a party member's item list: one piece dropped
 // on the ground, one piece given to another party member, a pickup taken
 // into the inventory, an item given by name (a quest's reward), the room
-// questions the pickups and trades ask, and the sorting of the list. A record moves between units by a carrier actor,
-// so the receiver places it by the same rules as anything it picks up.
+// questions the pickups and trades ask, and the sorting of the list. A
+// record moves between units by a carrier actor, so the receiver places it
+// by the same rules as anything it picks up; an item given by name is
+// placed by them too.
 
 #include "game/world/units/party/TeammateUnit.h"
 

@@ -125,6 +125,30 @@ void HandEvent(const std::vector<CCondition*>& list, const CGameEvent& event)
             condition->OnGameEvent(event);
 }
 
+/// The reward lines as the reward window's plain text box shows them: the
+/// quest log's font and colour tags go, and each line its indent.
+std::string PlainRewardLines(const std::string& lines)
+{
+    std::string plain;
+    bool lineStart = true;
+    for (std::size_t at = 0; at < lines.size();)
+    {
+        const bool tag = lines.compare(at, 7, "[font='") == 0 || lines.compare(at, 9, "[colour='") == 0;
+        const std::size_t end = tag ? lines.find("']", at) : std::string::npos;
+        if (end != std::string::npos)
+        {
+            at = end + 2;
+            continue;
+        }
+        const char c = lines[at++];
+        if (lineStart && c == ' ')
+            continue;
+        plain += c;
+        lineStart = c == '\n';
+    }
+    return plain;
+}
+
 /// The ids of the quests of a list, for a walk that survives changes of the list.
 std::vector<std::int32_t> IdsOf(const std::vector<CQuest*>& list)
 {
@@ -606,13 +630,17 @@ bool CQuestManager::UpdateActiveQuests(std::int32_t elapsedMilliseconds, bool ti
         RemoveQuestLine(id);
         if (state == RPG_QUEST_STATE_FINISHED)
         {
-            // The notice lists the rewards as they are paid: the party's
-            // experience at the end of the finish may raise the player's level.
-            const bool notify = Filing::TemplateInt(*quest, "Hidden") == 0;
-            const std::string rewards = notify ? GetQuestRewardsAsText(quest->Template) : std::string();
+            // A quest the player was told of (not hidden, with an alias, as
+            // its start is told) tells of its rewards too. The notice lists
+            // them as they are paid: the party's experience at the end of the
+            // finish may raise the player's level.
+            const std::string alias = Filing::TemplateText(*quest, "Alias");
+            const bool notify = Filing::TemplateInt(*quest, "Hidden") == 0 && !alias.empty();
+            const std::string rewards =
+                notify ? Filing::PlainRewardLines(GetQuestRewardsAsText(quest->Template)) : std::string();
             quest->Finish();
             if (!rewards.empty())
-                QueueQuestReward(SQuestRewardNotice{Filing::TemplateText(*quest, "Alias"), rewards});
+                QueueQuestReward(SQuestRewardNotice{alias, rewards});
         }
         else
             quest->Fail();

@@ -6,7 +6,9 @@
 // It builds a scene's quests from the quest templates when the scene loads,
 // hands each game event to the conditions of the waiting and active
 // quests, polls the quests every frame and finishes, fails, repeats or
-// restarts them. It also keeps the quest log's list of active quests in
+// restarts them; a finished quest the player was told of queues the notice
+// of its rewards for the reward window (QuestLog.cpp). It also keeps the
+// quest log's list of active quests in
 // step with its active list (QuestLines.cpp): one line per visible active
 // quest, children ordered under their parent, one selected line whose
 // quest the maps mark, and the HUD's tracked-quest entries.

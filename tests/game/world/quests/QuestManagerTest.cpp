@@ -273,25 +273,26 @@ TEST_F(QuestManagerTest, AFinishedQuestWithRewardsQueuesItsNoticeAndTheFirstOneS
     secret.AddReward(Ashgrave::QUEST_REWARD_SERUM, "", 7);
     Ashgrave::CRPGQuestsTemplate& trap = Errand("Trap", "Mine", {}, "Well");
     trap.AddReward(Ashgrave::QUEST_REWARD_SERUM, "", 9);
+    Ashgrave::CRPGQuestsTemplate& untold = Errand("Untold", "Well");
+    untold.SetPropertyValue("Alias", "");
+    untold.AddReward(Ashgrave::QUEST_REWARD_SERUM, "", 3);
     Ashgrave::CRPGQuestsTemplate& mill = Errand("Mill", "Well");
     mill.AddReward(Ashgrave::QUEST_REWARD_PRIMARY_ATTRIBUTE, "Strength", 20);
-    for (Ashgrave::CRPGQuestsTemplate* taken : {&well, &plain, &secret, &trap, &mill})
+    for (Ashgrave::CRPGQuestsTemplate* taken : {&well, &plain, &secret, &trap, &untold, &mill})
         game.Activate(*taken);
-    const std::string wellRewards = quests().GetQuestRewardsAsText(&well);
-    const std::string millRewards = quests().GetQuestRewardsAsText(&mill);
-    ASSERT_NE(std::string::npos, wellRewards.find("40")) << wellRewards;
 
     game.Enter("Well");
     quests().Update(10);
-    EXPECT_EQ(5, quests().GetQuestCount(RPG_QUEST_STATE_FINISHED) + quests().GetQuestCount(RPG_QUEST_STATE_FAILED));
+    EXPECT_EQ(6, quests().GetQuestCount(RPG_QUEST_STATE_FINISHED) + quests().GetQuestCount(RPG_QUEST_STATE_FAILED));
     EXPECT_TRUE(rewardWindow.visible);
     EXPECT_EQ("Well alias", rewardTitle.text);
-    EXPECT_EQ(wellRewards, rewardText.text);
-    // Neither the quest without rewards nor the hidden or the failed one tells of any.
+    EXPECT_EQ("40 serum\n", rewardText.text) << "the quest log's lines, as plain text";
+    // Neither the quest without rewards nor the hidden, the failed or the
+    // untitled one (whose start was not told either) tells of any.
     Ashgrave::CQuestManager::SQuestRewardNotice next;
     ASSERT_TRUE(game.rewards.TakeNext(next));
     EXPECT_EQ("Mill alias", next.Title);
-    EXPECT_EQ(millRewards, next.Text);
+    EXPECT_EQ("20 experience to Strength attribute\n", next.Text);
     EXPECT_FALSE(game.rewards.TakeNext(next));
 }
 
