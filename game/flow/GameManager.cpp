@@ -976,4 +976,10 @@ IQuestManagerAccess& CFaceLookup<IQuestManagerAccess>::Own()
     return TheGameManager();
 }
 
+template <>
+CQuestRewardQueue& CFaceLookup<CQuestRewardQueue>::Own()
+{
+    return TheGameManager().GetQuestRewards();
+}
+
 }

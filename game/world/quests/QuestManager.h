@@ -6,7 +6,9 @@
 // It builds a scene's quests from the quest templates when the scene loads,
 // hands each game event to the conditions of the waiting and active
 // quests, polls the quests every frame and finishes, fails, repeats or
-// restarts them. It also keeps the quest log's list of active quests in
+// restarts them; a finished quest the player was told of queues the notice
+// of its rewards for the reward window (QuestLog.cpp). It also keeps the
+// quest log's list of active quests in
 // step with its active list (QuestLines.cpp): one line per visible active
 // quest, children ordered under their parent, one selected line whose
 // quest the maps mark, and the HUD's tracked-quest entries.
@@ -74,8 +76,9 @@ public:
     /// A game event: the quest location, scene and help changes are the
     /// manager's own; any other event goes to every listed condition.
     void ExecuteEvent(const CGameEvent& event);
-    /// Deletes every quest and empties the quest log's list; the initialised
-    /// flag, the next quest id and the selected quest id stay.
+    /// Deletes every quest, empties the quest log's list and drops the
+    /// reward notices still waiting; the initialised flag, the next quest id
+    /// and the selected quest id stay.
     void Clear();
     /// Whether InitQuestManager has run.
     bool IsInitialised() const { return initialised; }
@@ -332,6 +335,12 @@ public:
     /// Shows the quest reward window with the notice; the game pauses while it
     /// shows, and the mouse cursor comes up for its button.
     void ShowQuestRewardWindow(SQuestRewardNotice notice);
+    /// The notice joins the game's queue of quest rewards; when the reward
+    /// window is not on screen, the oldest waiting notice shows at once.
+    void QueueQuestReward(SQuestRewardNotice notice);
+    /// Takes the oldest notice out of the game's queue and shows it in the
+    /// reward window; false when none waits.
+    bool ShowNextQuestReward();
 
 private:
     using QuestList = std::vector<CQuest*>;
