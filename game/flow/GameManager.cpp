@@ -978,4 +978,10 @@ IQuestManagerAccess& CFaceLookup<IQuestManagerAccess>::Own()
     return TheGameManager();
 }
 
+template <>
+CQuestRewardQueue& CFaceLookup<CQuestRewardQueue>::Own()
+{
+    return TheGameManager().GetQuestRewards();
+}
+
 }

@@ -38,6 +38,7 @@
 #include "game/base/profiles/ProfilesManager.h"
 #include "game/world/quests/JournalManager.h"
 #include "game/world/quests/QuestManager.h"
+#include "game/world/quests/QuestRewardQueue.h"
 #include "game/rules/rpg/Achievements.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgRandom.h"
@@ -412,6 +413,8 @@ public:
     CJournalManager& GetJournal() { return journal; }
     /// The game's quest manager; null only while the game is destroyed.
     CQuestManager* GetQuestManager() override { return questManager.get(); }
+    /// The reward notices of finished quests waiting for the reward window.
+    CQuestRewardQueue& GetQuestRewards() { return questRewards; }
 
 protected:
     CLoadSaveManager* GetGameSaveManagerOrNull() override { return gameSaveManager.get(); }
@@ -431,6 +434,7 @@ private:
     std::unique_ptr<CCharacterGUI> characterGUI; ///< the character window's record; its windows come from the GUI's builder
     CJournalManager journal;                ///< the player's journal; its list windows come from the GUI's builder
     std::unique_ptr<CQuestManager> questManager; ///< the game's quests, one manager for the game's whole life
+    CQuestRewardQueue questRewards;          ///< the reward notices the reward window shows one at a time
 
     /// Builds the in-game screen on the HUD sheet unless the GUI holds it from a build before.
     void BuildPlayerHUD();

@@ -310,24 +310,28 @@ bool DropPieceAtFeet(CBaseUnit* unit, const std::string& namePrefix, const std::
     return true;
 }
 
-int CUnitInventory::AddItemsByTemplate(const std::string& templateName, int count)
+CItemStats CUnitInventory::MakePieceStats(TorvaneApi::IRPGItemsTemplate* itemTemplate, int rarity)
 {
-    CRPGItemsTemplate* itemTemplate = RpgGame().GetTemplates().FindItemsTemplate(templateName);
-    if (itemTemplate == nullptr)
-        return 0;
     CItemStats stats;
     const int kind = TemplateInt(itemTemplate, "Type");
     if (kind == kItemWeapon)
     {
-        stats.rarity = TemplateInt(itemTemplate, "Rarity");
-        if (stats.rarity == CItemStats::kUnrolled)
-            stats.rarity = RollItemRarity();
+        stats.rarity = rarity == CItemStats::kUnrolled ? RollItemRarity() : rarity;
         if (stats.rarity != 0)
             GenerateRandomItemBonuses(stats, stats.rarity, TemplateInt(itemTemplate, "Attack_type"),
                                       TemplateInt(itemTemplate, "Max_damage"), 0, TemplateInt(itemTemplate, "Subtype"));
     }
     else if (kind == kItemWeaponParts)
         stats.enchantIndex = 1;   // each piece adds exactly one part
+    return stats;
+}
+
+int CUnitInventory::AddItemsByTemplate(const std::string& templateName, int count)
+{
+    CRPGItemsTemplate* itemTemplate = RpgGame().GetTemplates().FindItemsTemplate(templateName);
+    if (itemTemplate == nullptr)
+        return 0;
+    const CItemStats stats = MakePieceStats(itemTemplate, TemplateInt(itemTemplate, "Rarity"));
     int handled = 0;
     for (int piece = 0; piece < count; ++piece)
     {

@@ -1,8 +1,10 @@
 // Items leaving or reaching a party member's item list: one piece dropped
 // on the ground, one piece given to another party member, a pickup taken
-// into the inventory, the room questions the pickups and trades ask, and
-// the sorting of the list. A record moves between units by a carrier actor,
-// so the receiver places it by the same rules as anything it picks up.
+// into the inventory, an item given by name (a quest's reward), the room
+// questions the pickups and trades ask, and the sorting of the list. A
+// record moves between units by a carrier actor, so the receiver places it
+// by the same rules as anything it picks up; an item given by name is
+// placed by them too.
 
 #include "game/world/units/party/TeammateUnit.h"
 
@@ -10,7 +12,9 @@
 #include "game/world/inventory/InventoryItemActors.h"
 #include "game/world/inventory/InventoryTemplates.h"
 #include "game/world/inventory/PartyList.h"
+#include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
+#include "game/rules/rpg/data/RPGTemplateManager.h"
 #include "game/world/things/items/Item.h"
 #include "game/world/things/items/ItemActors.h"
 
@@ -161,7 +165,29 @@ void CTeammateUnit::TransferSelectedItem(int partyIndex)
 bool CTeammateUnit::PickUpItemActor(TorvaneApi::IActor* item, bool toWeaponSlot)
 {
     auto* pickup = dynamic_cast<CItem*>(item);
-    TorvaneApi::IRPGItemsTemplate* itemTemplate = pickup != nullptr ? pickup->GetTemplateRecord() : nullptr;
+    if (pickup == nullptr)
+        return false;
+    return TakeItem(pickup->GetTemplateRecord(), pickup->Stats, toWeaponSlot);
+}
+
+bool CTeammateUnit::ReceiveItem(const std::string& name, int quality)
+{
+    CRPGTemplateManager& templates = RpgGame().GetTemplates();
+    TorvaneApi::IRPGItemsTemplate* itemTemplate = templates.FindItemsTemplate(name);
+    if (itemTemplate == nullptr)
+        itemTemplate = templates.GetGameSettings().FindDoctrine(name);
+    if (itemTemplate == nullptr)
+        return false;
+    const CItemStats stats = CUnitInventory::MakePieceStats(itemTemplate, quality);
+    if (TakeItem(itemTemplate, stats, false))
+        return true;
+    // A full inventory leaves the piece at the unit's feet, as pieces made by
+    // name are left: what the unit was given is never lost.
+    return DropPieceAtFeet(this, "DropItem_", name, stats);
+}
+
+bool CTeammateUnit::TakeItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats, bool toWeaponSlot)
+{
     auto firstEmptySlot = [this]() {
         for (int slot = 1; slot <= 3; ++slot)
             if (Inventory.GetWeaponSlot(slot)->IsEmpty())
@@ -179,7 +205,7 @@ bool CTeammateUnit::PickUpItemActor(TorvaneApi::IActor* item, bool toWeaponSlot)
     // Whatever the unit picks up weighs on it.
     const bool counted = Inventory.countWeight;
     Inventory.countWeight = true;
-    const bool taken = Inventory.AddItem(pickup, toWeaponSlot);
+    const bool taken = Inventory.AddItem(itemTemplate, stats, toWeaponSlot);
     Inventory.countWeight = counted;
     // Only a weapon fills the free slot; anything else went to the item list.
     const bool intoSlot = taken && slot != 0 && !Inventory.GetWeaponSlot(slot)->IsEmpty();

@@ -93,10 +93,17 @@ public:
     /// As above for a template and a stats block.
     bool AddTradeItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats);
 
+    /// The stats block of a piece of the template made at that rarity: a
+    /// weapon takes the rarity (0 common .. 3 unique; 10 rolls one from the
+    /// player's level) and the random bonuses it gives; weapon parts are
+    /// marked so that the piece adds exactly one part; any other kind keeps
+    /// a fresh block.
+    static CItemStats MakePieceStats(TorvaneApi::IRPGItemsTemplate* itemTemplate, int rarity);
     /// Makes `count` pieces of the item template for the owner unit, all of
-    /// one rolled stats block; a piece without room is dropped at the
-    /// owner's feet as a "PickupItem". How many pieces were placed or
-    /// dropped; 0 for an unknown template.
+    /// one rolled stats block (MakePieceStats at the template's "Rarity");
+    /// a piece without room is dropped at the owner's feet as a
+    /// "PickupItem". How many pieces were placed or dropped; 0 for an
+    /// unknown template.
     int AddItemsByTemplate(const std::string& templateName, int count);
 
     // --- queries, removal and upkeep (InventoryQueries.cpp) ------------------------------

@@ -391,8 +391,11 @@ const std::array<SConditionKind, CONDITION_KIND_COUNT> KINDS = {{
 
 /// The enemy template "Type" numbers of the dedaro kind names, from 1.
 const std::array<const char*, 10> DEDARO_KINDS = {{"Dedaro Common", "Dedaro Half", "Dedaro Fat", "Dedaro Cut",
-                                                   "Dedaro Tall", "Dedaro Nazzi", "Dedaro Spitter", "Dedaro Baby",
+                                                   "Dedaro Tall", "Dedaro Warden", "Dedaro Spitter", "Dedaro Baby",
                                                    "Dedaro Marauder", "Dedaro Hound"}};
+/// The sixth kind's name before it became the warden: quest templates written then still hold it.
+const char* const DEDARO_WARDEN_FORMER_NAME = "Dedaro Nazzi";
+const std::int32_t DEDARO_WARDEN_KIND = 6;
 
 }
 
@@ -432,7 +435,7 @@ std::int32_t DedaroKindFromName(std::string name)
     for (std::size_t index = 0; index < DEDARO_KINDS.size(); ++index)
         if (name == DEDARO_KINDS[index])
             return static_cast<std::int32_t>(index) + 1;
-    return 0;
+    return name == DEDARO_WARDEN_FORMER_NAME ? DEDARO_WARDEN_KIND : 0;
 }
 
 CCondition::CCondition(CQuest* owner, std::int32_t kind) : Quest(owner), row(&ConditionKindRow(kind))

@@ -147,7 +147,8 @@ private:
 
 /// The kind number of one of the 48 kind names, compared exactly; -1 for any other text.
 std::int32_t ConditionKindFromName(std::string name);
-/// The enemy template "Type" of a dedaro kind name ("Dedaro Fat" 3); 0 ("Any") for any other text.
+/// The enemy template "Type" of a dedaro kind name ("Dedaro Fat" 3; the warden's former
+/// "Dedaro Nazzi" still reads as 6); 0 ("Any") for any other text.
 std::int32_t DedaroKindFromName(std::string name);
 
 }

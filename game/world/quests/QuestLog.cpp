@@ -1,7 +1,7 @@
 // The quest log window: its two views (the active quests, and the finished
 // and failed ones), the title and page of the shown quest, the look of its
 // lines, the difficulty rating of an active quest, and the quest reward
-// window.
+// window with the notices waiting for it.
 
 #include "game/world/quests/QuestManager.h"
 
@@ -10,6 +10,7 @@
 #include "game/base/text/HUDText.h"
 #include "game/world/quests/Quest.h"
 #include "game/world/quests/QuestManagerWorld.h"
+#include "game/world/quests/QuestRewardQueue.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgUnit.h"
 #include "game/rules/rpg/RpgWorld.h"
@@ -23,6 +24,8 @@
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/HeldContext.h>
+
+#include <utility>
 
 namespace Ashgrave
 {
@@ -288,6 +291,29 @@ void CQuestManager::ShowQuestRewardWindow(SQuestRewardNotice notice)
         title->SetText(notice.Title);
     }
     world.ShowMouseCursor();
+}
+
+void CQuestManager::QueueQuestReward(SQuestRewardNotice notice)
+{
+    QuestRewardQueue().Add(std::move(notice));
+    bool shown = false;
+    {
+        QuestLogParts::CHeldGUI held(EngineApis().GetGUI());
+        TorvaneApi::IGUIWindow* window = QuestManagerWorld().FindWindow("QuestRewardWindow");
+        shown = window != nullptr && window->IsVisible();
+    }
+    // One notice at a time: the others wait until the window is closed.
+    if (!shown)
+        ShowNextQuestReward();
+}
+
+bool CQuestManager::ShowNextQuestReward()
+{
+    SQuestRewardNotice notice;
+    if (!QuestRewardQueue().TakeNext(notice))
+        return false;
+    ShowQuestRewardWindow(std::move(notice));
+    return true;
 }
 
 }

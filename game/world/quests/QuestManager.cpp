@@ -9,6 +9,7 @@
 #include "game/world/quests/Condition.h"
 #include "game/world/quests/Quest.h"
 #include "game/world/quests/QuestManagerWorld.h"
+#include "game/world/quests/QuestRewardQueue.h"
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/data/RPGQuestsTemplate.h"
@@ -130,6 +131,30 @@ void HandEvent(const std::vector<CCondition*>& list, const CGameEvent& event)
     for (std::size_t index = 0; index < list.size(); ++index)
         if (CCondition* condition = list[index])
             condition->OnGameEvent(event);
+}
+
+/// The reward lines as the reward window's plain text box shows them: the
+/// quest log's font and colour tags go, and each line its indent.
+std::string PlainRewardLines(const std::string& lines)
+{
+    std::string plain;
+    bool lineStart = true;
+    for (std::size_t at = 0; at < lines.size();)
+    {
+        const bool tag = lines.compare(at, 7, "[font='") == 0 || lines.compare(at, 9, "[colour='") == 0;
+        const std::size_t end = tag ? lines.find("']", at) : std::string::npos;
+        if (end != std::string::npos)
+        {
+            at = end + 2;
+            continue;
+        }
+        const char c = lines[at++];
+        if (lineStart && c == ' ')
+            continue;
+        plain += c;
+        lineStart = c == '\n';
+    }
+    return plain;
 }
 
 /// The ids of the quests of a list, for a walk that survives changes of the list.
@@ -539,6 +564,8 @@ void CQuestManager::Clear()
     markedQuest = nullptr;
     markedResolvedLine = nullptr;
     resolvedLineColour = 0;
+    // A notice of the quests that went would show in the next game.
+    QuestRewardQueue().Clear();
 }
 
 // --- the frame -------------------------------------------------------------------------------------------------
@@ -610,7 +637,19 @@ bool CQuestManager::UpdateActiveQuests(std::int32_t elapsedMilliseconds, bool ti
             continue;
         RemoveQuestLine(id);
         if (state == RPG_QUEST_STATE_FINISHED)
+        {
+            // A quest the player was told of (not hidden, with an alias, as
+            // its start is told) tells of its rewards too. The notice lists
+            // them as they are paid: the party's experience at the end of the
+            // finish may raise the player's level.
+            const std::string alias = Filing::TemplateText(*quest, "Alias");
+            const bool notify = Filing::TemplateInt(*quest, "Hidden") == 0 && !alias.empty();
+            const std::string rewards =
+                notify ? Filing::PlainRewardLines(GetQuestRewardsAsText(quest->Template)) : std::string();
             quest->Finish();
+            if (!rewards.empty())
+                QueueQuestReward(SQuestRewardNotice{alias, rewards});
+        }
         else
             quest->Fail();
         if (Filing::TemplateInt(*quest, "Save_on_finished") != 0)

@@ -6,7 +6,9 @@
 // It builds a scene's quests from the quest templates when the scene loads,
 // hands each game event to the conditions of the waiting and active
 // quests, polls the quests every frame and finishes, fails, repeats or
-// restarts them. It also keeps the quest log's list of active quests in
+// restarts them; a finished quest the player was told of queues the notice
+// of its rewards for the reward window (QuestLog.cpp). It also keeps the
+// quest log's list of active quests in
 // step with its active list (QuestLines.cpp): one line per visible active
 // quest, children ordered under their parent, one selected line whose
 // quest the maps mark, and the HUD's tracked-quest entries.
@@ -74,8 +76,9 @@ public:
     /// A game event: the quest location, scene and help changes are the
     /// manager's own; any other event goes to every listed condition.
     void ExecuteEvent(const CGameEvent& event);
-    /// Deletes every quest and empties the quest log's list; the initialised
-    /// flag, the next quest id and the selected quest id stay.
+    /// Deletes every quest, empties the quest log's list and drops the
+    /// reward notices still waiting; the initialised flag, the next quest id
+    /// and the selected quest id stay.
     void Clear();
     /// Whether InitQuestManager has run.
     bool IsInitialised() const { return initialised; }
@@ -207,7 +210,8 @@ public:
 
     /// Writes a new random quest template "RandomQuest<n>" of the kind (1 kill
     /// enemies, 2 pick up items, 12 kill leaders, 3 .. 11 no condition; 0 draws
-    /// one of 1 .. 12) with two random rewards and files its quest as waiting,
+    /// one of 1 .. 12; a kind with a condition names the quest by its task)
+    /// with two random rewards and files its quest as waiting,
     /// a random quest of the location (which may be null). No quest when the
     /// kind finds no enemy or item to name.
     void GenerateRandomQuest(int kind, CLocation* location);
@@ -259,19 +263,23 @@ public:
     // --- the save record (QuestSave.cpp) -----------------------------------------------------
 
     /// The record version every save writes.
-    static constexpr float kSaveVersion = 0.7f;
+    static constexpr float kSaveVersion = 0.8f;
     /// One quest of the record, as a save writes it and a load reads it.
     struct SSavedQuest;
+    /// A random quest's template and location, as a save writes them and a load reads them.
+    struct SSavedRandomQuest;
     /// The whole record, as a save writes it and a load reads it.
     struct SSavedRecord;
 
-    /// Writes (false) or reads (true) the quest record: the quests' lists,
-    /// the selected quest and the dialog window's memory. Saving leaves the
-    /// running game as it is. Loading moves the quests the scene built to
-    /// their saved lists, and the quest log, the HUD's tracked quests and the
-    /// dialog window then show the loaded state; a record cut short, holding
-    /// impossible counts, or naming an active quest the scene does not have
-    /// changes nothing and gives false.
+    /// Writes (false) or reads (true) the quest record: the random quests'
+    /// templates, the quests' lists, the selected quest and the dialog
+    /// window's memory. Saving leaves the running game as it is. Loading
+    /// makes the random quests again from their saved templates, moves them
+    /// and the quests the scene built to their saved lists, and the quest
+    /// log, the HUD's tracked quests and the dialog window then show the
+    /// loaded state; a record cut short, holding impossible counts, naming an
+    /// active quest the scene does not have or a random quest by a name no
+    /// random template has changes nothing and gives false.
     bool Serialize(bool load) override;
 
     // --- the quest log's texts and window (QuestTexts.cpp, QuestLog.cpp) -----------------------
@@ -329,6 +337,12 @@ public:
     /// Shows the quest reward window with the notice; the game pauses while it
     /// shows, and the mouse cursor comes up for its button.
     void ShowQuestRewardWindow(SQuestRewardNotice notice);
+    /// The notice joins the game's queue of quest rewards; when the reward
+    /// window is not on screen, the oldest waiting notice shows at once.
+    void QueueQuestReward(SQuestRewardNotice notice);
+    /// Takes the oldest notice out of the game's queue and shows it in the
+    /// reward window; false when none waits.
+    bool ShowNextQuestReward();
 
 private:
     using QuestList = std::vector<CQuest*>;
@@ -390,6 +404,9 @@ private:
     bool ReadSavedRecord(SSavedRecord& record);
     /// Moves the quests to a read record's lists and restores the rest of it.
     void ApplySavedRecord(const SSavedRecord& record);
+    /// Writes the read record's random quest templates again and files a
+    /// fresh random quest of each as waiting, in place of any quest of its name.
+    void RebuildRandomQuests(const SSavedRecord& record);
 
     ConditionList activators;        ///< the activators of made and waiting quests (not owned)
     ConditionList finishConditions;  ///< the finish conditions of active quests (not owned)

@@ -123,11 +123,10 @@ public:
         tiredness = player->Tiredness;
         return true;
     }
-    bool GivePlayerItem(const std::string& templateName, int) override
+    bool GivePlayerItem(const std::string& templateName, int quality) override
     {
-        // The units add items by template only: the reward's quality is not kept.
-        CBaseUnit* player = PlayerUnit();
-        return player != nullptr && player->AddItemsByTemplate(templateName, 1);
+        CTeammateUnit* player = PlayerTeammate();
+        return player != nullptr && player->ReceiveItem(templateName, quality);
     }
     std::string PickRandomWeaponName(const std::string& weaponClass) override
     {

@@ -116,7 +116,7 @@ int PlayerLevel()
     return player != nullptr ? player->GetRpgRecord().characterLevel : 1;
 }
 
-/// Gives the template the kind's finish condition and description; false
+/// Gives the template the kind's finish condition, description and alias; false
 /// when there is nothing of the kind to name, so no quest can be made.
 bool WriteCondition(CRPGQuestsTemplate& questTemplate, const SConditionDraw& draw)
 {
@@ -129,7 +129,12 @@ bool WriteCondition(CRPGQuestsTemplate& questTemplate, const SConditionDraw& dra
     const int count = (random.Below(draw.countDraws) + 1) * draw.countStep;
     questTemplate.ClearFinishConditions();
     questTemplate.AddFinishCondition(std::string(draw.conditionKind) + "," + name + "," + std::to_string(count));
-    questTemplate.SetPropertyValue("Description", draw.description + std::to_string(count) + " " + name);
+    const std::string task = draw.description + std::to_string(count) + " " + name;
+    questTemplate.SetPropertyValue("Description", task);
+    // The quest log's line, the HUD's quest notices and the world map name
+    // a quest by its alias: without one the player could not find the
+    // random quest in the log. Its task names it.
+    questTemplate.SetPropertyValue("Alias", task);
     return true;
 }
 

@@ -8,8 +8,9 @@
 // to; leaving raises type 2. A location marked "Generate_random_quest"
 // also has the quest manager make one random quest of its "Quest_type"
 // the first time it is entered (once per location object; the flag is not
-// saved). The scene tests the trigger once when it is populated, so that a
-// party starting inside counts as entered.
+// saved with the scene, but a loaded game whose random quest the location
+// made sets it again). The scene tests the trigger once when it is
+// populated, so that a party starting inside counts as entered.
 
 #include "game/world/actors/ActorTrigger.h"
 #include "game/world/actors/SceneWorldActors.h"
@@ -60,6 +61,8 @@ public:
     bool IsQuestGenerated() const { return questGenerated; }
     /// The location's random quest ended: it may make another one.
     void ForgetGeneratedQuest() { questGenerated = false; }
+    /// A loaded game holds the location's random quest: it makes no other one meanwhile.
+    void MarkQuestGenerated() { questGenerated = true; }
 
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;

@@ -44,29 +44,6 @@ class PartyTest : public CStoryProbeTest
 {
 protected:
     PartyTest() : CStoryProbeTest("MainCharacterUnit\nTeammateUnit\nNPCUnit\n") {}
-
-    /// The places of the watched actors of one kind: the spawned units' names carry their spawner's.
-    std::vector<SPlace> PlacesNamed(const std::string& part) const
-    {
-        std::vector<SPlace> found;
-        for (const SPlace& place : Places())
-            if (place.name.find(part) != std::string::npos)
-                found.push_back(place);
-        return found;
-    }
-
-    /// Whether every teammate stands within `reach` of the main character.
-    bool TeammatesWithin(float reach) const
-    {
-        const std::vector<SPlace> teammates = PlacesNamed("_Teammate");
-        const SPlace hero = PlaceOf("BaseUnit1");
-        if (teammates.size() != 2)
-            return false;
-        for (const SPlace& teammate : teammates)
-            if (Between(teammate, hero) > reach)
-                return false;
-        return true;
-    }
 };
 
 TEST_F(PartyTest, TheCompanionsJoinFollowTheWalkingMainCharacterAndTheTraderStandsAtTheStore)
@@ -92,7 +69,8 @@ TEST_F(PartyTest, TheCompanionsJoinFollowTheWalkingMainCharacterAndTheTraderStan
         Xdotool("keyup s");
         walked = PlaceOf("BaseUnit1");
         Snap("party-walked");
-        followed = TestSupport::WaitFor([&] { return TeammatesWithin(kRegroupReach); }, HostRunner::ShowTimeLimit);
+        followed = TestSupport::WaitFor([&] { return CompanionsWithin(PlaceOf("BaseUnit1"), kRegroupReach); },
+                                        HostRunner::ShowTimeLimit);
         Snap("party-regrouped");
         // The walk back led into the store's trigger: the trader is there.
         traded = TestSupport::WaitFor([&] { return CountActors("NPCUnit") == 1; }, HostRunner::ShowTimeLimit);

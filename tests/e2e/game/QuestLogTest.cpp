@@ -6,8 +6,9 @@
 // old house finishes the quest: the HUD's message tells of it and the help
 // line empties; the quest log's view switch shows the completed quests,
 // which list it with its title and page, every window of the log inside
-// the log's frame. The panel menu's message lines hold both notices, the
-// quest taken above the quest finished.
+// the log's frame (the quest's reward window, which comes up with its end,
+// closed first with Return). The panel menu's message lines hold both
+// notices, the quest taken above the quest finished.
 //
 // The menu probe beside the game tells what CEGUI shows; the actor probe
 // where the main character and the warden stand.
@@ -37,6 +38,8 @@ const char* const kHelpLine = "HelpMessage";
 const char* const kMessageIcon = "ActionInfo";
 /// The panel menu's five message lines, "InfoWindow1_StaticImage" (the top one) to 5.
 const char* const kMessageLine = "InfoWindow";
+/// The quest reward window that a finished quest brings up.
+const char* const kRewardWindow = "QuestRewardWindow";
 /// The dialog window and its first line.
 const char* const kDialog = "DialogWindow";
 const char* const kFirstLine = "Line1";
@@ -142,7 +145,7 @@ TEST_F(QuestLogWindowTest, TheWardensQuestFinishedMovesToTheCompletedViewAndTheH
 {
     SProbe hud, talk, taken, map, opened, finished, log, completed, panel, closed;
     bool hudShown = false, reached = false, talked = false, told = false, named = false, buttonOpened = false;
-    bool ended = false, completedShown = false, panelShown = false;
+    bool ended = false, rewarded = false, completedShown = false, panelShown = false;
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
@@ -187,13 +190,21 @@ TEST_F(QuestLogWindowTest, TheWardensQuestFinishedMovesToTheCompletedViewAndTheH
         else
             Toggle("m", kWorldMap, false, closed);
 
-        // Back to the start's line, then west through the doorway into the house.
+        // Back to the start's line, then west through the doorway into the
+        // house, until the quest's end brings its reward window up over the
+        // paused game; Return closes it.
         WalkUntil("w", [&] { return PlaceOf("BaseUnit1").z <= start.z + 0.5f; });
-        WalkUntil("a", [&] { return PlaceOf("BaseUnit1").x <= kHouseX + 0.5f; });
+        WalkUntil("a", [&] { return Probe().Shows(kRewardWindow) || PlaceOf("BaseUnit1").x <= kHouseX + 0.5f; });
         ended = AwaitProbe(
             [](const SProbe& p) { return MessageTells(p, kFinishedNotice) && p.TextOf(kHelpLine).empty(); },
             finished);
         Snap("quest-finished");
+        rewarded = AwaitProbe([](const SProbe& p) { return p.Shows(kRewardWindow); }, closed);
+        if (rewarded)
+        {
+            PressKey("Return");
+            AwaitProbe([](const SProbe& p) { return !p.Shows(kRewardWindow); }, closed);
+        }
 
         // The quest log's completed view.
         if (!Toggle("l", kQuestLog, true, log))
@@ -232,6 +243,7 @@ TEST_F(QuestLogWindowTest, TheWardensQuestFinishedMovesToTheCompletedViewAndTheH
     EXPECT_TRUE(buttonOpened) << "the world map's quest button did not open the quest log" << Diagnostics(opened);
 
     ASSERT_TRUE(ended) << "walking into the old house did not finish the quest on the HUD" << Diagnostics(finished);
+    EXPECT_TRUE(rewarded) << "the finished quest brought no reward window" << Diagnostics(closed);
     ASSERT_TRUE(completedShown) << "the completed view does not list \"" << kQuest << "\" under its title"
                                 << Diagnostics(completed);
     EXPECT_EQ(nullptr, completed.Item(kQuestList, kQuest)) << "the finished quest is still active";

@@ -44,27 +44,6 @@ class RunaboutTest : public CStoryProbeTest
 {
 protected:
     RunaboutTest() : CStoryProbeTest("MainCharacterUnit\nTeammateUnit\nRunabout\n") {}
-
-    /// The places of the two companions (the spawned units' names carry their spawner's).
-    std::vector<SPlace> Companions() const
-    {
-        std::vector<SPlace> found;
-        for (const SPlace& place : Places())
-            if (place.name.find("_Teammate") != std::string::npos)
-                found.push_back(place);
-        return found;
-    }
-    /// Whether both companions stand within `reach` of the place.
-    bool CompanionsWithin(const SPlace& at, float reach) const
-    {
-        const std::vector<SPlace> companions = Companions();
-        if (companions.size() != 2)
-            return false;
-        for (const SPlace& companion : companions)
-            if (Between(companion, at) > reach)
-                return false;
-        return true;
-    }
 };
 
 TEST_F(RunaboutTest, ThePlayerBoardsAndDrivesTheRunaboutAndTheFollowingCompanionsRideAlong)
@@ -94,11 +73,11 @@ TEST_F(RunaboutTest, ThePlayerBoardsAndDrivesTheRunaboutAndTheFollowingCompanion
         // The companions come up to the runabout the main character sits in, and board.
         boarded = TestSupport::WaitFor([&] { return CompanionsWithin(parked, kEntryReach); },
                                        HostRunner::ShowTimeLimit);
-        seated = Companions();
+        seated = PlacesNamed("_Teammate");
         Snap("vehicle-boarded");
         driven = WalkUntil("w", [&] { return Between(PlaceOf("Runabout1"), parked) >= kDriven; });
         stopped = PlaceOf("Runabout1");
-        rode = Companions();
+        rode = PlacesNamed("_Teammate");
         Snap("vehicle-driven");
         if (rode.size() != 2)
             return;
@@ -109,7 +88,7 @@ TEST_F(RunaboutTest, ThePlayerBoardsAndDrivesTheRunaboutAndTheFollowingCompanion
         Xdotool("key space");
         out = TestSupport::WaitFor(
             [&] {
-                const std::vector<SPlace> now = Companions();
+                const std::vector<SPlace> now = PlacesNamed("_Teammate");
                 bool moved = now.size() == 2;
                 for (std::size_t at = 0; moved && at < now.size(); ++at)
                 {

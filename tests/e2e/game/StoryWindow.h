@@ -290,6 +290,29 @@ protected:
         return places;
     }
 
+    /// The places of the watched actors of one kind: the spawned units' names
+    /// carry their spawner's ("_Teammate", "_NPC").
+    std::vector<SPlace> PlacesNamed(const std::string& part) const
+    {
+        std::vector<SPlace> found;
+        for (const SPlace& place : Places())
+            if (place.name.find(part) != std::string::npos)
+                found.push_back(place);
+        return found;
+    }
+
+    /// Whether the story's two companions both stand within `reach` of the place.
+    bool CompanionsWithin(const SPlace& at, float reach) const
+    {
+        const std::vector<SPlace> companions = PlacesNamed("_Teammate");
+        if (companions.size() != 2)
+            return false;
+        for (const SPlace& companion : companions)
+            if (Between(companion, at) > reach)
+                return false;
+        return true;
+    }
+
     /// The named actor's place, or one far away before the probe has it.
     SPlace PlaceOf(const std::string& name) const
     {

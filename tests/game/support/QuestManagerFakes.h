@@ -5,7 +5,8 @@
 // inserts, removes and selects lines like the GUI's single-selection list
 // box, a track check box, a world that records the HUD, maps and save calls
 // the manager makes, and CQuestManagerGame, which puts a real manager into
-// the quests' fake game (QuestFakes.h) so that the quests reach it.
+// the quests' fake game (QuestFakes.h) so that the quests reach it, with a
+// reward queue of its own.
 
 #include "tests/game/support/QuestFakes.h"
 #include "tests/game/support/RecordingWindowFakes.h"
@@ -15,6 +16,7 @@
 #include "game/world/quests/Quest.h"
 #include "game/world/quests/QuestManager.h"
 #include "game/world/quests/QuestManagerWorld.h"
+#include "game/world/quests/QuestRewardQueue.h"
 #include "game/rules/rpg/GameEvent.h"
 
 #include <TorvaneApi/GUIButtons.h>
@@ -285,10 +287,12 @@ public:
     CQuestLabel title;
     CTrackButton trackButton;
     GameFakes::TSwitchedWindow<TorvaneApi::IGUIWindow> abortButton;
+    Ashgrave::CQuestRewardQueue rewards;   ///< the game's reward notices waiting for the window
     Ashgrave::CQuestManager quests;
 
 private:
     Ashgrave::CHandedFace<Ashgrave::IQuestManagerWorld> handedManagerWorld{managerWorld};
+    Ashgrave::CHandedFace<Ashgrave::CQuestRewardQueue> handedRewards{rewards};
 };
 
 }

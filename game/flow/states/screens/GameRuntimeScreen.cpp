@@ -1,9 +1,9 @@
 #include "game/flow/states/screens/GameRuntimeScreen.h"
 
 #include "game/base/CurrentScene.h"
-#include "game/base/GameLog.h"
 #include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
+#include "game/world/quests/QuestManager.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/base/ProjectPlace.h"
@@ -38,12 +38,6 @@ constexpr int kEpisode1GameMode = 8;
 
 const char* const kRuntimeFadeOverlay = "Dedaro/Fade";
 const char* const kQuestRewardWindow = "QuestRewardWindow";
-
-/// Says once that the running game does not have `part` yet.
-void NoteRuntimeAbsent(const std::string& part)
-{
-    WriteGameLogOnce("Not in the game yet, so the running game's steps of it do nothing: " + part, Core::LMT_INFO);
-}
 
 /// The states' side of the loaded scene, or null.
 IGameStateScene* StateScene() { return GetRPGGameManager().GetGameStates().GetLinks().GetScene(); }
@@ -164,7 +158,9 @@ void CGameRuntimeScreen::CloseQuestRewardWindow()
         windows.Hide(kQuestRewardWindow);
         windows.ShowMouseCursor(false);
     }
-    NoteRuntimeAbsent("the queue of quest rewards");
+    // Whether a window was up or not, a waiting notice comes next (and pauses again).
+    if (CQuestManager* quests = QuestManager())
+        quests->ShowNextQuestReward();
 }
 
 }

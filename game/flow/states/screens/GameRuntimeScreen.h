@@ -10,13 +10,12 @@
 // maps, and keeps the GUI's cursor at the centre of the render area, where
 // the player's camera steers from; leaving it stops the player's unit where
 // it stands and takes the HUD's sheet down. Keys go on to the player, except Return,
-// which closes the quest reward window, as its button does.
+// which closes the quest reward window, as its button does; the next reward
+// notice waiting in the game's queue then shows.
 //
 // The mouse cursor stays as the screen before left it: hidden on entry, it
 // cost the player's camera its hold on a busy machine (the camera kept the
 // scene's view after the story), and the cause is being traced.
-// The queue of quest rewards and the party's pending actions are not in the
-// game yet: the screen says so once in the game's log.
 
 #include "game/flow/states/GameScreen.h"
 #include "game/flow/states/screens/ScreenOverlays.h"
@@ -41,7 +40,8 @@ public:
     void OnGUIEvent(int id, int widgetId) override;
 
 private:
-    /// Resumes the game and hides the quest reward window, when there is one.
+    /// Resumes the game and hides the quest reward window, when there is one;
+    /// then the oldest waiting reward notice shows.
     void CloseQuestRewardWindow();
 
     CScreenWindows windows;

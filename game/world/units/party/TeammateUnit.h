@@ -42,6 +42,7 @@ class IAnimationState;
 class IAnimationsCollection;
 class IMeshInstance;
 class INode;
+class IRPGItemsTemplate;
 class IStaticShape;
 }
 
@@ -457,6 +458,14 @@ public:
     /// Puts a pickup's item into the inventory (into a free weapon slot with
     /// `toWeaponSlot`, or by auto-equip); whether it was taken.
     bool PickUpItemActor(TorvaneApi::IActor* item, bool toWeaponSlot);
+    /// As PickUpItemActor for an item of that template and stats block, without an actor.
+    bool TakeItem(TorvaneApi::IRPGItemsTemplate* itemTemplate, const CItemStats& stats, bool toWeaponSlot);
+    /// One piece of the item template, or else the doctrine, of that name,
+    /// made at the quality (a weapon's rarity, 0 common .. 3 unique, 10 one
+    /// rolled; a doctrine becomes its manual; weapon parts add one part) and
+    /// taken as a pickup is; without room it is dropped at the unit's feet.
+    /// False for a name of neither, or when the piece could not be dropped.
+    bool ReceiveItem(const std::string& name, int quality);
     /// Whether the item list takes an item of the template: an empty record,
     /// or a record of the same stackable template; false for no template.
     bool HasRoomForItem(CRPGItemsTemplate* itemTemplate);

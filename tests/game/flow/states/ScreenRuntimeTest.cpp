@@ -2,8 +2,8 @@
 // ("InGameMenu"). Entering the running game resumes it and puts the HUD's
 // sheet up (its root unless the console switched the game's GUI off), each
 // frame updates the scene and keeps the cursor at the render area's centre,
-// keys steer the player but Return, which closes the quest reward window,
-// and leaving takes the HUD down. The menu opens over the paused game,
+// keys steer the player but Return, which closes the quest reward window
+// (the next waiting reward then shows), and leaving takes the HUD down. The menu opens over the paused game,
 // resumes it, opens the options or loads the menu scene, and keeps its
 // resume button locked in a hardcore game the player's record counts.
 
@@ -15,6 +15,8 @@
 #include "game/base/GameScene.h"
 #include "game/base/GameStateScene.h"
 #include "game/flow/states/screens/GameScreens.h"
+#include "game/world/quests/QuestManager.h"
+#include "game/world/quests/QuestRewardQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,41 @@ TEST_F(ScreenRuntimeTest, ReturnAndTheRewardButtonCloseTheRewardWindowAndResumeO
             EXPECT_FALSE(Shown("QuestRewardWindow"));
         }
     }
+}
+
+TEST_F(ScreenRuntimeTest, ClosingTheRewardWindowShowsTheNextWaitingRewardUntilNoneWaits)
+{
+    gui.Add({"QuestRewardMultilineEdit", "QuestRewTitle"});
+    Ashgrave::CQuestManager* quests = Ashgrave::QuestManager();
+    ASSERT_NE(nullptr, quests);
+    Ashgrave::CQuestRewardQueue& waiting = manager.GetQuestRewards();
+    manager.GetGameStates().MoveToState("GameRuntime");
+
+    quests->QueueQuestReward({"The old house", "Medical Kit"});
+    quests->QueueQuestReward({"The well", "40 serum"});
+    EXPECT_TRUE(Shown("QuestRewardWindow"));
+    EXPECT_TRUE(manager.IsPaused());
+    EXPECT_EQ("The old house", gui.Window("QuestRewTitle").text);
+    EXPECT_EQ(1u, waiting.GetCount());
+
+    Key(28);
+    EXPECT_TRUE(Shown("QuestRewardWindow")) << "the second reward follows the first";
+    EXPECT_TRUE(manager.IsPaused()) << "and pauses the game again";
+    EXPECT_TRUE(gui.cursor);
+    EXPECT_EQ("40 serum", gui.Window("QuestRewardMultilineEdit").text);
+    EXPECT_EQ(0u, waiting.GetCount());
+
+    Click(1021);
+    EXPECT_FALSE(Shown("QuestRewardWindow")) << "none waits: the window stays closed";
+    EXPECT_FALSE(manager.IsPaused());
+    EXPECT_FALSE(gui.cursor);
+
+    // A reward waiting while no window shows comes with the next Return.
+    waiting.Add({"The mill", "A rifle"});
+    Key(28);
+    EXPECT_TRUE(Shown("QuestRewardWindow"));
+    EXPECT_EQ("The mill", gui.Window("QuestRewTitle").text);
+    EXPECT_TRUE(manager.IsPaused());
 }
 
 TEST_F(ScreenRuntimeTest, TheMenuOpensOverThePausedGameAndResumesItOrOpensTheOptions)

@@ -664,6 +664,8 @@ protected:
         manager.SetProjectDirectory(folder + "/Project");
         ASSERT_TRUE(manager.GetProfiles().AddProfile("Tester", "", "", false, false));
         manager.GetProfiles().SetCurrentProfile("Tester");
+        // The profiles write themselves into their file once registered, as the game's start does.
+        manager.GetProfiles().RegisterSelf();
         scene.SaveManager->RegisterObject(&state);
     }
     void TearDown() override

@@ -352,7 +352,8 @@ TEST(QuestConditionNames, KindAndDedaroNamesCompareExactly)
         EXPECT_EQ(Ashgrave::ConditionKindFromName(name.first), name.second) << name.first;
 
     const std::vector<std::pair<std::string, std::int32_t>> dedaros = {
-        {"Any", 0}, {"Dedaro Common", 1}, {"Dedaro Fat", 3}, {"Dedaro Hound", 10}, {"dedaro fat", 0}, {"Bear", 0}};
+        {"Any", 0},           {"Dedaro Common", 1}, {"Dedaro Fat", 3}, {"Dedaro Warden", 6},
+        {"Dedaro Nazzi", 6},  {"Dedaro Hound", 10}, {"dedaro fat", 0}, {"Bear", 0}};
     for (const auto& name : dedaros)
         EXPECT_EQ(Ashgrave::DedaroKindFromName(name.first), name.second) << name.first;
 }

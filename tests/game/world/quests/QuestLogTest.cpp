@@ -1,7 +1,7 @@
 // The quest log window: switching between the active and the resolved
 // quests, the title and pages either view shows, the looks of the lines,
 // the difficulty rating against the player's level, and the quest reward
-// window.
+// window with the notices waiting for it.
 
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/QuestManagerFakes.h"
@@ -288,6 +288,42 @@ TEST_F(QuestLogTest, TheRewardNoticePausesTheGameOnlyWithItsTextWindow)
     EXPECT_EQ("FF000000", rewardText.properties["NormalTextColour"]);
     EXPECT_EQ("Thanks", rewardTitle.text);
     EXPECT_EQ(2, game.managerWorld.cursorShows);
+}
+
+TEST_F(QuestLogTest, RewardNoticesShowOneAtATimeAndTheOthersWaitOldestFirst)
+{
+    QuestManagerFakes::CQuestLabel rewardWindow;
+    QuestManagerFakes::CQuestTextWindow rewardText;
+    QuestManagerFakes::CQuestLabel rewardTitle;
+    rewardWindow.visible = false;
+    game.managerWorld.windows["QuestRewardWindow"] = &rewardWindow;
+    game.managerWorld.windows["QuestRewardMultilineEdit"] = &rewardText;
+    game.managerWorld.windows["QuestRewTitle"] = &rewardTitle;
+
+    game.quests.QueueQuestReward({"Well", "50 serum"});
+    EXPECT_TRUE(rewardWindow.visible) << "no notice on screen: it shows at once";
+    EXPECT_EQ("50 serum", rewardText.text);
+    EXPECT_EQ(0u, game.rewards.GetCount());
+    game.quests.QueueQuestReward({"Mill", "A rifle"});
+    game.quests.QueueQuestReward({"Bridge", "A knife"});
+    EXPECT_EQ("Well", rewardTitle.text) << "the window keeps its notice while it shows";
+    EXPECT_EQ(2u, game.rewards.GetCount());
+    EXPECT_EQ(std::vector<bool>{true}, game.managerWorld.pauses);
+
+    // Each time the window is closed the oldest waiting notice comes.
+    for (const char* next : {"Mill", "Bridge"})
+    {
+        rewardWindow.visible = false;
+        EXPECT_TRUE(game.quests.ShowNextQuestReward()) << next;
+        EXPECT_TRUE(rewardWindow.visible) << next;
+        EXPECT_EQ(next, rewardTitle.text);
+    }
+    EXPECT_EQ("A knife", rewardText.text);
+    EXPECT_EQ((std::vector<bool>{true, true, true}), game.managerWorld.pauses);
+    rewardWindow.visible = false;
+    EXPECT_FALSE(game.quests.ShowNextQuestReward());
+    EXPECT_FALSE(rewardWindow.visible);
+    EXPECT_EQ(3u, game.managerWorld.pauses.size());
 }
 
 /// The logic module's actors in the order the test lists them.

@@ -1,7 +1,8 @@
 // The quest manager: its six lists and condition lists, the quests a scene
 // gets from the templates, the frame's update moving quests from waiting to
 // active to finished or failed (repeating and restarting them, paying each
-// reward once), and the game events it hands to the conditions or keeps.
+// reward once and queueing its notice), and the game events it hands to the
+// conditions or keeps.
 
 #include "tests/game/support/QuestManagerFakes.h"
 
@@ -252,6 +253,47 @@ TEST_F(QuestManagerTest, WhatAFinishedOrFailedQuestBecomes)
         EXPECT_EQ(0, fresh.quests.GetFinishConditionCount());
         EXPECT_EQ(0, fresh.quests.GetFailConditionCount());
     }
+}
+
+TEST_F(QuestManagerTest, AFinishedQuestWithRewardsQueuesItsNoticeAndTheFirstOneShows)
+{
+    QuestManagerFakes::CQuestLabel rewardWindow;
+    QuestManagerFakes::CQuestTextWindow rewardText;
+    QuestManagerFakes::CQuestLabel rewardTitle;
+    rewardWindow.visible = false;
+    game.managerWorld.windows["QuestRewardWindow"] = &rewardWindow;
+    game.managerWorld.windows["QuestRewardMultilineEdit"] = &rewardText;
+    game.managerWorld.windows["QuestRewTitle"] = &rewardTitle;
+    Initialise();
+    // All finish (or fail) on entering the well, in the order they were taken.
+    Ashgrave::CRPGQuestsTemplate& well = Errand("Well", "Well");
+    well.AddReward(Ashgrave::QUEST_REWARD_SERUM, "", 40);
+    Ashgrave::CRPGQuestsTemplate& plain = Errand("Plain", "Well");
+    Ashgrave::CRPGQuestsTemplate& secret = Errand("Secret", "Well", {{"Hidden", 1}});
+    secret.AddReward(Ashgrave::QUEST_REWARD_SERUM, "", 7);
+    Ashgrave::CRPGQuestsTemplate& trap = Errand("Trap", "Mine", {}, "Well");
+    trap.AddReward(Ashgrave::QUEST_REWARD_SERUM, "", 9);
+    Ashgrave::CRPGQuestsTemplate& untold = Errand("Untold", "Well");
+    untold.SetPropertyValue("Alias", "");
+    untold.AddReward(Ashgrave::QUEST_REWARD_SERUM, "", 3);
+    Ashgrave::CRPGQuestsTemplate& mill = Errand("Mill", "Well");
+    mill.AddReward(Ashgrave::QUEST_REWARD_PRIMARY_ATTRIBUTE, "Strength", 20);
+    for (Ashgrave::CRPGQuestsTemplate* taken : {&well, &plain, &secret, &trap, &untold, &mill})
+        game.Activate(*taken);
+
+    game.Enter("Well");
+    quests().Update(10);
+    EXPECT_EQ(6, quests().GetQuestCount(RPG_QUEST_STATE_FINISHED) + quests().GetQuestCount(RPG_QUEST_STATE_FAILED));
+    EXPECT_TRUE(rewardWindow.visible);
+    EXPECT_EQ("Well alias", rewardTitle.text);
+    EXPECT_EQ("40 serum\n", rewardText.text) << "the quest log's lines, as plain text";
+    // Neither the quest without rewards nor the hidden, the failed or the
+    // untitled one (whose start was not told either) tells of any.
+    Ashgrave::CQuestManager::SQuestRewardNotice next;
+    ASSERT_TRUE(game.rewards.TakeNext(next));
+    EXPECT_EQ("Mill alias", next.Title);
+    EXPECT_EQ("20 experience to Strength attribute\n", next.Text);
+    EXPECT_FALSE(game.rewards.TakeNext(next));
 }
 
 TEST_F(QuestManagerTest, ARepeatedQuestStartsAgainAndPaysAgainOnlyWhenFinishedAgain)
@@ -510,7 +552,9 @@ TEST_F(QuestManagerTest, ClearDeletesTheQuestsAndEmptiesTheQuestLog)
     Initialise();
     game.Activate(Errand("Well", "Well"));
     game.File(game.QuestTemplate("Mill"), RPG_QUEST_STATE_FINISHED);
+    game.rewards.Add({"Mill alias", "50 serum"});
     quests().Clear();
+    EXPECT_EQ(0u, game.rewards.GetCount()) << "the notice of a quest gone waits no more";
     for (int list = 0; list < Ashgrave::CQuestManager::kListCount; ++list)
         EXPECT_EQ(0, quests().GetQuestCount(list)) << list;
     EXPECT_EQ(0, quests().GetFinishConditionCount());

@@ -3,9 +3,11 @@
 // over a running game; older records read by the fields their version
 // holds; records cut short or holding impossible counts, or naming an
 // active quest the scene lacks, refused without a change; the counts of the
-// six kill kinds alone; texts longer than their fields cut to them; and a
+// six kill kinds alone; texts longer than their fields cut to them; a
 // save that leaves the live lists alone, so that finished quests a save
-// writes as active pay nothing again.
+// writes as active pay nothing again; and random quests, whose run-time
+// templates the record keeps, back whole in the next run of the game with
+// the journal after them, a damaged random quest refused by its field.
 
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/QuestManagerFakes.h"
@@ -15,9 +17,12 @@
 
 #include "game/screens/dialog/DialogWindow.h"
 #include "game/world/quests/Condition.h"
+#include "game/world/quests/JournalManager.h"
 #include "game/world/quests/Quest.h"
 #include "game/world/quests/QuestManager.h"
+#include "game/world/units/Location.h"
 #include "game/rules/rpg/RpgGame.h"
+#include "game/rules/rpg/data/RPGQuestsTemplate.h"
 #include "game/base/save/LoadSaveManager.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +67,66 @@ private:
     Ashgrave::CHandedFace<Ashgrave::IRpgGame> handed{*this};
 };
 
+/// The names of each list 0 .. 5 of the game's quests, joined.
+std::string Lists(const QuestManagerFakes::CQuestManagerGame& game)
+{
+    std::string all;
+    for (int list = 0; list < Ashgrave::CQuestManager::kListCount; ++list)
+    {
+        all += std::to_string(list) + ":";
+        for (const std::string& name : game.Names(list))
+            all += " " + name;
+        all += ";";
+    }
+    return all;
+}
+
+/// One run of the game, beside the test's own: its templates, quests and
+/// journal, the save file of its quest and journal records. A run made
+/// after another knows none of the other's random quest templates and
+/// numbers its random quests from 0, as the game started again does.
+struct SGameRun
+{
+    explicit SGameRun(const std::string& folder) : file(saving.saves, folder)
+    {
+        game.questWorld.sceneName = "dovo_1.scs";
+        Ashgrave::CRPGQuestsTemplate& well = game.QuestTemplate("Well");
+        well.SetPropertyValue("Starting_scene", "");
+        well.AddFinishCondition("Enter location,Nowhere,");
+        game.managerWorld.locations["Ruins"] = &ruins;
+    }
+    ~SGameRun()
+    {
+        // The quests leave before the location they point at.
+        for (int list = 0; list < Ashgrave::CQuestManager::kListCount; ++list)
+            game.quests.ClearQuestList(list);
+    }
+    /// A scene load: the quests, then the journal, register with the game's
+    /// saves as the game's scene load has them; the end mark after them.
+    void LoadScene()
+    {
+        game.quests.Clear();
+        EXPECT_TRUE(game.quests.InitQuestManager());
+        EXPECT_TRUE(journal.InitJournal());
+        file.MarkEnd();
+    }
+    /// Each entry of the journal's page as "title | text".
+    std::vector<std::string> Page(int page) const
+    {
+        std::vector<std::string> shown;
+        for (const auto& entry : journal.GetEntries(page))
+            shown.push_back(entry->title + " | " + entry->text);
+        return shown;
+    }
+
+    QuestManagerFakes::CQuestManagerGame game;
+    CSavingGame saving{game.rpg};
+    Ashgrave::CJournalManager journal;
+    /// The scene's location that asks for a random quest.
+    Ashgrave::CLocation ruins{"Ruins", nullptr, "Location", nullptr};
+    CRecordFile file;
+};
+
 /// A quest entry's fields every record of 0.6 and later holds.
 std::string Entry(const std::string& name, int list, bool tracked, int npcStart = 0, int npcEnd = 0,
                   const std::string& location = "", const std::string& scene = "")
@@ -69,6 +134,10 @@ std::string Entry(const std::string& name, int list, bool tracked, int npcStart 
     return Text128(name) + Int(list) + Bool(tracked) + Int(npcStart) + Int(npcEnd) + Text128(location) +
            Text128(scene);
 }
+
+/// What a record of the version every save writes starts with: the
+/// version, the random quest counter and no random quests.
+std::string Head(int randomQuestCounter = 0) { return Float(0.8f) + Int(randomQuestCounter) + Int(0); }
 
 /// A record's dialog lists, all empty.
 std::string NoDialogs(float version)
@@ -123,18 +192,7 @@ protected:
         return counts;
     }
     /// The names of each list 0 .. 5, joined.
-    std::string AllLists() const
-    {
-        std::string all;
-        for (int list = 0; list < Ashgrave::CQuestManager::kListCount; ++list)
-        {
-            all += std::to_string(list) + ":";
-            for (const std::string& name : game.Names(list))
-                all += " " + name;
-            all += ";";
-        }
-        return all;
-    }
+    std::string AllLists() const { return Lists(game); }
 
     /// Five quests of the scene, one in each list but the candidates',
     /// with what a running game changes of them, and a dialog memory.
@@ -178,7 +236,7 @@ protected:
     {
         // Ids in template order: Bridge 0, Well 1, Mill 2, Ruin 3, Notice 4.
         const std::string notice = Entry("Notice", RPG_QUEST_STATE_BOARD_READY, false);
-        return Float(0.7f) + Int(5) + Entry("Bridge", RPG_QUEST_STATE_WAITING, true) + (loaded ? "" : notice) +
+        return Head() + Int(5) + Entry("Bridge", RPG_QUEST_STATE_WAITING, true) + (loaded ? "" : notice) +
                Entry("Well", RPG_QUEST_STATE_ACTIVE, true, 1, 3, "Old well", "dovo_2") + Text1024("Find the well") +
                Int(2) + Int(1) + Entry("Mill", RPG_QUEST_STATE_FINISHED, false) +
                Entry("Ruin", RPG_QUEST_STATE_FAILED, false) + (loaded ? notice : "") + Int(1) +
@@ -370,6 +428,7 @@ TEST_F(QuestSaveTest, ARecordCutShortOrHoldingImpossibleCountsChangesNothing)
     PlayAGame();
     const std::string record = file.Save();
     ASSERT_TRUE(record == PlayedRecord());
+    const std::size_t quests = Head().size();
     const std::size_t help = record.find(Text1024("Find the well"));
     const std::size_t options = record.find(Int(1) + Int(3) + Text128("Elder"));
     ASSERT_NE(std::string::npos, help);
@@ -387,12 +446,13 @@ TEST_F(QuestSaveTest, ARecordCutShortOrHoldingImpossibleCountsChangesNothing)
     };
     const SCase cases[] = {
         {"the version cut", record.substr(0, 2), nullptr},
-        {"the quest count cut", record.substr(0, 6), nullptr},
-        {"a name cut", record.substr(0, 8 + 60), nullptr},
+        {"the random quest counter cut", record.substr(0, 6), nullptr},
+        {"the quest count cut", record.substr(0, quests + 2), nullptr},
+        {"a name cut", record.substr(0, quests + 4 + 60), nullptr},
         {"the help text cut", record.substr(0, help + 500), nullptr},
         {"the last used id cut", record.substr(0, record.size() - 1), nullptr},
-        {"a million quests", counted(4, 1000000), "holds 1000000 quests"},
-        {"a negative quest count", counted(4, -1), "holds -1 quests"},
+        {"a million quests", counted(quests, 1000000), "holds 1000000 quests"},
+        {"a negative quest count", counted(quests, -1), "holds -1 quests"},
         {"dialog options past the end", counted(options, 0x7FFFFFFF), "holds 2147483647 dialog options"},
     };
     for (const SCase& c : cases)
@@ -503,7 +563,7 @@ TEST_F(QuestSaveTest, TextsLongerThanTheirFieldsAreCutToThem)
     GetDialogWindow().SeenDialogs = {std::string(300, 'd')};
 
     const std::string record = file.Save();
-    EXPECT_TRUE(record == Float(0.7f) + Int(1) +
+    EXPECT_TRUE(record == Head() + Int(1) +
                               Entry("Well", RPG_QUEST_STATE_ACTIVE, false, 0, 0, std::string(127, 'l'),
                                     std::string(127, 's')) +
                               Text1024(std::string(1023, 'h')) + Int(active.Id) + Int(0) + Int(0) + Int(0) + Int(1) +
@@ -556,6 +616,244 @@ TEST_F(QuestSaveTest, ASaveLeavesTheFinishedQuestsItWritesAsActiveFinishedAndUnp
     EXPECT_EQ(before, AllLists());
     EXPECT_FLOAT_EQ(serum, game.PlayerRecord().serum) << "no reward is paid twice";
     EXPECT_TRUE(file.Save() == record) << "a second save writes the same record";
+}
+
+}
+
+namespace QuestSaveTests
+{
+
+/// What the first run of a game with random quests saved.
+struct SRandomGameSave
+{
+    std::string record;     ///< the quest record and the journal's chunk after it
+    std::string layout;     ///< the same from the records' layouts and the live templates
+    std::string condition;  ///< the kill quest's finish condition
+    std::string description;   ///< its "Description", which its "Alias" repeats
+    std::vector<std::string> rewards[2];   ///< each random quest's rewards as "kind id amount"
+};
+
+class RandomQuestSaveTest : public TestSupport::TempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        GetDialogWindow().Clear();
+    }
+    void TearDown() override
+    {
+        GetDialogWindow().Clear();
+        TempFolderTest::TearDown();
+    }
+
+    /// The template's rewards as "kind id amount".
+    static std::vector<std::string> Rewards(Ashgrave::CRPGQuestsTemplate& made)
+    {
+        std::vector<std::string> rewards;
+        for (int index = 0; index < made.GetRewardsCount(); ++index)
+        {
+            const auto entry = static_cast<unsigned int>(index);
+            rewards.push_back(std::to_string(made.GetRewardType(entry)) + " " + made.GetRewardId(entry) + " " +
+                              std::to_string(made.GetRewardAmount(entry)));
+        }
+        return rewards;
+    }
+    /// The rewards' bytes in a random quest's record.
+    static std::string RewardBytes(Ashgrave::CRPGQuestsTemplate& made)
+    {
+        std::string bytes = Int(made.GetRewardsCount());
+        for (int index = 0; index < made.GetRewardsCount(); ++index)
+        {
+            const auto entry = static_cast<unsigned int>(index);
+            bytes += Int(made.GetRewardType(entry)) + Counted(made.GetRewardId(entry)) +
+                     Int(made.GetRewardAmount(entry));
+        }
+        return bytes;
+    }
+
+    /// A first run: the scene's "Well" active; the ruins ask for a quest to
+    /// kill ghouls, which starts and has three kills counted; a quest
+    /// without condition starts and ends at once; the journal holds an
+    /// entry. Its save, and the record as its layout gives it.
+    SRandomGameSave PlayFirstRun()
+    {
+        SRandomGameSave saved;
+        SGameRun first(folder);
+        first.game.rpg.templates.GetOrCreateMonstersTemplate("Ghoul")->SetPropertyValue("Use_in_random_quests",
+                                                                                          "1");
+        first.LoadScene();
+        Ashgrave::CQuestManager& quests = first.game.quests;
+        quests.MoveQuestToState("Well", RPG_QUEST_STATE_ACTIVE, true);
+        first.game.rpg.random.Seed(7);
+        quests.GenerateRandomQuest(1, &first.ruins);
+        quests.GenerateRandomQuest(4, nullptr);
+        for (int frame = 0; frame < 2; ++frame)
+            quests.Update(10);
+        EXPECT_EQ("0:;1: Well RandomQuest0;2: RandomQuest1;3:;4:;5:;", Lists(first.game));
+        CQuest* hunt = quests.FindQuest("RandomQuest0", RPG_QUEST_STATE_ACTIVE);
+        CQuest* done = quests.FindQuest("RandomQuest1", RPG_QUEST_STATE_FINISHED);
+        if (hunt == nullptr || done == nullptr || hunt->GetFinishConditionCount() != 1)
+        {
+            ADD_FAILURE() << "the random quests did not start";
+            return saved;
+        }
+        hunt->GetFinishCondition(0)->CurrentCount = 3;
+        first.journal.AddJournalEntry("Ruins", "Ghouls by the ruins.");
+        saved.record = first.file.Save();
+
+        Ashgrave::CRPGQuestsTemplate& huntTemplate = *hunt->Template;
+        Ashgrave::CRPGQuestsTemplate& doneTemplate = *done->Template;
+        saved.condition = huntTemplate.GetFinishCondition(0);
+        saved.description = huntTemplate.GetPropertyValue("Description");
+        saved.rewards[0] = Rewards(huntTemplate);
+        saved.rewards[1] = Rewards(doneTemplate);
+        const std::string randomQuests =
+            Int(2) + Text128("RandomQuest0") + Counted("Ruins") + Int(1) + Counted(saved.condition) +
+            Counted(saved.description) + Counted(saved.description) + RewardBytes(huntTemplate) +
+            Text128("RandomQuest1") + Counted("") + Int(0) + Counted(doneTemplate.GetPropertyValue("Description")) +
+            Counted("") + RewardBytes(doneTemplate);
+        const std::string entries = Int(3) + Entry("Well", RPG_QUEST_STATE_ACTIVE, true) + Text1024("") +
+                                    Entry("RandomQuest0", RPG_QUEST_STATE_ACTIVE, false) + Text1024("") + Int(3) +
+                                    Entry("RandomQuest1", RPG_QUEST_STATE_FINISHED, false);
+        const std::string journal =
+            Float(0.2f) + Int(1) + Text128("Ruins") + Counted("Ghouls by the ruins.") + Int(0) + Int(0);
+        saved.layout = Float(0.8f) + Int(2) + randomQuests + entries + Int(quests.GetSelectedQuestId()) +
+                       NoDialogs(0.8f) + kChunk + journal;
+        return saved;
+    }
+
+    TestSupport::CMemoryLog log;
+    GameFaceFakes::CHandedLog handedLog{&log};
+};
+
+TEST_F(RandomQuestSaveTest, ARandomQuestAndTheJournalAfterItComeBackWholeInTheNextRunOfTheGame)
+{
+    const SRandomGameSave saved = PlayFirstRun();
+    ASSERT_FALSE(saved.record.empty());
+    EXPECT_EQ(0u, saved.condition.rfind("Kill enemies (name),Ghoul,", 0)) << saved.condition;
+    EXPECT_TRUE(saved.record == saved.layout) << "the record's bytes differ from its layout";
+
+    SGameRun next(folder);
+    next.LoadScene();
+    Ashgrave::CQuestManager& quests = next.game.quests;
+    ASSERT_EQ(nullptr, next.game.rpg.templates.FindQuestsTemplate("RandomQuest0"));
+    // As the scene was populated, the ruins made a quest of their own by
+    // the first name the new run gives: the saved quest of that name takes its place.
+    quests.GenerateRandomQuest(5, &next.ruins);
+    ASSERT_NE(nullptr, quests.FindQuest("RandomQuest0", RPG_QUEST_STATE_WAITING));
+    ASSERT_TRUE(next.file.Load(saved.record)) << log.Text();
+
+    EXPECT_EQ("0:;1: Well RandomQuest0;2: RandomQuest1;3:;4:;5:;", Lists(next.game));
+    CQuest* hunt = quests.FindQuest("RandomQuest0", RPG_QUEST_STATE_ACTIVE);
+    CQuest* done = quests.FindQuest("RandomQuest1", RPG_QUEST_STATE_FINISHED);
+    ASSERT_NE(nullptr, hunt);
+    ASSERT_NE(nullptr, done);
+    EXPECT_TRUE(hunt->IsRandom);
+    EXPECT_TRUE(done->IsRandom) << "a random quest is dropped, not renewed, when aborted or failed";
+    EXPECT_EQ(&next.ruins, hunt->RandomQuestLocation.Get());
+    EXPECT_TRUE(next.ruins.IsQuestGenerated()) << "the ruins ask for no second quest while theirs runs";
+    EXPECT_EQ(3, hunt->GetFinishCondition(0)->CurrentCount);
+    EXPECT_EQ(saved.condition, hunt->Template->GetFinishCondition(0));
+    EXPECT_EQ(saved.description, hunt->Template->GetPropertyValue("Description"));
+    EXPECT_EQ(saved.rewards[0], Rewards(*hunt->Template));
+    EXPECT_EQ(saved.rewards[1], Rewards(*done->Template));
+    EXPECT_EQ(2, quests.GetFinishConditionCount()) << "the random quest's kills count again";
+    EXPECT_EQ(saved.description, hunt->Template->GetPropertyValue("Alias"));
+    EXPECT_EQ((Strings{"Well alias", saved.description}), next.game.questList.Texts());
+
+    EXPECT_EQ(Strings{"Ruins | Ghouls by the ruins."}, next.Page(Ashgrave::CJournalManager::kJournalPage))
+        << "the journal after the quests loaded too";
+    EXPECT_TRUE(next.file.Save() == saved.record) << "the continued game saves the same game";
+
+    // The next random quest takes a name the loaded ones do not have.
+    quests.GenerateRandomQuest(4, nullptr);
+    EXPECT_NE(nullptr, quests.FindQuest("RandomQuest2", RPG_QUEST_STATE_WAITING));
+    EXPECT_EQ(saved.rewards[1], Rewards(*done->Template));
+}
+
+TEST_F(RandomQuestSaveTest, ADamagedRandomQuestIsRefusedByItsFieldAndTheGameKeepsItsQuestsAndJournal)
+{
+    const SRandomGameSave saved = PlayFirstRun();
+    const std::string& record = saved.record;
+    ASSERT_TRUE(record == saved.layout);
+    // The random quests' count follows the version and the counter; the kill
+    // quest's conditions its name and its location "Ruins".
+    const std::size_t randomQuests = 8;
+    const std::size_t conditions = randomQuests + 4 + 128 + 4 + 5;
+    const std::size_t description = record.find(Counted(saved.description));
+    // The alias repeats the description.
+    const std::size_t rewards = description + 2 * (4 + saved.description.size());
+    const std::size_t second = record.find(Text128("RandomQuest1"));
+    const std::size_t entries = record.find(Int(3) + Entry("Well", RPG_QUEST_STATE_ACTIVE, true));
+    ASSERT_EQ(Int(1), record.substr(conditions, 4));
+    ASSERT_NE(std::string::npos, description);
+    ASSERT_EQ(Int(2), record.substr(rewards, 4));
+    ASSERT_NE(std::string::npos, second);
+    ASSERT_NE(std::string::npos, entries);
+
+    const auto counted = [&record](std::size_t at, int count) {
+        std::string bytes = record;
+        return bytes.replace(at, 4, Int(count));
+    };
+    const auto named = [&record](const std::string& name) {
+        std::string bytes = record;
+        return bytes.replace(randomQuests + 4, 128, Text128(name));
+    };
+    const std::string kill = "' RandomQuest0 '";
+    struct SCase
+    {
+        const char* what;
+        std::string bytes;
+        bool cut;               ///< the file ends with the bytes
+        std::string logged;     ///< what the quest record's log line says
+    };
+    const SCase cases[] = {
+        // Cut short, the random quests' count is more than the bytes left hold.
+        {"cut in the kill quest's description", record.substr(0, description + 6), true,
+         "holds 2 random quests with " + std::to_string(description + 6 - randomQuests - 4) +
+             " bytes left, in the random quests"},
+        {"cut in the second random quest's name", record.substr(0, second + 100), true,
+         "ends in the name of a random quest"},
+        {"a million random quests", counted(randomQuests, 1000000), false, "holds 1000000 random quests with"},
+        {"a negative count of finish conditions", counted(conditions, -1), false,
+         "holds -1 finish conditions with " + std::to_string(record.size() - conditions - 4 + 9) +
+             " bytes left, in the finish conditions of the random quest " + kill},
+        {"a description longer than the file", counted(description, 0x7FFFFFFF), false,
+         "holds a text length of 2147483647 with " + std::to_string(record.size() - description - 4 + 9) +
+             " bytes left, in the description of the random quest " + kill},
+        {"rewards past the end", counted(rewards, 1000000), false,
+         "holds 1000000 rewards with " + std::to_string(record.size() - rewards - 4 + 9) +
+             " bytes left, in the rewards of the random quest " + kill},
+        {"a designer's quest as a random one", named("Well"), false,
+         "holds the random quest ' Well ', a name no random quest template had; the quests keep their state"},
+        {"a random quest its counter had not reached", named("RandomQuest2"), false,
+         "holds the random quest ' RandomQuest2 ', a name no random quest template had"},
+        {"a random quest's number written otherwise", named("RandomQuest00"), false,
+         "holds the random quest ' RandomQuest00 ', a name no random quest template had"},
+        // A record of the version before the random quests refuses its
+        // active random quest, as it always did.
+        {"the same game in a 0.7 record", Float(0.7f) + record.substr(entries), false,
+         "names the active quest ' RandomQuest0 ' the scene does not have"},
+    };
+    SGameRun next(folder);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        next.LoadScene();
+        next.journal.AddJournalEntry("Before", "kept");
+        log.Clear();
+        EXPECT_FALSE(c.cut ? next.saving.saves.SerializeFile(Write("cut.sav", kChunk + c.bytes), true)
+                           : next.file.Load(c.bytes));
+        EXPECT_NE(std::string::npos, log.Text().find("Ashgrave - the quest save record " + c.logged)) << log.Text();
+        EXPECT_EQ("0: Well;1:;2:;3:;4:;5:;", Lists(next.game)) << "the scene's quests stay as they were";
+        EXPECT_EQ(nullptr, next.game.rpg.templates.FindQuestsTemplate("RandomQuest0"));
+        Ashgrave::CRPGQuestsTemplate* well = next.game.rpg.templates.FindQuestsTemplate("Well");
+        ASSERT_NE(nullptr, well);
+        EXPECT_EQ(1, well->GetFinishConditionsCount());
+        EXPECT_EQ(0, well->GetRewardsCount()) << "the designer's template is not written over";
+        EXPECT_EQ(Strings{"Before | kept"}, next.Page(Ashgrave::CJournalManager::kJournalPage));
+    }
 }
 
 }

@@ -192,8 +192,9 @@ TEST_F(RandomQuestsTest, EachNamingKindNamesAMarkedRecordWithACountOfItsRange)
             const std::vector<std::string> fields = Fields(written.GetFinishCondition(0));
             ASSERT_EQ(3u, fields.size()) << written.GetFinishCondition(0);
             EXPECT_EQ(row.conditionKind, fields[0]);
-            EXPECT_EQ(std::string(row.verb) + " " + fields[2] + " " + fields[1],
-                      written.GetPropertyValue("Description"));
+            const std::string task = std::string(row.verb) + " " + fields[2] + " " + fields[1];
+            EXPECT_EQ(task, written.GetPropertyValue("Description"));
+            EXPECT_EQ(task, written.GetPropertyValue("Alias")) << "the quest log lists the quest by its task";
             names.insert(fields[1]);
             const int count = std::atoi(fields[2].c_str());
             counts.insert(count);
