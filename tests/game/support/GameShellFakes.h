@@ -210,6 +210,9 @@ inline void ReleaseCharacterWindows(Ashgrave::CCharacterGUI& sheet)
 inline void ResetGameManager()
 {
     Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
+    // The test's GUI goes with the test: the windows the game took from it
+    // are forgotten, as the module forgets them when its GUI ends.
+    manager.ForgetGuiWindows();
     manager.SetInterfaces(Ashgrave::SModuleInterfaces());
     manager.SetNotifiable(nullptr);
     manager.SetParts(nullptr);
