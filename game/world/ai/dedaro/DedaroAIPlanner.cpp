@@ -239,12 +239,14 @@ SDedaroTarget CDedaroAIPlanner::ChooseTarget(bool awake)
     {
         std::list<std::string> friendly;
         CBaseUnit::AddFriendlyTypeNames(friendly);
+        // Only the party's units are asked for: the scene reads those near
+        // the enemy, not the whole wave around it.
+        const std::vector<std::string> types(friendly.begin(), friendly.end());
         std::vector<CBaseUnit*> near;
-        scene->FindUnitsNear(at, wake + kLoudest, near);
+        scene->FindUnitsOfTypesNear(types, at, wake + kLoudest, near);
         for (CBaseUnit* other : near)
         {
-            if (other == nullptr || other == &unit || other->IsDown() || other->IsDead() ||
-                std::find(friendly.begin(), friendly.end(), other->GetTypeName()) == friendly.end())
+            if (other == nullptr || other == &unit || other->IsDown() || other->IsDead())
                 continue;
             const auto* heard = dynamic_cast<const CAIUnit*>(other);
             const float noise = heard != nullptr ? std::min(std::max(heard->NoiseLevel, 0.0f), kLoudest) : 0.0f;
