@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <list>
 
 namespace Ashgrave
@@ -182,6 +183,12 @@ void CDedaroAIPlanner::Init(CBaseUnit* theOwner)
     dedaro = dynamic_cast<IDedaroUnit*>(theOwner);
     searched = false;
     CAIPlanner::Init(theOwner);
+    // A wave's enemies come into the world together: each starts its timer
+    // at a phase of its own (from its name, so that a run repeats), and
+    // their re-plans spread over the period instead of all falling in one frame.
+    if (theOwner != nullptr)
+        AdvanceReplanTimer(static_cast<int>(std::hash<std::string>()(theOwner->GetName()) %
+                                            static_cast<std::size_t>(std::max(1, ReplanPeriod))));
 }
 
 void CDedaroAIPlanner::BuildStates()
