@@ -80,6 +80,27 @@ inline std::string RatioLine(const std::string& name, const std::string& label, 
     return line;
 }
 
+/// A count as the lines write it: whole, thousands marked ("2,000").
+inline std::string CountText(double count)
+{
+    const long long whole = static_cast<long long>(std::llround(count));
+    std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    for (std::size_t mark = digits.size(); mark > 3; mark -= 3)
+        digits.insert(mark - 3, ",");
+    return (whole < 0 ? "-" : "") + digits;
+}
+
+/// What a growth pair's line gives after its spread: "X.XXX us per unit at
+/// <large>, Y.YYY us at <small>", each side's median cost per unit (in
+/// microseconds) and its count of units.
+inline std::string PerUnitCosts(double largePerUnit, double largeWork, double smallPerUnit, double smallWork)
+{
+    char text[160];
+    std::snprintf(text, sizeof(text), "%.3f us per unit at %s, %.3f us at %s", largePerUnit,
+                  CountText(largeWork).c_str(), smallPerUnit, CountText(smallWork).c_str());
+    return text;
+}
+
 }
 
 #endif
