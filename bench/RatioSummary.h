@@ -90,14 +90,15 @@ inline std::string CountText(double count)
     return (whole < 0 ? "-" : "") + digits;
 }
 
-/// What a growth pair's line gives after its spread: "X.XXX us per unit at
-/// <large>, Y.YYY us at <small>", each side's median cost per unit (in
-/// microseconds) and its count of units.
+/// What a growth pair's line gives after its spread: "X.X ns per unit at
+/// <large>, Y.Y ns at <small>", each side's median cost per unit (given in
+/// microseconds, written in nanoseconds: a trigger's share of a frame is a
+/// few of them) and its count of units.
 inline std::string PerUnitCosts(double largePerUnit, double largeWork, double smallPerUnit, double smallWork)
 {
     char text[160];
-    std::snprintf(text, sizeof(text), "%.3f us per unit at %s, %.3f us at %s", largePerUnit,
-                  CountText(largeWork).c_str(), smallPerUnit, CountText(smallWork).c_str());
+    std::snprintf(text, sizeof(text), "%.1f ns per unit at %s, %.1f ns at %s", largePerUnit * 1000.0,
+                  CountText(largeWork).c_str(), smallPerUnit * 1000.0, CountText(smallWork).c_str());
     return text;
 }
 
