@@ -9,7 +9,10 @@
 // or asking whether it faints or dies touches pages of its own for every
 // unit. The range queries scan packed copies of the positions instead, the
 // "spots", and reach only the units within range; the copies are read again
-// once per slice, and a unit's after it moved. The reaper rests while no unit
+// once per slice, and a unit's after it moved. The AI's queries (the units
+// near a point, of some types or of any) read the spots through a grid of
+// them by type and cell (CUnitGrid): a dedaro's re-plan reads the party's
+// units near it, not the wave around it. The reaper rests while no unit
 // joined or left and no hit, faint, revival or death was counted since its
 // last walk found nothing to do.
 
