@@ -68,9 +68,38 @@ struct Pair
     /// fill kFirstRunSeconds: for work that changes what it runs on (a scene
     /// load), which each side sets up afresh, untimed, every round.
     bool oneRun = false;
+    /// The label of the pair's line in place of RunPairs' (null: RunPairs').
+    const char* ownLabel = nullptr;
+    /// A growth pair (see Growth): how much work each side does (units,
+    /// triggers), so that the ratio is of the costs per unit; 0 for a pair
+    /// whose sides do the same work.
+    double oursWork = 0.0;
+    double baselineWork = 0.0;
 
     static constexpr double kSharedTarget = -1e300;
 };
+
+/// A pair with a label and a target of its own (0 or less: none).
+inline Pair Labelled(Pair pair, const char* label, double target)
+{
+    pair.ownLabel = label;
+    pair.ownTarget = target;
+    return pair;
+}
+
+/// How a frame's cost grows with its work: the same frame over `largeWork`
+/// units (on the engine's side of the pair) and over `smallWork` (on the
+/// plain side). The ratio is of their costs per unit, 1 when the cost grows
+/// as the work does, and the line gives both costs per unit.
+inline Pair Growth(const char* name, const char* large, Function largeFunction, double largeWork, const char* small,
+                   Function smallFunction, double smallWork, double target)
+{
+    Pair pair{name, large, largeFunction, small, smallFunction, target};
+    pair.ownLabel = "per-unit";
+    pair.oursWork = largeWork;
+    pair.baselineWork = smallWork;
+    return pair;
+}
 
 /// The pair marked to run once per round (see Pair::oneRun).
 inline Pair OneRun(Pair pair)
@@ -174,9 +203,11 @@ inline SSideRun RunSide(RoundReporter& reporter, const char* name, Function func
 /// "<name>: <ratioLabel> ratio M.MM (L.LL-H.HH over N rounds), target T.TT":
 /// the median of the rounds' ratios of the engine's time over the plain one,
 /// their lowest and highest, " MISSED" after it when the median is over the
-/// target (see RatioLine); a target of 0 or less prints none. With withCost,
-/// the line also gives the median of the rounds' differences of the two
-/// sides ("cost X.XXX ms"). A side that fails a round leaves its pair
+/// target (see RatioLine); a target of 0 or less prints none; a pair's own
+/// label and target stand in for RunPairs'. With withCost, the line also
+/// gives the median of the rounds' differences of the two sides ("cost
+/// X.XXX ms"); a growth pair's line gives the ratio of the costs per unit
+/// and the median of each side's (see PerUnitCosts). A side that fails a round leaves its pair
 /// unmeasured; pairs filtered out on the command line print nothing. A side
 /// shared by several pairs runs once a round and stands for each of them:
 /// list such pairs next to each other, so that its run is next to every
@@ -242,12 +273,18 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
         const SMeasured& times = measured[index];
         if (times.filtered)
             continue;
-        std::vector<double> ratios, costs;
+        const bool growth = pair.oursWork > 0.0 && pair.baselineWork > 0.0;
+        // A growth pair's sides are set against each other per unit of their work.
+        const double oursShare = growth ? pair.oursWork : 1.0;
+        const double baselineShare = growth ? pair.baselineWork : 1.0;
+        std::vector<double> ratios, costs, oursPerUnit, baselinePerUnit;
         for (std::size_t round = 0; round < times.baseline.size(); ++round)
         {
             if (times.baseline[round] <= 0.0)
                 continue;
-            ratios.push_back(times.ours[round] / times.baseline[round]);
+            oursPerUnit.push_back(times.ours[round] / oursShare);
+            baselinePerUnit.push_back(times.baseline[round] / baselineShare);
+            ratios.push_back(oursPerUnit.back() / baselinePerUnit.back());
             costs.push_back((times.ours[round] - times.baseline[round]) / 1000.0);   // microseconds to ms
         }
         if (times.failed || ratios.empty())
@@ -255,11 +292,19 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
             std::printf("%s: not measured, a side failed\n", pair.name);
             continue;
         }
-        char cost[48] = "";
+        std::string extra;
         if (withCost)
+        {
+            char cost[48];
             std::snprintf(cost, sizeof(cost), "cost %.3f ms", Median(costs));
+            extra = cost;
+        }
+        if (growth)
+            extra = PerUnitCosts(Median(oursPerUnit), pair.oursWork, Median(baselinePerUnit), pair.baselineWork);
         const double pairTarget = pair.ownTarget == Pair::kSharedTarget ? target : pair.ownTarget;
-        std::printf("%s\n", RatioLine(pair.name, ratioLabel, SummarizeRatios(ratios), pairTarget, cost).c_str());
+        std::printf("%s\n", RatioLine(pair.name, pair.ownLabel != nullptr ? pair.ownLabel : ratioLabel,
+                                      SummarizeRatios(ratios), pairTarget, extra)
+                               .c_str());
     }
     return 0;
 }

@@ -4,13 +4,21 @@
 // (fixed seed). Before timing, both must give the same cost for every
 // search; the program aborts otherwise.
 //
-// And one frame of 300 AI units following their paths: each unit's update,
-// then its step to the next point of its path (the line check on the grid,
-// the footprint carried along, the node moved through its node component),
-// beside a plain loop setting the same Ogre nodes to the same points (and
-// putting them back where the units stand when it is done). The graphics
-// facade runs over the headless Ogre's scene manager, as in
-// ComponentBenchmark.
+// And one frame of AI units following their paths, at 100, 500 and 2,000
+// units: each unit's update, then its step to the next point of its path
+// (the line check on the grid, the footprint carried along, the node moved
+// through its node component). Each size is set against a plain loop doing
+// the same work in plain structs (the same steps, each checking the cells
+// it leaves and enters on a plain copy of the grid, the footprint cleared
+// and marked, the same Ogre node set; target 2), and against a bare loop
+// only setting the same nodes to the same points (no target). Both put the
+// nodes back where the units stand when they are done. And the frame's
+// growth: its cost per unit at 500 and at 2,000 against its cost per unit
+// at 100 (target 1.3 at 2,000). Each size walks a grid of its own, sized so
+// that every size has as many cells per unit (a tenth of them blocked), and
+// each path leads to a goal near its start, so that a unit's work is the
+// same at every size. The graphics facade runs over the headless Ogre's
+// scene manager, as in ComponentBenchmark.
 
 #include "bench/BenchmarkPairs.h"
 
@@ -35,9 +43,12 @@
 
 #include <TorvaneMath/Vector3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <queue>
@@ -191,19 +202,27 @@ void PlainSearches(benchmark::State& state)
 
 // --- one frame of AI units following their paths --------------------------------------
 
-constexpr int kUnits = 300;
-constexpr int kFollowSide = 256;
+/// The three sizes of the frame.
+const BenchSupport::Sized<int> kSmallFollow(100, 10);
+const BenchSupport::Sized<int> kMiddleFollow(500, 20);
+const BenchSupport::Sized<int> kLargeFollow(2000, 40);
+/// Cells of the grid per unit (300 units on 256 x 256 cells), whatever the size.
+constexpr float kCellsPerUnit = 256.0f * 256.0f / 300.0f;
+/// A goal lies at most this many cells from its start along each axis.
+constexpr int kGoalReach = 32;
 constexpr int kFrameMilliseconds = 40;
-/// The frame pair's own target.
+/// The targets of the frame pairs against the plain loop of the same work,
+/// and of the growth of the cost per unit to 2,000 against 100.
 constexpr double kFollowTarget = 2.00;
+constexpr double kGrowthTarget = 1.30;
 
 /// The scene as the units see it: its grid, and a human player.
 class CFollowScene : public Axilane::CActor, public Ashgrave::IUnitScene
 {
 public:
-    CFollowScene() : CActor("Scene", nullptr, "Scene", nullptr)
+    explicit CFollowScene(int side) : CActor("Scene", nullptr, "Scene", nullptr)
     {
-        grid.Create(static_cast<float>(kFollowSide), static_cast<float>(kFollowSide), 1.0f, 1.0f);
+        grid.Create(static_cast<float>(side), static_cast<float>(side), 1.0f, 1.0f);
     }
     Ashgrave::CBaseUnit* GetPlayerUnit() override { return nullptr; }
     bool GetGoonsAreEnemies() override { return true; }
@@ -216,14 +235,11 @@ public:
     Ashgrave::CPathFindingDataSource grid;
 };
 
-/// The scene made current for the units.
+/// The scene of the size measured made current for the units.
 class CFollowCurrentScene : public Ashgrave::ICurrentScene
 {
 public:
-    explicit CFollowCurrentScene(CFollowScene* theScene) : scene(theScene), unitScene(theScene)
-    {
-        previous = Ashgrave::CFaceLookup<Ashgrave::ICurrentScene>::Hand(this);
-    }
+    CFollowCurrentScene() { previous = Ashgrave::CFaceLookup<Ashgrave::ICurrentScene>::Hand(this); }
     ~CFollowCurrentScene() override { Ashgrave::CFaceLookup<Ashgrave::ICurrentScene>::Hand(previous); }
     TorvaneApi::IActor* GetCurrentScene() const override { return scene; }
     Ashgrave::IGameScene* GetGameScene() const override { return nullptr; }
@@ -231,11 +247,11 @@ public:
     const std::string& GetIntroScene() const override { return name; }
     void ForgetScene(const TorvaneApi::IActor*) override {}
     void AdoptScene(TorvaneApi::IActor*) override {}
-    Ashgrave::IUnitScene* GetUnitScene() const override { return unitScene; }
+    Ashgrave::IUnitScene* GetUnitScene() const override { return scene; }
+
+    CFollowScene* scene = nullptr; ///< the current one, not owned
 
 private:
-    TorvaneApi::IActor* scene;
-    Ashgrave::IUnitScene* unitScene;
     Ashgrave::ICurrentScene* previous = nullptr;
     std::string name;
 };
@@ -281,63 +297,116 @@ struct SUnitWalk : SWalk
     }
 };
 
-/// Headless Ogre, the facade, the scene and 300 AI units with node
-/// components on their paths; and the same paths for the plain loop's nodes.
-struct CFollowWorld
+/// One unit of the plain loop: where it stands, its footprint's cells and its walk.
+struct SPlainWalker
 {
-    CFollowWorld() : facade(&manager, manager.GetRenderCriticalSection()), current(&scene)
+    float x = 0.0f, z = 0.0f;
+    int i0 = 0, i1 = -1, k0 = 0, k1 = -1; ///< the cells its footprint takes (none: i1 < i0)
+    SUnitWalk walk;
+    Ogre::SceneNode* node = nullptr;
+};
+
+/// The grid as the plain loop reads it: walkable flags and occupants by cell.
+struct SPlainFollowGrid
+{
+    float size = 0.0f;
+    int cells = 0;
+    std::vector<std::uint8_t> walkable;
+    std::vector<int> occupant; ///< the plain walker standing there; -1 none
+
+    /// The column (or row) of a coordinate, as the grid rounds it: the cell whose centre is nearest.
+    int Index(float at) const { return static_cast<int>(std::floor(at + size * 0.5f + 0.5f)); }
+    bool Inside(int i, int k) const { return i >= 0 && k >= 0 && i < cells && k < cells; }
+    /// Whether the walker may stand on cell (i, k).
+    bool FreeFor(int i, int k, int self) const
+    {
+        if (!Inside(i, k))
+            return false;
+        const std::size_t cell = static_cast<std::size_t>(i) * static_cast<std::size_t>(cells) + static_cast<std::size_t>(k);
+        return walkable[cell] != 0 && (occupant[cell] < 0 || occupant[cell] == self);
+    }
+};
+
+/// Headless Ogre, the facade and the node components' factory, shared by every size.
+struct CFollowGraphics
+{
+    CFollowGraphics() : facade(&manager, manager.GetRenderCriticalSection())
     {
         manager.SetDefaultSceneManager(ogre.Scene());
         Axilane::CLogicManager::GetInstance()->SetGraphicsInterface(&facade);
         for (const Axilane::SBuiltInComponentKind& kind : Axilane::GetBuiltInComponentKinds())
             if (std::string(kind.typeName) == "Node")
                 factory = std::make_unique<Axilane::CBuiltInComponentFactory>(kind);
-        std::mt19937 random(99);
+    }
+    ~CFollowGraphics() { Axilane::CLogicManager::GetInstance()->SetGraphicsInterface(nullptr); }
+
+    TestSupport::CHeadlessOgre ogre;
+    Prismane::CGraphicApplicationManager manager;
+    TorvaneApi::CGraphicsAPIInterface facade;
+    std::unique_ptr<Axilane::CBuiltInComponentFactory> factory;
+};
+
+/// One size: its scene and grid, its AI units with node components on
+/// their paths, the same paths for the bare loop's nodes, and the plain
+/// loop's walkers on a plain copy of the grid.
+struct CFollowField
+{
+    CFollowField(CFollowGraphics& theGraphics, CFollowCurrentScene& current, int count, unsigned seed)
+        : graphics(theGraphics), scene(static_cast<int>(std::ceil(std::sqrt(kCellsPerUnit * static_cast<float>(count)))))
+    {
+        current.scene = &scene;
+        Ashgrave::CPathFindingDataSource& grid = scene.grid;
+        std::mt19937 random(seed);
         std::bernoulli_distribution block(0.1);
-        for (int index = 0; index < scene.grid.GetCellCount(); ++index)
+        for (int index = 0; index < grid.GetCellCount(); ++index)
             if (block(random))
-                scene.grid.CellAt(index).flags &= static_cast<std::uint8_t>(~Ashgrave::SPathCell::kWalkable);
-        std::uniform_int_distribution<int> pick(0, scene.grid.GetCellCount() - 1);
-        while (static_cast<int>(units.size()) < kUnits)
+                grid.CellAt(index).flags &= static_cast<std::uint8_t>(~Ashgrave::SPathCell::kWalkable);
+        const int side = grid.GetCellsX();
+        std::uniform_int_distribution<int> pick(0, grid.GetCellCount() - 1);
+        std::uniform_int_distribution<int> near(-kGoalReach, kGoalReach);
+        while (static_cast<int>(units.size()) < count)
         {
             const int start = pick(random);
-            const int goal = pick(random);
-            if (!scene.grid.CellAt(start).IsFree() || !scene.grid.CellAt(goal).IsFree())
+            const int goalI = std::clamp(start / side + near(random), 0, side - 1);
+            const int goalK = std::clamp(start % side + near(random), 0, side - 1);
+            const int goal = goalI * side + goalK;
+            if (!grid.CellAt(start).IsFree() || !grid.CellAt(goal).IsFree() || start == goal)
                 continue;
-            const std::string name = "Walker" + std::to_string(units.size());
-            TorvaneApi::INode* node = facade.NodeAdd(name);
-            TorvaneApi::IComponent* component = factory->Create(nullptr, name);
+            const std::string name = "Walker" + std::to_string(count) + "_" + std::to_string(units.size());
+            TorvaneApi::INode* node = graphics.facade.NodeAdd(name);
+            TorvaneApi::IComponent* component = graphics.factory->Create(nullptr, name);
             component->SetPropertyValue("Object", name);
             auto unit = std::make_unique<Ashgrave::CAIUnit>(name, nullptr, "AIUnit", nullptr);
             unit->ComponentAdd(component);
             unit->AddPlaceableComponent(component);
-            unit->SetPosition(Centre(scene.grid, start));
+            unit->SetPosition(Centre(grid, start));
             unit->OnEnterWorld();
-            unit->FindPathToPosition(Centre(scene.grid, goal));
+            unit->FindPathToPosition(Centre(grid, goal));
             if (!unit->HasPath || unit->CurrentCommand->GetPath().size() < 2)
             {
                 unit->OnLeaveWorld();
                 unit->ComponentRemoveAll();
-                factory->Destroy(component);
-                facade.NodeRemove(node);
+                graphics.factory->Destroy(component);
+                graphics.facade.NodeRemove(node);
                 continue;
             }
             // There and back: every step goes to a neighbouring cell.
             SWalk walk;
             walk.points = unit->CurrentCommand->GetPath();
-            walk.points.insert(walk.points.begin(), Centre(scene.grid, start));
+            walk.points.insert(walk.points.begin(), Centre(grid, start));
             for (std::size_t back = walk.points.size() - 1; back-- > 1;)
                 walk.points.push_back(walk.points[back]);
             walk.next = 1;
             unitWalks.push_back({walk});
-            plainWalks.push_back(walk);
+            bareWalks.push_back(walk);
             components.push_back(component);
             ogreNodes.push_back(static_cast<TorvaneApi::CNode*>(node)->GetOgreObject());
             units.push_back(std::move(unit));
         }
+        MakePlain();
     }
 
-    ~CFollowWorld()
+    ~CFollowField()
     {
         for (std::unique_ptr<Ashgrave::CAIUnit>& unit : units)
         {
@@ -346,22 +415,89 @@ struct CFollowWorld
         }
         units.clear();
         for (TorvaneApi::IComponent* component : components)
-            factory->Destroy(component);
-        Axilane::CLogicManager::GetInstance()->SetGraphicsInterface(nullptr);
+            graphics.factory->Destroy(component);
     }
 
-    TestSupport::CHeadlessOgre ogre;
-    Prismane::CGraphicApplicationManager manager;
-    TorvaneApi::CGraphicsAPIInterface facade;
+    /// The plain loop's grid (the walkable cells) and walkers, each where
+    /// its unit stands, its footprint marked as the unit's is.
+    void MakePlain()
+    {
+        const Ashgrave::CPathFindingDataSource& grid = scene.grid;
+        plainGrid.size = grid.GetSizeX();
+        plainGrid.cells = grid.GetCellsX();
+        plainGrid.walkable.resize(static_cast<std::size_t>(grid.GetCellCount()));
+        plainGrid.occupant.assign(static_cast<std::size_t>(grid.GetCellCount()), -1);
+        for (int index = 0; index < grid.GetCellCount(); ++index)
+            plainGrid.walkable[static_cast<std::size_t>(index)] = (grid.CellAt(index).flags & Ashgrave::SPathCell::kWalkable) != 0;
+        for (std::size_t index = 0; index < units.size(); ++index)
+        {
+            SPlainWalker walker;
+            walker.walk = unitWalks[index];
+            walker.node = ogreNodes[index];
+            plainWalkers.push_back(walker);
+            PlaceFootprint(static_cast<int>(index), units[index]->GetPosition().x, units[index]->GetPosition().z);
+        }
+        footprintWidth = units.empty() ? 0.5f : units.front()->FootprintWidth;
+    }
+
+    /// Moves the plain walker's footprint to the point: its cells cleared,
+    /// the point's marked (the path grid's rounding of the rectangle).
+    void PlaceFootprint(int self, float x, float z)
+    {
+        SPlainWalker& walker = plainWalkers[static_cast<std::size_t>(self)];
+        for (int i = walker.i0; i <= walker.i1; ++i)
+            for (int k = walker.k0; k <= walker.k1; ++k)
+            {
+                int& occupant = plainGrid.occupant[static_cast<std::size_t>(i * plainGrid.cells + k)];
+                if (occupant == self)
+                    occupant = -1;
+            }
+        const float half = footprintWidth * 0.5f;
+        walker.i0 = std::max(0, plainGrid.Index(x - half));
+        walker.i1 = std::min(plainGrid.cells - 1, plainGrid.Index(x + half));
+        walker.k0 = std::max(0, plainGrid.Index(z - half));
+        walker.k1 = std::min(plainGrid.cells - 1, plainGrid.Index(z + half));
+        for (int i = walker.i0; i <= walker.i1; ++i)
+            for (int k = walker.k0; k <= walker.k1; ++k)
+                plainGrid.occupant[static_cast<std::size_t>(i * plainGrid.cells + k)] = self;
+        walker.x = x;
+        walker.z = z;
+    }
+
+    CFollowGraphics& graphics;
     CFollowScene scene;
-    CFollowCurrentScene current;
-    std::unique_ptr<Axilane::CBuiltInComponentFactory> factory;
     std::vector<TorvaneApi::IComponent*> components;
     std::vector<std::unique_ptr<Ashgrave::CAIUnit>> units;
     std::vector<SUnitWalk> unitWalks;
     std::vector<Ogre::SceneNode*> ogreNodes;
-    std::vector<SWalk> plainWalks;
+    std::vector<SWalk> bareWalks;
+    std::vector<SPlainWalker> plainWalkers;
+    SPlainFollowGrid plainGrid;
+    float footprintWidth = 0.5f;
     std::int64_t blockedSteps = 0; ///< unit steps another unit stood in the way of
+};
+
+/// The three sizes over the shared graphics.
+struct CFollowWorld
+{
+    CFollowWorld()
+    {
+        const int sizes[] = {kSmallFollow, kMiddleFollow, kLargeFollow};
+        for (std::size_t index = 0; index < 3; ++index)
+            fields.push_back(std::make_unique<CFollowField>(graphics, current, sizes[index], 99u + static_cast<unsigned>(index)));
+    }
+    ~CFollowWorld()
+    {
+        for (auto& field : fields)
+        {
+            current.scene = &field->scene;
+            field.reset();
+        }
+    }
+
+    CFollowCurrentScene current;
+    CFollowGraphics graphics;
+    std::vector<std::unique_ptr<CFollowField>> fields;
 };
 
 std::unique_ptr<CFollowWorld> follow;
@@ -373,16 +509,19 @@ CFollowWorld& Follow()
     return *follow;
 }
 
+template <std::size_t Size>
 void UnitsFollowPaths(benchmark::State& state)
 {
     CFollowWorld& world = Follow();
+    CFollowField& field = *world.fields[Size];
+    world.current.scene = &field.scene;
     for (auto _ : state)
-        for (std::size_t index = 0; index < world.units.size(); ++index)
+        for (std::size_t index = 0; index < field.units.size(); ++index)
         {
-            Ashgrave::CAIUnit& unit = *world.units[index];
+            Ashgrave::CAIUnit& unit = *field.units[index];
             // A unit that another unit stands in the way of turns back and
             // steps the other way next frame.
-            SUnitWalk& walk = world.unitWalks[index];
+            SUnitWalk& walk = field.unitWalks[index];
             unit.Update(kFrameMilliseconds);
             unit.MoveTo(walk.Current());
             if (unit.GetPosition().x == walk.Current().x && unit.GetPosition().z == walk.Current().z)
@@ -390,34 +529,77 @@ void UnitsFollowPaths(benchmark::State& state)
             else
             {
                 walk.TurnBack();
-                ++world.blockedSteps;
+                ++field.blockedSteps;
             }
         }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(world.units.size()));
-    state.counters["blocked"] = static_cast<double>(world.blockedSteps);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(field.units.size()));
+    state.counters["blocked"] = static_cast<double>(field.blockedSteps);
 }
 
-void PlainNodesFollowPaths(benchmark::State& state)
+template <std::size_t Size>
+void PlainWalkersFollowPaths(benchmark::State& state)
 {
     CFollowWorld& world = Follow();
-    // The nodes are the units' own: each goes back to where its unit stands
-    // once the plain loop is done with it.
+    CFollowField& field = *world.fields[Size];
+    SPlainFollowGrid& grid = field.plainGrid;
     std::vector<Ogre::Vector3> kept;
-    kept.reserve(world.ogreNodes.size());
-    for (Ogre::SceneNode* node : world.ogreNodes)
-        kept.push_back(node->getPosition());
+    kept.reserve(field.plainWalkers.size());
+    for (const SPlainWalker& walker : field.plainWalkers)
+        kept.push_back(walker.node->getPosition());
+    std::int64_t blocked = 0;
     for (auto _ : state)
     {
-        for (std::size_t index = 0; index < world.ogreNodes.size(); ++index)
+        for (std::size_t index = 0; index < field.plainWalkers.size(); ++index)
         {
-            const TorvaneMath::CVector3& point = world.plainWalks[index].Step();
-            world.ogreNodes[index]->setPosition(point.x, point.y, point.z);
+            SPlainWalker& walker = field.plainWalkers[index];
+            const int self = static_cast<int>(index);
+            const TorvaneMath::CVector3 point = walker.walk.Current();
+            // A step onto a neighbouring cell: the cell left and the cell entered are checked.
+            if (grid.FreeFor(grid.Index(walker.x), grid.Index(walker.z), self) &&
+                grid.FreeFor(grid.Index(point.x), grid.Index(point.z), self))
+            {
+                field.PlaceFootprint(self, point.x, point.z);
+                walker.node->setPosition(point.x, point.y, point.z);
+                walker.walk.Onward();
+            }
+            else
+            {
+                walker.walk.TurnBack();
+                ++blocked;
+            }
         }
         benchmark::ClobberMemory();
     }
-    for (std::size_t index = 0; index < world.ogreNodes.size(); ++index)
-        world.ogreNodes[index]->setPosition(kept[index]);
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(world.ogreNodes.size()));
+    // The nodes are the units' own: each goes back to where its unit stands.
+    for (std::size_t index = 0; index < field.plainWalkers.size(); ++index)
+        field.plainWalkers[index].node->setPosition(kept[index]);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(field.plainWalkers.size()));
+    state.counters["blocked"] = static_cast<double>(blocked);
+}
+
+template <std::size_t Size>
+void BareNodesFollowPaths(benchmark::State& state)
+{
+    CFollowWorld& world = Follow();
+    CFollowField& field = *world.fields[Size];
+    // The nodes are the units' own: each goes back to where its unit stands
+    // once the bare loop is done with it.
+    std::vector<Ogre::Vector3> kept;
+    kept.reserve(field.ogreNodes.size());
+    for (Ogre::SceneNode* node : field.ogreNodes)
+        kept.push_back(node->getPosition());
+    for (auto _ : state)
+    {
+        for (std::size_t index = 0; index < field.ogreNodes.size(); ++index)
+        {
+            const TorvaneMath::CVector3& point = field.bareWalks[index].Step();
+            field.ogreNodes[index]->setPosition(point.x, point.y, point.z);
+        }
+        benchmark::ClobberMemory();
+    }
+    for (std::size_t index = 0; index < field.ogreNodes.size(); ++index)
+        field.ogreNodes[index]->setPosition(kept[index]);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(field.ogreNodes.size()));
 }
 
 }
@@ -426,13 +608,39 @@ int main(int argc, char** argv)
 {
     BenchSupport::SettleMode(argc, argv);
     CheckEqualCosts();
-    const int result = BenchSupport::RunPairs(
-        argc, argv,
-        {{"100 A* searches on 256 x 256 cells, 25 % blocked", "FinderSearches", FinderSearches, "PlainSearches",
-          PlainSearches},
-         {"a frame of 300 AI units following their paths", "UnitsFollowPaths", UnitsFollowPaths,
-          "PlainNodesFollowPaths", PlainNodesFollowPaths, kFollowTarget}},
-        "engine/plain", 1.50);
+    const int sizes[] = {kSmallFollow, kMiddleFollow, kLargeFollow};
+    const BenchSupport::Function engine[] = {UnitsFollowPaths<0>, UnitsFollowPaths<1>, UnitsFollowPaths<2>};
+    const BenchSupport::Function plain[] = {PlainWalkersFollowPaths<0>, PlainWalkersFollowPaths<1>,
+                                            PlainWalkersFollowPaths<2>};
+    const BenchSupport::Function bare[] = {BareNodesFollowPaths<0>, BareNodesFollowPaths<1>, BareNodesFollowPaths<2>};
+    // The texts the pairs point at, kept while they run.
+    std::deque<std::string> texts;
+    auto text = [&texts](const std::string& made) { return texts.emplace_back(made).c_str(); };
+    std::vector<BenchSupport::Pair> pairs = {{"100 A* searches on 256 x 256 cells, 25 % blocked", "FinderSearches",
+                                              FinderSearches, "PlainSearches", PlainSearches}};
+    // Each size's engine side runs once a round, next to its baselines and,
+    // for the larger sizes, to the smallest size's, against which it grows.
+    const char* smallest = nullptr;
+    for (std::size_t index = 0; index < 3; ++index)
+    {
+        const std::string size = std::to_string(sizes[index]);
+        const char* name = text("a frame of " + BenchSupport::CountText(sizes[index]) + " AI units following their paths");
+        const char* engineSide = text("UnitsFollowPaths/" + size);
+        if (index == 0)
+            smallest = engineSide;
+        else
+            pairs.push_back(BenchSupport::Growth(
+                text("the path frame's cost per unit, " + BenchSupport::CountText(sizes[index]) + " against " +
+                     BenchSupport::CountText(sizes[0])),
+                engineSide, engine[index], sizes[index], smallest, engine[0], sizes[0],
+                index == 2 ? kGrowthTarget : 0.0));
+        pairs.push_back(BenchSupport::Labelled({name, engineSide, engine[index], text("PlainWalkersFollowPaths/" + size),
+                                                plain[index]},
+                                               "engine/plain", kFollowTarget));
+        pairs.push_back(BenchSupport::Labelled(
+            {name, engineSide, engine[index], text("BareNodesFollowPaths/" + size), bare[index]}, "engine/bare", 0.0));
+    }
+    const int result = BenchSupport::RunPairs(argc, argv, pairs, "engine/plain", 1.50);
     follow.reset();
     return result;
 }

@@ -80,6 +80,28 @@ inline std::string RatioLine(const std::string& name, const std::string& label, 
     return line;
 }
 
+/// A count as the lines write it: whole, thousands marked ("2,000").
+inline std::string CountText(double count)
+{
+    const long long whole = static_cast<long long>(std::llround(count));
+    std::string digits = std::to_string(whole < 0 ? -whole : whole);
+    for (std::size_t mark = digits.size(); mark > 3; mark -= 3)
+        digits.insert(mark - 3, ",");
+    return (whole < 0 ? "-" : "") + digits;
+}
+
+/// What a growth pair's line gives after its spread: "X.X ns per unit at
+/// <large>, Y.Y ns at <small>", each side's median cost per unit (given in
+/// microseconds, written in nanoseconds: a trigger's share of a frame is a
+/// few of them) and its count of units.
+inline std::string PerUnitCosts(double largePerUnit, double largeWork, double smallPerUnit, double smallWork)
+{
+    char text[160];
+    std::snprintf(text, sizeof(text), "%.1f ns per unit at %s, %.1f ns at %s", largePerUnit * 1000.0,
+                  CountText(largeWork).c_str(), smallPerUnit * 1000.0, CountText(smallWork).c_str());
+    return text;
+}
+
 }
 
 #endif

@@ -1,29 +1,49 @@
-// One frame of a wave of 200 dedaros chasing the party's unit, as the game
-// runs it: the scene actor's update of the frame (every enemy's state
-// machine, its planner choosing the target and steering, the walk stepping
-// it on the path grid, its node following) and the graphics module's
-// animation step of the same frame over the enemies' skinned meshes;
-// beside bare Ogre doing what shows of it: each of the same 200 entities'
-// playing animation states stepped by the frame's time with addTime, and
-// each enemy's scene node moved along the same straight line towards the
-// same target at the same speed.
+// One frame of a wave of dedaros chasing the party, as the game runs it, at
+// three sizes (100, 500 and 2,000 dedaros): the scene actor's update of the
+// frame (every enemy's state machine, its planner choosing the target and
+// steering, the walk stepping it on the path grid, its node following) and
+// the graphics module's animation step of the same frame over the enemies'
+// skinned meshes. Each size is set against two baselines:
+// - a plain loop doing the work the game's rules ask of the same enemies,
+//   in plain structs: each re-plans on the same timer and at the same phase,
+//   choosing the same target over the same party units (the nearest one it
+//   hears within its wake distance) and checking the line to it on a plain
+//   copy of the path grid; each frame it steps towards the target at its
+//   walk speed, the cell ahead checked and its footprint carried on the
+//   plain grid, its node moved and turned, whether the camera sees it asked,
+//   and its playing animation states stepped with addTime (target 2);
+// - bare Ogre doing only what shows of it: the same entities' playing
+//   animation states stepped with addTime, each node moved along a straight
+//   line towards its target at the same speed (no target: it shows what a
+//   frame costs that decides nothing).
+// And the frame's growth: its cost per dedaro at 500 and at 2,000 against
+// its cost per dedaro at 100 (target 1.3 at 2,000: the frame grows with the
+// wave, not with its square).
 //
 // The enemies are the game's own: made by the factory of the plain dedaro
 // ("EnemyUnit") from the game's factory table on the real logic module,
 // dressed from an enemy template with the sample's skinned dedaro
 // (sample/Media/Meshes/dedaro_m1.mesh, converted by the build), set up as
 // the wave spawner sets its enemies up, with the planner and states of the
-// game's dedaro brain. They stand on a ring 50 m around the party's unit,
-// within their wake distance, on a flat path grid, so that each goes
-// straight for it. Before anything is timed, a second of frames must have
-// every enemy hunting, walking towards the unit and animated; the program
+// game's dedaro brain. A wave is rings of 100 dedaros, each ring 50 m about
+// a party unit of its own, within the dedaros' wake distance; the rings
+// stand 200 m apart, beyond it, so that every dedaro of every size meets
+// the same crowd and goes for its ring's unit: what grows with the size is
+// the scene, not a dedaro's work. Each size is a scene of its own (its path
+// grid, its party units, the human player controlling the first); the
+// benchmark makes a size's scene current before its frames, and keeps the
+// other sizes' animations aside, so that the graphics step only the size
+// measured.
+//
+// Before anything is timed, a second of each size's frames must have every
+// enemy hunting, walking towards its ring's unit and animated; the program
 // aborts otherwise, since a frame of idle enemies measures nothing. While
 // the runs go on the enemies come nearer; each side's run starts with them
-// put back on the ring when they have come too near, so that none arrives.
+// put back on their rings when they have come too near, so that none arrives.
 //
-// The scene's main camera looks down on the whole wave, so that every enemy
-// is seen and animates, as in a battle the player watches. Headless Ogre
-// (no display): nothing is rendered, so neither side skins the meshes.
+// The scene's main camera looks down on the whole of the largest wave, so
+// that every enemy is seen and animates, as in a battle the player watches.
+// Headless Ogre (no display): nothing is rendered, so no side skins the meshes.
 
 #include "bench/BenchmarkPairs.h"
 #include "bench/GameBenchApis.h"
@@ -34,6 +54,8 @@
 #include "game/world/actors/ActorScene.h"
 #include "game/world/actors/ScenePlayer.h"
 #include "game/world/ai/AIUnitCommand.h"
+#include "game/world/ai/PathFindingDataSource.h"
+#include "game/world/ai/dedaro/DedaroAIPlanner.h"
 #include "game/world/ai/dedaro/DedaroStates.h"
 #include "game/world/ai/dedaro/DedaroUnit.h"
 #include "game/flow/module/ActorFactoryTable.h"
@@ -51,6 +73,8 @@
 #include "graphics/facade/GraphicsAPIInterface.h"
 #include "graphics/objects/MeshInstance.h"
 #include "graphics/objects/Node.h"
+#include "graphics/scene/AnimationManager.h"
+#include "graphics/scene/AnimationsCollection.h"
 #include "logic/LogicManager.h"
 #include "logic/module/Axilane.h"
 
@@ -64,10 +88,13 @@
 #include <TorvaneApi/Logic.h>
 #include <TorvaneMath/Vector3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,20 +102,31 @@
 namespace
 {
 
-const BenchSupport::Sized<int> kDedaros(200, 20);
+/// The three sizes of the wave, and the dedaros of one ring (every size is whole rings).
+const BenchSupport::Sized<int> kSmallWave(100, 10);
+const BenchSupport::Sized<int> kMiddleWave(500, 20);
+const BenchSupport::Sized<int> kLargeWave(2000, 40);
+const BenchSupport::Sized<int> kRingDedaros(100, 10);
 /// The frame: one slice of the scene's update.
 constexpr int kFrameMilliseconds = Ashgrave::CActorScene::kDefaultUpdateStep;
 constexpr float kFrameSeconds = static_cast<float>(kFrameMilliseconds) * 0.001f;
-/// The ring the enemies start on around the party's unit (metres), and how
+/// The ring the enemies start on around their party unit (metres), and how
 /// near they may come before a run puts them back on it.
 constexpr float kRingRadius = 50.0f;
 constexpr float kNearest = 40.0f;
 /// The enemies wake this far (the template's "Threat_area"), well beyond the ring.
 const char* const kWakeDistance = "80";
+/// The rings stand on a lattice this far apart (metres), five to a row: a
+/// dedaro awake (its wake distance by the planner's keep factor, and the
+/// loudest noise) hears no other ring's unit.
+constexpr float kRingSpacing = 200.0f;
+constexpr int kRingsPerRow = 5;
 /// The frames of the set-up's check that the enemies chase: one second.
 constexpr int kCheckFrames = 25;
-/// The ratio the pair aims at: the game's frame within three bare ones.
-constexpr double kTarget = 3.0;
+/// The ratio the frame pairs aim at against the plain loop of the same work,
+/// and the growth of the cost per dedaro to 2,000 against 100.
+constexpr double kPlainTarget = 2.0;
+constexpr double kGrowthTarget = 1.3;
 
 const char* const kMeshGroup = "WaveDedaros";
 const char* const kMesh = "dedaro_m1.mesh";
@@ -126,30 +164,30 @@ public:
     void SetHumanPlayer(Axilane::CActor* player) { HumanPlayer = player; }
 };
 
-/// The scene made current for the units.
+/// The scene of the size measured made current for the units.
 class CWaveCurrentScene : public Ashgrave::ICurrentScene
 {
 public:
-    explicit CWaveCurrentScene(CWaveScene& theScene) : scene(theScene) {}
-    TorvaneApi::IActor* GetCurrentScene() const override { return &scene; }
-    Ashgrave::IGameScene* GetGameScene() const override { return &scene; }
+    TorvaneApi::IActor* GetCurrentScene() const override { return scene; }
+    Ashgrave::IGameScene* GetGameScene() const override { return scene; }
     const std::string& GetCurrentSceneName() const override { return name; }
     const std::string& GetIntroScene() const override { return name; }
     void ForgetScene(const TorvaneApi::IActor*) override {}
     void AdoptScene(TorvaneApi::IActor*) override {}
-    Ashgrave::IUnitScene* GetUnitScene() const override { return &scene; }
+    Ashgrave::IUnitScene* GetUnitScene() const override { return scene; }
+
+    CWaveScene* scene = nullptr; ///< the current one, not owned
 
 private:
-    CWaveScene& scene;
     std::string name = "Wave";
     Ashgrave::CHandedFace<Ashgrave::ICurrentScene> handed{*this};
 };
 
-/// The party's unit the wave goes for.
+/// A party unit a ring goes for.
 class CPartyUnit : public Ashgrave::CAIUnit
 {
 public:
-    CPartyUnit() : CAIUnit("Party", nullptr, "MainCharacterUnit", nullptr)
+    explicit CPartyUnit(const std::string& name) : CAIUnit(name, nullptr, "MainCharacterUnit", nullptr)
     {
         Ashgrave::CRPGAttribute* health = RpgRecord.GetSecondaryAttribute(Ashgrave::RPG_HEALTH);
         health->SetBase(100.0f);
@@ -157,7 +195,7 @@ public:
     }
 };
 
-/// The human player, controlling the party's unit.
+/// The human player, controlling the first ring's party unit.
 class CHumanPlayer : public Axilane::CActor, public Ashgrave::IScenePlayer
 {
 public:
@@ -171,13 +209,64 @@ private:
     Ashgrave::CBaseUnit& unit;
 };
 
-/// One enemy and what the bare side drives of it.
+/// One enemy and what the baselines drive of it.
 struct SDedaro
 {
     Ashgrave::CEnemyUnit* unit = nullptr;
     TorvaneMath::CVector3 start; ///< its place on the ring
+    std::size_t party = 0;       ///< its ring's party unit
     Ogre::SceneNode* node = nullptr;
     Ogre::Entity* entity = nullptr;
+    Prismane::CAnimationsCollection* animations = nullptr; ///< its entity's, the animation manager's while its size is measured
+};
+
+/// One enemy of the plain loop: the rules' numbers and where it is.
+struct SPlainDedaro
+{
+    float x = 0.0f, z = 0.0f;           ///< where it stands
+    float startX = 0.0f, startZ = 0.0f; ///< its place on the ring
+    float speed = 0.0f;                 ///< its walk's metres a second
+    float wake = 0.0f;                  ///< its wake distance
+    float reach = 0.0f;                 ///< its bare hands' reach
+    int period = 0;                     ///< milliseconds between re-plans
+    int sinceReplan = 0;                ///< milliseconds since the last one
+    int target = -1;                    ///< the party unit it goes for; -1 none
+    bool clear = false;                 ///< the line to the target was clear at the last re-plan
+    int cell = -1;                      ///< the cell its footprint takes
+    Ogre::SceneNode* node = nullptr;
+    std::vector<Ogre::AnimationState*> states;
+};
+
+/// A party unit of the plain loop.
+struct SPlainParty
+{
+    float x = 0.0f, z = 0.0f;
+    float noise = 0.0f;
+};
+
+/// The path grid as the plain loop reads it: walkable flags and occupants by cell.
+struct SPlainGrid
+{
+    float sizeX = 0.0f, sizeZ = 0.0f, cell = 1.0f;
+    int cellsX = 0, cellsZ = 0;
+    std::vector<std::uint8_t> walkable;
+    std::vector<int> occupant; ///< the plain dedaro standing there; -1 none
+
+    /// The cell of a point, -1 off the grid (the path grid's addressing).
+    int CellOf(float x, float z) const
+    {
+        const float i = std::floor((x + sizeX * 0.5f + cell * 0.5f) / cell);
+        const float k = std::floor((z + sizeZ * 0.5f + cell * 0.5f) / cell);
+        if (!(i >= 0.0f && k >= 0.0f && i < static_cast<float>(cellsX) && k < static_cast<float>(cellsZ)))
+            return -1;
+        return static_cast<int>(i) * cellsZ + static_cast<int>(k);
+    }
+    /// Whether the dedaro may stand on the cell.
+    bool FreeFor(int index, int self) const
+    {
+        return index >= 0 && walkable[static_cast<std::size_t>(index)] != 0 &&
+               (occupant[static_cast<std::size_t>(index)] < 0 || occupant[static_cast<std::size_t>(index)] == self);
+    }
 };
 
 /// The ground-plane distance of two points.
@@ -190,11 +279,24 @@ float Apart(const TorvaneMath::CVector3& a, const TorvaneMath::CVector3& b) { re
     std::abort();
 }
 
+/// One size of the wave: its scene with its path grid, its party units, the
+/// human player, its enemies, and the plain loop's copies of them.
+struct SWave
+{
+    CWaveScene scene;
+    std::vector<std::unique_ptr<CPartyUnit>> parties;
+    std::unique_ptr<CHumanPlayer> player;
+    std::vector<SDedaro> dedaros;
+    std::vector<SPlainDedaro> plain;
+    std::vector<SPlainParty> plainParties;
+    SPlainGrid plainGrid;
+};
+
 /// Ogre without a display, the facade, the logic module with the game's
-/// enemy factory, the scene with its path grid, the party's unit and the wave.
+/// enemy factory, and the three sizes of the wave.
 struct CWaveWorld
 {
-    CWaveWorld() : facade(&manager, manager.GetRenderCriticalSection()), current(scene)
+    CWaveWorld() : facade(&manager, manager.GetRenderCriticalSection())
     {
         manager.SetDefaultSceneManager(ogre.Scene());
         manager.GetAnimationManager().Init(ogre.Scene());
@@ -211,27 +313,36 @@ struct CWaveWorld
         RegisterEnemyFactory();
         MakeTemplate();
         AimCamera();
-        if (!scene.GetScenePathGrid().Build(4.0f * kRingRadius, 4.0f * kRingRadius, 1.0f, 1.0f, 0.0f, false))
-            Refuse("the path grid was refused");
-        party.SetPosition(TorvaneMath::CVector3(0.0f, 0.0f, 0.0f));
-        scene.AddUnit(&party);
-        party.OnEnterWorld();
-        scene.SetHumanPlayer(&player);
-        for (int index = 0; index < kDedaros; ++index)
-            Spawn(index);
-        CheckTheyChase();
+        for (int size : {kSmallWave.Get(), kMiddleWave.Get(), kLargeWave.Get()})
+        {
+            waves.push_back(std::make_unique<SWave>());
+            MakeWave(*waves.back(), size);
+        }
+        for (std::size_t index = 0; index < waves.size(); ++index)
+        {
+            Activate(index);
+            CheckTheyChase(*waves[index]);
+            MakePlain(*waves[index]);
+        }
     }
 
     ~CWaveWorld()
     {
-        // The scene takes its units out of the world first, as at a scene's
+        // Every collection back with the animation manager, which owns them.
+        Activate(waves.size());
+        // Each scene takes its units out of the world first, as at a scene's
         // end; the logic module then destroys the enemies.
-        scene.SetHumanPlayer(nullptr);
-        scene.Release();
-        for (SDedaro& dedaro : dedaros)
-            logic->ActorRemove(dedaro.unit);
-        dedaros.clear();
-        party.ComponentRemoveAll();
+        for (auto& wave : waves)
+        {
+            current.scene = &wave->scene;
+            wave->scene.SetHumanPlayer(nullptr);
+            wave->scene.Release();
+            for (SDedaro& dedaro : wave->dedaros)
+                logic->ActorRemove(dedaro.unit);
+            for (auto& party : wave->parties)
+                party->ComponentRemoveAll();
+        }
+        waves.clear();
         Axilane::CLogicManager* logicManager = Axilane::CLogicManager::GetInstance();
         logicManager->ResetScene();
         logicManager->ResetProject();
@@ -278,26 +389,68 @@ struct CWaveWorld
         made->SetPropertyValue("Health", "100");
     }
 
-    /// The main camera high above the party's unit, looking down on the ring.
+    /// The main camera high above the largest wave's lattice, looking down on all its rings.
     void AimCamera()
     {
         camera = facade.CameraAdd("WaveCamera");
         Ogre::Camera* ogreCamera = ogre.Scene()->getCamera("WaveCamera");
         Ogre::SceneNode* node = ogre.Scene()->getRootSceneNode()->createChildSceneNode("WaveCameraNode");
         node->attachObject(ogreCamera);
-        node->setPosition(0.0f, 6.0f * kRingRadius, 0.0f);
+        node->setPosition(0.0f, 8.0f * kRingSpacing, 0.0f);
         node->setDirection(Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
-        ogreCamera->setFarClipDistance(20.0f * kRingRadius);
-        scene.SetMainCamera(camera);
+        ogreCamera->setFarClipDistance(40.0f * kRingSpacing);
+        cameraObject = ogreCamera;
     }
 
-    /// One enemy made as the wave spawner makes one, on its place of the ring.
-    void Spawn(int index)
+    /// Where the ring of that number stands in a wave of that many rings:
+    /// the lattice's rows of kRingsPerRow, centred on the origin.
+    static TorvaneMath::CVector3 RingCentre(int ring, int rings)
     {
-        const float angle = 2.0f * static_cast<float>(M_PI) * static_cast<float>(index) / static_cast<float>(kDedaros);
+        const int columns = std::min(rings, kRingsPerRow);
+        const int rows = (rings + kRingsPerRow - 1) / kRingsPerRow;
+        const float x = (static_cast<float>(ring % kRingsPerRow) - 0.5f * static_cast<float>(columns - 1)) * kRingSpacing;
+        const float z = (static_cast<float>(ring / kRingsPerRow) - 0.5f * static_cast<float>(rows - 1)) * kRingSpacing;
+        return TorvaneMath::CVector3(x, 0.0f, z);
+    }
+
+    /// One size's scene: its path grid over its lattice, a party unit in the
+    /// middle of each ring, the human player controlling the first, the enemies.
+    void MakeWave(SWave& wave, int size)
+    {
+        current.scene = &wave.scene;
+        const int rings = std::max(1, size / kRingDedaros);
+        const int columns = std::min(rings, kRingsPerRow);
+        const int rows = (rings + kRingsPerRow - 1) / kRingsPerRow;
+        wave.scene.SetMainCamera(camera);
+        if (!wave.scene.GetScenePathGrid().Build(static_cast<float>(columns) * kRingSpacing,
+                                                  static_cast<float>(rows) * kRingSpacing, 1.0f, 1.0f, 0.0f, false))
+            Refuse("the path grid was refused");
+        for (int ring = 0; ring < rings; ++ring)
+        {
+            wave.parties.push_back(std::make_unique<CPartyUnit>("Party" + std::to_string(size) + "_" + std::to_string(ring)));
+            CPartyUnit& party = *wave.parties.back();
+            party.SetPosition(RingCentre(ring, rings));
+            wave.scene.AddUnit(&party);
+            party.OnEnterWorld();
+        }
+        wave.player = std::make_unique<CHumanPlayer>(*wave.parties.front());
+        wave.scene.SetHumanPlayer(wave.player.get());
+        for (int index = 0; index < size; ++index)
+            Spawn(wave, size, index, rings);
+    }
+
+    /// One enemy made as the wave spawner makes one, on its place of its ring.
+    void Spawn(SWave& wave, int size, int index, int rings)
+    {
+        const int ring = index / kRingDedaros % rings;
+        const int place = index % kRingDedaros;
+        const float angle = 2.0f * static_cast<float>(M_PI) * static_cast<float>(place) / static_cast<float>(kRingDedaros);
         SDedaro dedaro;
-        dedaro.start = TorvaneMath::CVector3(kRingRadius * std::cos(angle), 0.0f, kRingRadius * std::sin(angle));
-        TorvaneApi::IActor* made = logic->ActorCreate("Dedaro" + std::to_string(index), "EnemyUnit", nullptr);
+        dedaro.party = static_cast<std::size_t>(ring);
+        dedaro.start = RingCentre(ring, rings) +
+                       TorvaneMath::CVector3(kRingRadius * std::cos(angle), 0.0f, kRingRadius * std::sin(angle));
+        const std::string name = "Wave" + std::to_string(size) + "_Enemy" + std::to_string(index);
+        TorvaneApi::IActor* made = logic->ActorCreate(name, "EnemyUnit", nullptr);
         dedaro.unit = dynamic_cast<Ashgrave::CEnemyUnit*>(made);
         if (dedaro.unit == nullptr)
             Refuse("the factory of \"EnemyUnit\" made no enemy unit");
@@ -305,7 +458,7 @@ struct CWaveWorld
         dedaro.unit->SetPropertyValueAsInt("Level", 1);
         dedaro.unit->SetPropertyValue("Template", kTemplate);
         dedaro.unit->SetPosition(dedaro.start);
-        scene.AddUnit(dedaro.unit);
+        wave.scene.AddUnit(dedaro.unit);
         dedaro.unit->OnEnterWorld();
 
         dedaro.unit->SetSerializable(false);
@@ -319,34 +472,62 @@ struct CWaveWorld
             Refuse("an enemy found no walk animation on its mesh");
         dedaro.node = node->GetOgreObject();
         dedaro.entity = mesh->GetOgreObject();
-        dedaros.push_back(dedaro);
+        Prismane::CAnimationManager& animation = manager.GetAnimationManager();
+        if (!animation.IsEntityRegistered(dedaro.entity))
+            Refuse("an enemy's mesh was not registered for animation");
+        dedaro.animations = animation.GetAnimationsCollection(dedaro.entity);
+        wave.dedaros.push_back(dedaro);
+    }
+
+    /// The size's scene becomes the current one and its entities the only
+    /// ones the animation manager steps: the graphics' step of a frame walks
+    /// no other size's (the others' collections are kept aside, alive).
+    void Activate(std::size_t index)
+    {
+        if (active == index)
+            return;
+        active = index;
+        current.scene = index < waves.size() ? &waves[index]->scene : nullptr;
+        Prismane::CAnimationManager& animation = manager.GetAnimationManager();
+        for (std::size_t other = 0; other < waves.size(); ++other)
+        {
+            const bool wanted = other == index || index >= waves.size();
+            for (SDedaro& dedaro : waves[other]->dedaros)
+            {
+                const bool registered = animation.IsEntityRegistered(dedaro.entity);
+                if (registered && !wanted)
+                    animation.ClearInstance(dedaro.entity);
+                else if (!registered && wanted)
+                    animation.AddInstance(dedaro.entity, dedaro.animations);
+            }
+        }
     }
 
     /// The game's frame: the scene's update, then the graphics' animation step.
-    void GameFrame()
+    void GameFrame(SWave& wave)
     {
-        scene.Update(kFrameMilliseconds);
+        wave.scene.Update(kFrameMilliseconds);
         manager.GetAnimationManager().Update(kFrameSeconds);
     }
 
     /// A second of frames must have every enemy hunting: walking towards
-    /// the party's unit, its walk animation playing.
-    void CheckTheyChase()
+    /// its ring's party unit, its walk animation playing.
+    void CheckTheyChase(SWave& wave)
     {
         std::vector<float> before;
-        for (const SDedaro& dedaro : dedaros)
-            before.push_back(Apart(dedaro.unit->GetPosition(), party.GetPosition()));
+        for (const SDedaro& dedaro : wave.dedaros)
+            before.push_back(Apart(dedaro.unit->GetPosition(), wave.parties[dedaro.party]->GetPosition()));
         for (int frame = 0; frame < kCheckFrames; ++frame)
-            GameFrame();
-        for (std::size_t index = 0; index < dedaros.size(); ++index)
+            GameFrame(wave);
+        for (std::size_t index = 0; index < wave.dedaros.size(); ++index)
         {
-            const SDedaro& dedaro = dedaros[index];
-            const std::string who = "enemy " + std::to_string(index);
+            const SDedaro& dedaro = wave.dedaros[index];
+            const std::string who = "enemy " + std::to_string(index) + " of " + std::to_string(wave.dedaros.size());
             auto* walk = dynamic_cast<Ashgrave::CDedaroWalkState*>(dedaro.unit->WalkState);
             if (dedaro.unit->GetCurrentState() != dedaro.unit->MovementState || walk == nullptr || !walk->IsActive())
-                Refuse(who + " does not chase the party's unit after a second");
+                Refuse(who + " does not chase its party unit after a second");
             // The first moments go to turning; half a second's walk at least.
-            const float closer = before[index] - Apart(dedaro.unit->GetPosition(), party.GetPosition());
+            const float closer = before[index] - Apart(dedaro.unit->GetPosition(), wave.parties[dedaro.party]->GetPosition());
             if (!(closer > 0.5f * walk->GetStepSpeed()))
                 Refuse(who + " came only " + std::to_string(closer) + " m nearer in a second");
             const Ogre::Vector3 shown = dedaro.node->_getDerivedPosition();
@@ -361,15 +542,60 @@ struct CWaveWorld
         }
     }
 
-    /// Puts the wave back on the ring when an enemy came near the party's unit.
-    void KeepAway()
+    /// The plain loop's copies: the enemies as they stand after the check,
+    /// with their walk speeds, wake distances, reach and re-plan phases; the
+    /// party units; the path grid's walkable cells.
+    void MakePlain(SWave& wave)
+    {
+        const Ashgrave::CPathFindingDataSource& grid = wave.scene.GetScenePathGrid().GetGrid();
+        SPlainGrid& plainGrid = wave.plainGrid;
+        plainGrid.sizeX = grid.GetSizeX();
+        plainGrid.sizeZ = grid.GetSizeZ();
+        plainGrid.cell = grid.GetCellSizeX();
+        plainGrid.cellsX = grid.GetCellsX();
+        plainGrid.cellsZ = grid.GetCellsZ();
+        plainGrid.walkable.resize(static_cast<std::size_t>(grid.GetCellCount()));
+        plainGrid.occupant.assign(static_cast<std::size_t>(grid.GetCellCount()), -1);
+        for (int index = 0; index < grid.GetCellCount(); ++index)
+            plainGrid.walkable[static_cast<std::size_t>(index)] = (grid.CellAt(index).flags & Ashgrave::SPathCell::kWalkable) != 0;
+        for (const auto& party : wave.parties)
+            wave.plainParties.push_back({party->GetPosition().x, party->GetPosition().z, party->NoiseLevel});
+        for (const SDedaro& dedaro : wave.dedaros)
+        {
+            SPlainDedaro plain;
+            auto* walk = dynamic_cast<Ashgrave::CDedaroWalkState*>(dedaro.unit->WalkState);
+            plain.speed = walk != nullptr ? walk->GetStepSpeed() : 0.0f;
+            plain.x = plain.startX = dedaro.unit->GetPosition().x;
+            plain.z = plain.startZ = dedaro.unit->GetPosition().z;
+            plain.wake = dedaro.unit->AIWakeDistance;
+            const Ashgrave::SDedaroPlannerKind& kind = Ashgrave::CDedaroAIPlanner::KindOf("EnemyUnit");
+            plain.reach = kind.unarmedReach;
+            plain.period = kind.replanPeriod;
+            plain.sinceReplan = static_cast<int>(std::hash<std::string>()(dedaro.unit->GetName()) %
+                                                 static_cast<std::size_t>(plain.period));
+            plain.node = dedaro.node;
+            for (Ogre::AnimationState* playing : dedaro.entity->getAllAnimationStates()->getEnabledAnimationStates())
+                plain.states.push_back(playing);
+            wave.plain.push_back(plain);
+        }
+        for (std::size_t index = 0; index < wave.plain.size(); ++index)
+        {
+            SPlainDedaro& plain = wave.plain[index];
+            plain.cell = plainGrid.CellOf(plain.x, plain.z);
+            if (plain.cell >= 0)
+                plainGrid.occupant[static_cast<std::size_t>(plain.cell)] = static_cast<int>(index);
+        }
+    }
+
+    /// Puts the wave back on its rings when an enemy came near its party unit.
+    static void KeepAway(SWave& wave)
     {
         bool near = false;
-        for (const SDedaro& dedaro : dedaros)
-            near = near || Apart(dedaro.unit->GetPosition(), party.GetPosition()) < kNearest;
+        for (const SDedaro& dedaro : wave.dedaros)
+            near = near || Apart(dedaro.unit->GetPosition(), wave.parties[dedaro.party]->GetPosition()) < kNearest;
         if (!near)
             return;
-        for (SDedaro& dedaro : dedaros)
+        for (SDedaro& dedaro : wave.dedaros)
         {
             dedaro.unit->SetPosition(dedaro.start);
             if (dedaro.unit->CurrentCommand != nullptr)
@@ -384,12 +610,11 @@ struct CWaveWorld
     TorvaneApi::ILogicInterface* logic = nullptr;
     Bench::CGameBenchApis apis;
     CWaveRpgGame game;
-    CWaveScene scene;
     CWaveCurrentScene current;
-    CPartyUnit party;
-    CHumanPlayer player{party};
     TorvaneApi::ICamera* camera = nullptr;
-    std::vector<SDedaro> dedaros;
+    Ogre::Camera* cameraObject = nullptr;
+    std::vector<std::unique_ptr<SWave>> waves;
+    std::size_t active = static_cast<std::size_t>(-1);
 };
 
 std::unique_ptr<CWaveWorld> wave;
@@ -401,20 +626,139 @@ CWaveWorld& Wave()
     return *wave;
 }
 
+template <std::size_t Size>
 void GameWaveFrame(benchmark::State& state)
 {
     CWaveWorld& world = Wave();
-    world.KeepAway();
+    world.Activate(Size);
+    SWave& size = *world.waves[Size];
+    CWaveWorld::KeepAway(size);
     for (auto _ : state)
-        world.GameFrame();
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(world.dedaros.size()));
+        world.GameFrame(size);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(size.dedaros.size()));
 }
 
+/// The plain loop's frame of one dedaro: a re-plan when its timer ran out
+/// (the nearest party unit heard, the line to it checked), then a step
+/// towards its target, the node moved and turned, the camera asked, the
+/// playing states stepped.
+void PlainDedaroFrame(SWave& size, std::size_t index, const Ogre::Camera& camera)
+{
+    SPlainDedaro& dedaro = size.plain[index];
+    SPlainGrid& grid = size.plainGrid;
+    const int self = static_cast<int>(index);
+    dedaro.sinceReplan += kFrameMilliseconds;
+    if (dedaro.sinceReplan >= dedaro.period)
+    {
+        dedaro.sinceReplan = 0;
+        const float wake = dedaro.wake * (dedaro.target >= 0 ? Ashgrave::CDedaroAIPlanner::kKeepFactor : 1.0f);
+        int chosen = -1;
+        float nearest = 0.0f;
+        for (std::size_t party = 0; party < size.plainParties.size(); ++party)
+        {
+            const SPlainParty& unit = size.plainParties[party];
+            const float noise = std::min(std::max(unit.noise, 0.0f), Ashgrave::CDedaroAIPlanner::kLoudest);
+            const float distance = std::hypot(unit.x - dedaro.x, unit.z - dedaro.z);
+            if (distance > wake + noise || (chosen >= 0 && distance >= nearest))
+                continue;
+            chosen = static_cast<int>(party);
+            nearest = distance;
+        }
+        dedaro.target = chosen;
+        if (chosen >= 0)
+        {
+            // The line to the target, sampled every half metre, up to the target's own cells.
+            const SPlainParty& unit = size.plainParties[static_cast<std::size_t>(chosen)];
+            const int samples = static_cast<int>(nearest / 0.5f);
+            dedaro.clear = true;
+            for (int sample = 1; sample < samples && dedaro.clear; ++sample)
+            {
+                const float t = static_cast<float>(sample) / static_cast<float>(samples);
+                dedaro.clear = grid.FreeFor(grid.CellOf(dedaro.x + (unit.x - dedaro.x) * t, dedaro.z + (unit.z - dedaro.z) * t), self);
+            }
+        }
+    }
+    if (dedaro.target >= 0)
+    {
+        const SPlainParty& unit = size.plainParties[static_cast<std::size_t>(dedaro.target)];
+        const float dx = unit.x - dedaro.x;
+        const float dz = unit.z - dedaro.z;
+        const float distance = std::hypot(dx, dz);
+        const float step = dedaro.speed * kFrameSeconds;
+        if (distance > dedaro.reach * Ashgrave::CDedaroAIPlanner::kApproach && distance > 0.0f)
+        {
+            const float x = dedaro.x + dx / distance * step;
+            const float z = dedaro.z + dz / distance * step;
+            const int cell = grid.CellOf(x, z);
+            if (grid.FreeFor(cell, self))
+            {
+                if (dedaro.cell >= 0 && grid.occupant[static_cast<std::size_t>(dedaro.cell)] == self)
+                    grid.occupant[static_cast<std::size_t>(dedaro.cell)] = -1;
+                grid.occupant[static_cast<std::size_t>(cell)] = self;
+                dedaro.cell = cell;
+                dedaro.x = x;
+                dedaro.z = z;
+            }
+            dedaro.node->setPosition(dedaro.x, 0.0f, dedaro.z);
+            dedaro.node->setOrientation(Ogre::Quaternion(Ogre::Radian(std::atan2(dx, dz)), Ogre::Vector3::UNIT_Y));
+        }
+    }
+    if (camera.isVisible(Ogre::Vector3(dedaro.x, 0.0f, dedaro.z)))
+        for (Ogre::AnimationState* playing : dedaro.states)
+            playing->addTime(kFrameSeconds);
+}
+
+template <std::size_t Size>
+void PlainWaveFrame(benchmark::State& state)
+{
+    CWaveWorld& world = Wave();
+    SWave& size = *world.waves[Size];
+    CWaveWorld::KeepAway(size);
+    // The plain dedaros come near as the game's do; a run starts them on their rings again.
+    bool near = false;
+    for (std::size_t index = 0; index < size.plain.size(); ++index)
+    {
+        const SPlainParty& party = size.plainParties[size.dedaros[index].party];
+        near = near || std::hypot(size.plain[index].x - party.x, size.plain[index].z - party.z) < kNearest;
+    }
+    if (near)
+    {
+        std::fill(size.plainGrid.occupant.begin(), size.plainGrid.occupant.end(), -1);
+        for (std::size_t index = 0; index < size.plain.size(); ++index)
+        {
+            SPlainDedaro& plain = size.plain[index];
+            plain.x = plain.startX;
+            plain.z = plain.startZ;
+            plain.cell = size.plainGrid.CellOf(plain.x, plain.z);
+            if (plain.cell >= 0)
+                size.plainGrid.occupant[static_cast<std::size_t>(plain.cell)] = static_cast<int>(index);
+        }
+    }
+    // The nodes are the enemies' own: each goes back to where its enemy stands.
+    std::vector<std::pair<Ogre::Vector3, Ogre::Quaternion>> kept;
+    for (const SPlainDedaro& plain : size.plain)
+        kept.emplace_back(plain.node->getPosition(), plain.node->getOrientation());
+    for (auto _ : state)
+    {
+        for (std::size_t index = 0; index < size.plain.size(); ++index)
+            PlainDedaroFrame(size, index, *world.cameraObject);
+        benchmark::ClobberMemory();
+    }
+    for (std::size_t index = 0; index < size.plain.size(); ++index)
+    {
+        size.plain[index].node->setPosition(kept[index].first);
+        size.plain[index].node->setOrientation(kept[index].second);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(size.plain.size()));
+}
+
+template <std::size_t Size>
 void BareOgreWaveFrame(benchmark::State& state)
 {
     CWaveWorld& world = Wave();
-    world.KeepAway();
-    // Each enemy's line: from where it stands towards the party's unit, at
+    SWave& size = *world.waves[Size];
+    CWaveWorld::KeepAway(size);
+    // Each enemy's line: from where it stands towards its party unit, at
     // the speed its walk steps it; its playing states.
     struct SLine
     {
@@ -424,9 +768,9 @@ void BareOgreWaveFrame(benchmark::State& state)
     };
     std::vector<SLine> lines;
     std::vector<Ogre::Vector3> kept;
-    const TorvaneMath::CVector3 target = world.party.GetPosition();
-    for (const SDedaro& dedaro : world.dedaros)
+    for (const SDedaro& dedaro : size.dedaros)
     {
+        const TorvaneMath::CVector3 target = size.parties[dedaro.party]->GetPosition();
         auto* walk = dynamic_cast<Ashgrave::CDedaroWalkState*>(dedaro.unit->WalkState);
         const float speed = walk != nullptr ? walk->GetStepSpeed() : 0.0f;
         const Ogre::Vector3 at = dedaro.node->getPosition();
@@ -460,10 +804,33 @@ int main(int argc, char** argv)
 {
     BenchSupport::SettleMode(argc, argv);
     Wave();
-    const std::string name = "a frame of " + std::to_string(kDedaros) + " chasing dedaros";
-    const int result = BenchSupport::RunPairs(
-        argc, argv, {{name.c_str(), "GameWaveFrame", GameWaveFrame, "BareOgreWaveFrame", BareOgreWaveFrame}},
-        "game/bare", kTarget);
+    const int sizes[] = {kSmallWave, kMiddleWave, kLargeWave};
+    const BenchSupport::Function game[] = {GameWaveFrame<0>, GameWaveFrame<1>, GameWaveFrame<2>};
+    const BenchSupport::Function plain[] = {PlainWaveFrame<0>, PlainWaveFrame<1>, PlainWaveFrame<2>};
+    const BenchSupport::Function bare[] = {BareOgreWaveFrame<0>, BareOgreWaveFrame<1>, BareOgreWaveFrame<2>};
+    // The texts the pairs point at, kept while they run.
+    std::deque<std::string> texts;
+    auto text = [&texts](const std::string& made) { return texts.emplace_back(made).c_str(); };
+    std::vector<BenchSupport::Pair> pairs;
+    // Each size's game side runs once a round, next to its baselines and,
+    // for the larger sizes, to the smallest size's, against which it grows.
+    for (std::size_t index = 0; index < 3; ++index)
+    {
+        const std::string size = std::to_string(sizes[index]);
+        const char* name = text("a frame of " + BenchSupport::CountText(sizes[index]) + " chasing dedaros");
+        const char* gameSide = text("GameWaveFrame/" + size);
+        if (index > 0)
+            pairs.push_back(BenchSupport::Growth(
+                text("the wave frame's cost per dedaro, " + BenchSupport::CountText(sizes[index]) + " against " +
+                     BenchSupport::CountText(sizes[0])),
+                gameSide, game[index], sizes[index], pairs.front().ours, game[0], sizes[0],
+                index == 2 ? kGrowthTarget : 0.0));
+        pairs.push_back(BenchSupport::Labelled(
+            {name, gameSide, game[index], text("PlainWaveFrame/" + size), plain[index]}, "game/plain", kPlainTarget));
+        pairs.push_back(BenchSupport::Labelled(
+            {name, gameSide, game[index], text("BareOgreWaveFrame/" + size), bare[index]}, "game/bare", 0.0));
+    }
+    const int result = BenchSupport::RunPairs(argc, argv, pairs, "game/plain", kPlainTarget);
     wave.reset();
     return result;
 }

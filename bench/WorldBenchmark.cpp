@@ -1,12 +1,15 @@
 // The world's trigger areas beside a plain loop doing the same work: one
-// frame of 500 round triggers (the game's "RoundTrigger" factory on the
-// real logic module, as a scene file adds them) watching one reference
-// that walks a circle through their field, each updated as its owner does
-// it, raising its enter, inside and leave events, the owner hearing enter
-// and leave; beside a loop over a vector of the same centres and radii
-// doing the same squared-distance tests and keeping the same inside flags
-// and event counts. Both sides walk the same path and must count the same
-// events.
+// frame of round triggers (the game's "RoundTrigger" factory on the real
+// logic module, as a scene file adds them) watching one reference that
+// walks a circle through their field, each updated as its owner does it,
+// raising its enter, inside and leave events, the owner hearing enter and
+// leave; beside a loop over a vector of the same centres and radii doing
+// the same squared-distance tests and keeping the same inside flags and
+// event counts. Both sides walk the same path and must count the same
+// events. The frame runs at 100, 500 and 2,000 triggers, each field as
+// dense as the others (its side, and the walk's circle, grow with the
+// root of its count), and its growth is its cost per trigger at 500 and at
+// 2,000 against its cost per trigger at 100 (target 1.3 at 2,000).
 
 #include "bench/BenchmarkPairs.h"
 #include "bench/GameBenchApis.h"
@@ -24,10 +27,12 @@
 #include <TorvaneApi/Logic.h>
 #include <TorvaneMath/Vector3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <random>
 #include <string>
@@ -36,13 +41,21 @@
 namespace
 {
 
-const BenchSupport::Sized<int> kTriggers(500, 50);
-/// Half the side of the square field the triggers stand in.
+/// The three sizes of the field.
+const BenchSupport::Sized<int> kSmallField(100, 10);
+const BenchSupport::Sized<int> kMiddleField(500, 50);
+const BenchSupport::Sized<int> kLargeField(2000, 200);
+/// Half the side of the square field 500 triggers stand in; a field of
+/// another count is as dense.
 constexpr float kField = 100.0f;
-/// The reference's walk: a circle about the field's centre, one step a frame.
+/// The reference's walk through 500 triggers: a circle about the field's
+/// centre, one step a frame; its radius grows with the field's side.
 constexpr float kWalkRadius = 60.0f;
 constexpr float kWalkStep = 0.5f;
 constexpr int kFrameMilliseconds = 40;
+/// The targets of the frame pairs and of the growth to 2,000 against 100.
+constexpr double kFrameTarget = 1.5;
+constexpr double kGrowthTarget = 1.3;
 
 /// Aborts the program with the reason: sides that do different work measure nothing.
 [[noreturn]] void Refuse(const std::string& reason)
@@ -64,19 +77,19 @@ struct SEventCounts
     }
 };
 
-/// Where the reference stands at frame `frame` of its walk.
-TorvaneMath::CVector3 WalkAt(std::int64_t frame)
+/// Where the reference stands at frame `frame` of its walk on a circle of that radius.
+TorvaneMath::CVector3 WalkAt(std::int64_t frame, float radius)
 {
-    const double angle = static_cast<double>(frame) * kWalkStep / kWalkRadius;
-    return TorvaneMath::CVector3(static_cast<float>(kWalkRadius * std::cos(angle)), 0.0f,
-                                 static_cast<float>(kWalkRadius * std::sin(angle)));
+    const double angle = static_cast<double>(frame) * kWalkStep / radius;
+    return TorvaneMath::CVector3(static_cast<float>(radius * std::cos(angle)), 0.0f,
+                                 static_cast<float>(radius * std::sin(angle)));
 }
 
 /// The actor the triggers belong to: it hears their enter and leave events.
 class CTriggerOwner : public Axilane::CActor
 {
 public:
-    CTriggerOwner() : CActor("Owner", nullptr, "Owner", nullptr) {}
+    explicit CTriggerOwner(const std::string& name) : CActor(name, nullptr, "Owner", nullptr) {}
     int RaiseEvent(Core::IEvent* event) override
     {
         if (event->GetID() == Ashgrave::CActorTrigger::kEnterEvent)
@@ -124,11 +137,32 @@ struct SPlainTrigger
     bool inside;
 };
 
-/// The logic module with the game's round-trigger factory, the reference
-/// and the triggers; and the same field for the plain loop.
-struct CTriggerField
+/// One size: its owner, its triggers and the same field for the plain loop,
+/// the frames each side walked and the events each counted.
+struct SField
 {
-    CTriggerField()
+    explicit SField(int theCount)
+        : count(theCount), scale(std::sqrt(static_cast<float>(theCount) / 500.0f)),
+          owner("Owner" + std::to_string(theCount))
+    {
+    }
+
+    int count;
+    float scale;    ///< the field's side and the walk's radius against 500 triggers'
+    CTriggerOwner owner;
+    std::vector<CCountingTrigger*> triggers;
+    std::vector<SPlainTrigger> plain;
+    std::int64_t oursFrame = 0;
+    std::int64_t plainFrame = 0;
+    SEventCounts ours;
+    SEventCounts plainCounts;
+};
+
+/// The logic module with the game's round-trigger factory, the reference
+/// and the three sizes' triggers.
+struct CTriggerWorld
+{
+    CTriggerWorld()
     {
         logicModule = new Axilane::CAxilane();
         logicModule->CreateInterfaces();
@@ -145,31 +179,17 @@ struct CTriggerField
         logic->ActorFactoryRegister(new CCountingTriggerFactory(table->GetKind()));
         logic->ActorFactoryRegister(new Ashgrave::TGameActorFactory<Axilane::CActor>(kReferenceRow));
         reference = logic->ActorAdd("Player", "Reference", nullptr);
-        owner.counts = &ours;
-
-        std::mt19937 random(93);
-        std::uniform_real_distribution<float> coordinate(-kField, kField);
-        std::uniform_real_distribution<float> radius(4.0f, 8.0f);
-        for (int index = 0; index < kTriggers; ++index)
+        for (int size : {kSmallField.Get(), kMiddleField.Get(), kLargeField.Get()})
         {
-            auto* trigger = dynamic_cast<CCountingTrigger*>(
-                logic->ActorAdd("Trigger" + std::to_string(index), "RoundTrigger", nullptr));
-            if (trigger == nullptr)
-                Refuse("the factory made no round trigger");
-            const TorvaneMath::CVector3 at(coordinate(random), 0.0f, coordinate(random));
-            const float size = radius(random);
-            trigger->SetPosition(at);
-            trigger->SetPropertyValue("Radius", std::to_string(size));
-            trigger->counts = &ours;
-            owner.ComponentAdd(trigger);
-            triggers.push_back(trigger);
-            plain.push_back({at, trigger->GetRadius() * trigger->GetRadius(), false});
+            fields.push_back(std::make_unique<SField>(size));
+            Fill(*fields.back(), 93u + static_cast<unsigned>(fields.size()));
         }
     }
 
-    ~CTriggerField()
+    ~CTriggerWorld()
     {
-        owner.ComponentRemoveAll();
+        for (auto& field : fields)
+            field->owner.ComponentRemoveAll();
         Axilane::CLogicManager* logicManager = Axilane::CLogicManager::GetInstance();
         logicManager->ResetScene();
         logicManager->ResetProject();
@@ -177,108 +197,123 @@ struct CTriggerField
         logicModule->EndModule();
     }
 
+    /// The field's triggers, spread over its square, and their plain copies.
+    void Fill(SField& field, unsigned seed)
+    {
+        field.owner.counts = &field.ours;
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> coordinate(-kField * field.scale, kField * field.scale);
+        std::uniform_real_distribution<float> radius(4.0f, 8.0f);
+        for (int index = 0; index < field.count; ++index)
+        {
+            auto* trigger = dynamic_cast<CCountingTrigger*>(logic->ActorAdd(
+                "Trigger" + std::to_string(field.count) + "_" + std::to_string(index), "RoundTrigger", nullptr));
+            if (trigger == nullptr)
+                Refuse("the factory made no round trigger");
+            const TorvaneMath::CVector3 at(coordinate(random), 0.0f, coordinate(random));
+            const float size = radius(random);
+            trigger->SetPosition(at);
+            trigger->SetPropertyValue("Radius", std::to_string(size));
+            trigger->counts = &field.ours;
+            field.owner.ComponentAdd(trigger);
+            field.triggers.push_back(trigger);
+            field.plain.push_back({at, trigger->GetRadius() * trigger->GetRadius(), false});
+        }
+    }
+
     Bench::CGameBenchApis apis;
     Axilane::CAxilane* logicModule = nullptr;
     TorvaneApi::ILogicInterface* logic = nullptr;
     TorvaneApi::IActor* reference = nullptr;
-    CTriggerOwner owner;
-    std::vector<CCountingTrigger*> triggers;
-    std::vector<SPlainTrigger> plain;
-    std::int64_t oursFrame = 0;
-    std::int64_t plainFrame = 0;
-    SEventCounts ours;
-    SEventCounts plainCounts;
+    std::vector<std::unique_ptr<SField>> fields;
 };
 
-std::unique_ptr<CTriggerField> field;
+std::unique_ptr<CTriggerWorld> world;
 
-CTriggerField& Field()
+CTriggerWorld& World()
 {
-    if (!field)
-        field = std::make_unique<CTriggerField>();
-    return *field;
+    if (!world)
+        world = std::make_unique<CTriggerWorld>();
+    return *world;
 }
 
+/// The plain loop's frame of the field with the reference at `at`.
+void PlainFrame(SField& field, const TorvaneMath::CVector3& at, SEventCounts& counts)
+{
+    for (SPlainTrigger& trigger : field.plain)
+    {
+        const bool now = at.SquaredDistance(trigger.centre) < trigger.squaredRadius;
+        if (now && !trigger.inside)
+            ++counts.entered;
+        else if (!now && trigger.inside)
+            ++counts.left;
+        else if (now)
+            ++counts.inside;
+        trigger.inside = now;
+    }
+}
+
+template <std::size_t Size>
 void TriggerFrame(benchmark::State& state)
 {
-    CTriggerField& world = Field();
+    CTriggerWorld& triggers = World();
+    SField& field = *triggers.fields[Size];
     for (auto _ : state)
     {
-        world.reference->SetPosition(WalkAt(world.oursFrame++));
-        for (CCountingTrigger* trigger : world.triggers)
+        triggers.reference->SetPosition(WalkAt(field.oursFrame++, kWalkRadius * field.scale));
+        for (CCountingTrigger* trigger : field.triggers)
             trigger->Update(kFrameMilliseconds);
     }
-    state.counters["entered"] = static_cast<double>(world.ours.entered);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(field.triggers.size()));
+    state.counters["entered"] = static_cast<double>(field.ours.entered);
 }
 
+template <std::size_t Size>
 void PlainTriggerLoop(benchmark::State& state)
 {
-    CTriggerField& world = Field();
-    SEventCounts& counts = world.plainCounts;
+    SField& field = *World().fields[Size];
     for (auto _ : state)
     {
-        const TorvaneMath::CVector3 at = WalkAt(world.plainFrame++);
-        for (SPlainTrigger& trigger : world.plain)
-        {
-            const bool now = at.SquaredDistance(trigger.centre) < trigger.squaredRadius;
-            if (now && !trigger.inside)
-                ++counts.entered;
-            else if (!now && trigger.inside)
-                ++counts.left;
-            else if (now)
-                ++counts.inside;
-            trigger.inside = now;
-        }
-        benchmark::DoNotOptimize(counts);
+        PlainFrame(field, WalkAt(field.plainFrame++, kWalkRadius * field.scale), field.plainCounts);
+        benchmark::DoNotOptimize(field.plainCounts);
     }
-    state.counters["entered"] = static_cast<double>(counts.entered);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(field.plain.size()));
+    state.counters["entered"] = static_cast<double>(field.plainCounts.entered);
 }
 
 /// Both sides walked their own frames; the first frames both walked must
 /// have raised the same events. Replays the shorter walk on both from the start.
-void CheckSameEvents()
+void CheckSameEvents(SField& field, TorvaneApi::IActor* reference)
 {
-    CTriggerField& world = Field();
-    const std::int64_t frames = std::min<std::int64_t>(world.oursFrame, world.plainFrame);
+    const std::int64_t frames = std::min<std::int64_t>(std::min(field.oursFrame, field.plainFrame), 20000);
     if (frames == 0)
         return;
-    world.ours = SEventCounts();
-    world.plainCounts = SEventCounts();
-    world.reference->SetPosition(TorvaneMath::CVector3(10.0f * kField, 0.0f, 0.0f));
-    for (CCountingTrigger* trigger : world.triggers)
+    const float radius = kWalkRadius * field.scale;
+    reference->SetPosition(TorvaneMath::CVector3(10.0f * kField * field.scale, 0.0f, 0.0f));
+    for (CCountingTrigger* trigger : field.triggers)
         trigger->Update(kFrameMilliseconds);
-    for (SPlainTrigger& trigger : world.plain)
+    for (SPlainTrigger& trigger : field.plain)
         trigger.inside = false;
-    world.ours = SEventCounts();
-    for (std::int64_t frame = 0; frame < std::min<std::int64_t>(frames, 20000); ++frame)
+    field.ours = SEventCounts();
+    field.plainCounts = SEventCounts();
+    for (std::int64_t frame = 0; frame < frames; ++frame)
     {
-        world.reference->SetPosition(WalkAt(frame));
-        for (CCountingTrigger* trigger : world.triggers)
+        reference->SetPosition(WalkAt(frame, radius));
+        for (CCountingTrigger* trigger : field.triggers)
             trigger->Update(kFrameMilliseconds);
-        const TorvaneMath::CVector3 at = WalkAt(frame);
-        for (SPlainTrigger& trigger : world.plain)
-        {
-            const bool now = at.SquaredDistance(trigger.centre) < trigger.squaredRadius;
-            if (now && !trigger.inside)
-                ++world.plainCounts.entered;
-            else if (!now && trigger.inside)
-                ++world.plainCounts.left;
-            else if (now)
-                ++world.plainCounts.inside;
-            trigger.inside = now;
-        }
+        PlainFrame(field, WalkAt(frame, radius), field.plainCounts);
     }
-    if (!(world.ours == world.plainCounts))
-        Refuse("the triggers raised " + std::to_string(world.ours.entered) + "/" +
-               std::to_string(world.ours.inside) + "/" + std::to_string(world.ours.left) +
-               " enter/inside/leave events, the plain loop counted " + std::to_string(world.plainCounts.entered) +
-               "/" + std::to_string(world.plainCounts.inside) + "/" + std::to_string(world.plainCounts.left));
-    if (world.ours.entered == 0 || world.ours.inside == 0)
-        Refuse("the walk met no trigger");
-    std::printf("both sides raised %lld enter, %lld inside and %lld leave events over %lld frames\n",
-                static_cast<long long>(world.ours.entered), static_cast<long long>(world.ours.inside),
-                static_cast<long long>(world.ours.left),
-                static_cast<long long>(std::min<std::int64_t>(frames, 20000)));
+    const std::string size = std::to_string(field.count) + " triggers: ";
+    if (!(field.ours == field.plainCounts))
+        Refuse(size + "the triggers raised " + std::to_string(field.ours.entered) + "/" +
+               std::to_string(field.ours.inside) + "/" + std::to_string(field.ours.left) +
+               " enter/inside/leave events, the plain loop counted " + std::to_string(field.plainCounts.entered) +
+               "/" + std::to_string(field.plainCounts.inside) + "/" + std::to_string(field.plainCounts.left));
+    if (field.ours.entered == 0 || field.ours.inside == 0)
+        Refuse(size + "the walk met no trigger");
+    std::printf("%sboth sides raised %lld enter, %lld inside and %lld leave events over %lld frames\n", size.c_str(),
+                static_cast<long long>(field.ours.entered), static_cast<long long>(field.ours.inside),
+                static_cast<long long>(field.ours.left), static_cast<long long>(frames));
 }
 
 }
@@ -286,10 +321,35 @@ void CheckSameEvents()
 int main(int argc, char** argv)
 {
     BenchSupport::SettleMode(argc, argv);
-    BenchSupport::Pair frame{"frame of 500 round triggers", "TriggerFrame", TriggerFrame, "PlainTriggerLoop",
-                             PlainTriggerLoop};
-    const int result = BenchSupport::RunPairs(argc, argv, {frame}, "engine/plain", 1.5);
-    CheckSameEvents();
-    field.reset();
+    const int sizes[] = {kSmallField, kMiddleField, kLargeField};
+    const BenchSupport::Function engine[] = {TriggerFrame<0>, TriggerFrame<1>, TriggerFrame<2>};
+    const BenchSupport::Function plain[] = {PlainTriggerLoop<0>, PlainTriggerLoop<1>, PlainTriggerLoop<2>};
+    // The texts the pairs point at, kept while they run.
+    std::deque<std::string> texts;
+    auto text = [&texts](const std::string& made) { return texts.emplace_back(made).c_str(); };
+    std::vector<BenchSupport::Pair> pairs;
+    // Each size's engine side runs once a round, next to its plain loop and,
+    // for the larger sizes, to the smallest size's, against which it grows.
+    const char* smallest = nullptr;
+    for (std::size_t index = 0; index < 3; ++index)
+    {
+        const std::string size = std::to_string(sizes[index]);
+        const char* engineSide = text("TriggerFrame/" + size);
+        if (index == 0)
+            smallest = engineSide;
+        else
+            pairs.push_back(BenchSupport::Growth(
+                text("the trigger frame's cost per trigger, " + BenchSupport::CountText(sizes[index]) + " against " +
+                     BenchSupport::CountText(sizes[0])),
+                engineSide, engine[index], sizes[index], smallest, engine[0], sizes[0],
+                index == 2 ? kGrowthTarget : 0.0));
+        pairs.push_back({text("frame of " + BenchSupport::CountText(sizes[index]) + " round triggers"), engineSide,
+                         engine[index], text("PlainTriggerLoop/" + size), plain[index]});
+    }
+    const int result = BenchSupport::RunPairs(argc, argv, pairs, "engine/plain", kFrameTarget);
+    if (world)
+        for (auto& field : world->fields)
+            CheckSameEvents(*field, world->reference);
+    world.reset();
     return result;
 }

@@ -41,3 +41,15 @@ TEST(RatioSummaryTest, LineGivesMedianSpreadTargetAndVerdict)
     EXPECT_EQ(RatioLine("HDR", "with/without", met, 0.0, "cost 1.250 ms"),
               "HDR: with/without ratio 1.42 (1.31-1.60 over 3 rounds), cost 1.250 ms");
 }
+
+TEST(RatioSummaryTest, AGrowthLineGivesTheCostsPerUnitWithTheirCounts)
+{
+    EXPECT_EQ(BenchSupport::CountText(100.0), "100");
+    EXPECT_EQ(BenchSupport::CountText(2000.0), "2,000");
+    EXPECT_EQ(BenchSupport::CountText(1234567.0), "1,234,567");
+    EXPECT_EQ(BenchSupport::CountText(999.6), "1,000");
+    const BenchSupport::SRatioSummary grown = SummarizeRatios({ 1.12, 1.40, 1.21 });
+    EXPECT_EQ(RatioLine("wave", "per-unit", grown, 1.3, BenchSupport::PerUnitCosts(2.42042, 2000.0, 0.00512, 100.0)),
+              "wave: per-unit ratio 1.21 (1.12-1.40 over 3 rounds), 2420.4 ns per unit at 2,000, 5.1 ns at 100, "
+              "target 1.30");
+}

@@ -24,6 +24,7 @@
 
 #include "game/world/actors/SceneList.h"
 #include "game/world/ai/ScenePathGrid.h"
+#include "game/world/ai/UnitGrid.h"
 #include "game/world/ai/dedaro/DedaroScene.h"
 #include "game/base/console/CommandExecutor.h"
 #include "game/world/effects/EffectPool.h"
@@ -848,7 +849,8 @@ protected:
 
     // --- bench: the range queries' packed copies of the units, the reaper's rest
     // A range query then scans two arrays instead of every unit (thousands of
-    // bytes apart), and a quiet scene costs the reaper no walk.
+    // bytes apart), the AI's queries only the kinds they ask for in the cells
+    // their range reaches, and a quiet scene costs the reaper no walk.
 
     /// `Units` in order without its empty places; rebuilt when the list changed.
     std::vector<CBaseUnit*> SpotUnits;
@@ -858,6 +860,14 @@ protected:
     /// {unit, place} of every spot, sorted by unit, for the journal of moves;
     /// empty until a move asks for it after the spots were listed.
     std::vector<std::pair<CBaseUnit*, std::size_t>> SpotPlaces;
+    /// The spots by type name and by cell of the path grid (the default
+    /// area without one), as their positions were last read: the AI's
+    /// queries read the kinds they ask for near the point, not every spot.
+    CUnitGrid SpotGrid;
+    /// The places a query of the grid found (kept for the next query's use).
+    std::vector<std::uint32_t> SpotCandidates;
+    /// Per spot: taken by the query under way (a query that finds many walks these in order).
+    std::vector<std::uint8_t> SpotMarks;
     bool SpotsListed = false;             ///< false: SpotUnits to be rebuilt
     bool SpotsPlaced = false;             ///< false: every position to be read again
     std::uint64_t SpotsReadRound = 0;     ///< CBaseUnit::GetMovedUnitsRound when last read
@@ -871,6 +881,11 @@ protected:
     void PlaceSpots();
     /// Whether a unit moved since the positions were last read.
     bool SpotsMovedSince() const;
+    /// `take(unit)` for every spot of the listed types (null: any type) within
+    /// range of the point that is not down, in the order of `Units`, once
+    /// for every type of the list it matches; through the grid.
+    template <class Take>
+    void GatherUnits(const std::vector<std::string>* types, const TorvaneMath::CVector3& point, float range, Take take);
     /// Whether the reaper's last quiet walk would find nothing again.
     bool ReaperMayRest(CBaseUnit* playerUnit);
     /// Records the end of a reaper walk; `quiet`: it found nothing to do.

@@ -9,7 +9,10 @@
 // or asking whether it faints or dies touches pages of its own for every
 // unit. The range queries scan packed copies of the positions instead, the
 // "spots", and reach only the units within range; the copies are read again
-// once per slice, and a unit's after it moved. The reaper rests while no unit
+// once per slice, and a unit's after it moved. The AI's queries (the units
+// near a point, of some types or of any) read the spots through a grid of
+// them by type and cell (CUnitGrid): a dedaro's re-plan reads the party's
+// units near it, not the wave around it. The reaper rests while no unit
 // joined or left and no hit, faint, revival or death was counted since its
 // last walk found nothing to do.
 
@@ -321,6 +324,12 @@ void CActorScene::ListSpots()
     Units.Read([this](CBaseUnit* unit) { SpotUnits.push_back(unit); });
     SpotPositions.resize(SpotUnits.size());
     SpotPlaces.clear();
+    std::vector<std::string> types;
+    types.reserve(SpotUnits.size());
+    for (CBaseUnit* unit : SpotUnits)
+        types.push_back(unit->GetTypeName());
+    SpotGrid.List(types);
+    SpotMarks.assign(SpotUnits.size(), 0);
     SpotsListed = true;
     SpotsPlaced = false;
     ReaperRests = false;
@@ -337,8 +346,13 @@ void CActorScene::PlaceSpots()
     const std::vector<CBaseUnit*>& moved = CBaseUnit::GetMovedUnits();
     if (!SpotsPlaced || SpotsReadRound != CBaseUnit::GetMovedUnitsRound() || moved.size() < SpotsReadMoves)
     {
+        // The path grid may have been built or released since.
+        SpotGrid.Cover(PathGrid.HasGrid() ? &PathGrid.GetGrid() : nullptr);
         for (std::size_t place = 0; place < SpotUnits.size(); ++place)
+        {
             SpotPositions[place] = SpotUnits[place]->GetPosition();
+            SpotGrid.Place(place, SpotPositions[place]);
+        }
     }
     else if (moved.size() > SpotsReadMoves)
     {
@@ -355,7 +369,10 @@ void CActorScene::PlaceSpots()
             const SpotPlace first(moved[entry], 0);
             for (auto found = std::lower_bound(SpotPlaces.begin(), SpotPlaces.end(), first, ByUnit);
                  found != SpotPlaces.end() && found->first == first.first; ++found)
+            {
                 SpotPositions[found->second] = found->first->GetPosition();
+                SpotGrid.Place(found->second, SpotPositions[found->second]);
+            }
         }
     }
     SpotsPlaced = true;
@@ -412,6 +429,65 @@ void CActorScene::FilterUnits(const std::vector<std::string>* types, const std::
 }
 
 template <class Take>
+void CActorScene::GatherUnits(const std::vector<std::string>* types, const TorvaneMath::CVector3& point, float range,
+                              Take take)
+{
+    if (!(range >= 0.0f))
+        return;
+    PlaceSpots();
+    // The grid gives the kinds' places in the cells the range reaches; the
+    // same range test as the full scan's then decides, place by place in
+    // the list's order, so that the answer is the scan's.
+    SpotCandidates.clear();
+    if (types == nullptr)
+    {
+        for (std::size_t kind = 0; kind < SpotGrid.CountKinds(); ++kind)
+            SpotGrid.CollectNear(static_cast<int>(kind), point, range, SpotCandidates);
+    }
+    else
+    {
+        for (std::size_t index = 0; index < types->size(); ++index)
+        {
+            const std::string& type = (*types)[index];
+            // A type listed twice is collected once and taken twice.
+            if (std::find(types->begin(), types->begin() + static_cast<std::ptrdiff_t>(index), type) !=
+                types->begin() + static_cast<std::ptrdiff_t>(index))
+                continue;
+            const int kind = SpotGrid.FindKind(type);
+            if (kind >= 0)
+                SpotGrid.CollectNear(kind, point, range, SpotCandidates);
+        }
+    }
+    // Many candidates are walked in order by their marks, a few sorted.
+    std::vector<std::uint32_t> places;
+    places.swap(SpotCandidates);
+    const bool many = places.size() * 8 > SpotUnits.size();
+    if (many)
+        for (const std::uint32_t place : places)
+            SpotMarks[place] = 1;
+    else
+        std::sort(places.begin(), places.end());
+    const std::size_t count = many ? SpotUnits.size() : places.size();
+    const std::string anyType;
+    for (std::size_t at = 0; at < count; ++at)
+    {
+        const std::size_t place = many ? at : places[at];
+        if (many)
+        {
+            if (SpotMarks[place] == 0)
+                continue;
+            SpotMarks[place] = 0;
+        }
+        float distance = 0.0f;
+        if (!WithinRange(SpotPositions[place], point, range, distance))
+            continue;
+        TakeIfListed(SpotUnits[place], types, anyType, false, distance, take);
+    }
+    places.clear();
+    places.swap(SpotCandidates);
+}
+
+template <class Take>
 void CActorScene::FilterPickables(Take take)
 {
     Pickables.Read([&](Axilane::CActor* actor) {
@@ -447,19 +523,16 @@ void CActorScene::FindUnitsInRange(const std::string& type, float range, const T
 
 void CActorScene::FindUnitsNear(const TorvaneMath::CVector3& point, float range, std::vector<CBaseUnit*>& units)
 {
-    // The filter hands the units as units: no list of actors to cast back
-    // (every dedaro's re-plan asks this over the whole wave).
-    const std::string anyType;
-    auto centre = [&point]() -> const TorvaneMath::CVector3& { return point; };
-    FilterUnits(nullptr, anyType, range, centre, false, [&units](CBaseUnit* unit, float) { units.push_back(unit); });
+    // The units as units: no list of actors to cast back.
+    GatherUnits(nullptr, point, range, [&units](CBaseUnit* unit, float) { units.push_back(unit); });
 }
 
 void CActorScene::FindUnitsOfTypesNear(const std::vector<std::string>& types, const TorvaneMath::CVector3& point,
                                        float range, std::vector<CBaseUnit*>& units)
 {
-    auto centre = [&point]() -> const TorvaneMath::CVector3& { return point; };
-    FilterUnits(&types, std::string(), range, centre, false,
-                [&units](CBaseUnit* unit, float) { units.push_back(unit); });
+    // Every dedaro's re-plan asks this for the party's types, every
+    // teammate's senses for the enemies': the grid reads those kinds only.
+    GatherUnits(&types, point, range, [&units](CBaseUnit* unit, float) { units.push_back(unit); });
 }
 
 void CActorScene::FindActiveDefendAreas(std::vector<SDedaroArea>& areas)

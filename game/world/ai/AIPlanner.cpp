@@ -122,6 +122,8 @@ bool CAIPlanner::AddSensory(std::unique_ptr<CAISensory> sensory)
     return true;
 }
 
+void CAIPlanner::AdvanceReplanTimer(int milliseconds) { sinceReplan += milliseconds > 0 ? milliseconds : 0; }
+
 bool CAIPlanner::AddPlannerState(CAIPlannerState* state)
 {
     if (!AddState(state))

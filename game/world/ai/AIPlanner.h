@@ -141,6 +141,9 @@ protected:
     /// Adds a planner state the planner owns; false (and deleted) when the
     /// machine refuses it.
     bool AddPlannerState(CAIPlannerState* state);
+    /// Counts that many milliseconds (0 or more) as passed since the last
+    /// re-plan, so that the first one comes that much sooner.
+    void AdvanceReplanTimer(int milliseconds);
 
 private:
     /// Tells every sensory and then every planner state.

@@ -59,15 +59,10 @@ public:
     /// The human player's actor, or null (none here).
     virtual TorvaneApi::IActor* GetHumanPlayer() const { return nullptr; }
     /// Adds the units within `range` of `point` that are not down, once for
-    /// every type of the list they match (none here).
+    /// every type of the list they match, in the order FindUnitsNear gives
+    /// them: here, what FindUnitsNear finds of those types.
     virtual void FindUnitsOfTypesNear(const std::vector<std::string>& types, const TorvaneMath::CVector3& point,
-                                      float range, std::vector<CBaseUnit*>& units)
-    {
-        (void)types;
-        (void)point;
-        (void)range;
-        (void)units;
-    }
+                                      float range, std::vector<CBaseUnit*>& units);
     /// The scene's "Ground_height" as its text reads, which may be no finite
     /// number (0 here).
     virtual float GetGroundHeight() { return 0.0f; }

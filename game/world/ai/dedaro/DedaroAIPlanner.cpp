@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <list>
 
 namespace Ashgrave
@@ -182,6 +183,12 @@ void CDedaroAIPlanner::Init(CBaseUnit* theOwner)
     dedaro = dynamic_cast<IDedaroUnit*>(theOwner);
     searched = false;
     CAIPlanner::Init(theOwner);
+    // A wave's enemies come into the world together: each starts its timer
+    // at a phase of its own (from its name, so that a run repeats), and
+    // their re-plans spread over the period instead of all falling in one frame.
+    if (theOwner != nullptr)
+        AdvanceReplanTimer(static_cast<int>(std::hash<std::string>()(theOwner->GetName()) %
+                                            static_cast<std::size_t>(std::max(1, ReplanPeriod))));
 }
 
 void CDedaroAIPlanner::BuildStates()
@@ -239,12 +246,14 @@ SDedaroTarget CDedaroAIPlanner::ChooseTarget(bool awake)
     {
         std::list<std::string> friendly;
         CBaseUnit::AddFriendlyTypeNames(friendly);
+        // Only the party's units are asked for: the scene reads those near
+        // the enemy, not the whole wave around it.
+        const std::vector<std::string> types(friendly.begin(), friendly.end());
         std::vector<CBaseUnit*> near;
-        scene->FindUnitsNear(at, wake + kLoudest, near);
+        scene->FindUnitsOfTypesNear(types, at, wake + kLoudest, near);
         for (CBaseUnit* other : near)
         {
-            if (other == nullptr || other == &unit || other->IsDown() || other->IsDead() ||
-                std::find(friendly.begin(), friendly.end(), other->GetTypeName()) == friendly.end())
+            if (other == nullptr || other == &unit || other->IsDown() || other->IsDead())
                 continue;
             const auto* heard = dynamic_cast<const CAIUnit*>(other);
             const float noise = heard != nullptr ? std::min(std::max(heard->NoiseLevel, 0.0f), kLoudest) : 0.0f;

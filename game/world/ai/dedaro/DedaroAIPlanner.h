@@ -20,6 +20,8 @@
 //
 // The kinds differ in a few numbers only (one row each in Kinds()): the
 // reach and pace of their bare-handed strikes and how often they re-plan.
+// Each enemy's first re-plan comes after a part of the period of its own, so
+// that the enemies of a wave re-plan in turn, a few in every frame.
 
 #include "game/world/ai/AIPlanner.h"
 

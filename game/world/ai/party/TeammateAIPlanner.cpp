@@ -108,14 +108,16 @@ void CEvadeEnemiesSensory::Update(int)
     CAIUnit& unit = party->GetPartyUnit();
     std::list<std::string> enemies;
     CBaseUnit::AddEnemyTypeNames(enemies);
+    // The scene reads the enemies' kinds near the unit only, not the party
+    // and the bystanders around it.
+    const std::vector<std::string> types(enemies.begin(), enemies.end());
     std::vector<CBaseUnit*> near;
     const TorvaneMath::CVector3 at = unit.GetPosition();
-    scene->FindUnitsNear(at, std::max(0.0f, unit.SensoryRange), near);
+    scene->FindUnitsOfTypesNear(types, at, std::max(0.0f, unit.SensoryRange), near);
     float nearest = 0.0f;
     for (CBaseUnit* other : near)
     {
-        if (other == nullptr || other == &unit || other->IsDown() || other->IsDead() ||
-            std::find(enemies.begin(), enemies.end(), other->GetTypeName()) == enemies.end())
+        if (other == nullptr || other == &unit || other->IsDown() || other->IsDead())
             continue;
         const float distance = PlannerGroundDistance(at, other->GetPosition());
         if (Nearest != nullptr && distance >= nearest)

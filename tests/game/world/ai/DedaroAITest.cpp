@@ -156,8 +156,9 @@ public:
 class FakeDedaro : public CAIUnit, public Ashgrave::IDedaroUnit
 {
 public:
-    FakeDedaro(DedaroGridScene& theScene, const CVector3& at, const std::string& type = "EnemyUnit", bool rises = false)
-        : CAIUnit("Dedaro", nullptr, type, nullptr), scene(theScene), startInSpawn(rises)
+    FakeDedaro(DedaroGridScene& theScene, const CVector3& at, const std::string& type = "EnemyUnit", bool rises = false,
+               const std::string& name = "Dedaro")
+        : CAIUnit(name, nullptr, type, nullptr), scene(theScene), startInSpawn(rises)
     {
         names = {"walk1", "walk2", "walk3", "", "run1", "run2", "", "stand1", "stand2",
                  "atk1",  "atk2",  "atk3",  "hurt1", "hurt2", "hurt3", "hurt4", "spawn", "taunt"};
@@ -270,6 +271,36 @@ TEST_F(DedaroAITest, ADedaroWakesForAPartyUnitWithinItsWakeDistanceOrHeardFromFa
             << row.type << " at " << row.distance << " making noise " << row.noise;
         EXPECT_EQ(row.wakes, DedaroApart(dedaro.GetPosition(), CVector3(0.0f, 0.0f, -5.0f)) > 0.1f);
     }
+}
+
+TEST_F(DedaroAITest, DedarosMadeTogetherReplanInTurnWithinTheirFirstPeriod)
+{
+    // Six dedaros of a wave, each its own name, all within reach of the
+    // party unit from the start: each wakes within one re-plan period, and
+    // not all in the same slice.
+    PartyUnit player(scene, CVector3(0.0f, 0.0f, 2.0f));
+    std::vector<std::unique_ptr<FakeDedaro>> wave;
+    for (int index = 0; index < 6; ++index)
+    {
+        wave.push_back(std::make_unique<FakeDedaro>(scene, CVector3(-5.0f + 2.0f * static_cast<float>(index), 0.0f, -3.0f),
+                                                    "EnemyUnit", false, "Wave_Enemy" + std::to_string(index)));
+        wave.back()->Place();
+    }
+    const int period = wave.front()->DedaroPlanner().ReplanPeriod;
+    std::set<int> wokeAt;
+    for (int time = 40; time <= period + 40; time += 40)
+        for (const auto& dedaro : wave)
+        {
+            const bool idle = dedaro->StateName() == "Idle";
+            dedaro->Update(40);
+            if (idle && dedaro->StateName() != "Idle")
+                wokeAt.insert(time);
+        }
+    std::size_t awake = 0;
+    for (const auto& dedaro : wave)
+        awake += dedaro->StateName() != "Idle" ? 1u : 0u;
+    EXPECT_EQ(wave.size(), awake) << "within " << period << " ms";
+    EXPECT_GT(wokeAt.size(), 1u);
 }
 
 TEST_F(DedaroAITest, ADedaroChasesAroundAWallAtItsWalkSpeedTimesItsSpeedFactorAndStrikesWithinReach)
