@@ -203,8 +203,12 @@ TEST_F(ProfilesManagerTest, AFileClaimingMoreRecordsThanItHoldsStopsAtTheShortRe
     // The record read whole counts; the one cut short and the rest of the claimed count do not.
     EXPECT_EQ((std::vector<std::string>{ "EFW", "Iris" }), Names(profiles));
     EXPECT_EQ("Iris", profiles.GetProfileName());
-    EXPECT_TRUE(log.Contains("ends before its last field"));
-    // The start wrote the file again, whole.
+    EXPECT_TRUE(log.Contains("' " + path + " ' holds 2147483647 profiles with 586 bytes left (room for 1)"))
+        << log.Text();
+    // The start wrote the file again, whole, beside the damaged one.
+    EXPECT_EQ(ProfileHeadBytes("Iris", 0x7FFFFFFF) + ProfileRecordBytes("Iris", "x.scs", "gate", true, false) +
+                  ProfileRecordBytes("Cut", "x.scs", "", false, false).substr(0, 200),
+              TestSupport::ReadFile(path + ".damaged"));
     EXPECT_EQ(ProfileHeadBytes("Iris", 2) + ProfileRecordBytes("EFW", "episode1_1.scs", "", false, false) +
                   ProfileRecordBytes("Iris", "x.scs", "gate", true, false),
               TestSupport::ReadFile(path));

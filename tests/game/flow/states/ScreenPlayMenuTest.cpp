@@ -166,6 +166,9 @@ TEST_F(ScreenPlayMenuTest, EachCampaignDeletesItsOwnFilesAndStoresItsStartCodeBe
 
 TEST_F(ScreenPlayMenuTest, TheContinueButtonsLoadTheirScenesWithTheirCodes)
 {
+    // The story continues in a scene file of the project.
+    fs::create_directories(folder + "/Game/Scenes");
+    std::ofstream(Scene("dovo_2.scs")) << "<scene/>";
     const std::pair<int, int> buttons[] = {{4101, 9}, {4103, 8}, {4104, 7}};
     for (const auto& button : buttons)
         Click(button.first);
