@@ -167,6 +167,7 @@ bool CProfilesManager::Serialize(bool load)
     bool whole = true;
     const auto refuse = [this, &whole](const std::string& why) {
         NoteRefused(why);
+        SetOwnChunkRefusal("it " + why);
         whole = false;
     };
     int version = 0;

@@ -178,8 +178,8 @@ bool CLoadSaveManager::SerializeFile(const std::string& filePath, bool load)
             if (damaged)
                 return RefuseLoad("it ends before its last field");
             if (object == this)
-                return RefuseLoad("it does not match the objects it is loaded into" +
-                                  (headerRefusal.empty() ? std::string() : ": its header " + headerRefusal));
+                return RefuseLoad(headerRefusal.empty() ? std::string("it does not match the objects it is loaded into")
+                                                        : headerRefusal);
             return RefuseLoad("its chunk " + std::to_string(index) + " was refused");
         }
     }
@@ -188,6 +188,12 @@ bool CLoadSaveManager::SerializeFile(const std::string& filePath, bool load)
     if (load && BytesLeft() > 0)
         return RefuseLoad("it holds " + std::to_string(BytesLeft()) + " bytes after its last chunk");
     return Close();
+}
+
+void CLoadSaveManager::SetOwnChunkRefusal(const std::string& reason)
+{
+    if (headerRefusal.empty())
+        headerRefusal = reason;
 }
 
 bool CLoadSaveManager::RefuseLoad(const std::string& reason)
@@ -239,14 +245,15 @@ bool CLoadSaveManager::Serialize(bool load)
         return false;
     if (version != FloatBits(kFormatVersion))
     {
-        headerRefusal = "holds the format version " + Core::ValueGuard::NumberText(BitsFloat(version)) + ", not " +
-                        Core::ValueGuard::NumberText(kFormatVersion);
+        SetOwnChunkRefusal("it does not match the objects it is loaded into: its header holds the format version " +
+                           Core::ValueGuard::NumberText(BitsFloat(version)) + ", not " +
+                           Core::ValueGuard::NumberText(kFormatVersion));
         return false;
     }
     if (count != static_cast<int>(objects.size()))
     {
-        headerRefusal = "holds " + std::to_string(count) + " chunks for " + std::to_string(objects.size()) +
-                        " objects";
+        SetOwnChunkRefusal("it does not match the objects it is loaded into: its header holds " +
+                           std::to_string(count) + " chunks for " + std::to_string(objects.size()) + " objects");
         return false;
     }
     return true;

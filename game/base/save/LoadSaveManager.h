@@ -105,6 +105,10 @@ public:
 protected:
     /// True while the game runs inside the editor (nothing gets registered).
     virtual bool IsInEditor() const;
+    /// While the manager's own chunk is read: why it is refused, as the
+    /// line that keeps the file aside gives it ("it holds 0 profiles"); the
+    /// first reason given stays.
+    void SetOwnChunkRefusal(const std::string& reason);
 
 private:
     /// Room a file being built starts with.
@@ -132,7 +136,7 @@ private:
     std::size_t position = 0;         ///< next byte to read
     std::size_t written = 0;          ///< bytes of the file being built
     bool damaged = false;             ///< a read found fewer bytes than it needed
-    std::string headerRefusal;        ///< why the header chunk was refused; empty when it was not
+    std::string headerRefusal;        ///< why the manager's own chunk was refused; empty when it was not
     std::vector<std::string> heldPaths;   ///< files that could not be moved aside: not written over
     std::vector<CSerializableInterface*> objects;   ///< not owned
 };
