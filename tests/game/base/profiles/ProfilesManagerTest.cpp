@@ -4,6 +4,7 @@
 
 #include "game/base/profiles/ProfilesManager.h"
 
+#include "tests/game/support/FuzzSeeds.h"
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/GameGuiFakes.h"
 #include "tests/support/MemoryLog.h"
@@ -349,6 +350,25 @@ TEST_F(ProfilesManagerTest, AContinueSceneOutsideThePathRulesIsRefusedWithItsRea
         EXPECT_EQ(row.second, CProfilesManager::ContinueSceneRefusal(scenes, row.first)) << row.first;
     Core::Os::SetProjectFolder(std::string());
     fs::remove_all(outside);
+}
+
+// The profiles fuzz target's seeds are files the game writes.
+TEST_F(ProfilesManagerTest, TheFuzzCorpusHoldsTheProfilesFilesTheGameWrites)
+{
+    const auto written = [this](const std::function<void(CTestProfiles&)>& fill) {
+        std::filesystem::remove_all(folder + "/Common");
+        CTestProfiles profiles;
+        profiles.Initialize();
+        fill(profiles);
+        EXPECT_TRUE(profiles.SaveProfiles());
+        return TestSupport::ReadFile(path);
+    };
+    FuzzSeeds::CheckSeed("Profiles", "first-start.dat", written([](CTestProfiles&) {}));
+    FuzzSeeds::CheckSeed("Profiles", "three-players.dat", written([](CTestProfiles& profiles) {
+                             profiles.AddProfile("Wren", "dovo_1.scs", "OldHouseTrigger", false, true);
+                             profiles.AddProfile("Mara Lee", "intro2.scs", "", true, false);
+                             profiles.SetCurrentProfile("Wren");
+                         }));
 }
 
 TEST_F(ProfilesManagerTest, AStoredCurrentNameOutsideTheListLeavesTheDefaultCurrent)

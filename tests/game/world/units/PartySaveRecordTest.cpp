@@ -12,6 +12,8 @@
 #include "game/base/save/LoadSaveManager.h"
 #include "game/world/units/Lantern.h"
 #include "game/world/units/party/MainCharacterUnit.h"
+#include "game/world/quests/JournalManager.h"
+#include "tests/game/support/FuzzSeeds.h"
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/PlayerHUDFixture.h"
 #include "tests/game/support/RpgFakes.h"
@@ -750,6 +752,42 @@ TEST_F(PartySaveRecordTest, ADamagedStorySaveSurvivesTheNextSaveBesideItAndTheOt
     EXPECT_EQ(damaged.substr(0, 100), TestSupport::ReadFile(mira + ".damaged2"));
     EXPECT_EQ(damaged, TestSupport::ReadFile(mira + ".damaged"));
     EXPECT_EQ(irisBytes, TestSupport::ReadFile(iris));
+}
+
+// The game save fuzz target's seeds are story saves the game writes: the
+// manager's header, the party's record and the journal's, with the sample's
+// names in them.
+TEST_F(PartySaveRecordTest, TheFuzzCorpusHoldsTheStorySavesTheGameWrites)
+{
+    AddWindows({"InventoryWindow", "JournalWindow"});
+    const auto written = [this](CFakeParty& party, Ashgrave::CJournalManager& journal) {
+        CGameSaveManager manager;
+        manager.RegisterSelf();
+        CPartyChunk chunk(party);
+        manager.RegisterObject(&chunk);
+        manager.RegisterObject(&journal);
+        const std::string path = folder + "/Story_game.sav";
+        EXPECT_TRUE(manager.SerializeFile(path, false));
+        manager.ReleaseAll();
+        return TestSupport::ReadFile(path);
+    };
+    {
+        CFakeParty party;
+        Ashgrave::CJournalManager journal;
+        FuzzSeeds::CheckSeed("GameSave", "new-story.sav", written(party, journal));
+    }
+    CFakeParty party;
+    Fill(party);
+    party.items[kFirstWeaponSlotItem].templateName = "Service Pistol";
+    party.items[1].templateName = "Pistol Rounds";
+    CFakeTeammate& ally = party.AddToScene("Ally_story_first");
+    ally.dialog = "Warden greeting";
+    party.members.push_back(&ally);
+    Ashgrave::CJournalManager journal;
+    journal.AddJournalEntry("The old house",
+                            TestSupport::ReadFile(TestSupport::SampleFolder() + "/Common/Journal/Entries/The old house.jrn"));
+    journal.AddInfoEntry("Warden greeting", "Goods for coin, friend.");
+    FuzzSeeds::CheckSeed("GameSave", "old-house.sav", written(party, journal));
 }
 
 /// The main character's own chunk, as its save side writes it.
