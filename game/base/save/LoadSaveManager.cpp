@@ -320,7 +320,11 @@ bool CLoadSaveManager::Commit()
                      Core::LMT_ERROR);
         return false;
     }
-    if (std::find(heldPaths.begin(), heldPaths.end(), path) != heldPaths.end())
+    // A kept file someone has since moved away holds its place no longer.
+    const auto held = std::find(heldPaths.begin(), heldPaths.end(), path);
+    if (held != heldPaths.end() && !StandsThere(path))
+        heldPaths.erase(held);
+    else if (held != heldPaths.end())
     {
         WriteSaveLog("Ashgrave - ' " + path + " ' is not written: the file there could not be loaded and is kept\n",
                      Core::LMT_ERROR);

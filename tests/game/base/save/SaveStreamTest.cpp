@@ -498,6 +498,13 @@ TEST_F(SaveStreamTest, AFileThatCannotBeMovedAsideIsNeverWrittenOver)
     EXPECT_FALSE(manager.SerializeFile(path, true));
     EXPECT_EQ("damaged", TestSupport::ReadFile(path + ".damaged7"));
     EXPECT_TRUE(manager.SerializeFile(path, false));
+    // A held file the player moved away himself holds its place no longer.
+    TestSupport::WriteFile(path, "damaged again");
+    EXPECT_FALSE(manager.SerializeFile(path, true));
+    EXPECT_FALSE(manager.SerializeFile(path, false));
+    std::filesystem::rename(path, folder + "/moved.sav");
+    EXPECT_TRUE(manager.SerializeFile(path, false));
+    EXPECT_EQ(Expected(), TestSupport::ReadFile(path));
 }
 
 // Saves are written only inside the project: a save folder that is a link
