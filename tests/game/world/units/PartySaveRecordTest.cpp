@@ -769,6 +769,18 @@ TEST_F(PartySaveRecordTest, TheFuzzCorpusHoldsTheStorySavesTheGameWrites)
         const std::string path = folder + "/Story_game.sav";
         EXPECT_TRUE(manager.SerializeFile(path, false));
         manager.ReleaseAll();
+        // The seed loads whole, as the fuzz target's chunks read it.
+        CFakeParty loaded;
+        loaded.AddToScene("Scout");
+        loaded.AddToScene("Ally_story_first");
+        Ashgrave::CJournalManager loadedJournal;
+        CGameSaveManager loader;
+        loader.RegisterSelf();
+        CPartyChunk loadedChunk(loaded);
+        loader.RegisterObject(&loadedChunk);
+        loader.RegisterObject(&loadedJournal);
+        EXPECT_TRUE(loader.SerializeFile(path, true)) << log.Text();
+        loader.ReleaseAll();
         return TestSupport::ReadFile(path);
     };
     {
