@@ -12,6 +12,8 @@ namespace Ashgrave
 std::string ProjectFilePath(const std::string& fileName);
 
 /// Creates the folder and those above it; an existing one is no error.
+/// False, with an Error line, for a folder the project's path rules put
+/// outside the project (a link out on the way): nothing is made there.
 bool CreateFolder(const std::string& path);
 
 }

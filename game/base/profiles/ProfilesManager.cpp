@@ -3,13 +3,20 @@
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
 #include "game/base/ProjectPlace.h"
+#include "game/base/ini/ProjectFile.h"
+
+#include "game/base/text/Utf8Text.h"
 
 #include <Core/Log.h>
+#include <Core/ValueGuard.h>
 #include <Core/os/Paths.h>
+#include <Core/os/SuppliedFile.h>
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIListboxes.h>
 #include <TorvaneApi/HeldContext.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace Ashgrave
@@ -116,8 +123,7 @@ bool CProfilesManager::SaveProfiles()
     if (IsInEditor())
         return true;
     // A folder that cannot be made shows as the failed write that follows.
-    std::error_code ignored;
-    std::filesystem::create_directories(Core::Os::GetParentFolder(GetProfilesPath()), ignored);
+    CreateFolder(Core::Os::GetParentFolder(GetProfilesPath()));
     return SerializeFile(GetProfilesPath(), false);
 }
 
@@ -154,24 +160,109 @@ bool CProfilesManager::Serialize(bool load)
         }
         return true;
     }
+    // Every field is checked as it arrives: what fails is refused with a
+    // line naming it, the file is then refused (and so kept aside by the
+    // save manager), and every whole record that passed stays, so that a
+    // damaged file costs no other player's profile.
+    bool whole = true;
+    const auto refuse = [this, &whole](const std::string& why) {
+        NoteRefused(why);
+        SetOwnChunkRefusal("it " + why);
+        whole = false;
+    };
     int version = 0;
-    ReadInt32(version);
+    if (!ReadInt32(version))
+        return false;
+    if (version != FloatBits(kFormatVersion))
+        refuse("holds the format version " + Core::ValueGuard::NumberText(BitsFloat(version)) + ", not " +
+               Core::ValueGuard::NumberText(kFormatVersion));
     std::string storedCurrent;
-    const bool haveCurrent = ReadText128(storedCurrent);
+    bool terminated = false;
+    if (!ReadField(storedCurrent, terminated))
+        return false;
+    const std::string currentRefusal = NameRefusal(storedCurrent, terminated);
+    if (!currentRefusal.empty())
+        refuse("names the current profile ' " + Shown(storedCurrent) + " ', which " + currentRefusal);
     int count = 0;
-    bool complete = ReadInt32(count);
-    // The count is only what the file claims: the records stop where the
-    // file does, however many it announced.
-    for (int index = 0; complete && index < count; ++index)
+    if (!ReadInt32(count))
+        return false;
+    // The count is only what the file claims: the records read are the
+    // whole ones the file holds, however many it announced.
+    const std::size_t fits = BytesLeft() / kRecordBytes;
+    std::size_t records = static_cast<std::size_t>(count > 0 ? count : 0);
+    if (count <= 0)
+    {
+        refuse("holds " + std::to_string(count) + " profiles (at least 1)");
+        records = fits;
+    }
+    else if (records > fits)
+    {
+        refuse("holds " + std::to_string(count) + " profiles with " + std::to_string(BytesLeft()) +
+               " bytes left (room for " + std::to_string(fits) + ")");
+        records = fits;
+    }
+    std::vector<std::string> seen;
+    for (std::size_t index = 0; index < records; ++index)
     {
         CTextEntry entry;
-        complete = ReadRecord(entry);
-        if (complete)
-            AddProfile(entry.name, entry.continueScene, entry.continueLocation, entry.prologue, entry.story);
+        bool nameTerminated = false;
+        bool sceneTerminated = false;
+        bool locationTerminated = false;
+        if (!ReadField(entry.name, nameTerminated) || !ReadField(entry.continueScene, sceneTerminated) ||
+            !ReadField(entry.continueLocation, locationTerminated) || !ReadBool(entry.prologue) ||
+            !ReadBool(entry.story))
+            return false;
+        const std::string nameRefusal = NameRefusal(entry.name, nameTerminated);
+        if (!nameRefusal.empty())
+        {
+            refuse("holds the profile ' " + Shown(entry.name) + " ', whose name " + nameRefusal +
+                   "; the profile is skipped");
+            continue;
+        }
+        if (std::find(seen.begin(), seen.end(), entry.name) != seen.end())
+        {
+            refuse("holds the profile ' " + entry.name + " ' twice; the second is skipped");
+            continue;
+        }
+        seen.push_back(entry.name);
+        // A scene or place that lost its end cannot be trusted: the profile
+        // stays, and its Continue offers a new story.
+        if (!sceneTerminated || !locationTerminated)
+        {
+            refuse("holds the profile ' " + entry.name + " ', whose continue " +
+                   (sceneTerminated ? "place" : "scene") + " is not terminated; its game starts anew");
+            entry.continueScene.clear();
+            entry.continueLocation.clear();
+        }
+        AddProfile(entry.name, entry.continueScene, entry.continueLocation, entry.prologue, entry.story);
     }
-    if (haveCurrent)
-        SetCurrentProfile(storedCurrent);
-    return complete;
+    if (currentRefusal.empty())
+    {
+        if (Find(storedCurrent) == nullptr)
+            refuse("names the current profile ' " + storedCurrent + " ', which it does not hold");
+        else
+            SetCurrentProfile(storedCurrent);
+    }
+    return whole;
+}
+
+std::string CProfilesManager::ContinueSceneRefusal(const std::string& scenesFolder, const std::string& scene)
+{
+    if (scene.empty())
+        return "is empty";
+    if (!IsUtf8(scene))
+        return "is not UTF-8";
+    if (Core::Os::IsAbsolutePath(scene))
+        return "is an absolute path";
+    if (!Core::Os::StaysInsideFolder(scene))
+        return "leads out of the scene folder";
+    const std::string extension = kSceneExtension;
+    if (scene.size() <= extension.size() || scene.compare(scene.size() - extension.size(), extension.size(), extension) != 0)
+        return "is not a scene file (" + extension + ")";
+    const Core::Os::ESuppliedFile found = Core::Os::CheckSuppliedFile(Core::Os::JoinPath(scenesFolder, scene));
+    if (found != Core::Os::ESuppliedFile::Read)
+        return std::string("is ") + Core::Os::SuppliedFileReason(found);
+    return std::string();
 }
 
 std::string CProfilesManager::GetProfilesPath() const
@@ -221,10 +312,43 @@ void CProfilesManager::FillProfileList(TorvaneApi::IGUIInterface& gui) const
     gui.SignalRedraw();
 }
 
-bool CProfilesManager::ReadRecord(CTextEntry& entry)
+bool CProfilesManager::ReadField(std::string& text, bool& terminated)
 {
-    return ReadText128(entry.name) && ReadText128(entry.continueScene) && ReadText128(entry.continueLocation) &&
-           ReadBool(entry.prologue) && ReadBool(entry.story);
+    char field[kText128];
+    if (!ReadBytes(field, sizeof(field)))
+        return false;
+    const char* end = static_cast<const char*>(std::memchr(field, '\0', sizeof(field)));
+    terminated = end != nullptr;
+    text.assign(field, terminated ? static_cast<std::size_t>(end - field) : sizeof(field));
+    return true;
+}
+
+std::string CProfilesManager::NameRefusal(const std::string& name, bool terminated)
+{
+    if (!terminated)
+        return "is not terminated (longer than " + std::to_string(kMaxNameLength) + " bytes)";
+    if (name.empty())
+        return "is empty";
+    if (!IsUtf8(name))
+        return "is not UTF-8";
+    if (!IsValidName(name))
+        return "cannot name a profile folder";
+    return std::string();
+}
+
+std::string CProfilesManager::Shown(const std::string& text)
+{
+    // A refused text goes into the line as far as it is printable.
+    std::string shown;
+    for (char c : text.substr(0, kMaxNameLength))
+        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    return shown;
+}
+
+void CProfilesManager::NoteRefused(const std::string& why)
+{
+    if (Core::ILog* log = GameLog())
+        log->Write("Ashgrave - ' " + GetProfilesPath() + " ' " + why + "\n", Core::LMT_WARNING);
 }
 
 }

@@ -6,6 +6,15 @@
 // folder of its save files, so a name that could not be one folder (a
 // separator, a control character, "." or "..", more than a Text128 holds)
 // is refused wherever it comes from: the main menu or the file.
+//
+// The file is checked as it is read: its version, the current profile's
+// name, the count against the bytes left, each record's name (terminated,
+// UTF-8, a folder name, not twice) and the ends of its scene and place.
+// What fails is refused with a line naming it, the file then counts as
+// damaged (the save manager keeps it aside), and the whole records that
+// passed stay in the list, so the next save loses no other profile. A
+// profile's continue scene passes the project's path rules when the game
+// continues in it (ContinueSceneRefusal).
 
 #include "game/base/profiles/TextEntry.h"
 #include "game/base/save/LoadSaveManager.h"
@@ -31,6 +40,10 @@ public:
     static constexpr const char* kFirstScene = "episode1_1.scs";
     /// The longest name a Text128 field holds.
     static constexpr std::size_t kMaxNameLength = 127;
+    /// Bytes of one record of the file: three Text128 fields and two flags.
+    static constexpr std::size_t kRecordBytes = 3 * kText128 + 2;
+    /// The ending of a scene file.
+    static constexpr const char* kSceneExtension = ".scs";
 
     CProfilesManager();
     ~CProfilesManager() override;
@@ -73,6 +86,12 @@ public:
     std::string GetProfilesPath() const;
     /// True when `name` can name a profile (and so a folder).
     static bool IsValidName(const std::string& name);
+    /// Why a profile's continue scene `scene` cannot be continued in, as
+    /// words that follow it ("is empty", "is an absolute path", "is no such
+    /// file"): it must be a relative UTF-8 path that stays inside
+    /// `scenesFolder` and names a regular ".scs" file inside the project.
+    /// "" when it can.
+    static std::string ContinueSceneRefusal(const std::string& scenesFolder, const std::string& scene);
     /// A copy of the name of the entrance through which the player enters the next scene.
     std::string GetArrivalEntrance() const { return arrivalEntrance; }
     /// Keeps the entrance through which the player enters the next scene
@@ -88,8 +107,16 @@ private:
     CTextEntry* Find(const std::string& name);
     /// Fills "ProfileList" and "CurrentProfileName" (inside the GUI's context).
     void FillProfileList(TorvaneApi::IGUIInterface& gui) const;
-    /// Reads one record; false when the file ended before it was complete.
-    bool ReadRecord(CTextEntry& entry);
+    /// Reads one 128-byte text field whole: `terminated` says whether it
+    /// held its zero byte (the text is then what precedes it, else all 128
+    /// bytes); false when the file ended first.
+    bool ReadField(std::string& text, bool& terminated);
+    /// Why a name read from the file is refused ("" when it is not).
+    static std::string NameRefusal(const std::string& name, bool terminated);
+    /// A refused text as a line shows it: control bytes as '?'.
+    static std::string Shown(const std::string& text);
+    /// The Warning that names what the file holds that was refused.
+    void NoteRefused(const std::string& why);
 
     std::vector<CTextEntry> profiles;
     CTextEntry current;

@@ -9,10 +9,13 @@
 
 #include "game/base/save/SerializableInterface.h"
 
+#include <Core/ValueGuard.h>
+
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace Ashgrave
 {
@@ -31,6 +34,9 @@ inline int TruncateToInt(float value)
 
 /// Reads and writes the fields of one block or item in turn; the first
 /// field that fails makes every later one a no-op, so a caller checks once.
+/// A field read from a file the player may have changed is checked as it
+/// arrives: a real that is not a finite number refuses the walk, naming the
+/// field, and the walk keeps why.
 class CFieldWalk
 {
 public:
@@ -43,19 +49,33 @@ public:
         if (ok)
             ok = load ? stream.ReadInt32(value) : stream.WriteInt32(value);
     }
-    /// A float, as its 4 bytes.
-    void Float(float& value, bool load)
+    /// A float, as its 4 bytes; on reading, one that is not a finite number
+    /// (NaN, an infinity) refuses the walk, naming `field`, and leaves
+    /// `value` as it was.
+    void Float(float& value, bool load, const char* field)
+    {
+        int bits = CSerializableInterface::FloatBits(value);
+        Int(bits, load);
+        if (!ok || !load)
+            return;
+        const float read = CSerializableInterface::BitsFloat(bits);
+        if (CheckReal(read, field))
+            value = read;
+    }
+    /// A float, as its 4 bytes, taken as it is: for a value its reader
+    /// checks where it is applied.
+    void UncheckedFloat(float& value, bool load)
     {
         int bits = CSerializableInterface::FloatBits(value);
         Int(bits, load);
         if (ok && load)
             value = CSerializableInterface::BitsFloat(bits);
     }
-    /// A float that older records hold as an int.
-    void FloatOrInt(float& value, bool asInt, bool load)
+    /// A float that older records hold as an int; a float is checked as Float checks it.
+    void FloatOrInt(float& value, bool asInt, bool load, const char* field)
     {
         if (!asInt)
-            return Float(value, load);
+            return Float(value, load, field);
         int whole = TruncateToInt(value);
         Int(whole, load);
         if (ok && load)
@@ -97,10 +117,67 @@ public:
             ok = load ? stream.ReadText128(text) : stream.WriteText128(text);
     }
 
-    bool ok = true;   ///< false from the first field that failed
+    /// Names the entry of a list whose fields come next ("skills", 3: a
+    /// refused field reads "skills[3].experience"); a null name ends it.
+    void Entry(const char* name, std::size_t index = 0)
+    {
+        entryName = name;
+        entryIndex = index;
+    }
+    /// Names the part of a record this walk reads ("items[3]"): its fields
+    /// are named below it.
+    void SetPart(std::string name) { part = std::move(name); }
+    /// The name a refusal gives `field`: below the part and the entry
+    /// walked, when there are.
+    std::string FieldName(const char* field) const
+    {
+        std::string name = part.empty() ? std::string() : part + ".";
+        if (entryName != nullptr)
+            name += std::string(entryName) + "[" + std::to_string(entryIndex) + "].";
+        return name + field;
+    }
+    /// True when `value`, read for `field`, passes the shared value guard
+    /// (a finite number); otherwise refuses the walk with the guard's reason.
+    bool CheckReal(double value, const char* field)
+    {
+        // The name is built only for a refusal: a save reads its reals by the thousand.
+        try
+        {
+            Core::ValueGuard::CheckFinite(value, [this, field] { return FieldName(field); });
+            return true;
+        }
+        catch (const Core::ValueGuard::CValueRefusal& guarded)
+        {
+            Refuse("holds " + Core::ValueGuard::NumberText(value) + " in its field ' " + FieldName(field) +
+                   " ', which " + guarded.GetReason());
+            return false;
+        }
+    }
+    /// Fails the walk and keeps why (the first reason stays).
+    void Refuse(const std::string& why)
+    {
+        if (ok || refusal.empty())
+            refusal = why;
+        ok = false;
+    }
+    /// Fails the walk with the refusal of a walk of a part (an item, a
+    /// block) it handed the stream to; nothing when that part passed.
+    void TakeRefusal(const CFieldWalk& inner)
+    {
+        if (!inner.ok)
+            Refuse(inner.refusal);
+    }
+
+    bool ok = true;        ///< false from the first field that failed
+    std::string refusal;   ///< why the walk was refused; empty when the file ended or a write failed
 
 protected:
     CSerializableInterface& stream;
+
+private:
+    std::string part;                  ///< the part of a record walked; empty: the whole record
+    const char* entryName = nullptr;   ///< the list entry walked; null: none
+    std::size_t entryIndex = 0;        ///< its index in its list
 };
 
 /// A walk over a record read from a file the player may have changed: a
@@ -145,14 +222,6 @@ public:
         if (ok)
             text = endAtZero ? std::string(read.c_str()) : std::move(read);
     }
-    /// Fails the walk and keeps why.
-    void Refuse(const std::string& why)
-    {
-        ok = false;
-        refusal = why;
-    }
-
-    std::string refusal;   ///< why the record was refused; empty when the file ended or a write failed
 };
 
 }

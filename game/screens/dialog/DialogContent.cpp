@@ -180,7 +180,13 @@ void CDialogWindow::AddDialogOption(const std::string& templateName)
     Core::CPropertiesCollection* dialog =
         RpgGame().GetTemplates().GetGameSettings().FindTextDialog(templateName);
     if (dialog == nullptr)
+    {
+        if (Core::ILog* log = GameLog())
+            log->Write("Ashgrave - the dialog ' " + templateName +
+                           " ' is not in TextDialogs.template (missing, or refused when it was read); it is not shown\n",
+                       Core::LMT_WARNING);
         return;
+    }
 
     ShowTemplateWindows(*dialog, templateName);
 

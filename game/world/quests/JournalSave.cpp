@@ -58,7 +58,12 @@ bool CJournalManager::Serialize(bool load)
 {
     JournalRecord::CWalk walk(*this);
     float version = kSaveVersion;
-    walk.Float(version, load);
+    walk.Float(version, load, "version");
+    // A version above the one written is no record of this game: its
+    // fields cannot be found.
+    if (load && walk.ok && version > kSaveVersion)
+        walk.Refuse("holds the version " + Core::ValueGuard::NumberText(version) + ", above the newest, " +
+                    Core::ValueGuard::NumberText(kSaveVersion));
     std::array<std::vector<JournalRecord::SavedEntry>, kPageCount> saved;
     for (int page = 0; page < kPageCount; ++page)
     {

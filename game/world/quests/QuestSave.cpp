@@ -266,7 +266,15 @@ void WalkQuest(CWalk& walk, CQuestManager::SSavedQuest& quest, float version, bo
         walk.Text128(quest.location, load);
         walk.Text128(quest.scene, load);
     }
-    if (!walk.ok || quest.list != RPG_QUEST_STATE_ACTIVE)
+    if (!walk.ok)
+        return;
+    // A list that is none of the six links the entry nowhere: a damaged
+    // record, not a quest to move. (A quest the scene lacks is skipped, with
+    // a line, unless it is active: then its counts cannot be found.)
+    if (load && (quest.list < 0 || quest.list >= CQuestManager::kListCount))
+        return walk.Refuse("puts the quest ' " + quest.name + " ' in the list " + std::to_string(quest.list) +
+                           ", which is none of the " + std::to_string(CQuestManager::kListCount));
+    if (quest.list != RPG_QUEST_STATE_ACTIVE)
         return;
     if (version >= 0.5f)
         walk.Text1024(quest.help, load);
@@ -319,7 +327,12 @@ void WalkDialogPair(CWalk& walk, DialogLinePair& pair, bool load)
 void WalkRecord(CWalk& walk, CQuestManager::SSavedRecord& record, bool load, const KillCountsOf& killCountsOf)
 {
     walk.At("the version");
-    walk.Float(record.version, load);
+    walk.Float(record.version, load, "version");
+    // A version above the one written is no record of this game: its
+    // fields cannot be found.
+    if (load && walk.ok && record.version > CQuestManager::kSaveVersion)
+        walk.Refuse("holds the version " + Core::ValueGuard::NumberText(record.version) + ", above the newest, " +
+                    Core::ValueGuard::NumberText(CQuestManager::kSaveVersion));
     if (!walk.ok)
         return;
     const float version = record.version;
@@ -557,6 +570,11 @@ void CQuestManager::ApplySavedRecord(const SSavedRecord& record)
         CQuest* named = nullptr;
         for (int list = 0; list < kListCount && named == nullptr; ++list)
             named = FindQuest(saved.name, list);
+        if (named == nullptr)
+            if (Core::ILog* log = GameLog())
+                log->Write("Ashgrave - the quest save record names the quest ' " + saved.name +
+                               " ' the scene does not have; its entry is skipped\n",
+                           Core::LMT_WARNING);
         if (named != nullptr && version >= 0.5f)
         {
             named->RelatedNpcStartActive = saved.npcStart;

@@ -24,6 +24,7 @@
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/party/CharacterRecord.h"
 #include "game/world/units/party/PartyScene.h"
+#include "game/base/save/FieldWalk.h"
 
 #include <Core/Log.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
@@ -97,22 +98,24 @@ using namespace AllyRecords;
 class CAllyRecordIO
 {
 public:
-    explicit CAllyRecordIO(CSerializableInterface& theStream) : s(theStream) {}
+    explicit CAllyRecordIO(CSerializableInterface& theStream) : walk(theStream), s(theStream) {}
 
     bool WriteFloat(float value) { return s.WriteInt32(CSerializableInterface::FloatBits(value)); }
-    bool ReadFloat(float& value)
+    /// Reads a real; one that is not a finite number is refused, naming `field`.
+    bool ReadFloat(float& value, const char* field)
     {
-        int bits = 0;
-        if (!s.ReadInt32(bits))
-            return false;
-        value = CSerializableInterface::BitsFloat(bits);
-        return true;
+        walk.Float(value, true, field);
+        return walk.ok;
     }
+    /// What a refusal line adds: the refused field, when a field was refused.
+    std::string Why() const { return walk.refusal.empty() ? std::string() : " (it " + walk.refusal + ")"; }
     /// A count of the record in [0, high].
     bool ReadCount(int& count, int high)
     {
         return s.ReadInt32(count) && count >= 0 && count <= high;
     }
+
+    CFieldWalk walk;   ///< the walk the reals are read through; a refused item or block leaves its reason here
 
 private:
     CSerializableInterface& s;
@@ -124,9 +127,10 @@ bool CAllySpawner::SaveInventoryItem(const SSavedItem& item)
     return CCharacterRecord(kTeammateSpawnerVersions).WriteItem(*this, item);
 }
 
-bool CAllySpawner::LoadInventoryItem(SSavedItem& item, float version, const SRecordVersions& versions)
+bool CAllySpawner::LoadInventoryItem(SSavedItem& item, float version, const SRecordVersions& versions,
+                                     CFieldWalk* outer, std::size_t index)
 {
-    return CCharacterRecord(versions).ReadItem(*this, version, item);
+    return CCharacterRecord(versions).ReadItem(*this, version, item, outer, index);
 }
 
 bool CAllySpawner::SaveItemList(ISpawnedAlly& ally, EAllyItemList list)
@@ -200,7 +204,7 @@ bool CSpawnTeammates::Serialize(bool load)
     float version = 0.0f;
     bool wasSpawned = spawned;
     int count = 0;
-    bool ok = io.ReadFloat(version) && (version < 0.2f || ReadBool(wasSpawned)) &&
+    bool ok = io.ReadFloat(version, "version") && (version < 0.2f || ReadBool(wasSpawned)) &&
               io.ReadCount(count, kMaxCharacters);
     std::vector<SStagedTeammate> staged;
     for (int i = 0; ok && i < count; ++i)
@@ -208,15 +212,16 @@ bool CSpawnTeammates::Serialize(bool load)
         staged.emplace_back();
         SStagedTeammate& t = staged.back();
         int doctrines = 0;
-        ok = ReadBool(t.lantern) && TeammateCodec().ReadBlock(*this, version, t.character) &&
+        io.walk.Entry("teammates", static_cast<std::size_t>(i));
+        ok = ReadBool(t.lantern) && TeammateCodec().ReadBlock(*this, version, t.character, &io.walk) &&
              io.ReadCount(doctrines, kMaxDoctrines);
         for (int d = 0; ok && d < doctrines; ++d)
         {
             t.doctrines.emplace_back();
             ok = ReadText128(t.doctrines.back());
         }
-        for (SSavedItem& item : t.items)
-            ok = ok && LoadInventoryItem(item, version, kTeammateSpawnerVersions);
+        for (std::size_t item = 0; item < sizeof(t.items) / sizeof(t.items[0]); ++item)
+            ok = ok && LoadInventoryItem(t.items[item], version, kTeammateSpawnerVersions, &io.walk, item);
         ok = ok && ReadInt32(t.weaponSlot) && ReadBool(t.autoEquip);
     }
     bool valid = true;
@@ -224,7 +229,8 @@ bool CSpawnTeammates::Serialize(bool load)
     if (!ok)
     {
         WriteLog("The teammate spawner \"" + GetName() +
-                     "\" keeps its teammates as they are: its save record is cut short or holds a count out of range",
+                     "\" keeps its teammates as they are: its save record is cut short or holds a count out of range" +
+                     io.Why(),
                  Core::LMT_ERROR);
         return false;
     }
@@ -293,7 +299,7 @@ bool CSpawnNPC::Serialize(bool load)
 
     float version = 0.0f;
     int count = 0;
-    bool ok = io.ReadFloat(version) && io.ReadCount(count, kMaxCharacters);
+    bool ok = io.ReadFloat(version, "version") && io.ReadCount(count, kMaxCharacters);
     // The records hold no item counts: the NPCs must live to be read against.
     if (ok && count != 0 && GetSpawnedUnits().empty())
         SpawnNPCs();
@@ -314,10 +320,11 @@ bool CSpawnNPC::Serialize(bool load)
         staged.emplace_back();
         SStagedNPC& n = staged.back();
         n.hasDialog = version >= 0.7f;
-        ok = ReadBool(n.lantern) && io.ReadFloat(n.serum) && (!n.hasDialog || ReadText128(n.dialog));
+        io.walk.Entry("npcs", static_cast<std::size_t>(i));
+        ok = ReadBool(n.lantern) && io.ReadFloat(n.serum, "serum") && (!n.hasDialog || ReadText128(n.dialog));
         n.items.resize(static_cast<std::size_t>(items));
-        for (SSavedItem& item : n.items)
-            ok = ok && LoadInventoryItem(item, version, kNPCSpawnerVersions);
+        for (std::size_t item = 0; item < n.items.size(); ++item)
+            ok = ok && LoadInventoryItem(n.items[item], version, kNPCSpawnerVersions, &io.walk, item);
     }
     bool valid = true;
     ok = ok && (version <= 0.7f || ReadBool(valid));
@@ -325,7 +332,8 @@ bool CSpawnNPC::Serialize(bool load)
     {
         WriteLog("The NPC spawner \"" + GetName() +
                      "\" keeps its NPCs as they are: its save record is cut short, holds a count out of range or "
-                     "has no NPC to be read against",
+                     "has no NPC to be read against" +
+                     io.Why(),
                  Core::LMT_ERROR);
         return false;
     }

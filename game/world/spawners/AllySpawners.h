@@ -37,6 +37,7 @@ namespace Ashgrave
 {
 
 class CActorTrigger;
+class CFieldWalk;
 class CBaseUnit;
 class ISpawnedAlly;
 struct SRecordVersions;
@@ -149,8 +150,10 @@ protected:
     /// Writes one item record.
     bool SaveInventoryItem(const SSavedItem& item);
     /// Reads one item record of a record of `version`, whose later stats
-    /// come by `versions`, over `item` (the fields its version lacks stay).
-    bool LoadInventoryItem(SSavedItem& item, float version, const SRecordVersions& versions);
+    /// come by `versions`, over `item` (the fields its version lacks stay);
+    /// `outer`, when given, gets a refusal, the field named below "items[index]".
+    bool LoadInventoryItem(SSavedItem& item, float version, const SRecordVersions& versions,
+                           CFieldWalk* outer = nullptr, std::size_t index = 0);
     /// Every item of a character's list: written, or read over the items
     /// (emptied first when asked).
     bool SaveItemList(ISpawnedAlly& ally, EAllyItemList list);

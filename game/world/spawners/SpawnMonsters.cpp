@@ -12,6 +12,7 @@
 #include "game/rules/rpg/data/RPGMonstersTemplate.h"
 #include "game/rules/rpg/data/RPGSpawnMonstersTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
+#include "game/base/save/FieldWalk.h"
 #include "game/base/save/LoadSaveManager.h"
 #include "game/world/spawners/EnemyKinds.h"
 #include "game/world/spawners/SpawnedEnemy.h"
@@ -782,10 +783,18 @@ bool CSpawnMonsters::Serialize(bool load)
     constexpr float kVersion = 0.4f;
     if (load)
     {
-        int bits = 0;
-        if (!ReadInt32(bits))
+        CFieldWalk walk(*this);
+        float version = 0.0f;
+        walk.Float(version, true, "version");
+        if (!walk.ok)
+        {
+            if (!walk.refusal.empty())
+                if (Core::ILog* log = GameLog())
+                    log->Write("Ashgrave - the enemy spawner ' " + GetName() + " ' save record " + walk.refusal +
+                                   "; the spawner keeps its state\n",
+                               Core::LMT_WARNING);
             return false;
-        const float version = BitsFloat(bits);
+        }
         if (version > 0.1f)
         {
             int count = 0;

@@ -5,6 +5,7 @@
 #include "game/base/ProjectPlace.h"
 #include "game/base/ini/INIWriter.h"
 #include "game/rules/rpg/data/RecordFile.h"
+#include "game/base/save/FieldWalk.h"
 #include "game/base/save/LoadSaveManager.h"
 #include "game/world/spawners/EnemyKinds.h"
 #include "game/world/things/DayNightScene.h"
@@ -716,25 +717,48 @@ bool CDayNightCycleManager::Serialize(bool load)
         }
         return true;
     }
-    int bits = 0;
-    if (!ReadInt32(bits))
-        return true;
-    const float version = BitsFloat(bits);
-    if (version > 0.4f)
-    {
-        int length = 0;
-        // The length comes from the file: more than it still holds is damage.
-        if (ReadInt32(length) && length >= 0 && static_cast<std::size_t>(length) <= BytesLeft())
+    // Every real and the season's length are checked before the record
+    // changes anything: a damaged record is refused, naming its field, and
+    // the day and night keep their state.
+    const auto refuse = [](const std::string& why) {
+        if (Core::ILog* log = GameLog())
+            log->Write("Ashgrave - the day and night save record " + why + "; the day and night keep their state\n",
+                       Core::LMT_WARNING);
+        return false;
+    };
+    CCheckedFieldWalk walk(*this);
+    float version = 0.0f;
+    walk.Float(version, true, "version");
+    if (!walk.ok)
+        return walk.refusal.empty() || refuse(walk.refusal);
+    std::string seasonName;
+    const bool hasSeason = version > 0.4f;
+    if (hasSeason)
+        walk.CountedText(seasonName, true);
+    std::string text;
+    if (version > 0.1f)
+        walk.Text128(text, true);
+    int time = 0;
+    walk.Int(time, true);
+    std::vector<float> chanceValues;
+    if (version > 0.2f)
+        for (int kind = 0; kind < kSavedKinds && walk.ok; ++kind)
         {
-            std::string name(static_cast<std::size_t>(length), '\0');
-            if (length == 0 || ReadBytes(&name[0], name.size()))
-                SetSeason(name, false);
+            walk.Entry("chances", static_cast<std::size_t>(kind));
+            for (int field = 0; field < kSavedChancesPerKind && walk.ok; ++field)
+            {
+                float value = 0.0f;
+                walk.Float(value, true, "value");
+                chanceValues.push_back(value);
+            }
         }
-    }
+    if (!walk.ok)
+        return walk.refusal.empty() || refuse(walk.refusal);
+
+    if (hasSeason)
+        SetSeason(seasonName, false);
     if (version > 0.1f)
     {
-        std::string text;
-        ReadText128(text);
         if (!text.empty() && currentWeather != kSewerWeather)
         {
             if (scene != nullptr && PicksWeatherOnLoad(scene->GetGameModeNumber()))
@@ -755,20 +779,18 @@ bool CDayNightCycleManager::Serialize(bool load)
         }
         ApplyWeather();
     }
-    int time = 0;
-    if (ReadInt32(time))
-        SetCurrentTime(static_cast<std::int16_t>(time));
-    if (version > 0.2f)
-        for (int kind = 0; kind < kSavedKinds; ++kind)
+    SetCurrentTime(static_cast<std::int16_t>(time));
+    std::size_t next = 0;
+    for (int kind = 0; kind < kSavedKinds && next < chanceValues.size(); ++kind)
+    {
+        SMutationChances* chances = CEnemyMutationChances::KindAt(kind);
+        for (float SMutationChances::*field : kSavedChanceFields)
         {
-            SMutationChances* chances = CEnemyMutationChances::KindAt(kind);
-            for (float SMutationChances::*field : kSavedChanceFields)
-            {
-                int chanceBits = 0;
-                if (ReadInt32(chanceBits) && chances != nullptr)
-                    chances->*field = BitsFloat(chanceBits);
-            }
+            const float value = chanceValues[next++];
+            if (chances != nullptr)
+                chances->*field = value;
         }
+    }
     return true;
 }
 

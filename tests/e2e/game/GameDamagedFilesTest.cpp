@@ -1,6 +1,6 @@
 // The game on copies of the sample with one of its files damaged: a FIFO
 // in the place of a file the game or the engine reads, the templates folder
-// a link out of the project. Each run names the file in one line and ends
+// a link out of the project, a damaged profiles file (kept aside). Each run names the file in one line and ends
 // on SIGINT with code 0 (no read blocks); the engine's own Main.ini refused
 // ends the start-up at once with the line that names it.
 
@@ -72,6 +72,19 @@ TEST_F(GameDamagedFilesTest, EachDamagedFileIsNamedAndSigintEndsTheRunCleanly)
          "Ashgrave.log",
          "Items.template is not read (Cannot open the file '" + bin +
              "/../Common/Templates/Items.template': outside the project folder)",
+         true},
+        {"a profiles.dat claiming no profile",
+         [](const std::string& at) {
+             // The file's header (its chunk marker and format version 0.1),
+             // the current profile, a count of 0, then one whole record.
+             const auto text128 = [](const std::string& text) { return text + std::string(128 - text.size(), '\0'); };
+             std::filesystem::create_directories(at + "/Common/Save");
+             HostRunner::WriteFile(at + "/Common/Save/profiles.dat",
+                                   std::string("chunk\xCD\xCC\xCC\x3D", 9) + text128("Wren") + std::string(4, '\0') +
+                                       text128("Wren") + text128("dovo_1.scs") + text128("") + std::string(2, '\x01'));
+         },
+         "Ashgrave.log",
+         "/Common/Save/profiles.dat ' cannot be loaded (it holds 0 profiles (at least 1)); it is kept as ' ",
          true},
         {"a FIFO as profiles.ini", fifo("Bin/profiles.ini"), "Main.log", "profiles.ini': not a regular file", false},
         {"a FIFO as Main.ini", fifo("Bin/Main.ini"), "Main.log", "Main.ini': not a regular file", false},

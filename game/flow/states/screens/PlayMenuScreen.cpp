@@ -1,10 +1,13 @@
 #include "game/flow/states/screens/PlayMenuScreen.h"
 
+#include "game/base/GameLog.h"
 #include "game/base/input/KeyCodes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
 
+#include <Core/Log.h>
+#include <Core/os/Paths.h>
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIResources.h>
 #include <TorvaneApi/GUIWindow.h>
@@ -94,11 +97,28 @@ void CPlayMenuScreen::OnGUIEvent(int id, int widgetId)
         StartScene(kSurvivalScene, 8);
         break;
     case 4104:
-        StartScene(GetRPGGameManager().GetProfiles().GetCurrent().continueScene, 7);
+        ContinueStory();
         break;
     default:
         break;
     }
+}
+
+void CPlayMenuScreen::ContinueStory()
+{
+    // The scene comes from the profiles' file: one the project's path rules
+    // refuse would load nothing and leave the player on an empty screen, so
+    // the menu offers a new story instead.
+    const CTextEntry& profile = GetRPGGameManager().GetProfiles().GetCurrent();
+    const std::string refusal =
+        CProfilesManager::ContinueSceneRefusal(Core::Os::JoinPath(ProjectFolder(), "Scenes"), profile.continueScene);
+    if (refusal.empty())
+        return StartScene(profile.continueScene, 7);
+    if (Core::ILog* log = GameLog())
+        log->Write("Ashgrave - the profile ' " + profile.name + " ' continues in the scene ' " + profile.continueScene +
+                       " ', which " + refusal + "; a new story is offered\n",
+                   Core::LMT_WARNING);
+    AskToConfirm(kNewStory);
 }
 
 void CPlayMenuScreen::AskToConfirm(int widgetId)

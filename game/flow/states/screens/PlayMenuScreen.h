@@ -29,6 +29,9 @@ public:
 private:
     /// Shows "ConfirmAction" centred with its question; `widgetId` waits for the answer.
     void AskToConfirm(int widgetId);
+    /// Continues the profile's story in its scene; a scene the project's
+    /// path rules refuse is named in a Warning and a new story is offered.
+    void ContinueStory();
     /// Carries out the action that waited for "yes".
     void OnConfirmed();
     /// Requests the scene with the start code and closes the menu.

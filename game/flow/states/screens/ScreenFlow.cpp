@@ -7,6 +7,7 @@
 #include "game/world/units/party/TeammateUnit.h"
 
 #include <Core/os/Paths.h>
+#include <Core/os/SuppliedFile.h>
 
 #include <filesystem>
 #include <system_error>
@@ -56,7 +57,9 @@ std::string ProfileSaveFolder()
 void DeleteSaveFiles(const char* const* fileNames, std::size_t count)
 {
     const std::string folder = ProfileSaveFolder();
-    if (folder.empty())
+    // A save folder that leads out of the project (a link) is none of the
+    // game's: nothing out there is deleted.
+    if (folder.empty() || !Core::Os::IsInsideProjectFolder(folder))
         return;
     for (std::size_t i = 0; i < count; ++i)
     {

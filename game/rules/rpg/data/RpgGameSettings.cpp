@@ -2,12 +2,17 @@
 
 #include "game/rules/rpg/data/RecordFile.h"
 #include "game/rules/rpg/data/RpgNames.h"
+#include "game/base/ProjectPlace.h"
+#include "game/base/text/Utf8Text.h"
 
 #include <Core/PropertyText.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Ashgrave
 {
@@ -101,6 +106,8 @@ const SettingsNameId kDefaultGameActions[] = {
     {"Scavenge", 44}};
 
 const int kTextDialogOptions = 5;
+/// The next dialog that ends the talk.
+const char* const kEndOfTalk = "None";
 
 /// The list-valued keys of every settings file: a modifier list (stat name
 /// and value) or a text list. Everything else is a property.
@@ -400,7 +407,67 @@ bool CRpgGameSettings::LoadTextDialogs()
         }
         return dialog;
     });
+    RefuseBrokenTextDialogs();
     return true;
+}
+
+std::string CRpgGameSettings::TextDialogRefusal(CRpgSettingsTextDialog& dialog)
+{
+    const std::string name = dialog.GetPropertyValue("Name");
+    std::vector<std::string> texts = {"Name", "Main_text"};
+    for (int n = 1; n <= kTextDialogOptions; ++n)
+    {
+        texts.push_back("Option" + std::to_string(n));
+        texts.push_back("Option" + std::to_string(n) + "_next");
+    }
+    for (const std::string& key : texts)
+        if (!IsUtf8(dialog.GetPropertyValue(key)))
+            return "its " + key + " is not UTF-8";
+    for (int n = 1; n <= kTextDialogOptions; ++n)
+    {
+        const std::string option = "Option" + std::to_string(n);
+        // An option without a text is not offered (a board line gets its
+        // text and its next dialog when it is); "None" ends the talk.
+        if (dialog.GetPropertyValue(option).empty())
+            continue;
+        const std::string next = dialog.GetPropertyValue(option + "_next");
+        if (next == kEndOfTalk)
+            continue;
+        if (next.empty())
+            return "its " + option + "_next is empty (\"" + kEndOfTalk + "\" ends the talk)";
+        if (SettingsSameLetters(next, name))
+            return "its " + option + "_next points at the dialog itself";
+        if (TextDialogNamed(next) == nullptr)
+            return "its " + option + "_next names the dialog ' " + next + " ', which the file does not hold";
+    }
+    return std::string();
+}
+
+void CRpgGameSettings::RefuseBrokenTextDialogs()
+{
+    // Inside the editor the list is what a save writes back: a refused
+    // dialog is named there but kept, so that the author loses nothing.
+    const bool editing = ProjectPlace().IsEditorMode();
+    // A refused dialog takes the ones that lead to it along: their next
+    // line then points nowhere.
+    for (bool refused = true; refused;)
+    {
+        refused = false;
+        for (std::size_t index = 0; index < textDialogs.size(); ++index)
+        {
+            const std::string why = TextDialogRefusal(*textDialogs[index]);
+            if (why.empty())
+                continue;
+            const std::string name = textDialogs[index]->GetPropertyValue("Name");
+            RecordFiles::LogWarning(std::string(TextDialogsFile().fileName) + ": the dialog ' " +
+                                    (IsUtf8(name) ? name : std::string("(not UTF-8)")) + " ' is refused: " + why);
+            if (editing)
+                continue;
+            textDialogs.erase(textDialogs.begin() + static_cast<std::ptrdiff_t>(index));
+            refused = true;
+            break;
+        }
+    }
 }
 
 bool CRpgGameSettings::SaveEnemies()

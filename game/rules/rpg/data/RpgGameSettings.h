@@ -161,6 +161,14 @@ private:
     CRpgSettingsTextDialog* TextDialogOrNew(const std::string& name);
     /// Sets every option link naming `name` exactly to "None".
     void UnlinkTextDialog(const std::string& name);
+    /// Why a dialog read from the file is refused: a text that is not
+    /// UTF-8, or an offered option whose next dialog is empty, the dialog
+    /// itself or none the list holds; "" when it is not.
+    std::string TextDialogRefusal(CRpgSettingsTextDialog& dialog);
+    /// Drops every dialog TextDialogRefusal refuses (and then those that
+    /// lead to one), each with a Warning naming it; inside the editor the
+    /// Warnings only, so that a save of the list loses nothing.
+    void RefuseBrokenTextDialogs();
     /// The next option id; it stays at the largest int rather than wrap.
     int NextOptionId();
 

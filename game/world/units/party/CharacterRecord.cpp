@@ -19,16 +19,16 @@ namespace
 void WalkBlock(CFieldWalk& walk, SCharacterBlock& block, bool load, bool intExperience, bool skillLastInteger)
 {
     walk.Int(block.characterLevel, load);
-    walk.FloatOrInt(block.characterExperience, intExperience, load);
-    walk.FloatOrInt(block.nextLevelThreshold, intExperience, load);
-    walk.FloatOrInt(block.previousLevelThreshold, intExperience, load);
-    walk.FloatOrInt(block.levelStep, intExperience, load);
+    walk.FloatOrInt(block.characterExperience, intExperience, load, "characterExperience");
+    walk.FloatOrInt(block.nextLevelThreshold, intExperience, load, "nextLevelThreshold");
+    walk.FloatOrInt(block.previousLevelThreshold, intExperience, load, "previousLevelThreshold");
+    walk.FloatOrInt(block.levelStep, intExperience, load, "levelStep");
     walk.Int(block.lastDoctrineId, load);
     walk.Int(block.savedValueA, load);
     walk.Int(block.savedValueB, load);
-    walk.Float(block.blood, load);
-    walk.Float(block.bloodCapacity, load);
-    walk.Float(block.serum, load);
+    walk.Float(block.blood, load, "blood");
+    walk.Float(block.bloodCapacity, load, "bloodCapacity");
+    walk.Float(block.serum, load, "serum");
     walk.Int(block.researchPoints, load);
     walk.Int(block.researchPointsEarned, load);
     walk.Bool(block.quiet, load);
@@ -40,35 +40,42 @@ void WalkBlock(CFieldWalk& walk, SCharacterBlock& block, bool load, bool intExpe
     walk.Int(block.promotionsTaken, load);
     walk.Int(block.levelsPerPromotion, load);
     walk.TruncatedFloat(block.experienceDebt, load);
-    for (SSavedBaseLevel& base : block.baseLevels)
+    for (std::size_t i = 0; i < block.baseLevels.size(); ++i)
     {
+        SSavedBaseLevel& base = block.baseLevels[i];
+        walk.Entry("baseLevels", i);
         walk.Int(base.level, load);
         walk.Int(base.value, load);
-        walk.FloatOrInt(base.experience, intExperience, load);
-        walk.FloatOrInt(base.nextThreshold, intExperience, load);
-        walk.FloatOrInt(base.previousThreshold, intExperience, load);
-        walk.FloatOrInt(base.plainThreshold, intExperience, load);
-        walk.FloatOrInt(base.step, intExperience, load);
+        walk.FloatOrInt(base.experience, intExperience, load, "experience");
+        walk.FloatOrInt(base.nextThreshold, intExperience, load, "nextThreshold");
+        walk.FloatOrInt(base.previousThreshold, intExperience, load, "previousThreshold");
+        walk.FloatOrInt(base.plainThreshold, intExperience, load, "plainThreshold");
+        walk.FloatOrInt(base.step, intExperience, load, "step");
         walk.Int(base.bonusPoints, load);
         walk.Bool(base.tenthLevel, load);
     }
-    for (SSavedSkill& skill : block.skills)
+    for (std::size_t i = 0; i < block.skills.size(); ++i)
     {
+        SSavedSkill& skill = block.skills[i];
+        walk.Entry("skills", i);
         walk.Int(skill.level, load);
         walk.Int(skill.value, load);
-        walk.FloatOrInt(skill.experience, intExperience, load);
-        walk.FloatOrInt(skill.nextThreshold, intExperience, load);
-        walk.FloatOrInt(skill.previousThreshold, intExperience, load);
-        walk.FloatOrInt(skill.step, intExperience, load);
+        walk.FloatOrInt(skill.experience, intExperience, load, "experience");
+        walk.FloatOrInt(skill.nextThreshold, intExperience, load, "nextThreshold");
+        walk.FloatOrInt(skill.previousThreshold, intExperience, load, "previousThreshold");
+        walk.FloatOrInt(skill.step, intExperience, load, "step");
         if (skillLastInteger)
             walk.Int(skill.rank, load);
     }
-    for (SSavedAttribute& attribute : block.attributes)
+    for (std::size_t i = 0; i < block.attributes.size(); ++i)
     {
-        walk.Float(attribute.base, load);
-        walk.Float(attribute.current, load);
-        walk.Float(attribute.maximum, load);
+        SSavedAttribute& attribute = block.attributes[i];
+        walk.Entry("attributes", i);
+        walk.Float(attribute.base, load, "base");
+        walk.Float(attribute.current, load, "current");
+        walk.Float(attribute.maximum, load, "maximum");
     }
+    walk.Entry(nullptr);
 }
 
 /// The stats values of an item record in the order they are saved, each
@@ -115,8 +122,14 @@ void WalkItem(CFieldWalk& walk, SSavedItem& item, bool load, const SRecordVersio
         {
             int bits = CCharacterRecord::GetStatBits(item.stats, number);
             walk.Int(bits, load);
-            if (walk.ok && load)
+            if (!walk.ok || !load)
+                continue;
+            // A stats value that holds a real is checked as every real of the record is.
+            walk.Entry("stats", static_cast<std::size_t>(number));
+            if (!CCharacterRecord::IsRealStat(number) ||
+                walk.CheckReal(CSerializableInterface::BitsFloat(bits), "value"))
                 CCharacterRecord::SetStatBits(item.stats, number, bits);
+            walk.Entry(nullptr);
         }
     }
 }
@@ -240,13 +253,18 @@ bool CCharacterRecord::WriteBlock(CSerializableInterface& stream, const SCharact
     return walk.ok;
 }
 
-bool CCharacterRecord::ReadBlock(CSerializableInterface& stream, float version, SCharacterBlock& block) const
+bool CCharacterRecord::ReadBlock(CSerializableInterface& stream, float version, SCharacterBlock& block,
+                                 CFieldWalk* outer) const
 {
     CFieldWalk walk(stream);
+    if (outer != nullptr)
+        walk.SetPart(outer->FieldName("character"));
     SCharacterBlock staged = block;
     WalkBlock(walk, staged, true, version < versions.floatExperienceFrom, version >= versions.skillLastIntegerFrom);
     if (walk.ok)
         block = staged;
+    else if (outer != nullptr)
+        outer->TakeRefusal(walk);
     return walk.ok;
 }
 
@@ -258,15 +276,22 @@ bool CCharacterRecord::WriteItem(CSerializableInterface& stream, const SSavedIte
     return walk.ok;
 }
 
-bool CCharacterRecord::ReadItem(CSerializableInterface& stream, float version, SSavedItem& item) const
+bool CCharacterRecord::ReadItem(CSerializableInterface& stream, float version, SSavedItem& item, CFieldWalk* outer,
+                                std::size_t index) const
 {
     CFieldWalk walk(stream);
+    if (outer != nullptr)
+        walk.SetPart(outer->FieldName("items") + "[" + std::to_string(index) + "]");
     SSavedItem staged = item;
     WalkItem(walk, staged, true, &versions, version);
     if (walk.ok)
         item = staged;
+    else if (outer != nullptr)
+        outer->TakeRefusal(walk);
     return walk.ok;
 }
+
+bool CCharacterRecord::IsRealStat(int number) { return (number >= 2 && number <= 25) || number == 27 || number >= 32; }
 
 void CCharacterRecord::KeepAbsent(float version, const SCharacterBlock& live, SCharacterBlock& read) const
 {

@@ -17,6 +17,7 @@
 namespace Ashgrave
 {
 
+class CFieldWalk;
 class CSerializableInterface;
 class CUnitRpgManager;
 
@@ -139,13 +140,19 @@ public:
     bool WriteBlock(CSerializableInterface& stream, const SCharacterBlock& block) const;
     /// Reads a block of record version `version` over `block`: fields the
     /// version does not hold keep their values. False, `block` unchanged,
-    /// when the stream ends inside it.
-    bool ReadBlock(CSerializableInterface& stream, float version, SCharacterBlock& block) const;
+    /// when the stream ends inside it or a real is not a finite number;
+    /// `outer`, the walk of the record around the block, then gets the
+    /// refusal, its field named below "character".
+    bool ReadBlock(CSerializableInterface& stream, float version, SCharacterBlock& block,
+                   CFieldWalk* outer = nullptr) const;
     /// Writes the item record.
     bool WriteItem(CSerializableInterface& stream, const SSavedItem& item) const;
     /// Reads an item record of `version` over `item`; false, `item`
-    /// unchanged, when the stream ends inside it.
-    bool ReadItem(CSerializableInterface& stream, float version, SSavedItem& item) const;
+    /// unchanged, when the stream ends inside it or a real stats value is
+    /// not a finite number; `outer` then gets the refusal, its field named
+    /// below "items[index]".
+    bool ReadItem(CSerializableInterface& stream, float version, SSavedItem& item, CFieldWalk* outer = nullptr,
+                  std::size_t index = 0) const;
 
     /// Puts into `read` what a block of `version` does not hold, from
     /// `live`: for a block read before its character was at hand.
@@ -154,6 +161,8 @@ public:
     /// (and what no item record holds), from `live`.
     void KeepAbsent(float version, const SSavedItem& live, SSavedItem& read) const;
 
+    /// Whether stats value `number` (1 .. 40) holds a real, not an integer.
+    static bool IsRealStat(int number);
     /// The 4 bytes of stats value `number` (1 .. 40) as an integer's bits.
     static int GetStatBits(const CItemStats& stats, int number);
     /// Sets stats value `number` (1 .. 40) from its 4 bytes.

@@ -16,7 +16,11 @@
 #include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/HeldContext.h>
 
+#include <Core/Log.h>
+#include <Core/ValueGuard.h>
+
 #include <cmath>
+#include <string>
 
 namespace Ashgrave
 {
@@ -125,12 +129,18 @@ public:
     void Block(SCharacterBlock& block, float version, bool load)
     {
         if (ok)
-            ok = load ? Codec().ReadBlock(stream, version, block) : Codec().WriteBlock(stream, block);
+            ok = load ? Codec().ReadBlock(stream, version, block, this) : Codec().WriteBlock(stream, block);
     }
-    void Item(SSavedItem& item, float version, bool load)
+    void Item(SSavedItem& item, std::size_t index, float version, bool load)
     {
         if (ok)
-            ok = load ? Codec().ReadItem(stream, version, item) : Codec().WriteItem(stream, item);
+            ok = load ? Codec().ReadItem(stream, version, item, this, index) : Codec().WriteItem(stream, item);
+    }
+    /// Every item of the equipment, in its order.
+    void Items(std::array<SSavedItem, kSavedItemCount>& items, float version, bool load)
+    {
+        for (std::size_t index = 0; index < items.size(); ++index)
+            Item(items[index], index, version, load);
     }
     void Doctrines(std::vector<std::string>& names, bool load)
     {
@@ -153,11 +163,11 @@ void WalkRecord(CRecordWalk& walk, SPartySaveState& state, float version, bool l
     // A writer writes everything; version is kVersion then.
     walk.Block(state.character, version, load);
     if (version >= 0.3f)
-        walk.Float(state.lanternBattery, load);
+        walk.Float(state.lanternBattery, load, "lanternBattery");
     if (version >= 1.6f)
     {
         walk.Bool(state.condition.infected, load);
-        walk.Float(state.condition.infection, load);
+        walk.Float(state.condition.infection, load, "condition.infection");
     }
     if (version >= 1.7f)
         walk.Int(state.condition.lastInfectionHour, load);
@@ -166,19 +176,22 @@ void WalkRecord(CRecordWalk& walk, SPartySaveState& state, float version, bool l
     if (version >= 2.0f)
     {
         walk.Bool(state.condition.tirednessEnabled, load);
-        walk.Float(state.condition.tiredness, load);
+        walk.Float(state.condition.tiredness, load, "condition.tiredness");
     }
     if (version >= 1.9f)
     {
-        for (float& distance : state.camera.distances)
-            walk.Float(distance, load);
+        for (std::size_t i = 0; i < state.camera.distances.size(); ++i)
+        {
+            walk.Entry("camera.distances", i);
+            walk.Float(state.camera.distances[i], load, "distance");
+        }
+        walk.Entry(nullptr);
         walk.Int(state.camera.mode, load);
     }
     if (version >= 0.8f)
         walk.Bool(state.sceneFlag, load);
     walk.Doctrines(state.equipment.doctrines, load);
-    for (SSavedItem& item : state.equipment.items)
-        walk.Item(item, version, load);
+    walk.Items(state.equipment.items, version, load);
     if (version >= 0.2f)
         walk.Int(state.equipment.activeWeaponSlot, load);
     walk.Bool(state.equipment.autoEquip, load);
@@ -209,13 +222,16 @@ void WalkRecord(CRecordWalk& walk, SPartySaveState& state, float version, bool l
         walk.Count(count, kSubtitleBytes, "subtitles", load);
         if (walk.ok && load)
             state.subtitles.assign(static_cast<std::size_t>(count), SSavedSubtitle());
-        for (SSavedSubtitle& subtitle : state.subtitles)
+        for (std::size_t i = 0; i < state.subtitles.size(); ++i)
         {
+            SSavedSubtitle& subtitle = state.subtitles[i];
+            walk.Entry("subtitles", i);
             walk.Text128(subtitle.speaker, load);
             walk.CountedText(subtitle.line, load);
             walk.Text128(subtitle.sound, load);
-            walk.Float(subtitle.value, load);
+            walk.Float(subtitle.value, load, "value");
         }
+        walk.Entry(nullptr);
     }
     if (version >= 2.1f)
     {
@@ -232,8 +248,10 @@ void WalkRecord(CRecordWalk& walk, SPartySaveState& state, float version, bool l
     if (version >= 1.0f)
         for (std::array<float, 2>& position : state.windows)
         {
-            walk.Float(position[0], load);
-            walk.Float(position[1], load);
+            // A window's place is no state of the game: one that is not a
+            // number leaves its window where it is (ApplyWindows), the rest loads.
+            walk.UncheckedFloat(position[0], load);
+            walk.UncheckedFloat(position[1], load);
         }
     if (version < 0.4f)
         return;
@@ -241,8 +259,10 @@ void WalkRecord(CRecordWalk& walk, SPartySaveState& state, float version, bool l
     walk.Count(count, kMemberBytes, "party members", load);
     if (walk.ok && load)
         state.party.assign(static_cast<std::size_t>(count), SSavedTeammate());
-    for (SSavedTeammate& member : state.party)
+    for (std::size_t i = 0; i < state.party.size(); ++i)
     {
+        SSavedTeammate& member = state.party[i];
+        walk.Entry("party", i);
         std::string name = member.templateName.empty() ? "None" : member.templateName;
         walk.Text128(name, load);
         if (!walk.ok)
@@ -256,8 +276,7 @@ void WalkRecord(CRecordWalk& walk, SPartySaveState& state, float version, bool l
         walk.Bool(member.usesLantern, load);
         walk.Block(member.character, version, load);
         walk.Doctrines(member.equipment.doctrines, load);
-        for (SSavedItem& item : member.equipment.items)
-            walk.Item(item, version, load);
+        walk.Items(member.equipment.items, version, load);
         walk.Int(member.equipment.activeWeaponSlot, load);
         walk.Bool(member.equipment.autoEquip, load);
         if (version >= 0.5f)
@@ -322,6 +341,30 @@ void GatherWindows(std::array<std::array<float, 2>, 12>& positions)
     }
 }
 
+/// Whether the saved position of window `index` passes the shared value
+/// guard; a Warning names the field when it does not.
+bool FinitePosition(const std::array<float, 2>& position, std::size_t index)
+{
+    for (std::size_t axis = 0; axis < position.size(); ++axis)
+    {
+        const std::string field = "windows[" + std::to_string(index) + "]." + (axis == 0 ? "x" : "y");
+        try
+        {
+            Core::ValueGuard::CheckFinite(position[axis], field);
+        }
+        catch (const Core::ValueGuard::CValueRefusal& refusal)
+        {
+            if (Core::ILog* log = GameLog())
+                log->Write("Ashgrave - the party save record holds " + Core::ValueGuard::NumberText(position[axis]) +
+                               " in its field ' " + field + " ', which " + refusal.GetReason() + "; the window ' " +
+                               CPartySaveRecord::kWindowNames[index] + " ' keeps its place\n",
+                           Core::LMT_WARNING);
+            return false;
+        }
+    }
+    return true;
+}
+
 void ApplyWindows(const std::array<std::array<float, 2>, 12>& positions)
 {
     TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
@@ -335,7 +378,7 @@ void ApplyWindows(const std::array<std::array<float, 2>, 12>& positions)
             if (!gui->IsWindowPresent(CPartySaveRecord::kWindowNames[i]))
                 continue;
             // A position that is not a number (a damaged file) leaves the window where it is.
-            if (!std::isfinite(positions[i][0]) || !std::isfinite(positions[i][1]))
+            if (!FinitePosition(positions[i], i))
                 continue;
             if (TorvaneApi::IGUIWindow* window = gui->WindowGet(CPartySaveRecord::kWindowNames[i]))
             {
@@ -491,9 +534,9 @@ bool CPartySaveRecord::ReadState(CSerializableInterface& stream, SPartySaveState
         return false;
     }
     const float read = CSerializableInterface::BitsFloat(bits);
-    if (!std::isfinite(read) || read < 0.0f)
+    if (!std::isfinite(read) || read < 0.0f || read > kVersion)
     {
-        NoteRefused("has no valid version");
+        NoteRefused("has no valid version (" + Core::ValueGuard::NumberText(read) + ")");
         return false;
     }
     CRecordWalk walk(stream);

@@ -4,12 +4,15 @@
 
 #include "game/base/profiles/ProfilesManager.h"
 
+#include "tests/game/support/FuzzSeeds.h"
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/GameGuiFakes.h"
 #include "tests/support/MemoryLog.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <Core/os/SuppliedFile.h>
 
 #include <sys/stat.h>
 
@@ -203,11 +206,169 @@ TEST_F(ProfilesManagerTest, AFileClaimingMoreRecordsThanItHoldsStopsAtTheShortRe
     // The record read whole counts; the one cut short and the rest of the claimed count do not.
     EXPECT_EQ((std::vector<std::string>{ "EFW", "Iris" }), Names(profiles));
     EXPECT_EQ("Iris", profiles.GetProfileName());
-    EXPECT_TRUE(log.Contains("ends before its last field"));
-    // The start wrote the file again, whole.
+    EXPECT_TRUE(log.Contains("' " + path + " ' holds 2147483647 profiles with 586 bytes left (room for 1)"))
+        << log.Text();
+    // The start wrote the file again, whole, beside the damaged one.
+    EXPECT_EQ(ProfileHeadBytes("Iris", 0x7FFFFFFF) + ProfileRecordBytes("Iris", "x.scs", "gate", true, false) +
+                  ProfileRecordBytes("Cut", "x.scs", "", false, false).substr(0, 200),
+              TestSupport::ReadFile(path + ".damaged"));
     EXPECT_EQ(ProfileHeadBytes("Iris", 2) + ProfileRecordBytes("EFW", "episode1_1.scs", "", false, false) +
                   ProfileRecordBytes("Iris", "x.scs", "gate", true, false),
               TestSupport::ReadFile(path));
+}
+
+// What the file holds is checked field by field: each refusal is one line
+// naming it; the file is then kept aside as it was and written again with
+// every whole record that passed, so no other player's profile is lost.
+TEST_F(ProfilesManagerTest, DamagedFieldsAreRefusedWithALineAndTheOtherProfilesStay)
+{
+    const std::string iris = ProfileRecordBytes("Iris", "dovo_2.scs", "gate", false, true);
+    const std::string mara = ProfileRecordBytes("Mara", "dovo_1.scs", "", true, false);
+    std::string unterminatedScene = ProfileRecordBytes("Wren", "x", "", false, true);
+    unterminatedScene.replace(128, 128, std::string(128, 's'));
+    std::string otherVersion = ProfileHeadBytes("Iris", 2) + iris + mara;
+    otherVersion[7] = '\x00';
+    struct SRow
+    {
+        const char* what;
+        std::string bytes;
+        const char* line;
+        std::vector<std::string> names;   ///< the list after the start
+        const char* current;
+    };
+    const std::vector<SRow> rows = {
+        {"a count of 0", ProfileHeadBytes("Iris", 0) + iris + mara, "holds 0 profiles (at least 1)",
+         {"EFW", "Iris", "Mara"}, "Iris"},
+        {"a negative count", ProfileHeadBytes("Iris", 0xFFFFFFFF) + iris, "holds -1 profiles (at least 1)",
+         {"EFW", "Iris"}, "Iris"},
+        {"a current profile of ..", ProfileHeadBytes("..", 2) + iris + mara,
+         "names the current profile ' .. ', which cannot name a profile folder", {"EFW", "Iris", "Mara"}, "EFW"},
+        {"a current profile of /", ProfileHeadBytes("/", 1) + iris,
+         "names the current profile ' / ', which cannot name a profile folder", {"EFW", "Iris"}, "EFW"},
+        {"an empty current profile", ProfileHeadBytes("", 1) + iris, "names the current profile '  ', which is empty",
+         {"EFW", "Iris"}, "EFW"},
+        {"an over-long current profile",
+         std::string("chunk\xCD\xCC\xCC\x3D", 9) + std::string(128, 'n') + ProfileInt32(1) + iris,
+         "which is not terminated (longer than 127 bytes)", {"EFW", "Iris"}, "EFW"},
+        {"a current profile the file does not hold", ProfileHeadBytes("Nobody", 1) + iris,
+         "names the current profile ' Nobody ', which it does not hold", {"EFW", "Iris"}, "EFW"},
+        {"a profile twice", ProfileHeadBytes("Iris", 3) + iris + mara + ProfileRecordBytes("Iris", "", "", true, true),
+         "holds the profile ' Iris ' twice; the second is skipped", {"EFW", "Iris", "Mara"}, "Iris"},
+        {"a name that is not UTF-8", ProfileHeadBytes("Iris", 2) + iris + ProfileRecordBytes("M\xE9ra", "x.scs", "", 0, 0),
+         "whose name is not UTF-8; the profile is skipped", {"EFW", "Iris"}, "Iris"},
+        {"a scene without its end", ProfileHeadBytes("Iris", 2) + iris + unterminatedScene,
+         "holds the profile ' Wren ', whose continue scene is not terminated; its game starts anew",
+         {"EFW", "Iris", "Wren"}, "Iris"},
+        {"another format version", otherVersion, "holds the format version 0.0314453, not 0.1",
+         {"EFW", "Iris", "Mara"}, "Iris"},
+        {"a record written twice at the end", ProfileHeadBytes("Iris", 1) + iris + iris,
+         "it holds 386 bytes after its last chunk", {"EFW", "Iris"}, "Iris"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove_all(folder + "/Common");
+        WriteProfiles(row.bytes);
+        log.Clear();
+        CTestProfiles profiles;
+        profiles.Initialize();
+        EXPECT_TRUE(log.Contains(row.line)) << log.Text();
+        EXPECT_TRUE(log.Contains("' " + path + " ' cannot be loaded (it ")) << log.Text();
+        EXPECT_EQ(row.names, Names(profiles));
+        EXPECT_EQ(row.current, profiles.GetProfileName());
+        EXPECT_EQ(row.bytes, TestSupport::ReadFile(path + ".damaged"));
+        // The file written again reads back whole, with the same profiles.
+        log.Clear();
+        CTestProfiles again;
+        ASSERT_TRUE((again.RegisterSelf(), again.LoadProfiles())) << log.Text();
+        EXPECT_EQ(row.names, Names(again));
+    }
+    // The profile whose scene lost its end keeps its flags but no scene.
+    std::filesystem::remove_all(folder + "/Common");
+    WriteProfiles(ProfileHeadBytes("Iris", 2) + iris + unterminatedScene);
+    CTestProfiles profiles;
+    profiles.Initialize();
+    EXPECT_EQ("", profiles.GetProfiles()[2].continueScene);
+    EXPECT_TRUE(profiles.GetProfiles()[2].story);
+}
+
+// A damaged profiles file followed by a new save: the damaged file survives
+// beside the new one, and the other profile's record and save folder are as
+// they were.
+TEST_F(ProfilesManagerTest, ADamagedProfilesFileSurvivesTheNextSaveAndTheOtherProfileStays)
+{
+    const std::string bytes = ProfileHeadBytes("Iris", 3) + ProfileRecordBytes("Iris", "dovo_2.scs", "gate", false, true) +
+                              ProfileRecordBytes("Mara", "dovo_1.scs", "", true, false) +
+                              ProfileRecordBytes("Cut", "x.scs", "", false, false).substr(0, 100);
+    WriteProfiles(bytes);
+    std::filesystem::create_directories(folder + "/Common/Save/Mara");
+    TestSupport::WriteFile(folder + "/Common/Save/Mara/Story_game.sav", "Mara's game");
+    CTestProfiles profiles;
+    profiles.Initialize();
+    profiles.SetCurrentProfile("Iris");
+    profiles.SetStoryFlag(false);
+    ASSERT_TRUE(profiles.SaveProfiles());
+    EXPECT_EQ(bytes, TestSupport::ReadFile(path + ".damaged"));
+    EXPECT_EQ("Mara's game", TestSupport::ReadFile(folder + "/Common/Save/Mara/Story_game.sav"));
+    CTestProfiles loaded;
+    loaded.RegisterSelf();
+    ASSERT_TRUE(loaded.LoadProfiles());
+    ASSERT_EQ((std::vector<std::string>{"EFW", "Iris", "Mara"}), Names(loaded));
+    const CTextEntry& mara = loaded.GetProfiles()[2];
+    EXPECT_EQ("dovo_1.scs", mara.continueScene);
+    EXPECT_TRUE(mara.prologue);
+    EXPECT_FALSE(mara.story);
+    EXPECT_FALSE(loaded.GetProfiles()[1].story);
+}
+
+// A profile's continue scene passes the project's path rules, each refusal
+// with its reason.
+TEST_F(ProfilesManagerTest, AContinueSceneOutsideThePathRulesIsRefusedWithItsReason)
+{
+    namespace fs = std::filesystem;
+    const std::string scenes = folder + "/Scenes";
+    fs::create_directories(scenes + "/folder.scs");
+    fs::create_directories(folder + "/../outside-" + fs::path(folder).filename().string());
+    const std::string outside = folder + "/../outside-" + fs::path(folder).filename().string();
+    TestSupport::WriteFile(outside + "/away.scs", "<scene/>");
+    TestSupport::WriteFile(scenes + "/dovo_1.scs", "<scene/>");
+    TestSupport::WriteFile(scenes + "/notes.txt", "");
+    fs::create_symlink(outside + "/away.scs", scenes + "/linked.scs");
+    Core::Os::SetProjectFolder(folder);
+    const std::pair<std::string, const char*> rows[] = {
+        {"", "is empty"},
+        {"missing.scs", "is no such file"},
+        {"folder.scs", "is not a regular file"},
+        {"/etc/passwd.scs", "is an absolute path"},
+        {"../Scenes/dovo_1.scs", "leads out of the scene folder"},
+        {"linked.scs", "is outside the project folder"},
+        {"d\xF6vo.scs", "is not UTF-8"},
+        {"notes.txt", "is not a scene file (.scs)"},
+        {"dovo_1.scs", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.second, CProfilesManager::ContinueSceneRefusal(scenes, row.first)) << row.first;
+    Core::Os::SetProjectFolder(std::string());
+    fs::remove_all(outside);
+}
+
+// The profiles fuzz target's seeds are files the game writes.
+TEST_F(ProfilesManagerTest, TheFuzzCorpusHoldsTheProfilesFilesTheGameWrites)
+{
+    const auto written = [this](const std::function<void(CTestProfiles&)>& fill) {
+        std::filesystem::remove_all(folder + "/Common");
+        CTestProfiles profiles;
+        profiles.Initialize();
+        fill(profiles);
+        EXPECT_TRUE(profiles.SaveProfiles());
+        return TestSupport::ReadFile(path);
+    };
+    FuzzSeeds::CheckSeed("Profiles", "first-start.dat", written([](CTestProfiles&) {}));
+    FuzzSeeds::CheckSeed("Profiles", "three-players.dat", written([](CTestProfiles& profiles) {
+                             profiles.AddProfile("Wren", "dovo_1.scs", "OldHouseTrigger", false, true);
+                             profiles.AddProfile("Mara Lee", "intro2.scs", "", true, false);
+                             profiles.SetCurrentProfile("Wren");
+                         }));
 }
 
 TEST_F(ProfilesManagerTest, AStoredCurrentNameOutsideTheListLeavesTheDefaultCurrent)

@@ -2,6 +2,8 @@
 // the file does, saves that leave the old file alone when they fail, and
 // the registration rules.
 
+#include "game/base/ini/ProjectFile.h"
+#include "game/base/save/FieldWalk.h"
 #include "game/base/save/LoadSaveManager.h"
 #include "game/base/save/SaveStream.h"
 
@@ -19,7 +21,10 @@
 #include <string>
 #include <vector>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <Core/os/SuppliedFile.h>
 
 namespace
 {
@@ -272,7 +277,9 @@ TEST_F(SaveStreamTest, EverySaveOfOneManagerWritesItsOwnBytesWhateverCameBefore)
               dropExtra();
               return true;
           } },
-        { "a save after a load of a longer file", [&] { return manager.SerializeFile(longer, true); } },
+        // The longer file is refused (bytes follow its last chunk), but it
+        // was read into the manager's memory all the same.
+        { "a save after a load of a longer file", [&] { return !manager.SerializeFile(longer, true); } },
         { "a save after one that failed half-way", [&] {
               addExtra();
               extra[20]->failSave = true;
@@ -360,6 +367,171 @@ TEST_F(SaveStreamTest, AFailingSaveAnswersFalseLogsAnErrorAndKeepsTheOldFile)
         EXPECT_TRUE(manager.SerializeFile(path, false));
         EXPECT_EQ(Expected(), TestSupport::ReadFile(path));
     }
+}
+
+/// A record whose one field is a real, read through the checked walk.
+class CRealRecord : public CSerializableInterface
+{
+public:
+    bool Serialize(bool load) override
+    {
+        Ashgrave::CFieldWalk walk(*this);
+        walk.Float(value, load, "value");
+        return walk.ok;
+    }
+    float value = 2.5f;
+};
+
+// A file in the save's place that cannot be loaded is the player's only
+// copy: it is moved aside with the reason in one line, the objects keep
+// what they had, and the next save starts a new file beside it.
+TEST_F(SaveStreamTest, AFileThatCannotBeLoadedIsKeptAsideWithItsReasonAndTheNextSaveStartsANewFile)
+{
+    namespace fs = std::filesystem;
+    const std::string whole = Expected();
+    // One record's chunk: its marker and 4 + 4 + 1 + 32 + 128 + 3 bytes of fields.
+    const std::string chunk = whole.substr(SavedHeaderBytes(3).size(), 177);
+    std::string noMarker = whole;
+    noMarker[SavedHeaderBytes(3).size() + chunk.size()] = 'X';
+    std::string otherVersion = whole;
+    otherVersion[6] = '\x00';
+    struct SRow
+    {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    };
+    const std::vector<SRow> rows = {
+        {"cut", [&](const std::string& at) { TestSupport::WriteFile(at, whole.substr(0, 40)); },
+         "it ends before its last field"},
+        {"empty", [&](const std::string& at) { TestSupport::WriteFile(at, ""); }, "it ends before its last field"},
+        {"a chunk without its marker", [&](const std::string& at) { TestSupport::WriteFile(at, noMarker); },
+         "its chunk 2 does not start with its marker"},
+        {"another format version", [&](const std::string& at) { TestSupport::WriteFile(at, otherVersion); },
+         "it does not match the objects it is loaded into: its header holds the format version 0.0996109, not 0.1"},
+        {"a header for other objects",
+         [&](const std::string& at) {
+             TestSupport::WriteFile(at, SavedHeaderBytes(2) + whole.substr(SavedHeaderBytes(3).size()));
+         },
+         "it does not match the objects it is loaded into: its header holds 2 chunks for 3 objects"},
+        {"a chunk written twice", [&](const std::string& at) { TestSupport::WriteFile(at, whole + chunk); },
+         "it holds 177 bytes after its last chunk"},
+        {"a folder", [](const std::string& at) { fs::create_directory(at); }, "not a regular file"},
+        {"a FIFO", [](const std::string& at) { ::mkfifo(at.c_str(), 0600); }, "not a regular file"},
+    };
+    const std::string path = folder + "/game.sav";
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        row.make(path);
+        const bool regular = fs::is_regular_file(fs::symlink_status(path));
+        const std::string before = regular ? TestSupport::ReadFile(path) : std::string();
+        CSavedRecord a;
+        CSavedRecord b;
+        CTestSaveManager loader;
+        loader.RegisterSelf();
+        loader.RegisterObject(&a);
+        loader.RegisterObject(&b);
+        log.Clear();
+        EXPECT_FALSE(loader.SerializeFile(path, true));
+        EXPECT_EQ(1, log.Count("' " + path + " ' cannot be loaded (" + row.reason + "); it is kept as ' " + path +
+                               ".damaged ', and the next save starts a new file"))
+            << log.Text();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        if (regular)
+        {
+            EXPECT_EQ(before, TestSupport::ReadFile(path + ".damaged"));
+        }
+        else
+        {
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path + ".damaged")));
+        }
+        ASSERT_TRUE(manager.SerializeFile(path, false));
+        EXPECT_EQ(Expected(), TestSupport::ReadFile(path));
+        if (regular)
+        {
+            EXPECT_EQ(before, TestSupport::ReadFile(path + ".damaged"));
+        }
+    }
+}
+
+TEST_F(SaveStreamTest, ARealThatIsNotAFiniteNumberRefusesItsRecordAndTheRealKeepsItsValue)
+{
+    CRealRecord real;
+    CTestSaveManager loader;
+    loader.RegisterObject(&real);
+    for (const int bits : {0x7FC00000, 0x7F800000, int(0xFF800000)})
+    {
+        SCOPED_TRACE(bits);
+        std::string bytes = "chunk";
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>((static_cast<unsigned>(bits) >> shift) & 0xFF);
+        const std::string path = Write("real.sav", bytes);
+        log.Clear();
+        EXPECT_FALSE(loader.SerializeFile(path, true));
+        EXPECT_EQ(2.5f, real.value);
+        EXPECT_TRUE(log.Contains("(its chunk 0 was refused); it is kept as")) << log.Text();
+        std::filesystem::remove(path + ".damaged");
+    }
+}
+
+// A file that cannot be moved aside (every kept name taken) holds its
+// place: no save writes over it while it stands.
+TEST_F(SaveStreamTest, AFileThatCannotBeMovedAsideIsNeverWrittenOver)
+{
+    const std::string path = Write("game.sav", "damaged");
+    Write("game.sav.damaged", "kept");
+    for (int copy = 2; copy <= CLoadSaveManager::kMostDamagedCopies; ++copy)
+        Write("game.sav.damaged" + std::to_string(copy), "kept");
+    log.Clear();
+    EXPECT_FALSE(manager.SerializeFile(path, true));
+    EXPECT_TRUE(log.Contains("' " + path + " ' cannot be loaded (its chunk 0 does not start with its marker) and "
+                             "cannot be moved aside; no save overwrites it"))
+        << log.Text();
+    EXPECT_FALSE(manager.SerializeFile(path, false));
+    EXPECT_TRUE(log.Contains("' " + path + " ' is not written: the file there could not be loaded and is kept"));
+    EXPECT_EQ("damaged", TestSupport::ReadFile(path));
+    // Once a kept name is free again, the next load moves it there.
+    std::filesystem::remove(path + ".damaged7");
+    EXPECT_FALSE(manager.SerializeFile(path, true));
+    EXPECT_EQ("damaged", TestSupport::ReadFile(path + ".damaged7"));
+    EXPECT_TRUE(manager.SerializeFile(path, false));
+    // A held file the player moved away himself holds its place no longer.
+    TestSupport::WriteFile(path, "damaged again");
+    EXPECT_FALSE(manager.SerializeFile(path, true));
+    EXPECT_FALSE(manager.SerializeFile(path, false));
+    std::filesystem::rename(path, folder + "/moved.sav");
+    EXPECT_TRUE(manager.SerializeFile(path, false));
+    EXPECT_EQ(Expected(), TestSupport::ReadFile(path));
+}
+
+// Saves are written only inside the project: a save folder that is a link
+// out of it takes no file and no folder, and a file the load could not read
+// there is not moved either.
+TEST_F(SaveStreamTest, ASaveFolderLinkedOutOfTheProjectIsRefused)
+{
+    namespace fs = std::filesystem;
+    const std::string project = folder + "/project";
+    const std::string outside = folder + "/outside";
+    fs::create_directories(project + "/Common");
+    fs::create_directories(outside);
+    fs::create_symlink(outside, project + "/Common/Save");
+    TestSupport::WriteFile(outside + "/game.sav", "someone else's");
+    Core::Os::SetProjectFolder(project);
+    const std::string path = project + "/Common/Save/game.sav";
+    log.Clear();
+    EXPECT_FALSE(manager.SerializeFile(path, true));
+    EXPECT_FALSE(manager.SerializeFile(path, false));
+    EXPECT_FALSE(Ashgrave::CreateFolder(project + "/Common/Save/Mira"));
+    Core::Os::SetProjectFolder(std::string());
+    EXPECT_TRUE(log.Contains("' " + path + " ' is not written: it is outside the project folder")) << log.Text();
+    EXPECT_TRUE(log.Contains("the folder ' " + project + "/Common/Save/Mira ' is not made: it is outside the project "
+                             "folder"))
+        << log.Text();
+    EXPECT_EQ("someone else's", TestSupport::ReadFile(outside + "/game.sav"));
+    EXPECT_EQ(1, std::distance(fs::directory_iterator(outside), fs::directory_iterator()));
 }
 
 TEST_F(SaveStreamTest, RegistrationKeepsOneEntryAndEveryRemovalDetaches)

@@ -166,12 +166,46 @@ TEST_F(ScreenPlayMenuTest, EachCampaignDeletesItsOwnFilesAndStoresItsStartCodeBe
 
 TEST_F(ScreenPlayMenuTest, TheContinueButtonsLoadTheirScenesWithTheirCodes)
 {
+    // The story continues in a scene file of the project.
+    fs::create_directories(folder + "/Game/Scenes");
+    std::ofstream(Scene("dovo_2.scs")) << "<scene/>";
     const std::pair<int, int> buttons[] = {{4101, 9}, {4103, 8}, {4104, 7}};
     for (const auto& button : buttons)
         Click(button.first);
     EXPECT_EQ((std::vector<std::string>{Scene("prologue.scs"), Scene("mapsurvival.scs"), Scene("dovo_2.scs")}),
               RequestedScenes());
     EXPECT_EQ((std::vector<int>{9, 8, 7}), codes);
+}
+
+// Continue in a scene the project's path rules refuse would load nothing:
+// the menu names the scene and why, and offers a new story instead.
+TEST_F(ScreenPlayMenuTest, ContinuingInASceneThePathRulesRefuseOffersANewStory)
+{
+    fs::create_directories(folder + "/Game/Scenes/folder.scs");
+    const std::pair<const char*, const char*> rows[] = {
+        {"", "is empty"},
+        {"missing.scs", "is no such file"},
+        {"folder.scs", "is not a regular file"},
+        {"/tmp/dovo_2.scs", "is an absolute path"},
+        {"../dovo_2.scs", "leads out of the scene folder"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.first);
+        manager.GetProfiles().AddProfile("Mira", row.first, "", false, true);
+        gui.Window("ConfirmAction").visible = false;
+        gameLog.Clear();
+        Click(4104);
+        EXPECT_TRUE(RequestedScenes().empty());
+        EXPECT_EQ(1, gameLog.Count(std::string("the profile ' Mira ' continues in the scene ' ") + row.first +
+                                   " ', which " + row.second + "; a new story is offered"))
+            << gameLog.Text();
+        EXPECT_TRUE(gui.Window("ConfirmAction").visible);
+        EXPECT_EQ(4105, manager.GetPendingAction());
+    }
+    Click(1080);
+    EXPECT_EQ(std::vector<std::string>{Scene("dovo_1.scs")}, RequestedScenes());
+    EXPECT_EQ(std::vector<int>{5}, codes);
 }
 
 TEST_F(ScreenPlayMenuTest, AMenuNewGameConfirmedWhileTheMenuSheetIsHiddenDoesNothing)

@@ -368,6 +368,51 @@ TEST_F(RpgSettingsFilesTest, TheFilesOptionIdsRaiseTheCounter)
     EXPECT_EQ(46, settings.GetOrCreateTextDialog("Fresh")->GetPropertyValueAsInt("Option1_id"));
 }
 
+// A dialog the talk could not follow is refused at reading with its name:
+// a text that is not UTF-8, an offered option whose next dialog is empty,
+// the dialog itself or none of the file's; the ones that lead to a refused
+// dialog go with it, and the rest stay. Inside the editor they are only named.
+TEST_F(RpgSettingsFilesTest, ADialogWhoseNextLinePointsNowhereOrAtItselfIsRefusedWithItsName)
+{
+    const auto dialog = [](int section, const std::string& name, const std::string& option, const std::string& next) {
+        return SettingsSectionText("TextDialog" + std::to_string(section),
+                                   {{"Name", name}, {"Main_text", "Hello."}, {"Option1", option}, {"Option1_next", next},
+                                    {"Option2", ""}, {"Option2_next", "Nowhere"}});
+    };
+    const std::string text = dialog(0, "Greeting", "Bye.", "Farewell") + dialog(1, "Farewell", "Go.", "None") +
+                             dialog(2, "Loop", "Again.", "loop") + dialog(3, "Lost", "On.", "Nowhere") +
+                             dialog(4, "Blank", "On.", "") + dialog(5, "Bytes", "Caf\xE9", "None") +
+                             dialog(6, "To lost", "On.", "Lost");
+    const std::pair<const char*, const char*> refused[] = {
+        {"Loop", "its Option1_next points at the dialog itself"},
+        {"Lost", "its Option1_next names the dialog ' Nowhere ', which the file does not hold"},
+        {"Blank", "its Option1_next is empty (\"None\" ends the talk)"},
+        {"Bytes", "its Option1 is not UTF-8"},
+        {"To lost", "its Option1_next names the dialog ' Lost ', which the file does not hold"},
+    };
+    for (const bool editor : {false, true})
+    {
+        SCOPED_TRACE(editor ? "inside the editor" : "in the game");
+        place.editor = editor;
+        // The editor reads the templates of its own project folder.
+        const std::string dialogFolder =
+            editor ? folder + "/Bin/Projects/Ashgrave/Common/Templates" : std::filesystem::path(Template("x")).parent_path().string();
+        std::filesystem::create_directories(dialogFolder);
+        TestSupport::WriteFile(dialogFolder + "/TextDialogs.template", text);
+        log.Clear();
+        CRpgGameSettings settings;
+        settings.LoadTextDialogs();
+        // Inside the editor nothing goes, so nothing is taken along either.
+        for (const auto& [name, why] : refused)
+            EXPECT_EQ(editor && std::string(name) == "To lost" ? 0 : 1,
+                      log.Count(std::string("TextDialogs.template: the dialog ' ") + name + " ' is refused: " + why))
+                << log.Text();
+        EXPECT_NE(nullptr, settings.FindTextDialog("Greeting"));
+        EXPECT_NE(nullptr, settings.FindTextDialog("Farewell"));
+        EXPECT_EQ(editor ? 7 : 2, settings.GetTextDialogCount());
+    }
+}
+
 TEST_F(RpgSettingsFilesTest, TheEnemiesFileIsOneRecordWhateverItsSections)
 {
     WriteTemplate("RpgSettingsEnemies.template",

@@ -760,9 +760,13 @@ TEST_F(WaveModeTest, AnEntryCountOutsideZeroToTenIsRefusedAndTheTableStartsEmpty
         score.LoadTable();
         EXPECT_TRUE(score.GetTable().empty()) << "the rows in memory go too";
         const std::vector<TestSupport::CMemoryLog::Line> lines = memory.Lines();
-        ASSERT_EQ(1u, lines.size());
+        // The refused count, then the file kept aside from the next save.
+        ASSERT_EQ(2u, lines.size());
         EXPECT_EQ(Core::LMT_WARNING, lines[0].second);
         EXPECT_NE(std::string::npos, lines[0].first.find("claims " + std::to_string(count) + " entries"));
+        EXPECT_NE(std::string::npos, lines[1].first.find("it is kept as ' " + TablePath() + ".damaged"));
+        EXPECT_EQ(bytes, TestSupport::ReadFile(TablePath() + ".damaged"));
+        std::filesystem::remove(TablePath() + ".damaged");
     }
 }
 

@@ -114,6 +114,10 @@ TEST_F(JournalSaveTest, CountsAndLengthsTheFileCannotHoldOrAnEarlyEndKeepTheJour
         {"a million entries", Float(0.2f) + Int(1000000) + Int(0) + Int(0), false, "holds 1000000 entries"},
         {"a negative entry count", Float(0.2f) + Int(0) + Int(-2) + Int(0), false, "holds -2 entries"},
         {"a text cut short", head + Int(13) + "By the", true, nullptr},
+        {"a version that is no number", Int(0x7F800000) + Int(0) + Int(0) + Int(0), false,
+         "holds inf in its field ' version ', which is not a finite number"},
+        {"a version above the newest", Float(0.3f) + Int(0) + Int(0) + Int(0), false,
+         "holds the version 0.3, above the newest, 0.2"},
     };
     for (const SCase& c : cases)
     {

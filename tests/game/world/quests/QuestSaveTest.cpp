@@ -444,6 +444,10 @@ TEST_F(QuestSaveTest, ARecordCutShortOrHoldingImpossibleCountsChangesNothing)
         std::string bytes = record;
         return bytes.replace(at, 4, Int(count));
     };
+    // The first entry's list follows its name.
+    const std::string first = record.substr(quests + 4, 128).c_str();
+    const std::string firstInNoList = "puts the quest ' " + first + " ' in the list 6, which is none of the 6";
+    const std::string firstInListMinusOne = "puts the quest ' " + first + " ' in the list -1, which is none of the 6";
     const SCase cases[] = {
         {"the version cut", record.substr(0, 2), nullptr},
         {"the random quest counter cut", record.substr(0, 6), nullptr},
@@ -454,6 +458,11 @@ TEST_F(QuestSaveTest, ARecordCutShortOrHoldingImpossibleCountsChangesNothing)
         {"a million quests", counted(quests, 1000000), "holds 1000000 quests"},
         {"a negative quest count", counted(quests, -1), "holds -1 quests"},
         {"dialog options past the end", counted(options, 0x7FFFFFFF), "holds 2147483647 dialog options"},
+        {"a version that is no number", counted(0, 0x7FC00000),
+         "holds nan in its field ' version ', which is not a finite number"},
+        {"a version above the newest", Float(0.9f) + record.substr(4), "holds the version 0.9, above the newest, 0.8"},
+        {"a quest in no list", counted(quests + 4 + 128, 6), firstInNoList.c_str()},
+        {"a quest in a negative list", counted(quests + 4 + 128, -1), firstInListMinusOne.c_str()},
     };
     for (const SCase& c : cases)
     {
@@ -514,6 +523,12 @@ TEST_F(QuestSaveTest, AQuestTheSceneLacksIsSkippedUnlessItWasActive)
         if (!c.loads)
         {
             EXPECT_NE(std::string::npos, log.Text().find("names the active quest ' Gone '")) << log.Text();
+        }
+        else
+        {
+            EXPECT_NE(std::string::npos,
+                      log.Text().find("names the quest ' Gone ' the scene does not have; its entry is skipped"))
+                << log.Text();
         }
     }
 }

@@ -434,6 +434,15 @@ TEST_F(AllySpawnerRecordsTest, ARecordCutShortOrWithACountBeyondItsRecordsChange
         EXPECT_EQ(3u, Allies(camp).size());
         EXPECT_EQ(1, log.Count("keeps its teammates as they are")) << log.Text();
     }
+    // A real that is no number is refused by its field.
+    CBytes nanVersion;
+    nanVersion.Int(0x7FC00000).Bool(true).Int(0);
+    log.Clear();
+    EXPECT_FALSE(Load(nanVersion.data));
+    EXPECT_EQ(1, log.Count("keeps its teammates as they are: its save record is cut short or holds a count out of "
+                           "range (it holds nan in its field ' version ', which is not a finite number)"))
+        << log.Text();
+    EXPECT_EQ(6000, Allies(camp)[0]->GetRpgRecord().characterLevel);
 }
 
 // --- NPCs ----------------------------------------------------------------------------------------

@@ -1064,6 +1064,75 @@ TEST_F(DayNightSaveTest, ARecordRestoresSeasonWeatherTimeAndTheEnemiesChances)
     EXPECT_EQ("Particles HeavySnow", scene.stage.calls.front()) << "the loaded weather is applied";
 }
 
+// A record whose version or an enemy chance is no finite number, or whose
+// season runs past the end, is refused naming its field, before the day and
+// night change anything.
+TEST_F(DayNightSaveTest, ARealThatIsNoNumberOrASeasonPastTheEndIsRefusedAndNothingChanges)
+{
+    TestSupport::CMemoryLog log;
+    GameFaceFakes::CHandedLog handedLog{&log};
+    std::vector<float> saved = kept;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        saved[i] = 0.002f * static_cast<float>(i + 1);
+    SetChances(saved);
+    {
+        CDayNightCycleManager cycle;
+        AddWeatherPresets(cycle);
+        cycle.SetScene(&scene);
+        cycle.Initialize(nullptr, 0, 12.0f, true);
+        cycle.SetWeatherPreset("HeavySnow");
+        cycle.SetCurrentTime(1745);
+        ASSERT_TRUE(saves.SerializeFile(file, false));
+        cycle.Release();
+    }
+    const std::string bytes = TestSupport::ReadFile(file);
+    const std::size_t season = bytes.find(std::string("\x06\0\0\0winter", 10));
+    ASSERT_NE(std::string::npos, season);
+    const std::size_t chances = season + 4 + 6 + 128 + 4;
+    const auto replaced = [&bytes](std::size_t at, const std::string& with) {
+        std::string damaged = bytes;
+        return damaged.replace(at, 4, with);
+    };
+    const auto bits = [](int value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    struct SRow
+    {
+        const char* what;
+        std::string bytes;
+        const char* line;
+    };
+    const SRow rows[] = {
+        {"a version that is no number", replaced(season - 4, bits(0x7FC00000)),
+         "holds nan in its field ' version ', which is not a finite number"},
+        {"an infinite chance", replaced(chances + 4 * 8, bits(0x7F800000)),
+         "holds inf in its field ' chances[1].value ', which is not a finite number"},
+        {"a season past the end", replaced(season, bits(1000000)), "holds a text length of 1000000 with 402 bytes left"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TestSupport::WriteFile(file, row.bytes);
+        SetChances(kept);
+        CDayNightCycleManager cycle;
+        AddWeatherPresets(cycle);
+        cycle.SetScene(&scene);
+        cycle.Initialize(nullptr, 300, 12.0f, true);
+        const std::string season0 = cycle.GetSeason();
+        const std::string weather = cycle.GetWeatherPreset();
+        log.Clear();
+        EXPECT_FALSE(saves.SerializeFile(file, true));
+        EXPECT_TRUE(log.Contains(std::string("the day and night save record ") + row.line +
+                                 "; the day and night keep their state"))
+            << log.Text();
+        EXPECT_EQ(kept, Chances());
+        EXPECT_EQ(season0, cycle.GetSeason());
+        EXPECT_EQ(weather, cycle.GetWeatherPreset());
+        EXPECT_EQ(300, cycle.GetCurrentTime());
+        EXPECT_EQ(row.bytes, TestSupport::ReadFile(file + ".damaged"));
+        std::filesystem::remove(file + ".damaged");
+        cycle.Release();
+    }
+}
+
 /// A record as version 0.3 wrote it: no season.
 class DayNightOldRecord : public Ashgrave::CSerializableInterface
 {

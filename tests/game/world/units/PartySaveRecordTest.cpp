@@ -12,6 +12,8 @@
 #include "game/base/save/LoadSaveManager.h"
 #include "game/world/units/Lantern.h"
 #include "game/world/units/party/MainCharacterUnit.h"
+#include "game/world/quests/JournalManager.h"
+#include "tests/game/support/FuzzSeeds.h"
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/PlayerHUDFixture.h"
 #include "tests/game/support/RpgFakes.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -651,6 +654,152 @@ TEST_F(PartySaveRecordTest, ASlotOrWindowPositionNoUnitCanTakeLeavesTheOneItHad)
         EXPECT_EQ(row.offset == slot ? 1 : 2, party.slot);
         EXPECT_EQ(row.offset == slot ? 0.125f : 0.5f, gui.Window("InventoryWindow").x);
     }
+}
+
+/// The offset of the only place `bytes` holds the float `value`'s bits.
+std::size_t OnlyPlaceOf(const std::string& bytes, float value)
+{
+    const std::string bits = IntBytes(CSerializableInterface::FloatBits(value));
+    const std::size_t at = bytes.find(bits);
+    EXPECT_NE(std::string::npos, at) << value;
+    EXPECT_EQ(std::string::npos, bytes.find(bits, at + 1)) << value << " is not unique in the record";
+    return at;
+}
+
+// Every real of the record passes the shared value guard: NaN or an
+// infinity in any of them refuses the record, naming the field, before the
+// party changes. (A window's place alone is skipped, above.)
+TEST_F(PartySaveRecordTest, ARealThatIsNotAFiniteNumberRefusesTheRecordNamingItsField)
+{
+    const std::string committed = TestSupport::ReadFile(TestSupport::SourceRoot() + kFixture);
+    struct SRow
+    {
+        float value;         ///< the saved value replaced, unique in the fixture
+        const char* field;   ///< the field the line names
+    };
+    const SRow rows[] = {
+        {3250.5f, "character.characterExperience"},
+        {42.25f, "character.serum"},
+        {88.5f, "character.baseLevels[2].experience"},
+        {4.5f, "items[0].stats[2].value"},
+        {1.25f, "items[0].stats[24].value"},
+        {25.0f, "lanternBattery"},
+        {11.0f, "camera.distances[1].distance"},
+    };
+    const std::pair<int, const char*> damages[] = {{0x7FC00000, "nan"}, {0x7F800000, "inf"}, {int(0xFF800000), "-inf"}};
+    for (const SRow& row : rows)
+        for (const auto& damage : damages)
+        {
+            SCOPED_TRACE(std::string(row.field) + " " + damage.second);
+            std::string bytes = committed;
+            bytes.replace(OnlyPlaceOf(committed, row.value), 4, IntBytes(damage.first));
+            CFakeParty party;
+            party.AddToScene("Scout");
+            party.GetRpgRecord().serum = 5.0f;
+            party.camera.distances[1] = 2.0f;
+            log.Clear();
+            EXPECT_FALSE(Load(party, bytes));
+            EXPECT_TRUE(log.Contains(std::string("the party save record holds ") + damage.second + " in its field ' " +
+                                     row.field + " ', which is not a finite number; the party keeps its state"))
+                << log.Text();
+            EXPECT_EQ(5.0f, party.GetRpgRecord().serum);
+            EXPECT_EQ(2.0f, party.camera.distances[1]);
+            EXPECT_EQ("", party.items[0].templateName);
+        }
+}
+
+// A damaged story save is kept beside the new one: the next save of that
+// profile starts a new file, the damaged bytes stay as they were, and the
+// other profile's save is not touched.
+TEST_F(PartySaveRecordTest, ADamagedStorySaveSurvivesTheNextSaveBesideItAndTheOtherProfilesSaveStays)
+{
+    const std::string mira = folder + "/Common/Save/Mira/Story_game.sav";
+    const std::string iris = folder + "/Common/Save/Iris/Story_game.sav";
+    std::filesystem::create_directories(folder + "/Common/Save/Mira");
+    std::filesystem::create_directories(folder + "/Common/Save/Iris");
+    CFakeParty party;
+    Fill(party);
+    // The game's file: the manager's header, then the party's chunk.
+    CGameSaveManager manager;
+    manager.RegisterSelf();
+    CPartyChunk chunk(party);
+    manager.RegisterObject(&chunk);
+    ASSERT_TRUE(manager.SerializeFile(iris, false));
+    const std::string irisBytes = TestSupport::ReadFile(iris);
+    std::string damaged = irisBytes;
+    damaged.replace(OnlyPlaceOf(irisBytes, 42.25f), 4, IntBytes(0x7FC00000));
+    TestSupport::WriteFile(mira, damaged);
+
+    log.Clear();
+    party.GetRpgRecord().serum = 1.0f;
+    EXPECT_FALSE(manager.SerializeFile(mira, true));
+    EXPECT_TRUE(log.Contains("the party save record holds nan in its field ' character.serum '")) << log.Text();
+    EXPECT_TRUE(log.Contains("' " + mira + " ' cannot be loaded (its chunk 1 was refused); it is kept as ' " + mira +
+                             ".damaged ', and the next save starts a new file"))
+        << log.Text();
+    EXPECT_EQ(1.0f, party.GetRpgRecord().serum);
+    EXPECT_FALSE(std::filesystem::exists(mira));
+    EXPECT_EQ(damaged, TestSupport::ReadFile(mira + ".damaged"));
+
+    // The next save writes the party anew beside the kept file; the next
+    // damage of the same file is kept under the next free name.
+    ASSERT_TRUE(manager.SerializeFile(mira, false));
+    EXPECT_TRUE(manager.SerializeFile(mira, true));
+    EXPECT_EQ(damaged, TestSupport::ReadFile(mira + ".damaged"));
+    EXPECT_EQ(irisBytes, TestSupport::ReadFile(iris));
+    TestSupport::WriteFile(mira, damaged.substr(0, 100));
+    EXPECT_FALSE(manager.SerializeFile(mira, true));
+    EXPECT_EQ(damaged.substr(0, 100), TestSupport::ReadFile(mira + ".damaged2"));
+    EXPECT_EQ(damaged, TestSupport::ReadFile(mira + ".damaged"));
+    EXPECT_EQ(irisBytes, TestSupport::ReadFile(iris));
+}
+
+// The game save fuzz target's seeds are story saves the game writes: the
+// manager's header, the party's record and the journal's, with the sample's
+// names in them.
+TEST_F(PartySaveRecordTest, TheFuzzCorpusHoldsTheStorySavesTheGameWrites)
+{
+    AddWindows({"InventoryWindow", "JournalWindow"});
+    const auto written = [this](CFakeParty& party, Ashgrave::CJournalManager& journal) {
+        CGameSaveManager manager;
+        manager.RegisterSelf();
+        CPartyChunk chunk(party);
+        manager.RegisterObject(&chunk);
+        manager.RegisterObject(&journal);
+        const std::string path = folder + "/Story_game.sav";
+        EXPECT_TRUE(manager.SerializeFile(path, false));
+        manager.ReleaseAll();
+        // The seed loads whole, as the fuzz target's chunks read it.
+        CFakeParty loaded;
+        loaded.AddToScene("Scout");
+        loaded.AddToScene("Ally_story_first");
+        Ashgrave::CJournalManager loadedJournal;
+        CGameSaveManager loader;
+        loader.RegisterSelf();
+        CPartyChunk loadedChunk(loaded);
+        loader.RegisterObject(&loadedChunk);
+        loader.RegisterObject(&loadedJournal);
+        EXPECT_TRUE(loader.SerializeFile(path, true)) << log.Text();
+        loader.ReleaseAll();
+        return TestSupport::ReadFile(path);
+    };
+    {
+        CFakeParty party;
+        Ashgrave::CJournalManager journal;
+        FuzzSeeds::CheckSeed("GameSave", "new-story.sav", written(party, journal));
+    }
+    CFakeParty party;
+    Fill(party);
+    party.items[kFirstWeaponSlotItem].templateName = "Service Pistol";
+    party.items[1].templateName = "Pistol Rounds";
+    CFakeTeammate& ally = party.AddToScene("Ally_story_first");
+    ally.dialog = "Warden greeting";
+    party.members.push_back(&ally);
+    Ashgrave::CJournalManager journal;
+    journal.AddJournalEntry("The old house",
+                            TestSupport::ReadFile(TestSupport::SampleFolder() + "/Common/Journal/Entries/The old house.jrn"));
+    journal.AddInfoEntry("Warden greeting", "Goods for coin, friend.");
+    FuzzSeeds::CheckSeed("GameSave", "old-house.sav", written(party, journal));
 }
 
 /// The main character's own chunk, as its save side writes it.
