@@ -25,7 +25,8 @@ public:
     static constexpr const char* kSheet = "InGameMenu";
     static constexpr const char* kResumeButton = "InGameResume";
 
-    /// Opens the menu over the paused game.
+    /// Opens the menu over the paused game; a menu that cannot show its way
+    /// back (its layout damaged) leads back to the title at once, with a line.
     void Enter(Core::CLogicState* previous) override;
     /// Hides the menu and the mouse cursor.
     void Leave(Core::CLogicState* next) override;
