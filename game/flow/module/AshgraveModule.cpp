@@ -430,8 +430,18 @@ int CAshgraveModule::PostSerialize(void* archive, bool load, void* flags, Core::
     CRPGGameManager& manager = GetRPGGameManager();
     if (IsProjectLoad(bits))
     {
-        manager.Initialize(editorPresent);
-        // The editor shows no title screen.
+        // The title is judged however the set-up ended (a font missing also
+        // stops the menu build); the editor shows no title screen.
+        try
+        {
+            manager.Initialize(editorPresent);
+        }
+        catch (...)
+        {
+            if (!editorPresent)
+                EndWithoutTitle();
+            throw;
+        }
         if (!editorPresent)
             EndWithoutTitle();
     }

@@ -161,14 +161,21 @@ TorvaneApi::IGUIWindow* FindWindow(TorvaneApi::IGUIInterface& gui, const char* n
     }
 }
 
-/// Whether the window's size and every edge of its area on the screen are
-/// finite numbers. The area before clipping: clipped, an area that is not a
-/// number comes out empty.
-bool HasFiniteArea(TorvaneApi::IGUIWindow& window)
+/// The farthest a window's edge may lie from the screen's corner, in pixels:
+/// far beyond any screen. CEGUI aligns an area that is not a number (or an
+/// infinite one) to whole pixels, which puts its edges some 2^31 pixels away.
+constexpr float kFarthestEdge = 1.0e6f;
+
+/// Whether the window's size and every edge of its area before clipping (a
+/// clipped area that is no place comes out empty) lie within kFarthestEdge.
+bool HasPlaceOnTheScreen(TorvaneApi::IGUIWindow& window)
 {
     const TorvaneMath::CRectangle area = window.GetUnclippedInnerRect();
-    return std::isfinite(area.left) && std::isfinite(area.top) && std::isfinite(area.right) &&
-           std::isfinite(area.bottom) && std::isfinite(window.GetPixelSizeX()) && std::isfinite(window.GetPixelSizeY());
+    for (const float value :
+         {area.left, area.top, area.right, area.bottom, window.GetPixelSizeX(), window.GetPixelSizeY()})
+        if (!(std::fabs(value) <= kFarthestEdge))
+            return false;
+    return true;
 }
 
 /// The window's ID (the low 16 bits of an event's data), sign-extended.
@@ -246,10 +253,23 @@ void CGUICallback::SetupGUI()
     LoadScheme(*gui);
     if (LoadLayouts(*gui))
         menusDressed = false;
-    CreateMenuWindows();
-    // Judged on the dressed windows: the build scales and moves them.
-    for (const EWayOut menu : {WO_TITLE, WO_IN_GAME_MENU})
-        wayOutFaults[menu] = JudgeWayOut(*gui, menu);
+    // Judged on the dressed windows (the build scales and moves them), and
+    // also when a GUI failure cut the build short.
+    const auto judge = [this, gui] {
+        for (const EWayOut menu : {WO_TITLE, WO_IN_GAME_MENU})
+            wayOutFaults[menu] = JudgeWayOut(*gui, menu);
+    };
+    try
+    {
+        CreateMenuWindows();
+    }
+    catch (...)
+    {
+        // Not only the GUI's own failures: CEGUI's reach here from some of its calls.
+        judge();
+        throw;
+    }
+    judge();
 }
 
 void CGUICallback::LoadScheme(TorvaneApi::IGUIInterface& gui)
@@ -316,8 +336,8 @@ std::string CGUICallback::JudgeWayOut(TorvaneApi::IGUIInterface& gui, EWayOut me
         if (window == nullptr)
             return layout + " has no window \"" + name + "\"";
         // A window whose area is not a number is drawn nowhere and takes no click.
-        if (!HasFiniteArea(*window))
-            return layout + " gives the window \"" + name + "\" an area that is not finite";
+        if (!HasPlaceOnTheScreen(*window))
+            return layout + " gives the window \"" + name + "\" an area that is no place on the screen";
         button = window;
     }
     if (button->GetID() != way.buttonId)

@@ -114,9 +114,9 @@ public:
     /// judged it; "" when it can (or before a set-up). Each reason names the
     /// file: its layout not loaded (with the GUI's reason), its sheet, menu
     /// window or button missing, the button without the ID its screen
-    /// answers, or one of them with an area that is not finite; the title
-    /// also fails on a font the last font load could not create, which
-    /// leaves the mouse cursor unset.
+    /// answers, or one of them with an area that is no place on the screen
+    /// (not a number, infinite); the title also fails on a font the last
+    /// font load could not create, which leaves the mouse cursor unset.
     std::string WayOutFault(EWayOut menu) const;
     /// The GUI id the game states keep between events (-1: none).
     int GetPendingGUIId() const { return pendingGUIId; }

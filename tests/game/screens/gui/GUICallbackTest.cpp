@@ -343,7 +343,8 @@ TEST_F(GUICallbackTest, AMenuThatCannotOfferItsWayOutIsNamedWithItsFile)
         {"the title's layout cut: the in-game menu", "MainMenu.layout", cut, "", CGUICallback::WO_IN_GAME_MENU, ""},
         {"the title's window of no width", "MainMenu.layout",
          replace("{{0,600},{0,540}}", "{{0,nan},{0,540}}"), "", CGUICallback::WO_TITLE,
-         "the game's layout \"MainMenu.layout\" gives the window \"MainMenuWindow\" an area that is not finite"},
+         "the game's layout \"MainMenu.layout\" gives the window \"MainMenuWindow\" an area that is no place on the "
+         "screen"},
         {"a font refused", nullptr, nullptr, "Postface-16.font", CGUICallback::WO_TITLE,
          "the game's font file \"Postface-16.font\" is not loaded: No font file Postface-16.font"},
         {"a font refused: the in-game menu", nullptr, nullptr, "Postface-16.font", CGUICallback::WO_IN_GAME_MENU, ""},
