@@ -398,6 +398,12 @@ TEST_F(GUICallbackTest, AMenuThatCannotOfferItsWayOutIsNamedWithItsFile)
             EXPECT_EQ(std::string(), fault);
         else
             EXPECT_EQ(0u, fault.find(row.fault)) << fault;
+        // A title judged whole takes the clicks of its exit and its play button.
+        if (judged.WayOutFault(CGUICallback::WO_TITLE).empty())
+        {
+            for (const char* button : {"ExitGame", "Tutorial"})
+                EXPECT_EQ(std::vector<std::string>{"click"}, damaged.KindsOf(button)) << button;
+        }
     }
 }
 
