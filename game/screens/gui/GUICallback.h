@@ -10,6 +10,11 @@
 // A second project load meets the windows of the first: layouts whose root
 // is present are not loaded again, and the builder's sections, which scale
 // and move the windows they dress, run only on windows not dressed yet.
+//
+// Each set-up also judges whether the title and the in-game menu can offer
+// the player their way out (a layout or font that could not be read, a
+// window without a place on the screen): the module ends a game whose
+// title cannot, and the in-game menu then leads back to the title.
 
 #include <Core/Eventable.h>
 

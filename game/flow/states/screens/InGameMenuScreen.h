@@ -6,7 +6,8 @@
 // once the player's record counts a hardcore game), the options, and the
 // way back to the main menu, which loads the menu scene; the scene loader
 // then leaves the menu for the main menu. Closing it hides its sheet and
-// the cursor.
+// the cursor. A menu whose layout could not give it its way back to the
+// main menu leads there at once instead, so Escape never leads nowhere.
 // The character window's doctrines are not in the game yet: the menu says
 // so once in the game's log.
 
