@@ -29,6 +29,7 @@
 #include <Core/Event.h>
 #include <Core/Log.h>
 #include <Core/Notifiable.h>
+#include <Core/QuitReason.h>
 #include <Core/SerializableEvent.h>
 #include <Core/os/Paths.h>
 #include <TorvaneApi/GUI.h>
@@ -599,10 +600,16 @@ void CGameManager::PauseGame(bool pause)
     }
 }
 
-void CGameManager::PostQuit()
+void CGameManager::PostQuit(bool failed)
 {
-    if (notifiable != nullptr)
-        PostPlainEvent(Core::CET_QUIT);
+    if (notifiable == nullptr)
+        return;
+    Core::CEvent* event = new Core::CEvent();
+    event->SetID(-1);
+    event->SetType(Core::CET_QUIT);
+    const Core::QUIT_REASON reason = failed ? Core::QR_FAILURE : Core::QR_REQUESTED;
+    event->SetData(reinterpret_cast<void*>(static_cast<std::uintptr_t>(reason)));
+    notifiable->PostEvent(event);
 }
 
 // ---------------------------------------------------------------------------

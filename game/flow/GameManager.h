@@ -135,8 +135,9 @@ public:
     void OnGameStarted();
     /// The end of a game (the stop event): the game saves, the scene lets go; paused.
     void OnGameEnded();
-    /// Posts the quit event.
-    void PostQuit();
+    /// Posts the quit event; `failed` marks it as ending the engine after a
+    /// fatal error (logged by the caller), so the host ends as a failure.
+    void PostQuit(bool failed = false);
     /// Stores the camera mode and its distances (modes 1, 2, 3; others only stored).
     void SetCameraMode(std::int16_t mode) override;
     /// Passes the distances to the scene player's bird's-eye controller.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace TestSupport
 {
@@ -32,51 +33,68 @@ inline void Put(std::string& out, std::uint32_t value, int bytes)
         out += char((value >> (8 * i)) & 0xffu);
 }
 
+/// One file of a Zip archive: its name and its bytes.
+struct SZipEntry
+{
+    std::string name;
+    std::string data;
+};
+
+/// A Zip archive of the files, each stored (uncompressed), in their order.
+inline std::string StoredZip(const std::vector<SZipEntry>& entries)
+{
+    std::string zip, directory;
+    for (const SZipEntry& entry : entries)
+    {
+        const std::uint32_t crc = Crc32(entry.data);
+        const std::uint32_t offset = std::uint32_t(zip.size());
+        Put(zip, 0x04034b50u, 4); // local header
+        Put(zip, 10, 2);
+        Put(zip, 0, 2);
+        Put(zip, 0, 2); // stored
+        Put(zip, 0, 4); // time and date
+        Put(zip, crc, 4);
+        Put(zip, std::uint32_t(entry.data.size()), 4);
+        Put(zip, std::uint32_t(entry.data.size()), 4);
+        Put(zip, std::uint32_t(entry.name.size()), 2);
+        Put(zip, 0, 2);
+        zip += entry.name + entry.data;
+        Put(directory, 0x02014b50u, 4); // central directory entry
+        Put(directory, 20, 2);
+        Put(directory, 10, 2);
+        Put(directory, 0, 2);
+        Put(directory, 0, 2);
+        Put(directory, 0, 4);
+        Put(directory, crc, 4);
+        Put(directory, std::uint32_t(entry.data.size()), 4);
+        Put(directory, std::uint32_t(entry.data.size()), 4);
+        Put(directory, std::uint32_t(entry.name.size()), 2);
+        Put(directory, 0, 2);
+        Put(directory, 0, 2);
+        Put(directory, 0, 2);
+        Put(directory, 0, 2);
+        Put(directory, 0, 4);
+        Put(directory, offset, 4); // offset of the local header
+        directory += entry.name;
+    }
+    const std::uint32_t directoryStart = std::uint32_t(zip.size());
+    zip += directory;
+    Put(zip, 0x06054b50u, 4); // end of central directory
+    Put(zip, 0, 2);
+    Put(zip, 0, 2);
+    Put(zip, std::uint32_t(entries.size()), 2);
+    Put(zip, std::uint32_t(entries.size()), 2);
+    Put(zip, std::uint32_t(directory.size()), 4);
+    Put(zip, directoryStart, 4);
+    Put(zip, 0, 2);
+    return zip;
+}
+
 /// A Zip archive holding one stored (uncompressed) file; Ogre refuses an
 /// archive without entries.
 inline std::string ZipWithOneFile(const std::string& name, const std::string& text)
 {
-    const std::uint32_t crc = Crc32(text);
-    std::string zip;
-    Put(zip, 0x04034b50u, 4); // local header
-    Put(zip, 10, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2); // stored
-    Put(zip, 0, 4); // time and date
-    Put(zip, crc, 4);
-    Put(zip, std::uint32_t(text.size()), 4);
-    Put(zip, std::uint32_t(text.size()), 4);
-    Put(zip, std::uint32_t(name.size()), 2);
-    Put(zip, 0, 2);
-    zip += name + text;
-    const std::uint32_t directoryStart = std::uint32_t(zip.size());
-    Put(zip, 0x02014b50u, 4); // central directory entry
-    Put(zip, 20, 2);
-    Put(zip, 10, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 4);
-    Put(zip, crc, 4);
-    Put(zip, std::uint32_t(text.size()), 4);
-    Put(zip, std::uint32_t(text.size()), 4);
-    Put(zip, std::uint32_t(name.size()), 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 0, 4);
-    Put(zip, 0, 4); // offset of the local header
-    zip += name;
-    const std::uint32_t directorySize = std::uint32_t(zip.size()) - directoryStart;
-    Put(zip, 0x06054b50u, 4); // end of central directory
-    Put(zip, 0, 2);
-    Put(zip, 0, 2);
-    Put(zip, 1, 2);
-    Put(zip, 1, 2);
-    Put(zip, directorySize, 4);
-    Put(zip, directoryStart, 4);
-    Put(zip, 0, 2);
-    return zip;
+    return StoredZip({{name, text}});
 }
 
 /// Writes <project>/Media/Ondrel.zip, <project>/Media/GUI.zip,

@@ -16,6 +16,7 @@
 
 #include <charconv>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace Ashgrave
@@ -110,9 +111,11 @@ bool CKeyBindings::Load(const std::string& fileName)
         const char* section;
         int codes;
         bool (CKeyBindings::*bind)(int, int);
+        void (CKeyBindings::*defaults)();
     };
-    const STable tables[] = {{kBindingsKeyboardSection, KEY_CODES, &CKeyBindings::BindKey},
-                             {kBindingsMouseSection, MOUSE_CODES, &CKeyBindings::BindMouseButton}};
+    const STable tables[] = {
+        {kBindingsKeyboardSection, KEY_CODES, &CKeyBindings::BindKey, &CKeyBindings::SetDefaultKeys},
+        {kBindingsMouseSection, MOUSE_CODES, &CKeyBindings::BindMouseButton, &CKeyBindings::SetDefaultMouseButtons}};
     Core::CINIReader reader;
     reader.fileName = ProjectFilePath(fileName);
     int faults = 0;
@@ -125,15 +128,21 @@ bool CKeyBindings::Load(const std::string& fileName)
         // Through the reader, which opens the file without blocking: a FIFO
         // in its place would otherwise hold the game's thread.
         std::vector<std::string> lines;
-        if (reader.ParseIniSectionLines(table.section, lines) == Core::CINIReader::PARSE_FILE_NOT_FOUND)
+        const int parsed = reader.ParseIniSectionLines(table.section, lines);
+        if (parsed == Core::CINIReader::PARSE_FILE_NOT_FOUND)
         {
-            if (reader.refusal != Core::Os::ESuppliedFile::Missing)
-                WarnBindings(fileName + " is not read (" + reader.lastError + "): the key bindings stay as they are");
+            // Without bindings no key reaches the game, Escape included.
+            WarnBindings(fileName + " is not read (" + reader.lastError + "): the default key bindings are used");
+            SetDefaults();
             return true;
         }
         if (&table == tables)
             for (const std::string& warning : reader.warnings)
                 WarnBindings(warning);
+        // The section's bindings, all read before any is made: a section
+        // that binds no code (the file cut, emptied or overwritten) gives
+        // way to the defaults whole.
+        std::vector<std::pair<int, int>> read;
         std::set<int> bound;
         for (const std::string& line : lines)
         {
@@ -160,8 +169,20 @@ bool CKeyBindings::Load(const std::string& fileName)
                       " is left without one");
             if (!bound.insert(code).second)
                 fault(where + ": code " + std::to_string(code) + " is bound again; this later line is used");
-            (this->*table.bind)(code, action);
+            read.emplace_back(code, action);
         }
+        if (read.empty())
+        {
+            const std::string why = parsed == Core::CINIReader::PARSE_SECTION_NOT_FOUND
+                                        ? reader.lastError
+                                        : "no line of it gives a code from 0 to " + std::to_string(table.codes - 1);
+            WarnBindings(fileName + " [" + table.section + "] binds no code (" + why +
+                         "): its default bindings are used");
+            (this->*table.defaults)();
+            continue;
+        }
+        for (const std::pair<int, int>& binding : read)
+            (this->*table.bind)(binding.first, binding.second);
     }
     if (faults > kMostNamedLines)
         WarnBindings(fileName + ": " + std::to_string(faults - kMostNamedLines) +
@@ -180,13 +201,24 @@ bool CKeyBindings::Save(const std::string& fileName) const
 
 void CKeyBindings::SetDefaults()
 {
+    SetDefaultKeys();
+    SetDefaultMouseButtons();
+}
+
+void CKeyBindings::SetDefaultKeys()
+{
     for (int key = 0; key < KEY_CODES; ++key)
         BindKey(key, KeyActions::REGISTERED);
     int count = 0;
     const KeyActions::SDefault* defaults = KeyActions::DefaultKeys(count);
     for (int i = 0; i < count; ++i)
         BindKey(defaults[i].code, defaults[i].action);
-    defaults = KeyActions::DefaultMouseButtons(count);
+}
+
+void CKeyBindings::SetDefaultMouseButtons()
+{
+    int count = 0;
+    const KeyActions::SDefault* defaults = KeyActions::DefaultMouseButtons(count);
     for (int i = 0; i < count; ++i)
         BindMouseButton(defaults[i].code, defaults[i].action);
 }

@@ -30,13 +30,20 @@ public:
     /// is opened without blocking (a FIFO is refused); a line that is no
     /// "code = action", a code that is not whole or out of range (skipped),
     /// an action name it does not know (the code is left without one) and a
-    /// code bound twice (the later line wins) each give one Warning.
+    /// code bound twice (the later line wins) each give one Warning. A file
+    /// that cannot be read (missing, not a regular file, out of the project)
+    /// gives every default binding, and a section that binds no code (absent,
+    /// or every line skipped) its own defaults, each with one Warning.
     bool Load(const std::string& fileName);
     /// Replaces the project directory's file of that name with every entry;
     /// false, an Error line and the old file kept when it cannot be written.
     bool Save(const std::string& fileName) const;
     /// Binds every key to no action, then the default keys and mouse codes.
     void SetDefaults();
+    /// Binds every key to no action, then the default keys.
+    void SetDefaultKeys();
+    /// Binds the default mouse codes.
+    void SetDefaultMouseButtons();
 
     /// Binds the key to the action and registers it; false for a code out of 0..237.
     bool BindKey(int key, int action);

@@ -1,5 +1,7 @@
 #include "game/base/text/TextFunctions.h"
 
+#include "game/base/GameLog.h"
+
 #include <Core/PropertiesCollection.h>
 #include <Core/PropertyText.h>
 
@@ -52,6 +54,20 @@ std::string ReadTextFile(const std::string& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::string BoundedShownText(const std::string& text, const char* kind, const std::string& owner, const char* field)
+{
+    if (text.size() <= kLongestShownText)
+        return text;
+    // The owner's name comes from the same file: a long one is named by its start.
+    const std::size_t kShownName = 60;
+    const std::string name = owner.size() > kShownName ? owner.substr(0, kShownName) + "..." : owner;
+    WriteGameLogOnce(std::string("The ") + kind + " \"" + name + "\" text \"" + field + "\" holds " +
+                         std::to_string(text.size()) + " bytes, more than the " + std::to_string(kLongestShownText) +
+                         " a shown text may hold: it is not shown",
+                     Core::LMT_WARNING);
+    return std::string();
 }
 
 std::string DecodeLineBreaks(const std::string& text) { return ReplaceAll(text, "#$&", "\n "); }

@@ -8,6 +8,7 @@
 #include "game/flow/module/DedaroGameAPIInterface.h"
 #include "game/base/ModuleValues.h"
 #include "game/flow/module/RPGParts.h"
+#include "game/screens/gui/GUICallback.h"
 
 #include <Core/CoreException.h>
 #include <Core/Event.h>
@@ -361,6 +362,23 @@ int CAshgraveModule::LoadGUIFonts()
     }
 }
 
+void CAshgraveModule::EndWithoutTitle()
+{
+    CRPGGameManager& manager = GetRPGGameManager();
+    const std::string fault = manager.GetGUICallback().WayOutFault(CGUICallback::WO_TITLE);
+    if (fault.empty())
+        return;
+    // A window that waits with nothing on it tells the player nothing, and a
+    // stand-in title would need the fonts and looks that may be what failed:
+    // the game ends at once, saying why, and the host ends as a failure.
+    const std::string line = "The title screen cannot be shown (" + fault + "): the game ends";
+    if (log != nullptr)
+        log->Write("Ashgrave - " + line + "\n", Core::LMT_ERROR);
+    if (Core::ILog* game = manager.GetGameLog())
+        game->Write(line + "\n", Core::LMT_ERROR);
+    manager.PostQuit(true);
+}
+
 int CAshgraveModule::Serialize(void*, bool, void*, Core::ISerializableAdditionalData*) { return 0; }
 
 void CAshgraveModule::AddFrameCallback()
@@ -411,7 +429,22 @@ int CAshgraveModule::PostSerialize(void* archive, bool load, void* flags, Core::
     const std::uintptr_t bits = CommandBits(flags);
     CRPGGameManager& manager = GetRPGGameManager();
     if (IsProjectLoad(bits))
-        manager.Initialize(editorPresent);
+    {
+        // The title is judged however the set-up ended (a font missing also
+        // stops the menu build); the editor shows no title screen.
+        try
+        {
+            manager.Initialize(editorPresent);
+        }
+        catch (...)
+        {
+            if (!editorPresent)
+                EndWithoutTitle();
+            throw;
+        }
+        if (!editorPresent)
+            EndWithoutTitle();
+    }
     if (IsSceneChange(bits))
     {
         AddFrameCallback();

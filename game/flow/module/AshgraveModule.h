@@ -65,7 +65,8 @@ public:
     int PreSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
     /// Nothing: 0.
     int Serialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
-    /// Loads only: project (the singleton's Initialize), scene by path or snapshot (callback, colliders, loaded).
+    /// Loads only: project (the singleton's Initialize, then the end of the
+    /// game when its title cannot show), scene by path or snapshot (callback, colliders, loaded).
     int PostSerialize(void* archive, bool load, void* flags, Core::ISerializableAdditionalData* additionalData) override;
 
     /// A factory this module registered: its type name and the factory.
@@ -101,6 +102,10 @@ private:
     void AddFrameCallback();
     /// The game's GUI fonts; a GUI failure is logged, the load goes on, and its code is the result.
     int LoadGUIFonts();
+    /// After a project load outside the editor: when the title screen cannot
+    /// offer its way out, an Error line in both logs names why, and a quit
+    /// marked as a failure ends the engine.
+    void EndWithoutTitle();
     /// Makes every physics world consult the game's general collider about its contacts.
     void HandColliderToWorlds();
     /// Deletes the game log, which the singleton then no longer has.

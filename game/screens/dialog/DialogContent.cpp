@@ -86,13 +86,6 @@ bool DialogPartnerFits(std::int32_t id, const std::string& partnerName)
     return DialogIsRecruitLine(id) ? !partner->PlayerControlled : partner->PlayerControlled;
 }
 
-/// Sets the window's property when the window is there.
-void DialogSetWindowProperty(TorvaneApi::IGUIWindow* window, const char* name, const std::string& value)
-{
-    if (window != nullptr)
-        window->SetPropertyValue(name, value);
-}
-
 }
 }
 
@@ -112,23 +105,23 @@ void CDialogWindow::ShowTemplateWindows(Core::CPropertiesCollection& dialog, con
     TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
     if (gui != nullptr && gui->IsWindowPresent("DialogWindow") && gui->IsWindowPresent("NPCDialogTitle"))
     {
+        const std::string shownTitle = BoundedShownText(PartnerTitle, "dialog partner", PartnerName, "title");
         TorvaneApi::IGUIWindow* title = gui->WindowGet("NPCDialogTitle");
         TorvaneApi::IGUIFont* font = title->GetFont(true);
-        const float extent = font != nullptr ? font->GetTextExtent(PartnerTitle, 1.0f) : 0.0f;
+        const float extent = font != nullptr ? font->GetTextExtent(shownTitle, 1.0f) : 0.0f;
         title->SetPosition(kDialogTitleCentre - extent * 0.5f, title->GetYPosition());
-        title->SetText(PartnerTitle);
+        title->SetText(shownTitle);
     }
-    for (TorvaneApi::IGUIWindow* line : LineWindows)
-    {
-        DialogSetWindowProperty(line, "HorzLabelFormatting", "WordWrapLeftAligned");
-        DialogSetWindowProperty(line, "VertLabelFormatting", "TopAligned");
-    }
+    // Each change of a label's formatting lays its text out anew: the last
+    // template's line goes first, so that only the next one is measured.
     for (TorvaneApi::IGUIWindow* line : LineWindows)
     {
         if (line == nullptr)
             continue;
         line->Hide();
         line->SetText(std::string());
+        line->SetPropertyValue("HorzLabelFormatting", "WordWrapLeftAligned");
+        line->SetPropertyValue("VertLabelFormatting", "TopAligned");
         line->SetPropertyValue("NormalTextColour", kDialogBlack);
         line->SetPropertyValue("HoverTextColour", kDialogHover);
         line->SetPropertyValue("PushedTextColour", kDialogHover);
@@ -136,7 +129,8 @@ void CDialogWindow::ShowTemplateWindows(Core::CPropertiesCollection& dialog, con
     OfferedOptions.clear();
     CurrentDialog = templateName;
 
-    const std::string mainText = dialog.GetPropertyValue("Main_text");
+    const std::string mainText =
+        BoundedShownText(dialog.GetPropertyValue("Main_text"), "dialog", templateName, "Main_text");
     const std::string sound = dialog.GetPropertyValue("Sound");
     if (gui != nullptr && gui->IsWindowPresent("DialogReplay"))
     {
@@ -212,7 +206,8 @@ void CDialogWindow::AddDialogOption(const std::string& templateName)
         const std::string shown = DecodeLineBreaks(dialog->GetPropertyValue(textProperty));
         if (IsBoard != 0 && IsTakenBoardLine(shown))
             dialog->SetPropertyValue(textProperty, std::string());
-        std::string text = dialog->GetPropertyValue(textProperty);
+        std::string text = BoundedShownText(dialog->GetPropertyValue(textProperty), "dialog", templateName,
+                                            textProperty.c_str());
         if (DialogIsTrainingLine(id))
             text = GetTrainingText(id);
         text = DecodeLineBreaks(text);

@@ -12,7 +12,9 @@
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/HeldContext.h>
+#include <TorvaneMath/Rectangle.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace Ashgrave
@@ -78,6 +80,22 @@ const SGameLayout kGameLayouts[] = {
     {"ConfirmAction.layout", "ConfirmAction"},
 };
 
+/// A menu the player leaves through: its layout, sheet and menu window, and
+/// the button (by name, and the ID its screen answers) that is the way out.
+struct SWayOut
+{
+    const char* layout;
+    const char* sheet;
+    const char* menu;
+    const char* button;
+    unsigned int buttonId;
+};
+
+const SWayOut kWayOuts[] = {
+    {"MainMenu.layout", "MainMenu", "MainMenuWindow", "ExitGame", 1},
+    {"InGameMenu.layout", "InGameMenu", "InGameMenuWindow", "InGameExit", 6},
+};
+
 const char* const kSchemeFile = "Dedaro.scheme";
 const char* const kSchemeName = "Dedaro";
 const char* const kCursorImageSet = "Dedaro_PlayerHUD";
@@ -130,6 +148,36 @@ TorvaneApi::IGUIImageSet* FindImageSet(TorvaneApi::IGUIInterface& gui, const cha
     }
 }
 
+/// The window of that name, or null when the GUI has none.
+TorvaneApi::IGUIWindow* FindWindow(TorvaneApi::IGUIInterface& gui, const char* name)
+{
+    try
+    {
+        return gui.IsWindowPresent(name) ? gui.WindowGet(name) : nullptr;
+    }
+    catch (const Core::CCoreException&)
+    {
+        return nullptr;
+    }
+}
+
+/// The farthest a window's edge may lie from the screen's corner, in pixels:
+/// far beyond any screen. CEGUI aligns an area that is not a number (or an
+/// infinite one) to whole pixels, which puts its edges some 2^31 pixels away.
+constexpr float kFarthestEdge = 1.0e6f;
+
+/// Whether the window's size and every edge of its area before clipping (a
+/// clipped area that is no place comes out empty) lie within kFarthestEdge.
+bool HasPlaceOnTheScreen(TorvaneApi::IGUIWindow& window)
+{
+    const TorvaneMath::CRectangle area = window.GetUnclippedInnerRect();
+    for (const float value :
+         {area.left, area.top, area.right, area.bottom, window.GetPixelSizeX(), window.GetPixelSizeY()})
+        if (!(std::fabs(value) <= kFarthestEdge))
+            return false;
+    return true;
+}
+
 /// The window's ID (the low 16 bits of an event's data), sign-extended.
 int WindowIdOf(const Core::IEvent& event)
 {
@@ -180,8 +228,19 @@ void CGUICallback::LoadGUIFonts()
     // The cursor's image set comes with the game's scheme, and the fonts
     // come at the project's pre-load, before the set-up that loads it.
     LoadScheme(*gui);
+    fontFault.clear();
     for (const char* file : kFontFiles)
-        gui->CreateFont(file);
+    {
+        try
+        {
+            gui->CreateFont(file);
+        }
+        catch (const Core::CCoreException& failure)
+        {
+            fontFault = std::string("the game's font file \"") + file + "\" is not loaded: " + failure.GetDescription();
+            throw;
+        }
+    }
     gui->SetDefaultMouseCursor(kCursorImageSet, kCursorImage);
 }
 
@@ -194,7 +253,23 @@ void CGUICallback::SetupGUI()
     LoadScheme(*gui);
     if (LoadLayouts(*gui))
         menusDressed = false;
-    CreateMenuWindows();
+    // Judged on the dressed windows (the build scales and moves them), and
+    // also when a GUI failure cut the build short.
+    const auto judge = [this, gui] {
+        for (const EWayOut menu : {WO_TITLE, WO_IN_GAME_MENU})
+            wayOutFaults[menu] = JudgeWayOut(*gui, menu);
+    };
+    try
+    {
+        CreateMenuWindows();
+    }
+    catch (...)
+    {
+        // Not only the GUI's own failures: CEGUI's reach here from some of its calls.
+        judge();
+        throw;
+    }
+    judge();
 }
 
 void CGUICallback::LoadScheme(TorvaneApi::IGUIInterface& gui)
@@ -220,19 +295,55 @@ bool CGUICallback::LoadLayouts(TorvaneApi::IGUIInterface& gui)
     {
         // Window names are global: a second project load finds the first's windows.
         if (gui.IsWindowPresent(layout.root))
+        {
+            layoutFaults.erase(layout.file);
             continue;
+        }
         try
         {
             gui.LoadWindowLayout(layout.file, std::string());
+            layoutFaults.erase(layout.file);
             loaded = true;
         }
         catch (const Core::CCoreException& failure)
         {
+            layoutFaults[layout.file] = failure.GetDescription();
             Log(std::string("The game's layout \"") + layout.file + "\" is not loaded: " + failure.GetDescription(),
                 true);
         }
     }
     return loaded;
+}
+
+std::string CGUICallback::WayOutFault(EWayOut menu) const
+{
+    if (menu == WO_TITLE && !fontFault.empty())
+        return fontFault;
+    return wayOutFaults[menu];
+}
+
+std::string CGUICallback::JudgeWayOut(TorvaneApi::IGUIInterface& gui, EWayOut menu) const
+{
+    const SWayOut& way = kWayOuts[menu];
+    const std::string layout = std::string("the game's layout \"") + way.layout + "\"";
+    const auto refused = layoutFaults.find(way.layout);
+    if (refused != layoutFaults.end() && !gui.IsWindowPresent(way.sheet))
+        return layout + " is not loaded: " + refused->second;
+    TorvaneApi::IGUIWindow* button = nullptr;
+    for (const char* name : {way.sheet, way.menu, way.button})
+    {
+        TorvaneApi::IGUIWindow* window = FindWindow(gui, name);
+        if (window == nullptr)
+            return layout + " has no window \"" + name + "\"";
+        // A window whose area is not a number is drawn nowhere and takes no click.
+        if (!HasPlaceOnTheScreen(*window))
+            return layout + " gives the window \"" + name + "\" an area that is no place on the screen";
+        button = window;
+    }
+    if (button->GetID() != way.buttonId)
+        return layout + " gives the button \"" + way.button + "\" the ID " + std::to_string(button->GetID()) +
+               ", not the " + std::to_string(way.buttonId) + " its screen answers";
+    return std::string();
 }
 
 void CGUICallback::CreateMenuWindows()

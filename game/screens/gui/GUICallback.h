@@ -10,6 +10,11 @@
 // A second project load meets the windows of the first: layouts whose root
 // is present are not loaded again, and the builder's sections, which scale
 // and move the windows they dress, run only on windows not dressed yet.
+//
+// Each set-up also judges whether the title and the in-game menu can offer
+// the player their way out (a layout or font that could not be read, a
+// window without a place on the screen): the module ends a game whose
+// title cannot, and the in-game menu then leads back to the title.
 
 #include <Core/Eventable.h>
 
@@ -66,6 +71,14 @@ public:
         GW_COUNT
     };
 
+    /// The menus the player leaves through: the title (its exit button ends
+    /// the game) and the in-game menu (its back button leads to the title).
+    enum EWayOut
+    {
+        WO_TITLE,
+        WO_IN_GAME_MENU
+    };
+
     /// The render area's size until the first build.
     static constexpr std::int16_t kInitialRenderArea = 1280;
 
@@ -78,9 +91,11 @@ public:
     /// Queues the event's id and the low 16 bits of its data (the window's ID) for the current state; 0.
     int RaiseEvent(Core::IEvent* event) override;
 
-    /// The game's scheme (for the cursor's images), its 36 fonts, then the mouse cursor; a GUI failure leaves here.
+    /// The game's scheme (for the cursor's images), its 36 fonts, then the
+    /// mouse cursor; a GUI failure leaves here, its font file kept for WayOutFault.
     void LoadGUIFonts();
-    /// The game's scheme and layouts (those not there yet), then the menu windows.
+    /// The game's scheme and layouts (those not there yet), then the menu
+    /// windows; then judges each menu's way out (see WayOutFault).
     void SetupGUI();
     /// The start of the menu build (tooltip, event ids, selection images,
     /// render area, window table), then the sections on undressed windows.
@@ -100,6 +115,14 @@ public:
     std::int16_t GetRenderAreaWidth() const { return renderAreaWidth; }
     /// The render area's height as the last build read it.
     std::int16_t GetRenderAreaHeight() const { return renderAreaHeight; }
+    /// Why the menu cannot offer the player its way out, as the last set-up
+    /// judged it; "" when it can (or before a set-up). Each reason names the
+    /// file: its layout not loaded (with the GUI's reason), its sheet, menu
+    /// window or button missing, the button without the ID its screen
+    /// answers, or one of them with an area that is no place on the screen
+    /// (not a number, infinite); the title also fails on a font the last
+    /// font load could not create, which leaves the mouse cursor unset.
+    std::string WayOutFault(EWayOut menu) const;
     /// The GUI id the game states keep between events (-1: none).
     int GetPendingGUIId() const { return pendingGUIId; }
     /// Sets the GUI id the game states keep between events.
@@ -120,6 +143,8 @@ private:
     void LoadScheme(TorvaneApi::IGUIInterface& gui);
     /// Loads each layout whose root is missing; true when one was loaded.
     bool LoadLayouts(TorvaneApi::IGUIInterface& gui);
+    /// Why the menu's windows in `gui` offer no way out (see WayOutFault, without the fonts); "" when they do.
+    std::string JudgeWayOut(TorvaneApi::IGUIInterface& gui, EWayOut menu) const;
     /// One line in the game log.
     void Log(const std::string& text, bool error) const;
 
@@ -130,6 +155,12 @@ private:
     int pendingGUIId = -1;
     /// A build has made the GUI's shared state (the selection images) before.
     bool builtBefore = false;
+    /// Why each layout file of the last set-up that failed was not loaded.
+    std::map<std::string, std::string> layoutFaults;
+    /// The font file the last font load stopped at and why; "" when all came.
+    std::string fontFault;
+    /// What the last set-up judged of each menu's way out, by EWayOut.
+    std::array<std::string, 2> wayOutFaults;
     /// The windows the sections work on are dressed; loading a layout brings undressed ones.
     bool menusDressed = false;
 };

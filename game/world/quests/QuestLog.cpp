@@ -67,15 +67,12 @@ void TrySetProperty(TorvaneApi::IGUIWindow& window, const char* name, const char
     }
 }
 
-/// A page text into a text window, which shows it word-wrapped from the top with a scroll bar.
+/// A page text into a page window (its look the quest manager sets once
+/// per scene); the text it shows already is not laid out again.
 void PutPage(TorvaneApi::IGUIWindow& window, const std::string& text)
 {
-    TrySetProperty(window, "VertScrollbar", "True");
-    TrySetProperty(window, "FrameEnabled", "False");
-    TrySetProperty(window, "BackgroundEnabled", "False");
-    TrySetProperty(window, "HorzFormatting", "WordWrapLeftAligned");
-    TrySetProperty(window, "VertFormatting", "TopAligned");
-    window.SetText(text);
+    if (window.GetText() != text)
+        window.SetText(text);
 }
 
 /// A label as wide as its text, centred on `centre`, with its current y.

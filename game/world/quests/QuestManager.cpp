@@ -517,11 +517,17 @@ void CQuestManager::ResetQuestLogViews()
         state->SetText(Filing::kActiveQuestsTitle);
         state->SetTooltipText(Filing::kActiveQuestsTitle);
     }
+    // The pages' look, word-wrapped from the top with a scroll bar, is set
+    // here once rather than with each page: every one of these switches
+    // lays the window's text out anew.
     for (TorvaneApi::IGUIWindow* window : {questText.Get(), world.FindWindow("QuestMultilineEditHidden")})
         if (window != nullptr)
         {
             Filing::TrySetProperty(*window, "FrameEnabled", "False");
             Filing::TrySetProperty(*window, "BackgroundEnabled", "False");
+            Filing::TrySetProperty(*window, "VertScrollbar", "True");
+            Filing::TrySetProperty(*window, "HorzFormatting", "WordWrapLeftAligned");
+            Filing::TrySetProperty(*window, "VertFormatting", "TopAligned");
         }
 }
 

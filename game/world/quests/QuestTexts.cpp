@@ -8,6 +8,7 @@
 #include "game/world/quests/QuestManager.h"
 
 #include "game/base/text/HUDText.h"
+#include "game/base/text/TextFunctions.h"
 #include "game/world/inventory/InventoryItem.h"
 #include "game/world/quests/Condition.h"
 #include "game/world/quests/Quest.h"
@@ -302,7 +303,14 @@ std::string FailFragment(const SProgress& p)
     return std::string();
 }
 
-std::string TemplateText(const CQuest& quest, const char* name) { return quest.Template->GetPropertyValue(name); }
+/// The template's text of that name, refused (empty, with a line) past the length a shown text may have.
+std::string TemplateText(const CQuest& quest, const char* name)
+{
+    const std::string text = quest.Template->GetPropertyValue(name);
+    if (text.size() <= kLongestShownText)
+        return text;
+    return BoundedShownText(text, "quest", quest.Template->GetPropertyValue("Name"), name);
+}
 
 /// The difficulty words of the level colours 0 .. 4.
 const char* const kDifficulties[] = {"Trivial", "Easy", "Normal", "Hard", "Insane"};

@@ -421,12 +421,30 @@ void CDayNightCycleManager::LoadPresets()
                         reader.refusal != Core::Os::ESuppliedFile::Missing &&
                         reader.refusal != Core::Os::ESuppliedFile::Read;
     ReleasePresets();
-    while (reader._GetIniPairMapSize() > 0)
+    const auto readNextSection = [&reader, &number] {
+        reader._ClearIniPairsMap();
+        reader.chapter = kPresetSection + std::to_string(++number);
+        reader._ParseIniFile();
+    };
+    for (; reader._GetIniPairMapSize() > 0; readNextSection())
     {
         const std::string nameValue = reader._GetIniValue("Name");
         const std::size_t nameColon = nameValue.find(':');
-        Core::CPropertiesCollection* preset =
-            GetOrCreatePreset(nameColon == std::string::npos ? nameValue : nameValue.substr(nameColon + 1));
+        const std::string name = nameColon == std::string::npos ? nameValue : nameValue.substr(nameColon + 1);
+        // A preset is chosen by its name, and the scene lists every preset's
+        // name: a section without one (a file cut inside it) is no preset.
+        // The file then holds more than the game read, so a save must not
+        // replace it.
+        if (name.empty())
+        {
+            LogLine(std::string("The day/night preset section \"") + reader.chapter + "\" of " + PresetsPath() +
+                        " has no \"Name\": the section is not read (the day and night keeps its defaults), and "
+                        "a save will not replace the file",
+                    Core::LMT_WARNING);
+            presetsFileUnread = true;
+            continue;
+        }
+        Core::CPropertiesCollection* preset = GetOrCreatePreset(name);
         preset->ReleaseProperties();
         for (const auto& pair : reader.iniPairs)
         {
@@ -443,9 +461,6 @@ void CDayNightCycleManager::LoadPresets()
             property->SetValue(type == Core::CPT_COLOUR ? PackedColourText(value) : value);
         }
         ValidatePresetSun(*preset);
-        reader._ClearIniPairsMap();
-        reader.chapter = kPresetSection + std::to_string(++number);
-        reader._ParseIniFile();
     }
 }
 

@@ -225,7 +225,9 @@ public:
     /// Reads the presets file afresh: sections "Preset0", "Preset1", ... up
     /// to the first missing one. A sunrise at or after 12:00 or a sunset at
     /// or before 12:00 would stop the sun's path: such a time is replaced by
-    /// the default, with a Warning.
+    /// the default, with a Warning. A section without a name is refused with
+    /// a Warning (the ones after it are still read), and the file is then
+    /// not overwritten by a save.
     void LoadPresets();
     /// Writes every preset to the presets file, replacing it whole; a
     /// failed write keeps the old file (an Error line). A file that was
@@ -334,7 +336,7 @@ private:
     std::vector<Core::ICallback*> callbacks;
     std::vector<std::unique_ptr<Core::CPropertiesCollection>> presets;
     Core::CPropertiesCollection* currentPreset = nullptr;
-    /// The presets file was there but could not be read: a save would wipe it.
+    /// The presets file was there but could not be read whole: a save would wipe what was not read.
     bool presetsFileUnread = false;
     CWeather weather;
     CMaterialTints tints;

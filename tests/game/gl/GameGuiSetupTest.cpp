@@ -87,4 +87,45 @@ TEST_F(GameGuiSetupTest, TheSetUpOnTheSampleDataRunsCleanAndAgainOnASecondProjec
     RenderFrame();
 }
 
+// An area that is not a number (or infinite), anywhere on the way to a
+// menu's exit, leaves the player no place to click: CEGUI takes such an
+// area (and puts it some 2^31 pixels away), and the set-up of the next
+// project load names the window. CEGUI keeps such an area even when a good
+// one is set again: the rows damage the windows from the exit up, so that
+// each names the window it damaged.
+TEST_F(GameGuiSetupTest, AnAreaThatIsNoNumberOnTheWayToAMenusExitIsNamed)
+{
+    Ashgrave::CGUICallback callback(host);
+    ASSERT_NO_THROW(callback.LoadGUIFonts());
+    ASSERT_NO_THROW(callback.SetupGUI());
+    ASSERT_EQ("", callback.WayOutFault(Ashgrave::CGUICallback::WO_TITLE));
+    ASSERT_EQ("", callback.WayOutFault(Ashgrave::CGUICallback::WO_IN_GAME_MENU));
+    struct SRow
+    {
+        const char* window;
+        const char* property;
+        const char* value;
+        Ashgrave::CGUICallback::EWayOut menu;
+        const char* layout;
+    };
+    const SRow rows[] = {
+        {"ExitGame", "Size", "{{0,200},{0,inf}}", Ashgrave::CGUICallback::WO_TITLE, "MainMenu.layout"},
+        {"MainMenuWindow", "Position", "{{0,nan},{0,0}}", Ashgrave::CGUICallback::WO_TITLE, "MainMenu.layout"},
+        {"MainMenu", "Area", "{{nan,0},{0,0},{1,0},{1,0}}", Ashgrave::CGUICallback::WO_TITLE, "MainMenu.layout"},
+        {"InGameExit", "Position", "{{0,-nan},{0,180}}", Ashgrave::CGUICallback::WO_IN_GAME_MENU,
+         "InGameMenu.layout"},
+        {"InGameMenu", "Area", "{{0,0},{0,0},{nan,0},{1,0}}", Ashgrave::CGUICallback::WO_IN_GAME_MENU,
+         "InGameMenu.layout"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.window) + " " + row.property + " " + row.value);
+        TorvaneApi::CeguiWindowOf(facade->WindowGet(row.window))->setProperty(row.property, row.value);
+        ASSERT_NO_THROW(callback.SetupGUI());
+        EXPECT_EQ(std::string("the game's layout \"") + row.layout + "\" gives the window \"" + row.window +
+                      "\" an area that is no place on the screen",
+                  callback.WayOutFault(row.menu));
+    }
+}
+
 }

@@ -17,6 +17,7 @@
 #include <TorvaneApi/GUIButtons.h>
 #include <TorvaneApi/GUIFrameWindow.h>
 #include <TorvaneApi/GUIListboxes.h>
+#include <TorvaneMath/Rectangle.h>
 
 #include <tinyxml.h>
 
@@ -102,6 +103,18 @@ public:
     float GetHeight() override { return record.height; }
     float GetPixelSizeX() override { return record.width; }
     float GetPixelSizeY() override { return record.height; }
+    /// The record's place below the parent's, as the GUI lays windows out.
+    TorvaneMath::CRectangle GetUnclippedInnerRect() override
+    {
+        float left = record.x, top = record.y;
+        if (record.parent != nullptr)
+        {
+            const TorvaneMath::CRectangle parent = record.parent->GetUnclippedInnerRect();
+            left += parent.left;
+            top += parent.top;
+        }
+        return TorvaneMath::CRectangle(left, top, left + record.width, top + record.height);
+    }
     float GetXPosition() override { return record.x; }
     float GetYPosition() override { return record.y; }
     void SetAlpha(float value) override { record.alpha = value; }

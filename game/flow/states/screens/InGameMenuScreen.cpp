@@ -8,6 +8,7 @@
 #include "game/flow/states/screens/ScreenFlow.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/UnitScene.h"
+#include "game/screens/gui/GUICallback.h"
 #include "game/screens/windows/GameMaps.h"
 
 namespace Ashgrave
@@ -44,6 +45,16 @@ bool HardcoreLocksResume()
 void CInGameMenuScreen::Enter(Core::CLogicState*)
 {
     OpenOverPausedGame(GetRPGGameManager(), windows, kSheet);
+    // A menu without its way back would leave the player in the scene for
+    // good (Escape only closes it again): the title is the way back then.
+    const std::string fault = GetRPGGameManager().GetGUICallback().WayOutFault(CGUICallback::WO_IN_GAME_MENU);
+    if (!fault.empty())
+    {
+        WriteGameLogOnce("The in-game menu cannot be shown (" + fault + "): Escape leads back to the title",
+                         Core::LMT_WARNING);
+        BackToMainMenu();
+        return;
+    }
     GameMaps().HideMinimap();
     // Set on every opening, so a button locked once does not stay locked in a later game.
     windows.SetEnabled(kResumeButton, !HardcoreLocksResume());

@@ -6,7 +6,8 @@
 // once the player's record counts a hardcore game), the options, and the
 // way back to the main menu, which loads the menu scene; the scene loader
 // then leaves the menu for the main menu. Closing it hides its sheet and
-// the cursor.
+// the cursor. A menu whose layout could not give it its way back to the
+// main menu leads there at once instead, so Escape never leads nowhere.
 // The character window's doctrines are not in the game yet: the menu says
 // so once in the game's log.
 
@@ -25,7 +26,8 @@ public:
     static constexpr const char* kSheet = "InGameMenu";
     static constexpr const char* kResumeButton = "InGameResume";
 
-    /// Opens the menu over the paused game.
+    /// Opens the menu over the paused game; a menu that cannot show its way
+    /// back (its layout damaged) leads back to the title at once, with a line.
     void Enter(Core::CLogicState* previous) override;
     /// Hides the menu and the mouse cursor.
     void Leave(Core::CLogicState* next) override;

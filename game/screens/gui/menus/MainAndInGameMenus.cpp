@@ -63,13 +63,17 @@ IGUIWindow* LayOutMenuButton(CMenuSteps& steps, const CMenuButtonRow& row, float
 void BuildMainAndInGameMenus(CMenuBuild& build)
 {
     using namespace MainAndInGameMenusParts;
+    // Each menu in a section of its own: a window one menu's layout lacks
+    // must not leave the other's buttons without their clicks (the title's
+    // are the way out of the game).
     CMenuSteps::Run(build, [](CMenuSteps& steps) {
         LayOutMenuWindow(steps, "InGameMenuWindow", false);
         for (const CMenuButtonRow& row : {CMenuButtonRow{"InGameResume", "Dedaro/MenusSheet/ResumeButton"},
                                           CMenuButtonRow{"InGameOptions", "Dedaro/MenusSheet/OptionsButton"},
                                           CMenuButtonRow{"InGameExit", "Dedaro/MenusSheet/ExitButton"}})
             LayOutMenuButton(steps, row, 7.0f);
-
+    });
+    CMenuSteps::Run(build, [](CMenuSteps& steps) {
         LayOutMenuWindow(steps, "MainMenuWindow", true);
         for (const CMenuButtonRow& row : {CMenuButtonRow{"Profiles", "Dedaro/MenusSheet/ProfilesButton"},
                                           CMenuButtonRow{"OptionsButton", "Dedaro/MenusSheet/OptionsButton"},

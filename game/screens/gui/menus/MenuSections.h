@@ -15,7 +15,7 @@ void BuildMenuFrames(CMenuBuild& build);
 void HandWindowsToRecords(CMenuBuild& build);
 /// The character sheet's windows handed to its record, the doctrine choice and the text fonts.
 void BuildCharacterSheetWindows(CMenuBuild& build);
-/// In-game menu and main menu.
+/// In-game menu and main menu, each in a section of its own.
 void BuildMainAndInGameMenus(CMenuBuild& build);
 /// Buttons, check boxes and lists of the menu screens.
 void WireMenuControls(CMenuBuild& build);

@@ -10,6 +10,7 @@
 #include "tests/game/support/GameInputFakes.h"
 #include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
+#include "tests/support/ProjectFolderScope.h"
 #include "tests/support/TempFolder.h"
 
 #include <Core/Log.h>
@@ -20,8 +21,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -284,48 +287,41 @@ TEST_F(KeyBindingsTest, EachFaultyLineIsNamedOnce)
 {
     struct SRow
     {
-        const char* text; ///< input.ini ("" for a FIFO in its place)
+        const char* text; ///< input.ini
         const char* line;
     };
     const SRow rows[] = {
         {"[keyboard]\n17 = NoSuchAction\n", "input.ini [keyboard] \"17 = NoSuchAction\": \"NoSuchAction\" names no "
                                             "action; code 17 is left without one"},
-        {"[keyboard]\n300 = Run\n", "input.ini [keyboard] \"300 = Run\": \"300\" is no code from 0 to 237; the line "
-                                    "is skipped"},
-        {"[keyboard]\n1e3 = Run\n", "\"1e3\" is no code from 0 to 237; the line is skipped"},
-        {"[mouse]\n9 = Run\n1 = FireSecondary\n", "input.ini [mouse] \"9 = Run\": \"9\" is no code from 0 to 8; the line is skipped"},
-        {"[keyboard]\nRun\n", "input.ini [keyboard] \"Run\": not \"code = action\"; the line is skipped"},
+        {"[keyboard]\n1 = Escape\n300 = Run\n", "input.ini [keyboard] \"300 = Run\": \"300\" is no code from 0 to "
+                                                "237; the line is skipped"},
+        {"[keyboard]\n1 = Escape\n1e3 = Run\n", "\"1e3\" is no code from 0 to 237; the line is skipped"},
+        {"[keyboard]\n1 = Escape\n[mouse]\n9 = Run\n1 = FireSecondary\n",
+         "input.ini [mouse] \"9 = Run\": \"9\" is no code from 0 to 8; the line is skipped"},
+        {"[keyboard]\n1 = Escape\nRun\n", "input.ini [keyboard] \"Run\": not \"code = action\"; the line is skipped"},
         {"[keyboard]\n30 = Drink\n30 = Run\n",
          "input.ini [keyboard] \"30 = Run\": code 30 is bound again; this later line is used"},
-        {"[keyboard\n30 = Run\n", "input.ini' line 1 \"[keyboard\": a section header without its \"]\""},
-        {"", "input.ini is not read (Cannot open the file '"},
+        {"[keyboard\n30 = Run\n[keyboard]\n1 = Escape\n",
+         "input.ini' line 1 \"[keyboard\": a section header without its \"]\""},
     };
     for (const SRow& row : rows)
     {
         SCOPED_TRACE(row.text);
         log.Clear();
-        std::filesystem::remove(folder + "/input.ini");
-        if (*row.text == '\0')
-            ASSERT_EQ(0, ::mkfifo((folder + "/input.ini").c_str(), 0600));
-        else
-        {
-            const std::string text = row.text;
-            Write("input.ini", text.find("[mouse]") == std::string::npos ? text + "[mouse]\n1 = FireSecondary\n" : text);
-        }
+        const std::string text = row.text;
+        Write("input.ini", text.find("[mouse]") == std::string::npos ? text + "[mouse]\n1 = FireSecondary\n" : text);
         CKeyBindings bindings;
         EXPECT_TRUE(bindings.Load("input.ini"));
         EXPECT_EQ(1, log.Count(row.line)) << log.Text();
         EXPECT_EQ(1u, log.Lines().size()) << log.Text();
-        EXPECT_EQ(*row.text == '\0' ? kKeyUnbound : static_cast<int>(KeyAction::FireSecondary),
-                  bindings.GetActionForMouseButton(1));
+        EXPECT_EQ(KeyAction::FireSecondary, bindings.GetActionForMouseButton(1));
     }
     // Junk does not flood the log: ten lines named, one counts the rest.
     log.Clear();
-    std::filesystem::remove(folder + "/input.ini");
-    std::string junk = "[keyboard]\n";
+    std::string junk = "[keyboard]\n1 = Escape\n";
     for (int i = 0; i < 50; ++i)
         junk += "junk\n";
-    Write("input.ini", junk);
+    Write("input.ini", junk + "[mouse]\n1 = FireSecondary\n");
     CKeyBindings bindings;
     bindings.Load("input.ini");
     EXPECT_EQ(11u, log.Lines().size()) << log.Text();
@@ -341,12 +337,69 @@ TEST_F(KeyBindingsTest, TheSampleFileLoadsWithoutALine)
     EXPECT_TRUE(log.Lines().empty()) << log.Text();
 }
 
-TEST_F(KeyBindingsTest, AMissingFileBindsNothing)
+// Without bindings no key reaches the game (Escape does nothing): a file
+// that cannot be read gives the defaults, and a section that binds no code
+// its own, each with the line that says why; the other section is read.
+TEST_F(KeyBindingsTest, AnUnreadableFileOrASectionThatBindsNoCodeGivesTheDefaults)
 {
-    CKeyBindings bindings;
-    EXPECT_TRUE(bindings.Load("input.ini"));
-    EXPECT_EQ(1, bindings.GetKeyForAction(KeyAction::WalkForward));
-    EXPECT_EQ(std::set<int>{KeyCode::Escape}, input.keyboard.Codes());
+    CKeyBindings defaults;
+    defaults.SetDefaults();
+    static const char kGarbage[] = "\x7f" "ELF\x02\x01\0\0\xff\xfe garbage = junk\n";
+    struct SRow
+    {
+        const char* damage;
+        std::function<void(const std::string& path)> make;
+        std::string line;
+        int mouseOne;   ///< the action of mouse code 1 after the load
+    };
+    const auto text = [](const std::string& content) {
+        return [content](const std::string& path) { TestSupport::WriteFile(path, content); };
+    };
+    const std::string path = folder + "/input.ini";
+    const std::string outside = folder + "-outside.ini";
+    const TestSupport::CProjectFolderScope project(folder);
+    const std::vector<SRow> rows = {
+        {"missing", [](const std::string&) {},
+         "input.ini is not read (Cannot open the file '" + path + "': no such file): the default key bindings are used",
+         KeyAction::FirePrimary},
+        {"a FIFO", [](const std::string& at) { ASSERT_EQ(0, ::mkfifo(at.c_str(), 0600)); },
+         "input.ini is not read (Cannot open the file '" + path + "': not a regular file): the default key bindings "
+         "are used",
+         KeyAction::FirePrimary},
+        {"a link out of the project",
+         [&](const std::string& at) {
+             TestSupport::WriteFile(outside, "[keyboard]\n17 = Run\n[mouse]\n1 = FireSecondary\n");
+             std::filesystem::create_symlink(outside, at);
+         },
+         "input.ini is not read (Cannot open the file '" + path + "': outside the project folder): the default key "
+         "bindings are used",
+         KeyAction::FirePrimary},
+        {"empty", text(""),
+         "input.ini [keyboard] binds no code (No section 'keyboard' in '" + path + "'): its default bindings are used",
+         KeyAction::FirePrimary},
+        {"garbage", text(std::string(kGarbage, sizeof(kGarbage) - 1)),
+         "input.ini [keyboard] binds no code (No section 'keyboard' in '" + path + "'): its default bindings are used",
+         KeyAction::FirePrimary},
+        {"a keyboard section of junk only", text("[keyboard]\njunk\n999 = Run\n[mouse]\n1 = FireSecondary\n"),
+         "input.ini [keyboard] binds no code (no line of it gives a code from 0 to 237): its default bindings are "
+         "used",
+         KeyAction::FireSecondary},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.damage);
+        log.Clear();
+        std::filesystem::remove(path);
+        ASSERT_NO_FATAL_FAILURE(row.make(path));
+        CKeyBindings bindings;
+        EXPECT_TRUE(bindings.Load("input.ini"));
+        EXPECT_EQ(1, log.Count(row.line)) << log.Text();
+        for (int key = 0; key < CKeyBindings::KEY_CODES; ++key)
+            ASSERT_EQ(defaults.GetActionForKey(key), bindings.GetActionForKey(key)) << "key " << key;
+        EXPECT_EQ(KeyAction::Escape, bindings.GetActionForKey(KeyCode::Escape));
+        EXPECT_EQ(row.mouseOne, bindings.GetActionForMouseButton(1));
+    }
+    std::filesystem::remove(outside);
 }
 
 TEST_F(KeyBindingsTest, AFailedSaveAnswersFalseLogsAnErrorAndKeepsTheOldFile)

@@ -8,11 +8,13 @@
 
 #include "game/rules/rpg/GameEvent.h"
 #include "game/rules/rpg/RPGBaseLevel.h"
+#include "game/base/text/TextFunctions.h"
 
 #include <Core/ApiError.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,40 @@ TEST_F(DialogWindowTest, ATemplateFillsTheWindowAndNumbersOnlyTheOfferedLines)
     dialog.AddDialogOption("No such dialog");
     EXPECT_EQ("Greeting", dialog.CurrentDialog);
     EXPECT_EQ(4u, dialog.OfferedOptions.size());
+}
+
+// The GUI lays a text out glyph by glyph at each set and at each change of
+// its formatting: a text longer than a shown text may be is left out with a
+// line naming it (its answer line is then not offered), the main text is set
+// once per template, and a line's formatting changes only once it is empty.
+TEST_F(DialogWindowTest, AnOverlongTextIsLeftOutWithALineAndEachTextIsLaidOutOnce)
+{
+    TestSupport::CMemoryLog log;
+    const GameFaceFakes::CHandedLog handedLog(&log);
+    std::string tags;
+    while (tags.size() <= Ashgrave::kLongestShownText)
+        tags += "[colour='FF00FF00']y";
+    Core::CPropertiesCollection& tagged = Template("Tagged greeting", {tags, "Farewell."}, {1, 2});
+    tagged.SetPropertyValue("Main_text", tags);
+    gui.Record("Line1").text = "left over";
+    gui.journal.clear();
+
+    dialog.AddDialogOption("Tagged greeting");
+    EXPECT_EQ("", gui.Record("DialogMultilineEdit").text);
+    EXPECT_EQ((Strings{"1) Farewell.", "", "", "", ""}), ShownLines());
+    EXPECT_EQ((Strings{"1:2"}), Offered());
+    const std::string tail = " holds " + std::to_string(tags.size()) +
+                             " bytes, more than the 16384 a shown text may hold: it is not shown";
+    EXPECT_EQ(1, log.Count("The dialog \"Tagged greeting\" text \"Main_text\"" + tail)) << log.Text();
+    EXPECT_EQ(1, log.Count("The dialog \"Tagged greeting\" text \"Option1\"" + tail)) << log.Text();
+    EXPECT_EQ(1, std::count(gui.journal.begin(), gui.journal.end(), "DialogMultilineEdit SetText"));
+    EXPECT_LT(gui.JournalIndex("Line1 SetText"), gui.JournalIndex("Line1 SetPropertyValue HorzLabelFormatting"));
+    EXPECT_LT(gui.JournalIndex("Line1 SetText"), gui.JournalIndex("Line1 SetPropertyValue VertLabelFormatting"));
+
+    // A text of the longest length is shown whole.
+    tagged.SetPropertyValue("Main_text", std::string(Ashgrave::kLongestShownText, 'z'));
+    dialog.AddDialogOption("Tagged greeting");
+    EXPECT_EQ(std::string(Ashgrave::kLongestShownText, 'z'), gui.Record("DialogMultilineEdit").text);
 }
 
 TEST_F(DialogWindowTest, EachFilterDecidesWhetherItsLineIsOffered)

@@ -21,7 +21,9 @@
 
 #include "tests/support/BuildTree.h"
 #include "tests/support/MemoryLog.h"
+#include "tests/support/TempFolder.h"
 
+#include <Core/CoreException.h>
 #include <Core/Event.h>
 #include <Core/Log.h>
 
@@ -29,6 +31,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -92,6 +96,8 @@ protected:
 
     Ashgrave::CRPGGameManager& manager = Ashgrave::GetRPGGameManager();
     CCallbackGUI gui;
+    /// GUIs of damaged layout copies a test set up, kept to the test's end.
+    std::vector<std::unique_ptr<CCallbackGUI>> damagedGuis;
     TestSupport::CMemoryLog gameLog;
     CGUICallback callback{manager};
 };
@@ -295,6 +301,110 @@ TEST_F(GUICallbackTest, ALayoutLoadedAgainIsDressedAgainBesideTheWindowsTheBuild
     EXPECT_EQ(gui.WindowGet("StoryText"), callback.GetWindow(CGUICallback::GW_STORY_TEXT));
     // A window taken again is placed as asked: the main menu's title stays on the main menu.
     EXPECT_EQ(gui.WindowGet("MainMenu"), gui.Record("MainMenuTitle").parent);
+}
+
+// The title's exit and the in-game menu's way back to the title: a layout
+// or font the set-up could not use is named in the reason, which the module
+// ends the game with (the title) or which sends Escape to the title (the
+// in-game menu); the other menu is not concerned.
+TEST_F(GUICallbackTest, AMenuThatCannotOfferItsWayOutIsNamedWithItsFile)
+{
+    using Edit = std::function<std::string(std::string)>;
+    const auto replace = [](const std::string& from, const std::string& to) -> Edit {
+        return [from, to](std::string text) {
+            const std::string::size_type at = text.find(from);
+            EXPECT_NE(std::string::npos, at) << from;
+            return at == std::string::npos ? text : text.replace(at, from.size(), to);
+        };
+    };
+    const auto cut = [](std::string text) { return text.substr(0, text.size() / 2); };
+    const std::string sample = TestSupport::SampleFolder() + "/Media/GUI";
+    const std::string inGameExit = [&] {
+        const std::string text = TestSupport::ReadFile(sample + "/InGameMenu.layout");
+        const std::string::size_type start = text.find("<Window type=\"TaharezLook/Button\" name=\"InGameExit\">");
+        return text.substr(start, text.find("</Window>", start) + 9 - start);
+    }();
+    struct SRow
+    {
+        const char* damage;
+        const char* file;        ///< the layout damaged; null for none
+        Edit edit;               ///< the damage; null: the file removed
+        const char* font;        ///< a font file the GUI refuses; "" for none
+        CGUICallback::EWayOut menu;
+        std::string fault;       ///< the start of the reason; "" for none
+    };
+    const SRow rows[] = {
+        {"the sample", nullptr, nullptr, "", CGUICallback::WO_TITLE, ""},
+        {"the sample", nullptr, nullptr, "", CGUICallback::WO_IN_GAME_MENU, ""},
+        {"the title's layout missing", "MainMenu.layout", nullptr, "", CGUICallback::WO_TITLE,
+         "the game's layout \"MainMenu.layout\" is not loaded: No layout MainMenu.layout"},
+        {"the title's layout cut", "MainMenu.layout", cut, "", CGUICallback::WO_TITLE,
+         "the game's layout \"MainMenu.layout\" is not loaded: "},
+        {"the title's layout cut: the in-game menu", "MainMenu.layout", cut, "", CGUICallback::WO_IN_GAME_MENU, ""},
+        {"the title's window of no width", "MainMenu.layout",
+         replace("{{0,600},{0,540}}", "{{0,nan},{0,540}}"), "", CGUICallback::WO_TITLE,
+         "the game's layout \"MainMenu.layout\" gives the window \"MainMenuWindow\" an area that is no place on the "
+         "screen"},
+        {"a font refused", nullptr, nullptr, "Postface-16.font", CGUICallback::WO_TITLE,
+         "the game's font file \"Postface-16.font\" is not loaded: No font file Postface-16.font"},
+        {"a font refused: the in-game menu", nullptr, nullptr, "Postface-16.font", CGUICallback::WO_IN_GAME_MENU, ""},
+        {"the in-game menu's layout missing", "InGameMenu.layout", nullptr, "", CGUICallback::WO_IN_GAME_MENU,
+         "the game's layout \"InGameMenu.layout\" is not loaded: No layout InGameMenu.layout"},
+        {"the in-game menu's layout missing: the title", "InGameMenu.layout", nullptr, "", CGUICallback::WO_TITLE,
+         ""},
+        {"the in-game menu without its back button", "InGameMenu.layout", replace(inGameExit, ""), "",
+         CGUICallback::WO_IN_GAME_MENU, "the game's layout \"InGameMenu.layout\" has no window \"InGameExit\""},
+        {"the back button of another ID", "InGameMenu.layout",
+         replace("<Property name=\"ID\" value=\"6\" />", "<Property name=\"ID\" value=\"7\" />"), "",
+         CGUICallback::WO_IN_GAME_MENU,
+         "the game's layout \"InGameMenu.layout\" gives the button \"InGameExit\" the ID 7, not the 6 its screen "
+         "answers"},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.damage);
+        TestSupport::CScratchFolder copy;
+        std::filesystem::copy(sample, copy.path, std::filesystem::copy_options::recursive);
+        if (row.file != nullptr)
+        {
+            const std::string path = copy.path + "/" + row.file;
+            if (row.edit)
+                TestSupport::WriteFile(path, row.edit(TestSupport::ReadFile(path)));
+            else
+                std::filesystem::remove(path);
+        }
+        // The game's records keep the windows a build hands them until the test ends.
+        damagedGuis.push_back(std::make_unique<CCallbackGUI>(copy.path));
+        CCallbackGUI& damaged = *damagedGuis.back();
+        damaged.failingFont = row.font;
+        Ashgrave::SModuleInterfaces found;
+        found.gui = &damaged;
+        manager.SetInterfaces(found);
+        CGUICallback judged(manager);
+        EXPECT_EQ(std::string(), judged.WayOutFault(row.menu)) << "before a set-up";
+        bool fontsRefused = false;
+        try
+        {
+            judged.LoadGUIFonts();
+        }
+        catch (const Core::CCoreException&)
+        {
+            fontsRefused = true;
+        }
+        EXPECT_EQ(*row.font != '\0', fontsRefused);
+        judged.SetupGUI();
+        const std::string fault = judged.WayOutFault(row.menu);
+        if (row.fault.empty())
+            EXPECT_EQ(std::string(), fault);
+        else
+            EXPECT_EQ(0u, fault.find(row.fault)) << fault;
+        // A title judged whole takes the clicks of its exit and its play button.
+        if (judged.WayOutFault(CGUICallback::WO_TITLE).empty())
+        {
+            for (const char* button : {"ExitGame", "Tutorial"})
+                EXPECT_EQ(std::vector<std::string>{"click"}, damaged.KindsOf(button)) << button;
+        }
+    }
 }
 
 TEST_F(GUICallbackTest, AControlTheGuiRefusesEndsOnlyItsSection)

@@ -680,7 +680,10 @@ TEST_F(MenuSectionTest, AMissingWindowIsLoggedAndEndsOnlyItsSection)
 {
     const CMissingCase cases[] = {
         {Ashgrave::BuildMenuFrames, "MapWindow", "DialogWindow"},
-        {Ashgrave::BuildMainAndInGameMenus, "InGameExit", "MainMenuWindow"},
+        // Each menu is a section of its own: the title's buttons (its exit)
+        // take their clicks whatever the in-game menu lacks.
+        {Ashgrave::BuildMainAndInGameMenus, "InGameOptions", "InGameExit"},
+        {Ashgrave::BuildMainAndInGameMenus, "CreditsButton", "ExitGame"},
         {Ashgrave::WireMenuControls, "OptionsOk", "CharacterOk"},
         {Ashgrave::WireInventoryTradeControls, "NpcSerumText", "PTFM1"},
         {Ashgrave::WireVolumeSliders, "OptVolumeBkgSlider", "OptVolumeDialogSlider"},

@@ -2,7 +2,9 @@
 // the objective, in the fail list and in the HUD's tracked-quest entry; the
 // reward lines; and how the quest log's pages put the parts together.
 
+#include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/support/QuestManagerFakes.h"
+#include "tests/support/MemoryLog.h"
 
 #include "game/world/quests/Condition.h"
 #include "game/world/quests/Quest.h"
@@ -10,6 +12,7 @@
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
 #include "game/rules/rpg/data/RPGQuestsTemplate.h"
 #include "game/rules/rpg/data/RPGTemplateManager.h"
+#include "game/base/text/TextFunctions.h"
 
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
 
@@ -348,8 +351,48 @@ TEST_F(QuestPagesTest, TheResolvedPageShowsAFinishedQuestsTargetsAndNoDifficulty
     CQuest* lost = Quest(Ashgrave::RPG_QUEST_STATE_FAILED, true);
     game.quests.ShowResolvedQuestInfo(lost->Id);
     EXPECT_EQ(objective + " \n" + fails + " \n" + rewards + description, resolvedText.text);
-    EXPECT_EQ("True", resolvedText.properties["VertScrollbar"]);
-    EXPECT_EQ("WordWrapLeftAligned", resolvedText.properties["HorzFormatting"]);
+}
+
+// Each switch of a page's look and each text set lays the page out anew,
+// glyph by glyph: both pages take their look once as the scene starts, a
+// page the window shows already is not set again, and a quest's text longer
+// than a shown text may be is left out with a line naming it.
+TEST_F(QuestPagesTest, ThePagesTakeTheirLookOnceTheirTextOncePerChangeAndNoOverlongText)
+{
+    TestSupport::CMemoryLog log;
+    const GameFaceFakes::CHandedLog handedLog(&log);
+    ASSERT_TRUE(game.quests.InitQuestManager());
+    for (QuestManagerFakes::CQuestTextWindow* page : {&game.questText, &resolvedText})
+    {
+        EXPECT_EQ("True", page->properties["VertScrollbar"]);
+        EXPECT_EQ("WordWrapLeftAligned", page->properties["HorzFormatting"]);
+        EXPECT_EQ("TopAligned", page->properties["VertFormatting"]);
+        page->properties.clear();
+    }
+
+    CQuest* quest = Quest(RPG_QUEST_STATE_ACTIVE, false);
+    const int setsBefore = game.questText.textSets;
+    game.quests.ShowActiveQuestInfo(quest->Id);
+    const std::string page = game.questText.text;
+    game.quests.ShowActiveQuestInfo(quest->Id);
+    EXPECT_EQ(setsBefore + 1, game.questText.textSets);
+    EXPECT_TRUE(game.questText.properties.empty()) << "the look is not set again with the page";
+
+    // A megabyte of colour tags, where the sample's longest text has some 120 bytes.
+    std::string tags;
+    while (tags.size() <= Ashgrave::kLongestShownText)
+        tags += "[colour='FFFF0000']x";
+    quest->Template->SetPropertyValue("Name", "Tagged errand");
+    quest->Template->SetPropertyValue("Objective", tags);
+    game.quests.ShowActiveQuestInfo(quest->Id);
+    EXPECT_EQ(page, game.questText.text);
+    EXPECT_EQ(1, log.Count("The quest \"Tagged errand\" text \"Objective\" holds " + std::to_string(tags.size()) +
+                           " bytes, more than the 16384 a shown text may hold: it is not shown"))
+        << log.Text();
+    quest->Template->SetPropertyValue("Objective", std::string(Ashgrave::kLongestShownText, 'o'));
+    game.quests.ShowActiveQuestInfo(quest->Id);
+    EXPECT_NE(std::string::npos, game.questText.text.find(std::string(Ashgrave::kLongestShownText, 'o')))
+        << "a text of the longest length is shown whole";
 }
 
 TEST_F(QuestPagesTest, LongTextsAreShownWhole)

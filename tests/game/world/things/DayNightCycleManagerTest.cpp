@@ -697,6 +697,47 @@ TEST_F(DayNightPresetsFileTest, ASaveThatCannotBeWrittenOrAFileThatCouldNotBeRea
     EXPECT_EQ(1, log.Count("could not be read")) << log.Text();
 }
 
+// The scene lists every preset by its "Name" (which throws for a preset
+// without one): a section that has none is refused, the presets around it
+// are read, and the file, which holds more than was read, is not replaced.
+TEST_F(DayNightPresetsFileTest, ASectionWithoutANameIsRefusedAndTheFileKept)
+{
+    const std::string sample =
+        TestSupport::ReadFile(TestSupport::SampleFolder() + "/Common/Templates/DayNight.presets");
+    struct SRow
+    {
+        const char* damage;
+        std::string text;
+        std::vector<std::string> read;   ///< the presets read, in order
+    };
+    const SRow rows[] = {
+        {"the sample cut at half", sample.substr(0, sample.size() / 2), {"ClearAutumn"}},
+        {"an empty name between two presets",
+         "[Preset0]\r\nName = CPT_STRING:Dawn\r\n[/Preset0]\r\n[Preset1]\r\nName = CPT_STRING:\r\n"
+         "Sun_time_rise = CPT_INT:500\r\n[/Preset1]\r\n[Preset2]\r\nName = CPT_STRING:Dusk\r\n[/Preset2]\r\n",
+         {"Dawn", "Dusk"}},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.damage);
+        log.Clear();
+        WritePresets(row.text);
+        CDayNightCycleManager cycle;
+        std::vector<std::string> read;
+        for (Core::CPropertiesCollection* preset : cycle.GetPresets())
+            ASSERT_NO_THROW(read.push_back(preset->GetPropertyValue("Name")));
+        EXPECT_EQ(row.read, read);
+        ASSERT_EQ(1u, log.Lines().size()) << log.Text();
+        EXPECT_EQ(Core::LMT_WARNING, log.Lines()[0].second);
+        EXPECT_EQ(1, log.Count("The day/night preset section \"Preset1\" of ")) << log.Text();
+        EXPECT_EQ(1, log.Count("DayNight.presets has no \"Name\": the section is not read (the day and night keeps "
+                               "its defaults), and a save will not replace the file"))
+            << log.Text();
+        EXPECT_FALSE(cycle.SavePresets());
+        EXPECT_EQ(row.text, TestSupport::ReadFile(path));
+    }
+}
+
 TEST(DayNightCycleManagerTest, TheSamplePresetsNameTheWeathersTheSeasonsChooseAndAllLoadWithoutAWarning)
 {
     TestSupport::CMemoryLog log;
