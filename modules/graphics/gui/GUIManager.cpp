@@ -30,12 +30,15 @@
 #include <CEGUI/System.h>
 #include <CEGUI/Window.h>
 #include <CEGUI/WindowManager.h>
+#include <CEGUI/falagard/WidgetLookFeel.h>
 #include <CEGUI/falagard/WidgetLookManager.h>
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreRenderWindow.h>
 
 #include <cstdint>
+#include <exception>
+#include <vector>
 
 namespace Prismane
 {
@@ -90,6 +93,79 @@ void Disconnect(CEGUI::Event::Connection& connection)
         connection->disconnect();
 }
 
+/// Reaches the look name CEGUI keeps in every window: CEGUI sets it before
+/// it finds out that the look is not loaded, and a window destroyed with a
+/// name no look has throws out of CEGUI's teardown.
+class CWindowLookName : private CEGUI::Window
+{
+public:
+    CWindowLookName() = delete;
+
+    /// Leaves the window without a look; CEGUI then destroys it without
+    /// cleaning the look's parts up (the look-made children go as children).
+    static void Clear(CEGUI::Window& window) { (window.*(&CWindowLookName::d_lookName)).clear(); }
+};
+
+/// Whether CEGUI can take the window's look down with it: the look and the
+/// looks it inherits are loaded, and the window has every child they made.
+bool LookComesDown(const CEGUI::Window& window, bool& loaded)
+{
+    CEGUI::WidgetLookManager& looks = CEGUI::WidgetLookManager::getSingleton();
+    loaded = looks.isWidgetLookAvailable(window.getLookNFeel());
+    if (!loaded)
+        return false;
+    try
+    {
+        for (const CEGUI::String& child : looks.getWidgetLook(window.getLookNFeel()).getWidgetNames(true))
+            if (!window.isChild(child))
+                return false;
+    }
+    catch (const CEGUI::Exception&)
+    {
+        return false;
+    }
+    return true;
+}
+
+/// The windows CEGUI holds.
+std::vector<CEGUI::Window*> RegisteredWindows()
+{
+    std::vector<CEGUI::Window*> windows;
+    for (CEGUI::WindowManager::WindowIterator it = CEGUI::WindowManager::getSingleton().getIterator(); !it.isAtEnd();
+         ++it)
+        windows.push_back(*it);
+    return windows;
+}
+
+/// The words of the exception being handled.
+std::string CurrentFailure()
+{
+    try
+    {
+        throw;
+    }
+    catch (const CEGUI::Exception& e)
+    {
+        return GuiText::FromCegui(e.getMessage());
+    }
+    catch (const Ogre::Exception& e)
+    {
+        return e.getDescription();
+    }
+    catch (const Core::CCoreException& e)
+    {
+        return e.GetDescription();
+    }
+    catch (const std::exception& e)
+    {
+        return e.what();
+    }
+    catch (...)
+    {
+        return "an unknown exception";
+    }
+}
+
 }
 
 CGUIManager::CGUIManager(bool theOwnedByApplication, CGraphicApplicationManager* theApplicationManager,
@@ -118,10 +194,13 @@ CGUIManager::~CGUIManager()
 {
     if (system)
     {
+        // CEGUI destroys the windows inside its system's destructor, where
+        // an exception ends the process: they go here first.
+        TearDownStep("the windows", [this] { DestroyWindows(); });
         // Also destroys the resource provider and image codec that the
         // start made; destroying only the system and the renderer would
         // leak them and leave the next start with stale ones.
-        CEGUI::OgreRenderer::destroySystem();
+        TearDownStep("CEGUI", [] { CEGUI::OgreRenderer::destroySystem(); });
         system = nullptr;
         renderer = nullptr;
     }
@@ -138,6 +217,67 @@ CGUIManager::~CGUIManager()
     }
     // Only once the system is gone: it logs while shutting down.
     guiLogger.reset();
+}
+
+void CGUIManager::ReportError(const std::string& text) const
+{
+    if (applicationManager != nullptr && applicationManager->GetLog() != nullptr)
+        applicationManager->GetLog()->Write("Graphics - " + text + "\n", Core::LMT_ERROR);
+}
+
+void CGUIManager::TearDownStep(const char* what, const std::function<void()>& step)
+{
+    try
+    {
+        step();
+    }
+    catch (...)
+    {
+        ReportError(std::string("the GUI's end: taking down ") + what + " failed: " + CurrentFailure());
+    }
+}
+
+void CGUIManager::ForgetUnsoundLook(CEGUI::Window& window)
+{
+    bool loaded = false;
+    if (window.getLookNFeel().empty() || LookComesDown(window, loaded))
+        return;
+    ReportError("the GUI window '" + GuiText::FromCegui(window.getNamePath()) + "' has the look '" +
+                GuiText::FromCegui(window.getLookNFeel()) + "', " +
+                (loaded ? "whose parts it lacks" : "which is not loaded") + ": the window is destroyed without it");
+    CWindowLookName::Clear(window);
+}
+
+void CGUIManager::DestroyWindows()
+{
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    for (CEGUI::Window* window : RegisteredWindows())
+        ForgetUnsoundLook(*window);
+    // A window CEGUI fails to destroy has left its registry all the same,
+    // but not its children: they are tops of their own in the next round.
+    std::vector<CEGUI::Window*> left = RegisteredWindows();
+    while (!left.empty())
+    {
+        for (CEGUI::Window* window : left)
+        {
+            // Gone with its tree, or not the top of one.
+            if (!windows.isAlive(window) || (window->getParent() != nullptr && windows.isAlive(window->getParent())))
+                continue;
+            const std::string name = GuiText::FromCegui(window->getNamePath());
+            try
+            {
+                windows.destroyWindow(window);
+            }
+            catch (const CEGUI::Exception& failure)
+            {
+                ReportError("the GUI window '" + name + "' is not destroyed: " + GuiText::FromCegui(failure.getMessage()));
+            }
+        }
+        const std::vector<CEGUI::Window*> next = RegisteredWindows();
+        if (next.size() >= left.size())
+            break;
+        left = next;
+    }
 }
 
 void CGUIManager::CreateFrameListener()
