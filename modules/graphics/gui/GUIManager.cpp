@@ -6,6 +6,7 @@
 #include "graphics/gui/DefaultGUILogger.h"
 #include "graphics/gui/GuiGraphicListener.h"
 #include "graphics/gui/GuiText.h"
+#include "graphics/gui/resources/GUIFileLoads.h"
 #include "graphics/gui/widgets/GUIWindowRegistry.h"
 
 #include "graphics/input/ControlManager.h"
@@ -84,6 +85,15 @@ void Guarded(const char* function, Calls calls)
         throw Core::CCoreException(Core::CCoreException::E_INVALID_OPERATION, e.getDescription(), function,
                                    sourceFile, __LINE__);
     }
+}
+
+/// GuiText::CheckedLoad with the manager's failure: E_INVALID_OPERATION from `function`.
+template <class Load>
+auto CheckedLoad(GuiFiles::EKind kind, const std::string& file, const std::string& group,
+                 const GuiText::LoadReporter& report, const char* function, Load&& load) -> decltype(load())
+{
+    return GuiText::CheckedLoad(kind, file, group, report, Core::CCoreException::E_INVALID_OPERATION, function,
+                                sourceFile, std::forward<Load>(load));
 }
 
 /// Ends a kept subscription on CEGUI's side; its copy stays to be destroyed.
@@ -225,6 +235,11 @@ void CGUIManager::ReportError(const std::string& text) const
         applicationManager->GetLog()->Write("Graphics - " + text + "\n", Core::LMT_ERROR);
 }
 
+std::function<void(const std::string&)> CGUIManager::GetLoadReporter() const
+{
+    return [this](const std::string& line) { ReportError(line); };
+}
+
 void CGUIManager::TearDownStep(const char* what, const std::function<void()>& step)
 {
     try
@@ -347,7 +362,9 @@ void CGUIManager::LoadScheme(std::string schemeFile)
     if (schemeFile.empty())
         schemeFile = schemeName;
     Guarded(function, [&] {
-        CEGUI::SchemeManager::getSingleton().createFromFile(FromUtf8(schemeFile), "", CEGUI::XREA_RETURN);
+        CheckedLoad(GuiFiles::EKind::Scheme, schemeFile, "", GetLoadReporter(), function, [&] {
+            CEGUI::SchemeManager::getSingleton().createFromFile(FromUtf8(schemeFile), "", CEGUI::XREA_RETURN);
+        });
     });
 }
 
@@ -358,7 +375,9 @@ void CGUIManager::LoadLookNFeel(std::string lookNFeelFile)
     if (lookNFeelFile.empty())
         lookNFeelFile = lookNFeel;
     Guarded(function, [&] {
-        CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromFile(FromUtf8(lookNFeelFile), "");
+        CheckedLoad(GuiFiles::EKind::Look, lookNFeelFile, "", GetLoadReporter(), function, [&] {
+            CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromFile(FromUtf8(lookNFeelFile), "");
+        });
     });
 }
 
@@ -391,7 +410,9 @@ void CGUIManager::CreateAndSetDefaultFont(std::string fontFile, std::string defa
     if (defaultFontName.empty())
         defaultFontName = fontName;
     Guarded(function, [&] {
-        CEGUI::FontManager::getSingleton().createFromFile(FromBytes(fontFile), "", CEGUI::XREA_RETURN);
+        CheckedLoad(GuiFiles::EKind::Font, fontFile, "", GetLoadReporter(), function, [&] {
+            CEGUI::FontManager::getSingleton().createFromFile(FromBytes(fontFile), "", CEGUI::XREA_RETURN);
+        });
         system->getDefaultGUIContext().setDefaultFont(FromBytes(defaultFontName));
     });
 }
@@ -403,7 +424,9 @@ void CGUIManager::CreateAndSetDefaultLayout(std::string layoutFile)
     if (layoutFile.empty())
         layoutFile = layout;
     Guarded(function, [&] {
-        CEGUI::Window* root = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(FromUtf8(layoutFile), "");
+        CEGUI::Window* root = CheckedLoad(GuiFiles::EKind::Layout, layoutFile, "", GetLoadReporter(), function, [&] {
+            return GuiText::LoadLayoutWithKnownLooks(layoutFile, "", GetLoadReporter());
+        });
         system->getDefaultGUIContext().setRootWindow(root);
     });
 }

@@ -98,7 +98,10 @@ public:
     void SetLogLevel(int level) { logLevel = level; }
     int GetLogLevel() const { return logLevel; }
     /// Loads a scheme file (empty: the configured one); an already loaded
-    /// scheme is kept.
+    /// scheme is kept. The loads of files check them first
+    /// (resources/GUIFileLoads.h): a refused file, or one CEGUI fails on
+    /// half way, gets a line and throws E_INVALID_OPERATION, and nothing of
+    /// it stays.
     virtual void LoadScheme(std::string schemeFile);
     /// Parses a look-and-feel file (empty: the configured one).
     virtual void LoadLookNFeel(std::string lookNFeelFile);
@@ -109,7 +112,8 @@ public:
     /// text is replaced by its configured value on its own.
     virtual void CreateAndSetDefaultFont(std::string fontFile, std::string fontName);
     /// Loads a layout file (empty: the configured one) and makes its root
-    /// window the GUI sheet; the previous sheet is not destroyed.
+    /// window the GUI sheet; the previous sheet is not destroyed. A look the
+    /// layout names that is not loaded is left out, with a line.
     virtual void CreateAndSetDefaultLayout(std::string layoutFile);
     /// Shows the GUI sheet, when there is one, and the cursor.
     virtual void Show();
@@ -119,6 +123,8 @@ public:
     /// Writes `text` as an Error line of the graphics module's log
     /// ("Graphics - " before it); nothing without a log.
     void ReportError(const std::string& text) const;
+    /// ReportError as the GUI file loads report their lines with.
+    std::function<void(const std::string&)> GetLoadReporter() const;
 
     /// Forgets the subscriptions of every kind: receivers are dropped (not
     /// destroyed), kept connections are disconnected and destroyed.
