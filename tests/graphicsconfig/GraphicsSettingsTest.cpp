@@ -366,6 +366,42 @@ TEST(GraphicsSettingsTest, OnlyTheExactValueDefaultAsksForTheMonitor)
     }
 }
 
+// A window of a pixel or none shows the game's title without its menu: such
+// a resolution is refused with a line and the render system's own is used.
+// Any other text is the render system's to judge.
+TEST(GraphicsSettingsTest, AResolutionTooSmallForTheGameIsRefusedAndTheRenderSystemsOwnUsed)
+{
+    const char* refused[] = {"0", "1", "1 x 1", "0 x 0", "319 x 240", "320 x 239", " 1 x 768 @ 32-bit colour"};
+    for (const char* value : refused)
+    {
+        SCOPED_TRACE(value);
+        CGraphicsSettings settings;
+        settings.Read({{"Resolution", value}});
+        EXPECT_EQ("", settings.resolution);
+        EXPECT_EQ(std::vector<std::string>{"key Resolution of section [graphics] is \"" + std::string(value) +
+                                           "\", smaller than 320 x 240; the render system's own video mode is used"},
+                  settings.warningLines);
+        EXPECT_EQ(std::vector<std::string>{LogLine("Resolution", "")}, settings.logLines);
+    }
+    const char* kept[] = {"320 x 240", "1024 x 768 @ 32-bit colour", "800", "wide x tall", "x 1", ""};
+    for (const char* value : kept)
+    {
+        SCOPED_TRACE(value);
+        CGraphicsSettings settings;
+        settings.Read({{"Resolution", value}});
+        EXPECT_EQ(value, settings.resolution);
+        EXPECT_TRUE(settings.warningLines.empty());
+    }
+    // The monitor's size goes through the same rule.
+    CGraphicsSettings settings;
+    settings.Read({{"Resolution", "Default"}}, [](int& width, int& height) {
+        width = height = 1;
+        return true;
+    });
+    EXPECT_EQ("", settings.resolution);
+    EXPECT_EQ(1u, settings.warningLines.size());
+}
+
 TEST(GraphicsSettingsTest, LongValuesAreCutAtACharacterWithinTheirBoundAndSaySo)
 {
     const std::size_t title = CGraphicsSettings::kMaxWindowNameBytes;

@@ -1,11 +1,14 @@
 // A tooltip stays inside the screen: one shown for a widget near the right
 // or the bottom edge, too long to fit on either side of the cursor, is moved
 // back onto the screen rather than run off its other edge. The tooltip is
-// the game's kind (TaharezLook's), shown as a player's hover shows it.
+// the game's kind (TaharezLook's), shown as a player's hover shows it. One
+// drawn with images made for a screen of 0 x 0 has no area to place: it is
+// shown where CEGUI puts it (its placement recursed without end).
 
 #include "tests/support/GuiFacadeScene.h"
 
 #include <TorvaneApi/GUI.h>
+#include <TorvaneApi/GUIResources.h>
 
 #include <CEGUI/widgets/Tooltip.h>
 
@@ -89,6 +92,32 @@ TEST_F(TooltipPlacementTest, ALongTooltipNearTheRightOrBottomEdgeStaysInsideTheS
         widget->Hide();
     }
     EXPECT_EQ(CeguiTroubles(), std::vector<std::string>());
+}
+
+
+TEST_F(TooltipPlacementTest, ATooltipOfImagesMadeForAScreenOfNoSizeIsShownWhereCeguiPutsIt)
+{
+    // A script can set that resolution on the set the tooltip draws with.
+    TorvaneApi::IGUIImageSet* images = facade->ImageSetGet("TaharezLook");
+    ASSERT_NE(images, nullptr);
+    images->SetAutoScalingEnabled(true);
+    images->SetNativeResolution(0.0f, 0.0f);
+    images->NotifyScreenResolution(320.0f, 240.0f);
+    facade->SetDefaultTooltip("TaharezLook/Tooltip");
+    CEGUI::Tooltip* tooltip = Context().getDefaultTooltipObject();
+    ASSERT_NE(tooltip, nullptr);
+    TorvaneApi::IGUIWindow* widget = Add<TorvaneApi::IGUIWindow>("TaharezLook/Button", "Widget");
+    widget->SetPosition(100.0f, 100.0f);
+    widget->SetSize(50.0f, 50.0f);
+    widget->SetTooltipText("Fury");
+
+    Context().injectMousePosition(0.0f, 0.0f);
+    Context().injectTimePulse(0.1f);
+    Context().injectMousePosition(110.0f, 110.0f);
+    Context().injectTimePulse(tooltip->getHoverTime() + 0.1f);
+    Context().injectTimePulse(0.1f);
+    EXPECT_EQ(tooltip->getTargetWindow(), &Cegui(widget));
+    EXPECT_TRUE(tooltip->isVisible());
 }
 
 }

@@ -211,6 +211,27 @@ constexpr long long kMaxBatchPageLodLevel = 65535;
 /// kind of tree gets the whole grid of (empty) lists up front: 25 MiB a kind.
 constexpr long long kMaxTreeGridSide = 1025;
 
+// ---- GUI files --------------------------------------------------------------------
+
+/// The most bytes of one GUI file (scheme, image set, look, font, layout or
+/// picture) read before the GUI library takes it: the largest of the
+/// sample's is a 57 KB look file.
+constexpr long long kMaxGuiFileBytes = 64LL << 20;
+
+/// The deepest nesting of windows in one layout, its imports counted: the
+/// GUI library lays a window's subtree out again at each window it adds, so
+/// a 10,000-deep layout takes minutes to load. The sample's deepest is 3.
+constexpr long long kMaxGuiLayoutDepth = 64;
+
+/// The most windows one layout makes, its imports counted: the load grows
+/// with the square of the windows on one sheet (20,000 buttons take over a
+/// minute). The sample's largest has 163; 2,000 load in well under a second.
+constexpr long long kMaxGuiLayoutWindows = 2000;
+
+/// The largest native resolution an image set or an image may name, a
+/// side in pixels; 0 would scale its images to infinite sizes.
+constexpr long long kMaxGuiNativeResolution = kMaxTextureSize;
+
 }
 }
 

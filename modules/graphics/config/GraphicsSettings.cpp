@@ -1,5 +1,6 @@
 #include "graphics/config/GraphicsSettings.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 
@@ -147,6 +148,35 @@ std::string MonitorResolution(const CGraphicsSettings::MonitorSizeQuery& monitor
     return std::to_string(width) + " x " + std::to_string(height) + " @ 32-bit colour";
 }
 
+/// Whether the resolution's text gives a side too small for the game's
+/// screens: a whole number, then optionally "x" and another, either below
+/// its minimum.
+bool IsTooSmallResolution(const std::string& value)
+{
+    auto number = [&value](std::size_t& at, long long& read) {
+        while (at < value.size() && (value[at] == ' ' || value[at] == '\t'))
+            ++at;
+        const std::size_t start = at;
+        read = 0;
+        for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
+            read = std::min(read * 10 + (value[at] - '0'), 1000000LL);
+        return at > start;
+    };
+    std::size_t at = 0;
+    long long width = 0;
+    long long height = 0;
+    if (!number(at, width))
+        return false;
+    if (width < CGraphicsSettings::kMinResolutionWidth)
+        return true;
+    while (at < value.size() && value[at] == ' ')
+        ++at;
+    if (at >= value.size() || value[at] != 'x')
+        return false;
+    ++at;
+    return number(at, height) && height < CGraphicsSettings::kMinResolutionHeight;
+}
+
 }
 
 CGraphicsSettings::CGraphicsSettings()
@@ -195,6 +225,13 @@ void CGraphicsSettings::Read(const Core::CIniPairs& pairs, const MonitorSizeQuer
             warningLines.push_back("key " + pair.first + " of section [" + SectionOf(pair.first) + "] is " +
                                    std::to_string(length) + " bytes long; only its first " +
                                    std::to_string(value.size()) + " are used");
+        if (pair.first == "Resolution" && IsTooSmallResolution(value))
+        {
+            warningLines.push_back("key Resolution of section [graphics] is \"" + value + "\", smaller than " +
+                                   std::to_string(kMinResolutionWidth) + " x " + std::to_string(kMinResolutionHeight) +
+                                   "; the render system's own video mode is used");
+            value.clear();
+        }
         rule->second.apply(*this, value);
         if (rule->second.logged)
             logLines.push_back("read .ini property : " + pair.first + " with value : " + value);

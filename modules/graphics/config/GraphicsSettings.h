@@ -38,6 +38,12 @@ public:
     /// The longest other value kept (names, mappings, the effect list): as
     /// long as a file path may be.
     static constexpr std::size_t kMaxTextBytes = 4096;
+    /// The smallest render window the resolution may ask for: the game lays
+    /// its screens out in halves and quarters of it, so a window of 0 or 1
+    /// pixels shows a title without a menu. 320 x 240 is the smallest the
+    /// engine's GUI is tested at.
+    static constexpr long long kMinResolutionWidth = 320;
+    static constexpr long long kMinResolutionHeight = 240;
     /// CEGUI's logging level Warnings, the GUI's default log level: errors
     /// and warnings only.
     static constexpr int kGuiLogWarnings = 1;
@@ -54,7 +60,11 @@ public:
     /// The resolution "Default" is replaced by "<width> x <height> @ 32-bit
     /// colour" from `monitorSize`, and that text is what is stored and
     /// logged; without a monitor (no query, or the query fails) it becomes
-    /// empty, so the render system keeps its own video mode.
+    /// empty, so the render system keeps its own video mode. A resolution
+    /// that gives a width below kMinResolutionWidth or a height below
+    /// kMinResolutionHeight ("0", "1", "1 x 1") becomes empty the same way,
+    /// with a line in warningLines; any other text is kept for the render
+    /// system to judge.
     ///
     /// Integers are read as a leading decimal integer in the C locale
     /// ("12px" is 12, a value that does not start with a number is 0) and

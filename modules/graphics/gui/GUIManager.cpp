@@ -6,6 +6,7 @@
 #include "graphics/gui/DefaultGUILogger.h"
 #include "graphics/gui/GuiGraphicListener.h"
 #include "graphics/gui/GuiText.h"
+#include "graphics/gui/resources/GUIFileLoads.h"
 #include "graphics/gui/widgets/GUIWindowRegistry.h"
 
 #include "graphics/input/ControlManager.h"
@@ -30,12 +31,15 @@
 #include <CEGUI/System.h>
 #include <CEGUI/Window.h>
 #include <CEGUI/WindowManager.h>
+#include <CEGUI/falagard/WidgetLookFeel.h>
 #include <CEGUI/falagard/WidgetLookManager.h>
 
 #include <OGRE/OgreException.h>
 #include <OGRE/OgreRenderWindow.h>
 
 #include <cstdint>
+#include <exception>
+#include <vector>
 
 namespace Prismane
 {
@@ -83,11 +87,93 @@ void Guarded(const char* function, Calls calls)
     }
 }
 
+/// GuiText::CheckedLoad with the manager's failure: E_INVALID_OPERATION from `function`.
+template <class Load>
+auto CheckedLoad(GuiFiles::EKind kind, const std::string& file, const std::string& group,
+                 const GuiText::LoadReporter& report, const char* function, Load&& load) -> decltype(load())
+{
+    return GuiText::CheckedLoad(kind, file, group, report, Core::CCoreException::E_INVALID_OPERATION, function,
+                                sourceFile, std::forward<Load>(load));
+}
+
 /// Ends a kept subscription on CEGUI's side; its copy stays to be destroyed.
 void Disconnect(CEGUI::Event::Connection& connection)
 {
     if (connection.isValid())
         connection->disconnect();
+}
+
+/// Reaches the look name CEGUI keeps in every window: CEGUI sets it before
+/// it finds out that the look is not loaded, and a window destroyed with a
+/// name no look has throws out of CEGUI's teardown.
+class CWindowLookName : private CEGUI::Window
+{
+public:
+    CWindowLookName() = delete;
+
+    /// Leaves the window without a look; CEGUI then destroys it without
+    /// cleaning the look's parts up (the look-made children go as children).
+    static void Clear(CEGUI::Window& window) { (window.*(&CWindowLookName::d_lookName)).clear(); }
+};
+
+/// Whether CEGUI can take the window's look down with it: the look and the
+/// looks it inherits are loaded, and the window has every child they made.
+bool LookComesDown(const CEGUI::Window& window, bool& loaded)
+{
+    CEGUI::WidgetLookManager& looks = CEGUI::WidgetLookManager::getSingleton();
+    loaded = looks.isWidgetLookAvailable(window.getLookNFeel());
+    if (!loaded)
+        return false;
+    try
+    {
+        for (const CEGUI::String& child : looks.getWidgetLook(window.getLookNFeel()).getWidgetNames(true))
+            if (!window.isChild(child))
+                return false;
+    }
+    catch (const CEGUI::Exception&)
+    {
+        return false;
+    }
+    return true;
+}
+
+/// The windows CEGUI holds.
+std::vector<CEGUI::Window*> RegisteredWindows()
+{
+    std::vector<CEGUI::Window*> windows;
+    for (CEGUI::WindowManager::WindowIterator it = CEGUI::WindowManager::getSingleton().getIterator(); !it.isAtEnd();
+         ++it)
+        windows.push_back(*it);
+    return windows;
+}
+
+/// The words of the exception being handled.
+std::string CurrentFailure()
+{
+    try
+    {
+        throw;
+    }
+    catch (const CEGUI::Exception& e)
+    {
+        return GuiText::FromCegui(e.getMessage());
+    }
+    catch (const Ogre::Exception& e)
+    {
+        return e.getDescription();
+    }
+    catch (const Core::CCoreException& e)
+    {
+        return e.GetDescription();
+    }
+    catch (const std::exception& e)
+    {
+        return e.what();
+    }
+    catch (...)
+    {
+        return "an unknown exception";
+    }
 }
 
 }
@@ -118,10 +204,13 @@ CGUIManager::~CGUIManager()
 {
     if (system)
     {
+        // CEGUI destroys the windows inside its system's destructor, where
+        // an exception ends the process: they go here first.
+        TearDownStep("the windows", [this] { DestroyWindows(); });
         // Also destroys the resource provider and image codec that the
         // start made; destroying only the system and the renderer would
         // leak them and leave the next start with stale ones.
-        CEGUI::OgreRenderer::destroySystem();
+        TearDownStep("CEGUI", [] { CEGUI::OgreRenderer::destroySystem(); });
         system = nullptr;
         renderer = nullptr;
     }
@@ -138,6 +227,72 @@ CGUIManager::~CGUIManager()
     }
     // Only once the system is gone: it logs while shutting down.
     guiLogger.reset();
+}
+
+void CGUIManager::ReportError(const std::string& text) const
+{
+    if (applicationManager != nullptr && applicationManager->GetLog() != nullptr)
+        applicationManager->GetLog()->Write("Graphics - " + text + "\n", Core::LMT_ERROR);
+}
+
+std::function<void(const std::string&)> CGUIManager::GetLoadReporter() const
+{
+    return [this](const std::string& line) { ReportError(line); };
+}
+
+void CGUIManager::TearDownStep(const char* what, const std::function<void()>& step)
+{
+    try
+    {
+        step();
+    }
+    catch (...)
+    {
+        ReportError(std::string("the GUI's end: taking down ") + what + " failed: " + CurrentFailure());
+    }
+}
+
+void CGUIManager::ForgetUnsoundLook(CEGUI::Window& window)
+{
+    bool loaded = false;
+    if (window.getLookNFeel().empty() || LookComesDown(window, loaded))
+        return;
+    ReportError("the GUI window '" + GuiText::FromCegui(window.getNamePath()) + "' has the look '" +
+                GuiText::FromCegui(window.getLookNFeel()) + "', " +
+                (loaded ? "whose parts it lacks" : "which is not loaded") + ": the window is destroyed without it");
+    CWindowLookName::Clear(window);
+}
+
+void CGUIManager::DestroyWindows()
+{
+    CEGUI::WindowManager& windows = CEGUI::WindowManager::getSingleton();
+    for (CEGUI::Window* window : RegisteredWindows())
+        ForgetUnsoundLook(*window);
+    // A window CEGUI fails to destroy has left its registry all the same,
+    // but not its children: they are tops of their own in the next round.
+    std::vector<CEGUI::Window*> left = RegisteredWindows();
+    while (!left.empty())
+    {
+        for (CEGUI::Window* window : left)
+        {
+            // Gone with its tree, or not the top of one.
+            if (!windows.isAlive(window) || (window->getParent() != nullptr && windows.isAlive(window->getParent())))
+                continue;
+            const std::string name = GuiText::FromCegui(window->getNamePath());
+            try
+            {
+                windows.destroyWindow(window);
+            }
+            catch (const CEGUI::Exception& failure)
+            {
+                ReportError("the GUI window '" + name + "' is not destroyed: " + GuiText::FromCegui(failure.getMessage()));
+            }
+        }
+        const std::vector<CEGUI::Window*> next = RegisteredWindows();
+        if (next.size() >= left.size())
+            break;
+        left = next;
+    }
 }
 
 void CGUIManager::CreateFrameListener()
@@ -207,7 +362,9 @@ void CGUIManager::LoadScheme(std::string schemeFile)
     if (schemeFile.empty())
         schemeFile = schemeName;
     Guarded(function, [&] {
-        CEGUI::SchemeManager::getSingleton().createFromFile(FromUtf8(schemeFile), "", CEGUI::XREA_RETURN);
+        CheckedLoad(GuiFiles::EKind::Scheme, schemeFile, "", GetLoadReporter(), function, [&] {
+            CEGUI::SchemeManager::getSingleton().createFromFile(FromUtf8(schemeFile), "", CEGUI::XREA_RETURN);
+        });
     });
 }
 
@@ -218,7 +375,9 @@ void CGUIManager::LoadLookNFeel(std::string lookNFeelFile)
     if (lookNFeelFile.empty())
         lookNFeelFile = lookNFeel;
     Guarded(function, [&] {
-        CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromFile(FromUtf8(lookNFeelFile), "");
+        CheckedLoad(GuiFiles::EKind::Look, lookNFeelFile, "", GetLoadReporter(), function, [&] {
+            CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromFile(FromUtf8(lookNFeelFile), "");
+        });
     });
 }
 
@@ -251,7 +410,9 @@ void CGUIManager::CreateAndSetDefaultFont(std::string fontFile, std::string defa
     if (defaultFontName.empty())
         defaultFontName = fontName;
     Guarded(function, [&] {
-        CEGUI::FontManager::getSingleton().createFromFile(FromBytes(fontFile), "", CEGUI::XREA_RETURN);
+        CheckedLoad(GuiFiles::EKind::Font, fontFile, "", GetLoadReporter(), function, [&] {
+            CEGUI::FontManager::getSingleton().createFromFile(FromBytes(fontFile), "", CEGUI::XREA_RETURN);
+        });
         system->getDefaultGUIContext().setDefaultFont(FromBytes(defaultFontName));
     });
 }
@@ -263,7 +424,9 @@ void CGUIManager::CreateAndSetDefaultLayout(std::string layoutFile)
     if (layoutFile.empty())
         layoutFile = layout;
     Guarded(function, [&] {
-        CEGUI::Window* root = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(FromUtf8(layoutFile), "");
+        CEGUI::Window* root = CheckedLoad(GuiFiles::EKind::Layout, layoutFile, "", GetLoadReporter(), function, [&] {
+            return GuiText::LoadLayoutWithKnownLooks(layoutFile, "", GetLoadReporter());
+        });
         system->getDefaultGUIContext().setRootWindow(root);
     });
 }

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,7 +75,11 @@ public:
     CGUIManager& operator=(const CGUIManager&) = delete;
     /// Shuts CEGUI down when it was started (system, renderer and the
     /// resource provider and image codec of the start), then the GUI log
-    /// this manager created.
+    /// this manager created. No exception of CEGUI's leaves it: the windows
+    /// go first, one tree at a time, each failure logged, and a window whose
+    /// look cannot be taken down with it (a look that never loaded, or whose
+    /// parts the window lacks) goes without it, logged; CEGUI's own teardown
+    /// throws out of a destructor otherwise, which ends the process.
     virtual ~CGUIManager();
 
     /// Installs the application's frame listeners: "Main", then, unless
@@ -93,7 +98,10 @@ public:
     void SetLogLevel(int level) { logLevel = level; }
     int GetLogLevel() const { return logLevel; }
     /// Loads a scheme file (empty: the configured one); an already loaded
-    /// scheme is kept.
+    /// scheme is kept. The loads of files check them first
+    /// (resources/GUIFileLoads.h): a refused file, or one CEGUI fails on
+    /// half way, gets a line and throws E_INVALID_OPERATION, and nothing of
+    /// it stays.
     virtual void LoadScheme(std::string schemeFile);
     /// Parses a look-and-feel file (empty: the configured one).
     virtual void LoadLookNFeel(std::string lookNFeelFile);
@@ -104,12 +112,19 @@ public:
     /// text is replaced by its configured value on its own.
     virtual void CreateAndSetDefaultFont(std::string fontFile, std::string fontName);
     /// Loads a layout file (empty: the configured one) and makes its root
-    /// window the GUI sheet; the previous sheet is not destroyed.
+    /// window the GUI sheet; the previous sheet is not destroyed. A look the
+    /// layout names that is not loaded is left out, with a line.
     virtual void CreateAndSetDefaultLayout(std::string layoutFile);
     /// Shows the GUI sheet, when there is one, and the cursor.
     virtual void Show();
     /// Hides the GUI sheet, when there is one, and the cursor.
     virtual void Hide();
+
+    /// Writes `text` as an Error line of the graphics module's log
+    /// ("Graphics - " before it); nothing without a log.
+    void ReportError(const std::string& text) const;
+    /// ReportError as the GUI file loads report their lines with.
+    std::function<void(const std::string&)> GetLoadReporter() const;
 
     /// Forgets the subscriptions of every kind: receivers are dropped (not
     /// destroyed), kept connections are disconnected and destroyed.
@@ -211,6 +226,14 @@ private:
     /// Refuses a loading operation before Initialize (E_INVALID_OPERATION): CEGUI's
     /// managers do not exist yet.
     void RequireStarted(const char* function) const;
+    /// Destroys every window CEGUI holds, the trees' tops first, each
+    /// failure logged; a window whose look cannot be cleaned up loses it first.
+    void DestroyWindows();
+    /// Clears the look of a window CEGUI could not take it down from (see
+    /// the destructor), with a line naming the window and the look.
+    void ForgetUnsoundLook(CEGUI::Window& window);
+    /// Runs one step of the teardown; what it throws is logged, naming `what`.
+    void TearDownStep(const char* what, const std::function<void()>& step);
 
     CEGUI::OgreRenderer* renderer;
     CEGUI::System* system;

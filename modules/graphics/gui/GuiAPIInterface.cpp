@@ -3,6 +3,7 @@
 #include "graphics/application/GraphicApplicationManager.h"
 #include "graphics/gui/GUIManager.h"
 #include "graphics/gui/GuiText.h"
+#include "graphics/gui/resources/GUIFileLoads.h"
 #include "graphics/gui/widgets/GUIWindowFactory.h"
 
 #include <Core/Log.h>
@@ -452,8 +453,12 @@ bool CGUIAPIInterface::InjectTimePulse(float seconds)
 void CGUIAPIInterface::ParseLookNFeelSpecification(const std::string& fileName, const std::string& resourceGroup)
 {
     const auto held = Gui();
-    CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromFile(ToCegui(fileName),
-                                                                                  ToCegui(resourceGroup));
+    const char* const function = "TorvaneApi::CGUIAPIInterface::ParseLookNFeelSpecification";
+    CheckedLoad(Prismane::GuiFiles::EKind::Look, fileName, resourceGroup, held->GetLoadReporter(),
+                Core::CCoreException::E_INVALID_OPERATION, function, kApiSourceFile, [&] {
+                    CEGUI::WidgetLookManager::getSingleton().parseLookNFeelSpecificationFromFile(
+                        ToCegui(fileName), ToCegui(resourceGroup));
+                });
 }
 
 }

@@ -58,6 +58,18 @@ const char* const kGetDefaultTooltip = "TorvaneApi::CGUIAPIInterface::GetDefault
 const char* const kLoadScheme = "TorvaneApi::CGUIAPIInterface::LoadScheme";
 const char* const kGetScheme = "TorvaneApi::CGUIAPIInterface::GetScheme";
 
+/// GuiText::CheckedLoad of the facade's operation `function`, refusing with `code`.
+template <class Load>
+auto Checked(Prismane::CGUIManager& gui, Prismane::GuiFiles::EKind kind, const std::string& file,
+             const std::string& group, Core::CCoreException::ERROR_CODE code, const char* function, Load&& load)
+    -> decltype(load())
+{
+    return CheckedLoad(kind, file, group, gui.GetLoadReporter(), code, function, kApiSourceFile,
+                       std::forward<Load>(load));
+}
+
+using Prismane::GuiFiles::EKind;
+
 /// A texture name no other texture has: CEGUI 0.8's renderer names every texture.
 CEGUI::String NewTextureName()
 {
@@ -93,7 +105,9 @@ IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& fileName, const s
 {
     const auto held = Gui();
     return NewImageSetWrapper(Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] {
-        return LoadingFiles([&] { return ImageSets::AddFromFile(fileName, resourceGroup); });
+        return Checked(*held, EKind::ImageSet, fileName, resourceGroup, kNotFound, kImageSetAdd, [&] {
+            return LoadingFiles([&] { return ImageSets::AddFromFile(fileName, resourceGroup); });
+        });
     }));
 }
 
@@ -102,7 +116,11 @@ IGUIImageSet* CGUIAPIInterface::ImageSetAdd(const std::string& name, const std::
 {
     const auto held = Gui();
     Converting<CEGUI::Exception>(kNotFound, kImageSetAdd, [&] {
-        LoadingFiles([&] { ImageSets::AddFromImageFile(name, imageFileName, resourceGroup); });
+        if (ImageSets::Exists(name))
+            return;
+        Checked(*held, EKind::Picture, imageFileName, resourceGroup, kNotFound, kImageSetAdd, [&] {
+            LoadingFiles([&] { ImageSets::AddFromImageFile(name, imageFileName, resourceGroup); });
+        });
     });
     return NewImageSetWrapper(name);
 }
@@ -156,10 +174,13 @@ IGUITexture* CGUIAPIInterface::TextureAdd(const std::string& fileName, const std
 {
     const auto held = Gui();
     return NewTextureWrapper(Converting<CEGUI::Exception>(kInvalid, kTextureAdd, [&]() -> CEGUI::Texture& {
-        return LoadingFiles([&]() -> CEGUI::Texture& {
-            return Gui()->GetSystem()->getRenderer()->createTexture(NewTextureName(), ToCegui(fileName),
-                                                                      ToCegui(resourceGroup));
-        });
+        return Checked(*held, EKind::Picture, fileName, resourceGroup, kInvalid, kTextureAdd,
+                       [&]() -> CEGUI::Texture& {
+                           return LoadingFiles([&]() -> CEGUI::Texture& {
+                               return Gui()->GetSystem()->getRenderer()->createTexture(
+                                   NewTextureName(), ToCegui(fileName), ToCegui(resourceGroup));
+                           });
+                       });
     }));
 }
 
@@ -239,8 +260,10 @@ IGUIFont* CGUIAPIInterface::CreateFont(const std::string& fileName)
 {
     const auto held = Gui();
     return NewFontWrapper(Converting<CEGUI::Exception>(kNotFound, kCreateFont, [&]() -> CEGUI::Font& {
-        return LoadingFiles([&]() -> CEGUI::Font& {
-            return CEGUI::FontManager::getSingleton().createFromFile(ToCegui(fileName), "", CEGUI::XREA_RETURN);
+        return Checked(*held, EKind::Font, fileName, "", kNotFound, kCreateFont, [&]() -> CEGUI::Font& {
+            return LoadingFiles([&]() -> CEGUI::Font& {
+                return CEGUI::FontManager::getSingleton().createFromFile(ToCegui(fileName), "", CEGUI::XREA_RETURN);
+            });
         });
     }));
 }
@@ -281,9 +304,11 @@ IGUIScheme* CGUIAPIInterface::LoadScheme(const std::string& fileName, const std:
 {
     const auto held = Gui();
     return NewSchemeWrapper(Converting<CEGUI::Exception>(kInvalid, kLoadScheme, [&]() -> CEGUI::Scheme& {
-        return LoadingFiles([&]() -> CEGUI::Scheme& {
-            return CEGUI::SchemeManager::getSingleton().createFromFile(ToCegui(fileName), ToCegui(resourceGroup),
-                                                                       CEGUI::XREA_RETURN);
+        return Checked(*held, EKind::Scheme, fileName, resourceGroup, kInvalid, kLoadScheme, [&]() -> CEGUI::Scheme& {
+            return LoadingFiles([&]() -> CEGUI::Scheme& {
+                return CEGUI::SchemeManager::getSingleton().createFromFile(ToCegui(fileName), ToCegui(resourceGroup),
+                                                                           CEGUI::XREA_RETURN);
+            });
         });
     }));
 }

@@ -6,6 +6,7 @@
 
 #include "graphics/gui/GUIManager.h"
 #include "graphics/gui/GuiText.h"
+#include "graphics/gui/resources/GUIFileLoads.h"
 #include "graphics/gui/widgets/GUIWindowFactory.h"
 #include "graphics/gui/widgets/GUIWindowFamily.h"
 #include "graphics/gui/widgets/GUIWindowRegistry.h"
@@ -186,7 +187,10 @@ IGUIWindow* CGUIAPIInterface::LoadWindowLayout(const std::string& fileName, cons
     try
     {
         root = Converting<CEGUI::Exception>(Core::E_INVALID_OPERATION, function, [&] {
-            return CEGUI::WindowManager::getSingleton().loadLayoutFromFile(Prismane::GuiText::ToCegui(fileName));
+            return Prismane::GuiText::CheckedLoad(
+                Prismane::GuiFiles::EKind::Layout, fileName, std::string(), held->GetLoadReporter(),
+                Core::E_INVALID_OPERATION, function, Prismane::GuiText::kApiSourceFile,
+                [&] { return Prismane::GuiText::LoadLayoutWithKnownLooks(fileName, std::string(), held->GetLoadReporter()); });
         });
     }
     catch (const Ogre::Exception& failure)

@@ -5,6 +5,7 @@
 #include <CEGUI/widgets/Tooltip.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Prismane
 {
@@ -36,6 +37,11 @@ bool CGuiTooltipPlacement::HandleCreated(const CEGUI::EventArgs& args)
 
 bool CGuiTooltipPlacement::KeepOnScreen(const CEGUI::EventArgs& args)
 {
+    // The move made here is a move too: its event finds the tooltip placed.
+    // Only the graphics thread moves windows, so one flag serves them all.
+    static bool placing = false;
+    if (placing)
+        return false;
     // Moves and resizes are element events: their arguments name an element.
     auto* window = dynamic_cast<CEGUI::Window*>(static_cast<const CEGUI::ElementEventArgs&>(args).element);
     if (window == nullptr)
@@ -43,12 +49,26 @@ bool CGuiTooltipPlacement::KeepOnScreen(const CEGUI::EventArgs& args)
     CEGUI::Window& tooltip = *window;
     const CEGUI::Sizef& screen = tooltip.getGUIContext().getSurfaceSize();
     const CEGUI::Rectf rect = tooltip.getUnclippedOuterRect().get();
+    // Images of a set made for a screen of no size scale without end: such a
+    // tooltip's area is not finite, or, rounded to whole pixels, of a
+    // negative size. It has no place on the screen to keep.
+    for (const float value : {screen.d_width, screen.d_height, rect.left(), rect.top(), rect.right(), rect.bottom()})
+        if (!std::isfinite(value))
+            return false;
+    if (rect.getWidth() < 0.0f || rect.getHeight() < 0.0f)
+        return false;
     // A tooltip wider or taller than the screen keeps its left or top edge on it.
     const float left = std::max(0.0f, std::min(rect.left(), screen.d_width - rect.getWidth()));
     const float top = std::max(0.0f, std::min(rect.top(), screen.d_height - rect.getHeight()));
-    if (left != rect.left() || top != rect.top())
-        tooltip.setPosition(tooltip.getPosition() +
-                            CEGUI::UVector2(CEGUI::UDim(0, left - rect.left()), CEGUI::UDim(0, top - rect.top())));
+    if (left == rect.left() && top == rect.top())
+        return false;
+    struct SPlacing
+    {
+        SPlacing() { placing = true; }
+        ~SPlacing() { placing = false; }
+    } during;
+    tooltip.setPosition(tooltip.getPosition() +
+                        CEGUI::UVector2(CEGUI::UDim(0, left - rect.left()), CEGUI::UDim(0, top - rect.top())));
     return false;
 }
 

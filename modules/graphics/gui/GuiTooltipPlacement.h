@@ -7,7 +7,10 @@
 // tooltip for a widget near the right or bottom edge then runs off the left
 // or top. While installed, every tooltip CEGUI makes is moved back inside
 // the screen whenever it moves or grows, and lets the mouse through to what
-// lies below, as it may now stand under the cursor.
+// lies below, as it may now stand under the cursor. A tooltip whose area is
+// not finite or of a negative size (drawn with images of a set made for a
+// screen of 0 x 0) has no place on the screen and stays where CEGUI puts
+// it; the move a placement makes never starts another.
 
 #include <CEGUI/Event.h>
 #include <CEGUI/RefCounted.h>
