@@ -752,6 +752,8 @@ void CRPGGameManager::Initialize(bool editor)
     GetParts().Initialize();
     BuildPlayerHUD();
     templates.LoadTemplates();
+    // The doctrines window's rows come from the doctrine settings just read.
+    characterGUI->BuildDoctrinesWindow();
 }
 
 void CRPGGameManager::BuildPlayerHUD()

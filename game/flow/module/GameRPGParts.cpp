@@ -8,15 +8,11 @@
 #include "game/world/quests/QuestManager.h"
 #include "game/screens/windows/GameMaps.h"
 
-#include <Core/Log.h>
-
 namespace Ashgrave
 {
 
 namespace
 {
-
-const char* const kAbsentCharacter = "the character window";
 
 /// The maps' side of the current scene; null without a scene actor.
 IMinimapScene* CurrentMapsScene()
@@ -37,21 +33,12 @@ void ClearQuests()
 CGameRPGParts::CGameRPGParts() = default;
 CGameRPGParts::~CGameRPGParts() = default;
 
-void CGameRPGParts::Note(const char* part)
-{
-    if (!noted.insert(part).second)
-        return;
-    if (Core::ILog* log = GetRPGGameManager().GetGameLog())
-        log->Write(std::string("Not in the game yet, so its steps do nothing: ") + part + "\n", Core::LMT_INFO);
-}
-
 void CGameRPGParts::LoadGUIFonts() { GetRPGGameManager().GetGUICallback().LoadGUIFonts(); }
 void CGameRPGParts::SetupGUI() { GetRPGGameManager().GetGUICallback().SetupGUI(); }
 
 void CGameRPGParts::Initialize()
 {
     GameMaps().CreateWindows(&GetRPGGameManager().GetGUICallback());
-    Note(kAbsentCharacter);
 }
 
 void CGameRPGParts::OnSceneLoaded(const std::string&)

@@ -2,20 +2,16 @@
 #define ASHGRAVE_GAMERPGPARTS_H
 
 // The role-playing parts at the game manager's scene-flow steps. The GUI
-// set-up goes to the GUI callback and the maps' steps to the game's maps;
-// a part the game does not have yet does nothing, and the first step that
-// reaches it says so in the game log, one line per part.
+// set-up goes to the GUI callback and the maps' steps to the game's maps.
 
 #include "game/flow/module/RPGParts.h"
 
-#include <set>
 #include <string>
 
 namespace Ashgrave
 {
 
-/// The role-playing parts at the game's scene-flow steps: the maps are the
-/// game's own; a part the game does not have yet notes it, once.
+/// The role-playing parts at the game's scene-flow steps.
 class CGameRPGParts : public IRPGParts
 {
 public:
@@ -26,7 +22,7 @@ public:
     void LoadGUIFonts() override;
     /// The GUI callback's scheme, layouts and menu windows.
     void SetupGUI() override;
-    /// The maps' windows; notes the character window.
+    /// The maps' windows.
     void Initialize() override;
     /// The world map window dims the locations but the player's, the quest
     /// manager builds the scene's quests and the journal empties for it.
@@ -49,11 +45,7 @@ public:
     void Update(std::uint64_t elapsedMilliseconds) override;
 
 private:
-    /// One Info line the first time the part is reached.
-    void Note(const char* part);
-
-    std::set<std::string> noted;   ///< parts already reported
-    std::string locationScene;     ///< the scene the game starts in, for the maps
+    std::string locationScene; ///< the scene the game starts in, for the maps
 };
 
 }

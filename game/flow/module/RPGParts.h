@@ -23,7 +23,7 @@ public:
     virtual void LoadGUIFonts() = 0;
     /// Creates the game's windows, after a project load, before the states are built.
     virtual void SetupGUI() = 0;
-    /// The windows of the maps, the HUD, the world map window and the doctrines.
+    /// The windows of the maps, the HUD and the world map window.
     virtual void Initialize() = 0;
     /// The quests, the journal, the world map window and the achievements meet the scene.
     virtual void OnSceneLoaded(const std::string& sceneName) = 0;

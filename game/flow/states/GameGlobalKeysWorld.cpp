@@ -6,6 +6,7 @@
 #include "game/base/SceneFace.h"
 #include "game/flow/GameManager.h"
 #include "game/base/GameScene.h"
+#include "game/screens/character/CharacterGUI.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/base/input/KeyActions.h"
 #include "game/base/input/KeyBindings.h"
@@ -85,6 +86,18 @@ public:
         const CRPGRank& rank = player->GetRpgRecord().rank;
         if (rank.promotionsEarned - rank.promotionsTaken <= 0)
             return false;
+        // A promotion is taken only with one of the doctrines the character
+        // window offers for it. One it cannot offer (the settings hold none
+        // of the promotion's level that the character has not learned, or
+        // the scene allows no higher rank) waits for no click, so the pause
+        // key goes on opening the panel menu.
+        if (!CCharacterGUI::OffersPromotion(*player))
+        {
+            WriteGameLogOnce("A promotion is earned that the character window offers no doctrine for; the pause "
+                             "key opens the panel menu",
+                             Core::LMT_INFO);
+            return false;
+        }
         // The promotion is taken in the character window; until the game
         // has that window the pause key keeps opening the panel menu
         // rather than a state that shows nothing.

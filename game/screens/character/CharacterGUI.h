@@ -158,6 +158,10 @@ public:
     /// promotion the scene allows, else titled with the next rank and
     /// offering up to three random promotion doctrines not learned yet.
     void RefreshPromotionOptions();
+    /// Whether the promotion panel offers `member` a promotion to take now:
+    /// the main character with a promotion that the scene allows, and a
+    /// promotion doctrine of its level not learned yet to take it with.
+    static bool OffersPromotion(CBaseUnit& member);
 
     // --- the bonuses and penalties page (BonusPenaltyPage.cpp) --------------------------
 

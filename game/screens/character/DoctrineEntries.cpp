@@ -74,7 +74,8 @@ void CCharacterGUI::RefreshDoctrineEntries()
     TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI();
     const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
 
-    const std::string points = "[font='Journal-16Bold'][colour='FF004080']" + member->GetName() +
+    // The name the player knows the member by, as the sheet's title shows it.
+    const std::string points = "[font='Journal-16Bold'][colour='FF004080']" + member->GetUnitName() +
                                "[font='Journal-16'][colour='FF000000'] has [font='Journal-16Bold'][colour='FF004080']" +
                                std::to_string(record.researchPoints) +
                                "[font='Journal-16'][colour='FF000000'] research points";

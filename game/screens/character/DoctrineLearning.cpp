@@ -5,7 +5,8 @@
 // points it costs are the role-playing record's rules; this only asks and
 // tells the player how it went.
 //
-// Messages are built as std::string, so a long name is never cut.
+// Messages are built as std::string, so a long name is never cut; they
+// name the member as the player knows it, not by its actor's name.
 
 #include "game/screens/character/CharacterGUI.h"
 
@@ -89,7 +90,7 @@ void CompletePendingDoctrine(CCharacterGUI& window, const SPendingDoctrineWordin
         return;
     }
     PlayDoctrineSound(kDoctrineLearnedSound);
-    ShowDoctrineMessage(kDoctrineResultMessage, member->GetName() + wording.success + shown + " doctrine");
+    ShowDoctrineMessage(kDoctrineResultMessage, member->GetUnitName() + wording.success + shown + " doctrine");
     window.Refresh();
     window.ShowSkillInfo(window.shownSkill);
     window.RefreshDoctrineEntries();
@@ -113,7 +114,8 @@ void CCharacterGUI::ChooseDoctrine(int option)
         {
             ++record.rank.promotionsTaken;
             ++record.rank.index;
-            ShowDoctrineMessage(kDoctrineResultMessage, member->GetName() + " learned " + learned->GetName() + " doctrine");
+            ShowDoctrineMessage(kDoctrineResultMessage,
+                                member->GetUnitName() + " learned " + learned->GetName() + " doctrine");
         }
     }
     Refresh();

@@ -5,7 +5,9 @@
 // not learned. The offers of the current scene come first; without any, the
 // offers meant for every scene (an empty "Scene") are made.
 //
-// Every refresh of the window draws the offers anew.
+// Every refresh of the window draws the offers anew. A promotion the
+// settings have no doctrine for cannot be taken: the panel then shows only
+// its title, and nothing waits for the player's click.
 
 #include "game/screens/character/CharacterGUI.h"
 
@@ -69,6 +71,16 @@ std::vector<std::string> PromotionCandidates(CUnitRpgManager& record, const std:
     return names;
 }
 
+/// What the panel can offer for the next promotion: the current scene's
+/// candidates, or without any, those meant for every scene.
+std::vector<std::string> OfferedPromotionDoctrines(CUnitRpgManager& record)
+{
+    std::vector<std::string> candidates = PromotionCandidates(record, CurrentScene().GetCurrentSceneName());
+    if (candidates.empty())
+        candidates = PromotionCandidates(record, std::string());
+    return candidates;
+}
+
 /// The title centred on the panel: "Rank: " and the rank the promotion leads to.
 void ShowTitle(TorvaneApi::IGUIInterface* gui, int rank)
 {
@@ -82,6 +94,14 @@ void ShowTitle(TorvaneApi::IGUIInterface* gui, int rank)
     title->SetText(text);
 }
 
+}
+
+bool CCharacterGUI::OffersPromotion(CBaseUnit& member)
+{
+    if (member.GetTypeName() != "MainCharacterUnit")
+        return false;
+    CUnitRpgManager& record = member.GetRpgRecord();
+    return record.GetPendingPromotions() >= 1 && !OfferedPromotionDoctrines(record).empty();
 }
 
 void CCharacterGUI::RefreshPromotionOptions()
@@ -106,9 +126,7 @@ void CCharacterGUI::RefreshPromotionOptions()
         if (option != nullptr)
             option->Show();
 
-    std::vector<std::string> candidates = PromotionCandidates(record, CurrentScene().GetCurrentSceneName());
-    if (candidates.empty())
-        candidates = PromotionCandidates(record, std::string());
+    const std::vector<std::string> candidates = OfferedPromotionDoctrines(record);
 
     // As many offers as there are different candidates, at most three; the
     // options left without one are hidden, so that none offers a stale doctrine.

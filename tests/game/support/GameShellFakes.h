@@ -193,9 +193,15 @@ public:
 };
 
 /// Puts the game singleton back as the next test expects to find it.
-/// Every window link of the character window record the menu build fills, released.
+/// Every window link of the character window record the menu build fills,
+/// released, and the doctrines window's rows a project load made.
 inline void ReleaseCharacterWindows(Ashgrave::CCharacterGUI& sheet)
 {
+    // The rows' pulses let go of the test's windows before the rows go.
+    sheet.ForgetWindows();
+    sheet.levelUpDoctrines.clear();
+    sheet.lootDoctrines.clear();
+    sheet.skillDoctrines.clear();
     for (const char* name :
          {"ChName", "ChLevel", "ChExperiencePrg", "ChAttributes", "ChSkills", "ChDoctrines", "ChDoctrinesList",
           "ChSecondaryAttributes", "ChSecondaryAttributesAlt", "ChInfo", "DoctrineOptions", "DocOption1",

@@ -1,9 +1,9 @@
 #include "game/flow/states/screens/InGameMenuScreen.h"
 
 #include "game/base/CurrentScene.h"
-#include "game/base/GameLog.h"
 #include "game/flow/GameManager.h"
 #include "game/rules/rpg/UnitRpgManager.h"
+#include "game/screens/character/CharacterGUI.h"
 #include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
 #include "game/world/units/BaseUnit.h"
@@ -23,12 +23,6 @@ constexpr int kMenuBackToMainMenu = 6;
 constexpr int kMenuOptions = 23;
 
 const char* const kMenuLowHealthOverlay = "Dedaro/LowHealth";
-
-/// Says once that the menu does not have `part` yet.
-void NoteMenuAbsent(const std::string& part)
-{
-    WriteGameLogOnce("Not in the game yet, so the in-game menu's steps of it do nothing: " + part, Core::LMT_INFO);
-}
 
 /// Whether the player's record counts a hardcore game in a hardcore play,
 /// which the menu may not resume.
@@ -93,7 +87,8 @@ void CInGameMenuScreen::BackToMainMenu()
     windows.HideSheet(kSheet);
     windows.ShowMouseCursor(false);
     overlays.Hide(kMenuLowHealthOverlay);
-    NoteMenuAbsent("the character window's doctrines, rebuilt for the next game");
+    // The next game starts with rows made from the doctrine settings as they are then.
+    windows.Guarded("rebuilding the doctrines window", [] { CharacterGUI().BuildDoctrinesWindow(); });
 }
 
 }

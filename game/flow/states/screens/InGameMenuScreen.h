@@ -4,12 +4,11 @@
 // The pause menu over the running game ("InGameMenu"): it opens over the
 // paused game with the mouse cursor and hides the minimap, offers resuming (not in hardcore play
 // once the player's record counts a hardcore game), the options, and the
-// way back to the main menu, which loads the menu scene; the scene loader
-// then leaves the menu for the main menu. Closing it hides its sheet and
-// the cursor. A menu whose layout could not give it its way back to the
-// main menu leads there at once instead, so Escape never leads nowhere.
-// The character window's doctrines are not in the game yet: the menu says
-// so once in the game's log.
+// way back to the main menu, which loads the menu scene and makes the
+// doctrines window's rows anew for the next game; the scene loader then
+// leaves the menu for the main menu. Closing it hides its sheet and the
+// cursor. A menu whose layout could not give it its way back to the main
+// menu leads there at once instead, so Escape never leads nowhere.
 
 #include "game/flow/states/GameScreen.h"
 #include "game/flow/states/screens/ScreenOverlays.h"
@@ -35,7 +34,7 @@ public:
     void OnGUIEvent(int id, int widgetId) override;
 
 private:
-    /// Loads the menu scene, the menu and the low-health picture hidden.
+    /// Loads the menu scene, the menu and the low-health picture hidden, the doctrines window rebuilt.
     void BackToMainMenu();
 
     CScreenWindows windows;

@@ -2,14 +2,19 @@
 // the player's kits and water on himself or, with Shift, on the member the
 // party list finds most wounded or most exhausted; the squad orders follow
 // the flag the quests set on the player's unit and pay their experience
-// once.
+// once; a promotion sends the pause key to the character window only while
+// that window offers a doctrine to take it with.
 
 #include "tests/game/world/inventory/PartyCareFixture.h"
 
+#include "game/flow/GameManager.h"
 #include "game/flow/states/GameGlobalKeys.h"
+#include "game/flow/states/screens/GameScreens.h"
 #include "game/rules/rpg/RPGBaseLevel.h"
 
+#include <TorvaneApi/AshgraveRpg/IRpgSettingsDoctrine.h>
 #include <TorvaneApi/AshgraveRpg/IRpgSettingsGameActions.h>
+#include <TorvaneApi/AshgraveRpg/IRpgSettingsScene.h>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,33 @@ TEST_F(GlobalKeysWorldTest, TheSquadOrdersFollowTheQuestsFlagAndPayTheirExperien
     const float gained = strength.experience - attributeBefore;
     EXPECT_GT(gained, 0.0f);
     EXPECT_NEAR(gained, hero.RpgRecord.characterExperience - characterBefore, 0.01f) << "paid once, not twice";
+}
+
+TEST_F(GlobalKeysWorldTest, APromotionHoldsThePauseKeyOnlyWhileTheCharacterWindowOffersADoctrineForIt)
+{
+    // The game's screens, the character window's among them.
+    Ashgrave::CGameStates& states = Ashgrave::GetRPGGameManager().GetGameStates();
+    states.InitilizeStates(nullptr);
+    Ashgrave::PlugGameScreens(states);
+    Ashgrave::CRpgGameSettings& settings = game.templates.GetGameSettings();
+    settings.GetOrCreateSceneSettings("plain.scs")->SetPropertyValue("Max_rank", "5");
+    current.name = "plain.scs";
+    TorvaneApi::IRpgSettingsDoctrine* rally = settings.GetOrCreateDoctrine("Rally");
+    rally->SetPropertyValue("Use_at_levelup", "1");
+    rally->SetPropertyValue("Min_player_level", "1");
+    hero.BindRpgRecord();
+    Ashgrave::CRPGRank& rank = hero.RpgRecord.rank;
+
+    EXPECT_FALSE(keys->HasPromotionWaiting()) << "none earned";
+    rank.promotionsEarned = 1;
+    EXPECT_TRUE(keys->HasPromotionWaiting()) << "the first promotion, taken with Rally";
+    // The next one has no doctrine of its level: no click could take it.
+    rank.promotionsEarned = 2;
+    rank.promotionsTaken = 1;
+    rank.index = 1;
+    EXPECT_FALSE(keys->HasPromotionWaiting());
+
+    GameShellFakes::ResetGameManager();
 }
 
 }

@@ -3,9 +3,11 @@
 // sheet up (its root unless the console switched the game's GUI off), each
 // frame updates the scene and keeps the cursor at the render area's centre,
 // keys steer the player but Return, which closes the quest reward window
-// (the next waiting reward then shows), and leaving takes the HUD down. The menu opens over the paused game,
-// resumes it, opens the options or loads the menu scene, and keeps its
-// resume button locked in a hardcore game the player's record counts.
+// (the next waiting reward then shows), and leaving takes the HUD down. The
+// menu opens over the paused game, resumes it, opens the options or loads
+// the menu scene (the doctrines window's rows made anew for the next game),
+// and keeps its resume button locked in a hardcore game the player's record
+// counts.
 
 #include "tests/game/support/RpgFakes.h"
 #include "tests/game/support/SceneGraphicsFakes.h"
@@ -14,6 +16,8 @@
 
 #include "game/base/GameScene.h"
 #include "game/base/GameStateScene.h"
+#include "game/flow/GameManager.h"
+#include "game/screens/character/CharacterGUI.h"
 #include "game/flow/states/screens/GameScreens.h"
 #include "game/world/quests/QuestManager.h"
 #include "game/world/quests/QuestRewardQueue.h"
@@ -257,7 +261,14 @@ TEST_F(ScreenRuntimeTest, BackToTheMainMenuLoadsTheMenuSceneWhichLeadsToTheMainM
     Ashgrave::CGameStates& states = manager.GetGameStates();
     states.MoveToState("InGameMenu");
     manager.SetSceneStartMode(3);
+    // The doctrines window's rows of the game left, and a doctrine the settings gained since.
+    Ashgrave::CCharacterGUI& sheet = manager.GetCharacterGUI();
+    sheet.levelUpDoctrines.emplace_back();
+    sheet.levelUpDoctrines.back().entryName = "Gone";
+    rpg.templates.GetGameSettings().GetOrCreateDoctrine("Rally")->SetPropertyValue("Use_at_levelup", "1");
     Click(6);
+    ASSERT_EQ(1u, sheet.levelUpDoctrines.size()) << "the next game's rows are made anew";
+    EXPECT_EQ("Rally", sheet.levelUpDoctrines[0].entryName);
     ASSERT_EQ(1u, RequestedScenes().size());
     EXPECT_EQ(folder + "/Game/Scenes/intro2.scs", RequestedScenes().front());
     EXPECT_EQ(std::vector<int>{0}, notifiable.codes);

@@ -31,11 +31,12 @@ const std::string kMetValue = "[colour='FF004080'][font='Journal-16Bold']";
 const std::string kUnmetValue = "[colour='FFFF0000'][font='Journal-16Bold']";
 const std::string kBackToNormal = "[colour='FF000000'][font='Journal-16']";
 
-/// A teammate whose record is bound, showing the name "Bob".
+/// A teammate whose record is bound, showing the name "Bob"; its actor's
+/// name is a designer's label the player never reads.
 class CPagesTeammate : public CTeammateUnit
 {
 public:
-    CPagesTeammate() : CTeammateUnit("Bob", nullptr, "TeammateUnit", nullptr)
+    CPagesTeammate() : CTeammateUnit("BaseUnit7", nullptr, "TeammateUnit", nullptr)
     {
         DisplayName = "Bob";
         BindRpgRecord();

@@ -570,6 +570,57 @@ TEST_F(PromotionOptionsTest, OffersAreThePromotionsLevelsDoctrinesNotLearnedScen
     }
 }
 
+TEST_F(PromotionOptionsTest, APromotionIsOfferedOnlyWhenThePanelHasADoctrineToClick)
+{
+    // The pause key opens the character window for a promotion exactly when
+    // the panel shows an option that takes it: otherwise nothing there waits
+    // for a click.
+    Promotion("Rally", 1);
+    Promotion("Charge", 2, "fort.scs");
+    Promotion("Dig in", 4);
+    const struct
+    {
+        const char* name;
+        int earned;
+        int taken;
+        const char* sceneName;
+        const char* learned;   ///< a doctrine the character holds already, or null
+        bool offered;
+    } rows[] = {
+        {"none earned", 0, 0, "plain.scs", nullptr, false},
+        {"the first, with its doctrine", 1, 0, "plain.scs", nullptr, true},
+        {"the first, its only doctrine learned", 1, 0, "plain.scs", "Rally", false},
+        {"the second, no doctrine of its level for every scene", 2, 1, "plain.scs", nullptr, false},
+        {"the second, in the scene that has one", 2, 1, "fort.scs", nullptr, true},
+        {"the third, no doctrine of its level anywhere", 3, 2, "fort.scs", nullptr, false},
+        {"at the scene's highest rank", 4, 3, "plain.scs", nullptr, false},
+        {"a scene without a setting", 1, 0, "unknown.scs", nullptr, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Rpg().rank.promotionsEarned = row.earned;
+        Rpg().rank.promotionsTaken = row.taken;
+        Rpg().rank.index = row.taken;
+        scene.name = row.sceneName;
+        if (row.learned != nullptr)
+        {
+            ASSERT_NE(nullptr, Rpg().AddDoctrine(row.learned));
+        }
+        EXPECT_EQ(row.offered, CCharacterGUI::OffersPromotion(main));
+        record.RefreshPromotionOptions();
+        const std::vector<bool> shown = OptionsShown();
+        EXPECT_EQ(row.offered, Window("DoctrineOptions").visible && shown[0]);
+        if (row.learned != nullptr)
+            Rpg().ForgetDoctrine(row.learned);
+    }
+
+    // A teammate takes no promotion.
+    mate.GetRpgRecord().rank.promotionsEarned = 1;
+    scene.name = "plain.scs";
+    EXPECT_FALSE(CCharacterGUI::OffersPromotion(mate));
+}
+
 TEST_F(PromotionOptionsTest, ALongDescriptionIsNotCutFromTheTooltip)
 {
     const std::string name(3000, 'x');
