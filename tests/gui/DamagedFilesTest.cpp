@@ -335,7 +335,7 @@ TEST_F(DamagedFilesTest, ADamagedSchemeImageSetLookOrPictureIsNamedAndTakenOutAn
          looks + "it cannot be read (Cannot locate resource Dedaro.looknfeel" + notFound},
         {"look", "empty", [](SDamagedScheme& s) { s.looks.clear(); }, nothing, looks + "it is empty"},
         {"look", "cut", [&](SDamagedScheme& s) { cut(s.looks); }, nothing,
-         looks + "it is not well-formed XML (XML Parsing error 'unclosed token' at line 686)"},
+         looks + "it is not well-formed XML (XML Parsing error 'unclosed token' at line 689)"},
         {"look", "garbage", [](SDamagedScheme& s) { s.looks = Garbage(); }, nothing,
          looks + "it is not well-formed XML (XML Parsing error 'not well-formed (invalid token)' at line 1)"},
         {"look", "self-reference",
@@ -381,9 +381,12 @@ TEST_F(DamagedFilesTest, ADamagedSchemeImageSetLookOrPictureIsNamedAndTakenOutAn
          "Graphics - the GUI file 'Dedaro.scheme' is not loaded (Error decoding image: outofdata): what it loaded is "
          "taken out again"},
     };
-    const std::string lookLeftOut = "Graphics - the GUI layout 'Quests.layout' gives the window 'QuestPageBackdrop' the "
-                                    "look 'Dedaro/ClearMultiLineEditbox', which is not loaded: the window keeps the "
-                                    "look of its type";
+    // The quest log's two backdrops take the scheme's clear look.
+    const auto lookLeftOut = [](const std::string& window) {
+        return "Graphics - the GUI layout 'Quests.layout' gives the window '" + window +
+               "' the look 'Dedaro/ClearMultiLineEditbox', which is not loaded: the window keeps the look of its type";
+    };
+    const std::vector<std::string> looksLeftOut = {lookLeftOut("QuestListBackdrop"), lookLeftOut("QuestPageBackdrop")};
     for (const SRow& row : rows)
     {
         SCOPED_TRACE(std::string(row.kind) + ", " + row.damage);
@@ -419,7 +422,7 @@ TEST_F(DamagedFilesTest, ADamagedSchemeImageSetLookOrPictureIsNamedAndTakenOutAn
             sheet->AddChildWindow(quests);
             RenderFrame();
         });
-        EXPECT_EQ(layoutErrors, std::vector<std::string>{lookLeftOut});
+        EXPECT_EQ(layoutErrors, looksLeftOut);
 
         EXPECT_EQ(EndGui(), std::vector<std::string>());
         EXPECT_EQ(CEGUI::System::getSingletonPtr(), nullptr);

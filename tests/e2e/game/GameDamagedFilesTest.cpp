@@ -172,12 +172,13 @@ TEST_F(GameDamagedFilesTest, EachDamagedFileIsNamedAndSigintEndsTheRunCleanly)
         {"the main-menu layout cut at half",
          guiFile("MainMenu.layout", [](const std::string& text) { return text.substr(0, text.size() / 2); }),
          "Ashgrave.log",
-         "The title screen cannot be shown (the game's layout \"MainMenu.layout\" is not loaded: XML Parsing error",
+         "The title screen cannot be shown (the game's layout \"MainMenu.layout\" is not loaded: The GUI file "
+         "'MainMenu.layout' is refused: it is not well-formed XML (XML Parsing error",
          1},
         {"a font file of the title garbage", guiFile("Logbook-16Black.font", [](const std::string&) { return "x"; }),
          "Ashgrave.log",
-         "The title screen cannot be shown (the game's font file \"Logbook-16Black.font\" is not loaded: XML Parsing "
-         "error",
+         "The title screen cannot be shown (the game's font file \"Logbook-16Black.font\" is not loaded: The GUI file "
+         "'Logbook-16Black.font' is refused: it is not well-formed XML (XML Parsing error",
          1},
     };
     const std::string pristine = folder + "/pristine";

@@ -35,6 +35,10 @@ const char* const kDialog = "DialogWindow";
 /// The first weapon slot, where the story's pistol sits, and a slot of the item list.
 const char* const kFirstWeaponSlot = "EqpBtn1";
 const char* const kListSlot = "InvBtn3";
+/// How often a drag is made before the test gives up on it, and how many
+/// of the probe's writes (a frame each) a drop may take to show.
+const int kDragAttempts = 3;
+const int kDropWrites = 30;
 /// The weapon slots are "EqpBtn1" .. "EqpBtn3"; the picture over the slot
 /// whose weapon is in hand is drawn whole, the others' at this alpha.
 const char* const kWeaponSlots = "EqpBtn";
@@ -115,15 +119,44 @@ protected:
     }
 
     /// Drags what lies in one shown window onto another with the left button held.
+    /// Whether the slot shows the piece within the next frames the probe
+    /// writes (a drop shows a frame or two after the release).
+    bool Holds(const std::string& slot, const std::string& piece)
+    {
+        for (int writes = 0; writes < kDropWrites; ++writes)
+        {
+            const SProbe probe = Probe();
+            const SShown* shown = probe.Named(slot);
+            if (shown != nullptr && ItemName(shown->tooltip) == piece)
+                return true;
+            if (!AwaitProbeWrites(1))
+                return false;
+        }
+        return false;
+    }
+
     void Drag(const SShown& from, const SShown& to)
     {
-        ASSERT_NO_FATAL_FAILURE(PointAt(from.MiddleX(), from.MiddleY()));
-        // The game takes the press up a frame later; it picks from where
-        // the press was, however quickly the cursor moves on.
-        Xdotool("mousedown 1");
-        ASSERT_NO_FATAL_FAILURE(PointAt((from.MiddleX() + to.MiddleX()) / 2, (from.MiddleY() + to.MiddleY()) / 2));
-        ASSERT_NO_FATAL_FAILURE(PointAt(to.MiddleX(), to.MiddleY()));
-        Xdotool("mouseup 1");
+        // The piece the source slot holds, by its tooltip; the drop is done
+        // when the target slot holds it.
+        const SProbe before = Probe();
+        const std::string piece = before.Named(from.name) != nullptr ? ItemName(before.Named(from.name)->tooltip) : "";
+        // A gesture the game missed on a loaded machine (its press and its
+        // release taken in one frame: a click, no drag) is made again; the
+        // drop itself must still happen.
+        for (int attempt = 0; attempt < kDragAttempts; ++attempt)
+        {
+            ASSERT_NO_FATAL_FAILURE(PointAt(from.MiddleX(), from.MiddleY()));
+            // The game takes the press up a frame later; it picks from where
+            // the press was, however quickly the cursor moves on.
+            Xdotool("mousedown 1");
+            ASSERT_NO_FATAL_FAILURE(
+                PointAt((from.MiddleX() + to.MiddleX()) / 2, (from.MiddleY() + to.MiddleY()) / 2));
+            ASSERT_NO_FATAL_FAILURE(PointAt(to.MiddleX(), to.MiddleY()));
+            Xdotool("mouseup 1");
+            if (piece.empty() || Holds(to.name, piece))
+                break;
+        }
         Snap("dropped-" + from.name);
     }
 
