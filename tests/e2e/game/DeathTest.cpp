@@ -26,7 +26,6 @@ using namespace GameWindow;
 
 /// The profile the player makes; its name is the folder of its saves.
 const char* const kProfile = "Bea";
-const int kBackToTitleId = 2230;
 
 /// The death picture's overlay.
 const char* const kDeathOverlay = "Dedaro/PlayerDead";
@@ -47,18 +46,6 @@ class DeathTest : public CStoryProbeTest
 {
 protected:
     DeathTest() : CStoryProbeTest("MainCharacterUnit\n") {}
-
-    /// A new profile on the title screen, then back to its menu.
-    void MakeProfile()
-    {
-        ASSERT_NO_FATAL_FAILURE(ClickId(kProfilesId, "the \"Profiles\" button"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateProfileId, "the profiles' \"Create\" button"));
-        ASSERT_NO_FATAL_FAILURE(TypeInto("EditCreateProfileButton", kProfile));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateConfirmId, "the new profile's \"OK\" button"));
-        ASSERT_NO_FATAL_FAILURE(Await([](const SProbe& p) { return p.TextOf("CurrentProfileName") == kProfile; },
-                                      "the new profile as the current one"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kBackToTitleId, "the profiles' button back to the title menu"));
-    }
 
     /// Waits until the probe has a place of the main character; it goes to `place`.
     bool AwaitHero(SPlace& place)
@@ -85,7 +72,7 @@ TEST_F(DeathTest, TheKilledCharacterStandsUpWithItsHealthDiesAgainAndTheContinue
     bool killedAgain = false, diedAgain = false;
     float healthFull = std::nanf(""), healthBack = std::nanf("");
     const HostRunner::HostRun run = Play([&] {
-        ASSERT_NO_FATAL_FAILURE(MakeProfile());
+        ASSERT_NO_FATAL_FAILURE(MakeProfile(kProfile));
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
         hudShown = AwaitProbe(HudShown, hud) && AwaitHero(start);

@@ -56,6 +56,8 @@ enum EMenuId
     kContinueStoryId = 4104,
     kNewStoryId = 4105,
     kYesId = 1080,
+    kBackToTitleId = 2230,    ///< the profiles' button back to the title menu
+    kBackToMainMenuId = 6,    ///< the in-game menu's button back to the title screen
 };
 
 /// A window CEGUI shows, in pixels of the render window.

@@ -32,10 +32,6 @@ using namespace GameWindow;
 
 /// The profile the player makes; its name is the folder of its saves.
 const char* const kProfile = "Ada";
-/// The profiles' button back to the title menu.
-const int kBackToTitleId = 2230;
-/// The in-game menu's button back to the title screen.
-const int kBackToMainMenuId = 6;
 
 /// The HUD's count of the rounds of the weapon in hand: the HUD is up.
 const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
@@ -144,18 +140,6 @@ protected:
         return at == std::string::npos ? -1 : std::atoi(counts.c_str() + at + list.size() + 2);
     }
 
-    /// A new profile on the title screen, then back to its menu.
-    void MakeProfile()
-    {
-        ASSERT_NO_FATAL_FAILURE(ClickId(kProfilesId, "the \"Profiles\" button"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateProfileId, "the profiles' \"Create\" button"));
-        ASSERT_NO_FATAL_FAILURE(TypeInto("EditCreateProfileButton", kProfile));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateConfirmId, "the new profile's \"OK\" button"));
-        ASSERT_NO_FATAL_FAILURE(Await([](const SProbe& p) { return p.TextOf("CurrentProfileName") == kProfile; },
-                                      "the new profile as the current one"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kBackToTitleId, "the profiles' button back to the title menu"));
-    }
-
     /// What the first game of the story shows on the way to its save.
     struct SFirstGame
     {
@@ -170,7 +154,7 @@ protected:
     HostRunner::HostRun PlayFirstGame(SFirstGame& first)
     {
         return Play([&] {
-            ASSERT_NO_FATAL_FAILURE(MakeProfile());
+            ASSERT_NO_FATAL_FAILURE(MakeProfile(kProfile));
             ASSERT_NO_FATAL_FAILURE(StartNewStory());
             ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
             first.hudShown = AwaitProbe(HudShown, first.hud);

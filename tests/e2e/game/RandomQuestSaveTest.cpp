@@ -29,10 +29,6 @@ using namespace GameWindow;
 
 /// The profile the player makes; its name is the folder of its saves.
 const char* const kProfile = "Cai";
-/// The profiles' button back to the title menu.
-const int kBackToTitleId = 2230;
-/// The in-game menu's button back to the title screen.
-const int kBackToMainMenuId = 6;
 
 /// The HUD's count of the rounds of the weapon in hand: the HUD is up.
 const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
@@ -114,18 +110,6 @@ protected:
             HostRunner::ShowTimeLimit);
     }
 
-    /// A new profile on the title screen, then back to its menu.
-    void MakeProfile()
-    {
-        ASSERT_NO_FATAL_FAILURE(ClickId(kProfilesId, "the \"Profiles\" button"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateProfileId, "the profiles' \"Create\" button"));
-        ASSERT_NO_FATAL_FAILURE(TypeInto("EditCreateProfileButton", kProfile));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateConfirmId, "the new profile's \"OK\" button"));
-        ASSERT_NO_FATAL_FAILURE(Await([](const SProbe& p) { return p.TextOf("CurrentProfileName") == kProfile; },
-                                      "the new profile as the current one"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kBackToTitleId, "the profiles' button back to the title menu"));
-    }
-
     /// The profile's game save.
     std::string GameSave() const { return game + "/Common/Save/" + kProfile + "/Story_game.sav"; }
 
@@ -143,7 +127,7 @@ TEST_F(RandomQuestSaveTest, TheContinuedStoryListsTheRandomQuestTheOldHouseGave)
     bool hudShown = false, inside = false, listed = false;
     SPlace walked;
     const HostRunner::HostRun run = Play([&] {
-        ASSERT_NO_FATAL_FAILURE(MakeProfile());
+        ASSERT_NO_FATAL_FAILURE(MakeProfile(kProfile));
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
         hudShown = AwaitProbe(HudShown, hud) && TestSupport::WaitFor(

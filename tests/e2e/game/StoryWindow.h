@@ -150,6 +150,18 @@ protected:
         HostRunner::WriteFile(settings, text);
     }
 
+    /// A new profile of that name on the title screen, then back to its menu.
+    void MakeProfile(const std::string& name)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickId(kProfilesId, "the \"Profiles\" button"));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateProfileId, "the profiles' \"Create\" button"));
+        ASSERT_NO_FATAL_FAILURE(TypeInto("EditCreateProfileButton", name));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kCreateConfirmId, "the new profile's \"OK\" button"));
+        ASSERT_NO_FATAL_FAILURE(Await([&](const SProbe& p) { return p.TextOf("CurrentProfileName") == name; },
+                                      "the new profile as the current one"));
+        ASSERT_NO_FATAL_FAILURE(ClickId(kBackToTitleId, "the profiles' button back to the title menu"));
+    }
+
     /// From the title screen through a new story's two pages into its first
     /// scene (the game shows no HUD yet: nothing stands over the scene).
     void StartNewStory()
