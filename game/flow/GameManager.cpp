@@ -822,6 +822,8 @@ void CRPGGameManager::OnSceneLoaded(bool editor, const std::string& archive)
     CGameManager::OnSceneLoaded(editor, archive);
     GetParts().OnSceneLoaded(GetCurrentSceneName());
     achievements.LoadThresholds();
+    // What the load repeated per object is told once, with its count, here.
+    WriteGameLogRepeatCounts();
 }
 
 void CRPGGameManager::OnSceneUnloaded(const std::string& archive)
@@ -829,6 +831,8 @@ void CRPGGameManager::OnSceneUnloaded(const std::string& archive)
     RunHUDStep("let the scene go", [](CPlayerHUD& hud) { hud.OnSceneUnloaded(); }, false);
     GetParts().OnSceneUnloaded();
     CGameManager::OnSceneUnloaded(archive);
+    // And what the scene's frames repeated, when it goes.
+    WriteGameLogRepeatCounts();
 }
 
 void CRPGGameManager::PrepareSceneLoad()

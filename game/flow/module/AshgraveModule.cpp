@@ -86,7 +86,7 @@ CAshgraveModule::CAshgraveModule()
     SetRegisterInterfacesPriority(-1.0f);
     frameCallback = std::make_unique<GraphicsCallback>();
     // The log opens in the working folder (the project's Bin), emptied.
-    gameLog = std::make_unique<Core::CLog>("Ashgrave.log");
+    gameLog = std::make_unique<CGameLogFile>("Ashgrave.log");
     GetRPGGameManager().SetGameLog(gameLog.get());
     SetFixedUpdateFrameTime(0.04f);
 }
@@ -110,8 +110,12 @@ void CAshgraveModule::DeleteGameLog()
 {
     if (gameLog == nullptr)
         return;
+    // The notes a frame repeated tell their counts before the file closes.
     if (GetRPGGameManager().GetGameLog() == gameLog.get())
+    {
+        WriteGameLogRepeatCounts();
         GetRPGGameManager().SetGameLog(nullptr);
+    }
     gameLog.reset();
 }
 

@@ -6,6 +6,7 @@
 // the game's actor factories registered with the logic module across project
 // loads, and hands everything else to the game singleton.
 
+#include "game/base/GameLog.h"
 #include "game/base/ModuleInterfaces.h"
 #include "game/flow/module/PhysicsGeneralCollider.h"
 
@@ -116,7 +117,7 @@ private:
     /// Factories handed back by the logic module: actors made earlier may still name them.
     std::vector<std::unique_ptr<TorvaneApi::IActorFactory>> handedBackFactories;
     SModuleInterfaces modules;   ///< the other modules' API objects found, as handed to the game's manager
-    std::unique_ptr<Core::CLog> gameLog;
+    std::unique_ptr<CGameLogFile> gameLog;
     std::unique_ptr<Core::ICallback> frameCallback;
     bool frameCallbackAdded;
     CAshgravePhysicsGeneralCollider generalCollider;

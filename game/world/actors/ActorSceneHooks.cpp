@@ -83,9 +83,11 @@ TorvaneApi::IGPUProgramParameters* BloomTintParameters(TorvaneApi::IGraphicsInte
     TorvaneApi::ITechnique* technique = material != nullptr ? material->GetTechnique(0) : nullptr;
     TorvaneApi::IPass* pass = technique != nullptr ? technique->GetPass(0) : nullptr;
     TorvaneApi::IGPUProgramParameters* parameters = pass != nullptr ? pass->GetFragmentProgramParameters() : nullptr;
+    // Asked for each channel of each tint set: told once, then counted.
     if (parameters == nullptr)
-        SceneHookWarning(std::string("The bloom tint is kept but not shown: the material \"") + kBloomMaterial +
-                         "\" has no fragment program in its first pass");
+        WriteGameLogOnce(std::string("The bloom tint is kept but not shown: the material \"") + kBloomMaterial +
+                             "\" has no fragment program in its first pass",
+                         Core::LMT_WARNING);
     return parameters;
 }
 

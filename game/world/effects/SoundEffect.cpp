@@ -25,7 +25,7 @@ typedef TorvaneApi::CHeldContext<TorvaneApi::ISoundInterface> CHeldSound;
 
 void NoteSilentSoundEffects()
 {
-    WriteGameLogOnce("Not in the game yet, so the sound effects play silently: the sound module", Core::LMT_INFO);
+    WriteGameLogOnce("The game has no sound module, so the sound effects play silently", Core::LMT_INFO);
 }
 
 void WarnSoundEffect(const std::string& effectName, const std::string& what)

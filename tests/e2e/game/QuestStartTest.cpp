@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -251,6 +252,26 @@ protected:
         EXPECT_EQ("", StandInLines({"the party list", "the achievements", "the scene's effects",
                                     "the effects of game events"}))
             << "the new story reached a stand-in of the party or the achievements";
+        EXPECT_EQ("", UnnamedOrRepeatedLines()) << "the game log of a story start, read by a player";
+    }
+
+    /// The game log's lines that do not begin with the game's name, and
+    /// those written more than a few times: a note a frame or an object
+    /// repeats goes in once, with its count.
+    std::string UnnamedOrRepeatedLines() const
+    {
+        const int kMostCopies = 3;
+        std::istringstream log(HostRunner::ReadFile(bin + "/Ashgrave.log"));
+        std::map<std::string, int> copies;
+        std::string found;
+        for (std::string line; std::getline(log, line);)
+        {
+            if (line.rfind("Ashgrave - ", 0) != 0)
+                found += "unnamed: " + line + "\n";
+            if (++copies[line] == kMostCopies + 1)
+                found += "repeated: " + line + "\n";
+        }
+        return found;
     }
 
     /// The game log's lines that tell of a part not in the game yet and name one of `parts`.

@@ -324,6 +324,8 @@ EHumanBody BuildHumanBody(IHumanBodyUnit& unit, const std::string& meshName, con
 void DrawHumanColours(IHumanBodyUnit& unit, Core::CPropertiesCollection& bodyTemplate)
 {
     CRpgRandom& random = unit.GetBodyRandom();
+    // The keys this draw found unset, told in one line per template.
+    std::string missing;
     for (const SHumanColourPart& part : kHumanColourParts)
     {
         const int degree = TemplateInt(bodyTemplate, std::string("Alter_color_degree_") + part.degree);
@@ -336,13 +338,16 @@ void DrawHumanColours(IHumanBodyUnit& unit, Core::CPropertiesCollection& bodyTem
         if (candidate.empty())
         {
             // An unset candidate would dress the part in black.
-            WriteGameLogOnce("The template \"" + TemplateName(bodyTemplate) + "\" gives no \"" + key +
-                                 "\": the part keeps its colour",
-                             Core::LMT_WARNING);
+            missing += (missing.empty() ? "\"" : ", \"") + key + "\"";
             continue;
         }
         unit.SetBodyColour(part.property, std::to_string(PackColour(colour.r, colour.g, colour.b)));
     }
+    if (!missing.empty())
+        WriteGameLogOnce("the unset colours of the template " + TemplateName(bodyTemplate),
+                         "The template \"" + TemplateName(bodyTemplate) + "\" gives no " + missing +
+                             ": those parts keep their colour",
+                         Core::LMT_WARNING);
 }
 
 // --- a teammate's identity -------------------------------------------------------------------
