@@ -19,8 +19,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -100,6 +103,74 @@ inline Pair Growth(const char* name, const char* large, Function largeFunction, 
     pair.baselineWork = smallWork;
     return pair;
 }
+
+/// A baseline that a growth series' engine side is set against at every size.
+struct SizedBaseline
+{
+    std::string benchmark;                ///< its benchmark's name, before "/<size>"
+    std::vector<Function> sides;          ///< its side at each size of the series
+    const char* label = nullptr;          ///< the pairs' label (null: RunPairs')
+    double target = Pair::kSharedTarget;  ///< the pairs' target (kSharedTarget: RunPairs')
+};
+
+/// The pairs of programs that measure a frame at growing sizes, and the
+/// texts the pairs point at, kept while they run. At each size the engine's
+/// side runs once a round next to its baselines and, for the larger sizes,
+/// next to the smallest size's, against which it grows: a growth pair is
+/// listed first, so that the engine's side of the size meets the smallest
+/// size's in the same round, then the size's pairs with each baseline.
+class GrowthPairs
+{
+public:
+    /// The work at each size, smallest first (units, triggers).
+    explicit GrowthPairs(std::vector<int> theSizes) : sizes(std::move(theSizes)) {}
+
+    /// Appends a pair that is not part of a series.
+    void Add(const Pair& pair) { pairs.push_back(pair); }
+
+    /// Appends a series: the engine's side `engine` + "/<size>" (`engineSides`,
+    /// one per size) against each baseline at each size, named by `frame`
+    /// given the size's count text ("2,000"), and its growth from the smallest
+    /// size, named `growth` + ", <size> against <smallest>", whose target
+    /// (`growthTarget`) stands at the largest size only.
+    void AddSeries(const std::string& engine, const std::vector<Function>& engineSides,
+                   const std::function<std::string(const std::string&)>& frame, const std::string& growth,
+                   const std::vector<SizedBaseline>& baselines, double growthTarget)
+    {
+        const char* smallest = nullptr;
+        for (std::size_t index = 0; index < sizes.size(); ++index)
+        {
+            const std::string size = std::to_string(sizes[index]);
+            const char* engineSide = Keep(engine + "/" + size);
+            const char* name = Keep(frame(CountText(sizes[index])));
+            if (index == 0)
+                smallest = engineSide;
+            else
+                pairs.push_back(Growth(Keep(growth + ", " + CountText(sizes[index]) + " against " + CountText(sizes[0])),
+                                       engineSide, engineSides[index], sizes[index], smallest, engineSides[0],
+                                       sizes[0], index + 1 == sizes.size() ? growthTarget : 0.0));
+            for (const SizedBaseline& baseline : baselines)
+            {
+                Pair pair{name, engineSide, engineSides[index], Keep(baseline.benchmark + "/" + size),
+                          baseline.sides[index]};
+                pair.ownLabel = baseline.label;
+                pair.ownTarget = baseline.target;
+                pairs.push_back(pair);
+            }
+        }
+    }
+
+    /// The pairs listed so far, in their order.
+    const std::vector<Pair>& Pairs() const { return pairs; }
+
+private:
+    /// The text, kept as long as the pairs.
+    const char* Keep(const std::string& text) { return texts.emplace_back(text).c_str(); }
+
+    std::vector<int> sizes;
+    std::deque<std::string> texts;
+    std::vector<Pair> pairs;
+};
 
 /// The pair marked to run once per round (see Pair::oneRun).
 inline Pair OneRun(Pair pair)

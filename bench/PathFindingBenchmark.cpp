@@ -608,39 +608,19 @@ int main(int argc, char** argv)
 {
     BenchSupport::SettleMode(argc, argv);
     CheckEqualCosts();
-    const int sizes[] = {kSmallFollow, kMiddleFollow, kLargeFollow};
-    const BenchSupport::Function engine[] = {UnitsFollowPaths<0>, UnitsFollowPaths<1>, UnitsFollowPaths<2>};
-    const BenchSupport::Function plain[] = {PlainWalkersFollowPaths<0>, PlainWalkersFollowPaths<1>,
-                                            PlainWalkersFollowPaths<2>};
-    const BenchSupport::Function bare[] = {BareNodesFollowPaths<0>, BareNodesFollowPaths<1>, BareNodesFollowPaths<2>};
-    // The texts the pairs point at, kept while they run.
-    std::deque<std::string> texts;
-    auto text = [&texts](const std::string& made) { return texts.emplace_back(made).c_str(); };
-    std::vector<BenchSupport::Pair> pairs = {{"100 A* searches on 256 x 256 cells, 25 % blocked", "FinderSearches",
-                                              FinderSearches, "PlainSearches", PlainSearches}};
-    // Each size's engine side runs once a round, next to its baselines and,
-    // for the larger sizes, to the smallest size's, against which it grows.
-    const char* smallest = nullptr;
-    for (std::size_t index = 0; index < 3; ++index)
-    {
-        const std::string size = std::to_string(sizes[index]);
-        const char* name = text("a frame of " + BenchSupport::CountText(sizes[index]) + " AI units following their paths");
-        const char* engineSide = text("UnitsFollowPaths/" + size);
-        if (index == 0)
-            smallest = engineSide;
-        else
-            pairs.push_back(BenchSupport::Growth(
-                text("the path frame's cost per unit, " + BenchSupport::CountText(sizes[index]) + " against " +
-                     BenchSupport::CountText(sizes[0])),
-                engineSide, engine[index], sizes[index], smallest, engine[0], sizes[0],
-                index == 2 ? kGrowthTarget : 0.0));
-        pairs.push_back(BenchSupport::Labelled({name, engineSide, engine[index], text("PlainWalkersFollowPaths/" + size),
-                                                plain[index]},
-                                               "engine/plain", kFollowTarget));
-        pairs.push_back(BenchSupport::Labelled(
-            {name, engineSide, engine[index], text("BareNodesFollowPaths/" + size), bare[index]}, "engine/bare", 0.0));
-    }
-    const int result = BenchSupport::RunPairs(argc, argv, pairs, "engine/plain", 1.50);
+    BenchSupport::GrowthPairs pairs({kSmallFollow, kMiddleFollow, kLargeFollow});
+    pairs.Add({"100 A* searches on 256 x 256 cells, 25 % blocked", "FinderSearches", FinderSearches, "PlainSearches",
+               PlainSearches});
+    pairs.AddSeries(
+        "UnitsFollowPaths", {UnitsFollowPaths<0>, UnitsFollowPaths<1>, UnitsFollowPaths<2>},
+        [](const std::string& count) { return "a frame of " + count + " AI units following their paths"; },
+        "the path frame's cost per unit",
+        {{"PlainWalkersFollowPaths", {PlainWalkersFollowPaths<0>, PlainWalkersFollowPaths<1>, PlainWalkersFollowPaths<2>},
+          "engine/plain", kFollowTarget},
+         {"BareNodesFollowPaths", {BareNodesFollowPaths<0>, BareNodesFollowPaths<1>, BareNodesFollowPaths<2>},
+          "engine/bare", 0.0}},
+        kGrowthTarget);
+    const int result = BenchSupport::RunPairs(argc, argv, pairs.Pairs(), "engine/plain", 1.50);
     follow.reset();
     return result;
 }

@@ -804,33 +804,15 @@ int main(int argc, char** argv)
 {
     BenchSupport::SettleMode(argc, argv);
     Wave();
-    const int sizes[] = {kSmallWave, kMiddleWave, kLargeWave};
-    const BenchSupport::Function game[] = {GameWaveFrame<0>, GameWaveFrame<1>, GameWaveFrame<2>};
-    const BenchSupport::Function plain[] = {PlainWaveFrame<0>, PlainWaveFrame<1>, PlainWaveFrame<2>};
-    const BenchSupport::Function bare[] = {BareOgreWaveFrame<0>, BareOgreWaveFrame<1>, BareOgreWaveFrame<2>};
-    // The texts the pairs point at, kept while they run.
-    std::deque<std::string> texts;
-    auto text = [&texts](const std::string& made) { return texts.emplace_back(made).c_str(); };
-    std::vector<BenchSupport::Pair> pairs;
-    // Each size's game side runs once a round, next to its baselines and,
-    // for the larger sizes, to the smallest size's, against which it grows.
-    for (std::size_t index = 0; index < 3; ++index)
-    {
-        const std::string size = std::to_string(sizes[index]);
-        const char* name = text("a frame of " + BenchSupport::CountText(sizes[index]) + " chasing dedaros");
-        const char* gameSide = text("GameWaveFrame/" + size);
-        if (index > 0)
-            pairs.push_back(BenchSupport::Growth(
-                text("the wave frame's cost per dedaro, " + BenchSupport::CountText(sizes[index]) + " against " +
-                     BenchSupport::CountText(sizes[0])),
-                gameSide, game[index], sizes[index], pairs.front().ours, game[0], sizes[0],
-                index == 2 ? kGrowthTarget : 0.0));
-        pairs.push_back(BenchSupport::Labelled(
-            {name, gameSide, game[index], text("PlainWaveFrame/" + size), plain[index]}, "game/plain", kPlainTarget));
-        pairs.push_back(BenchSupport::Labelled(
-            {name, gameSide, game[index], text("BareOgreWaveFrame/" + size), bare[index]}, "game/bare", 0.0));
-    }
-    const int result = BenchSupport::RunPairs(argc, argv, pairs, "game/plain", kPlainTarget);
+    BenchSupport::GrowthPairs pairs({kSmallWave, kMiddleWave, kLargeWave});
+    pairs.AddSeries(
+        "GameWaveFrame", {GameWaveFrame<0>, GameWaveFrame<1>, GameWaveFrame<2>},
+        [](const std::string& count) { return "a frame of " + count + " chasing dedaros"; },
+        "the wave frame's cost per dedaro",
+        {{"PlainWaveFrame", {PlainWaveFrame<0>, PlainWaveFrame<1>, PlainWaveFrame<2>}, "game/plain", kPlainTarget},
+         {"BareOgreWaveFrame", {BareOgreWaveFrame<0>, BareOgreWaveFrame<1>, BareOgreWaveFrame<2>}, "game/bare", 0.0}},
+        kGrowthTarget);
+    const int result = BenchSupport::RunPairs(argc, argv, pairs.Pairs(), "game/plain", kPlainTarget);
     wave.reset();
     return result;
 }

@@ -321,32 +321,13 @@ void CheckSameEvents(SField& field, TorvaneApi::IActor* reference)
 int main(int argc, char** argv)
 {
     BenchSupport::SettleMode(argc, argv);
-    const int sizes[] = {kSmallField, kMiddleField, kLargeField};
-    const BenchSupport::Function engine[] = {TriggerFrame<0>, TriggerFrame<1>, TriggerFrame<2>};
-    const BenchSupport::Function plain[] = {PlainTriggerLoop<0>, PlainTriggerLoop<1>, PlainTriggerLoop<2>};
-    // The texts the pairs point at, kept while they run.
-    std::deque<std::string> texts;
-    auto text = [&texts](const std::string& made) { return texts.emplace_back(made).c_str(); };
-    std::vector<BenchSupport::Pair> pairs;
-    // Each size's engine side runs once a round, next to its plain loop and,
-    // for the larger sizes, to the smallest size's, against which it grows.
-    const char* smallest = nullptr;
-    for (std::size_t index = 0; index < 3; ++index)
-    {
-        const std::string size = std::to_string(sizes[index]);
-        const char* engineSide = text("TriggerFrame/" + size);
-        if (index == 0)
-            smallest = engineSide;
-        else
-            pairs.push_back(BenchSupport::Growth(
-                text("the trigger frame's cost per trigger, " + BenchSupport::CountText(sizes[index]) + " against " +
-                     BenchSupport::CountText(sizes[0])),
-                engineSide, engine[index], sizes[index], smallest, engine[0], sizes[0],
-                index == 2 ? kGrowthTarget : 0.0));
-        pairs.push_back({text("frame of " + BenchSupport::CountText(sizes[index]) + " round triggers"), engineSide,
-                         engine[index], text("PlainTriggerLoop/" + size), plain[index]});
-    }
-    const int result = BenchSupport::RunPairs(argc, argv, pairs, "engine/plain", kFrameTarget);
+    BenchSupport::GrowthPairs pairs({kSmallField, kMiddleField, kLargeField});
+    pairs.AddSeries(
+        "TriggerFrame", {TriggerFrame<0>, TriggerFrame<1>, TriggerFrame<2>},
+        [](const std::string& count) { return "frame of " + count + " round triggers"; },
+        "the trigger frame's cost per trigger",
+        {{"PlainTriggerLoop", {PlainTriggerLoop<0>, PlainTriggerLoop<1>, PlainTriggerLoop<2>}}}, kGrowthTarget);
+    const int result = BenchSupport::RunPairs(argc, argv, pairs.Pairs(), "engine/plain", kFrameTarget);
     if (world)
         for (auto& field : world->fields)
             CheckSameEvents(*field, world->reference);

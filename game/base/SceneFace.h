@@ -4,8 +4,10 @@
 // How a part finds a face of the running scene's actor (IUnitScene,
 // IMusicScene, IDedaroScene, ...) without naming the actor's class: the
 // scene actor is the world's and the flow's, every other part knows it only
-// by the faces it answers.
+// by the faces it answers. Every unit asks for faces every frame: the cast
+// through the actor's many bases is answered from the last one (CachedCast).
 
+#include "game/base/CachedCast.h"
 #include "game/base/CurrentScene.h"
 
 #include <TorvaneApi/Actor.h>
@@ -18,7 +20,7 @@ namespace Ashgrave
 template <class Face>
 Face* SceneFace()
 {
-    return dynamic_cast<Face*>(CurrentScene().GetCurrentScene());
+    return CachedCast<Face>(CurrentScene().GetCurrentScene());
 }
 
 }

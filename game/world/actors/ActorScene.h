@@ -881,6 +881,11 @@ protected:
     void PlaceSpots();
     /// Whether a unit moved since the positions were last read.
     bool SpotsMovedSince() const;
+    /// Sets `places` to the places of the grid's kinds of the listed types
+    /// (null: of `type`; null and empty: every kind) that may stand within
+    /// range of the point, in list order, each once.
+    void CollectSpotCandidates(const std::vector<std::string>* types, const std::string& type,
+                               const TorvaneMath::CVector3& point, float range, std::vector<std::uint32_t>& places);
     /// `take(unit)` for every spot of the listed types (null: any type) within
     /// range of the point that is not down, in the order of `Units`, once
     /// for every type of the list it matches; through the grid.
@@ -896,7 +901,7 @@ private:
     /// The human player's side the scene talks to, or null.
     IScenePlayer* HumanPlayerSide() const;
     /// Appends the units of `Units` that pass the query filter, once per matching type.
-    /// `take(unit, distance)` for every unit within range of `centre()`.
+    /// `take(unit, distance)` for every unit within range of `centre()`; through the grid.
     template <class Centre, class Take>
     void FilterUnits(const std::vector<std::string>* types, const std::string& type, float range, Centre centre,
                      bool includeDown, Take take);

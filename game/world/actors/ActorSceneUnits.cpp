@@ -399,6 +399,53 @@ void CActorScene::TakeOutUnit(CBaseUnit* unit)
 // ---------------------------------------------------------------------------
 // range queries
 
+void CActorScene::CollectSpotCandidates(const std::vector<std::string>* types, const std::string& type,
+                                        const TorvaneMath::CVector3& point, float range,
+                                        std::vector<std::uint32_t>& places)
+{
+    places.clear();
+    if (types == nullptr && type.empty())
+    {
+        for (std::size_t kind = 0; kind < SpotGrid.CountKinds(); ++kind)
+            SpotGrid.CollectNear(static_cast<int>(kind), point, range, places);
+    }
+    else if (types == nullptr)
+    {
+        const int kind = SpotGrid.FindKind(type);
+        if (kind >= 0)
+            SpotGrid.CollectNear(kind, point, range, places);
+    }
+    else
+    {
+        for (std::size_t index = 0; index < types->size(); ++index)
+        {
+            const std::string& listed = (*types)[index];
+            // A type listed twice is collected once and taken twice.
+            if (std::find(types->begin(), types->begin() + static_cast<std::ptrdiff_t>(index), listed) !=
+                types->begin() + static_cast<std::ptrdiff_t>(index))
+                continue;
+            const int kind = SpotGrid.FindKind(listed);
+            if (kind >= 0)
+                SpotGrid.CollectNear(kind, point, range, places);
+        }
+    }
+    // Many candidates are put in list order by their marks, a few sorted.
+    if (places.size() * 8 <= SpotUnits.size())
+    {
+        std::sort(places.begin(), places.end());
+        return;
+    }
+    for (const std::uint32_t place : places)
+        SpotMarks[place] = 1;
+    places.clear();
+    for (std::size_t place = 0; place < SpotMarks.size(); ++place)
+        if (SpotMarks[place] != 0)
+        {
+            SpotMarks[place] = 0;
+            places.push_back(static_cast<std::uint32_t>(place));
+        }
+}
+
 template <class Centre, class Take>
 void CActorScene::FilterUnits(const std::vector<std::string>* types, const std::string& type, float range,
                               Centre centre, bool includeDown, Take take)
@@ -410,15 +457,44 @@ void CActorScene::FilterUnits(const std::vector<std::string>* types, const std::
     PlaceSpots();
     const float squaredReach = SquaredReach(range);
     TorvaneMath::CVector3 from = centre();
+    // The grid gives the places of the kinds asked for in the cells the
+    // range reaches, in list order: every place it leaves out is of another
+    // kind or out of range, so the scan of them alone takes what the scan of
+    // every place takes, in its order. A candidate's calls may move it,
+    // another unit or the centre: from then on the scan goes over every
+    // place, as the grid's candidates were found for the old positions.
+    std::vector<std::uint32_t> places;
+    places.swap(SpotCandidates);
+    CollectSpotCandidates(types, type, from, range, places);
+    std::size_t resume = SpotUnits.size();
+    for (const std::uint32_t place : places)
+    {
+        float distance = 0.0f;
+        if (!WithinRange(SpotPositions[place], from, range, distance))
+            continue;
+        TakeIfListed(SpotUnits[place], types, type, includeDown, distance, take);
+        const TorvaneMath::CVector3 now = centre();
+        if (now != from || SpotsMovedSince())
+        {
+            from = now;
+            resume = place + 1;
+            break;
+        }
+    }
+    places.clear();
+    places.swap(SpotCandidates);
+    if (resume >= SpotUnits.size())
+        return;
+    if (SpotsMovedSince())
+        PlaceSpots();
     std::size_t count = SpotUnits.size();
-    for (std::size_t place = NextNear(SpotPositions.data(), count, 0, from, squaredReach); place < count;
+    for (std::size_t place = NextNear(SpotPositions.data(), count, resume, from, squaredReach); place < count;
          place = NextNear(SpotPositions.data(), count, place + 1, from, squaredReach))
     {
         float distance = 0.0f;
         if (!WithinRange(SpotPositions[place], from, range, distance))
             continue;
         TakeIfListed(SpotUnits[place], types, type, includeDown, distance, take);
-        // The candidate's calls may have moved it, another unit or the centre.
         from = centre();
         if (SpotsMovedSince())
         {
@@ -438,46 +514,12 @@ void CActorScene::GatherUnits(const std::vector<std::string>* types, const Torva
     // The grid gives the kinds' places in the cells the range reaches; the
     // same range test as the full scan's then decides, place by place in
     // the list's order, so that the answer is the scan's.
-    SpotCandidates.clear();
-    if (types == nullptr)
-    {
-        for (std::size_t kind = 0; kind < SpotGrid.CountKinds(); ++kind)
-            SpotGrid.CollectNear(static_cast<int>(kind), point, range, SpotCandidates);
-    }
-    else
-    {
-        for (std::size_t index = 0; index < types->size(); ++index)
-        {
-            const std::string& type = (*types)[index];
-            // A type listed twice is collected once and taken twice.
-            if (std::find(types->begin(), types->begin() + static_cast<std::ptrdiff_t>(index), type) !=
-                types->begin() + static_cast<std::ptrdiff_t>(index))
-                continue;
-            const int kind = SpotGrid.FindKind(type);
-            if (kind >= 0)
-                SpotGrid.CollectNear(kind, point, range, SpotCandidates);
-        }
-    }
-    // Many candidates are walked in order by their marks, a few sorted.
     std::vector<std::uint32_t> places;
     places.swap(SpotCandidates);
-    const bool many = places.size() * 8 > SpotUnits.size();
-    if (many)
-        for (const std::uint32_t place : places)
-            SpotMarks[place] = 1;
-    else
-        std::sort(places.begin(), places.end());
-    const std::size_t count = many ? SpotUnits.size() : places.size();
     const std::string anyType;
-    for (std::size_t at = 0; at < count; ++at)
+    CollectSpotCandidates(types, anyType, point, range, places);
+    for (const std::uint32_t place : places)
     {
-        const std::size_t place = many ? at : places[at];
-        if (many)
-        {
-            if (SpotMarks[place] == 0)
-                continue;
-            SpotMarks[place] = 0;
-        }
         float distance = 0.0f;
         if (!WithinRange(SpotPositions[place], point, range, distance))
             continue;

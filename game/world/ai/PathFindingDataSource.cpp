@@ -242,9 +242,30 @@ bool CPathFindingDataSource::IsLineWalkable(const TorvaneMath::CVector3& start, 
     const float finest = std::min(GetCellSizeX(), GetCellSizeZ()) * 0.25f;
     const float stride = std::max(std::fabs(step), finest);
     const int samples = static_cast<int>(length / stride);
+    // Every dedaro's re-plan checks its line: the samples are addressed as
+    // GetCellCoordinates does, term by term in its order (the same cells to
+    // the last bit), inline, and a cell is asked once for a run of samples
+    // in it (a line samples each cell several times).
+    const float widthX = GetCellSizeX();
+    const float widthZ = GetCellSizeZ();
+    const int perColumn = GetCellsZ();
+    const float halfX = GetSizeX() * 0.5f;
+    const float halfZ = GetSizeZ() * 0.5f;
+    const float halfCellX = widthX * 0.5f;
+    const float halfCellZ = widthZ * 0.5f;
+    const float columns = static_cast<float>(GetCellsX());
+    const float rows = static_cast<float>(perColumn);
+    int asked = -1;
     auto walkable = [&](float x, float z) {
-        const int index = GetCellIndex(x, z);
-        return index >= 0 && CellAt(index).IsFreeFor(unit, alsoFree);
+        const float fi = std::floor((x + halfX + halfCellX) / widthX);
+        const float fk = std::floor((z + halfZ + halfCellZ) / widthZ);
+        if (!(fi >= 0.0f && fi < columns && fk >= 0.0f && fk < rows))
+            return false;
+        const int index = static_cast<int>(fi) * perColumn + static_cast<int>(fk);
+        if (index == asked)
+            return true;
+        asked = index;
+        return records[static_cast<std::size_t>(index)].IsFreeFor(unit, alsoFree);
     };
     for (int n = 0; n <= samples; ++n)
     {

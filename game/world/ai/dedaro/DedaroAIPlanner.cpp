@@ -1,5 +1,6 @@
 #include "game/world/ai/dedaro/DedaroAIPlanner.h"
 
+#include "game/base/CachedCast.h"
 #include "game/base/CurrentScene.h"
 #include "game/world/ai/AIUnitCommand.h"
 #include "game/world/ai/dedaro/DedaroScene.h"
@@ -231,7 +232,7 @@ SDedaroTarget CDedaroAIPlanner::ChooseTarget(bool awake)
     const TorvaneMath::CVector3 at = unit.GetPosition();
     // The forced target is an order: it is followed however far it is.
     TorvaneApi::IActor* forced = dedaro->GetForcedTarget();
-    const auto* forcedUnit = dynamic_cast<const CBaseUnit*>(forced);
+    const auto* forcedUnit = CachedCast<const CBaseUnit>(forced);
     if (forced != nullptr && (forcedUnit == nullptr || !forcedUnit->IsDown()))
     {
         chosen.found = true;
@@ -255,7 +256,7 @@ SDedaroTarget CDedaroAIPlanner::ChooseTarget(bool awake)
         {
             if (other == nullptr || other == &unit || other->IsDown() || other->IsDead())
                 continue;
-            const auto* heard = dynamic_cast<const CAIUnit*>(other);
+            const auto* heard = CachedCast<const CAIUnit>(other);
             const float noise = heard != nullptr ? std::min(std::max(heard->NoiseLevel, 0.0f), kLoudest) : 0.0f;
             const float distance = DedaroPlannerDistance(at, other->GetPosition());
             if (distance > wake + noise || (chosen.found && distance >= chosen.distance))
@@ -301,9 +302,9 @@ void CDedaroAIPlanner::TauntOnSight()
 void CDedaroAIPlanner::Engage(const SDedaroTarget& target)
 {
     CAIUnit& unit = dedaro->GetDedaroUnit();
-    auto* attack = dynamic_cast<CDedaroAttackState*>(unit.AttackState);
-    auto* movement = dynamic_cast<CDedaroMovementState*>(unit.MovementState);
-    auto* walk = dynamic_cast<CDedaroWalkState*>(unit.WalkState);
+    auto* attack = CachedCast<CDedaroAttackState>(unit.AttackState);
+    auto* movement = CachedCast<CDedaroMovementState>(unit.MovementState);
+    auto* walk = CachedCast<CDedaroWalkState>(unit.WalkState);
     if (attack == nullptr || movement == nullptr || walk == nullptr)
         return;
     if (target.distance <= target.reach)

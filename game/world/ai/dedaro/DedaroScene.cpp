@@ -1,6 +1,6 @@
 #include "game/world/ai/dedaro/DedaroScene.h"
 
-#include "game/base/CurrentScene.h"
+#include "game/base/SceneFace.h"
 #include "game/world/units/BaseUnit.h"
 
 #include <TorvaneApi/Actor.h>
@@ -33,7 +33,7 @@ private:
 IDedaroScene& DedaroScene()
 {
     static CAbsentDedaroScene absent;
-    if (auto* scene = dynamic_cast<IDedaroScene*>(CurrentScene().GetCurrentScene()))
+    if (auto* scene = SceneFace<IDedaroScene>())
         return *scene;
     return absent;
 }

@@ -1,5 +1,6 @@
 #include "game/world/ai/dedaro/DedaroStates.h"
 
+#include "game/base/CachedCast.h"
 #include "game/base/EngineApis.h"
 #include "game/world/ai/AIUnitCommand.h"
 #include "game/rules/rpg/RpgGame.h"
@@ -36,11 +37,11 @@ float DedaroGroundDistance(const TorvaneMath::CVector3& from, const TorvaneMath:
     return std::sqrt(dx * dx + dz * dz);
 }
 
-/// The state of the unit as a dedaro state, or null.
+/// The state of the unit as a dedaro state, or null (every dedaro asks every frame).
 template <class State>
 State* AsDedaroState(CBaseUnitState* state)
 {
-    return dynamic_cast<State*>(state);
+    return CachedCast<State>(state);
 }
 
 }
@@ -278,7 +279,7 @@ void CDedaroAttackState::Update(int elapsedMilliseconds)
     // The linked rotate state turns the unit to the target.
     CDedaroState::Update(elapsedMilliseconds);
     untilStrike = std::max(0, untilStrike - std::max(0, elapsedMilliseconds));
-    if (const auto* unit = dynamic_cast<const CBaseUnit*>(TargetActor); unit != nullptr && unit->IsDown())
+    if (const auto* unit = CachedCast<const CBaseUnit>(TargetActor); unit != nullptr && unit->IsDown())
         return;
     const TorvaneMath::CVector3 aim = TargetActor != nullptr ? TargetActor->GetPosition() : AimPoint;
     if (DedaroGroundDistance(Owner->GetPosition(), aim) > Reach)
@@ -313,7 +314,7 @@ bool CDedaroAttackState::Strike()
     if (untilStrike > 0)
         return false;
     untilStrike = std::max(1, StrikeInterval);
-    if (auto* target = dynamic_cast<CBaseUnit*>(TargetActor))
+    if (auto* target = CachedCast<CBaseUnit>(TargetActor))
         WeaponRules().ApplyAttack(Owner, target, true, nullptr);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "game/world/units/enemies/EnemyUnit.h"
 
+#include "game/base/CachedCast.h"
 #include "game/base/CriticalSectionLock.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
@@ -240,7 +241,7 @@ int CEnemyUnit::PostSerialize(void* archive, bool load, void* flags, Core::ISeri
 
 TorvaneApi::IMeshInstance* CEnemyUnit::EnemyMesh() const
 {
-    return MeshComponent != nullptr ? dynamic_cast<TorvaneApi::IMeshInstance*>(MeshComponent->GetWrappedObject())
+    return MeshComponent != nullptr ? CachedCast<TorvaneApi::IMeshInstance>(MeshComponent->GetWrappedObject())
                                     : nullptr;
 }
 
@@ -439,7 +440,7 @@ void CEnemyUnit::UpdateAI(int elapsedMilliseconds)
     CAIUnit::UpdateAI(elapsedMilliseconds);
     if (SenseNode != nullptr)
     {
-        auto* player = dynamic_cast<CAIUnit*>(Scene().GetPlayerUnit());
+        auto* player = CachedCast<CAIUnit>(Scene().GetPlayerUnit());
         SetSenseAreaScale((player != nullptr ? player->NoiseLevel : 0.0f) + AIWakeDistance);
     }
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -273,6 +274,81 @@ TEST(PathGridSearchTest, LinesAreWalkableOnlyOverCellsTheUnitMayEnter)
     };
     for (const SRow& row : rows)
         EXPECT_EQ(row.walkable, grid.IsLineWalkable(row.start, row.end, &self, row.step, row.alsoFree)) << row.what;
+}
+
+/// The line check as the grid's addressing gives it, sample by sample:
+/// every sample's cell looked up through GetCellIndex and asked.
+bool SampledLine(const CPathFindingDataSource& grid, const CVector3& start, const CVector3& end,
+                 const CBaseUnit* unit, float step, const CBaseUnit* alsoFree)
+{
+    const float dx = end.x - start.x;
+    const float dz = end.z - start.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    const float stride = std::max(std::fabs(step), std::min(grid.GetCellSizeX(), grid.GetCellSizeZ()) * 0.25f);
+    const int samples = static_cast<int>(length / stride);
+    auto walkable = [&](float x, float z) {
+        const int index = grid.GetCellIndex(x, z);
+        return index >= 0 && grid.CellAt(index).IsFreeFor(unit, alsoFree);
+    };
+    for (int n = 0; n <= samples; ++n)
+    {
+        const float t = length > 0.0f ? static_cast<float>(n) * stride / length : 0.0f;
+        if (!walkable(start.x + dx * t, start.z + dz * t))
+            return false;
+    }
+    return walkable(end.x, end.z);
+}
+
+TEST(PathGridSearchTest, LinesAgreeWithTheirSamplesCellByCellOnSeededGrids)
+{
+    // Cells of sizes that do not divide a metre, lines that cross cell edges
+    // and corners, leave the grid, run along a row of blocked cells or pass
+    // between blocked cells diagonally, and steps finer and coarser than a cell.
+    struct SGridSize
+    {
+        float sizeX, sizeZ, cellX, cellZ;
+    };
+    const SGridSize sizes[] = {{40.0f, 30.0f, 1.0f, 1.0f}, {37.0f, 23.0f, 0.7f, 1.3f}, {64.0f, 64.0f, 2.5f, 2.5f}};
+    std::mt19937 random(127);
+    CBaseUnit self("Self", nullptr, "BaseUnit", nullptr);
+    CBaseUnit other("Other", nullptr, "BaseUnit", nullptr);
+    int blocked = 0;
+    int clear = 0;
+    for (const SGridSize& size : sizes)
+    {
+        CPathFindingDataSource grid;
+        ASSERT_TRUE(grid.Create(size.sizeX, size.sizeZ, size.cellX, size.cellZ));
+        std::uniform_real_distribution<float> x(-size.sizeX * 0.6f, size.sizeX * 0.6f);
+        std::uniform_real_distribution<float> z(-size.sizeZ * 0.6f, size.sizeZ * 0.6f);
+        for (int mark = 0; mark < 25; ++mark)
+        {
+            const CVector3 at(x(random), 0.0f, z(random));
+            switch (mark % 4)
+            {
+            case 0: grid.MarkObstacle(at.x, at.z, size.cellX * 0.4f, false); break;
+            case 1: grid.MarkObstacle(at.x, at.z, size.cellX * 0.4f, true); break;
+            case 2: grid.MarkOccupied(at.x, at.z, 0.5f, 0.5f, &other); break;
+            default: grid.MarkOccupied(at.x, at.z, 0.5f, 0.5f, &self); break;
+            }
+        }
+        const float steps[] = {0.05f, 0.25f, 0.5f, 1.7f, -0.5f};
+        for (int line = 0; line < 400; ++line)
+        {
+            const CVector3 start(x(random), 0.0f, z(random));
+            // Every fifth line runs along a row or a column.
+            const CVector3 end = line % 5 == 0 ? CVector3(x(random), 0.0f, start.z) : CVector3(x(random), 0.0f, z(random));
+            const float step = steps[line % 5];
+            const CBaseUnit* alsoFree = line % 3 == 0 ? &other : nullptr;
+            const bool expected = SampledLine(grid, start, end, &self, step, alsoFree);
+            (expected ? clear : blocked) += 1;
+            EXPECT_EQ(expected, grid.IsLineWalkable(start, end, &self, step, alsoFree))
+                << "line " << line << " from " << start.x << "," << start.z << " to " << end.x << "," << end.z
+                << " step " << step;
+        }
+    }
+    // Both answers were met often enough for the comparison to mean something.
+    EXPECT_GT(blocked, 200);
+    EXPECT_GT(clear, 200);
 }
 
 TEST(PathGridSearchTest, NeighbourCellsOfAFootprintAreCollectedOnceEach)

@@ -5,6 +5,10 @@
 // a lattice, so that distances tie; spread; on and beyond the grid's edges;
 // moving across cells between frames; without a path grid) are asked from
 // seeded points at seeded ranges, including none and one beyond the area.
+// The scene's other unit queries (by one type or any, by a list of types,
+// from a point or from an actor, ranked by distance or attack priority,
+// with the down units or without) go through the grid too and are checked
+// against the scan likewise.
 
 #include "game/world/actors/ActorScene.h"
 #include "game/world/ai/MapPartition.h"
@@ -154,6 +158,8 @@ public:
             unit.Down = hundred(random) < 10;
             unit.Active = hundred(random) >= 5;
             unit.NoiseLevel = noise(random);
+            // Few priorities, so that the ranked queries meet ties.
+            unit.AttackPriority = static_cast<float>(index % 4);
             scene.AddUnit(&unit);
         }
         planner.Init(&dedaro);
@@ -220,6 +226,52 @@ std::vector<CBaseUnit*> GridScanUnits(CUnitGridScene& scene, const std::vector<s
                     found.push_back(unit);
     }
     return found;
+}
+
+/// The scan's answer of the scene's other unit queries: the listed units
+/// within range that are active, not rising and (unless `includeDown`) not
+/// down, of the type (empty: any) or once for every listed type they have.
+Ashgrave::CActorScene::CActorList GridScanActors(CUnitGridScene& scene, const std::vector<std::string>* types,
+                                                const std::string& type, const CVector3& point, float range,
+                                                bool includeDown)
+{
+    Ashgrave::CActorScene::CActorList found;
+    for (CBaseUnit* unit : scene.Units.Snapshot())
+    {
+        if (!(range >= 0.0f) || (!includeDown && unit->Down) || !unit->Active || unit->IsSpawning() ||
+            !(std::sqrt(unit->GetPosition().SquaredDistance(point)) <= range))
+            continue;
+        if (types == nullptr)
+        {
+            if (type.empty() || type == unit->GetTypeName())
+                found.push_back(unit);
+            continue;
+        }
+        for (const std::string& listed : *types)
+            if (listed == unit->GetTypeName())
+                found.push_back(unit);
+    }
+    return found;
+}
+
+/// The scan's ranked answer: each unit keyed by its distance or its attack
+/// priority, sorted by key, then by the pointer's value.
+Ashgrave::CActorScene::CPairList GridScanRanked(CUnitGridScene& scene, const std::vector<std::string>& types,
+                                               const CVector3& point, float range, bool includeDown, bool byPriority)
+{
+    Ashgrave::CActorScene::CPairList ranked;
+    for (TorvaneApi::IActor* actor : GridScanActors(scene, &types, std::string(), point, range, includeDown))
+    {
+        auto* unit = static_cast<CBaseUnit*>(actor);
+        ranked.emplace_back(byPriority ? unit->AttackPriority : std::sqrt(unit->GetPosition().SquaredDistance(point)),
+                            actor);
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const auto& left, const auto& right) {
+        if (left.first != right.first)
+            return left.first < right.first;
+        return std::less<TorvaneApi::IActor*>()(left.second, right.second);
+    });
+    return ranked;
 }
 
 std::vector<std::string> GridTypeList(void (*add)(std::list<std::string>&))
@@ -323,6 +375,41 @@ TEST(UnitGridTest, TheGridFindsTheUnitsAndTargetsTheFullScanFound)
                         EXPECT_EQ(expected != nullptr, target.found);
                         EXPECT_EQ(GridUnitName(expected), GridUnitName(dynamic_cast<CBaseUnit*>(target.actor)))
                             << (awake ? "awake" : "waking") << ", wake distance " << laid.dedaro.AIWakeDistance;
+                    }
+
+                    // The other queries, from the point and from the seeker standing on it.
+                    const std::vector<std::string> enemies = GridTypeList(&CBaseUnit::AddEnemyTypeNames);
+                    for (bool includeDown : {false, true})
+                    {
+                        SCOPED_TRACE(includeDown ? "with the down units" : "without the down units");
+                        for (const std::string type : {"", "EnemyUnit", "NoSuchUnit"})
+                        {
+                            Ashgrave::CActorScene::CActorList listed;
+                            laid.scene.FindUnitsInRange(type, range, point, includeDown, false, listed);
+                            const auto expected = GridScanActors(laid.scene, nullptr, type, point, range, includeDown);
+                            EXPECT_EQ(expected, listed) << "type '" << type << "' at range " << range;
+                            listed.clear();
+                            laid.scene.FindUnitsNearActor(type, range, &laid.dedaro, includeDown, false, listed);
+                            EXPECT_EQ(expected, listed) << "type '" << type << "' near the seeker at range " << range;
+                        }
+                        for (const std::vector<std::string>& types : typeLists)
+                        {
+                            Ashgrave::CActorScene::CActorList listed;
+                            laid.scene.FindUnitsOfTypesInRange(types, range, point, includeDown, false, listed);
+                            const auto expected = GridScanActors(laid.scene, &types, std::string(), point, range, includeDown);
+                            EXPECT_EQ(expected, listed) << types.size() << " types at range " << range;
+                            listed.clear();
+                            laid.scene.FindUnitsOfTypesNearActor(types, range, &laid.dedaro, includeDown, false, listed);
+                            EXPECT_EQ(expected, listed) << types.size() << " types near the seeker at range " << range;
+                        }
+                        for (bool byPriority : {false, true})
+                        {
+                            Ashgrave::CActorScene::CPairList ranked;
+                            laid.scene.FindNearestUnitsOfTypes(enemies, range, &laid.dedaro, includeDown, false, ranked,
+                                                               byPriority);
+                            EXPECT_EQ(GridScanRanked(laid.scene, enemies, point, range, includeDown, byPriority), ranked)
+                                << (byPriority ? "by attack priority" : "by distance") << " at range " << range;
+                        }
                     }
 
                     laid.teammate.SetPosition(point);
