@@ -19,6 +19,8 @@ namespace ConsoleScreenKeys
 
 constexpr int kMouseMoved = 7;
 constexpr int kClick = 44;
+/// The GUI's event of a frame window's close button (×).
+constexpr int kFrameClosed = 57;
 constexpr std::uint32_t kKeyStepLimit = 500;
 constexpr std::uint32_t kWheelStepLimit = 100;
 
@@ -28,8 +30,10 @@ void CConsoleScreen::Enter(Core::CLogicState*)
 {
     OpenOverPausedGame(GetRPGGameManager(), windows, kSheet);
     windows.Guarded("entering", [this] {
-        GetGameConsole().ShowInput(true);
+        // The input is activated last: a shared window moved under the frame
+        // after it, still active from its last sheet, would take the typing.
         AttachHUDOverlayWindows(windows.Find(kFrame));
+        GetGameConsole().ShowInput(true);
     });
 }
 
@@ -64,12 +68,19 @@ void CConsoleScreen::OnGUIEvent(int id, int widgetId)
 {
     if (id == ConsoleScreenKeys::kClick && widgetId == kRunButton)
         RunTypedLine();
+    else if (id == ConsoleScreenKeys::kFrameClosed)
+        MoveToGameState("GameRuntime");
 }
 
 void CConsoleScreen::RunTypedLine()
 {
     std::string line;
-    windows.Guarded("taking the typed line", [&line] { line = GetGameConsole().TakeInputLine(); });
+    windows.Guarded("taking the typed line", [&line] {
+        line = GetGameConsole().TakeInputLine();
+        // The list repeats each line above what it answers.
+        if (!line.empty())
+            GetGameConsole().ShowMessage(CGameConsole::kEchoKind, kEchoPrompt + line);
+    });
     CConsoleCommand command(line);
     command.Execute();
 }
