@@ -5,6 +5,7 @@
 #include "game/base/console/ConsoleCommand.h"
 #include "game/base/console/GameConsole.h"
 #include "game/flow/states/screens/HudWindowMoves.h"
+#include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
 #include "game/flow/states/screens/WindowScreen.h"
 
@@ -44,10 +45,15 @@ void CConsoleScreen::Update(int elapsedMilliseconds) { UpdateSceneAndMaps(elapse
 void CConsoleScreen::OnKeyEvent(const SKeyEvent& event)
 {
     using namespace ConsoleScreenKeys;
-    // Every kind of event counts: Return runs the line on the press, and
-    // the release finds the input empty.
+    // Return runs the line on its press only: the game takes its key events
+    // a frame after the GUI took the keys, so the release (or a repeat) may
+    // come when the player has typed on, and would run the next line half
+    // typed.
     if (event.code == KeyCodes::Return)
-        RunTypedLine();
+    {
+        if (event.state == ScreenCodes::kPressed)
+            RunTypedLine();
+    }
     else if (event.code == KeyCodes::Up && Allowed(upStamp, EventTime(event.time), kKeyStepLimit))
         windows.Guarded("stepping back", [] { GetGameConsole().BrowseHistory(false); });
     else if (event.code == KeyCodes::Down && Allowed(downStamp, EventTime(event.time), kKeyStepLimit))

@@ -3,8 +3,8 @@
 
 // The developer console ("Console"): the game pauses, the console sheet
 // "ConsoleWindow" becomes the GUI's root and the input line is active and
-// empty. Return or the console's button (13) runs the typed line as a
-// console command; the arrow keys and the mouse wheel step through the
+// empty. Return (on its press) or the console's button (13) runs the typed
+// line as a console command; the arrow keys and the mouse wheel step through the
 // typed commands, Up and Down at most twice a second each, the wheel once
 // every 100 ms. Each line run shows in the console's list after the prompt,
 // above what the command answers there. The scene keeps updating behind the
@@ -39,7 +39,7 @@ public:
     void Leave(Core::CLogicState* next) override;
     /// The scene and both maps go on.
     void Update(int elapsedMilliseconds) override;
-    /// Return runs the line; Up and Down step back and forth through the history.
+    /// Return's press runs the line; Up and Down step back and forth through the history.
     void OnKeyEvent(const SKeyEvent& event) override;
     /// The wheel steps through the history: forward when turned up.
     void OnMouseEvent(const SMouseEvent& event) override;

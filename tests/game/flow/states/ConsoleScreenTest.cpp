@@ -92,6 +92,13 @@ TEST_F(ConsoleScreenTest, ReturnAndTheRunButtonRunTheTypedLineOnTheSceneActor)
     EXPECT_TRUE(Edit().active);
     // The release finds the line empty and runs nothing.
     Key(28, kReleased);
+    // Nor does a release, or a repeat, that comes after the player typed on:
+    // the game takes its keys a frame after the GUI.
+    Edit().text = "m";
+    Key(28, kReleased);
+    Key(28, 1);
+    EXPECT_EQ("m", Edit().text);
+    EXPECT_FALSE(scene.GetPlayerHitsResisted());
 
     Edit().text = "mr";
     Click(12);
