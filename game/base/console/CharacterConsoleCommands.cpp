@@ -22,7 +22,7 @@ struct SRow
 {
     const char* word;
     void (*run)(ISceneConsole& scene, const SLine& line);
-    const char* use;   ///< what "help" shows of the word; null: shown with the word it stands for
+    const char* use;   ///< what "help" shows of the word, a line a form; null: shown with the word it stands for
 };
 
 /// An attribute or skill word and its kind.
@@ -215,12 +215,12 @@ const SRow kRows[] = {
     {"teammate", Teammate, "teammate <template> <level>"},
     {"learn", Learn, "learn <doctrine>"},
     {"unlearn", Unlearn, "unlearn <doctrine>"},
-    {"camera", Camera, "camera free|bird | camera horizontal|behind|height <distance>"},
+    {"camera", Camera, "camera free|bird\ncamera horizontal|behind|height <distance>"},
     {"preset", Preset, "preset <weather>"},
     {"season", Season, "season <season>"},
-    {"add", Add, "add experience <attribute|skill> <amount> | add value health|stamina <amount>"},
+    {"add", Add, "add experience <attribute|skill> <amount>\nadd value health|stamina <amount>"},
     {"rank", Rank, "rank <skill> <rank>"},
-    {"set", Set, "set level <attribute|skill|spawner> <level> | set level player <type> <level> | "
+    {"set", Set, "set level <attribute|skill|spawner> <level>\nset level player <type> <level>\n"
                  "set value <attribute> <value>"},
 };
 }

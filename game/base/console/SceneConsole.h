@@ -221,7 +221,8 @@ float ConsoleFloat(const std::string& text, const char* command,
 /// The character words' table; false when no row has the word.
 bool RunCharacterConsoleCommand(ISceneConsole& scene, const std::string& word,
                                 const std::vector<std::string>& arguments);
-/// The character words' uses, as "help" shows them, in table order.
+/// The character words' uses, as "help" shows them, in table order; a use
+/// with several forms has one line ('\n' between) a form.
 std::vector<std::string> CharacterConsoleUses();
 
 }

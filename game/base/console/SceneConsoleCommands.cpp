@@ -37,7 +37,8 @@ struct SRow
 {
     const char* word;
     void (*run)(ISceneConsole& scene, const SLine& line);
-    const char* use;   ///< what "help" shows of the word; null: shown with the word it stands for, or not at all
+    const char* use;   ///< what "help" shows of the word, a line a form; null: shown with the word it stands for,
+                       ///< or not at all
 };
 
 /// "on" gives true, "off" false; false (and `known` false) for another word.
@@ -362,8 +363,8 @@ void Nothing(ISceneConsole&, const SLine&) {}
 const SRow kRows[] = {
     {"filter", Filter, "filter all|none|rpg|console|<kind>..."},
     {"dgui", Nothing, nullptr},
-    {"pause", Pause, "pause [on|off] | pause time [on|off]"},
-    {"time", Time, "time <hhmm> | time scale <speed>"},
+    {"pause", Pause, "pause [on|off]\npause time [on|off]"},
+    {"time", Time, "time <hhmm>\ntime scale <speed>"},
     {"wbonus", WeaponBonus, "wbonus <key> <value>"},
     {"showline", ShowLine, "showline <line>"},
     {"hideline", HideLine, "hideline <line>"},
@@ -395,15 +396,27 @@ const SRow kRows[] = {
     {"load", Load, "load <scene>"},
 };
 
+/// A word's use, one line a form: the console's list is narrow.
+void ShowUse(ISceneConsole& scene, const std::string& use)
+{
+    std::string::size_type start = 0;
+    for (std::string::size_type end = use.find('\n'); end != std::string::npos; end = use.find('\n', start))
+    {
+        scene.ShowConsoleLine(use.substr(start, end - start), false);
+        start = end + 1;
+    }
+    scene.ShowConsoleLine(use.substr(start), false);
+}
+
 /// "help": every word's use, the world's words first.
 void Help(ISceneConsole& scene)
 {
     scene.ShowConsoleLine(kConsoleHelpTitle, false);
     for (const SRow& row : kRows)
         if (row.use != nullptr)
-            scene.ShowConsoleLine(row.use, false);
+            ShowUse(scene, row.use);
     for (const std::string& use : CharacterConsoleUses())
-        scene.ShowConsoleLine(use, false);
+        ShowUse(scene, use);
 }
 
 /// The typed line again: the word and its arguments.

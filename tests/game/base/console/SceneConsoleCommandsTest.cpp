@@ -368,8 +368,9 @@ TEST_F(SceneConsoleCommandsTest, TheConsoleShowsTheAnswersTheErrorsAndWithHelpEv
         EXPECT_EQ(test.console, scene.console);
     }
 
-    // "help" in any case: the title, then one use a word, world words before
-    // character words; aliases share their word's line, and "help" changes nothing.
+    // "help" in any case: the title, then each word's use, a line a form, world
+    // words before character words; aliases share their word's line, and
+    // "help" changes nothing.
     CJournalScene scene;
     Type(scene, "HELP");
     EXPECT_TRUE(scene.journal.empty());
@@ -380,12 +381,16 @@ TEST_F(SceneConsoleCommandsTest, TheConsoleShowsTheAnswersTheErrorsAndWithHelpEv
     };
     for (const char* use : {"filter all|none|rpg|console|<kind>...", "quest <name> waiting|active|finished|failed",
                             "resistant, res [on|off|teammates]", "teleport, tel <location>", "save", "load <scene>",
-                            "damage <amount>", "tiredness, tired [level]"})
+                            "damage <amount>", "tiredness, tired [level]", "time <hhmm>", "time scale <speed>",
+                            "set level player <type> <level>", "set value <attribute> <value>"})
         EXPECT_EQ(1, shows(use)) << use;
     EXPECT_LT(std::find(scene.console.begin(), scene.console.end(), "Answer load <scene>"),
               std::find(scene.console.begin(), scene.console.end(), "Answer infected [level]"));
     for (const std::string& line : scene.console)
+    {
         EXPECT_EQ(0u, line.rfind("Answer ", 0)) << line;
+        EXPECT_EQ(std::string::npos, line.find('\n')) << line;
+    }
 }
 
 TEST_F(SceneConsoleCommandsTest, ASceneNameThatWouldLeaveTheScenesFolderLoadsNothing)
