@@ -223,6 +223,7 @@ const SRow kRows[] = {
     {"set", Set, "set level <attribute|skill|spawner> <level>\nset level player <type> <level>\n"
                  "set value <attribute> <value>"},
 };
+
 }
 
 bool RunCharacterConsoleCommand(ISceneConsole& scene, const std::string& word,

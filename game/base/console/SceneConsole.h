@@ -196,7 +196,8 @@ public:
 constexpr const char* kConsoleHelpTitle = "Commands ([ ] may be left out, | separates choices):";
 
 /// Carries out the command `word` with its arguments (split at spaces, none
-/// empty) on `scene`; a refused number or scene name is logged and changes nothing.
+/// empty) on `scene`; a refused number or scene name is logged, shown in the
+/// console and changes nothing; "help" shows every word's use in the console.
 void RunSceneConsoleCommand(ISceneConsole& scene, const std::string& word, const std::vector<std::string>& arguments);
 
 /// Whether a typed scene name can name a scene file: not empty, no '/' or

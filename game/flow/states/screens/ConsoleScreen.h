@@ -4,8 +4,8 @@
 // The developer console ("Console"): the game pauses, the console sheet
 // "ConsoleWindow" becomes the GUI's root and the input line is active and
 // empty. Return (on its press) or the console's button (13) runs the typed
-// line as a console command; the arrow keys and the mouse wheel step through the
-// typed commands, Up and Down at most twice a second each, the wheel once
+// line as a console command; the arrow keys and the mouse wheel step through
+// the typed commands, Up and Down at most twice a second each, the wheel once
 // every 100 ms. Each line run shows in the console's list after the prompt,
 // above what the command answers there. The scene keeps updating behind the
 // console. Leaving hides the sheet and leaves the pause to the next state;

@@ -1,6 +1,7 @@
 // The controls of the menu screens: every click, check-box change, list
-// selection and the console frame's close button reach the game's GUI callback; each control gets its look,
-// text colours, font and visibility. A table of rows, wired in order.
+// selection and the console frame's close button reach the game's GUI
+// callback; each control gets its look, text colours, font and visibility.
+// A table of rows, wired in order.
 
 #include "game/screens/gui/menus/MenuSections.h"
 #include "game/screens/gui/menus/MenuSteps.h"
