@@ -236,8 +236,9 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
         if (Toggle("i", kInventory, true, before))
         {
             ASSERT_NO_FATAL_FAILURE(FindPointerOffset());
+            before = Probe();
             for (const char* panel : kHudPanels)
-                if (const SShown* shown = Probe().Named(panel))
+                if (const SShown* shown = before.Named(panel))
                 {
                     ASSERT_NO_FATAL_FAILURE(ClickAt(*shown, int(shown->left) + 3, int(shown->top) + 3));
                     clickedPanel = panel;
@@ -266,7 +267,8 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
             Snap("console-answers");
             // The close button closes it; opened again, the input takes typing at once.
             ASSERT_NO_FATAL_FAILURE(FindPointerOffset());
-            if (const SShown* close = ConsoleCloseButton(Probe()))
+            closing = Probe();
+            if (const SShown* close = ConsoleCloseButton(closing))
             {
                 Click(*close);
                 closedByButton = AwaitProbe([](const SProbe& probe) { return !probe.Shows(kConsole); }, closing);
