@@ -22,6 +22,7 @@ struct SRow
 {
     const char* word;
     void (*run)(ISceneConsole& scene, const SLine& line);
+    const char* use;   ///< what "help" shows of the word, a line a form; null: shown with the word it stands for
 };
 
 /// An attribute or skill word and its kind.
@@ -207,10 +208,20 @@ void Set(ISceneConsole& scene, const SLine& line)
 
 /// The character words, in the order they are tried.
 const SRow kRows[] = {
-    {"infected", Infected}, {"tiredness", Tiredness}, {"tired", Tiredness}, {"damage", Damage},
-    {"teammate", Teammate}, {"learn", Learn},         {"unlearn", Unlearn}, {"camera", Camera},
-    {"preset", Preset},     {"season", Season},       {"add", Add},         {"rank", Rank},
-    {"set", Set},
+    {"infected", Infected, "infected [level]"},
+    {"tiredness", Tiredness, "tiredness, tired [level]"},
+    {"tired", Tiredness, nullptr},
+    {"damage", Damage, "damage <amount>"},
+    {"teammate", Teammate, "teammate <template> <level>"},
+    {"learn", Learn, "learn <doctrine>"},
+    {"unlearn", Unlearn, "unlearn <doctrine>"},
+    {"camera", Camera, "camera free|bird\ncamera horizontal|behind|height <distance>"},
+    {"preset", Preset, "preset <weather>"},
+    {"season", Season, "season <season>"},
+    {"add", Add, "add experience <attribute|skill> <amount>\nadd value health|stamina <amount>"},
+    {"rank", Rank, "rank <skill> <rank>"},
+    {"set", Set, "set level <attribute|skill|spawner> <level>\nset level player <type> <level>\n"
+                 "set value <attribute> <value>"},
 };
 
 }
@@ -230,6 +241,16 @@ bool RunCharacterConsoleCommand(ISceneConsole& scene, const std::string& word,
             return true;
         }
     return false;
+}
+
+std::vector<std::string> CharacterConsoleUses()
+{
+    using namespace CharacterConsoleRows;
+    std::vector<std::string> uses;
+    for (const SRow& row : kRows)
+        if (row.use != nullptr)
+            uses.emplace_back(row.use);
+    return uses;
 }
 
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 
 namespace Ashgrave
@@ -42,6 +43,25 @@ bool IsConsoleFilterKind(long kind) { return kind >= 0 && kind <= CGameConsole::
 CGameConsole::CGameConsole() : history(kHistorySize, kEmptyPlace) {}
 
 void CGameConsole::AddMessage(int kind, std::string text) { messages.emplace_back(kind, std::move(text)); }
+
+void CGameConsole::ShowMessage(int kind, std::string text)
+{
+    AddMessage(kind, std::move(text));
+    if (listWindow == nullptr || !Shows(kind))
+        return;
+    const CConsoleHeldGUI held(GetGUI());
+    // A kind the filter lists twice shows twice, as a refresh shows it.
+    const std::ptrdiff_t copies = filterKinds.empty() ? 1 : std::count(filterKinds.begin(), filterKinds.end(), kind);
+    for (std::ptrdiff_t copy = 0; copy < copies; ++copy)
+        AddLine(messages.back());
+}
+
+bool CGameConsole::Shows(int kind) const
+{
+    if (filterKinds.empty())
+        return kind >= lowestKind && kind <= highestKind;
+    return std::find(filterKinds.begin(), filterKinds.end(), kind) != filterKinds.end();
+}
 
 void CGameConsole::ShowInput(bool show)
 {

@@ -34,6 +34,12 @@ public:
     static constexpr const char* kEmptyPlace = " ";
     /// The highest message kind a filter takes.
     static constexpr int kHighestKind = 1000;
+    /// The kind of a typed line the console repeats.
+    static constexpr int kEchoKind = 150;
+    /// The kind of a command's error.
+    static constexpr int kErrorKind = 151;
+    /// The kind of a command's answer.
+    static constexpr int kAnswerKind = 152;
 
     CGameConsole();
 
@@ -47,6 +53,11 @@ public:
     TorvaneApi::IGUIWindow* GetInputWindow() const { return inputWindow; }
     /// Appends a message of that kind; the list shows it at its next refresh.
     void AddMessage(int kind, std::string text);
+    /// Appends a message of that kind and shows it in the list at once when
+    /// the list's filter lets its kind through.
+    void ShowMessage(int kind, std::string text);
+    /// Whether the list's filter lets messages of that kind through.
+    bool Shows(int kind) const;
 
     /// Activates or deactivates the input line and empties it.
     void ShowInput(bool show);

@@ -7,8 +7,9 @@
 //
 // The words are two tables (SceneConsoleCommands.cpp for the world, game
 // and party, CharacterConsoleCommands.cpp for the character), tried in that
-// order; the first row of the word decides. A word, an argument count or a
-// keyword no row lists does nothing. What the commands change they reach
+// order; the first row of the word decides. An argument count or a keyword
+// no row lists does nothing; a word no row lists says so in the console, and
+// "help" shows every word's use there. What the commands change they reach
 // through ISceneConsole, which the game carries out on the scene actor
 // (game/flow/faces/SceneConsoleGame.cpp) and a test fakes.
 //
@@ -17,7 +18,8 @@
 // NaN, an infinity or a value the row cannot take is refused with one line
 // in the game log, and the command then changes nothing. A typed scene name
 // that would leave the Scenes folder (a separator, "..", empty) is refused
-// the same way.
+// the same way. A refusal shows in the console too, and so do the answers
+// of the words that answer ("dedaros", "quests").
 
 #include <limits>
 #include <string>
@@ -134,6 +136,8 @@ public:
     virtual void SetQuestState(const std::string& name, int state) = 0;
     /// A line in the HUD's log.
     virtual void PostLogText(const std::string& text) = 0;
+    /// A line in the console's own list: an answer, or an error (`error`).
+    virtual void ShowConsoleLine(const std::string& text, bool error) = 0;
 
     // --- the scene's switches -------------------------------------------------------
 
@@ -188,8 +192,12 @@ public:
     virtual void SetCharacterLevel(int level, int type) = 0;
 };
 
+/// The first line "help" shows; the words' uses follow, one a line.
+constexpr const char* kConsoleHelpTitle = "Commands ([ ] may be left out, | separates choices):";
+
 /// Carries out the command `word` with its arguments (split at spaces, none
-/// empty) on `scene`; a refused number or scene name is logged and changes nothing.
+/// empty) on `scene`; a refused number or scene name is logged, shown in the
+/// console and changes nothing; "help" shows every word's use in the console.
 void RunSceneConsoleCommand(ISceneConsole& scene, const std::string& word, const std::vector<std::string>& arguments);
 
 /// Whether a typed scene name can name a scene file: not empty, no '/' or
@@ -214,6 +222,9 @@ float ConsoleFloat(const std::string& text, const char* command,
 /// The character words' table; false when no row has the word.
 bool RunCharacterConsoleCommand(ISceneConsole& scene, const std::string& word,
                                 const std::vector<std::string>& arguments);
+/// The character words' uses, as "help" shows them, in table order; a use
+/// with several forms has one line ('\n' between) a form.
+std::vector<std::string> CharacterConsoleUses();
 
 }
 

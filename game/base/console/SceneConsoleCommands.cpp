@@ -37,6 +37,8 @@ struct SRow
 {
     const char* word;
     void (*run)(ISceneConsole& scene, const SLine& line);
+    const char* use;   ///< what "help" shows of the word, a line a form; null: shown with the word it stands for,
+                       ///< or not at all
 };
 
 /// "on" gives true, "off" false; false (and `known` false) for another word.
@@ -236,6 +238,13 @@ void Equip(ISceneConsole& scene, const SLine& line)
     scene.Equip(ConsoleHashAsSpace(line.arguments[0]));
 }
 
+/// An answer: in the HUD's log, and in the console under the line that asked.
+void Tell(ISceneConsole& scene, const std::string& text)
+{
+    scene.PostLogText(text);
+    scene.ShowConsoleLine(text, false);
+}
+
 void Respawn(ISceneConsole& scene, const SLine& line)
 {
     if (line.Count() == 0)
@@ -247,7 +256,7 @@ void Respawn(ISceneConsole& scene, const SLine& line)
 void Dedaros(ISceneConsole& scene, const SLine& line)
 {
     if (line.Count() == 0)
-        scene.PostLogText("Number of dedaros in scene: " + std::to_string(scene.CountSpawnedEnemies()));
+        Tell(scene, "Number of dedaros in scene: " + std::to_string(scene.CountSpawnedEnemies()));
 }
 
 void Quests(ISceneConsole& scene, const SLine& line)
@@ -265,7 +274,7 @@ void Quests(ISceneConsole& scene, const SLine& line)
     const std::string text = "Total: " + count(total) + ", Waiting: " + count(counts[0]) + ", Active: " +
                              count(counts[1]) + ", Finished: " + count(counts[2]) + ", Failed: " + count(counts[3]) +
                              ", Board waiting: " + count(counts[4]) + ", Board ready: " + count(counts[5]);
-    scene.PostLogText(text);
+    Tell(scene, text);
 }
 
 void Quest(ISceneConsole& scene, const SLine& line)
@@ -338,10 +347,11 @@ void Load(ISceneConsole& scene, const SLine& line)
     const std::string& name = line.arguments[0];
     if (!IsConsoleSceneName(name))
     {
+        const std::string why =
+            "\"load " + name + "\" loads nothing: a scene name holds no '/' or '\\', is not \"..\" and is not empty";
         if (Core::ILog* log = GameLog())
-            log->Write("Ashgrave - console: \"load " + name +
-                           "\" loads nothing: a scene name holds no '/' or '\\', is not \"..\" and is not empty\n",
-                       Core::LMT_WARNING);
+            log->Write("Ashgrave - console: " + why + "\n", Core::LMT_WARNING);
+        scene.ShowConsoleLine(why, true);
         return;
     }
     scene.LoadScene(name + ".scs");
@@ -351,27 +361,81 @@ void Nothing(ISceneConsole&, const SLine&) {}
 
 /// The world, game and party words, in the order they are tried.
 const SRow kRows[] = {
-    {"filter", Filter},        {"dgui", Nothing},       {"pause", Pause},      {"time", Time},
-    {"wbonus", WeaponBonus},   {"showline", ShowLine},  {"hideline", HideLine}, {"shadows", Shadows},
-    {"power", Power},          {"serum", Serum},        {"bp", BonusPoints},   {"waves", Waves},
-    {"dfh", DamageAreas},      {"grenade", Grenade},    {"flare", Flare},      {"mine", Mine},
-    {"music", Music},          {"ammo", Ammo},          {"equip", Equip},      {"respawn", Respawn},
-    {"dedaros", Dedaros},      {"quests", Quests},      {"quest", Quest},      {"god", God},
-    {"suicide", Suicide},      {"resistant", Resistant}, {"res", Resistant},   {"gui", Gui},
-    {"teleport", Teleport},    {"tel", Teleport},       {"mr", Resisted},      {"save", Save},
-    {"load", Load},
+    {"filter", Filter, "filter all|none|rpg|console|<kind>..."},
+    {"dgui", Nothing, nullptr},
+    {"pause", Pause, "pause [on|off]\npause time [on|off]"},
+    {"time", Time, "time <hhmm>\ntime scale <speed>"},
+    {"wbonus", WeaponBonus, "wbonus <key> <value>"},
+    {"showline", ShowLine, "showline <line>"},
+    {"hideline", HideLine, "hideline <line>"},
+    {"shadows", Shadows, "shadows"},
+    {"power", Power, "power [percent]"},
+    {"serum", Serum, "serum [amount]"},
+    {"bp", BonusPoints, "bp [points]"},
+    {"waves", Waves, "waves [count]"},
+    {"dfh", DamageAreas, "dfh [damage]"},
+    {"grenade", Grenade, "grenade"},
+    {"flare", Flare, "flare"},
+    {"mine", Mine, "mine"},
+    {"music", Music, "music"},
+    {"ammo", Ammo, "ammo [count]"},
+    {"equip", Equip, "equip <item> ('#' for a space)"},
+    {"respawn", Respawn, "respawn [spawner]"},
+    {"dedaros", Dedaros, "dedaros"},
+    {"quests", Quests, "quests"},
+    {"quest", Quest, "quest <name> waiting|active|finished|failed"},
+    {"god", God, "god [on|off|teammates]"},
+    {"suicide", Suicide, "suicide [teammate]"},
+    {"resistant", Resistant, "resistant, res [on|off|teammates]"},
+    {"res", Resistant, nullptr},
+    {"gui", Gui, "gui [on|off]"},
+    {"teleport", Teleport, "teleport, tel <location>"},
+    {"tel", Teleport, nullptr},
+    {"mr", Resisted, "mr [on|off]"},
+    {"save", Save, "save"},
+    {"load", Load, "load <scene>"},
 };
 
-/// One refused number in the game log.
-void LogRefusal(const std::string& word, const std::vector<std::string>& arguments, const std::string& why)
+/// A word's use, one line a form: the console's list is narrow.
+void ShowUse(ISceneConsole& scene, const std::string& use)
 {
-    Core::ILog* log = GameLog();
-    if (log == nullptr)
-        return;
+    std::string::size_type start = 0;
+    for (std::string::size_type end = use.find('\n'); end != std::string::npos; end = use.find('\n', start))
+    {
+        scene.ShowConsoleLine(use.substr(start, end - start), false);
+        start = end + 1;
+    }
+    scene.ShowConsoleLine(use.substr(start), false);
+}
+
+/// "help": every word's use, the world's words first.
+void Help(ISceneConsole& scene)
+{
+    scene.ShowConsoleLine(kConsoleHelpTitle, false);
+    for (const SRow& row : kRows)
+        if (row.use != nullptr)
+            ShowUse(scene, row.use);
+    for (const std::string& use : CharacterConsoleUses())
+        ShowUse(scene, use);
+}
+
+/// The typed line again: the word and its arguments.
+std::string TypedLine(const std::string& word, const std::vector<std::string>& arguments)
+{
     std::string line = word;
     for (const std::string& argument : arguments)
         line += " " + argument;
-    log->Write("Ashgrave - console: \"" + line + "\" changes nothing: " + why + "\n", Core::LMT_WARNING);
+    return line;
+}
+
+/// One refused number, in the game log and in the console.
+void LogRefusal(ISceneConsole& scene, const std::string& word, const std::vector<std::string>& arguments,
+                const std::string& why)
+{
+    const std::string refusal = "\"" + TypedLine(word, arguments) + "\" changes nothing: " + why;
+    if (Core::ILog* log = GameLog())
+        log->Write("Ashgrave - console: " + refusal + "\n", Core::LMT_WARNING);
+    scene.ShowConsoleLine(refusal, true);
 }
 
 }
@@ -434,6 +498,11 @@ void RunSceneConsoleCommand(ISceneConsole& scene, const std::string& word, const
     SLine line{word, arguments, {}};
     for (const std::string& argument : arguments)
         line.lower.push_back(LowerCaseConsoleText(argument));
+    if (lowerWord == "help")
+    {
+        Help(scene);
+        return;
+    }
     try
     {
         for (const SRow& row : kRows)
@@ -442,11 +511,12 @@ void RunSceneConsoleCommand(ISceneConsole& scene, const std::string& word, const
                 row.run(scene, line);
                 return;
             }
-        RunCharacterConsoleCommand(scene, lowerWord, arguments);
+        if (!RunCharacterConsoleCommand(scene, lowerWord, arguments))
+            scene.ShowConsoleLine("Unknown command \"" + word + "\": \"help\" lists the commands", true);
     }
     catch (const Core::ValueGuard::CValueRefusal& refusal)
     {
-        LogRefusal(word, arguments, refusal.GetDescription());
+        LogRefusal(scene, word, arguments, refusal.GetDescription());
     }
 }
 

@@ -237,6 +237,10 @@ public:
             quests->SetQuestState(name, state, true);
     }
     void PostLogText(const std::string& text) override { scene.PostLogText(text, 0); }
+    void ShowConsoleLine(const std::string& text, bool error) override
+    {
+        GetGameConsole().ShowMessage(error ? CGameConsole::kErrorKind : CGameConsole::kAnswerKind, text);
+    }
 
     bool GetShowGameGUI() override { return scene.GetShowGameGUI(); }
     void ShowGameGUI(bool show) override

@@ -4,6 +4,7 @@
 #include "game/world/actors/ActorScene.h"
 
 #include "game/base/GameLog.h"
+#include "game/base/console/GameConsole.h"
 #include "game/world/actors/SceneConsoleGame.h"
 
 #include <Core/CoreException.h>
@@ -23,9 +24,11 @@ void CActorScene::Execute(std::string name, std::vector<std::string> arguments)
     }
     catch (const Core::CCoreException& failure)
     {
+        const std::string why = "\"" + name + "\" failed: " + failure.GetDescription();
         if (Core::ILog* log = GameLog())
-            log->Write("Ashgrave - console: \"" + name + "\" failed: " + failure.GetDescription() + "\n",
-                       Core::LMT_WARNING);
+            log->Write("Ashgrave - console: " + why + "\n", Core::LMT_WARNING);
+        // The player typed it: the console says what went wrong under the line.
+        GetGameConsole().ShowMessage(CGameConsole::kErrorKind, why);
     }
 }
 

@@ -6,7 +6,10 @@
 // empty slots 2 and 3 count none); on the character sheet the small-arms
 // skill bonus "Steady hand" is clicked and confirmed, and the research
 // points the sheet shows drop; the console key (`) opens the console, whose
+// input takes typing at once, even after a click on the HUD, and whose
 // "save" writes the story's game save into the player's profile folder;
+// the console's list repeats each line, shows "help"'s commands, an
+// answer and an unknown word's error, and its close button (×) closes it;
 // and SysRq (the Print key) writes a PNG screenshot into the working folder.
 //
 // The menu probe beside the game tells what CEGUI shows.
@@ -43,9 +46,18 @@ const char* const kResearchPoints = "ChBonusPointsValue";
 const char* const kConfirm = "ConfirmAction";
 const int kConfirmYesId = 1080;
 
-/// The console's sheet and its input line.
+/// The console's sheet, its frame, its input line and its list.
 const char* const kConsole = "ConsoleWindow";
+const char* const kConsoleFrame = "Console";
 const char* const kConsoleInput = "ConsoleEdit";
+const char* const kConsoleList = "ConsoleList";
+/// The name CEGUI gives a frame window's close button.
+const char* const kCloseButton = "__auto_closebutton__";
+/// What the console's list shows: "help"'s first line, the prompt before a repeated line.
+const char* const kHelpTitle = "Commands ([ ] may be left out, | separates choices):";
+const char* const kPrompt = "> ";
+/// The HUD's bottom panels, which move under the console's frame while it is open.
+const char* const kHudPanels[] = {"LeftBottomWindow", "RightBottomWindow"};
 
 /// The number a text shows; NaN for no number.
 float NumberIn(const std::string& text)
@@ -104,6 +116,43 @@ protected:
         return !HasFatalFailure();
     }
 
+    /// Whether the console's list holds a line that starts with `start`.
+    static bool Lists(const SProbe& probe, const std::string& start)
+    {
+        for (const SShown& item : probe.items)
+            if (item.name == kConsoleList && HostRunner::StartsWith(item.text, start))
+                return true;
+        return false;
+    }
+
+    /// Types a line into the open console (no click first) and waits until the box holds it.
+    bool TypeLine(const std::string& line, SProbe& seen)
+    {
+        Xdotool("type --delay 100 '" + line + "'");
+        return AwaitProbe([&](const SProbe& probe) { return probe.TextOf(kConsoleInput) == line; }, seen);
+    }
+
+    /// Runs the typed line and waits until the list shows it and a line starting with `answer`.
+    bool AnswerShown(const std::string& line, const std::string& answer, SProbe& seen)
+    {
+        if (!TypeLine(line, seen))
+            return false;
+        PressKey("Return");
+        return AwaitProbe([&](const SProbe& probe) { return Lists(probe, kPrompt + line) && Lists(probe, answer); },
+                          seen);
+    }
+
+    /// The console frame's close button: the shown one inside the frame.
+    static const SShown* ConsoleCloseButton(const SProbe& probe)
+    {
+        const SShown* frame = probe.Named(kConsoleFrame);
+        for (const SShown& window : probe.windows)
+            if (frame != nullptr && window.name == kCloseButton && window.left >= frame->left &&
+                window.right <= frame->right && window.top >= frame->top && window.bottom <= frame->bottom)
+                return &window;
+        return nullptr;
+    }
+
     std::string Diagnostics(const SProbe& probe) const
     {
         return "\n--- MenuProbe.txt ---\n" + probe.text + GameDiagnostics();
@@ -119,6 +168,10 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
     bool secondEmpty = false, firstCounted = false, thirdEmpty = false, firstCountedLast = false;
     bool sheetAgain = false, skillShown = false, bonusesShown = false, asked = false, confirmed = false;
     bool consoleOpened = false, lineTyped = false, saved = false, savedBefore = false, consoleShut = false;
+    SProbe listed, closing, reopened;
+    bool echoed = false, helped = false, answered = false, refused = false, closedByButton = false;
+    bool reopenedTyped = false;
+    std::string clickedPanel;
     bool screenshot = false;
     float pointsBefore = std::nanf(""), pointsAfter = std::nanf("");
     std::vector<std::string> screenshotsBefore, screenshots;
@@ -175,7 +228,24 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
         }
         Toggle("p", kSheet, false, sheet);
 
-        // 4. The console's "save" writes the game's save.
+        // 4. The console's "save" writes the game's save. A click on a HUD
+        // panel over the inventory first (the running game steers with the
+        // mouse): the panels move under the console's frame too, and the one
+        // clicked must not take the typing.
+        SProbe before;
+        if (Toggle("i", kInventory, true, before))
+        {
+            ASSERT_NO_FATAL_FAILURE(FindPointerOffset());
+            before = Probe();
+            for (const char* panel : kHudPanels)
+                if (const SShown* shown = before.Named(panel))
+                {
+                    ASSERT_NO_FATAL_FAILURE(ClickAt(*shown, int(shown->left) + 3, int(shown->top) + 3));
+                    clickedPanel = panel;
+                    break;
+                }
+            Toggle("i", kInventory, false, before);
+        }
         std::error_code ignored;
         savedBefore = std::filesystem::exists(SavePath());
         std::filesystem::remove(SavePath(), ignored);
@@ -183,11 +253,28 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
         Snap("console");
         if (consoleOpened)
         {
-            Xdotool("type --delay 100 save");
-            lineTyped = AwaitProbe([](const SProbe& probe) { return probe.TextOf(kConsoleInput) == "save"; }, typed);
+            lineTyped = TypeLine("save", typed);
             PressKey("Return");
             saved = TestSupport::WaitFor([&] { return std::filesystem::exists(SavePath()); },
                                          HostRunner::ShowTimeLimit);
+            // The list repeats each line, with the commands' answers and errors under it.
+            echoed = AwaitProbe([](const SProbe& probe) { return Lists(probe, "> save"); }, listed);
+            helped = AnswerShown("help", kHelpTitle, listed) &&
+                     AwaitProbe([](const SProbe& probe) { return Lists(probe, "quest <name>") && Lists(probe, "save"); },
+                                listed);
+            answered = AnswerShown("quests", "Total: ", listed);
+            refused = AnswerShown("fly", "Unknown command \"fly\"", listed);
+            Snap("console-answers");
+            // The close button closes it; opened again, the input takes typing at once.
+            ASSERT_NO_FATAL_FAILURE(FindPointerOffset());
+            closing = Probe();
+            if (const SShown* close = ConsoleCloseButton(closing))
+            {
+                Click(*close);
+                closedByButton = AwaitProbe([](const SProbe& probe) { return !probe.Shows(kConsole); }, closing);
+            }
+            reopenedTyped = closedByButton && Toggle("grave", kConsoleInput, true, reopened) &&
+                            TypeLine("quests", reopened);
             consoleShut = Toggle("grave", kConsole, false, typed);
         }
 
@@ -230,6 +317,13 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
     EXPECT_TRUE(lineTyped) << "the console's input did not take the typed line" << Diagnostics(typed);
     EXPECT_TRUE(saved) << "\"save\" wrote no " << SavePath() << " (one was there before: " << savedBefore << ")"
                        << Diagnostics(typed);
+    EXPECT_TRUE(echoed) << "the console's list did not repeat \"save\"" << Diagnostics(listed);
+    EXPECT_TRUE(helped) << "\"help\" listed no commands in the console" << Diagnostics(listed);
+    EXPECT_TRUE(answered) << "\"quests\" showed no answer in the console" << Diagnostics(listed);
+    EXPECT_TRUE(refused) << "an unknown word showed no error in the console" << Diagnostics(listed);
+    EXPECT_TRUE(closedByButton) << "the console's close button did not close it" << Diagnostics(closing);
+    EXPECT_TRUE(reopenedTyped) << "the console opened again did not take typing at once" << Diagnostics(reopened);
+    EXPECT_FALSE(clickedPanel.empty()) << "no HUD panel to click before the console" << Diagnostics(console);
     EXPECT_TRUE(consoleShut) << "the console key did not close the console" << Diagnostics(typed);
 
     // 5. The screenshot, a PNG file.

@@ -8,7 +8,9 @@
 // in the dialog window), and the inventory key opens the inventory with her
 // trade panel: the pistol sold with Shift and a click pays the party, a
 // consumable of her stock bought through its popups and the confirmation
-// costs the party serum, and selling it back pays again.
+// costs the party serum, and selling it back pays again. The trade panel's
+// OK closes the inventory and ends the trade; opened again, the
+// inventory's own OK closes it.
 //
 // The menu probe beside the game tells what CEGUI shows; the actor probe
 // where the main character and the trader stand.
@@ -58,6 +60,9 @@ const char* const kConfirmText = "ActionText";
 /// The slots of the party's item list are "InvBtn1" .. "InvBtn15".
 const char* const kListSlots = "InvBtn";
 const int kListSlotCount = 15;
+/// The OK buttons of the trade panel and of the inventory.
+const char* const kTradeOk = "ExchangeOk";
+const char* const kInventoryOk = "InventoryOk";
 /// The HUD's count of the rounds of the weapon in hand: empty or hidden bare-handed.
 const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
 /// How far the trader can be talked to, less the probe's half-metre rounding on both places.
@@ -247,6 +252,8 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
           serumBack = std::nanf("");
     std::string asked, offerName;
     bool boughtFound = false;
+    SProbe tradeOk, reopened, inventoryOk;
+    bool tradeClosed = false, reopenedAlone = false, inventoryClosed = false;
     const HostRunner::HostRun run = Play([&] {
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
@@ -373,6 +380,31 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
         ShiftClick(*water);
         serumBack = AwaitSerumOtherThan(serumBought, back);
         Snap("sold-back");
+
+        // The OK buttons: the trade panel's ends the trade, the inventory's closes it.
+        const auto closed = [](const SProbe& probe) {
+            return probe.Shows("PlayerDefaultHUD") && !probe.Shows(kInventory) && !probe.Shows(kTradePanel);
+        };
+        if (!back.Shows(kTradeOk) || !back.Shows(kInventory) || !back.Shows(kTradePanel))
+            return;
+        // On a small screen the inventory may lie over the panel's OK: a
+        // click on the panel's uncovered part brings it to the front, as a
+        // player would.
+        const SShown& inventory = *back.Named(kInventory);
+        const SShown& tradePanel = *back.Named(kTradePanel);
+        const SShown& ok = *back.Named(kTradeOk);
+        if (ok.right > inventory.left && ok.left < inventory.right && tradePanel.right > inventory.right + 10)
+        {
+            ClickAt(tradePanel, int((inventory.right + tradePanel.right) / 2), ok.MiddleY());
+            ASSERT_NO_FATAL_FAILURE(AwaitProbeWrites(2));
+        }
+        Click(ok);
+        tradeClosed = AwaitProbe(closed, tradeOk);
+        if (!tradeClosed || !ToggleInventory(true, reopened) || !reopened.Shows(kInventoryOk))
+            return;
+        reopenedAlone = !reopened.Shows(kTradePanel);
+        Click(*reopened.Named(kInventoryOk));
+        inventoryClosed = AwaitProbe(closed, inventoryOk);
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
 
@@ -398,6 +430,10 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
     EXPECT_GE(serumBought, serumBefore) << "the purchase cost more than the sale paid" << Diagnostics(bought);
     EXPECT_TRUE(boughtFound) << "no list slot holds the bought \"" << offerName << "\"" << Diagnostics(bought);
     EXPECT_GT(serumBack, serumBought) << "selling the bought piece back paid nothing" << Diagnostics(back);
+    EXPECT_TRUE(back.Shows(kTradeOk)) << "the trade panel shows no OK" << Diagnostics(back);
+    EXPECT_TRUE(tradeClosed) << "the trade panel's OK did not close the inventory" << Diagnostics(tradeOk);
+    EXPECT_TRUE(reopenedAlone) << "the trade outlived the trade panel's OK" << Diagnostics(reopened);
+    EXPECT_TRUE(inventoryClosed) << "the inventory's OK did not close it" << Diagnostics(inventoryOk);
     EXPECT_EQ("exit code 0", run.Outcome()) << GameDiagnostics();
 }
 

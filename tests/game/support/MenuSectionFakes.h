@@ -349,6 +349,11 @@ public:
     {
         Subscribe(window, theReceiver, "slide", "/Slider");
     }
+    void SubscribeWindowToCloseClickedFrameWindowEvent(TorvaneApi::IGUIWindow* window,
+                                                       Core::IEventable* theReceiver) override
+    {
+        Subscribe(window, theReceiver, "close", "/FrameWindow");
+    }
     void MouseCursorSetPosition(const TorvaneMath::CVector2& position) override { cursor = position; }
     void SignalRedraw() override { ++redraws; }
 

@@ -5,6 +5,7 @@
 #include "game/base/console/ConsoleCommand.h"
 #include "game/base/console/GameConsole.h"
 #include "game/flow/states/screens/HudWindowMoves.h"
+#include "game/flow/states/screens/ScreenCodes.h"
 #include "game/flow/states/screens/ScreenFlow.h"
 #include "game/flow/states/screens/WindowScreen.h"
 
@@ -19,6 +20,8 @@ namespace ConsoleScreenKeys
 
 constexpr int kMouseMoved = 7;
 constexpr int kClick = 44;
+/// The GUI's event of a frame window's close button (×).
+constexpr int kFrameClosed = 57;
 constexpr std::uint32_t kKeyStepLimit = 500;
 constexpr std::uint32_t kWheelStepLimit = 100;
 
@@ -28,8 +31,10 @@ void CConsoleScreen::Enter(Core::CLogicState*)
 {
     OpenOverPausedGame(GetRPGGameManager(), windows, kSheet);
     windows.Guarded("entering", [this] {
-        GetGameConsole().ShowInput(true);
+        // The input is activated last: a shared window moved under the frame
+        // after it, still active from its last sheet, would take the typing.
         AttachHUDOverlayWindows(windows.Find(kFrame));
+        GetGameConsole().ShowInput(true);
     });
 }
 
@@ -40,10 +45,15 @@ void CConsoleScreen::Update(int elapsedMilliseconds) { UpdateSceneAndMaps(elapse
 void CConsoleScreen::OnKeyEvent(const SKeyEvent& event)
 {
     using namespace ConsoleScreenKeys;
-    // Every kind of event counts: Return runs the line on the press, and
-    // the release finds the input empty.
+    // Return runs the line on its press only: the game takes its key events
+    // a frame after the GUI took the keys, so the release (or a repeat) may
+    // come when the player has typed on, and would run the next line half
+    // typed.
     if (event.code == KeyCodes::Return)
-        RunTypedLine();
+    {
+        if (event.state == ScreenCodes::kPressed)
+            RunTypedLine();
+    }
     else if (event.code == KeyCodes::Up && Allowed(upStamp, EventTime(event.time), kKeyStepLimit))
         windows.Guarded("stepping back", [] { GetGameConsole().BrowseHistory(false); });
     else if (event.code == KeyCodes::Down && Allowed(downStamp, EventTime(event.time), kKeyStepLimit))
@@ -64,12 +74,19 @@ void CConsoleScreen::OnGUIEvent(int id, int widgetId)
 {
     if (id == ConsoleScreenKeys::kClick && widgetId == kRunButton)
         RunTypedLine();
+    else if (id == ConsoleScreenKeys::kFrameClosed)
+        MoveToGameState("GameRuntime");
 }
 
 void CConsoleScreen::RunTypedLine()
 {
     std::string line;
-    windows.Guarded("taking the typed line", [&line] { line = GetGameConsole().TakeInputLine(); });
+    windows.Guarded("taking the typed line", [&line] {
+        line = GetGameConsole().TakeInputLine();
+        // The list repeats each line above what it answers.
+        if (!line.empty())
+            GetGameConsole().ShowMessage(CGameConsole::kEchoKind, kEchoPrompt + line);
+    });
     CConsoleCommand command(line);
     command.Execute();
 }

@@ -3,12 +3,14 @@
 
 // The developer console ("Console"): the game pauses, the console sheet
 // "ConsoleWindow" becomes the GUI's root and the input line is active and
-// empty. Return or the console's button (13) runs the typed line as a
-// console command; the arrow keys and the mouse wheel step through the
-// typed commands, Up and Down at most twice a second each, the wheel once
-// every 100 ms. The scene keeps updating behind the console. Leaving hides
-// the sheet and leaves the pause to the next state; Escape (the global
-// keys) leads back to the running game.
+// empty. Return (on its press) or the console's button (13) runs the typed
+// line as a console command; the arrow keys and the mouse wheel step through
+// the typed commands, Up and Down at most twice a second each, the wheel once
+// every 100 ms. Each line run shows in the console's list after the prompt,
+// above what the command answers there. The scene keeps updating behind the
+// console. Leaving hides the sheet and leaves the pause to the next state;
+// Escape (the global keys) and the frame's close button (×) lead back to
+// the running game.
 
 #include "game/flow/states/GameScreen.h"
 #include "game/flow/states/screens/ScreenWindows.h"
@@ -28,6 +30,8 @@ public:
     static constexpr const char* kFrame = "Console";
     /// The console's run button.
     static constexpr int kRunButton = 13;
+    /// What the list shows before a line it repeats.
+    static constexpr const char* kEchoPrompt = "> ";
 
     /// Cursor, pause, the sheet as root, the input line active and empty, the HUD's pieces under the frame.
     void Enter(Core::CLogicState* previous) override;
@@ -35,15 +39,15 @@ public:
     void Leave(Core::CLogicState* next) override;
     /// The scene and both maps go on.
     void Update(int elapsedMilliseconds) override;
-    /// Return runs the line; Up and Down step back and forth through the history.
+    /// Return's press runs the line; Up and Down step back and forth through the history.
     void OnKeyEvent(const SKeyEvent& event) override;
     /// The wheel steps through the history: forward when turned up.
     void OnMouseEvent(const SMouseEvent& event) override;
-    /// The run button runs the line.
+    /// The run button runs the line; the frame's close button goes back to the running game.
     void OnGUIEvent(int id, int widgetId) override;
 
 private:
-    /// Takes the typed line from the input, remembers it and runs it as a command.
+    /// Takes the typed line from the input, remembers it, shows it in the list and runs it as a command.
     void RunTypedLine();
     /// True (and `stamp` takes `time`) when more than `limit` ms passed since the stamp.
     static bool Allowed(std::uint32_t& stamp, std::uint32_t time, std::uint32_t limit);

@@ -56,6 +56,9 @@ constexpr int kCancelDepositButton = 1060;
 constexpr int kFirstConsumableButton = 1159;
 constexpr int kLastConsumableButton = 1167;
 constexpr int kPlayerPortraitButton = 3000;
+/// The trade panel's OK: the panel comes from the exchange sheet with that
+/// sheet's close button, and on this screen it closes as the screen's own does.
+constexpr int kTradeOkButton = 17;
 
 const char* const kItemPanel = "InventoryWindow";
 const char* const kTradePanel = "NPCTradeWindow";
@@ -449,6 +452,8 @@ bool CInventoryScreen::ShiftTrade()
 
 bool CInventoryScreen::OnClick(int widgetId)
 {
+    if (widgetId == kTradeOkButton)
+        return OnSharedClick(row.closeButton);
     IInventoryScreenGame& party = InventoryScreenGame();
     if (const int slot = InventorySlot(widgetId); slot >= 0)
     {

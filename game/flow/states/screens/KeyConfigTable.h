@@ -29,7 +29,7 @@ struct SKeyConfigPage
 };
 
 /// The number of actions the screen shows.
-constexpr std::size_t kKeyConfigActionCount = 38;
+constexpr std::size_t kKeyConfigActionCount = 44;
 /// The number of pages.
 constexpr std::size_t kKeyConfigPageCount = 5;
 /// The number of tab buttons of each page.

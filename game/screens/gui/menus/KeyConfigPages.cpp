@@ -71,7 +71,8 @@ std::vector<std::vector<std::string>> KeyButtonsByPage()
         {"KC_Character", "KC_Inventory", "KC_Quests", "KC_Map", "KC_Achievements", "KC_Doctrine"},
         {"KC_Fire", "KC_Pickup", "KC_Heal", "KC_Drink", "KC_Throw_Grenade", "KC_Throw_Flare", "KC_Plant_Mine",
          "KC_Action", "KC_Activate_1", "KC_Activate_2", "KC_Activate_3"},
-        {"KC_Show_Loot", "KC_Show_Menus", "KC_Toggle_Run"},
+        {"KC_Show_Loot", "KC_Show_Menus", "KC_Toggle_Run", "KC_Reload", "KC_Flashlight", "KC_Enchant", "KC_Console",
+         "KC_Next_Tutorial", "KC_Prev_Tutorial"},
         teammates,
     };
 }

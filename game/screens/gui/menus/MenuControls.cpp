@@ -1,6 +1,7 @@
-// The controls of the menu screens: every click, check-box change and list
-// selection reaches the game's GUI callback; each control gets its look,
-// text colours, font and visibility. A table of rows, wired in order.
+// The controls of the menu screens: every click, check-box change, list
+// selection and the console frame's close button reach the game's GUI
+// callback; each control gets its look, text colours, font and visibility.
+// A table of rows, wired in order.
 
 #include "game/screens/gui/menus/MenuSections.h"
 #include "game/screens/gui/menus/MenuSteps.h"
@@ -25,7 +26,8 @@ enum class ControlEvent
 {
     Click,
     Check,
-    Select
+    Select,
+    Close        ///< a frame window's close button (×)
 };
 
 enum class ControlShow
@@ -101,6 +103,7 @@ std::vector<CControlRow> ScreenControls()
         {"ExitOk", kClick, nullptr, kShown, ControlText::Plain, ControlPrep::Scale},
         {"ExitCancel", kClick, nullptr, kShown, ControlText::Plain, ControlPrep::Scale},
         {"ConsoleButtonExecute", kClick, nullptr, kShown},
+        {"Console", ControlEvent::Close, nullptr, kKept},
         {"GameEndStatisticsOkButton", kClick, kClose, kKept},
         {"LeaderboardOkButton", kClick, kClose, kShown},
         {"OptionClose", kClick, kClose, kShown},
@@ -210,6 +213,9 @@ void Subscribe(CMenuSteps& steps, IGUIWindow* control, ControlEvent event)
         break;
     case ControlEvent::Select:
         steps.Select(control);
+        break;
+    case ControlEvent::Close:
+        steps.CloseClick(control);
         break;
     }
 }

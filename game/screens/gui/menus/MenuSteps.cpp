@@ -195,6 +195,11 @@ void CMenuSteps::Slide(TorvaneApi::IGUIWindow* window)
     InterfaceOf(window, build.gui)->SubscribeWindowToValueChangedSliderEvent(window, build.callback);
 }
 
+void CMenuSteps::CloseClick(TorvaneApi::IGUIWindow* window)
+{
+    InterfaceOf(window, build.gui)->SubscribeWindowToCloseClickedFrameWindowEvent(window, build.callback);
+}
+
 void CMenuSteps::Keep(const std::string& record, const std::string& name, TorvaneApi::IGUIWindow* window)
 {
     if (build.keep)

@@ -74,6 +74,8 @@ public:
     void Select(TorvaneApi::IGUIWindow* window);
     /// Subscribes the slider's value changes with the callback.
     void Slide(TorvaneApi::IGUIWindow* window);
+    /// Subscribes the clicks of the frame window's close button with the callback.
+    void CloseClick(TorvaneApi::IGUIWindow* window);
 
     /// Hands the window to the record (nothing while the record is absent).
     void Keep(const std::string& record, const std::string& name, TorvaneApi::IGUIWindow* window);

@@ -100,6 +100,37 @@ TEST_F(GameConsoleTest, FiltersWithoutAUsableKindChangeNothing)
     EXPECT_TRUE(console.GetFilterKinds().empty());
 }
 
+TEST_F(GameConsoleTest, AShownMessageJoinsTheListAtOnceWhenTheFilterLetsItsKindThrough)
+{
+    // The console's own range (150 to 200) at the start: a typed line's echo
+    // and an error show at once, coloured; a role-playing line waits unshown.
+    console.ShowMessage(CGameConsole::kEchoKind, "> quests");
+    console.ShowMessage(CGameConsole::kErrorKind, "refused");
+    console.ShowMessage(100, "a hit");
+    EXPECT_EQ((std::vector<std::string>{"> quests", "refused"}), Shown());
+    EXPECT_EQ(1.0f, list.items.back()->textColour.r);
+    EXPECT_EQ(list.scrollbar.documentSize, list.scrollbar.position);
+    EXPECT_EQ(0, gui.depth);
+
+    // A kind listed twice shows twice, as a refresh shows it; an unlisted one not at all.
+    console.Execute("filter", { "152", "152" });
+    list.items.clear();
+    console.ShowMessage(CGameConsole::kAnswerKind, "Total: 3");
+    console.ShowMessage(CGameConsole::kEchoKind, "> help");
+    EXPECT_EQ((std::vector<std::string>{"Total: 3", "Total: 3"}), Shown());
+
+    // Every shown message is kept: a refresh of the whole list has them all, in order.
+    console.Execute("filter", { "all" });
+    const std::vector<std::string> all = Shown();
+    const std::vector<std::string> last(all.end() - 5, all.end());
+    EXPECT_EQ((std::vector<std::string>{"> quests", "refused", "a hit", "Total: 3", "> help"}), last);
+
+    // Without a list the message is only kept.
+    console.SetListWindow(nullptr);
+    console.ShowMessage(CGameConsole::kEchoKind, "> save");
+    EXPECT_EQ(all, Shown());
+}
+
 TEST_F(GameConsoleTest, LinesAreColouredByTheirKind)
 {
     const CColourValue untouched(0.1f, 0.2f, 0.3f, 0.4f);

@@ -18,6 +18,7 @@
 #include <Core/Log.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -86,6 +87,10 @@ public:
     int GetQuestCount(int list) override { return list + 1; }
     void SetQuestState(const std::string& name, int state) override { Note("Quest " + name + " " + Num(state)); }
     void PostLogText(const std::string& text) override { Note("Log " + text); }
+    void ShowConsoleLine(const std::string& text, bool error) override
+    {
+        console.push_back((error ? "Error " : "Answer ") + text);
+    }
     bool GetShowGameGUI() override { return showGUI; }
     void ShowGameGUI(bool show) override { Note("ShowGUI " + Num(show)); }
     bool GetPlayerHitsResisted() override { return resisted; }
@@ -129,6 +134,7 @@ public:
     bool showGUI = true;
     bool resisted = true;
     Journal journal;
+    Journal console;   ///< the lines the console's list shows, apart from what the commands change
 
 private:
     void Note(const std::string& entry) { journal.push_back(entry); }
@@ -338,6 +344,55 @@ TEST_F(SceneConsoleCommandsTest, NumbersNoRowCanTakeAreRefusedWithALogLineAndCha
     }
 }
 
+TEST_F(SceneConsoleCommandsTest, TheConsoleShowsTheAnswersTheErrorsAndWithHelpEveryWord)
+{
+    struct SCase
+    {
+        const char* line;
+        Journal console;
+    };
+    const SCase cases[] = {
+        {"dedaros", {"Answer Number of dedaros in scene: 4"}},
+        {"quests", {"Answer Total: 21, Waiting: 1, Active: 2, Finished: 3, Failed: 4, Board waiting: 5, Board ready: 6"}},
+        {"Fly high", {"Error Unknown command \"Fly\": \"help\" lists the commands"}},
+        {"serum nan", {"Error \"serum nan\" changes nothing: Not a finite number: nan"}},
+        // Words that change something quietly say nothing, and neither does a count no row lists.
+        {"time 1230", {}},
+        {"damage", {}},
+    };
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.line);
+        CJournalScene scene;
+        Type(scene, test.line);
+        EXPECT_EQ(test.console, scene.console);
+    }
+
+    // "help" in any case: the title, then each word's use, a line a form, world
+    // words before character words; aliases share their word's line, and
+    // "help" changes nothing.
+    CJournalScene scene;
+    Type(scene, "HELP");
+    EXPECT_TRUE(scene.journal.empty());
+    ASSERT_GE(scene.console.size(), 40u);
+    EXPECT_EQ(std::string("Answer ") + Ashgrave::kConsoleHelpTitle, scene.console.front());
+    const auto shows = [&](const std::string& use) {
+        return std::count(scene.console.begin(), scene.console.end(), "Answer " + use);
+    };
+    for (const char* use : {"filter all|none|rpg|console|<kind>...", "quest <name> waiting|active|finished|failed",
+                            "resistant, res [on|off|teammates]", "teleport, tel <location>", "save", "load <scene>",
+                            "damage <amount>", "tiredness, tired [level]", "time <hhmm>", "time scale <speed>",
+                            "set level player <type> <level>", "set value <attribute> <value>"})
+        EXPECT_EQ(1, shows(use)) << use;
+    EXPECT_LT(std::find(scene.console.begin(), scene.console.end(), "Answer load <scene>"),
+              std::find(scene.console.begin(), scene.console.end(), "Answer infected [level]"));
+    for (const std::string& line : scene.console)
+    {
+        EXPECT_EQ(0u, line.rfind("Answer ", 0)) << line;
+        EXPECT_EQ(std::string::npos, line.find('\n')) << line;
+    }
+}
+
 TEST_F(SceneConsoleCommandsTest, ASceneNameThatWouldLeaveTheScenesFolderLoadsNothing)
 {
     const std::vector<std::string> names = {"../dovo_1", "a/b", "a\\b", "..", ".", "", "dovo\t1"};
@@ -350,6 +405,9 @@ TEST_F(SceneConsoleCommandsTest, ASceneNameThatWouldLeaveTheScenesFolderLoadsNot
         Ashgrave::RunSceneConsoleCommand(scene, "load", {name});
         EXPECT_TRUE(scene.journal.empty());
         EXPECT_EQ(1, log.Count("loads nothing")) << log.Text();
+        ASSERT_EQ(1u, scene.console.size());
+        EXPECT_EQ(0u, scene.console.front().rfind("Error \"load " + name + "\" loads nothing", 0))
+            << scene.console.front();
     }
 }
 

@@ -2,17 +2,22 @@
 // as the GUI's root with the cursor and an active, empty input line, moves
 // the HUD's shared windows under its frame and keeps the scene running;
 // Return and the run button run the typed line on the current scene actor;
-// the arrow keys and the wheel step through the typed lines at their pace.
+// the arrow keys and the wheel step through the typed lines at their pace;
+// the list repeats each line run above what it answers; the frame's close
+// button goes back to the running game.
 
 #include "tests/game/support/GameFaceFakes.h"
 #include "tests/game/flow/states/WindowScreenFakes.h"
 
 #include "game/world/actors/ActorScene.h"
 #include "game/base/console/GameConsole.h"
+#include "game/base/console/SceneConsole.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -87,6 +92,13 @@ TEST_F(ConsoleScreenTest, ReturnAndTheRunButtonRunTheTypedLineOnTheSceneActor)
     EXPECT_TRUE(Edit().active);
     // The release finds the line empty and runs nothing.
     Key(28, kReleased);
+    // Nor does a release, or a repeat, that comes after the player typed on:
+    // the game takes its keys a frame after the GUI.
+    Edit().text = "m";
+    Key(28, kReleased);
+    Key(28, 1);
+    EXPECT_EQ("m", Edit().text);
+    EXPECT_FALSE(scene.GetPlayerHitsResisted());
 
     Edit().text = "mr";
     Click(12);
@@ -139,6 +151,65 @@ TEST_F(ConsoleScreenTest, ArrowsAndTheWheelStepThroughTheTypedLinesAtTheirOwnPac
     Wheel(-1.0f, 5000, 1);
     EXPECT_EQ("time 1100", Edit().text);
     EXPECT_EQ(1100, scene.GetDayNightCycle().GetCurrentTime());
+}
+
+TEST_F(ConsoleScreenTest, TheListRepeatsEachLineAboveItsAnswerAndTheCloseButtonLeaves)
+{
+    // The game's one console keeps its list past this test: it is handed back.
+    GameFakes::CFakeListbox list;
+    Ashgrave::CGameConsole& console = Ashgrave::GetGameConsole();
+    console.SetListWindow(&list);
+    struct SHandBack
+    {
+        ~SHandBack() { Ashgrave::GetGameConsole().SetListWindow(nullptr); }
+    } handBack;
+
+    States().MoveToState("Console");
+    Run("dedaros");
+    Run("Fly");
+    Run("");
+    std::vector<std::string> shown;
+    for (const auto& item : list.items)
+        shown.push_back(item->text);
+    EXPECT_EQ((std::vector<std::string>{"> dedaros", "Number of dedaros in scene: 0", "> Fly",
+                                         "Unknown command \"Fly\": \"help\" lists the commands"}),
+              shown);
+
+    Run("help");
+    ASSERT_GE(list.items.size(), 6u);
+    EXPECT_EQ("> help", list.items[4]->text);
+    EXPECT_EQ(Ashgrave::kConsoleHelpTitle, list.items[5]->text);
+
+    // The frame's close button (the GUI's event 57), whatever window the GUI names.
+    States().OnGUIEvent(57, 0);
+    EXPECT_EQ("GameRuntime", Current());
+    EXPECT_FALSE(Window("ConsoleWindow").visible);
+}
+
+TEST_F(ConsoleScreenTest, TheInputIsActivatedAfterTheSharedWindowsMoveUnderTheFrame)
+{
+    // A shared window the player clicked on another sheet is still active
+    // there; moved under the frame after the input's activation, it would
+    // take the typing. The input is activated last.
+    class CActivatedWindow : public ScreenFakes::CScreenWindow
+    {
+    public:
+        using ScreenFakes::CScreenWindow::CScreenWindow;
+        void Activate() override
+        {
+            ScreenFakes::CScreenWindow::Activate();
+            calls.push_back("Activate " + name);
+        }
+    };
+    gui.windows["ConsoleEdit"] = std::make_unique<CActivatedWindow>("ConsoleEdit", gui.calls);
+    Ashgrave::GetGameConsole().SetInputWindow(gui.windows["ConsoleEdit"].get());
+    States().MoveToState("Console");
+    const auto last = [&](const std::string& call) {
+        return std::find(gui.calls.rbegin(), gui.calls.rend(), call) - gui.calls.rbegin();
+    };
+    ASSERT_LT(last("Activate ConsoleEdit"), static_cast<long>(gui.calls.size()));
+    ASSERT_LT(last("Adopt Console"), static_cast<long>(gui.calls.size()));
+    EXPECT_LT(last("Activate ConsoleEdit"), last("Adopt Console"));
 }
 
 }

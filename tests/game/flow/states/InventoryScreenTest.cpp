@@ -170,6 +170,11 @@ TEST_F(InventoryScreenTest, ClicksRunTheMembersThePartnersAndThePlayersOperation
          {"HideHelp", "RefreshWeaponPanel", "ClearInventoryMarks", "Effect 162", "ClearTradePartner", "HideHelp",
           "Member CancelScrapSelection 0"},
          "GameRuntime"},
+        // The trade panel's OK closes the screen and the trade as the screen's own OK does.
+        {17, true, true, false, false,
+         {"HideHelp", "RefreshWeaponPanel", "ClearInventoryMarks", "Effect 162", "ClearTradePartner", "HideHelp",
+          "Member CancelScrapSelection 0"},
+         "GameRuntime"},
     };
     for (const SRow& row : rows)
     {

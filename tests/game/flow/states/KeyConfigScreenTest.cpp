@@ -102,7 +102,10 @@ TEST_F(KeyConfigScreenTest, EnteringShowsTheFirstPageAndTheDefaultBindings)
         {"KC_Activate_1", "1"}, {"KC_Activate_2", "2"}, {"KC_Activate_3", "3"}, {"KC_Show_Loot", "LEFT ALT"},
         {"KC_Show_Menus", "LEFT_CONTROL"}, {"KC_Toggle_Run", "TAB"}, {"KC_TM_Attack", "T"}, {"KC_TM_Hold", "Y"},
         {"KC_TM_Regroup", "U"}, {"KC_TM_Toggle_Sel_1", "N/A"}, {"KC_TM_Toggle_Sel_6", "N/A"},
-        {"KC_TM_Toggle_Sel_All", "N/A"}, {"KC_TM_Toggle_Unsel_All", "N/A"}};
+        {"KC_TM_Toggle_Sel_All", "N/A"}, {"KC_TM_Toggle_Unsel_All", "N/A"},
+        // The console has F9 and "`": the lower code shows.
+        {"KC_Reload", "R"}, {"KC_Flashlight", "F"}, {"KC_Enchant", "0"}, {"KC_Console", "`"},
+        {"KC_Next_Tutorial", "RIGHT ARROW"}, {"KC_Prev_Tutorial", "LEFT ARROW"}};
     for (const auto& test : shown)
         EXPECT_EQ(test.second, Text(test.first)) << test.first;
 
@@ -156,6 +159,59 @@ TEST_F(KeyConfigScreenTest, AKeyCaptureTakesTheKeyFromItsOldActionAndLetsTheOldK
     EXPECT_EQ("F12", Text("KC_Show_Menus"));
     EXPECT_EQ(KeyAction::REGISTERED, Bindings().GetActionForKey(59));
     EXPECT_EQ(KeyAction::PauseMenu, Bindings().GetActionForKey(157));
+}
+
+TEST_F(KeyConfigScreenTest, EveryBoundActionOfTheGameIsOnAPageAndTakesANewKeyAsTheOthersDo)
+{
+    // Every action a default key triggers has its button, but Escape, which
+    // leaves the screen and is never captured.
+    std::set<int> shown;
+    for (const Ashgrave::SKeyConfigAction& action : Ashgrave::KeyConfigActions())
+        shown.insert(action.action);
+    int count = 0;
+    const KeyAction::SDefault* defaults = KeyAction::DefaultKeys(count);
+    for (int index = 0; index < count; ++index)
+    {
+        if (defaults[index].action != KeyAction::Escape)
+        {
+            EXPECT_EQ(1u, shown.count(defaults[index].action)) << KeyAction::Name(defaults[index].action);
+        }
+    }
+
+    struct SCase
+    {
+        int id;
+        const char* widget;
+        int action;
+        int oldKey;
+        int newKey;
+        const char* shows;
+    };
+    const SCase cases[] = {
+        {2095, "KC_Reload", KeyAction::ReloadWeapon, 19, 35, "H"},
+        {2096, "KC_Flashlight", KeyAction::ToggleFlashlight, 33, 46, "C"},
+        {2097, "KC_Enchant", KeyAction::EnchantCurrentWeaponAmmunition, 11, 10, "9"},
+        // The console keeps F9: only the lowest key goes, and "'" is lower still.
+        {2098, "KC_Console", KeyAction::ToggleConsole, 41, 40, "'"},
+        {2099, "KC_Next_Tutorial", KeyAction::NextTutorialMessage, 205, 49, "N"},
+        {2100, "KC_Prev_Tutorial", KeyAction::PrevTutorialMessage, 203, 48, "B"},
+    };
+    OpenKeys();
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.widget);
+        Click(test.id);
+        EXPECT_EQ(CConfigKeysScreen::kCaptureText, Text(test.widget));
+        EXPECT_EQ(test.action, keys->GetPendingAction());
+        Key(test.newKey, 2);
+        EXPECT_EQ(test.shows, Text(test.widget));
+        EXPECT_EQ(test.action, Bindings().GetActionForKey(test.newKey));
+        EXPECT_EQ(KeyAction::REGISTERED, Bindings().GetActionForKey(test.oldKey));
+    }
+    EXPECT_EQ(KeyAction::ToggleConsole, Bindings().GetActionForKey(67));
+    Click(CConfigKeysScreen::kSaveButton);
+    EXPECT_NE(std::string::npos, InputIni().find("35 = ReloadWeapon\r\n"));
+    EXPECT_NE(std::string::npos, InputIni().find("40 = ToggleConsole\r\n"));
 }
 
 TEST_F(KeyConfigScreenTest, AMouseCaptureTakesTheRightOrMiddleButtonOnItsRelease)

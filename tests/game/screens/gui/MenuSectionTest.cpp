@@ -129,7 +129,10 @@ TEST_F(MenuSectionTest, LayoutsGiveTheIdsTheStatesActOn)
         {"InGameExit", 6}, {"QuestRewardOk", 1021}, {"SubwayCancel", 527}, {"SubwayQuests", 1913},
         // The panel menu's buttons are the windows' tab bar and pause toggle.
         {"PanelCharacter", 1021}, {"PanelInventory", 1014}, {"PanelQuests", 1015}, {"PanelMap", 1016},
-        {"PanelAchievements", 1022}, {"PanelDoctrines", 1024}, {"PanelJournal", 1152}, {"PanelTogglePause", 1169}};
+        {"PanelAchievements", 1022}, {"PanelDoctrines", 1024}, {"PanelJournal", 1152}, {"PanelTogglePause", 1169},
+        // The inventory's OK, help and party steps, and the trade panel's OK, which closes the screen too.
+        {"InventoryOk", 11}, {"InventoryHelp", 1134}, {"InventoryNext", 591}, {"InventoryPrev", 1029},
+        {"ExchangeOk", 17}};
     for (const auto& [name, id] : ids)
     {
         ASSERT_TRUE(gui.IsWindowPresent(name)) << name;
@@ -291,7 +294,7 @@ TEST_F(MenuSectionTest, ControlsGetTheirEventLookColoursAndVisibility)
     const std::vector<std::pair<const char*, const char*>> kinds = {
         {"InventoryOk", "click"}, {"TrackQuestBtn", "check"}, {"AutoEquipBtn", "check"}, {"QuestList", "select"},
         {"QuestListHidden", "select"}, {"BookList", "select"}, {"ChSurvival", "click"}, {"ChPenalties", "click"},
-        {"Line5", "click"}, {"AchievementsHelp", "click"}, {"OptionClose", "click"}};
+        {"Line5", "click"}, {"AchievementsHelp", "click"}, {"OptionClose", "click"}, {"Console", "close"}};
     for (const auto& [name, kind] : kinds)
         EXPECT_EQ(std::vector<std::string>{kind}, gui.KindsOf(name)) << name;
 
@@ -446,7 +449,9 @@ TEST_F(MenuSectionTest, KeyPagesAndVolumeSlidersAreWired)
         clicks += subscription.second == "click" ? 1 : 0;
         slides += subscription.second == "slide" ? 1 : 0;
     }
-    EXPECT_EQ(77, clicks);
+    // The pages' 77 buttons and the six keys the fourth page adds: reload, flashlight, enchant,
+    // console and the tutorial's next and previous.
+    EXPECT_EQ(83, clicks);
     EXPECT_EQ(5, slides);
     EXPECT_FALSE(W("KC_Sprint").visible);
     EXPECT_TRUE(W("KC_Forward").visible);
@@ -458,6 +463,8 @@ TEST_F(MenuSectionTest, KeyPagesAndVolumeSlidersAreWired)
     EXPECT_EQ("Dedaro/CharacterSheet/CloseButton", W("KC_Close_3").look);
     EXPECT_EQ(0u, W("KC_Close_4").properties.count("NormalTextColour"));
     EXPECT_EQ("Dedaro/MenuButton", W("KC_TM_Toggle_Unsel_All").look);
+    EXPECT_EQ("Dedaro/MenuButton", W("KC_Console").look);
+    EXPECT_TRUE(W("KC_Prev_Tutorial").visible);
     EXPECT_TRUE(W("OptVolumeDialogSlider").look.empty());
     // Not part of the section: the layout's journal key stays unwired.
     EXPECT_TRUE(gui.KindsOf("KC_Journal").empty());
