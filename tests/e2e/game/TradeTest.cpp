@@ -76,18 +76,6 @@ float NumberIn(const std::string& text)
     }
 }
 
-/// The item's name in a slot's tooltip: the text after the picture's markup
-/// up to the next markup.
-std::string ItemName(const std::string& tooltip)
-{
-    const std::string::size_type centre = tooltip.find("[vert-alignment='centre']");
-    if (centre == std::string::npos)
-        return std::string();
-    const std::string::size_type start = tooltip.find_first_not_of(' ', centre + std::strlen("[vert-alignment='centre']"));
-    const std::string::size_type end = tooltip.find('[', start);
-    return start == std::string::npos ? std::string() : tooltip.substr(start, end - start);
-}
-
 class TradeTest : public CStoryProbeTest
 {
 protected:
