@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -69,30 +68,13 @@ const int kTradeSlotCount = 10;
 /// What is sold and what is bought.
 const char* const kSold = "Medical Kit";
 const char* const kBought = "Water Flask";
-/// The trader's item popup's buy button, the amount popup's OK and the confirmation's.
-const char* const kBuyButton = "PTNBuy";
-const char* const kAmountOk = "MultiItemOkNPC";
-const char* const kConfirmOk = "ConfirmActionYes";
 /// Far more than any new character's health.
 const char* const kKill = "damage 100000";
-/// What the game log writes before the counts of the console's "quests".
-const char* const kQuestCounts = "HUD log 0: Total: ";
 
-/// The number a text shows; NaN for no number.
-float NumberIn(const std::string& text)
-{
-    try
-    {
-        return std::stof(text);
-    }
-    catch (const std::exception&)
-    {
-        return std::nanf("");
-    }
-}
-
+/// Whether the HUD is up: it counts the pistol's rounds.
 bool HudShown(const SProbe& probe) { return probe.Shows(kAmmoCount) && !probe.TextOf(kAmmoCount).empty(); }
 
+/// Whether the death screen's picture shows.
 bool DeathShown(const SProbe& probe)
 {
     return std::find(probe.shownOverlays.begin(), probe.shownOverlays.end(), kDeathOverlay) !=
@@ -119,65 +101,10 @@ protected:
     /// The default profile's game save.
     std::string GameSave() const { return game + "/Common/Save/EFW/Story_game.sav"; }
 
-    /// The serum the inventory shows once it shows a number other than `before`.
-    float AwaitSerumOtherThan(float before, SProbe& seen)
-    {
-        float now = std::nanf("");
-        AwaitProbe(
-            [&](const SProbe& probe) {
-                now = NumberIn(probe.TextOf(kSerumText));
-                return !std::isnan(now) && now != before;
-            },
-            seen);
-        return now;
-    }
-
-    /// Clicks a shown window with Shift held: the trade's quick sale.
-    void ShiftClick(const SShown& shown)
-    {
-        Xdotool("keydown Shift_L");
-        Click(shown);
-        Xdotool("keyup Shift_L");
-    }
-
     /// The companions' places now.
     std::vector<SPlace> Companions() const { return PlacesNamed("_Teammate"); }
 
-    /// The counts lines of the console's "quests" in the game log, in order, from "Total: " on.
-    std::vector<std::string> QuestCounts() const
-    {
-        std::vector<std::string> lines;
-        const std::string log = HostRunner::ReadFile(bin + "/Ashgrave.log");
-        for (std::size_t at = log.find(kQuestCounts); at != std::string::npos; at = log.find(kQuestCounts, at + 1))
-        {
-            const std::size_t from = at + std::string(kQuestCounts).size() - std::string("Total: ").size();
-            const std::size_t end = log.find('\n', from);
-            if (end == std::string::npos)
-                break;   // the line is still being written
-            lines.push_back(log.substr(from, end - from));
-        }
-        return lines;
-    }
-
-    /// Runs the console's "quests"; the counts line it wrote to the game
-    /// log, or empty when none came.
-    std::string CountQuests(SProbe& seen)
-    {
-        const std::size_t before = QuestCounts().size();
-        if (!RunConsoleLine("quests", seen))
-            return std::string();
-        std::string counts;
-        TestSupport::WaitFor(
-            [&] {
-                const std::vector<std::string> lines = QuestCounts();
-                if (lines.size() > before)
-                    counts = lines.back();
-                return !counts.empty();
-            },
-            HostRunner::ShowTimeLimit);
-        return counts;
-    }
-
+    /// The probe's reading, the game's log and the places the actor probe wrote.
     std::string Diagnostics(const SProbe& probe) const
     {
         return "\n--- MenuProbe.txt ---\n" + probe.text + ProbeDiagnostics();
@@ -277,7 +204,7 @@ TEST_F(StoryWalkthroughTest, ThePlayerWalksTheStoryStartAsTheReadmeTellsAndConti
         tradeShown = AwaitProbe(
             [](const SProbe& probe) {
                 return probe.Shows(kInventory) && probe.Shows(kTradePanel) &&
-                       !std::isnan(NumberIn(probe.TextOf(kSerumText))) &&
+                       !std::isnan(ShownNumber(probe.TextOf(kSerumText))) &&
                        SlotHolding(probe, kListSlots, kListSlotCount, kSold) != nullptr &&
                        SlotHolding(probe, kTradeSlots, kTradeSlotCount, kBought) != nullptr;
             },
@@ -287,21 +214,14 @@ TEST_F(StoryWalkthroughTest, ThePlayerWalksTheStoryStartAsTheReadmeTellsAndConti
             return;
         // The inventory's cursor follows the pointer again.
         ASSERT_NO_FATAL_FAILURE(FindPointerOffset());
-        serumBefore = NumberIn(trading.TextOf(kSerumText));
+        serumBefore = ShownNumber(trading.TextOf(kSerumText));
         ShiftClick(*SlotHolding(trading, kListSlots, kListSlotCount, kSold));
         serumSold = AwaitSerumOtherThan(serumBefore, sold);
         const SShown* offer = SlotHolding(sold, kTradeSlots, kTradeSlotCount, kBought);
         if (offer == nullptr)
             return;
-        ASSERT_NO_FATAL_FAILURE(PointAt(offer->MiddleX(), offer->MiddleY()));
-        Xdotool("click 3");
-        SProbe popup, amount, confirm;
-        ASSERT_NO_FATAL_FAILURE(AwaitShown(kBuyButton, &popup));
-        ASSERT_NO_FATAL_FAILURE(Click(*popup.Named(kBuyButton)));
-        ASSERT_NO_FATAL_FAILURE(AwaitShown(kAmountOk, &amount));
-        ASSERT_NO_FATAL_FAILURE(Click(*amount.Named(kAmountOk)));
-        ASSERT_NO_FATAL_FAILURE(AwaitShown(kConfirmOk, &confirm));
-        ASSERT_NO_FATAL_FAILURE(Click(*confirm.Named(kConfirmOk)));
+        SProbe confirm;
+        ASSERT_NO_FATAL_FAILURE(BuyFromTrader(*offer, confirm));
         serumBought = AwaitSerumOtherThan(serumSold, bought);
         boughtShown = true;
         Snap("4-bought");

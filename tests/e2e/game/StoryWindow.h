@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <exception>
 #include <cstdlib>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -417,6 +419,95 @@ protected:
             return Failed(failed, std::string("walking into the old house showed no reward window with the ") +
                                       kWardensReward);
         return true;
+    }
+
+    /// The number a text starts with; NaN for none.
+    static float ShownNumber(const std::string& text)
+    {
+        try
+        {
+            return std::stof(text);
+        }
+        catch (const std::exception&)
+        {
+            return std::nanf("");
+        }
+    }
+
+    /// Clicks a shown window with Shift held: the trade's quick sale of what it holds.
+    void ShiftClick(const SShown& shown)
+    {
+        Xdotool("keydown Shift_L");
+        Click(shown);
+        Xdotool("keyup Shift_L");
+    }
+
+    /// The party's serum the open inventory shows, once it shows a number other than `before`.
+    float AwaitSerumOtherThan(float before, SProbe& seen)
+    {
+        float now = std::nanf("");
+        AwaitProbe(
+            [&](const SProbe& probe) {
+                now = ShownNumber(probe.TextOf("InvPlayerSerumText"));
+                return !std::isnan(now) && now != before;
+            },
+            seen);
+        return now;
+    }
+
+    /// Buys what a slot of the trader's panel offers, as a player does: a
+    /// right click on it, the item popup's "Buy", the amount popup's OK and
+    /// the confirmation's (the confirmation's reading goes to `confirm`, and
+    /// its grab is kept as "confirm").
+    void BuyFromTrader(const SShown& offer, SProbe& confirm)
+    {
+        ASSERT_NO_FATAL_FAILURE(PointAt(offer.MiddleX(), offer.MiddleY()));
+        Xdotool("click 3");
+        SProbe popup, amount;
+        ASSERT_NO_FATAL_FAILURE(AwaitShown("PTNBuy", &popup));
+        ASSERT_NO_FATAL_FAILURE(Click(*popup.Named("PTNBuy")));
+        ASSERT_NO_FATAL_FAILURE(AwaitShown("MultiItemOkNPC", &amount));
+        ASSERT_NO_FATAL_FAILURE(Click(*amount.Named("MultiItemOkNPC")));
+        ASSERT_NO_FATAL_FAILURE(AwaitShown("ConfirmActionYes", &confirm));
+        Snap("confirm");
+        ASSERT_NO_FATAL_FAILURE(Click(*confirm.Named("ConfirmActionYes")));
+    }
+
+    /// The counts lines the console's "quests" wrote to the game log, in
+    /// order, from "Total: " on.
+    std::vector<std::string> QuestCounts() const
+    {
+        static const std::string kCounts = "HUD log 0: Total: ";
+        std::vector<std::string> lines;
+        const std::string log = HostRunner::ReadFile(bin + "/Ashgrave.log");
+        for (std::size_t at = log.find(kCounts); at != std::string::npos; at = log.find(kCounts, at + 1))
+        {
+            const std::size_t from = at + kCounts.size() - std::string("Total: ").size();
+            const std::size_t end = log.find('\n', from);
+            if (end == std::string::npos)
+                break;   // the line is still being written
+            lines.push_back(log.substr(from, end - from));
+        }
+        return lines;
+    }
+
+    /// Runs the console's "quests"; the counts line it wrote to the game
+    /// log, or empty when none came.
+    std::string CountQuests(SProbe& seen)
+    {
+        const std::size_t before = QuestCounts().size();
+        if (!RunConsoleLine("quests", seen))
+            return std::string();
+        std::string counts;
+        TestSupport::WaitFor(
+            [&] {
+                const std::vector<std::string> lines = QuestCounts();
+                if (lines.size() > before)
+                    counts = lines.back();
+                return !counts.empty();
+            },
+            HostRunner::ShowTimeLimit);
+        return counts;
     }
 
     /// Whether one of the HUD's message icons ("ActionInfo1" .., their
