@@ -68,6 +68,12 @@ const int kTradeSlotCount = 10;
 /// What is sold and what is bought.
 const char* const kSold = "Medical Kit";
 const char* const kBought = "Water Flask";
+/// How often a main character fallen in the first wave stands up and fires
+/// again, and how long the wave's end may take to come.
+const int kWaveLives = 3;
+const auto kWaveEndLimit = 3 * HostRunner::ShowTimeLimit;
+/// How often the action key is pressed beside the trader before the talk counts as refused.
+const int kTalkPresses = 3;
 /// Far more than any new character's health.
 const char* const kKill = "damage 100000";
 
@@ -151,22 +157,31 @@ TEST_F(StoryWalkthroughTest, ThePlayerWalksTheStoryStartAsTheReadmeTellsAndConti
             wave);
         Snap("2-wave-comes");
         backAtStart = WalkUntil("s", [&] { return PlaceOf("BaseUnit1").z >= kStart.z - 1.0f; });
-        Xdotool("mousedown 1");
-        cleared = TestSupport::WaitFor(
-            [&] { return CountActors("EnemyUnit") == 0 || (diedInWave = DeathShown(Probe())); },
-            HostRunner::ShowTimeLimit);
-        Xdotool("mouseup 1");
-        Snap("2-wave-shot");
-        waveEnded = TestSupport::WaitFor(
-            [&] { return GameLogged(kWaveEnded) || (diedInWave = diedInWave || DeathShown(Probe())); },
-            HostRunner::ShowTimeLimit);
-        diedInWave = diedInWave || DeathShown(Probe());
-        if (diedInWave)
+        // Held, the left mouse button fires until every dedaro is down. A
+        // fallen main character is stood up at the start (Escape) and fires
+        // again, as the README's player would, so that the rest of the walk
+        // meets no dedaro; the fall is the wave's failure.
+        for (int life = 0; life < kWaveLives && !cleared; ++life)
         {
-            // The walkthrough goes on from the start, as a fallen player's would.
+            bool fell = false;
+            Xdotool("mousedown 1");
+            const bool ended = TestSupport::WaitFor(
+                [&] { return CountActors("EnemyUnit") == 0 || (fell = DeathShown(Probe())); },
+                HostRunner::ShowTimeLimit);
+            cleared = ended && !fell;
+            Xdotool("mouseup 1");
+            if (!fell)
+                break;
+            diedInWave = true;
+            Snap("2-wave-fallen");
             PressKey("Escape");
-            AwaitProbe([](const SProbe& probe) { return !DeathShown(probe) && HudShown(probe); }, wave);
+            if (!AwaitProbe([](const SProbe& probe) { return !DeathShown(probe) && HudShown(probe); }, wave))
+                break;
         }
+        Snap("2-wave-shot");
+        // The attack's 40 s run on the game's clock, which a loaded machine's
+        // slow frames hold back well behind the wall clock.
+        waveEnded = TestSupport::WaitFor([&] { return GameLogged(kWaveEnded); }, kWaveEndLimit);
 
         // 3. Warden Hale's quest, from the start's column, and the old house to its reward.
         WalkUpTo(
@@ -196,8 +211,19 @@ TEST_F(StoryWalkthroughTest, ThePlayerWalksTheStoryStartAsTheReadmeTellsAndConti
         traderReached = WalkUpTo([this](SPlace& place) { return SpawnedBy(kTraderSpawner, place); }, kTalkReach);
         if (!traderReached)
             return;
-        PressKey("space");
-        talked = AwaitProbe([](const SProbe& probe) { return probe.Shows("DialogWindow"); }, talk);
+        // The action key first puts down what the main character carries or
+        // picks up what lies within a metre: it is pressed again while no
+        // talk began.
+        for (int press = 0; press < kTalkPresses && !talked; ++press)
+        {
+            PressKey("space");
+            talked = TestSupport::WaitFor(
+                [&] {
+                    talk = Probe();
+                    return talk.Shows("DialogWindow");
+                },
+                HostRunner::ShowTimeLimit / kTalkPresses);
+        }
         if (!talked)
             return;
         PressKey("i");
@@ -304,7 +330,7 @@ TEST_F(StoryWalkthroughTest, ThePlayerWalksTheStoryStartAsTheReadmeTellsAndConti
     EXPECT_TRUE(dedarosCame) << "walking north, no dedaro came out of the spawner" << ProbeDiagnostics();
     EXPECT_TRUE(waveShown) << "the HUD never showed \"" << kWaveRuns << "\"" << Diagnostics(wave);
     EXPECT_TRUE(backAtStart) << "the main character did not walk back to the start" << ProbeDiagnostics();
-    EXPECT_FALSE(diedInWave) << "the main character fell in the first wave" << ProbeDiagnostics();
+    EXPECT_FALSE(diedInWave) << "the main character fell in the first wave" << GameDiagnostics();
     EXPECT_TRUE(cleared) << "the pistol did not bring the dedaros down" << ProbeDiagnostics();
     EXPECT_TRUE(waveEnded) << "the first wave never ended" << ProbeDiagnostics();
 
