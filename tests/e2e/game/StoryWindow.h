@@ -177,13 +177,35 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickId(kBackToTitleId, "the profiles' button back to the title menu"));
     }
 
+    /// Clicks the shown window with that ID, and again while it still shows
+    /// and what the click leads to does not: a loaded machine's game may
+    /// miss a click, and a player then clicks once more.
+    void ClickIdUntil(int id, const std::string& what, const std::function<bool(const SProbe&)>& led)
+    {
+        const int clicks = 3;
+        for (int click = 0; click < clicks; ++click)
+        {
+            ASSERT_NO_FATAL_FAILURE(ClickId(id, what));
+            if (TestSupport::WaitFor(
+                    [&] {
+                        const SProbe probe = Probe();
+                        return led(probe) || probe.WithId(id) == nullptr;
+                    },
+                    HostRunner::ShowTimeLimit / clicks))
+                return;
+        }
+    }
+
     /// From the title screen through a new story's two pages into its first
     /// scene (the game shows no HUD yet: nothing stands over the scene).
     void StartNewStory()
     {
-        ASSERT_NO_FATAL_FAILURE(ClickId(kPlayMenuId, "the \"Play\" button"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kNewStoryId, "the play menu's \"New story\" button"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kYesId, "the question's \"Yes\" button"));
+        const auto shows = [](int id) { return [id](const SProbe& probe) { return probe.WithId(id) != nullptr; }; };
+        ASSERT_NO_FATAL_FAILURE(ClickIdUntil(kPlayMenuId, "the \"Play\" button", shows(kNewStoryId)));
+        ASSERT_NO_FATAL_FAILURE(ClickIdUntil(kNewStoryId, "the play menu's \"New story\" button", shows(kYesId)));
+        ASSERT_NO_FATAL_FAILURE(ClickIdUntil(kYesId, "the question's \"Yes\" button", [](const SProbe& probe) {
+            return !probe.TextOf("StoryTextTitle").empty();
+        }));
         SProbe first;
         ASSERT_NO_FATAL_FAILURE(Await([](const SProbe& p) { return p.TextOf("StoryTextTitle") == "Awakening"; },
                                       "the story's title \"Awakening\"", &first));
