@@ -51,9 +51,6 @@ const char* const kQuestPage = "QuestMultilineEdit";
 const char* const kConsole = "ConsoleWindow";
 const char* const kConsoleInput = "ConsoleEdit";
 
-/// What the game log writes before the counts the console's "quests" posts to the HUD's log.
-const char* const kQuestCounts = "HUD log 0: Total: ";
-
 /// Where the warden's spawner stands: south-west of the start, past the grass.
 const SPlace kWardenPost = {"NPCSpawner2", -4.0f, 10.0f};
 /// How far the warden can be talked to, less the probe's half-metre rounding on both places.
@@ -97,22 +94,6 @@ protected:
     {
         PressKey(key);
         return AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown) == open; }, seen);
-    }
-
-    /// The counts lines of the console's "quests" in the game log, in order, from "Total: " on.
-    std::vector<std::string> QuestCounts() const
-    {
-        std::vector<std::string> lines;
-        const std::string log = HostRunner::ReadFile(bin + "/Ashgrave.log");
-        for (std::size_t at = log.find(kQuestCounts); at != std::string::npos; at = log.find(kQuestCounts, at + 1))
-        {
-            const std::size_t from = at + std::string(kQuestCounts).size() - std::string("Total: ").size();
-            const std::size_t end = log.find('\n', from);
-            if (end == std::string::npos)
-                break;   // the line is still being written
-            lines.push_back(log.substr(from, end - from));
-        }
-        return lines;
     }
 
     /// Enters "quests" into the open console; its counts line, or empty when none came.

@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <exception>
 #include <cstdlib>
 #include <cstdint>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -75,6 +78,18 @@ inline int StonePixels(const SGrab& grab) { return PixelsBetween(grab, 0, grab.w
 
 /// The least of the cube's pixels that shows it stands there.
 const int kCubeShown = 400;
+
+/// The item's name in an inventory or trade slot's tooltip: the text after
+/// the picture's markup up to the next markup.
+inline std::string ItemName(const std::string& tooltip)
+{
+    const std::string::size_type centre = tooltip.find("[vert-alignment='centre']");
+    if (centre == std::string::npos)
+        return std::string();
+    const std::string::size_type start = tooltip.find_first_not_of(' ', centre + std::strlen("[vert-alignment='centre']"));
+    const std::string::size_type end = tooltip.find('[', start);
+    return start == std::string::npos ? std::string() : tooltip.substr(start, end - start);
+}
 
 class CStoryWindowTest : public CGameWindowTest
 {
@@ -162,13 +177,35 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClickId(kBackToTitleId, "the profiles' button back to the title menu"));
     }
 
+    /// Clicks the shown window with that ID, and again while it still shows
+    /// and what the click leads to does not: a loaded machine's game may
+    /// miss a click, and a player then clicks once more.
+    void ClickIdUntil(int id, const std::string& what, const std::function<bool(const SProbe&)>& led)
+    {
+        const int clicks = 3;
+        for (int click = 0; click < clicks; ++click)
+        {
+            ASSERT_NO_FATAL_FAILURE(ClickId(id, what));
+            if (TestSupport::WaitFor(
+                    [&] {
+                        const SProbe probe = Probe();
+                        return led(probe) || probe.WithId(id) == nullptr;
+                    },
+                    HostRunner::ShowTimeLimit / clicks))
+                return;
+        }
+    }
+
     /// From the title screen through a new story's two pages into its first
     /// scene (the game shows no HUD yet: nothing stands over the scene).
     void StartNewStory()
     {
-        ASSERT_NO_FATAL_FAILURE(ClickId(kPlayMenuId, "the \"Play\" button"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kNewStoryId, "the play menu's \"New story\" button"));
-        ASSERT_NO_FATAL_FAILURE(ClickId(kYesId, "the question's \"Yes\" button"));
+        const auto shows = [](int id) { return [id](const SProbe& probe) { return probe.WithId(id) != nullptr; }; };
+        ASSERT_NO_FATAL_FAILURE(ClickIdUntil(kPlayMenuId, "the \"Play\" button", shows(kNewStoryId)));
+        ASSERT_NO_FATAL_FAILURE(ClickIdUntil(kNewStoryId, "the play menu's \"New story\" button", shows(kYesId)));
+        ASSERT_NO_FATAL_FAILURE(ClickIdUntil(kYesId, "the question's \"Yes\" button", [](const SProbe& probe) {
+            return !probe.TextOf("StoryTextTitle").empty();
+        }));
         SProbe first;
         ASSERT_NO_FATAL_FAILURE(Await([](const SProbe& p) { return p.TextOf("StoryTextTitle") == "Awakening"; },
                                       "the story's title \"Awakening\"", &first));
@@ -345,7 +382,190 @@ protected:
         return GameDiagnostics() + "--- ActorProbe.txt ---\n" + HostRunner::ReadFile(bin + "/ActorProbe.txt");
     }
 
+    /// The place of the unit the spawner of that name placed (its name
+    /// starts with the spawner's), or false while it has not come.
+    bool SpawnedBy(const std::string& spawner, SPlace& place) const
+    {
+        for (const SPlace& found : Places())
+            if (HostRunner::StartsWith(found.name, spawner + "_"))
+            {
+                place = found;
+                return true;
+            }
+        return false;
+    }
+
+    /// The steps from the story's start to Warden Hale's quest: south
+    /// towards the watch's post until the warden comes, up to him, the
+    /// action key for his greeting and the digit key 1 for its first line.
+    /// The readings go to `talk` (the greeting) and `accepted` (the HUD
+    /// after the line); false, with the step that failed in `failed`, when
+    /// a step does not come. The actor probe must watch the main character
+    /// and the NPCs.
+    bool TakeWardensQuest(SProbe& talk, SProbe& accepted, std::string& failed)
+    {
+        const auto warden = [this](SPlace& place) { return SpawnedBy(kWardenSpawner, place); };
+        WalkUntil("s", [&] {
+            SPlace place;
+            return warden(place) || PlaceOf("BaseUnit1").z >= kWardenPostZ;
+        });
+        if (!WalkUpTo(warden, kTalkReach))
+            return Failed(failed, "the main character did not reach the warden");
+        PressKey("space");
+        if (!AwaitProbe([](const SProbe& probe) { return probe.Shows("DialogWindow") && probe.Shows("Line1"); },
+                        talk))
+            return Failed(failed, "the action key beside the warden opened no dialog");
+        PressKey("1");
+        if (!AwaitProbe([](const SProbe& probe) { return !probe.Shows("DialogWindow") && HudNamesQuest(probe); },
+                        accepted))
+            return Failed(failed, std::string("after the first line the HUD told of no quest \"") + kWardensQuest +
+                                      "\"");
+        return true;
+    }
+
+    /// The steps that finish the warden's quest: north back to the start's
+    /// row, then west through the doorway of the old house until the quest
+    /// reward window shows its reward (the reading goes to `reward`); false,
+    /// with the step that failed in `failed`, when a step does not come.
+    bool EnterTheOldHouse(SProbe& reward, std::string& failed)
+    {
+        if (!WalkUntil("w", [&] { return PlaceOf("BaseUnit1").z <= kOldHouseZ + 0.5f; }))
+            return Failed(failed, "the main character did not walk back north to the old house's row");
+        WalkUntil("a", [&] { return Probe().Shows(kRewardWindow) || PlaceOf("BaseUnit1").x <= kOldHouseX + 0.5f; });
+        if (!AwaitProbe(
+                [](const SProbe& probe) {
+                    return probe.Shows(kRewardWindow) &&
+                           probe.TextOf("QuestRewardMultilineEdit").find(kWardensReward) != std::string::npos;
+                },
+                reward))
+            return Failed(failed, std::string("walking into the old house showed no reward window with the ") +
+                                      kWardensReward);
+        return true;
+    }
+
+    /// The number a text starts with; NaN for none.
+    static float ShownNumber(const std::string& text)
+    {
+        try
+        {
+            return std::stof(text);
+        }
+        catch (const std::exception&)
+        {
+            return std::nanf("");
+        }
+    }
+
+    /// Clicks a shown window with Shift held: the trade's quick sale of what it holds.
+    void ShiftClick(const SShown& shown)
+    {
+        Xdotool("keydown Shift_L");
+        Click(shown);
+        Xdotool("keyup Shift_L");
+    }
+
+    /// The party's serum the open inventory shows, once it shows a number other than `before`.
+    float AwaitSerumOtherThan(float before, SProbe& seen)
+    {
+        float now = std::nanf("");
+        AwaitProbe(
+            [&](const SProbe& probe) {
+                now = ShownNumber(probe.TextOf("InvPlayerSerumText"));
+                return !std::isnan(now) && now != before;
+            },
+            seen);
+        return now;
+    }
+
+    /// Buys what a slot of the trader's panel offers, as a player does: a
+    /// right click on it, the item popup's "Buy", the amount popup's OK and
+    /// the confirmation's (the confirmation's reading goes to `confirm`, and
+    /// its grab is kept as "confirm").
+    void BuyFromTrader(const SShown& offer, SProbe& confirm)
+    {
+        ASSERT_NO_FATAL_FAILURE(PointAt(offer.MiddleX(), offer.MiddleY()));
+        Xdotool("click 3");
+        SProbe popup, amount;
+        ASSERT_NO_FATAL_FAILURE(AwaitShown("PTNBuy", &popup));
+        ASSERT_NO_FATAL_FAILURE(Click(*popup.Named("PTNBuy")));
+        ASSERT_NO_FATAL_FAILURE(AwaitShown("MultiItemOkNPC", &amount));
+        ASSERT_NO_FATAL_FAILURE(Click(*amount.Named("MultiItemOkNPC")));
+        ASSERT_NO_FATAL_FAILURE(AwaitShown("ConfirmActionYes", &confirm));
+        Snap("confirm");
+        ASSERT_NO_FATAL_FAILURE(Click(*confirm.Named("ConfirmActionYes")));
+    }
+
+    /// The counts lines the console's "quests" wrote to the game log, in
+    /// order, from "Total: " on.
+    std::vector<std::string> QuestCounts() const
+    {
+        static const std::string kCounts = "HUD log 0: Total: ";
+        std::vector<std::string> lines;
+        const std::string log = HostRunner::ReadFile(bin + "/Ashgrave.log");
+        for (std::size_t at = log.find(kCounts); at != std::string::npos; at = log.find(kCounts, at + 1))
+        {
+            const std::size_t from = at + kCounts.size() - std::string("Total: ").size();
+            const std::size_t end = log.find('\n', from);
+            if (end == std::string::npos)
+                break;   // the line is still being written
+            lines.push_back(log.substr(from, end - from));
+        }
+        return lines;
+    }
+
+    /// Runs the console's "quests"; the counts line it wrote to the game
+    /// log, or empty when none came.
+    std::string CountQuests(SProbe& seen)
+    {
+        const std::size_t before = QuestCounts().size();
+        if (!RunConsoleLine("quests", seen))
+            return std::string();
+        std::string counts;
+        TestSupport::WaitFor(
+            [&] {
+                const std::vector<std::string> lines = QuestCounts();
+                if (lines.size() > before)
+                    counts = lines.back();
+                return !counts.empty();
+            },
+            HostRunner::ShowTimeLimit);
+        return counts;
+    }
+
+    /// Whether one of the HUD's message icons ("ActionInfo1" .., their
+    /// texts in their tooltips) tells of the warden's quest.
+    static bool HudNamesQuest(const SProbe& probe)
+    {
+        for (const SShown& shown : probe.windows)
+            if (HostRunner::StartsWith(shown.name, "ActionInfo") &&
+                shown.tooltip.find(kWardensQuest) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    /// The warden's spawner, south-west of the start past the grass, and
+    /// how far south its post lies.
+    static constexpr const char* kWardenSpawner = "NPCSpawner2";
+    static constexpr float kWardenPostZ = 10.0f;
+    /// The quest the warden's first line gives, by its alias, and the reward it pays.
+    static constexpr const char* kWardensQuest = "The old house";
+    static constexpr const char* kWardensReward = "Medical Kit";
+    /// The quest reward window.
+    static constexpr const char* kRewardWindow = "QuestRewardWindow";
+    /// The old house, west of the start on the start's row; its doorway in
+    /// its east wall, half its six metres from its middle.
+    static constexpr float kOldHouseX = -12.0f, kOldHouseZ = 3.0f;
+    /// How far a partner can be talked to, less the probe's half-metre rounding on both places.
+    static constexpr float kTalkReach = 2.0f - 1.0f;
+
 private:
+    /// Names the step that failed; false, for the step to return.
+    static bool Failed(std::string& failed, const std::string& step)
+    {
+        failed = step;
+        return false;
+    }
+
     std::string watched;
 };
 

@@ -52,10 +52,7 @@ const char* const kSerumText = "InvPlayerSerumText";
 const char* const kTradeSlot = "NpcTradeBtn";
 const int kTradeSlots = 10;
 const char* const kOfferedTen = "10";
-/// The trader's item popup's buy button, the amount popup's OK and the confirmation's.
-const char* const kBuyButton = "PTNBuy";
-const char* const kAmountOk = "MultiItemOkNPC";
-const char* const kConfirmOk = "ConfirmActionYes";
+/// The confirmation's question.
 const char* const kConfirmText = "ActionText";
 /// The slots of the party's item list are "InvBtn1" .. "InvBtn15".
 const char* const kListSlots = "InvBtn";
@@ -79,18 +76,6 @@ float NumberIn(const std::string& text)
     {
         return std::nanf("");
     }
-}
-
-/// The item's name in a slot's tooltip: the text after the picture's markup
-/// up to the next markup.
-std::string ItemName(const std::string& tooltip)
-{
-    const std::string::size_type centre = tooltip.find("[vert-alignment='centre']");
-    if (centre == std::string::npos)
-        return std::string();
-    const std::string::size_type start = tooltip.find_first_not_of(' ', centre + std::strlen("[vert-alignment='centre']"));
-    const std::string::size_type end = tooltip.find('[', start);
-    return start == std::string::npos ? std::string() : tooltip.substr(start, end - start);
 }
 
 class TradeTest : public CStoryProbeTest
@@ -163,28 +148,6 @@ protected:
                 break;
         }
         Snap("dropped-" + from.name);
-    }
-
-    /// Clicks a shown window with Shift held: the trade's quick sale or purchase.
-    void ShiftClick(const SShown& shown)
-    {
-        Xdotool("keydown Shift_L");
-        Click(shown);
-        Xdotool("keyup Shift_L");
-    }
-
-    /// The party's serum the inventory shows, once it shows a number other than `before`.
-    float AwaitSerumOtherThan(float before, SProbe& seen)
-    {
-        float now = std::nanf("");
-        TestSupport::WaitFor(
-            [&] {
-                seen = Probe();
-                now = NumberIn(seen.TextOf(kSerumText));
-                return !std::isnan(now) && now != before;
-            },
-            HostRunner::ShowTimeLimit);
-        return now;
     }
 
     /// How many dimmed pictures lie over weapon slot `slot` (1 .. 3); -1 when the slot is not shown.
@@ -351,17 +314,9 @@ TEST_F(TradeTest, ThePistolIsDraggedOutAndBackThenSoldToTheTraderWhoSellsAConsum
         offerName = ItemName(offer->tooltip);
         if (offerName.empty())
             return;
-        ASSERT_NO_FATAL_FAILURE(PointAt(offer->MiddleX(), offer->MiddleY()));
-        Xdotool("click 3");
-        SProbe popup, amount, confirm;
-        ASSERT_NO_FATAL_FAILURE(AwaitShown(kBuyButton, &popup));
-        Click(*popup.Named(kBuyButton));
-        ASSERT_NO_FATAL_FAILURE(AwaitShown(kAmountOk, &amount));
-        Click(*amount.Named(kAmountOk));
-        ASSERT_NO_FATAL_FAILURE(AwaitShown(kConfirmOk, &confirm));
-        Snap("confirm");
+        SProbe confirm;
+        ASSERT_NO_FATAL_FAILURE(BuyFromTrader(*offer, confirm));
         asked = confirm.TextOf(kConfirmText);
-        Click(*confirm.Named(kConfirmOk));
         serumBought = AwaitSerumOtherThan(serumSold, bought);
         Snap("bought");
 
