@@ -160,7 +160,15 @@ bool CScenePlayerGame::GetPlayerView(HUDPlayerView& view)
     }
     CUnitRpgManager& record = unit->GetRpgRecord();
     if (const CRPGAttribute* health = record.GetSecondaryAttribute(RPG_HEALTH))
+    {
         view.health = health->current;
+        view.maximumHealth = health->maximum;
+    }
+    if (const CRPGAttribute* stamina = record.GetSecondaryAttribute(RPG_STAMINA))
+    {
+        view.stamina = stamina->current;
+        view.maximumStamina = stamina->maximum;
+    }
     if (const CRPGAttribute* encumbrance = record.GetSecondaryAttribute(RPG_ENCUMBRANCE))
     {
         view.encumbrance = encumbrance->current;
@@ -452,6 +460,15 @@ void CHUDPlayerPanel::RefreshPanel(const HUDPlayerView& view)
     UpdateStatusIcons();
     indicators.UpdateResearchPoints();
     ShowAmmunition(view);
+
+    // The bars move with each change of the player unit's health and
+    // stamina, but a unit that became the player's after its values were
+    // set (a new story's character, whatever the last one died with) never
+    // told them: they follow the unit here too.
+    if (view.maximumHealth > 0.0f)
+        indicators.SetHealth(view.health, view.maximumHealth);
+    if (view.maximumStamina > 0.0f)
+        indicators.SetStamina(view.stamina, view.maximumStamina);
 
     ShowSupply(view.grenades, ACTION_GRENADE, windows.grenadeAmmo, windows.grenadeAvatar, "GrenadeBtn", "Grenades",
                0.0f);

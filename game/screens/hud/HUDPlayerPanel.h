@@ -69,6 +69,9 @@ struct HUDPlayerView
     float nextLevelExperience = 0.0f;  ///< experience of the next level
     float debtExperience = 0.0f;       ///< experience owed
     float health = 0.0f;               ///< current health
+    float maximumHealth = 0.0f;        ///< its maximum; 0 without the attribute
+    float stamina = 0.0f;              ///< current stamina
+    float maximumStamina = 0.0f;       ///< its maximum; 0 without the attribute
     float serum = 0.0f;                ///< serum carried
     bool infected = false;             ///< the virus is in the unit
     float infection = 0.0f;            ///< percent of the body taken
@@ -203,8 +206,9 @@ public:
     /// refresh at the next update; nothing without a player unit.
     void RefreshWeaponPanel() override;
     /// Runs the one-second refresh period by a frame's milliseconds and
-    /// refreshes the whole panel when it has run out; nothing without a
-    /// player unit or a game mode, or in the editor.
+    /// refreshes the whole panel when it has run out, the health and
+    /// stamina bars with it; nothing without a player unit or a game mode,
+    /// or in the editor.
     void UpdatePlayerPanel(int elapsedMilliseconds);
     /// The infection and tiredness icons, then the accuracy and regeneration penalties.
     void UpdateStatusIcons() override;
