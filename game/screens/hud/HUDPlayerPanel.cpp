@@ -455,6 +455,23 @@ void CHUDPlayerPanel::ShowStock(int count, int action, TorvaneApi::IGUIWindow* t
     SetPanelText(OptionalWindow(button), kPanelKeyPrefix + key);
 }
 
+void CHUDPlayerPanel::ShowStocks(const HUDPlayerView& view)
+{
+    ShowStock(view.medicalKits, ACTION_MEDICAL_KIT, windows.healthPacks, windows.healthPackIcon, "HealthPackBtn",
+              "Medical kits");
+    ShowStock(view.water, ACTION_WATER, windows.water, windows.waterIcon, "StaminaDrinksBtn", "Water");
+}
+
+void CHUDPlayerPanel::RefreshSupplies()
+{
+    // The game is paused while the inventory is open, and the paused game
+    // runs no panel refresh: the inventory's own changes come here.
+    HUDPlayerView view;
+    if (!Game().HasPlayerActorUnit() || !Game().GetPlayerView(view))
+        return;
+    ShowStocks(view);
+}
+
 void CHUDPlayerPanel::RefreshPanel(const HUDPlayerView& view)
 {
     UpdateStatusIcons();
@@ -482,9 +499,7 @@ void CHUDPlayerPanel::RefreshPanel(const HUDPlayerView& view)
         windows.serum->SetTooltipText(FormatHUDText("Serum: %s%6.2f%s", kPanelValue, view.serum, kPanelPlain));
     }
 
-    ShowStock(view.medicalKits, ACTION_MEDICAL_KIT, windows.healthPacks, windows.healthPackIcon, "HealthPackBtn",
-              "Medical kits");
-    ShowStock(view.water, ACTION_WATER, windows.water, windows.waterIcon, "StaminaDrinksBtn", "Water");
+    ShowStocks(view);
 
     if (windows.experience != nullptr)
     {

@@ -212,6 +212,8 @@ public:
     void UpdatePlayerPanel(int elapsedMilliseconds);
     /// The infection and tiredness icons, then the accuracy and regeneration penalties.
     void UpdateStatusIcons() override;
+    /// The medical kits' and the water's counts, tooltips and keys now; nothing without a player unit.
+    void RefreshSupplies() override;
     /// Shows or hides "PlayerScore" and its background; nothing for a window not built.
     void ShowScoreLabel(bool visible) override;
     /// The name of the key of a game action: its mouse button's, else its keyboard key's.
@@ -241,6 +243,8 @@ private:
     /// One inventory supply's count, tooltips and key.
     void ShowStock(int count, int action, TorvaneApi::IGUIWindow* text, TorvaneApi::IGUIWindow* icon,
                    const char* button, const char* what);
+    /// The kits' and the water's counts.
+    void ShowStocks(const HUDPlayerView& view);
     /// The whole panel, once a period.
     void RefreshPanel(const HUDPlayerView& view);
 

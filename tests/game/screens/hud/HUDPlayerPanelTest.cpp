@@ -363,6 +363,26 @@ TEST_F(HUDPlayerPanelTest, SuppliesShowTheirCountsAndTheKeyOfTheirAction)
     EXPECT_EQ("", W("MainCharacterGrenadeAmmo_StaticImage").text);
 }
 
+TEST_F(HUDPlayerPanelTest, TheSuppliesRefreshShowsTheCarriedKitsAndWaterAtOnceAndNothingWithoutAPlayer)
+{
+    // The inventory pauses the game: no update runs, the counts come at once.
+    game.view.medicalKits = 3;
+    game.view.water = 4;
+    panel.RefreshSupplies();
+    EXPECT_EQ("3", W("CurrentHealthPack_StaticImage").text);
+    EXPECT_EQ("4", W("CurrentStaminaDrinks_StaticImage").text);
+    EXPECT_EQ(0u, W("HealthPackIcon_StaticImage").tooltip.find("Medical kits: ")) << "the tooltips follow";
+
+    for (bool actorUnit : {false, true})
+    {
+        game.actorUnit = actorUnit;
+        game.playerUnit = !actorUnit;
+        game.view.medicalKits = 0;
+        panel.RefreshSupplies();
+        EXPECT_EQ("3", W("CurrentHealthPack_StaticImage").text) << actorUnit;
+    }
+}
+
 TEST_F(HUDPlayerPanelTest, TheRefreshFillsTheHealthAndStaminaBarsFromThePlayerUnitWhateverTheyLastShowed)
 {
     Ashgrave::SHUDStatusWindows bars;
