@@ -368,8 +368,10 @@ void CAllySpawner::SpawnCharacters()
 int CAllySpawner::DrawTemplateIndex(int names)
 {
     // Each name of the list comes once before any comes again: a list of
-    // named people ("Ivo", "Sera") never makes two of the same person in
-    // one spawning while another waits unused.
+    // named people never makes two of the same person in one spawning
+    // while another waits unused.
+    if (names <= 0)
+        return 0;
     if (static_cast<int>(drawnTemplates.size()) >= names)
         drawnTemplates.clear();
     std::vector<int> waiting;
