@@ -160,7 +160,15 @@ bool CScenePlayerGame::GetPlayerView(HUDPlayerView& view)
     }
     CUnitRpgManager& record = unit->GetRpgRecord();
     if (const CRPGAttribute* health = record.GetSecondaryAttribute(RPG_HEALTH))
+    {
         view.health = health->current;
+        view.maximumHealth = health->maximum;
+    }
+    if (const CRPGAttribute* stamina = record.GetSecondaryAttribute(RPG_STAMINA))
+    {
+        view.stamina = stamina->current;
+        view.maximumStamina = stamina->maximum;
+    }
     if (const CRPGAttribute* encumbrance = record.GetSecondaryAttribute(RPG_ENCUMBRANCE))
     {
         view.encumbrance = encumbrance->current;
@@ -447,11 +455,37 @@ void CHUDPlayerPanel::ShowStock(int count, int action, TorvaneApi::IGUIWindow* t
     SetPanelText(OptionalWindow(button), kPanelKeyPrefix + key);
 }
 
+void CHUDPlayerPanel::ShowStocks(const HUDPlayerView& view)
+{
+    ShowStock(view.medicalKits, ACTION_MEDICAL_KIT, windows.healthPacks, windows.healthPackIcon, "HealthPackBtn",
+              "Medical kits");
+    ShowStock(view.water, ACTION_WATER, windows.water, windows.waterIcon, "StaminaDrinksBtn", "Water");
+}
+
+void CHUDPlayerPanel::RefreshSupplies()
+{
+    // The game is paused while the inventory is open, and the paused game
+    // runs no panel refresh: the inventory's own changes come here.
+    HUDPlayerView view;
+    if (!Game().HasPlayerActorUnit() || !Game().GetPlayerView(view))
+        return;
+    ShowStocks(view);
+}
+
 void CHUDPlayerPanel::RefreshPanel(const HUDPlayerView& view)
 {
     UpdateStatusIcons();
     indicators.UpdateResearchPoints();
     ShowAmmunition(view);
+
+    // The bars move with each change of the player unit's health and
+    // stamina, but a unit that became the player's after its values were
+    // set (a new story's character, whatever the last one died with) never
+    // told them: they follow the unit here too.
+    if (view.maximumHealth > 0.0f)
+        indicators.SetHealth(view.health, view.maximumHealth);
+    if (view.maximumStamina > 0.0f)
+        indicators.SetStamina(view.stamina, view.maximumStamina);
 
     ShowSupply(view.grenades, ACTION_GRENADE, windows.grenadeAmmo, windows.grenadeAvatar, "GrenadeBtn", "Grenades",
                0.0f);
@@ -465,9 +499,7 @@ void CHUDPlayerPanel::RefreshPanel(const HUDPlayerView& view)
         windows.serum->SetTooltipText(FormatHUDText("Serum: %s%6.2f%s", kPanelValue, view.serum, kPanelPlain));
     }
 
-    ShowStock(view.medicalKits, ACTION_MEDICAL_KIT, windows.healthPacks, windows.healthPackIcon, "HealthPackBtn",
-              "Medical kits");
-    ShowStock(view.water, ACTION_WATER, windows.water, windows.waterIcon, "StaminaDrinksBtn", "Water");
+    ShowStocks(view);
 
     if (windows.experience != nullptr)
     {

@@ -69,6 +69,9 @@ struct HUDPlayerView
     float nextLevelExperience = 0.0f;  ///< experience of the next level
     float debtExperience = 0.0f;       ///< experience owed
     float health = 0.0f;               ///< current health
+    float maximumHealth = 0.0f;        ///< its maximum; 0 without the attribute
+    float stamina = 0.0f;              ///< current stamina
+    float maximumStamina = 0.0f;       ///< its maximum; 0 without the attribute
     float serum = 0.0f;                ///< serum carried
     bool infected = false;             ///< the virus is in the unit
     float infection = 0.0f;            ///< percent of the body taken
@@ -203,11 +206,14 @@ public:
     /// refresh at the next update; nothing without a player unit.
     void RefreshWeaponPanel() override;
     /// Runs the one-second refresh period by a frame's milliseconds and
-    /// refreshes the whole panel when it has run out; nothing without a
-    /// player unit or a game mode, or in the editor.
+    /// refreshes the whole panel when it has run out, the health and
+    /// stamina bars with it; nothing without a player unit or a game mode,
+    /// or in the editor.
     void UpdatePlayerPanel(int elapsedMilliseconds);
     /// The infection and tiredness icons, then the accuracy and regeneration penalties.
     void UpdateStatusIcons() override;
+    /// The medical kits' and the water's counts, tooltips and keys now; nothing without a player unit.
+    void RefreshSupplies() override;
     /// Shows or hides "PlayerScore" and its background; nothing for a window not built.
     void ShowScoreLabel(bool visible) override;
     /// The name of the key of a game action: its mouse button's, else its keyboard key's.
@@ -237,6 +243,8 @@ private:
     /// One inventory supply's count, tooltips and key.
     void ShowStock(int count, int action, TorvaneApi::IGUIWindow* text, TorvaneApi::IGUIWindow* icon,
                    const char* button, const char* what);
+    /// The kits' and the water's counts.
+    void ShowStocks(const HUDPlayerView& view);
     /// The whole panel, once a period.
     void RefreshPanel(const HUDPlayerView& view);
 

@@ -9,6 +9,7 @@
 #include "game/world/inventory/PartyList.h"
 
 #include "game/base/EngineApis.h"
+#include "game/world/views/HUDPlayerPanel.h"
 #include "game/world/views/PlayerHUDViewAccess.h"
 #include "game/rules/rpg/RpgGame.h"
 #include "game/rules/rpg/RpgWorld.h"
@@ -284,6 +285,10 @@ void CTeammateUnit::RefreshInventoryWindow()
     WithPlayerHUDView([](IPlayerHUDView& hud) {
         if (IHUDStatusIndicators* status = hud.GetStatus())
             status->UpdateSerum();
+        // What was bought, dropped, used or handed over shows on the HUD's
+        // counters now, under the inventory that pauses the game.
+        if (IHUDPlayerPanel* panel = hud.GetPlayerPanel())
+            panel->RefreshSupplies();
     });
     TorvaneApi::IGUIWindow* tradePanel = FindWindow(*gui, "NPCTradeWindow");
     CNPCUnit* partner = GetPartyList().tradePartner;

@@ -359,9 +359,28 @@ void CAllySpawner::SpawnCharacters()
     if (spawnerTemplate == nullptr || CountTemplateNames() == 0)
         return;
     const int count = TemplateNumber(kind.countKey, 0, kMaxCharacters, 0);
+    drawnTemplates.clear();
     for (int i = 0; i < count; ++i)
         if (!SpawnOne(i))
             return;
+}
+
+int CAllySpawner::DrawTemplateIndex(int names)
+{
+    // Each name of the list comes once before any comes again: a list of
+    // named people never makes two of the same person in one spawning
+    // while another waits unused.
+    if (names <= 0)
+        return 0;
+    if (static_cast<int>(drawnTemplates.size()) >= names)
+        drawnTemplates.clear();
+    std::vector<int> waiting;
+    for (int index = 0; index < names; ++index)
+        if (std::find(drawnTemplates.begin(), drawnTemplates.end(), index) == drawnTemplates.end())
+            waiting.push_back(index);
+    const int drawn = waiting[static_cast<std::size_t>(RpgGame().GetRandom().Below(static_cast<int>(waiting.size())))];
+    drawnTemplates.push_back(drawn);
+    return drawn;
 }
 
 bool CAllySpawner::SpawnOne(int index)
@@ -391,7 +410,7 @@ bool CAllySpawner::SpawnOne(int index)
     const int names = CountTemplateNames();
     if (!useOnlyOneType)
     {
-        characterTemplate = FindCharacterTemplate(TemplateName(RpgGame().GetRandom().Below(names)));
+        characterTemplate = FindCharacterTemplate(TemplateName(DrawTemplateIndex(names)));
         if (characterTemplate == nullptr)
             return false;
     }

@@ -178,6 +178,9 @@ private:
     std::string TemplateName(int index) const;
     /// Makes and sets up character i; false stops the spawning.
     bool SpawnOne(int index);
+    /// A random index of the list's `names` (more than 0) among those this
+    /// spawning has not drawn yet; all of them again once each was drawn.
+    int DrawTemplateIndex(int names);
     /// Sets up a made character; a failure removes it.
     void SetUpCharacter(CBaseUnit& unit, ISpawnedAlly& ally);
     /// The spawner template's number of `key` in [low, high]; refused (one line) it reads `fallback`.
@@ -189,6 +192,7 @@ private:
     Core::CPropertiesCollection* spawnerTemplate = nullptr;
     Core::CPropertiesCollection* characterTemplate = nullptr;
     bool useOnlyOneType = false;
+    std::vector<int> drawnTemplates; ///< the list's indexes the current spawning has drawn
     bool runTime = false;
     bool initialized = false;
 

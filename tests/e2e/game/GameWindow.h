@@ -70,6 +70,8 @@ struct SShown
     std::string text;
     std::string tooltip;     ///< windows only: the window's own tooltip text
     float alpha = 1.0f;      ///< windows only: the window's own alpha
+    float progress = -1.0f;  ///< progress bars only: the fill, 0 .. 1; -1 for another window
+    std::string image;       ///< windows only: the picture it draws, "" for none
     bool selected = false;   ///< list items only
 
     int MiddleX() const { return int(std::floor((left + right) / 2)); }
@@ -201,6 +203,10 @@ inline SProbe ParseProbe(const std::string& text)
             probe.windows.back().tooltip = f[2];
         else if (f[0] == "alpha" && f.size() == 3 && !probe.windows.empty() && probe.windows.back().name == f[1])
             probe.windows.back().alpha = std::stof(f[2]);
+        else if (f[0] == "progress" && f.size() == 3 && !probe.windows.empty() && probe.windows.back().name == f[1])
+            probe.windows.back().progress = std::stof(f[2]);
+        else if (f[0] == "image" && f.size() == 3 && !probe.windows.empty() && probe.windows.back().name == f[1])
+            probe.windows.back().image = f[2];
         else if (f[0] == "item" && f.size() == 9)
         {
             SShown item;

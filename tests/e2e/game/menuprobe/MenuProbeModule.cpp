@@ -6,6 +6,8 @@
 //   multiclick <seconds>
 //   root <name>
 //   window <name> <ID> <type> <left> <top> <right> <bottom> <text>
+//   progress <name> <fraction>     (after its window: a progress bar's fill)
+//   image <name> <image>           (after its window: the picture it draws)
 //   item <list> <index> <left> <top> <right> <bottom> <selected> <text>
 //   overlay <name> <shown>
 //   element <overlay> <name> <shown> <left> <top> <right> <bottom> <material>
@@ -83,6 +85,12 @@ void WriteShown(std::ostringstream& out, const CEGUI::Window& window)
     // A window's own tooltip: what the HUD's message icons tell.
     if (!window.getTooltipText().empty())
         out << "tooltip\t" << window.getName().c_str() << '\t' << OneLine(window.getTooltipText()) << '\n';
+    // A bar's fill and a picture's image: what the HUD's bars and the
+    // inventory's slots show beside their texts.
+    if (const auto* bar = dynamic_cast<const CEGUI::ProgressBar*>(&window))
+        out << "progress\t" << window.getName().c_str() << '\t' << bar->getProgress() << '\n';
+    if (window.isPropertyPresent("Image") && !window.getProperty("Image").empty())
+        out << "image\t" << window.getName().c_str() << '\t' << OneLine(window.getProperty("Image")) << '\n';
     if (const auto* list = dynamic_cast<const CEGUI::Listbox*>(&window))
         WriteItems(out, *list);
     for (size_t child = 0; child < window.getChildCount(); ++child)

@@ -363,6 +363,55 @@ TEST_F(HUDPlayerPanelTest, SuppliesShowTheirCountsAndTheKeyOfTheirAction)
     EXPECT_EQ("", W("MainCharacterGrenadeAmmo_StaticImage").text);
 }
 
+TEST_F(HUDPlayerPanelTest, TheSuppliesRefreshShowsTheCarriedKitsAndWaterAtOnceAndNothingWithoutAPlayer)
+{
+    // The inventory pauses the game: no update runs, the counts come at once.
+    game.view.medicalKits = 3;
+    game.view.water = 4;
+    panel.RefreshSupplies();
+    EXPECT_EQ("3", W("CurrentHealthPack_StaticImage").text);
+    EXPECT_EQ("4", W("CurrentStaminaDrinks_StaticImage").text);
+    EXPECT_EQ(0u, W("HealthPackIcon_StaticImage").tooltip.find("Medical kits: ")) << "the tooltips follow";
+
+    for (bool actorUnit : {false, true})
+    {
+        game.actorUnit = actorUnit;
+        game.playerUnit = !actorUnit;
+        game.view.medicalKits = 0;
+        panel.RefreshSupplies();
+        EXPECT_EQ("3", W("CurrentHealthPack_StaticImage").text) << actorUnit;
+    }
+}
+
+TEST_F(HUDPlayerPanelTest, TheRefreshFillsTheHealthAndStaminaBarsFromThePlayerUnitWhateverTheyLastShowed)
+{
+    Ashgrave::SHUDStatusWindows bars;
+    bars.health = Bar("Health_ProgressBar");
+    bars.stamina = Bar("Stamina_ProgressBar");
+    indicators.SetWindows(bars);
+    // The last story's character died: its empty bars stay until a value changes.
+    indicators.SetHealth(0.0f, 40.0f);
+    indicators.SetStamina(0.0f, 30.0f);
+
+    // The new one never changed its values since it became the player's.
+    game.view.health = 40.0f;
+    game.view.maximumHealth = 40.0f;
+    game.view.stamina = 15.0f;
+    game.view.maximumStamina = 30.0f;
+    Refresh();
+    EXPECT_FLOAT_EQ(1.0f, W("Health_ProgressBar").progress);
+    EXPECT_NE(std::string::npos, W("Health_ProgressBar").tooltip.find("40")) << W("Health_ProgressBar").tooltip;
+    EXPECT_FLOAT_EQ(0.5f, W("Stamina_ProgressBar").progress);
+
+    // A unit without the attributes leaves the bars as they are (no division by a zero maximum).
+    game.view.maximumHealth = 0.0f;
+    game.view.maximumStamina = 0.0f;
+    game.view.health = 0.0f;
+    Refresh();
+    EXPECT_FLOAT_EQ(1.0f, W("Health_ProgressBar").progress);
+    EXPECT_FLOAT_EQ(0.5f, W("Stamina_ProgressBar").progress);
+}
+
 TEST_F(HUDPlayerPanelTest, TheSummaryTimeQuestAndScoreFollowTheGame)
 {
     Ashgrave::HUDPlayerView& view = game.view;
@@ -844,6 +893,32 @@ TEST(HUDSceneSourcesTest, ThePanelCountsThePartyMembersKitsAndWaterAndReadsItsIn
     EXPECT_FLOAT_EQ(37.5f, view.infection);
     EXPECT_TRUE(view.tired);
     EXPECT_FLOAT_EQ(60.0f, view.tiredness);
+    scene.SetHumanPlayer(nullptr);
+}
+
+TEST(HUDSceneSourcesTest, ThePanelReadsThePlayerUnitsHealthAndStaminaWithTheirMaximums)
+{
+    GameFaceFakes::CHandedScene current;
+    CPanelScene scene;
+    Ashgrave::CTeammateUnit hero("Hero", nullptr, "MainCharacterUnit", nullptr);
+    GameShellFakes::FakeHumanPlayer player;
+    player.unit = &hero;
+    scene.SetHumanPlayer(&player);
+    current.scene = &scene;
+    Ashgrave::CRPGAttribute* health = hero.GetRpgRecord().GetSecondaryAttribute(Ashgrave::RPG_HEALTH);
+    Ashgrave::CRPGAttribute* stamina = hero.GetRpgRecord().GetSecondaryAttribute(Ashgrave::RPG_STAMINA);
+    ASSERT_NE(nullptr, health);
+    ASSERT_NE(nullptr, stamina);
+    health->maximum = 40.0f;
+    health->current = 25.0f;
+    stamina->maximum = 30.0f;
+    stamina->current = 12.0f;
+    Ashgrave::HUDPlayerView view;
+    ASSERT_TRUE(Ashgrave::CScenePlayerGame().GetPlayerView(view));
+    EXPECT_FLOAT_EQ(25.0f, view.health);
+    EXPECT_FLOAT_EQ(40.0f, view.maximumHealth);
+    EXPECT_FLOAT_EQ(12.0f, view.stamina);
+    EXPECT_FLOAT_EQ(30.0f, view.maximumStamina);
     scene.SetHumanPlayer(nullptr);
 }
 

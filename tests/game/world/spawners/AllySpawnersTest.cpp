@@ -189,6 +189,30 @@ TEST_F(AllySpawnersTest, ScaleAndTemplateChoicesFollowTheSpawnerTemplate)
     EXPECT_TRUE(Allies(empty).empty());
 }
 
+TEST_F(AllySpawnersTest, EachNameOfTheListComesOnceBeforeAnyComesAgain)
+{
+    // The story's two companions from a list of two: never the same one twice,
+    // whatever the draws; a third character starts the list again.
+    game.GetTemplates().GetOrCreateAlliesTemplate("Pal")->SetPropertyValue("Name", "Pal");
+    spawnAllies->AddUsedTemplate("Pal");
+    spawnAllies->SetPropertyValue("Use_only_one_type", "0");
+    for (const char* count : {"2", "3"})
+    {
+        spawnAllies->SetPropertyValue("Nr_allies", count);
+        for (std::uint32_t seed = 1; seed <= 12; ++seed)
+        {
+            game.GetRandom().Seed(seed);
+            CAllySpawner* camp = FileSpawner("TeammateSpawner", std::string("Camp") + count + "_" + std::to_string(seed));
+            camp->Initialize();   // the player stands inside: it spawns
+            const std::vector<CFakeAlly*> made = Allies(camp);
+            ASSERT_EQ(static_cast<std::size_t>(std::stoi(count)), made.size()) << count << " seed " << seed;
+            EXPECT_NE(made[0]->GetPropertyValue("Template"), made[1]->GetPropertyValue("Template"))
+                << count << " seed " << seed;
+            camp->DestroySpawnedUnits();   // room for the next spawner's
+        }
+    }
+}
+
 // --- release ---------------------------------------------------------------------------------
 
 TEST_F(AllySpawnersTest, SpawnersAndCharactersComeDownInAnyOrder)
