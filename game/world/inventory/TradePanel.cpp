@@ -112,7 +112,9 @@ void CNPCUnit::RefreshTradeWindow()
         SetPanelImage(item.imageWindow, item.image);
         SetPanelImage(item.rankWindow, item.rankImage);
         SetPanelImage(item.enhancementWindow, item.stats.enchantDamage != 0.0f ? kPanelEnhancedMark : CInventoryItem::kNoImage);
-        item.slotWindow->SetText(PanelCountText(item.quantity));
+        // A trader always offers ten of a consumable.
+        const bool endless = !locker && (item.type == kItemMedicalKit || item.type == kItemWater);
+        item.slotWindow->SetText(PanelCountText(endless ? 10 : item.quantity));
 
         if (TradeReceiver() == nullptr)
             return;

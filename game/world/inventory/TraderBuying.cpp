@@ -51,6 +51,8 @@ constexpr int kPurchaseListSlots = static_cast<int>(CUnitInventory::kTradeSlots)
 
 const char* const kPurchaseNoSerum = "You have insufficient serum to trade for this item.";
 
+bool IsOfferedConsumable(std::int32_t type) { return type == kItemMedicalKit || type == kItemWater; }
+
 /// Serum handed from the player's unit to the trader: a price that is no
 /// finite number or below 0 moves nothing.
 void PayTrader(CBaseUnit& player, float& traderSerum, float price)
@@ -204,6 +206,8 @@ void CNPCUnit::ShowBuyQuantityPopup(bool ask)
     CInventoryItem& item = Inventory.tradeItems[static_cast<std::size_t>(slot)];
     if (item.IsEmpty())
         return;
+    if (Locker == 0 && IsOfferedConsumable(item.type))
+        item.quantity = 10;
     if (item.quantity <= 1 || !ask)
     {
         BuySelectedItem(1, ask);

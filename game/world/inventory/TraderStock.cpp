@@ -1,7 +1,6 @@
 // A trader's stock: filled from its template's stock entries, each stocked
-// by its chance with a rarity no higher than the trader deals in (its
-// consumables ten at a time), and handed over piece by piece to the party
-// member the player selected, each piece leaving the stock. Every item
+// by its chance with a rarity no higher than the trader deals in, and handed
+// over piece by piece to the party member the player selected. Every item
 // reaches an inventory the way a picked-up one does: on a pickup actor made
 // for the moment and removed again.
 
@@ -37,9 +36,6 @@ namespace
 bool IsCountedStockKind(std::int32_t type) { return type == 4 || type == 10 || type == kItemWeaponParts; }
 
 bool IsStockConsumable(std::int32_t type) { return type == kItemMedicalKit || type == kItemWater; }
-
-/// How many of a consumable a trader's stock holds after each fill.
-constexpr int kTraderConsumableStack = 10;
 
 /// A pickup actor carrying the template and a copy of the stats; null when
 /// the logic module is absent or refuses it.
@@ -97,16 +93,6 @@ void CNPCUnit::GenerateTradeStock()
             continue;
         AddTradeItem(carrier);
         RemoveItemActor(carrier);
-        // A trader's consumables come as a stack of ten that each sale takes
-        // from, until the next fill: what the panel counts is what is left.
-        if (!manual && Locker == 0 && IsStockConsumable(TemplateInt(found, "Type")))
-            for (CInventoryItem& stocked : Inventory.tradeItems)
-                if (!stocked.IsEmpty() && stocked.itemTemplate == found)
-                {
-                    stocked.quantity = kTraderConsumableStack;
-                    Inventory.DescribeItem(&stocked, true, false);
-                    break;
-                }
     }
 }
 
@@ -127,8 +113,9 @@ void CNPCUnit::GiveItemsToSelected(CInventoryItem* item, int count)
         const bool consumable = IsStockConsumable(item->type);
         if (consumable)
         {
-            // A trader's stack and a locker's hold only what is left in them.
-            --item->quantity;
+            // A trader's consumables never run out; a locker holds only what was put in.
+            if (locker)
+                --item->quantity;
             Inventory.DescribeItem(item, !locker, false);
         }
         else if (IsCountedStockKind(item->type))
@@ -142,7 +129,8 @@ void CNPCUnit::GiveItemsToSelected(CInventoryItem* item, int count)
             return;
         member->PickUpItemActor(carrier, false);
         RemoveItemActor(carrier);
-        Inventory.ClearItem(item);
+        if (!consumable || locker)
+            Inventory.ClearItem(item);
     }
     member->RefreshInventoryWindow();
 }

@@ -105,12 +105,11 @@ public:
     // --- the trade stock, the trade panel and buying (TraderStock.cpp, TradePanel.cpp, TraderBuying.cpp)
 
     /// Fills the trade list anew from the template's stock entries, each by
-    /// its chance and rarity, a trader's consumables as stacks of ten;
-    /// records of kind 10 stay. Nothing without a template.
+    /// its chance and rarity; records of kind 10 stay. Nothing without a template.
     void GenerateTradeStock();
     /// Hands up to `count` pieces of a trade record to the selected party
-    /// member, each leaving the stock (a consumable's stack and a counted
-    /// kind's stack empty with their last piece). "Your inventory is full." when the member has no room.
+    /// member; a trader's consumables never run out, a stack empties with
+    /// its last piece. "Your inventory is full." when the member has no room.
     void GiveItemsToSelected(CInventoryItem* item, int count);
     /// Rewrites the trade panel from the NPC: its name, the 20 trade slots,
     /// the nine supply offers and its serum; nothing without the player's unit.

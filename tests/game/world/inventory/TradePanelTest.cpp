@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(TradePanelTest, ATradersAndALockersConsumableShowWhatTheyHold)
+TEST_F(TradePanelTest, ATradersConsumableShowsTenForSaleAndALockersShowsWhatItHolds)
 {
     Ashgrave::CRPGItemsTemplate* kit = Template("Medkit", Ashgrave::kItemMedicalKit, {{"Trade_value", "5"}});
     for (bool locker : {false, true})
@@ -65,7 +65,7 @@ TEST_F(TradePanelTest, ATradersAndALockersConsumableShowWhatTheyHold)
         trader->Locker = locker ? 1 : 0;
         Offer(0, kit, 3);
         trader->RefreshTradeWindow();
-        EXPECT_EQ("       3", W("NpcTradeBtn1").text);
+        EXPECT_EQ(locker ? "       3" : "      10", W("NpcTradeBtn1").text);
         const std::string& tooltip = W("NpcTradeBtn1").tooltip;
         EXPECT_NE(std::string::npos, tooltip.find(locker ? "Sell price: " : "Buy price: ")) << tooltip;
         EXPECT_EQ(3, trader->Inventory.tradeItems[0].quantity) << "the panel changes no record";

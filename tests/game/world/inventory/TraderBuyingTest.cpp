@@ -174,7 +174,7 @@ TEST_F(TraderBuyingTest, TheQuantityPopupOffersWhatTheSerumPaysAtATraderAndTheWh
     };
     const SRow rows[] = {
         {"10 serum for pieces of 3", pelt, 8, false, 10.0f, 8, 3.0f, "Buy items"},
-        {"a trader's medical kits", kit, 3, false, 1000.0f, 3, 3.0f, "Buy items"},
+        {"a trader's medical kits", kit, 3, false, 1000.0f, 10, 10.0f, "Buy items"},
         {"a locker's stack", pelt, 8, true, 0.0f, 8, 8.0f, "Take items"},
     };
     for (const SRow& row : rows)

@@ -127,7 +127,7 @@ TEST_F(TraderStockTest, EachItemCrossesOnACarrierThatGoesAgainAndARefusedCarrier
 // The hand-over puts each piece into the member's inventory through the
 // member's own room test and pick-up.
 
-TEST_F(TraderStockTest, AHandOverTakesPiecesOffCountedStacksAndOffATradersConsumables)
+TEST_F(TraderStockTest, AHandOverTakesPiecesOffCountedStacksButNeverOffATradersConsumables)
 {
     struct SRow
     {
@@ -145,8 +145,7 @@ TEST_F(TraderStockTest, AHandOverTakesPiecesOffCountedStacksAndOffATradersConsum
         {"more than the stack holds", 13, true, 2, false, 5, -1},
         {"a stack of another kind", 2, true, 4, false, 2, 4},
         {"one unstackable item", 3, false, 0, false, 1, -1},
-        {"a trader's water", 11, false, 5, false, 3, 2},
-        {"a trader's last kit", 7, false, 1, false, 1, -1},
+        {"a trader's water", 11, false, 5, false, 3, 5},
         {"a locker's water", 11, false, 5, true, 3, 2},
     };
     int index = 0;
@@ -170,28 +169,6 @@ TEST_F(TraderStockTest, AHandOverTakesPiecesOffCountedStacksAndOffATradersConsum
         }
     }
     EXPECT_EQ(3, hero->Inventory.CountWater()) << "the locker's water reached the hero";
-}
-
-TEST_F(TraderStockTest, ATradersConsumablesComeAsAStackOfTenThatEachFillRestores)
-{
-    Template("Flask", Ashgrave::kItemWater, {{"Stackable", "1"}});
-    Template("Medkit", Ashgrave::kItemMedicalKit, {{"Stackable", "1"}});
-    npcTemplate->AddTradeItem("Flask", 100);
-    npcTemplate->AddTradeItem("Medkit", 100);
-    trader->GenerateTradeStock();
-    CInventoryItem* flasks = const_cast<CInventoryItem*>(Stocked("Flask"));
-    ASSERT_NE(nullptr, flasks);
-    ASSERT_NE(nullptr, Stocked("Medkit"));
-    EXPECT_EQ(10, flasks->quantity);
-    EXPECT_EQ(10, Stocked("Medkit")->quantity);
-    EXPECT_NE(std::string::npos, flasks->description.find("10")) << "its text counts the stack: " << flasks->description;
-
-    trader->GiveItemsToSelected(flasks, 4);
-    EXPECT_EQ(6, flasks->quantity);
-    EXPECT_EQ(4, hero->Inventory.CountWater());
-    trader->GenerateTradeStock();
-    ASSERT_NE(nullptr, Stocked("Flask"));
-    EXPECT_EQ(10, Stocked("Flask")->quantity) << "the next fill stocks ten again";
 }
 
 TEST_F(TraderStockTest, AFullInventoryRefusesTheHandOverBeforeAnythingChanges)
