@@ -2,8 +2,8 @@
 // player would (see StoryWindow.h).
 //
 // One game: the main character buys water flasks and a medical kit from
-// trader Maren one at a time (Shift and a click); her water stack counts
-// down by what she sold, the flasks come with their picture, and the HUD's
+// trader Maren one at a time (Shift and a click); her water offer never
+// runs out and shows ten, the flasks come with their picture, and the HUD's
 // counters under the inventory (which pauses the game) read the kits and
 // the water the main character carries.
 //
@@ -54,6 +54,8 @@ const char* const kHealthBar = "Health_ProgressBar";
 const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
 /// How many flasks are bought.
 const int kFlasksBought = 4;
+/// What a trader's consumable shows: her offer never runs out.
+const int kEndlessStack = 10;
 /// How far the trader can be talked to, less the probe's half-metre rounding on both places.
 const float kTalkReach = 2.0f - 1.0f;
 /// The companions' walk (see PartyTest.cpp): north, then east into their spawner's trigger.
@@ -275,10 +277,9 @@ TEST_F(HudValuesTest, BoughtFlasksAndAKitCountDownTheTradersStackShowTheirPictur
     ASSERT_TRUE(waterBought) << "a Shift and a click on the trader's water bought no flask" << Diagnostics(afterWater);
     ASSERT_TRUE(kitBought) << "a Shift and a click on the trader's kits bought no kit" << Diagnostics(afterKit);
 
-    // 1. The trader's water stack went down by the flasks she sold.
-    EXPECT_GT(stockBefore, kFlasksBought) << Diagnostics(trading);
-    EXPECT_EQ(stockBefore - kFlasksBought, stockAfter) << "the trader's water stack did not count down"
-                                                       << Diagnostics(afterKit);
+    // 1. A trader's consumables never run out: her water shows ten before and after the sale.
+    EXPECT_EQ(kEndlessStack, stockBefore) << Diagnostics(trading);
+    EXPECT_EQ(kEndlessStack, stockAfter) << "the trader's water offer ran down" << Diagnostics(afterKit);
     // 2. The bought flasks lie in the list with their picture.
     const SShown* flasks = SlotHolding(afterKit, kListSlot, kListSlots, kWater);
     ASSERT_NE(nullptr, flasks) << Diagnostics(afterKit);
