@@ -87,8 +87,11 @@ void CBaseUnitStrafeState::Update(int elapsedMilliseconds)
 void CBaseUnitRotateState::Update(int elapsedMilliseconds)
 {
     CBaseUnitState::Update(elapsedMilliseconds);
+    // The flag gives the way and the amount how far: the mouse hands in its
+    // motion with its sign (the flag x < 0 beside the amount -x), which must
+    // not turn the unit back the way the flag points.
     if (Active && Owner != nullptr)
-        Owner->Turn((Direction ? 1.0f : -1.0f) * Owner->RotationSpeed * Amount, elapsedMilliseconds);
+        Owner->Turn((Direction ? 1.0f : -1.0f) * Owner->RotationSpeed * std::fabs(Amount), elapsedMilliseconds);
 }
 
 void CBaseUnitAttackState::Update(int elapsedMilliseconds)

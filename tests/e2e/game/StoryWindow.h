@@ -238,6 +238,7 @@ struct SPlace
     std::string name;
     float x = 0.0f;
     float z = 0.0f;
+    float heading = 0.0f;   ///< the way it faces, degrees from -Z (north) towards +X (east)
 };
 
 /// The distance between two places on the ground.
@@ -333,7 +334,7 @@ protected:
         {
             std::stringstream fields(entry);
             SPlace place;
-            if (fields >> place.name >> place.x >> place.z)
+            if (fields >> place.name >> place.x >> place.z >> place.heading)
                 places.push_back(place);
         }
         return places;

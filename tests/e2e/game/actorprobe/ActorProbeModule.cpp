@@ -5,12 +5,14 @@
 // whenever either changed:
 //   actors <name> <type> <component types, sorted, by commas>; ...
 //   factories <type> <type> ...
-//   positions <name> <x> <z>; ...
+//   positions <name> <x> <z> <heading>; ...
 // actors sorted by name, factory types sorted, fields apart by tabs. The
 // positions line is written only when ActorProbe.watch in the working
 // directory names actor types, one a line: it places the actors of those
-// types on the ground, to the half metre. Only the logic module's context
-// is taken, the game is not touched.
+// types on the ground, to the half metre, and gives the way each faces as
+// a heading in whole degrees (0 towards -Z, the story's north, 90 towards
+// +X), to five degrees. Only the logic module's context is taken, the game
+// is not touched.
 
 #include <Core/ChildModule.h>
 #include <Core/InterfaceCollection.h>
@@ -79,7 +81,16 @@ std::string DescribeActors(TorvaneApi::ILogicInterface& logic)
     return "actors\t" + Joined(actors, "; ");
 }
 
-/// "positions" and each watched actor as "<name> <x> <z>"; empty when nothing is watched.
+/// The heading of a facing on the ground, in degrees from -Z towards +X
+/// (0 .. 359), to five degrees.
+std::string Heading(const TorvaneMath::CVector3& facing)
+{
+    const double degrees = std::atan2(facing.x, -facing.z) * 180.0 / 3.14159265358979;
+    const int rounded = static_cast<int>(std::lround(degrees / 5.0)) * 5;
+    return std::to_string((rounded % 360 + 360) % 360);
+}
+
+/// "positions" and each watched actor as "<name> <x> <z> <heading>"; empty when nothing is watched.
 std::string DescribePositions(TorvaneApi::ILogicInterface& logic, const std::set<std::string>& watched)
 {
     if (watched.empty())
@@ -88,8 +99,10 @@ std::string DescribePositions(TorvaneApi::ILogicInterface& logic, const std::set
     for (TorvaneApi::IActor* actor : logic.ActorGetAll())
         if (watched.count(actor->GetTypeName()) != 0)
         {
-            const TorvaneMath::CVector3& at = actor->GetPosition();
-            placed.push_back(actor->GetName() + ' ' + HalfMetres(at.x) + ' ' + HalfMetres(at.z));
+            const TorvaneMath::CVector3 at = actor->GetPosition();
+            const TorvaneMath::CVector3 facing = actor->GetDirection();
+            placed.push_back(actor->GetName() + ' ' + HalfMetres(at.x) + ' ' + HalfMetres(at.z) + ' ' +
+                             Heading(facing));
         }
     return "positions\t" + Joined(placed, "; ");
 }

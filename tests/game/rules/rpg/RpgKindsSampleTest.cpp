@@ -59,7 +59,11 @@ Records<CRPGMonstersTemplate> SampleEnemies()
     ghoul.SetPropertyValueAsFloat("Intelligence", 1);
     ghoul.SetPropertyValueAsFloat("Endurance_levelup", 0.5f);
     ghoul.SetPropertyValueAsFloat("Strength_levelup", 0.5f);
-    ghoul.SetPropertyValueAsFloat("Health", 40);
+    // A new character with the story's pistol lives through the first wave
+    // of these when he keeps shooting; one who stands in it falls.
+    ghoul.SetPropertyValueAsFloat("Health", 24);
+    ghoul.SetPropertyValueAsInt("HandToHand_min_damage", 2);
+    ghoul.SetPropertyValueAsInt("HandToHand_max_damage", 4);
     ghoul.SetPropertyValueAsFloat("Health_levelup", 6);
     ghoul.SetPropertyValueAsFloat("Armor", 2);
     ghoul.SetPropertyValueAsFloat("Stamina", 30);

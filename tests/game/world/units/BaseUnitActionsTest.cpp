@@ -285,6 +285,21 @@ TEST(BaseUnitActionsTest, TheArmedMovingStatesCarryTheUnitOnEachUpdateAndStopWit
              u.StartRotating(true, 1.0f);
          },
          CVector3(0.0f, 0.0f, 0.0f), -1.0f},
+        {"turn right a quarter",
+         [](ActionUnit& u) {
+             u.RotationSpeed = TorvaneMath::HALF_PI;
+             u.StartRotating(false, 1.0f);
+         },
+         CVector3(0.0f, 0.0f, 0.0f), 1.0f},
+        // The mouse's form, the flag x < 0 beside the amount -x: moved right
+        // (x > 0) the unit turns right, as moved left (the first row) it
+        // turns left.
+        {"the mouse moved right turns right",
+         [](ActionUnit& u) {
+             u.RotationSpeed = TorvaneMath::HALF_PI;
+             u.StartRotating(false, -1.0f);
+         },
+         CVector3(0.0f, 0.0f, 0.0f), 1.0f},
     };
     for (const SRow& row : rows)
     {
