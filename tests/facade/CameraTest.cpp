@@ -301,6 +301,25 @@ TEST_F(CameraTest, OperationsReachTheOgreCamera)
     EXPECT_EQ(3.0f, camera->GetViewMatrix()[2][3]);
 }
 
+TEST_F(CameraTest, EveryWholeFieldOfViewIsWrittenAsTheWholeDegreesItWasSetTo)
+{
+    // A saved camera loads again only when its whole degrees come back whole.
+    TorvaneApi::CCamera* camera = Seen();
+    std::string drifted;
+    for (int degrees = 1; degrees <= 179; ++degrees)
+    {
+        const std::string text = std::to_string(degrees) + ".000000";
+        camera->SetPropertyValue("FovY", std::to_string(degrees));
+        const std::string written = camera->GetPropertyValue("FovY");
+        if (written != text)
+            drifted += text + " as " + written + "; ";
+        camera->SetPropertyValue("FovY", written);
+    }
+    EXPECT_EQ("", drifted);
+    camera->SetFov(TorvaneMath::CRadian(Ogre::Math::PI / 7));
+    EXPECT_EQ("25.714285", camera->GetPropertyValue("FovY")) << "a fraction of a degree is kept as it is";
+}
+
 TEST_F(CameraTest, NumbersTheFrustumCannotTakeAreRefusedAndChangeNothing)
 {
     TorvaneApi::CCamera* camera = Seen();

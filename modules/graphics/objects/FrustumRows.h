@@ -17,6 +17,7 @@
 #include <OGRE/OgreFrustum.h>
 #include <OGRE/OgreSceneNode.h>
 
+#include <cmath>
 #include <string>
 
 namespace Prismane
@@ -31,6 +32,16 @@ namespace Prismane
 constexpr long long kLowestFovDegrees = 1;
 /// See kLowestFovDegrees.
 constexpr long long kHighestFovDegrees = 179;
+
+/// The degrees a frustum's field of view is written with. Ogre keeps the
+/// angle in radians, so whole degrees come back a float's step off (50 as
+/// 49.999996), which the whole-degree read refuses: a saved camera would
+/// not load again. A value that close to a whole degree is written whole.
+inline float WrittenFovDegrees(float degrees)
+{
+    const float whole = std::round(degrees);
+    return std::fabs(degrees - whole) < 1e-3f ? whole : degrees;
+}
 
 /// A field of view in radians, inside (0, pi); otherwise refused.
 inline Ogre::Radian CheckedFov(float radians, const std::string& function)
@@ -106,7 +117,7 @@ void AddFrustumRows(Core::CPropertyTableBuilder<C>& builder, const std::string& 
     builder
         // Whole degrees in, "%f" degrees out, as scene files have them.
         .Linked("FovY", Core::CPT_INT, T::WRITABLE, "The FOVy angle of this " + noun,
-                [](C& c) { return FixedText(c.GetOgreObject()->getFOVy().valueDegrees()); },
+                [](C& c) { return FixedText(WrittenFovDegrees(c.GetOgreObject()->getFOVy().valueDegrees())); },
                 [className](C& c, const std::string& text) {
                     const int degrees = Core::ValueGuard::CountText<int>(text, kHighestFovDegrees, className + "::FovY",
                                                                          kLowestFovDegrees, true);

@@ -118,7 +118,7 @@ TEST_F(PlayerCameraTest, FirePrimaryShootsTheCubeAheadUntilItFalls)
         ASSERT_NO_FATAL_FAILURE(StartNewStory());
         ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
         before = Snap("fight-before");
-        beforeStone = StonePixels(before);
+        beforeStone = StonePixelsAhead(before);
         // The pointer stays where the last click left it: a move would turn the unit.
         Xdotool("mousedown 1");
         // Each shot draws its trail from the muzzle to the cube ahead, for a moment.
@@ -129,12 +129,12 @@ TEST_F(PlayerCameraTest, FirePrimaryShootsTheCubeAheadUntilItFalls)
             },
             HostRunner::ShowTimeLimit);
         Keep(firing, "fight-trail");
-        // The hits take the cube out of the scene: about half the stone goes
-        // (the sparks where the shots land come and go).
+        // The hits take the cube out of the scene: its stone goes (the
+        // sparks where the shots land come and go).
         TestSupport::WaitFor(
             [&] {
                 fallen = GrabAll(window);
-                return StonePixels(fallen) < beforeStone * 3 / 4;
+                return StonePixelsAhead(fallen) < beforeStone * 3 / 4;
             },
             HostRunner::ShowTimeLimit);
         Xdotool("mouseup 1");
@@ -142,18 +142,20 @@ TEST_F(PlayerCameraTest, FirePrimaryShootsTheCubeAheadUntilItFalls)
         TestSupport::WaitFor(
             [&] {
                 fallen = GrabAll(window);
-                return StonePixels(fallen) < beforeStone * 3 / 4;
+                return StonePixelsAhead(fallen) < beforeStone * 3 / 4;
             },
             HostRunner::ShowTimeLimit);
         Keep(fallen, "fight-fallen");
-        fallenStone = StonePixels(fallen);
+        fallenStone = StonePixelsAhead(fallen);
     });
     ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
     EXPECT_GE(TrailPixels(firing), kTrailShown) << "no trail showed while \"FirePrimary\" was held"
                                                 << GameDiagnostics();
     EXPECT_LT(TrailPixels(before), kTrailShown) << "the trail's colour shows before any shot";
     EXPECT_LT(TrailPixels(firing), firing.width * firing.height / 50) << "a shot lit a sheet, not a streak";
-    EXPECT_LT(fallenStone, beforeStone * 3 / 4) << "the cube ahead still stands" << GameDiagnostics();
+    EXPECT_GE(beforeStone, kCubeShown) << "the cube ahead is not in view";
+    EXPECT_LT(fallenStone, beforeStone * 3 / 4) << "the cube ahead still stands (" << beforeStone << " stone pixels before)"
+                                                << GameDiagnostics();
     // Each shot's flash, trail and sparks came from the effect pool.
     EXPECT_EQ(std::string::npos, HostRunner::ReadFile(bin + "/Ashgrave.log").find("could not be set up"))
         << "an effect of the fight could not be made" << GameDiagnostics();

@@ -73,8 +73,22 @@ inline int CubePixelsInTheMiddle(const SGrab& grab)
     return PixelsBetween(grab, grab.width * 7 / 16, grab.width * 9 / 16, IsStone);
 }
 
-/// The stone anywhere in the window: both cubes while both stand.
-inline int StonePixels(const SGrab& grab) { return PixelsBetween(grab, 0, grab.width, IsStone); }
+/// The stone in the window's top third, off the HUD's panels: the cube six
+/// metres ahead, which the camera behind the player shows above the
+/// player's own cube.
+inline int StonePixelsAhead(const SGrab& grab)
+{
+    int found = 0;
+    for (int y = 0; y < grab.height / 3; ++y)
+        for (int x = 0; x < grab.width; ++x)
+        {
+            if (OnHudPanels(grab, x, y))
+                continue;
+            const std::uint32_t pixel = grab.At(x, y);
+            found += IsStone(int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff));
+        }
+    return found;
+}
 
 /// The least of the cube's pixels that shows it stands there.
 const int kCubeShown = 400;
