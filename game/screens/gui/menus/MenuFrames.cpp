@@ -80,6 +80,17 @@ void DialogWindows(CMenuSteps& steps)
 /// top and is 103 pixels high; it shows over the windows it opens.
 float BelowWindowBar(const CMenuBuild& build) { return static_cast<float>(build.rh) / 50.0f + 103.0f; }
 
+/// The window centred on the screen, but no higher than right below the
+/// window bar and no lower than keeps its bottom on the screen.
+void CentreBelowWindowBar(CMenuSteps& steps, IGUIWindow& window)
+{
+    steps.Centre(&window);
+    const CMenuBuild& build = steps.Build();
+    const float lowest = std::max(0.0f, static_cast<float>(build.rh) - window.GetHeight());
+    window.SetPosition(window.GetXPosition(),
+                       std::min(std::max(window.GetYPosition(), BelowWindowBar(build)), lowest));
+}
+
 /// The trade panel stands beside the inventory: the pair is centred side by
 /// side when both fit the screen's width, so neither covers the other's
 /// slots; on a narrower screen the inventory keeps the left edge and the
@@ -138,7 +149,7 @@ void OptionsFrames(CMenuSteps& steps)
     for (const char* name : {"KeyConfigPlayerCtrl", "KeyConfigMenus", "KeyConfigActions", "KeyConfigMisc",
                              "KeyConfigTeammates"})
         steps.Centre(DressFrame(steps, name, "", {"Frame", "Roll_up", "Close_button"}));
-    steps.Centre(steps.Window("CharacterWindow"));
+    CentreBelowWindowBar(steps, *steps.Window("CharacterWindow"));
 }
 
 void SheetPages(CMenuSteps& steps)
