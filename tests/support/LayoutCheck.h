@@ -306,11 +306,34 @@ inline bool ShowsNothing(const CEGUI::String& text)
     return true;
 }
 
+/// Whether a picture window beside the button shows its image over the
+/// button's middle (a portrait laid on a see-through button).
+inline bool PictureOver(const CEGUI::Window& button)
+{
+    const CEGUI::Window* parent = button.getParent();
+    if (parent == nullptr)
+        return false;
+    const CEGUI::Rectf rect = button.getUnclippedOuterRect().get();
+    const CEGUI::Vector2f middle((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+    for (std::size_t index = 0; index < parent->getChildCount(); ++index)
+    {
+        const CEGUI::Window& other = *parent->getChildAtIdx(index);
+        if (&other != &button && other.isVisible() && TypeEndsWith(other, "/StaticImage") &&
+            other.isPropertyPresent("Image") && !other.getProperty("Image").empty() &&
+            other.getUnclippedOuterRect().get().isPointInRect(middle))
+            return true;
+    }
+    return false;
+}
+
 /// Whether a push button shows something: a text of its look's resting
 /// state, or an image that state draws (fixed in the look, or from an image
-/// property the window sets). The look's frame is not something shown.
+/// property the window sets), or a picture laid over it. The look's frame
+/// is not something shown.
 inline bool ShowsTextOrImage(const CEGUI::Window& window)
 {
+    if (PictureOver(window))
+        return true;
     for (const STextPlace& place : TextPlaces(window))
         if (!ShowsNothing(place.text))
             return true;
