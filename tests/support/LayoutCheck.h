@@ -139,13 +139,26 @@ inline bool TypeEndsWith(const CEGUI::Window& window, const std::string& suffix)
     return type.size() >= suffix.size() && type.compare(type.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-/// A panel: a frame window, or a plain or picture window holding windows.
+/// Whether the window is a sheet: a plain window over its parent's whole
+/// area, a layer of screens (each layout's root on the game's sheet).
+inline bool IsSheet(const CEGUI::Window& window)
+{
+    const CEGUI::Window* parent = window.getParent();
+    if (window.getType() != "DefaultWindow" || parent == nullptr)
+        return false;
+    const CEGUI::Rectf rect = window.getUnclippedOuterRect().get();
+    const CEGUI::Rectf area = parent->getUnclippedInnerRect().get();
+    return Within(area, rect) && Within(rect, area);
+}
+
+/// A panel: a frame window, or a plain or picture window holding windows
+/// (but a sheet).
 inline bool IsPanel(const CEGUI::Window& window)
 {
     if (dynamic_cast<const CEGUI::FrameWindow*>(&window) != nullptr)
         return true;
     const bool plain = window.getType() == "DefaultWindow" || TypeEndsWith(window, "/StaticImage");
-    return plain && !OwnChildren(window).empty();
+    return plain && !OwnChildren(window).empty() && !IsSheet(window);
 }
 
 /// One place a window draws a text: the area's size, the font, the text

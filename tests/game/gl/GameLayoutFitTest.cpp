@@ -3,7 +3,7 @@
 // the game's GUI set-up (the layouts, the menu build), the in-game screen's
 // builder and two party cards, made as the game makes them. The rules are
 // the layout check's (tests/support/LayoutCheck.h); they judge each window
-// the game made, or placed, sized or labelled otherwise than its layout file
+// the game made, or placed, sized, labelled or dressed otherwise than its layout file
 // does (the layout files themselves are tests/gui/LayoutFitTest.cpp's), and
 // each panel beside such a window. Each finding is printed as one line; the
 // known findings (GameLayoutFitKnownFindings.txt beside this file) pass
@@ -44,12 +44,13 @@ namespace GameLayoutFit
 using namespace TestSupport::LayoutCheck;
 
 /// What a layout file gives a window: its place and size in its parent,
-/// its text and its font.
+/// its text, its font and its look.
 struct SFileState
 {
     CEGUI::Rectf place;
     std::string text;
     std::string font;
+    std::string look;
 };
 
 /// The window's place and size relative to its parent's area.
@@ -68,7 +69,8 @@ CEGUI::Rectf PlaceInParent(const CEGUI::Window& window)
 SFileState StateOf(const CEGUI::Window& window)
 {
     const CEGUI::Font* font = window.getFont(true);
-    return SFileState{PlaceInParent(window), window.getText().c_str(), font != nullptr ? font->getName().c_str() : ""};
+    return SFileState{PlaceInParent(window), window.getText().c_str(), font != nullptr ? font->getName().c_str() : "",
+                      window.getLookNFeel().c_str()};
 }
 
 bool Same(const SFileState& a, const SFileState& b)
@@ -77,7 +79,7 @@ bool Same(const SFileState& a, const SFileState& b)
            std::fabs(a.place.top() - b.place.top()) <= kTolerance &&
            std::fabs(a.place.getWidth() - b.place.getWidth()) <= kTolerance &&
            std::fabs(a.place.getHeight() - b.place.getHeight()) <= kTolerance && a.text == b.text &&
-           a.font == b.font;
+           a.font == b.font && a.look == b.look;
 }
 
 /// Every layout file's windows as the file gives them on this screen, by
@@ -92,8 +94,8 @@ public:
             Record(*child, path + "/" + child->getName().c_str());
     }
 
-    /// Whether the game made the window, or gave it a place, size, text or
-    /// font of its own: no layout holds it at its path, or not so.
+    /// Whether the game made the window, or gave it a place, size, text,
+    /// font or look of its own: no layout holds it at its path, or not so.
     bool GameShaped(const CEGUI::Window& window) const
     {
         // The longest path from an ancestor down to the window that a
