@@ -40,6 +40,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TestSupport
@@ -384,6 +385,10 @@ public:
     /// walked through, and their panels still count beside a judged one.
     std::function<bool(const CEGUI::Window&)> judged;
 
+    /// Which windows are on the screen (all, unless set): a panel that is
+    /// not takes no part in the overlap rule.
+    std::function<bool(const CEGUI::Window&)> shown;
+
     /// Which push buttons the game labels at run time (their file leaves
     /// them blank): the empty-button rule passes them (none, unless set).
     std::function<bool(const CEGUI::Window&)> labelledAtRunTime;
@@ -391,16 +396,25 @@ public:
     /// Applies the rules to the window and its tree.
     void Check(const CEGUI::Window& window)
     {
-        const bool mine = !judged || judged(window);
         if (IsStacked(window))
             stacked.insert(window.getName().c_str());
-        if (mine)
+        if (!judged || judged(window))
             CheckOwn(window);
+        CheckBelow(window);
+    }
+
+    /// Applies the rules to the window's tree below it: its children beside
+    /// each other, and each child's tree (for a root, which has no parent to
+    /// lie in).
+    void CheckBelow(const CEGUI::Window& window)
+    {
+        const bool mine = !judged || judged(window);
         const std::vector<CEGUI::Window*> children = OwnChildren(window);
         for (std::size_t a = 0; a < children.size(); ++a)
             for (std::size_t b = a + 1; b < children.size(); ++b)
-                if ((!judged || judged(*children[a]) || judged(*children[b])) && IsPanel(*children[a]) &&
-                    IsPanel(*children[b]) && !IsStacked(*children[a]) && !IsStacked(*children[b]) &&
+                if ((!judged || judged(*children[a]) || judged(*children[b])) && OnScreen(*children[a]) &&
+                    OnScreen(*children[b]) && IsPanel(*children[a]) && IsPanel(*children[b]) &&
+                    !IsStacked(*children[a]) && !IsStacked(*children[b]) &&
                     Overlap(Shown(*children[a]), Shown(*children[b])))
                     Add(*children[a], kPanelsOverlap,
                         Text(Shown(*children[a])) + " and " + children[b]->getName().c_str() + " " +
@@ -412,6 +426,35 @@ public:
         for (std::size_t index = 0; index < window.getChildCount(); ++index)
             if (window.getChildAtIdx(index)->isAutoWindow())
                 CheckLookTexts(*window.getChildAtIdx(index), mine);
+    }
+
+    /// The panels of different sheets under `root` shown at once (the
+    /// layers of one screen) hold to the overlap rule among each other as
+    /// siblings do: a panel of one layer must not lie over another's unless
+    /// one of them is marked stacked. Hidden windows take no part.
+    void CheckLayers(const CEGUI::Window& root)
+    {
+        std::vector<std::pair<const CEGUI::Window*, const CEGUI::Window*>> panels;   // panel, its sheet
+        const std::function<void(const CEGUI::Window&, const CEGUI::Window&)> gather =
+            [&](const CEGUI::Window& window, const CEGUI::Window& sheet) {
+                for (CEGUI::Window* child : OwnChildren(window))
+                {
+                    if (!child->isEffectiveVisible() || !OnScreen(*child))
+                        continue;
+                    if (IsSheet(*child))
+                        gather(*child, *child);
+                    else if (IsPanel(*child) && !IsStacked(*child))
+                        panels.emplace_back(child, &sheet);
+                }
+            };
+        gather(root, root);
+        for (std::size_t a = 0; a < panels.size(); ++a)
+            for (std::size_t b = a + 1; b < panels.size(); ++b)
+                if (panels[a].second != panels[b].second &&
+                    Overlap(Shown(*panels[a].first), Shown(*panels[b].first)))
+                    Add(*panels[a].first, kPanelsOverlap,
+                        Text(Shown(*panels[a].first)) + " and " + PathOf(*panels[b].first) + " " +
+                            Text(Shown(*panels[b].first)));
     }
 
     /// The name path of the window below the base.
@@ -427,6 +470,8 @@ public:
     std::set<std::string> stacked;    ///< the names of the windows marked stacked
 
 private:
+    bool OnScreen(const CEGUI::Window& window) const { return !shown || shown(window); }
+
     void Add(const CEGUI::Window& window, const char* rule, const std::string& figures)
     {
         findings.push_back(SFinding{where, PathOf(window), rule, figures});

@@ -3,7 +3,8 @@
 // the sample): the title screen, a new story's first scene with its HUD,
 // and each window a key opens over it (inventory, character sheet,
 // doctrines, quest log, achievements, journal, world map, console, the
-// pause key's panel menu). The menu probe applies the layout check's rules
+// pause key's panel menu), then the trader's: her talk, her panel beside
+// the inventory, a piece's pop-up and the amount box ("How many?"). The menu probe applies the layout check's rules
 // (tests/support/LayoutCheck.h) to the windows shown on CEGUI's live tree,
 // with the texts and places the game gave them, and writes each finding as
 // a line; each is printed here as one line. The known findings
@@ -49,15 +50,26 @@ const SOpened kOpened[] = {
     {"panel menu", "Control_L", "PanelInventory"},
 };
 
-/// A finding without its figures: where, the window and the rule. The
-/// running game's figures follow its state (a clock's text, a count), so
-/// the known findings are matched by these.
+/// The overlap rule's name in the findings (the layout check's kPanelsOverlap).
+const char* const kPanelsOverlap = "overlaps a panel beside it, neither stacked";
+
+/// A finding without its figures: where, the window and the rule, and for
+/// an overlap the other panel's name. The running game's figures follow its
+/// state (a clock's text, a count), so the known findings are matched by these.
 std::string Key(const std::string& line)
 {
     std::string::size_type at = 0;
     for (int field = 0; field < 3 && at != std::string::npos; ++field)
         at = line.find(": ", at == 0 ? 0 : at + 2);
-    return at == std::string::npos ? line : line.substr(0, at);
+    if (at == std::string::npos)
+        return line;
+    std::string key = line.substr(0, at);
+    const std::string overlap = std::string(": ") + kPanelsOverlap;
+    const std::string::size_type other = line.find(" and ", at);
+    if (key.size() >= overlap.size() && key.compare(key.size() - overlap.size(), overlap.size(), overlap) == 0 &&
+        other != std::string::npos)
+        key += " with " + line.substr(other + 5, line.find(" (", other + 5) - other - 5);
+    return key;
 }
 
 /// The probe's findings, one line each.
@@ -91,12 +103,27 @@ std::vector<std::string> Missing(const std::set<std::string>& a, const std::set<
     return missing;
 }
 
-class LayoutCheckTest : public CStoryWindowTest
+/// The trader's talk, her panel beside the inventory, her item pop-up's
+/// buy button and the amount box's OK and cancel.
+const char* const kDialog = "DialogWindow";
+const char* const kTradePanel = "NPCTradeWindow";
+const char* const kBuyButton = "PTNBuy";
+const char* const kAmountOk = "MultiItemOkNPC";
+const char* const kAmountCancel = "MultiItemCancelNPC";
+/// The trader's slots are "NpcTradeBtn1" .. "NpcTradeBtn10"; a stocked one counts its pieces.
+const char* const kTradeSlot = "NpcTradeBtn";
+const int kTradeSlots = 10;
+/// How near the trader the action key starts the talk.
+const float kTalkReach = 1.0f;
+
+class LayoutCheckTest : public CStoryProbeTest
 {
 protected:
+    LayoutCheckTest() : CStoryProbeTest("MainCharacterUnit\nNPCUnit\n") {}
+
     void SetUp() override
     {
-        CStoryWindowTest::SetUp();
+        CStoryProbeTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         WriteBin("MenuProbe.layoutcheck", "");
@@ -133,6 +160,8 @@ protected:
                 Snap(open.what);
                 Toggle(open.key, open.window, false, seen);
             }
+            for (const char* what : Trade())
+                unopened.push_back(what);
         });
         ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
         EXPECT_EQ(unopened, std::vector<std::string>()) << "windows that never showed" << GameDiagnostics();
@@ -140,6 +169,60 @@ protected:
         EXPECT_EQ(Missing(found, known), std::vector<std::string>()) << "findings not on the known list";
         EXPECT_EQ(Missing(known, found), std::vector<std::string>())
             << "known findings that no longer occur (take them off LayoutCheckKnownFindings.txt)";
+    }
+
+    /// The trader's windows: east to the store and up to her, the talk, the
+    /// inventory with her panel, a stocked piece's pop-up and the amount
+    /// box ("How many?"), cancelled. What never showed, by name.
+    std::vector<const char*> Trade()
+    {
+        const auto trader = [this](SPlace& place) {
+            for (const SPlace& one : Places())
+                if (one.name.find("_NPC") != std::string::npos)
+                {
+                    place = one;
+                    return true;
+                }
+            return false;
+        };
+        WalkUntil("d", [&] {
+            SPlace at;
+            return trader(at) || PlaceOf("BaseUnit1").x >= 8.0f;
+        });
+        if (!WalkUpTo(trader, kTalkReach))
+            return {"the trader (not reached)", "dialog", "trade", "item pop-up", "amount box"};
+        PressKey("space");
+        if (!Note("dialog", kDialog))
+            return {"dialog", "trade", "item pop-up", "amount box"};
+        Snap("dialog");
+        PressKey("i");
+        SProbe trading;
+        if (!Note("trade", kTradePanel) || !AwaitProbe([](const SProbe& probe) { return probe.Shows(kTradePanel); },
+                                                        trading))
+            return {"trade", "item pop-up", "amount box"};
+        Snap("trade");
+        const SShown* offer = nullptr;
+        for (int slot = 1; slot <= kTradeSlots && offer == nullptr; ++slot)
+        {
+            const SShown* shown = trading.Named(kTradeSlot + std::to_string(slot));
+            if (shown != nullptr && !shown->text.empty())
+                offer = shown;
+        }
+        if (offer == nullptr)
+            return {"item pop-up", "amount box"};
+        PointAt(offer->MiddleX(), offer->MiddleY());
+        Xdotool("click 3");
+        SProbe popup, amount;
+        if (!Note("item pop-up", kBuyButton) || !AwaitProbe([](const SProbe& probe) { return probe.Shows(kBuyButton); },
+                                                             popup))
+            return {"item pop-up", "amount box"};
+        Click(*popup.Named(kBuyButton));
+        if (!Note("amount box", kAmountOk) || !AwaitProbe([](const SProbe& probe) { return probe.Shows(kAmountOk); },
+                                                           amount))
+            return {"amount box"};
+        Snap("amount box");
+        Click(*amount.Named(kAmountCancel));
+        return {};
     }
 
     /// The findings the probe writes now, once it shows `shown`, noted

@@ -237,8 +237,7 @@ TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTh
     // A button the game keeps hidden gets its label when the game shows it
     // (a tracked quest's line, a hint's page).
     check.labelledAtRunTime = [](const CEGUI::Window& button) { return !button.isVisible(); };
-    for (CEGUI::Window* child : OwnChildren(*root))
-        check.Check(*child);
+    check.CheckBelow(*root);
 
     std::multiset<std::string> found;
     for (const std::string& line : Lines(check.findings))

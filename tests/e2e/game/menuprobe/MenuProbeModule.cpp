@@ -129,12 +129,12 @@ void WriteFindings(std::ostringstream& out, const CEGUI::Window& root)
     using namespace TestSupport::LayoutCheck;
     CLayoutCheck check("running game", root, root.getUnclippedOuterRect().get());
     check.judged = [](const CEGUI::Window& window) { return window.isEffectiveVisible(); };
+    check.shown = check.judged;
     // What the game keeps hidden is not on the screen; a hidden button's
     // blank face is no finding.
     check.labelledAtRunTime = [](const CEGUI::Window& button) { return !button.isEffectiveVisible(); };
-    for (CEGUI::Window* child : OwnChildren(root))
-        if (child->isVisible())
-            check.Check(*child);
+    check.CheckBelow(root);
+    check.CheckLayers(root);
     for (const std::string& line : Lines(check.findings))
         out << "finding\t" << OneLine(line) << '\n';
 }
