@@ -150,10 +150,11 @@ std::vector<SRow> EquipmentRows()
             .Hidden()
             .Keep(HUD::HW_DEFEND_AREA_BAR),
         // Under the bar, within the screen: the wave's line ("Attack in
-        // progress... Wave 1") wraps to two lines of the small bold font.
+        // progress... Wave 1") wraps to two lines of the small bold font,
+        // 40 pixels high together.
         Text("DefendAreaInfo_StaticImage", "", "MarqueeSmall")
-            .At(W - 220 + 34, 57)
-            .Size(220 - 34 - 10, 36)
+            .At(W - 220 + 34, 55)
+            .Size(220 - 34 - 10, 40)
             .Prop("HorzFormatting", "WordWrapLeftAligned")
             .Hidden()
             .Keep(HUD::HW_DEFEND_AREA_INFO),

@@ -227,7 +227,7 @@ TEST(PlayerHUDBuilderPlaces, WindowsStandWhereTheRenderAreaPutsThem)
         {1024, 768, "InfoWindow1BackgroundImage_StaticImage", 354, 378.64f, 670, 18},
         {1024, 768, "HelpMessage", 100, 100, 874, 32},
         {1024, 768, "HelpBackgroundImage_StaticImage", 50, 100, 924, 32},
-        {1024, 768, "DefendAreaInfo_StaticImage", 838, 57, 176, 36},
+        {1024, 768, "DefendAreaInfo_StaticImage", 838, 55, 176, 40},
         {1280, 720, "TutorialWindowBig", 50, 450, 2000, 32},
         {1280, 720, "SubtitlesIcon", 470.29f, 535.6f, 50, 50},
         {1280, 720, "SubtitlesWin", 525.29f, 535.6f, 436.43f, 174.4f},
