@@ -1,23 +1,26 @@
 // Every layout of the sample's GUI data fits the screens a player runs the
-// game on: loaded on CEGUI with the game's scheme, at 1024 x 768 and at
-// 1280 x 1024, each window lies within its parent's client area and within
-// the screen, and no two panels of one screen cover each other unless one is
-// marked stacked (a page shown in turn, a dialog over its screen). A combo
-// box counts by its closed height: its drop list may reach below.
+// game on: loaded on CEGUI with the game's scheme and fonts, at 1024 x 768
+// and at 1280 x 1024, each window lies within its parent's client area and
+// within the screen, no two panels of one screen cover each other unless one
+// is marked stacked (a page shown in turn, a dialog over its screen), every
+// label's and button's text lies within its text area in its own font, and
+// every push button shows a text or an image (tests/support/LayoutCheck.h
+// holds the rules). Each finding is printed as one line. The sample's known
+// findings (data/LayoutFitKnownFindings.txt) pass until they are mended; any
+// other finding fails, and so does a known one that no longer occurs, so the
+// list only shrinks.
 
 #include "tests/support/BuildTree.h"
 #include "tests/support/GuiFacadeScene.h"
+#include "tests/support/LayoutCheck.h"
 
 #include <TorvaneApi/GUIResources.h>
 
-#include <CEGUI/widgets/Combobox.h>
-#include <CEGUI/widgets/Editbox.h>
-#include <CEGUI/widgets/FrameWindow.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,11 +29,7 @@ namespace
 namespace LayoutFit
 {
 
-/// A rectangle may stand this far over its bounds (CEGUI rounds its pixels).
-constexpr float kTolerance = 1.0f;
-
-/// The screen sizes a layout must fit.
-const CEGUI::Sizef kScreens[] = {{1024.0f, 768.0f}, {1280.0f, 1024.0f}};
+using namespace TestSupport::LayoutCheck;
 
 /// One layout file: the windows it marks stacked, and why they may cover
 /// the panels beside them.
@@ -82,93 +81,87 @@ const SLayoutRow kLayouts[] = {
 /// Names a row by its file in the test's messages.
 void PrintTo(const SLayoutRow& row, std::ostream* out) { *out << row.file; }
 
-std::string Text(const CEGUI::Rectf& rect)
+/// The push buttons a layout leaves blank because the game labels them when
+/// it shows them, by name and the number the game counts up behind it: a
+/// file alone cannot tell their texts. A blank button named otherwise is a
+/// finding.
+struct SRunTimeLabel
 {
-    std::ostringstream out;
-    out << "(" << rect.left() << ", " << rect.top() << ")-(" << rect.right() << ", " << rect.bottom() << ")";
-    return out.str();
+    const char* name;   ///< the name, or the name before its number
+    bool family;        ///< any name that starts so (else: the name and a number)
+    const char* why;    ///< what the game puts on the button
+};
+
+const SRunTimeLabel kRunTimeLabels[] = {
+    {"Ch", true, "the character sheet's attribute, skill and value names (the character window's refresh)"},
+    {"DocSkill_", false, "the doctrine pages' entries (the doctrine pages)"},
+    {"DocMisc_", false, "the doctrine pages' entries (the doctrine pages)"},
+    {"DocLvl_", false, "the doctrine levels (the doctrines screen)"},
+    {"InvBtn", false, "the inventory slots' item icons (the slot windows)"},
+    {"EqpBtn", false, "the equipment slots' item icons (the slot windows)"},
+    {"NpcTradeBtn", false, "the trader's slots' item icons (the slot windows)"},
+    {"Ammo", true, "the ammunition table's counts (the inventory refresh)"},
+    {"InvGrenadesText", false, "the grenade count (the inventory refresh)"},
+    {"InvMinesText", false, "the mine count (the inventory refresh)"},
+    {"InvFlaresText", false, "the flare count (the inventory refresh)"},
+    {"InvPlayerSerumText", false, "the serum count (the inventory refresh)"},
+    {"KC_", true, "the key configuration's keys (the key configuration pages)"},
+    {"DocOption", false, "the doctrine choice's pictures (the character window)"},
+    {"InvBtnDragDrop", false, "the dragged item's icon (the slot windows)"},
+    {"Line", false, "the dialog's answers (the dialog window)"},
+    {"JournalState", false, "the journal entry's state (the journal)"},
+    {"JournalTitle", false, "the journal entry's title (the journal)"},
+    {"QuestState", false, "the quest's state (the quest log)"},
+    {"QuestTitle", false, "the quest's title (the quest log)"},
+    {"QuestToggleActive", false, "the tracked quest's switch text (the quest log)"},
+};
+
+/// Whether the game labels the button when it shows it.
+bool LabelledAtRunTime(const CEGUI::Window& button)
+{
+    const std::string name = button.getName().c_str();
+    for (const SRunTimeLabel& label : kRunTimeLabels)
+    {
+        const std::string stem = label.name;
+        if (name.compare(0, stem.size(), stem) != 0)
+            continue;
+        const std::string rest = name.substr(stem.size());
+        // A number may carry "_2" for a second column.
+        if (label.family || rest.empty() ||
+            rest.find_first_not_of("0123456789_") == std::string::npos)
+            return true;
+    }
+    return false;
 }
 
-bool Within(const CEGUI::Rectf& inner, const CEGUI::Rectf& outer)
+/// The sample's findings not mended yet, one line each as the check prints
+/// it (lines starting with '#' explain the list).
+std::multiset<std::string> KnownFindings()
 {
-    return inner.left() >= outer.left() - kTolerance && inner.top() >= outer.top() - kTolerance &&
-           inner.right() <= outer.right() + kTolerance && inner.bottom() <= outer.bottom() + kTolerance;
+    std::multiset<std::string> known;
+    std::ifstream file(TestSupport::SourceRoot() + "/tests/gui/data/LayoutFitKnownFindings.txt");
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '#')
+            known.insert(line);
+    return known;
 }
 
-bool Overlap(const CEGUI::Rectf& a, const CEGUI::Rectf& b)
+/// The known findings of one layout (their lines start with its file name).
+std::multiset<std::string> KnownFindingsOf(const std::string& file)
 {
-    return std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > kTolerance &&
-           std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > kTolerance;
+    std::multiset<std::string> of;
+    for (const std::string& line : KnownFindings())
+        if (line.compare(0, file.size() + 1, file + " ") == 0)
+            of.insert(line);
+    return of;
 }
 
-bool IsStacked(const CEGUI::Window& window)
+/// The lines of `a` that `b` does not hold.
+std::vector<std::string> Missing(const std::multiset<std::string>& a, const std::multiset<std::string>& b)
 {
-    return window.isUserStringDefined("Stacked") && window.getUserString("Stacked") == "True";
-}
-
-/// The window's rectangle as the player sees it: a combo box closed.
-CEGUI::Rectf Shown(const CEGUI::Window& window)
-{
-    CEGUI::Rectf rect = window.getUnclippedOuterRect().get();
-    if (const auto* combobox = dynamic_cast<const CEGUI::Combobox*>(&window))
-        rect.bottom(combobox->getEditbox()->getUnclippedOuterRect().get().bottom());
-    return rect;
-}
-
-/// The layout's own children of a window (not those its look makes).
-std::vector<CEGUI::Window*> OwnChildren(const CEGUI::Window& window)
-{
-    std::vector<CEGUI::Window*> children;
-    for (std::size_t index = 0; index < window.getChildCount(); ++index)
-        if (!window.getChildAtIdx(index)->isAutoWindow())
-            children.push_back(window.getChildAtIdx(index));
-    return children;
-}
-
-/// A panel: a frame window, or a plain or picture window holding windows.
-bool IsPanel(const CEGUI::Window& window)
-{
-    if (dynamic_cast<const CEGUI::FrameWindow*>(&window) != nullptr)
-        return true;
-    const std::string type = window.getType().c_str();
-    const bool plain =
-        type == "DefaultWindow" || (type.size() >= 12 && type.compare(type.size() - 12, 12, "/StaticImage") == 0);
-    return plain && !OwnChildren(window).empty();
-}
-
-/// The screen size a failure was found at.
-std::string At(const CEGUI::Rectf& screen)
-{
-    const CEGUI::Sizef size = screen.getSize();
-    return "at " + std::to_string(int(size.d_width)) + " x " + std::to_string(int(size.d_height)) + ": ";
-}
-
-/// What breaks the rules in the window's tree on that screen.
-void Check(const CEGUI::Window& window, const CEGUI::Rectf& screen, std::vector<std::string>& failures,
-           std::set<std::string>& stacked)
-{
-    const CEGUI::Window& parent = *window.getParent();
-    const CEGUI::Rectf rect = Shown(window);
-    const CEGUI::Rectf area = window.isNonClient() ? parent.getUnclippedOuterRect().get()
-                                                   : parent.getUnclippedInnerRect().get();
-    const std::string where = At(screen) + window.getNamePath().c_str() + " " + Text(rect);
-    if (!Within(rect, area))
-        failures.push_back(where + " outside its parent's client area " + Text(area));
-    if (!Within(rect, screen))
-        failures.push_back(where + " outside the screen");
-    if (IsStacked(window))
-        stacked.insert(window.getName().c_str());
-
-    const std::vector<CEGUI::Window*> children = OwnChildren(window);
-    for (std::size_t a = 0; a < children.size(); ++a)
-        for (std::size_t b = a + 1; b < children.size(); ++b)
-            if (IsPanel(*children[a]) && IsPanel(*children[b]) && !IsStacked(*children[a]) &&
-                !IsStacked(*children[b]) && Overlap(Shown(*children[a]), Shown(*children[b])))
-                failures.push_back(At(screen) + children[a]->getNamePath().c_str() + " " +
-                                   Text(Shown(*children[a])) + " overlaps " + children[b]->getName().c_str() +
-                                   " " + Text(Shown(*children[b])) + " (neither is stacked)");
-    for (CEGUI::Window* child : children)
-        Check(*child, screen, failures, stacked);
+    std::vector<std::string> missing;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(missing));
+    return missing;
 }
 
 }
@@ -190,7 +183,7 @@ protected:
     }
 };
 
-TEST_P(LayoutFitTest, EveryWindowFitsItsParentAndTheScreenAndPanelsOverlapOnlyWhenStacked)
+TEST_P(LayoutFitTest, EveryWindowAndTextFitsAndEveryButtonShowsSomethingButTheKnownFindings)
 {
     const SLayoutRow& row = GetParam();
     SCOPED_TRACE(std::string(row.file) + " (allows: " + row.allows + ")");
@@ -202,15 +195,24 @@ TEST_P(LayoutFitTest, EveryWindowFitsItsParentAndTheScreenAndPanelsOverlapOnlyWh
     ASSERT_NE(root, nullptr) << log.Text();
     sheet->AddChildWindow(root);
 
+    std::multiset<std::string> found;
     for (const CEGUI::Sizef& size : kScreens)
     {
         System().notifyDisplaySizeChanged(size);
-        std::vector<std::string> failures;
-        std::set<std::string> stacked;
-        Check(Cegui(root), CEGUI::Rectf(CEGUI::Vector2f(0, 0), size), failures, stacked);
-        EXPECT_EQ(failures, std::vector<std::string>());
-        EXPECT_EQ(stacked, row.stacked) << "the windows marked stacked";
+        CLayoutCheck check(row.file, Cegui(sheet), CEGUI::Rectf(CEGUI::Vector2f(0, 0), size));
+        check.labelledAtRunTime = LabelledAtRunTime;
+        check.Check(Cegui(root));
+        for (const std::string& line : Lines(check.findings))
+        {
+            std::cout << "layout finding: " << line << "\n";
+            found.insert(line);
+        }
+        EXPECT_EQ(check.stacked, row.stacked) << "the windows marked stacked";
     }
+    const std::multiset<std::string> known = KnownFindingsOf(row.file);
+    EXPECT_EQ(Missing(found, known), std::vector<std::string>()) << "findings not on the known list";
+    EXPECT_EQ(Missing(known, found), std::vector<std::string>())
+        << "known findings that no longer occur (take them off data/LayoutFitKnownFindings.txt)";
     EXPECT_EQ(CeguiTroubles(), std::vector<std::string>());
 }
 
@@ -237,54 +239,110 @@ TEST(LayoutFitTableTest, HoldsEverySampleLayoutOnce)
 
 
 // The rules themselves, on small layouts of their own at 1024 x 768: what
-// each one refuses and what it lets pass.
+// each one refuses, by rule and window, and what it lets pass.
 struct SRuleRow
 {
     const char* what;
-    const char* windows;   ///< the screen's windows, as layout text
-    std::size_t failures;
+    std::string windows;                 ///< the screen's windows, as layout text
+    std::vector<std::string> findings;   ///< "window: rule" of each finding
 };
 
+/// A frame of 300 x 150 holding `windows`.
+std::string InFrame(const std::string& windows)
+{
+    return "<Window type='TaharezLook/FrameWindow' name='Frame'><Property name='Size' value='{{0,300},{0,150}}'/>" +
+           windows + "</Window>";
+}
+
+/// A window of that type, name, place and size, and what else it sets.
+std::string Win(const char* type, const char* name, const char* area, const std::string& more = "")
+{
+    return std::string("<Window type='") + type + "' name='" + name + "'><Property name='Area' value='" + area +
+           "'/>" + more + "</Window>";
+}
+
+std::string Prop(const char* name, const char* value)
+{
+    return std::string("<Property name='") + name + "' value='" + value + "'/>";
+}
+
+const char* const kLong = "This label holds far more words than its narrow box can show";
+
 const SRuleRow kRules[] = {
+    {"a layout that fits: a labelled button, a wrapped label, an image button, an empty label",
+     InFrame(Win("TaharezLook/Button", "Ok", "{{0,10},{0,10},{0,110},{0,42}}", Prop("Text", "OK")) +
+             Win("TaharezLook/StaticText", "Wrapped", "{{0,120},{0,10},{0,280},{0,110}}",
+                 Prop("Text", "Two short lines of text") + Prop("HorzFormatting", "WordWrapLeftAligned")) +
+             Win("TaharezLook/ImageButton", "Picture", "{{0,10},{0,50},{0,42},{0,82}}",
+                 Prop("NormalImage", "TaharezLook/CloseButtonNormal")) +
+             Win("TaharezLook/StaticText", "Empty", "{{0,10},{0,90},{0,30},{0,100}}")),
+
+     {}},
     {"a button cut by its frame's bottom edge",
-     "<Window type='TaharezLook/FrameWindow' name='Frame'><Property name='Size' value='{{0,300},{0,150}}'/>"
-     "<Window type='TaharezLook/Button' name='Cut'><Property name='Position' value='{{0,10},{0,100}}'/>"
-     "<Property name='Size' value='{{0,100},{0,32}}'/></Window></Window>",
-     1},
+     InFrame(Win("TaharezLook/Button", "Cut", "{{0,10},{0,100},{0,110},{0,132}}", Prop("Text", "OK"))),
+     {"Rule/Frame/Cut: outside its parent's client area"}},
     {"a combo box whose drop list reaches below its frame",
-     "<Window type='TaharezLook/FrameWindow' name='Frame'><Property name='Size' value='{{0,300},{0,150}}'/>"
-     "<Window type='TaharezLook/Combobox' name='Combo'><Property name='Position' value='{{0,10},{0,10}}'/>"
-     "<Property name='Size' value='{{0,160},{0,300}}'/></Window></Window>",
-     0},
+     InFrame(Win("TaharezLook/Combobox", "Combo", "{{0,10},{0,10},{0,170},{0,310}}")), {}},
     {"a combo box whose edit box is cut by its frame",
-     "<Window type='TaharezLook/FrameWindow' name='Frame'><Property name='Size' value='{{0,300},{0,150}}'/>"
-     "<Window type='TaharezLook/Combobox' name='Combo'><Property name='Position' value='{{0,10},{0,110}}'/>"
-     "<Property name='Size' value='{{0,160},{0,300}}'/></Window></Window>",
-     1},
+     InFrame(Win("TaharezLook/Combobox", "Combo", "{{0,10},{0,110},{0,170},{0,410}}")),
+     {"Rule/Frame/Combo: outside its parent's client area"}},
     {"a frame off the screen's right edge",
-     "<Window type='TaharezLook/FrameWindow' name='Frame'><Property name='Position' value='{{0,900},{0,0}}'/>"
-     "<Property name='Size' value='{{0,300},{0,150}}'/></Window>",
-     2},
+     Win("TaharezLook/FrameWindow", "Frame", "{{0,900},{0,0},{0,1200},{0,150}}"),
+     {"Rule/Frame: outside its parent's client area", "Rule/Frame: outside the screen"}},
     {"two frames over each other",
-     "<Window type='TaharezLook/FrameWindow' name='Under'><Property name='Size' value='{{0,300},{0,150}}'/></Window>"
-     "<Window type='TaharezLook/FrameWindow' name='Over'><Property name='Size' value='{{0,200},{0,100}}'/></Window>",
-     1},
+     (Win("TaharezLook/FrameWindow", "Under", "{{0,0},{0,0},{0,300},{0,150}}") +
+      Win("TaharezLook/FrameWindow", "Over", "{{0,0},{0,0},{0,200},{0,100}}")),
+
+     {"Rule/Under: overlaps a panel beside it, neither stacked"}},
     {"a stacked frame over another",
-     "<Window type='TaharezLook/FrameWindow' name='Under'><Property name='Size' value='{{0,300},{0,150}}'/></Window>"
-     "<Window type='TaharezLook/FrameWindow' name='Over'><UserString name='Stacked' value='True'/>"
-     "<Property name='Size' value='{{0,200},{0,100}}'/></Window>",
-     0},
+     (Win("TaharezLook/FrameWindow", "Under", "{{0,0},{0,0},{0,300},{0,150}}") +
+      Win("TaharezLook/FrameWindow", "Over", "{{0,0},{0,0},{0,200},{0,100}}",
+          "<UserString name='Stacked' value='True'/>")),
+
+     {}},
     {"a button over a frame (not a panel)",
-     "<Window type='TaharezLook/FrameWindow' name='Under'><Property name='Size' value='{{0,300},{0,150}}'/></Window>"
-     "<Window type='TaharezLook/Button' name='Over'><Property name='Size' value='{{0,100},{0,32}}'/></Window>",
-     0},
+     (Win("TaharezLook/FrameWindow", "Under", "{{0,0},{0,0},{0,300},{0,150}}") +
+      Win("TaharezLook/Button", "Over", "{{0,0},{0,0},{0,100},{0,32}}", Prop("Text", "OK"))),
+
+     {}},
+    {"a single-line label whose text is wider than the label",
+     InFrame(Win("TaharezLook/StaticText", "Clipped", "{{0,10},{0,10},{0,110},{0,40}}", Prop("Text", kLong))),
+
+     {"Rule/Frame/Clipped: text wider than its area"}},
+    {"a word-wrapped label whose lines are taller than the label",
+     InFrame(Win("TaharezLook/StaticText", "Clipped", "{{0,10},{0,10},{0,110},{0,40}}",
+                 Prop("Text", kLong) + Prop("HorzFormatting", "WordWrapLeftAligned"))),
+
+     {"Rule/Frame/Clipped: text taller than its area"}},
+    {"a word-wrapped label with a scroll bar (the text scrolls)",
+     InFrame(Win("TaharezLook/StaticText", "Scrolled", "{{0,10},{0,10},{0,140},{0,60}}",
+                 Prop("Text", kLong) + Prop("HorzFormatting", "WordWrapLeftAligned") +
+                     Prop("VertScrollbar", "True"))),
+
+     {}},
+    {"a button whose label is cut at both sides",
+     InFrame(Win("TaharezLook/Button", "Clipped", "{{0,10},{0,10},{0,60},{0,42}}", Prop("Text", "Confirm all"))),
+
+     {"Rule/Frame/Clipped: text wider than its area"}},
+    {"a check box whose label runs past it",
+     InFrame(Win("TaharezLook/Checkbox", "Clipped", "{{0,10},{0,10},{0,80},{0,30}}", Prop("Text", kLong))),
+
+     {"Rule/Frame/Clipped: text wider than its area"}},
+    {"a frame whose title is wider than its title bar",
+     Win("TaharezLook/FrameWindow", "Titled", "{{0,0},{0,0},{0,120},{0,100}}", Prop("Text", kLong)),
+     {"Rule/Titled/__auto_titlebar__: text wider than its area"}},
+    {"a push button with neither text nor image, and an image button without its image",
+     InFrame(Win("TaharezLook/Button", "Blank", "{{0,10},{0,10},{0,110},{0,42}}") +
+             Win("TaharezLook/ImageButton", "NoPicture", "{{0,10},{0,50},{0,42},{0,82}}")),
+
+     {"Rule/Frame/Blank: button without text or image", "Rule/Frame/NoPicture: button without text or image"}},
 };
 
 class LayoutFitRulesTest : public TestSupport::CGuiSheetTest
 {
 };
 
-TEST_F(LayoutFitRulesTest, RefuseCutAndOffScreenWindowsAndUnstackedPanelOverlapsOnly)
+TEST_F(LayoutFitRulesTest, NameEachCutTextOffScreenWindowOverlapAndEmptyButtonAndPassWhatFits)
 {
     System().notifyDisplaySizeChanged(CEGUI::Sizef(1024.0f, 768.0f));
     Cegui(sheet).setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
@@ -297,10 +355,16 @@ TEST_F(LayoutFitRulesTest, RefuseCutAndOffScreenWindowsAndUnstackedPanelOverlaps
             row.windows + "</Window></GUILayout>");
         ASSERT_NE(root, nullptr);
         Cegui(sheet).addChild(root);
-        std::vector<std::string> failures;
-        std::set<std::string> stacked;
-        Check(*root, CEGUI::Rectf(0, 0, 1024, 768), failures, stacked);
-        EXPECT_EQ(failures.size(), row.failures) << ::testing::PrintToString(failures);
+        CLayoutCheck check("Rules.layout", Cegui(sheet), CEGUI::Rectf(0, 0, 1024, 768));
+        check.Check(*root);
+        std::vector<std::string> findings;
+        for (const SFinding& finding : check.findings)
+        {
+            findings.push_back(finding.window + ": " + finding.rule);
+            EXPECT_EQ(finding.where, "Rules.layout at 1024 x 768");
+            EXPECT_FALSE(finding.figures.empty());
+        }
+        EXPECT_EQ(findings, row.findings) << ::testing::PrintToString(Lines(check.findings));
         Windows().destroyWindow(root);
     }
 }

@@ -295,6 +295,9 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
 
     member.healthBar = MakeWindow(*theGui, kProgressBarType, prefix + kHealthSuffix, 86.0f, 10.0f, x0 + 3.0f, y0 + 12.0f);
     member.healthBar->SetLookAndFeel("Dedaro/PlayerHUD/HealthProgressBar");
+    // A look brings its window type's default size: the bar takes the
+    // card's width again, or it would stand far wider than the card.
+    member.healthBar->SetSize(86.0f, 10.0f);
     member.healthBar->Show();
     if (auto* bar = dynamic_cast<TorvaneApi::IGUIProgressBar*>(member.healthBar))
         bar->SetProgress(1.0f);

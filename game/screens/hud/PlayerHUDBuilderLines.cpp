@@ -149,9 +149,13 @@ std::vector<SRow> EquipmentRows()
             .Size(143, 15)
             .Hidden()
             .Keep(HUD::HW_DEFEND_AREA_BAR),
-        Text("DefendAreaInfo_StaticImage", "", "hudAmmo")
-            .At(W - 220 + 34, 57)
-            .Size(200, 36)
+        // Under the bar, within the screen: the wave's line ("Attack in
+        // progress... Wave 1") wraps to two lines of the small bold font,
+        // 40 pixels high together.
+        Text("DefendAreaInfo_StaticImage", "", "MarqueeSmall")
+            .At(W - 220 + 34, 55)
+            .Size(220 - 34 - 10, 40)
+            .Prop("HorzFormatting", "WordWrapLeftAligned")
             .Hidden()
             .Keep(HUD::HW_DEFEND_AREA_INFO),
 
@@ -307,18 +311,21 @@ SLines MessageLines()
 {
     // Rows 100 to 20 pixels above the line the right bottom panel stands on,
     // taken relative to the menu panel; each strip starts 100 pixels left
-    // of its text.
+    // of its text. A line holds the longest notice (a wave's start, some 60
+    // letters) in its small bold font, right-aligned 10 pixels in from the
+    // screen's edge.
     const SPlace top = H - 274 - MarginY - 100;
     SLines lines;
     lines.rows = {
-        Text("InfoWindow#_StaticImage", "InGameMenuPanel", "hudAmmo")
-            .At(W - 350, top)
-            .Size(350, 18)
+        Text("InfoWindow#_StaticImage", "InGameMenuPanel", "MarqueeSmall")
+            .At(W - 570, top)
+            .Size(560, 18)
+            .Prop("HorzFormatting", "RightAligned")
             .Keep(HUD::HW_INFO_LINE_TEXT_1),
         Image("InfoWindow#BackgroundImage_StaticImage", "InGameMenuPanel",
               "set:Dedaro_PlayerHUD image:ScreenMessageRightBackground")
-            .At(W - 450, top)
-            .Size(450, 18)
+            .At(W - 670, top)
+            .Size(670, 18)
             .Hidden()
             .Keep(HUD::HW_INFO_LINE_BACKGROUND_1),
     };
@@ -338,12 +345,14 @@ std::vector<SRow> TutorialRows()
             .Size(1000, 32)
             .Hidden()
             .Keep(HUD::HW_TUTORIAL_LINE_BACKGROUND),
+        // The help line lies on its strip, both 50 pixels in from the
+        // screen's sides: as high as the strip, its text centred on it.
         Image("HelpBackgroundImage_StaticImage", "", kMessagesBackground)
             .At(50, 100)
-            .Size(1000, 32)
+            .Size(W - 100, 32)
             .Hidden()
             .Keep(HUD::HW_HELP_BACKGROUND),
-        Text("HelpMessage", "", nullptr).At(100, 100).Size(1000, 64).Keep(HUD::HW_HELP_MESSAGE),
+        Text("HelpMessage", "", nullptr).At(100, 100).Size(W - 150, 32).Keep(HUD::HW_HELP_MESSAGE),
     };
 }
 

@@ -11,6 +11,10 @@
 namespace Ashgrave
 {
 
+/// The x "ActionText" is centred on: the middle of "ConfirmAction", 480
+/// pixels wide in the sample's layout.
+constexpr float kConfirmQuestionCentre = 240.0f;
+
 /// Opens "ConfirmAction" centred in the render area with `line` centred in
 /// its "ActionText"; a missing window ends the asking early (the stored
 /// action stays).

@@ -103,7 +103,10 @@ void ShowConfirmAction(const std::string& line)
         return;
     TorvaneApi::IGUIFont* font = text->GetFont(true);
     const float extent = font != nullptr ? font->GetTextExtent(line, 1.0f) : 0.0f;
-    text->SetPosition(175.0f - extent * 0.5f, text->GetYPosition());
+    // Centred in the dialog and as wide as its text, which its own window
+    // would clip otherwise.
+    text->SetPosition(kConfirmQuestionCentre - extent * 0.5f, text->GetYPosition());
+    text->SetWidth(extent);
     text->SetText(line);
 }
 

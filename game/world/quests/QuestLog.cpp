@@ -45,6 +45,9 @@ const char* const kViewToggle = "QuestToggleActive";
 const float kTitleCentre = 700.0f;
 const float kViewLabelCentre = 210.0f;
 const float kRewardTitleCentre = 250.0f;
+/// The room a label's button look keeps at each side of its text: its end
+/// caps are drawn over the text's ends.
+const float kLabelCaps = 12.0f;
 /// A colour code from this on dims the line's text.
 const int kDimmedCode = 100;
 /// The colour codes of a resolved line: finished and failed.
@@ -78,7 +81,7 @@ void PutPage(TorvaneApi::IGUIWindow& window, const std::string& text)
 /// A label as wide as its text, centred on `centre`, with its current y.
 void PutCentredLabel(TorvaneApi::IGUIWindow& window, const std::string& text, float centre)
 {
-    const float x = CentredTextX(window, text, centre);
+    const float x = CentredTextX(window, text, centre) - kLabelCaps;
     window.SetPosition(x, window.GetYPosition());
     window.SetWidth((centre - x) * 2.0f);
     window.SetText(text);

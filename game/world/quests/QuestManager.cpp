@@ -42,6 +42,9 @@ const char* const kDefaultScene = "defaultscene.scs";
 /// The quest log's state title and the x it is centred on.
 const char* const kActiveQuestsTitle = "Active quests";
 const float kStateTitleCentre = 210.0f;
+/// The room the view label's button look keeps at each side of its text:
+/// its end caps are drawn over the text's ends.
+const float kStateTitleCaps = 12.0f;
 /// The tick ramp runs from 0 to 1 at this speed per second: one tick every two seconds.
 const float kTickRampSpeed = 0.5f;
 
@@ -511,7 +514,8 @@ void CQuestManager::ResetQuestLogViews()
 
     if (TorvaneApi::IGUIWindow* state = world.FindWindow("QuestState"))
     {
-        const float x = CentredTextX(*state, Filing::kActiveQuestsTitle, Filing::kStateTitleCentre);
+        const float x =
+            CentredTextX(*state, Filing::kActiveQuestsTitle, Filing::kStateTitleCentre) - Filing::kStateTitleCaps;
         state->SetPosition(x, state->GetYPosition());
         state->SetWidth((Filing::kStateTitleCentre - x) * 2.0f);
         state->SetText(Filing::kActiveQuestsTitle);

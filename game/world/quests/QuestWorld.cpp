@@ -12,6 +12,7 @@
 #include "game/base/EngineApis.h"
 #include "game/base/ProjectPlace.h"
 #include "game/base/SceneFace.h"
+#include "game/world/inventory/ConfirmAction.h"
 #include "game/world/modes/GameModeScene.h"
 #include "game/world/player/PlayerControllers.h"
 #include "game/world/player/PlayerScene.h"
@@ -235,6 +236,7 @@ public:
                 TorvaneApi::IGUIFont* font = question->GetFont(true);
                 const float extent = font != nullptr ? font->GetTextExtent(text, 1.0f) : 0.0f;
                 question->SetPosition(kQuestionCentre - extent * 0.5f, question->GetYPosition());
+                question->SetWidth(extent);
                 question->SetText(text);
             }
         }
@@ -449,7 +451,7 @@ private:
     /// The pending action whose confirmation turns the goons hostile.
     static constexpr std::int32_t kPendingGoonsHostile = 7;
     /// Where the question's text is centred on "ConfirmAction".
-    static constexpr float kQuestionCentre = 175.0f;
+    static constexpr float kQuestionCentre = kConfirmQuestionCentre;
 
     /// The GUI's window of that name, or null (the GUI throws for a name it does not know).
     static TorvaneApi::IGUIWindow* FindWindow(TorvaneApi::IGUIInterface& gui, const std::string& name)

@@ -82,6 +82,27 @@ void CDoctrinesScreen::Prepare(TorvaneApi::IGUIWindow* sheet)
         sheet->AddChildWindow(confirm);
 }
 
+void CDoctrinesScreen::Enter(Core::CLogicState* previous)
+{
+    using namespace DoctrinesScreenParts;
+    CWindowScreen::Enter(previous);
+    // The HUD's bottom panels join the sheet after its own windows and so
+    // would cover the panel's lower rows and buttons on a low screen; the
+    // panels have no main frame that the screen would bring up.
+    TorvaneApi::IGUIInterface* gui = CScreenWindows::GUI();
+    if (gui == nullptr)
+        return;
+    windows.Guarded("raising the panel", [&] {
+        TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(gui);
+        for (const SPanel& panel : kPanels)
+        {
+            TorvaneApi::IGUIWindow* window = windows.Find(*gui, panel.window);
+            if (window != nullptr && window->IsVisible())
+                window->MoveToFront();
+        }
+    });
+}
+
 void CDoctrinesScreen::Update(int elapsedMilliseconds)
 {
     UpdateSceneAndMaps(elapsedMilliseconds);

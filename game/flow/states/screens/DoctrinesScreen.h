@@ -36,6 +36,9 @@ public:
     /// The screen of the doctrines window's row; no panel is current before the first event.
     CDoctrinesScreen() : CWindowScreen(kRow) {}
 
+    /// The window as every window screen shows it, then its shown panels
+    /// brought in front of the HUD's panels that the screen lays over it.
+    void Enter(Core::CLogicState* previous) override;
     /// The scene, both maps, then the doctrine lists' pulses.
     void Update(int elapsedMilliseconds) override;
     /// The doctrine lists' pulses, then the paused scene.

@@ -24,8 +24,9 @@ namespace
 constexpr int kNewPrologue = 4100;
 constexpr int kNewSurvival = 4102;
 constexpr int kNewStory = 4105;
-/// The x on which the confirmation's question is centred, in the dialog.
-constexpr float kQuestionCentre = 175.0f;
+/// The x on which the confirmation's question is centred: the middle of the
+/// dialog, 480 pixels wide in the sample's layout.
+constexpr float kQuestionCentre = 240.0f;
 
 const char* const kQuestionWindow = "ActionText";
 const char* const kQuestion = "Start a new game?";
@@ -142,6 +143,7 @@ void CPlayMenuScreen::AskToConfirm(int widgetId)
         TorvaneApi::IGUIFont* font = question->GetFont(true);
         const float width = font != nullptr ? font->GetTextExtent(kQuestion, 1.0f) : 0.0f;
         question->SetPosition(kQuestionCentre - width * 0.5f, question->GetYPosition());
+        question->SetWidth(width);
     }
 }
 

@@ -65,18 +65,43 @@ void Make(CMenuSteps& steps, IGUIWindow* parent, const SImage& row)
 const float kSlotX[] = {70.0f, 153.0f, 237.0f, 320.0f, 403.0f};
 constexpr float kSlotY = 433.0f;
 
-/// The skill rows' borders in creation order, each with its y.
+/// The skill rows' borders in creation order, each with the row's name
+/// window and the y it stands at when the sheet lacks that window.
 const struct
 {
     const char* name;
+    const char* row;
     float y;
 } kSkillBorders[] = {
-    {"MainCharacter_Melee_Border", 400.0f},      {"MainCharacter_Unarmed_Border", 370.0f},
-    {"MainCharacter_SmallArms_Border", 430.0f},  {"MainCharacter_Rifles_Border", 460.0f},
-    {"MainCharacter_HW_Border", 490.0f},         {"MainCharacter_Explosives_Border", 520.0f},
-    {"MainCharacter_Medical_Border", 550.0f},    {"MainCharacter_Mechanical_Border", 580.0f},
-    {"MainCharacter_Leadership_Border", 610.0f}, {"MainCharacter_Survival_Border", 640.0f},
+    {"MainCharacter_Melee_Border", "ChMelee", 400.0f},
+    {"MainCharacter_Unarmed_Border", "ChHandToHand", 370.0f},
+    {"MainCharacter_SmallArms_Border", "ChSmallArms", 430.0f},
+    {"MainCharacter_Rifles_Border", "ChRifles", 460.0f},
+    {"MainCharacter_HW_Border", "ChHeavyWeapons", 490.0f},
+    {"MainCharacter_Explosives_Border", "ChExplosives", 520.0f},
+    {"MainCharacter_Medical_Border", "ChMedical", 550.0f},
+    {"MainCharacter_Mechanical_Border", "ChMechanical", 580.0f},
+    {"MainCharacter_Leadership_Border", "ChLeadership", 610.0f},
+    {"MainCharacter_Survival_Border", "ChSurvival", 640.0f},
 };
+
+/// A skill row's border: over the row's name and its bar as the layout
+/// places them, so that it follows the layout; where the sheet lacks them,
+/// 210 pixels from x 50 at the row's y.
+SImage SkillBorder(CMenuSteps& steps, const char* name, const char* row, float y)
+{
+    SImage border{name, kWhiteFrame, 50.0f, y, 210.0f, 24.0f, false, false, -1.0f, false};
+    IGUIWindow* label = steps.WindowIfPresent(row);
+    IGUIWindow* bar = steps.WindowIfPresent(std::string(row) + "Prg");
+    if (label != nullptr && bar != nullptr)
+    {
+        border.x = label->GetXPosition();
+        border.y = label->GetYPosition();
+        border.width = bar->GetXPosition() + bar->GetWidth() - border.x;
+        border.height = label->GetHeight();
+    }
+    return border;
+}
 
 std::string SlotBorder(int slot) { return "SkillBonus" + std::to_string(slot) + "_Border"; }
 
@@ -95,8 +120,7 @@ void BuildCharacterSheetImages(CMenuBuild& build)
                                      true, -1.0f, false});
         if (IGUIWindow* sheet = steps.WindowIfPresent("CharacterWindow"))
             for (const auto& border : kSkillBorders)
-                Make(steps, sheet, {border.name, kWhiteFrame, 50.0f, border.y, 210.0f, 24.0f, false, false, -1.0f,
-                                    false});
+                Make(steps, sheet, SkillBorder(steps, border.name, border.row, border.y));
         if (IGUIWindow* skills = steps.WindowIfPresent("CharacterWindowInfoSkills"))
             for (int slot = 1; slot <= 5; ++slot)
             {

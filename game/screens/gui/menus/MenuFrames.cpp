@@ -76,18 +76,42 @@ void DialogWindows(CMenuSteps& steps)
     CMenuSteps::Look(steps.Window("DialogMultilineEdit"), "Dedaro/ClearMultiLineEditbox");
 }
 
-/// The trade panel stands beside the inventory, moved off the middle; on a
-/// narrow screen (1024 pixels) that runs past the right edge. The pair then
-/// moves left together until it fits, so that neither covers the other's
-/// slots more than it does on a wide screen and both stay in reach.
-void KeepTradePairInside(const CMenuBuild& build, IGUIWindow& inventory, IGUIWindow& trade)
+/// The HUD's window bar stands a fiftieth of the screen's height from its
+/// top and is 103 pixels high; it shows over the windows it opens.
+float BelowWindowBar(const CMenuBuild& build) { return static_cast<float>(build.rh) / 50.0f + 103.0f; }
+
+/// The window centred on the screen, but no higher than right below the
+/// window bar and no lower than keeps its bottom on the screen.
+void CentreBelowWindowBar(CMenuSteps& steps, IGUIWindow& window)
 {
-    const float overflow = trade.GetXPosition() + trade.GetWidth() - static_cast<float>(build.rw);
-    const float shift = std::min(overflow, inventory.GetXPosition());
-    if (shift <= 0.0f)
-        return;
-    inventory.SetPosition(inventory.GetXPosition() - shift, inventory.GetYPosition());
-    trade.SetPosition(trade.GetXPosition() - shift, trade.GetYPosition());
+    steps.Centre(&window);
+    const CMenuBuild& build = steps.Build();
+    const float lowest = std::max(0.0f, static_cast<float>(build.rh) - window.GetHeight());
+    window.SetPosition(window.GetXPosition(),
+                       std::min(std::max(window.GetYPosition(), BelowWindowBar(build)), lowest));
+}
+
+/// The trade panel stands beside the inventory: the pair is centred side by
+/// side when both fit the screen's width, so neither covers the other's
+/// slots; on a narrower screen the inventory keeps the left edge and the
+/// panel the right one. Both stand below the window bar when the screen
+/// is high enough, else as high as keeps their bottoms on it.
+void PlaceTradePair(const CMenuBuild& build, IGUIWindow& inventory, IGUIWindow& trade)
+{
+    const float screenWidth = static_cast<float>(build.rw);
+    const float pairWidth = inventory.GetWidth() + trade.GetWidth();
+    float inventoryX = 0.0f;
+    float tradeX = screenWidth - trade.GetWidth();
+    if (pairWidth <= screenWidth)
+    {
+        inventoryX = static_cast<float>(build.halfWidth) - pairWidth / 2.0f;
+        tradeX = inventoryX + inventory.GetWidth();
+    }
+    const float height = std::max(inventory.GetHeight(), trade.GetHeight());
+    const float lowest = std::max(0.0f, static_cast<float>(build.rh) - height);
+    const float y = std::min(std::max(inventory.GetYPosition(), BelowWindowBar(build)), lowest);
+    inventory.SetPosition(inventoryX, y);
+    trade.SetPosition(tradeX, y);
 }
 
 void SheetFrames(CMenuSteps& steps)
@@ -102,8 +126,7 @@ void SheetFrames(CMenuSteps& steps)
     IGUIFrameWindow* trade = DressFrame(steps, "NPCTradeWindow", "Dedaro/InventoryTradeSheet/FrameWindow",
                                         {"Close_button", "Frame"});
     CMenuSteps::Title(trade, 20.0f, 280.0f, 100.0f);
-    steps.Centre(trade, 350.0f);
-    KeepTradePairInside(steps.Build(), *inventory, *trade);
+    PlaceTradePair(steps.Build(), *inventory, *trade);
 
     for (const char* name : {"PopupWeapon", "PopupQuest", "PopupLetter", "PopupDoctrine", "PopupHealthPack",
                              "PopupTransfer", "PopupHeal", "PopupTradeChar", "PopupTradeNPC", "EqPopupWeapon",
@@ -126,7 +149,7 @@ void OptionsFrames(CMenuSteps& steps)
     for (const char* name : {"KeyConfigPlayerCtrl", "KeyConfigMenus", "KeyConfigActions", "KeyConfigMisc",
                              "KeyConfigTeammates"})
         steps.Centre(DressFrame(steps, name, "", {"Frame", "Roll_up", "Close_button"}));
-    steps.Centre(steps.Window("CharacterWindow"));
+    CentreBelowWindowBar(steps, *steps.Window("CharacterWindow"));
 }
 
 void SheetPages(CMenuSteps& steps)

@@ -11,10 +11,13 @@
 //   item <list> <index> <left> <top> <right> <bottom> <selected> <text>
 //   overlay <name> <shown>
 //   element <overlay> <name> <shown> <left> <top> <right> <bottom> <material>
+//   finding <line>
 // one line per window shown on screen (and per item of a shown list box),
 // per overlay and per element at the top of an overlay (the game draws its
 // pickup hints as such), fields apart by tabs, in pixels of the render
-// window. Only this module reads CEGUI and the overlays, under the graphics
+// window; and, while MenuProbe.layoutcheck lies in the working directory,
+// one line per finding of the layout check (tests/support/LayoutCheck.h)
+// over the windows shown. Only this module reads CEGUI and the overlays, under the graphics
 // module's render section; the game is not touched.
 
 #include <Core/ChildModule.h>
@@ -23,12 +26,15 @@
 #include <Core/os/CriticalSection.h>
 #include <TorvaneApi/Graphics.h>
 
+#include "tests/support/LayoutCheck.h"
+
 #include <CEGUI/CEGUI.h>
 #include <OGRE/Overlay/OgreOverlay.h>
 #include <OGRE/Overlay/OgreOverlayContainer.h>
 #include <OGRE/Overlay/OgreOverlayManager.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -38,6 +44,8 @@ namespace
 const char* const kProbeFile = "MenuProbe.txt";
 const char* const kProbeTemporary = "MenuProbe.txt.new";
 const int64_t kProbePeriodMilliseconds = 100;
+/// The file whose presence asks for the layout check's findings.
+const char* const kLayoutCheckRequest = "MenuProbe.layoutcheck";
 
 /// A text on one line, tabs and line ends as spaces.
 std::string OneLine(const CEGUI::String& text)
@@ -122,6 +130,23 @@ void DescribeOverlays(std::ostringstream& out)
     }
 }
 
+/// The layout check's findings over the windows shown, on the screen the
+/// root window spans.
+void WriteFindings(std::ostringstream& out, const CEGUI::Window& root)
+{
+    using namespace TestSupport::LayoutCheck;
+    CLayoutCheck check("running game", root, root.getUnclippedOuterRect().get());
+    check.judged = [](const CEGUI::Window& window) { return window.isEffectiveVisible(); };
+    check.shown = check.judged;
+    // What the game keeps hidden is not on the screen; a hidden button's
+    // blank face is no finding.
+    check.labelledAtRunTime = [](const CEGUI::Window& button) { return !button.isEffectiveVisible(); };
+    check.CheckBelow(root);
+    check.CheckLayers(root);
+    for (const std::string& line : Lines(check.findings))
+        out << "finding\t" << OneLine(line) << '\n';
+}
+
 /// What the GUI shows now; empty before CEGUI is up.
 std::string DescribeGui()
 {
@@ -137,6 +162,8 @@ std::string DescribeGui()
     out << "root\t" << (root != nullptr ? root->getName().c_str() : "") << '\n';
     if (root != nullptr)
         WriteShown(out, *root);
+    if (root != nullptr && std::filesystem::exists(kLayoutCheckRequest))
+        WriteFindings(out, *root);
     return out.str();
 }
 

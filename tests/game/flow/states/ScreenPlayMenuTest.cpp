@@ -104,7 +104,8 @@ TEST_F(ScreenPlayMenuTest, ANewGameAsksFirstWithTheQuestionCentredAndNoKeepsTheP
     EXPECT_FLOAT_EQ(511.0f - 50.5f, confirm.y);
     const ScreenFakes::CScreenWindow& question = gui.Window("ActionText");
     EXPECT_EQ("Start a new game?", question.text);
-    EXPECT_FLOAT_EQ(175.0f - 85.0f, question.x) << "17 characters of 10 pixels centred on 175";
+    EXPECT_FLOAT_EQ(240.0f - 85.0f, question.x) << "17 characters of 10 pixels centred on 240";
+    EXPECT_FLOAT_EQ(170.0f, question.width) << "as wide as its text, which it would clip otherwise";
     EXPECT_FLOAT_EQ(40.0f, question.y);
     EXPECT_EQ(4105, manager.GetPendingAction());
 

@@ -690,7 +690,7 @@ TEST_F(DoctrineLearningTest, AnUpgradeIsAskedOnlyWithThePrerequisitesAndResearch
     EXPECT_EQ("hard skin (advanced)", member->Inventory.pending.text);
     EXPECT_TRUE(W("ConfirmAction").visible);
     EXPECT_EQ("Upgrade doctrine?", W("ActionText").text);
-    EXPECT_FLOAT_EQ(175.0f - 85.0f, W("ActionText").x);
+    EXPECT_FLOAT_EQ(240.0f - 85.0f, W("ActionText").x);
 
     // An upgrade already learned is refused aloud and not asked.
     member->Inventory.ClearPendingAction();

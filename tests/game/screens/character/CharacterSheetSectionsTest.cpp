@@ -325,20 +325,29 @@ TEST_F(CharacterSheetSectionsTest, OnlyTheSkillBonusIconsShowFaintlyAndTheBorder
     EXPECT_FLOAT_EQ(64.0f, W("SkillBonus3_Border").width);
     EXPECT_FLOAT_EQ(64.0f, W("SkillBonusImg_3").height);
 
-    const std::pair<const char*, float> rows[] = {
-        {"MainCharacter_Unarmed_Border", 370}, {"MainCharacter_Melee_Border", 400},
-        {"MainCharacter_SmallArms_Border", 430}, {"MainCharacter_Survival_Border", 640}};
+    // Each skill row's border lies over the row's name and bar as the
+    // sample's layout places them.
+    const std::pair<const char*, const char*> rows[] = {{"MainCharacter_Unarmed_Border", "ChHandToHand"},
+                                                        {"MainCharacter_Melee_Border", "ChMelee"},
+                                                        {"MainCharacter_SmallArms_Border", "ChSmallArms"},
+                                                        {"MainCharacter_Survival_Border", "ChSurvival"}};
     for (const auto& row : rows)
     {
         const CWindowRecord& border = W(row.first);
-        EXPECT_FLOAT_EQ(row.second, border.y) << row.first;
-        EXPECT_FLOAT_EQ(50.0f, border.x);
-        EXPECT_FLOAT_EQ(210.0f, border.width);
+        const CWindowRecord& name = W(row.second);
+        const CWindowRecord& bar = W(std::string(row.second) + "Prg");
+        EXPECT_FLOAT_EQ(name.y, border.y) << row.first;
+        EXPECT_FLOAT_EQ(name.x, border.x) << row.first;
+        EXPECT_FLOAT_EQ(name.height, border.height) << row.first;
+        EXPECT_FLOAT_EQ(bar.x + bar.width - name.x, border.width) << row.first;
+        EXPECT_GT(bar.x, name.x + name.width - 1.0f) << "the bar right of the name: " << row.first;
         EXPECT_FALSE(border.visible);
         EXPECT_EQ(gui.WindowGet("CharacterWindow"), border.parent);
         EXPECT_EQ(0u, border.properties.count("Clipped_by_parent"));
         EXPECT_EQ("set:Dedaro_Windows image:WhiteSelection", border.properties.at("Image"));
     }
+    EXPECT_FLOAT_EQ(300.0f, W("MainCharacter_Unarmed_Border").y);
+    EXPECT_FLOAT_EQ(534.0f, W("MainCharacter_Survival_Border").y);
     EXPECT_LT(gui.JournalIndex("MainCharacter_Melee_Border WindowAdd"),
               gui.JournalIndex("MainCharacter_Unarmed_Border WindowAdd"));
 

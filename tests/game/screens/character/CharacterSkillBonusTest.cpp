@@ -365,7 +365,8 @@ TEST_F(SkillBonusLearningTest, ASlotAsksToLearnOnlyWhatCanBeLearnedWithResearchP
     EXPECT_FLOAT_EQ(640.0f - 175.0f, Window("ConfirmAction").x);
     EXPECT_FLOAT_EQ(512.0f - 100.0f, Window("ConfirmAction").y);
     EXPECT_EQ("Learn skill bonus?", Window("ActionText").text);
-    EXPECT_FLOAT_EQ(175.0f - 90.0f, Window("ActionText").x);
+    EXPECT_FLOAT_EQ(240.0f - 90.0f, Window("ActionText").x);
+    EXPECT_FLOAT_EQ(180.0f, Window("ActionText").width) << "as wide as its text, which it would clip otherwise";
     EXPECT_FLOAT_EQ(30.0f, Window("ActionText").y);
     // Learning it is the rules' work once confirmed: nothing is learned yet.
     EXPECT_EQ(nullptr, Rpg().FindDoctrineByName("Grip"));

@@ -167,8 +167,10 @@ TEST_F(MenuSectionTest, FrameWindowsStandWhereTheRenderAreaPutsThem)
 
     EXPECT_FLOAT_EQ(515.0f, W("MapWindow").x);
     EXPECT_FLOAT_EQ(924.0f, W("MapWindow").y);
-    EXPECT_FLOAT_EQ(740.0f, W("NPCTradeWindow").x);
+    // The trade panel right beside the inventory, the pair centred.
+    EXPECT_FLOAT_EQ(640.0f, W("NPCTradeWindow").x);
     EXPECT_FLOAT_EQ(212.0f, W("NPCTradeWindow").y);
+    EXPECT_FLOAT_EQ(140.0f, W("InventoryWindow").x);
     EXPECT_FLOAT_EQ(340.0f, W("OptionsWindow").x);
     EXPECT_FLOAT_EQ(212.0f, W("OptionsWindow").y);
     EXPECT_FLOAT_EQ(439.5f, W("AchievementsWindow").x);
@@ -192,15 +194,26 @@ TEST_F(MenuSectionTest, FrameWindowsStandWhereTheRenderAreaPutsThem)
     EXPECT_FALSE(W("InvLetter").visible);
     EXPECT_EQ("Dedaro/ClearMultiLineEditbox", W("QuestRewardMultilineEdit").look);
 
-    // At 1024 pixels the trade panel's offset would take its right part off
-    // the screen: the inventory and the panel move left together to the edge.
+    // At 1024 x 768 the pair still fits side by side, 12 pixels from each
+    // edge; centred, its top would lie under the HUD's window bar (15.36
+    // down, 103 high): it stands right below the bar.
     W("InventoryWindow").width = 500.0f, W("InventoryWindow").height = 600.0f;
     Area(1024, 768);
     Ashgrave::BuildMenuFrames(build);
-    EXPECT_FLOAT_EQ(524.0f, W("NPCTradeWindow").x);
-    EXPECT_FLOAT_EQ(84.0f, W("NPCTradeWindow").y);
-    EXPECT_FLOAT_EQ(174.0f, W("InventoryWindow").x);
-    EXPECT_FLOAT_EQ(84.0f, W("InventoryWindow").y);
+    EXPECT_FLOAT_EQ(512.0f, W("NPCTradeWindow").x);
+    EXPECT_FLOAT_EQ(118.36f, W("NPCTradeWindow").y);
+    EXPECT_FLOAT_EQ(12.0f, W("InventoryWindow").x);
+    EXPECT_FLOAT_EQ(118.36f, W("InventoryWindow").y);
+
+    // A screen too narrow for the pair: the inventory keeps the left edge
+    // and the panel the right one; too low for both below the bar, their
+    // bottoms stay on the screen.
+    Area(800, 600);
+    Ashgrave::BuildMenuFrames(build);
+    EXPECT_FLOAT_EQ(0.0f, W("InventoryWindow").x);
+    EXPECT_FLOAT_EQ(300.0f, W("NPCTradeWindow").x);
+    EXPECT_FLOAT_EQ(0.0f, W("InventoryWindow").y);
+    EXPECT_FLOAT_EQ(0.0f, W("NPCTradeWindow").y);
 }
 
 TEST_F(MenuSectionTest, RecordsReceiveTheirWindowsInOrder)
@@ -359,7 +372,7 @@ TEST_F(MenuSectionTest, InventoryAndTradeControlsAreDressedInOrder)
     Ashgrave::WireInventoryTradeControls(build);
     ASSERT_TRUE(logLines.empty()) << logLines.front();
 
-    EXPECT_FLOAT_EQ(740.1f, W("NPCTradeWindow").x);
+    EXPECT_FLOAT_EQ(640.1f, W("NPCTradeWindow").x);
     EXPECT_FLOAT_EQ(212.0f, W("NPCTradeWindow").y);
     EXPECT_FLOAT_EQ(equipX + 0.1f, W("Equip").x);
 

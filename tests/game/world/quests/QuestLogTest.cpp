@@ -53,6 +53,8 @@ protected:
     }
     /// The x a label of that text takes when centred on `centre` (10 pixels per character).
     static float CentredX(const std::string& text, float centre) { return centre - 5.0f * text.size(); }
+    /// The x a label button of that text takes: its end caps keep 12 pixels beside the text.
+    static float LabelX(const std::string& text, float centre) { return CentredX(text, centre) - 12.0f; }
 
     QuestManagerFakes::CQuestManagerGame game;
     QuestManagerFakes::CQuestTextWindow resolvedText;
@@ -64,8 +66,8 @@ TEST_F(QuestLogTest, TheViewSwitchShowsTheOtherListWithItsSelectedQuest)
 {
     Quest("Hunt", RPG_QUEST_STATE_ACTIVE);
     ASSERT_EQ("Hunt alias", game.title.text) << "the first active quest is selected and titled";
-    EXPECT_EQ(CentredX("Hunt alias", 700.0f), game.title.x);
-    EXPECT_EQ(100.0f, game.title.width);
+    EXPECT_EQ(LabelX("Hunt alias", 700.0f), game.title.x);
+    EXPECT_EQ(124.0f, game.title.width);
     const std::string huntPage = game.questText.text;
     EXPECT_EQ(0u, huntPage.find("Objective:\n"));
 
@@ -77,8 +79,8 @@ TEST_F(QuestLogTest, TheViewSwitchShowsTheOtherListWithItsSelectedQuest)
     EXPECT_EQ("", toggle.text);
     EXPECT_EQ("Completed quests", viewLabel.text);
     EXPECT_EQ("Completed quests", viewLabel.tooltip);
-    EXPECT_EQ(CentredX("Completed quests", 210.0f), viewLabel.x);
-    EXPECT_EQ(160.0f, viewLabel.width);
+    EXPECT_EQ(LabelX("Completed quests", 210.0f), viewLabel.x);
+    EXPECT_EQ(184.0f, viewLabel.width);
     EXPECT_FALSE(game.questList.visible);
     EXPECT_FALSE(game.questText.visible);
     EXPECT_FALSE(game.trackButton.visible);
@@ -166,7 +168,7 @@ TEST_F(QuestLogTest, AResolvedLineShowsItsOutcomeAndTheLastOneGetsItsPlainLookBa
     EXPECT_TRUE(SameColour(kWhite, lostLine.selectionColour));
     EXPECT_TRUE(SameColour(kBlack, doneLine.selectionColour)) << "the previous line's plain look";
     EXPECT_EQ("Lost alias - Failed", game.title.text);
-    EXPECT_EQ(CentredX("Lost alias - Failed", 700.0f), game.title.x) << "measured with the suffix";
+    EXPECT_EQ(LabelX("Lost alias - Failed", 700.0f), game.title.x) << "measured with the suffix";
 
     // Without a selection nothing changes.
     lostLine.selected = false;

@@ -1,0 +1,257 @@
+// The layout check over the running game's windows as a player opens them,
+// at 1024 x 768 and at 1280 x 1024 (each in a game of its own, on a copy of
+// the sample): the title screen, a new story's first scene with its HUD,
+// and each window a key opens over it (inventory, character sheet,
+// doctrines, quest log, achievements, journal, world map, console, the
+// pause key's panel menu), then the trader's: her talk, her panel beside
+// the inventory, a piece's pop-up and the amount box ("How many?"). The menu probe applies the layout check's rules
+// (tests/support/LayoutCheck.h) to the windows shown on CEGUI's live tree,
+// with the texts and places the game gave them, and writes each finding as
+// a line; each is printed here as one line. The known findings
+// (LayoutCheckKnownFindings.txt beside this file, matched by where, window
+// and rule, as the figures follow the game's state) pass until they are
+// mended; any other fails, and so does a known one that no longer occurs.
+
+#include "tests/e2e/game/StoryWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace GameWindow;
+
+/// A window a key opens over the running game.
+struct SOpened
+{
+    const char* what;     ///< the window, as the findings' trace names it
+    const char* key;      ///< the key that opens and closes it
+    const char* window;   ///< a window the probe shows while it is open
+};
+
+const SOpened kOpened[] = {
+    {"inventory", "i", "InventoryWindow"},
+    {"character sheet", "p", "CharacterWindow"},
+    {"doctrines", "k", "Doctrines"},
+    {"quest log", "l", "QuestsWindow"},
+    {"achievements", "o", "AchievementsWindow"},
+    {"journal", "j", "JournalWindow"},
+    {"world map", "m", "Worldmap"},
+    {"console", "grave", "ConsoleEdit"},
+    {"panel menu", "Control_L", "PanelInventory"},
+};
+
+/// The overlap rule's name in the findings (the layout check's kPanelsOverlap).
+const char* const kPanelsOverlap = "overlaps a panel beside it, neither stacked";
+
+/// A finding without its figures: where, the window and the rule, and for
+/// an overlap the other panel's name. The running game's figures follow its
+/// state (a clock's text, a count), so the known findings are matched by these.
+std::string Key(const std::string& line)
+{
+    std::string::size_type at = 0;
+    for (int field = 0; field < 3 && at != std::string::npos; ++field)
+        at = line.find(": ", at == 0 ? 0 : at + 2);
+    if (at == std::string::npos)
+        return line;
+    std::string key = line.substr(0, at);
+    const std::string overlap = std::string(": ") + kPanelsOverlap;
+    const std::string::size_type other = line.find(" and ", at);
+    if (key.size() >= overlap.size() && key.compare(key.size() - overlap.size(), overlap.size(), overlap) == 0 &&
+        other != std::string::npos)
+        key += " with " + line.substr(other + 5, line.find(" (", other + 5) - other - 5);
+    return key;
+}
+
+/// The probe's findings, one line each.
+std::set<std::string> FindingsIn(const std::string& probe)
+{
+    std::set<std::string> findings;
+    std::istringstream lines(probe);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("finding\t", 0) == 0)
+            findings.insert(line.substr(std::string("finding\t").size()));
+    return findings;
+}
+
+/// The known findings on that screen, by their keys (lines starting with
+/// '#' explain the list).
+std::set<std::string> KnownFindings(const std::string& size)
+{
+    std::set<std::string> known;
+    std::ifstream file(TestSupport::SourceRoot() + "/tests/e2e/game/LayoutCheckKnownFindings.txt");
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '#' && line.find(" at " + size + ":") != std::string::npos)
+            known.insert(Key(line));
+    return known;
+}
+
+/// The lines of `a` that `b` does not hold.
+std::vector<std::string> Missing(const std::set<std::string>& a, const std::set<std::string>& b)
+{
+    std::vector<std::string> missing;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(missing));
+    return missing;
+}
+
+/// The trader's talk, her panel beside the inventory, her item pop-up's
+/// buy button and the amount box's OK and cancel.
+const char* const kDialog = "DialogWindow";
+const char* const kTradePanel = "NPCTradeWindow";
+const char* const kBuyButton = "PTNBuy";
+const char* const kAmountOk = "MultiItemOkNPC";
+const char* const kAmountCancel = "MultiItemCancelNPC";
+/// The trader's slots are "NpcTradeBtn1" .. "NpcTradeBtn10"; a stocked one counts its pieces.
+const char* const kTradeSlot = "NpcTradeBtn";
+const int kTradeSlots = 10;
+/// How near the trader the action key starts the talk.
+const float kTalkReach = 1.0f;
+
+class LayoutCheckTest : public CStoryProbeTest
+{
+protected:
+    LayoutCheckTest() : CStoryProbeTest("MainCharacterUnit\nNPCUnit\n") {}
+
+    void SetUp() override
+    {
+        CStoryProbeTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        WriteBin("MenuProbe.layoutcheck", "");
+    }
+
+    /// Plays the title, a new story and each window a key opens on a
+    /// screen of `size` ("1280 x 1024"), and holds the findings to the
+    /// known ones of that size.
+    void CheckAt(const std::string& size)
+    {
+        std::string settings = HostRunner::ReadFile(bin + "/Main.ini");
+        const std::string::size_type resolution = settings.find("Resolution = 1024 x 768");
+        ASSERT_NE(resolution, std::string::npos);
+        settings.replace(resolution, std::string("Resolution = 1024 x 768").size(), "Resolution = " + size);
+        WriteBin("Main.ini", settings);
+
+        std::vector<std::string> unopened;
+        const HostRunner::HostRun run = Play([&] {
+            if (!Note("title screen", "MainMenuWindow"))
+                unopened.push_back("title screen");
+            ASSERT_NO_FATAL_FAILURE(StartNewStory());
+            ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
+            if (!Note("first scene", "LeftBottomWindow"))
+                unopened.push_back("first scene");
+            for (const SOpened& open : kOpened)
+            {
+                SProbe seen;
+                PressKey(open.key);
+                if (!Note(open.what, open.window))
+                {
+                    unopened.push_back(open.what);
+                    continue;
+                }
+                Snap(open.what);
+                Toggle(open.key, open.window, false, seen);
+            }
+            for (const char* what : Trade())
+                unopened.push_back(what);
+        });
+        ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+        EXPECT_EQ(unopened, std::vector<std::string>()) << "windows that never showed" << GameDiagnostics();
+        const std::set<std::string> known = KnownFindings(size);
+        EXPECT_EQ(Missing(found, known), std::vector<std::string>()) << "findings not on the known list";
+        EXPECT_EQ(Missing(known, found), std::vector<std::string>())
+            << "known findings that no longer occur (take them off LayoutCheckKnownFindings.txt)";
+    }
+
+    /// The trader's windows: east to the store and up to her, the talk, the
+    /// inventory with her panel, a stocked piece's pop-up and the amount
+    /// box ("How many?"), cancelled. What never showed, by name.
+    std::vector<const char*> Trade()
+    {
+        const auto trader = [this](SPlace& place) {
+            for (const SPlace& one : Places())
+                if (one.name.find("_NPC") != std::string::npos)
+                {
+                    place = one;
+                    return true;
+                }
+            return false;
+        };
+        WalkUntil("d", [&] {
+            SPlace at;
+            return trader(at) || PlaceOf("BaseUnit1").x >= 8.0f;
+        });
+        if (!WalkUpTo(trader, kTalkReach))
+            return {"the trader (not reached)", "dialog", "trade", "item pop-up", "amount box"};
+        PressKey("space");
+        if (!Note("dialog", kDialog))
+            return {"dialog", "trade", "item pop-up", "amount box"};
+        Snap("dialog");
+        PressKey("i");
+        SProbe trading;
+        if (!Note("trade", kTradePanel) || !AwaitProbe([](const SProbe& probe) { return probe.Shows(kTradePanel); },
+                                                        trading))
+            return {"trade", "item pop-up", "amount box"};
+        Snap("trade");
+        const SShown* offer = nullptr;
+        for (int slot = 1; slot <= kTradeSlots && offer == nullptr; ++slot)
+        {
+            const SShown* shown = trading.Named(kTradeSlot + std::to_string(slot));
+            if (shown != nullptr && !shown->text.empty())
+                offer = shown;
+        }
+        if (offer == nullptr)
+            return {"item pop-up", "amount box"};
+        PointAt(offer->MiddleX(), offer->MiddleY());
+        Xdotool("click 3");
+        SProbe popup, amount;
+        if (!Note("item pop-up", kBuyButton) || !AwaitProbe([](const SProbe& probe) { return probe.Shows(kBuyButton); },
+                                                             popup))
+            return {"item pop-up", "amount box"};
+        Click(*popup.Named(kBuyButton));
+        if (!Note("amount box", kAmountOk) || !AwaitProbe([](const SProbe& probe) { return probe.Shows(kAmountOk); },
+                                                           amount))
+            return {"amount box"};
+        Snap("amount box");
+        Click(*amount.Named(kAmountCancel));
+        return {};
+    }
+
+    /// The findings the probe writes now, once it shows `shown`, noted
+    /// under `what`.
+    bool Note(const std::string& what, const std::string& shown)
+    {
+        SProbe seen;
+        if (!AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown); }, seen) || !AwaitProbeWrites(2))
+            return false;
+        const SProbe now = Probe();
+        if (!now.Shows(shown))
+            return false;
+        for (const std::string& line : FindingsIn(now.text))
+            if (found.insert(Key(line)).second)
+                std::cout << "layout finding (" << what << "): " << line << "\n";
+        return true;
+    }
+
+    std::set<std::string> found;   ///< the findings' keys
+};
+
+TEST_F(LayoutCheckTest, At1024x768TheWindowsAPlayerOpensFitAndShowSomethingButTheKnownFindings)
+{
+    CheckAt("1024 x 768");
+}
+
+TEST_F(LayoutCheckTest, At1280x1024TheWindowsAPlayerOpensFitAndShowSomethingButTheKnownFindings)
+{
+    CheckAt("1280 x 1024");
+}
+
+}

@@ -1,0 +1,264 @@
+// The layout check over the windows the game makes or places in code, on
+// the real GUI with the sample's GUI data, at 1024 x 768 and 1280 x 1024:
+// the game's GUI set-up (the layouts, the menu build), the in-game screen's
+// builder and two party cards, made as the game makes them. The rules are
+// the layout check's (tests/support/LayoutCheck.h); they judge each window
+// the game made, or placed, sized, labelled or dressed otherwise than its layout file
+// does (the layout files themselves are tests/gui/LayoutFitTest.cpp's), and
+// each panel beside such a window. Each finding is printed as one line; the
+// known findings (GameLayoutFitKnownFindings.txt beside this file) pass
+// until they are mended, any other fails, and so does a known one that no
+// longer occurs.
+
+#include "tests/support/BuildTree.h"
+#include "tests/support/GuiFacadeScene.h"
+#include "tests/support/LayoutCheck.h"
+
+#include "game/base/console/LogConsole.h"
+#include "game/screens/gui/GUICallback.h"
+#include "game/screens/hud/PlayerHUD.h"
+#include "game/world/actors/SceneTeammate.h"
+#include "game/world/units/BaseUnit.h"
+
+#include "tests/game/support/GameFaceFakes.h"
+
+#include <Core/Eventable.h>
+#include <Core/PropertiesCollection.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace GameLayoutFit
+{
+
+using namespace TestSupport::LayoutCheck;
+
+/// What a layout file gives a window: its place and size in its parent,
+/// its text, its font and its look.
+struct SFileState
+{
+    CEGUI::Rectf place;
+    std::string text;
+    std::string font;
+    std::string look;
+};
+
+/// The window's place and size relative to its parent's area.
+CEGUI::Rectf PlaceInParent(const CEGUI::Window& window)
+{
+    const CEGUI::Rectf rect = window.getUnclippedOuterRect().get();
+    const CEGUI::Window* parent = window.getParent();
+    if (parent == nullptr)
+        return rect;
+    const CEGUI::Rectf area =
+        window.isNonClient() ? parent->getUnclippedOuterRect().get() : parent->getUnclippedInnerRect().get();
+    return CEGUI::Rectf(rect.left() - area.left(), rect.top() - area.top(), rect.right() - area.left(),
+                        rect.bottom() - area.top());
+}
+
+SFileState StateOf(const CEGUI::Window& window)
+{
+    const CEGUI::Font* font = window.getFont(true);
+    return SFileState{PlaceInParent(window), window.getText().c_str(), font != nullptr ? font->getName().c_str() : "",
+                      window.getLookNFeel().c_str()};
+}
+
+bool Same(const SFileState& a, const SFileState& b)
+{
+    return std::fabs(a.place.left() - b.place.left()) <= kTolerance &&
+           std::fabs(a.place.top() - b.place.top()) <= kTolerance &&
+           std::fabs(a.place.getWidth() - b.place.getWidth()) <= kTolerance &&
+           std::fabs(a.place.getHeight() - b.place.getHeight()) <= kTolerance && a.text == b.text &&
+           a.font == b.font && a.look == b.look;
+}
+
+/// Every layout file's windows as the file gives them on this screen, by
+/// name path from the layout's root window.
+class CLayoutStates
+{
+public:
+    void Record(const CEGUI::Window& window, const std::string& path)
+    {
+        states[path] = StateOf(window);
+        for (CEGUI::Window* child : OwnChildren(window))
+            Record(*child, path + "/" + child->getName().c_str());
+    }
+
+    /// Whether the game made the window, or gave it a place, size, text,
+    /// font or look of its own: no layout holds it at its path, or not so.
+    bool GameShaped(const CEGUI::Window& window) const
+    {
+        // The longest path from an ancestor down to the window that a
+        // layout holds.
+        std::string path = window.getName().c_str();
+        const SFileState* file = nullptr;
+        for (const CEGUI::Window* up = &window;; up = up->getParent())
+        {
+            const auto found = states.find(path);
+            if (found != states.end())
+                file = &found->second;
+            if (up->getParent() == nullptr)
+                break;
+            path = std::string(up->getParent()->getName().c_str()) + "/" + path;
+        }
+        return file == nullptr || !Same(*file, StateOf(window));
+    }
+
+private:
+    std::map<std::string, SFileState> states;
+};
+
+/// A companion on the party panel: a player-controlled unit with a template.
+class CCompanion : public Ashgrave::CBaseUnit, public Ashgrave::ISceneTeammate
+{
+public:
+    CCompanion(const std::string& name, const std::string& shown)
+        : CBaseUnit(name, nullptr, "TeammateUnit", nullptr)
+    {
+        DisplayName = shown;
+        AddProperty("PlayerControlled")->SetValueAsBool(true);
+        unitTemplate.AddProperty("Name")->SetValue(shown);
+        unitTemplate.AddProperty("Icon")->SetValue("set:Dedaro_Character_Avatars image:DedaroHoundAvatar");
+        unitTemplate.AddProperty("Description")->SetValue(shown + " keeps to your side");
+    }
+    Core::CPropertiesCollection* GetUnitTemplate() override { return &unitTemplate; }
+    void StartDialog() override {}
+
+private:
+    Core::CPropertiesCollection unitTemplate;
+};
+
+/// The known findings not mended yet (lines starting with '#' explain the list).
+std::multiset<std::string> KnownFindings()
+{
+    std::multiset<std::string> known;
+    std::ifstream file(TestSupport::SourceRoot() + "/tests/game/gl/GameLayoutFitKnownFindings.txt");
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty() && line[0] != '#')
+            known.insert(line);
+    return known;
+}
+
+/// The lines of `a` that `b` does not hold.
+std::vector<std::string> Missing(const std::multiset<std::string>& a, const std::multiset<std::string>& b)
+{
+    std::vector<std::string> missing;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(missing));
+    return missing;
+}
+
+}
+
+using namespace GameLayoutFit;
+
+class GameLayoutFitTest : public TestSupport::CGuiFacadeTest, public ::testing::WithParamInterface<CEGUI::Sizef>
+{
+protected:
+    void SetUp() override
+    {
+        if (!std::filesystem::exists(TestSupport::SampleFolder() + "/Media/GUI/Dedaro.scheme"))
+            GTEST_SKIP() << "needs the game's GUI data (Dedaro.scheme, its looks, image sets and fonts)";
+        CGuiFacadeTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        host.gui = facade.get();
+        host.log = &gameLog;
+        apis.gui = facade.get();
+    }
+
+    void TearDown() override
+    {
+        Ashgrave::GetLogConsole().SetWindows(nullptr, nullptr);
+        apis.gui = nullptr;
+        CGuiFacadeTest::TearDown();
+    }
+
+    /// Each layout file loaded alone on a sheet over the screen, as the
+    /// file gives its windows.
+    CLayoutStates FileStates()
+    {
+        CLayoutStates states;
+        for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SampleFolder() + "/Media/GUI"))
+        {
+            if (entry.path().extension() != ".layout")
+                continue;
+            CEGUI::Window* alone = Windows().createWindow("DefaultWindow", "LayoutAlone");
+            alone->setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
+            CEGUI::Window* root = Windows().loadLayoutFromFile(entry.path().filename().string());
+            alone->addChild(root);
+            states.Record(*root, root->getName().c_str());
+            Windows().destroyWindow(alone);
+        }
+        return states;
+    }
+
+    TestSupport::CMemoryLog gameLog;
+    GameFaceFakes::CHandedLog handedLog{&gameLog};
+    GameFaceFakes::CHandedApis apis;
+    GameFaceFakes::CGUIHost host;
+};
+
+TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTheKnownFindings)
+{
+    const CEGUI::Sizef size = GetParam();
+    System().notifyDisplaySizeChanged(size);
+    Ashgrave::CGUICallback callback(host);
+    ASSERT_NO_THROW(callback.LoadGUIFonts());
+    ASSERT_NO_THROW(callback.SetupGUI());
+    const CLayoutStates files = FileStates();
+
+    // The in-game screen and two companions' cards, as a story start makes them.
+    Ashgrave::CPlayerHUD hud;
+    Core::CEventable clicks;
+    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
+    ASSERT_NE(hudSheet, nullptr);
+    hud.CreateWindows(*facade, *hudSheet, clicks);
+    CCompanion sera("Sera", "Sera"), bram("Bram", "Bram the Smith");
+    hud.PartyPanel.AddPartyMember(&sera);
+    hud.PartyPanel.AddPartyMember(&bram);
+    ASSERT_EQ(hud.PartyPanel.GetPartyMembers().size(), 2u);
+
+    // The game's root sheet: the top of the in-game screen's tree.
+    const CEGUI::Window* root = TorvaneApi::CeguiWindowOf(hudSheet);
+    while (root->getParent() != nullptr)
+        root = root->getParent();
+    CLayoutCheck check("game screen", *root, CEGUI::Rectf(CEGUI::Vector2f(0, 0), size));
+    check.judged = [&](const CEGUI::Window& window) { return files.GameShaped(window); };
+    // A button the game keeps hidden gets its label when the game shows it
+    // (a tracked quest's line, a hint's page).
+    check.labelledAtRunTime = [](const CEGUI::Window& button) { return !button.isVisible(); };
+    check.CheckBelow(*root);
+
+    std::multiset<std::string> found;
+    for (const std::string& line : Lines(check.findings))
+    {
+        std::cout << "layout finding: " << line << "\n";
+        found.insert(line);
+    }
+    std::multiset<std::string> known;
+    for (const std::string& line : KnownFindings())
+        if (line.find(" at " + Number(size.d_width) + " x " + Number(size.d_height) + ":") != std::string::npos)
+            known.insert(line);
+    EXPECT_EQ(Missing(found, known), std::vector<std::string>()) << "findings not on the known list";
+    EXPECT_EQ(Missing(known, found), std::vector<std::string>())
+        << "known findings that no longer occur (take them off GameLayoutFitKnownFindings.txt)";
+}
+
+std::string ScreenName(const ::testing::TestParamInfo<CEGUI::Sizef>& info)
+{
+    return Number(info.param.d_width) + "x" + Number(info.param.d_height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GameLayoutFitTest, ::testing::ValuesIn(kScreens), ScreenName);
+
+}
