@@ -15,15 +15,20 @@
 #
 # --minutes 0 ends at the title screen (the profile of a start alone).
 # The samples go to FILE (default soak.tsv in the current folder): one line
-# per minute, "minute <tab> VmRSS kB <tab> VmHWM kB". The run passes when
-# VmRSS grew by less than K kB (default 6144) from minute M (default 10, at
-# most a third of the run) to its end: the first minutes load what the
-# story meets the first time (the dedaros, the weapons' effects, the HUD's
-# windows, Mesa's shaders), after that a game that keeps nothing it no
-# longer needs holds what it holds. The bound leaves room for the heap's
-# fragmentation and glibc's per-thread arenas, which move RSS by a few MB
-# from minute to minute without any growth of what is allocated; a leak
-# of one object a frame passes it within minutes.
+# per minute, "minute <tab> VmRSS kB <tab> VmHWM kB <tab> RssAnon kB". The
+# run passes when RssAnon grew by less than K kB (default 6144) from minute
+# M (default 10, at most a third of the run) to its end: the first minutes
+# load what the story meets the first time (the dedaros, the weapons'
+# effects, the HUD's windows, Mesa's shaders), after that a game that keeps
+# nothing it no longer needs holds what it holds. RssAnon is the heap and
+# the other anonymous memory, where a leak grows; VmRSS also counts the
+# pages of the libraries (Mesa's and LLVM's alone are some 100 MB), which
+# the kernel drops and reads again as the machine's other programs need
+# memory, so it moves by tens of MB without the game doing anything. The
+# bound leaves room for the heap's fragmentation and glibc's per-thread
+# arenas, which move RssAnon by a few MB from minute to minute without any
+# growth of what is allocated; a leak of 5 kB a second (some hundred bytes
+# a frame) passes it in the last 20 minutes of a 30-minute run.
 #
 # Runs on the build in TORVANE_BUILD_DIR (by default build/; it needs the
 # host, the game and the test module TestMenuProbe, whose file MenuProbe.txt
@@ -165,7 +170,8 @@ console() {
 }
 
 sample_memory() {
-    awk -v label="$1" '/^VmRSS:/ { rss = $2 } /^VmHWM:/ { hwm = $2 } END { printf "%s\t%d\t%d\n", label, rss, hwm }' \
+    awk -v label="$1" '/^VmRSS:/ { rss = $2 } /^VmHWM:/ { hwm = $2 } /^RssAnon:/ { anon = $2 }
+        END { printf "%s\t%d\t%d\t%d\n", label, rss, hwm, anon }' \
         "/proc/$game_pid/status" | tee -a "$out"
 }
 
@@ -191,7 +197,7 @@ await 60 "its process" game_process >/dev/null
 game_pid="$(game_process)"
 await 300 "the title screen" shows MainMenuWindow
 window="$(xdotool search --name '^Torvane$' | head -n 1)"
-printf 'minute\tVmRSS_kB\tVmHWM_kB\n' >"$out"
+printf 'minute\tVmRSS_kB\tVmHWM_kB\tRssAnon_kB\n' >"$out"
 sleep 5
 sample_memory title
 if [ "$minutes" -eq 0 ]; then
@@ -259,12 +265,12 @@ while [ $((SECONDS - start)) -lt $((minutes * 60)) ]; do
 done
 
 # The growth from the end of the warm-up to the end of the run.
-read -r from to < <(awk -F '\t' -v w="$warmup" -v n="$minutes" '$1 == w { a = $2 } $1 == n { b = $2 } END { print a + 0, b + 0 }' "$out")
+read -r from to < <(awk -F '\t' -v w="$warmup" -v n="$minutes" '$1 == w { a = $4 } $1 == n { b = $4 } END { print a + 0, b + 0 }' "$out")
 title_hwm="$(awk -F '\t' '$1 == "title" { print $3 }' "$out")"
 last_hwm="$(awk -F '\t' -v n="$minutes" '$1 == n { print $3 }' "$out")"
 growth=$((to - from))
 torvane_log "soak: VmHWM $((title_hwm / 1024)) MB at the title, $((last_hwm / 1024)) MB after $minutes minutes;" \
-    "VmRSS grew by $growth kB from minute $warmup to minute $minutes (bound $limit_kb kB); samples in $out"
+    "RssAnon grew by $growth kB from minute $warmup to minute $minutes (bound $limit_kb kB); samples in $out"
 if [ "$growth" -ge "$limit_kb" ]; then
     torvane_log "soak: the game's memory grew after the warm-up" >&2
     exit 1
