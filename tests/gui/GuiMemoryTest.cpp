@@ -47,13 +47,8 @@ protected:
         return frame;
     }
 
-    /// The GUI's resource provider, which holds the fonts' files.
-    CGuiFontFiles& FontFiles() const
-    {
-        auto* files = dynamic_cast<CGuiFontFiles*>(System().getResourceProvider());
-        EXPECT_NE(files, nullptr) << "the GUI runs without its font file provider";
-        return *files;
-    }
+    /// The GUI's resource provider, which holds the fonts' files (null when it is another).
+    CGuiFontFiles* FontFiles() const { return dynamic_cast<CGuiFontFiles*>(System().getResourceProvider()); }
 };
 
 TEST_F(GuiMemoryTest, FramesOfLooksThatAskForASurfaceDrawWithoutATextureOfTheirOwn)
@@ -83,7 +78,8 @@ TEST_F(GuiMemoryTest, FramesOfLooksThatAskForASurfaceDrawWithoutATextureOfTheirO
 
 TEST_F(GuiMemoryTest, FontsOfOneFileShareOneCopyFreedWithTheLastOfThem)
 {
-    CGuiFontFiles& files = FontFiles();
+    ASSERT_NE(FontFiles(), nullptr) << "the GUI runs without its font file provider";
+    CGuiFontFiles& files = *FontFiles();
     CEGUI::FontManager& fonts = CEGUI::FontManager::getSingleton();
     // The start's default font is one user of DejaVuSans.ttf already.
     const int start = files.UsersOf("DejaVuSans.ttf", "");
@@ -117,7 +113,8 @@ TEST_F(GuiMemoryTest, FontsOfOneFileShareOneCopyFreedWithTheLastOfThem)
 
 TEST_F(GuiMemoryTest, AFontFileOgreCannotReadIsHeldByNoOne)
 {
-    CGuiFontFiles& files = FontFiles();
+    ASSERT_NE(FontFiles(), nullptr) << "the GUI runs without its font file provider";
+    CGuiFontFiles& files = *FontFiles();
     const std::size_t held = files.HeldFiles();
     EXPECT_ANY_THROW(CEGUI::FontManager::getSingleton().createFreeTypeFont("MemoryMissing", 12, true, "Missing.ttf"));
     EXPECT_EQ(files.UsersOf("Missing.ttf", ""), 0);
