@@ -97,6 +97,8 @@ sed -i 's/^\[\/modules\]/TestMenuProbe\n[\/modules]/' "$bin/modules.cfg"
 sed -i 's/MouseMode = Exclusive/MouseMode = Shared/' "$bin/Main.ini"
 
 torvane_ensure_display
+# Again: the display's start sets a trap of its own (finish calls it).
+trap finish EXIT
 probe="$bin/MenuProbe.txt"
 
 # The middle of the shown window with that ID (a button when several carry
