@@ -200,6 +200,10 @@ TEST_F(SampleGuiDataTest, AMenuButtonLookDrawsItsCaptionInTheWindowsFont)
     facade->MouseCursorHide();
 
     button->SetLookAndFeel("TaharezLook/Button");
+    // The windows draw straight to the screen: the first frame after they
+    // are made still shades two pixels of the title bar's edge otherwise
+    // than the frames after it, so the pair compared follows one frame.
+    DrawnFrame();
     const Ogre::Image plain = DrawnFrame();
     button->SetLookAndFeel("Dedaro/MenusSheet/OptionsButton");
     const Ogre::Image captioned = DrawnFrame();

@@ -7,6 +7,7 @@
 #include "graphics/gui/GuiGraphicListener.h"
 #include "graphics/gui/GuiText.h"
 #include "graphics/gui/resources/GUIFileLoads.h"
+#include "graphics/gui/resources/GUIFontFiles.h"
 #include "graphics/gui/widgets/GUIWindowRegistry.h"
 
 #include "graphics/input/ControlManager.h"
@@ -25,6 +26,7 @@
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/Logger.h>
 #include <CEGUI/MouseCursor.h>
+#include <CEGUI/RendererModules/Ogre/ImageCodec.h>
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
 #include <CEGUI/ResourceProvider.h>
 #include <CEGUI/SchemeManager.h>
@@ -338,8 +340,13 @@ void CGUIManager::Initialize()
     // which decodes through Ogre's codecs (PNG needs Codec_STBI).
 
     window->update(true);
-    renderer = &CEGUI::OgreRenderer::bootstrapSystem(*window);
-    system = CEGUI::System::getSingletonPtr();
+    // What OgreRenderer::bootstrapSystem makes, but for the resource
+    // provider: fonts of one TrueType file share one copy of it. CEGUI's
+    // destroySystem ends them all alike (the provider through its virtual
+    // destructor).
+    renderer = &CEGUI::OgreRenderer::create(*window);
+    system = &CEGUI::System::create(*renderer, new GuiFiles::CGuiFontFiles(), nullptr,
+                                    &CEGUI::OgreRenderer::createOgreImageCodec());
 
     // Empty groups handed to CEGUI go through the Ogre resource provider to
     // this Ogre group, where the project's GUI media are.

@@ -25,6 +25,7 @@
 #include "graphics/gui/GuiText.h"
 #include "graphics/gui/resources/GUIFileCheck.h"
 #include "graphics/gui/resources/GUILoadUndo.h"
+#include "graphics/gui/resources/GUILookSurfaces.h"
 
 #include <Core/CoreException.h>
 
@@ -33,6 +34,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace CEGUI
 {
@@ -86,9 +88,24 @@ auto CheckedLoad(GuiFiles::EKind kind, const std::string& file, const std::strin
         Throw(code, "The GUI file '" + file + "' is refused: " + verdict.refusal, function, sourceFile);
     }
     GuiFiles::CGuiLoadUndo undo(verdict.made);
+    // The looks a scheme or look file brought draw without surfaces of
+    // their own (see GUILookSurfaces.h) before any window takes them.
+    const bool looks = kind == GuiFiles::EKind::Scheme || kind == GuiFiles::EKind::Look;
     try
     {
-        return load();
+        if constexpr (std::is_void_v<decltype(load())>)
+        {
+            load();
+            if (looks)
+                GuiFiles::DropLookSurfaces();
+        }
+        else
+        {
+            decltype(auto) loaded = load();
+            if (looks)
+                GuiFiles::DropLookSurfaces();
+            return loaded;
+        }
     }
     catch (const CEGUI::Exception& failure)
     {
