@@ -155,9 +155,11 @@ TEST_F(RefusedValuesTest, GeometrySizesAndPosesOutsideWhatODETakes)
         [&] { world->AddStaticBox("S3", CVector3(), CQuaternion(0, 0, 0, 0), unit, nullptr, unit, nullptr, nullptr); },
         [&] { world->AddStaticBox("S4", CVector3(), CQuaternion(), CVector3(-1, 1, 1), nullptr, unit, nullptr, nullptr); },
         [&] { world->AddStaticTerrain("S5", nullptr, unit, 100000, 10, 1, 1, nullptr, nullptr); },
+        [&] { box->SetPosition(CVector3(0, INFINITY, 0)); },
     };
     for (const auto& creation : creations)
         EXPECT_EQ(Core::E_INVALID_OPERATION, TestSupport::Thrown(creation).GetErrorCode());
+    EXPECT_FLOAT_EQ(0, box->GetPosition().y);
 }
 
 TEST_F(RefusedValuesTest, ABodyWithoutMassIsRefusedInsteadOfAbortingODE)

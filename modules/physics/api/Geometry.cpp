@@ -3,6 +3,7 @@
 #include "physics/api/DebugOutlines.h"
 
 #include "physics/api/ApiTables.h"
+#include "physics/api/ApiValues.h"
 #include "physics/api/Body.h"
 #include "physics/api/PhysicsAPIInterface.h"
 #include "physics/api/PhysicsApiCommon.h"
@@ -322,9 +323,11 @@ void CGeometry::ClearOffset()
 
 void CGeometry::SetPosition(const TorvaneMath::CVector3& position)
 {
+    const TorvaneMath::CVector3& place =
+        Kinetar::Api::FiniteVector(position, "TorvaneApi::CGeometry::SetPosition");
     CWorldGuard guard(world);
     if (IsPlaceable())
-        geometry->SetPosition(ToOgre(position));
+        geometry->SetPosition(ToOgre(place));
 }
 
 void CGeometry::SetOrientation(const TorvaneMath::CQuaternion& orientation)

@@ -181,13 +181,26 @@ void CBody::SetAffectedByGravity(bool affected) { dBodySetGravityMode(id, affect
 
 bool CBody::IsAffectedByGravity() const { return dBodyGetGravityMode(id) != 0; }
 
-void CBody::SetLinearDamping(dReal scale) { dBodySetLinearDamping(id, scale); }
+// ODE keeps (1 - scale) of the velocity each step: above 1 the factor turns
+// negative and, past 2, grows the velocity every step until the body's
+// bounds leave every number ODE can sort. A scale of 1 already removes the
+// whole velocity each step, so larger ones reach ODE as 1; the value asked
+// for is what the getter tells.
+void CBody::SetLinearDamping(dReal scale)
+{
+    linearDamping = scale;
+    dBodySetLinearDamping(id, std::min<dReal>(scale, 1));
+}
 
-dReal CBody::GetLinearDamping() const { return dBodyGetLinearDamping(id); }
+dReal CBody::GetLinearDamping() const { return linearDamping ? *linearDamping : dBodyGetLinearDamping(id); }
 
-void CBody::SetAngularDamping(dReal scale) { dBodySetAngularDamping(id, scale); }
+void CBody::SetAngularDamping(dReal scale)
+{
+    angularDamping = scale;
+    dBodySetAngularDamping(id, std::min<dReal>(scale, 1));
+}
 
-dReal CBody::GetAngularDamping() const { return dBodyGetAngularDamping(id); }
+dReal CBody::GetAngularDamping() const { return angularDamping ? *angularDamping : dBodyGetAngularDamping(id); }
 
 void CBody::SetSceneNode(Ogre::SceneNode* sceneNode)
 {

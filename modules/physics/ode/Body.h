@@ -13,6 +13,7 @@
 #include <ode/ode.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,11 +137,13 @@ public:
     /// True when world gravity acts on the body.
     bool IsAffectedByGravity() const;
 
-    /// Linear damping scale per step (0: none).
+    /// Linear damping scale per step (0: none; 1 and above remove the whole
+    /// velocity each step).
     void SetLinearDamping(dReal scale);
     /// The linear damping scale.
     dReal GetLinearDamping() const;
-    /// Angular damping scale per step (0: none).
+    /// Angular damping scale per step (0: none; 1 and above remove the
+    /// whole velocity each step).
     void SetAngularDamping(dReal scale);
     /// The angular damping scale.
     dReal GetAngularDamping() const;
@@ -204,6 +207,9 @@ private:
     bool savedGravityMode = true;
     Ogre::Vector3 specialGravity = Ogre::Vector3::ZERO;
     void* userData = nullptr;
+    /// The damping scales asked for (unset: the world's defaults ODE gave).
+    std::optional<dReal> linearDamping;
+    std::optional<dReal> angularDamping;
 };
 
 }

@@ -6,6 +6,9 @@
 #include "physics/ode/Contact.h"
 #include "physics/ode/OdeMath.h"
 #include "physics/ode/OdeRuntime.h"
+#include "physics/ode/Space.h"
+
+#include <Core/Log.h>
 
 namespace Kinetar
 {
@@ -23,6 +26,18 @@ CGeometry::~CGeometry()
     SetEncapsulator(nullptr);
     for (CGeometry* part : parts)
         part->encapsulator = nullptr;
+    if (CSpace::IsLockedSpaceOf(id))
+    {
+        // ODE takes a destroyed geometry out of its space in its own
+        // destructor, where the lock check's error would end the process:
+        // the ODE geometry is left to ODE's close, disabled and unlinked.
+        dGeomSetData(id, nullptr);
+        dGeomDisable(id);
+        WriteRuntimeLine("Physics - A geometry in a collision space left locked by a failed collision pass is not "
+                         "destroyed\n",
+                         Core::LMT_ERROR);
+        return;
+    }
     dGeomDestroy(id);
 }
 

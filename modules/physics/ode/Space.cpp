@@ -1,6 +1,9 @@
 #include "physics/ode/Space.h"
 
 #include "physics/ode/Geometry.h"
+#include "physics/ode/OdeRuntime.h"
+
+#include <Core/Log.h>
 
 namespace Kinetar
 {
@@ -15,7 +18,25 @@ CSpace::CSpace(dSpaceID theId) : id(theId)
     dGeomSetData(reinterpret_cast<dGeomID>(theId), this);
 }
 
-CSpace::~CSpace() { dSpaceDestroy(id); }
+CSpace::~CSpace()
+{
+    if (locked || IsLockedSpaceOf(reinterpret_cast<dGeomID>(id)))
+    {
+        // Left to ODE's close: destroying it would fail ODE's lock check.
+        dGeomSetData(reinterpret_cast<dGeomID>(id), nullptr);
+        WriteRuntimeLine("Physics - A collision space left locked by a failed collision pass is not destroyed\n",
+                         Core::LMT_ERROR);
+        return;
+    }
+    dSpaceDestroy(id);
+}
+
+bool CSpace::IsLockedSpaceOf(dGeomID geometry)
+{
+    const dSpaceID holder = geometry != nullptr ? dGeomGetSpace(geometry) : nullptr;
+    const CSpace* ours = FromId(holder);
+    return ours != nullptr && ours->locked;
+}
 
 CSpace* CSpace::FromId(dSpaceID id)
 {
@@ -24,7 +45,7 @@ CSpace* CSpace::FromId(dSpaceID id)
 
 void CSpace::RemoveGeometry(CGeometry& geometry)
 {
-    if (dSpaceQuery(id, geometry.GetId()))
+    if (!locked && dSpaceQuery(id, geometry.GetId()))
         dSpaceRemove(id, geometry.GetId());
 }
 

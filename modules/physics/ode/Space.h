@@ -48,6 +48,17 @@ public:
     /// Takes a geometry out of the space (it then collides with nothing).
     void RemoveGeometry(CGeometry& geometry);
 
+    /// Marks the space as left locked by a collision pass that failed inside
+    /// ODE: from then on nothing is taken out of it, and its ODE space is
+    /// never destroyed (ODE would fail its check in a destructor, and
+    /// end the process).
+    void MarkLocked() { locked = true; }
+    /// Whether a failed collision pass left the space locked.
+    bool IsLocked() const { return locked; }
+    /// Whether the ODE space holding `geometry` was left locked (false
+    /// when it is in no space or in one not made here).
+    static bool IsLockedSpaceOf(dGeomID geometry);
+
     /// The API object wrapping the space (null: none); owned: released with it.
     void SetApiLink(Core::IBaseApiInterface* link) { apiLink.Set(link); }
     /// The API object wrapping the space.
@@ -60,6 +71,7 @@ protected:
 private:
     dSpaceID id;
     bool internalCollisions = true;
+    bool locked = false;
     CApiLink apiLink;
 };
 

@@ -6,10 +6,15 @@
 #include "physics/ode/Geometry.h"
 #include "physics/ode/HashTableSpace.h"
 #include "physics/ode/OdeMath.h"
+#include "physics/ode/OdeRuntime.h"
 
 #include <Core/Log.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <exception>
 
 namespace Kinetar
 {
@@ -24,7 +29,100 @@ struct SPass
 {
     ICollisionListener* listener;
     CCollisionBudget* budget;
+    const std::string* world;
+    /// The first error a pair raised; the pass skips the rest.
+    std::exception_ptr fault;
 };
+
+/// ODE's name of a geometry kind, for the log.
+const char* KindName(int kind)
+{
+    switch (kind)
+    {
+    case dSphereClass: return "sphere";
+    case dBoxClass: return "box";
+    case dCapsuleClass: return "capsule";
+    case dCylinderClass: return "cylinder";
+    case dPlaneClass: return "plane";
+    case dRayClass: return "ray";
+    case dConvexClass: return "convex";
+    case dTriMeshClass: return "triangle mesh";
+    case dHeightfieldClass: return "heightfield";
+    default: return "geometry";
+    }
+}
+
+/// Whether a hash space can sort bounds into its cells. The space turns
+/// each bound into a cell index as an int, at least 2^minLevel wide, and
+/// asserts the index fits: a not-a-number bound or one beyond that range
+/// fails the assertion in the middle of the pass. Bounds that are infinite
+/// outwards (a plane) go to the space's list of big boxes and are fine.
+bool BoundsFitHashCells(const dReal aabb[6], int minLevel)
+{
+    for (int i = 0; i < 6; ++i)
+        if (std::isnan(aabb[i]))
+            return false;
+    for (int i = 0; i < 6; i += 2)
+        if (std::isinf(aabb[i]) || std::isinf(aabb[i + 1]))
+            return std::isinf(aabb[i]) ? aabb[i] < 0 : aabb[i + 1] > 0;
+    const dReal limit = std::ldexp(static_cast<dReal>(INT_MAX), minLevel < 0 ? minLevel : 0) / 2;
+    for (int i = 0; i < 6; ++i)
+        if (std::fabs(aabb[i]) >= limit)
+            return false;
+    return true;
+}
+
+/// Takes out of the pass every geometry of the space whose bounds ODE could
+/// not sort (a body gone to not-a-number, a shape placed at an infinite
+/// spot): it is disabled, with a line in the log, so the pass cannot fail
+/// half way and leave the space locked against every later change.
+void LeaveOutUnsortable(dSpaceID space, const std::string& world)
+{
+    int minLevel = 0;
+    int maxLevel = 0;
+    if (dSpaceGetClass(space) == dHashSpaceClass)
+        dHashSpaceGetLevels(space, &minLevel, &maxLevel);
+    const int count = dSpaceGetNumGeoms(space);
+    for (int i = 0; i < count; ++i)
+    {
+        const dGeomID child = dSpaceGetGeom(space, i);
+        if (dGeomIsSpace(child) || !dGeomIsEnabled(child))
+            continue;
+        dReal aabb[6];
+        dGeomGetAABB(child, aabb);
+        if (BoundsFitHashCells(aabb, minLevel))
+            continue;
+        dGeomDisable(child);
+        char place[160];
+        const dReal* at = dGeomGetPosition(child);
+        std::snprintf(place, sizeof(place), "(%g, %g, %g)", at[0], at[1], at[2]);
+        WriteRuntimeLine("Physics - The " + std::string(KindName(dGeomGetClass(child))) + " at " + place +
+                             " in the world \"" + world +
+                             "\" is left out of the collisions: its bounds are not finite or lie too far out\n",
+                         Core::LMT_ERROR);
+    }
+}
+
+void NearPair(SPass& pass, dGeomID first, dGeomID second);
+
+/// ODE's callback for a pair its broadphase found.
+void Near(void* data, dGeomID first, dGeomID second)
+{
+    SPass& pass = *static_cast<SPass*>(data);
+    if (pass.fault)
+        return;
+    // An error of a pair (ODE's check, the listener's own) must not unwind
+    // through the space's pass, which would leave the space locked: the
+    // first is kept and thrown once the pass has ended.
+    try
+    {
+        NearPair(pass, first, second);
+    }
+    catch (...)
+    {
+        pass.fault = std::current_exception();
+    }
+}
 
 bool CollidesInternally(dSpaceID space)
 {
@@ -32,9 +130,9 @@ bool CollidesInternally(dSpaceID space)
     return !ours || ours->GetInternalCollisions();
 }
 
-void Near(void* data, dGeomID first, dGeomID second)
+/// Tests a pair (or a nested space against what lies outside it).
+void NearPair(SPass& pass, dGeomID first, dGeomID second)
 {
-    SPass& pass = *static_cast<SPass*>(data);
     // Past the budget the broadphase still hands over every pair it finds:
     // each costs a compare and a count, no test and no joint.
     if (pass.budget->Spent())
@@ -46,7 +144,7 @@ void Near(void* data, dGeomID first, dGeomID second)
     // inside is handled once, by CollideSpace, when its flag allows.
     if (dGeomIsSpace(first) || dGeomIsSpace(second))
     {
-        dSpaceCollide2(first, second, data, &Near);
+        dSpaceCollide2(first, second, &pass, &Near);
         return;
     }
     CGeometry* a = CGeometry::FromId(first);
@@ -60,8 +158,24 @@ void Near(void* data, dGeomID first, dGeomID second)
 
 void CollideSpace(dSpaceID space, SPass& pass)
 {
+    LeaveOutUnsortable(space, *pass.world);
     if (CollidesInternally(space))
-        dSpaceCollide(space, &pass, &Near);
+    {
+        // ODE locks the space for the pass and unlocks it only at its normal
+        // end: a check failing inside leaves it locked, and every removal or
+        // destruction on it would fail ODE's check too. The space is marked
+        // so those leave its ODE objects alone instead.
+        try
+        {
+            dSpaceCollide(space, &pass, &Near);
+        }
+        catch (...)
+        {
+            if (CSpace* ours = CSpace::FromId(space))
+                ours->MarkLocked();
+            throw;
+        }
+    }
     const int count = dSpaceGetNumGeoms(space);
     for (int i = 0; i < count; ++i)
     {
@@ -101,8 +215,10 @@ void CWorld::Collide()
     std::lock_guard<std::recursive_mutex> hold(CollisionLock());
     debugContacts.clear();
     budget.BeginPass();
-    SPass pass{collisionListener, &budget};
+    SPass pass{collisionListener, &budget, &name, nullptr};
     CollideSpace(defaultSpace->GetId(), pass);
+    if (pass.fault)
+        std::rethrow_exception(pass.fault);
     const std::string warning = budget.EndPass(name);
     if (!warning.empty())
         WriteRuntimeLine(warning, Core::LMT_WARNING);

@@ -64,8 +64,10 @@ void CSpacesManager::Destroy(std::unique_ptr<Ode::CSpace> space)
 {
     // A space that cleans up would destroy the ODE spaces nested in it while
     // this manager still lists them: they leave it first.
+    // A space left locked by a failed pass is not destroyed (see CSpace):
+    // taking its nested spaces out would fail ODE's lock check.
     for (const auto& entry : spaces)
-        if (entry.second->GetParent() == space->GetId())
+        if (!space->IsLocked() && entry.second->GetParent() == space->GetId())
             dSpaceRemove(space->GetId(), reinterpret_cast<dGeomID>(entry.second->GetId()));
     space.reset();
 }

@@ -37,6 +37,7 @@ enum class EMask
 {
     Values,       ///< every attribute of the element and below it (or only the one after '@')
     ChildOrder,   ///< the element's children sorted by their "Name"
+    RunOnly,      ///< elements only the running game makes, left out of the comparison
 };
 
 /// One element the run moves, masked on both sides of the comparison.
@@ -44,8 +45,10 @@ struct SExemption
 {
     const char* file;   ///< relative to the scene folder
     /// Element names from below the document's root, '/' between them; a
-    /// name may pick one element by its "Name" attribute ("Node[CubeNode]"),
-    /// and "@Attr" at the end masks that attribute alone. Empty: the root.
+    /// name may pick one element by its "Name" attribute ("Node[CubeNode]")
+    /// or by another attribute ("Geometry[Type=Box]"), a leading '*' in the
+    /// value matching any start ("Body[*StaticGeometry]"), and "@Attr" at
+    /// the end masks that attribute alone. Empty: the root.
     const char* path;
     EMask mask;
     const char* why;
@@ -89,6 +92,31 @@ const std::vector<SExemption> kGameSeeThroughRay = {
      "the bird's-eye camera's see-through ray is counted while the game runs"},
     {"Physics/pworlds.xml", "World/Statistics/Rays_number", EMask::Values,
      "the bird's-eye camera's see-through ray is counted while the game runs"},
+};
+
+/// The story scene's units keep their physics bodies in its world "World0"
+/// while the game runs (the main character's sphere, the companions' and
+/// people's boxes); the units make them anew at every start, so they are
+/// never saved, but the world's statistics count them.
+const std::vector<SExemption> kGameUnitBodies = {
+    {"Physics/physics.xml", "Statistics/Static_shapes_number", EMask::Values,
+     "the game's units' physics boxes are counted while the game runs"},
+    {"Physics/physics.xml", "Statistics/Dynamic_shapes_number", EMask::Values,
+     "the main character's physics sphere is counted while the game runs"},
+    {"Physics/pworlds.xml", "World/Statistics/Static_shapes_number", EMask::Values,
+     "the game's units' physics boxes are counted while the game runs"},
+    {"Physics/pworlds.xml", "World/Statistics/Dynamic_shapes_number", EMask::Values,
+     "the main character's physics sphere is counted while the game runs"},
+    {"Physics/pworlds.xml", "World/Spaces/Space[RootSpace]/Static_shape_count", EMask::Values,
+     "the game's units' physics shapes are in the world's root space while the game runs"},
+    {"Physics/pworlds.xml", "World/Bodies/Body[*StaticGeometry]", EMask::RunOnly,
+     "the main character's physics sphere is the unit's, made at every start"},
+    {"Physics/pworlds.xml", "World/Geometries/Geometry[Dynamic_shape_parent=*StaticGeometry]", EMask::RunOnly,
+     "the main character's physics sphere is the unit's, made at every start"},
+    {"Physics/pworlds.xml", "World/Geometries/Geometry[*StaticGeometry]", EMask::RunOnly,
+     "the units' physics boxes are the units', made at every start"},
+    {"Physics/pworlds.xml", "World/Geometries/Geometry[*StaticGeometryCollisionRagdoll]", EMask::RunOnly,
+     "the units' ragdoll boxes are the units', made at every start"},
 };
 
 /// The menu's intro scene shows itself from its staged camera "Camera0".
@@ -170,9 +198,28 @@ const SFixedPointRow kRows[] = {
     {"intro2", true, Joined({&kGameCamera, &kGameShadows, &kGameSeeThroughRay, &kIntroCamera})},
     {"dovo_1", false, {}},
     {"dovo_1", true,
-     Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera, &kGameSeeThroughRay, &kGameBuildingInterior,
+     Joined({&kGameCamera, &kGameShadows, &kGamePlayerCamera, &kGameSeeThroughRay, &kGameUnitBodies, &kGameBuildingInterior,
              &kGameDayNight})},
 };
+
+/// Whether the element's attribute (by default "Name") matches a path's
+/// pick: "value", "*end" or "attribute=value".
+bool Picked(const TiXmlElement& element, const std::string& pick)
+{
+    const std::string::size_type equals = pick.find('=');
+    const std::string attribute = equals == std::string::npos ? "Name" : pick.substr(0, equals);
+    const std::string wanted = equals == std::string::npos ? pick : pick.substr(equals + 1);
+    const char* value = element.Attribute(attribute.c_str());
+    if (value == nullptr)
+        return false;
+    const std::string have = value;
+    if (!wanted.empty() && wanted[0] == '*')
+    {
+        const std::string end = wanted.substr(1);
+        return have.size() >= end.size() && have.compare(have.size() - end.size(), end.size(), end) == 0;
+    }
+    return have == wanted;
+}
 
 /// The elements a path names below `root`.
 std::vector<TiXmlElement*> Named(TiXmlElement* root, const std::string& path)
@@ -192,7 +239,7 @@ std::vector<TiXmlElement*> Named(TiXmlElement* root, const std::string& path)
         for (TiXmlElement* parent : found)
             for (TiXmlElement* child = parent->FirstChildElement(tag); child != nullptr;
                  child = child->NextSiblingElement(tag))
-                if (name.empty() || (child->Attribute("Name") != nullptr && name == child->Attribute("Name")))
+                if (name.empty() || Picked(*child, name))
                     next.push_back(child);
         found = next;
         start = end + 1;
@@ -239,6 +286,8 @@ std::string Masked(const std::string& text, const std::vector<const SExemption*>
         {
             if (exemption->mask == EMask::ChildOrder)
                 SortChildren(*element);
+            else if (exemption->mask == EMask::RunOnly)
+                element->Parent()->RemoveChild(element);
             else if (at != std::string::npos)
                 element->SetAttribute(path.substr(at + 1), "(exempt)");
             else

@@ -234,6 +234,32 @@ protected:
                                     "the effects of game events"}))
             << "the new story reached a stand-in of the party or the achievements";
         EXPECT_EQ("", UnnamedOrRepeatedLines()) << "the game log of a story start, read by a player";
+        EXPECT_EQ("", BodilessUnitLines()) << "a unit of the story start went without its physics body";
+    }
+
+    /// The game log's lines of a unit left without its physics body, and
+    /// the engine log's lines of a physics step that failed or refused a
+    /// shape: the units' bodies live in the scene's world "World0".
+    std::string BodilessUnitLines() const
+    {
+        const char* const kWithout[] = {"without its physics sphere", "without physics boxes", "without a body box",
+                                        "without a collision box", "Unable to get physic world"};
+        const char* const kStepFaults[] = {"UpdateModule of 'PhysicModule' failed", "Physics - ODE:",
+                                           "is left out of the collisions"};
+        std::string found;
+        const auto scan = [&found](const std::string& file, const auto& texts) {
+            std::istringstream log(HostRunner::ReadFile(file));
+            for (std::string line; std::getline(log, line);)
+                for (const char* text : texts)
+                    if (line.find(text) != std::string::npos)
+                    {
+                        found += line + "\n";
+                        break;
+                    }
+        };
+        scan(bin + "/Ashgrave.log", kWithout);
+        scan(bin + "/Main.log", kStepFaults);
+        return found;
     }
 
     /// The game log's lines that do not begin with the game's name, and

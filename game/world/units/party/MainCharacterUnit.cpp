@@ -34,6 +34,10 @@ namespace
 constexpr float kSphereRadius = 0.3f;
 /// The sphere's centre above the unit's feet when it is made.
 constexpr float kSphereRaise = 0.5f;
+/// How far (m) a place given to the unit may lie from its sphere before the
+/// sphere is moved there: the unit's own following of the sphere stays
+/// within it.
+constexpr float kSphereFollowSlack = 0.01f;
 /// The ragdoll box's size.
 const TorvaneMath::CVector3 kRagdollBoxSize(0.3f, 2.0f, 0.3f);
 
@@ -246,6 +250,17 @@ void CMainCharacterUnit::MoveToActor(TorvaneApi::IActor* actor)
 void CMainCharacterUnit::SetPosition(const TorvaneMath::CVector3& where)
 {
     CTeammateUnit::SetPosition(where);
+    // The unit follows its sphere each update; a place given from elsewhere
+    // (out of a vehicle, a respawn) takes the sphere along, or the next
+    // update would pull the unit back to where the sphere was left.
+    if (TorvaneApi::IDynamicShape* body = SphereBody())
+    {
+        const TorvaneMath::CVector3 sphere = body->GetPosition();
+        const float dx = sphere.x - where.x;
+        const float dz = sphere.z - where.z;
+        if (dx * dx + dz * dz > kSphereFollowSlack * kSphereFollowSlack)
+            PlaceShapes(where);
+    }
     IUnitScene* scene = CurrentScene().GetUnitScene();
     if (scene != nullptr && scene->GetPathGrid() != nullptr)
         GameMapsView().GetMinimap().RevealArea(where.x, where.z);
