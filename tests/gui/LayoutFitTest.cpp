@@ -180,6 +180,10 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SampleFolder() + "/Media/GUI"))
             if (entry.path().extension() == ".font")
                 facade->CreateFont(entry.path().filename().string());
+        // The windows that name no font draw in the game's default one.
+        const std::string font = GameDefaultFontName(TestSupport::SampleFolder() + "/Bin/Main.ini");
+        ASSERT_TRUE(CEGUI::FontManager::getSingleton().isDefined(font)) << "the game's default font \"" << font << "\"";
+        Context().setDefaultFont(font);
     }
 };
 

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -53,6 +54,29 @@ constexpr float kTolerance = 1.0f;
 
 /// The screen sizes a layout must fit.
 inline const CEGUI::Sizef kScreens[] = {{1024.0f, 768.0f}, {1280.0f, 1024.0f}};
+
+/// The font the game draws a window in that names none: the sample's
+/// Main.ini "GUIFontName" (the setting the graphics module reads), empty
+/// when the file gives none. A check on the layouts alone must measure in
+/// it, not in a test harness's default.
+inline std::string GameDefaultFontName(const std::string& mainIni)
+{
+    std::ifstream file(mainIni);
+    const std::string key = "GUIFontName";
+    for (std::string line; std::getline(file, line);)
+    {
+        const std::string::size_type start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0)
+            continue;
+        const std::string::size_type equals = line.find('=', start + key.size());
+        if (equals == std::string::npos || line.find_first_not_of(" \t", start + key.size()) != equals)
+            continue;
+        const std::string::size_type from = line.find_first_not_of(" \t", equals + 1);
+        const std::string::size_type to = line.find_last_not_of(" \t\r");
+        return from == std::string::npos ? std::string() : line.substr(from, to - from + 1);
+    }
+    return std::string();
+}
 
 /// The rules, as the findings name them.
 inline const char* const kOutsideParent = "outside its parent's client area";

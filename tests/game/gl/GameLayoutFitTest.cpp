@@ -214,6 +214,13 @@ TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTh
     System().notifyDisplaySizeChanged(size);
     Ashgrave::CGUICallback callback(host);
     ASSERT_NO_THROW(callback.LoadGUIFonts());
+    // The windows that name no font draw in the game's default one, as the
+    // graphics module sets it from Main.ini.
+    const std::string font = GameDefaultFontName(TestSupport::SampleFolder() + "/Bin/Main.ini");
+    if (!CEGUI::FontManager::getSingleton().isDefined(font))
+        facade->CreateFont(font + ".font");
+    ASSERT_TRUE(CEGUI::FontManager::getSingleton().isDefined(font)) << "the game's default font \"" << font << "\"";
+    Context().setDefaultFont(font);
     ASSERT_NO_THROW(callback.SetupGUI());
     const CLayoutStates files = FileStates();
 
