@@ -73,18 +73,6 @@ int CountIn(const std::string& text)
     return digit == std::string::npos ? -1 : std::atoi(text.c_str() + digit);
 }
 
-/// The item's name in a slot's tooltip: the text after the picture's markup
-/// up to the next markup.
-std::string ItemName(const std::string& tooltip)
-{
-    const std::string::size_type centre = tooltip.find("[vert-alignment='centre']");
-    if (centre == std::string::npos)
-        return std::string();
-    const std::string::size_type start = tooltip.find_first_not_of(' ', centre + std::strlen("[vert-alignment='centre']"));
-    const std::string::size_type end = tooltip.find('[', start);
-    return start == std::string::npos ? std::string() : tooltip.substr(start, end - start);
-}
-
 /// The shown slot among `count` slots of that prefix whose piece has the name; null when none.
 const SShown* SlotHolding(const SProbe& probe, const char* prefix, int count, const std::string& piece)
 {

@@ -103,16 +103,7 @@ protected:
         Xdotool("type --delay 100 quests");
         AwaitProbe([](const SProbe& probe) { return probe.TextOf(kConsoleInput) == "quests"; }, seen);
         PressKey("Return");
-        std::string counts;
-        TestSupport::WaitFor(
-            [&] {
-                const std::vector<std::string> lines = QuestCounts();
-                if (lines.size() > before)
-                    counts = lines.back();
-                return !counts.empty();
-            },
-            HostRunner::ShowTimeLimit);
-        return counts;
+        return AwaitQuestCountsAfter(before);
     }
 
     /// The number a counts line gives `list` ("Active", "Waiting", ...); -1 without it.

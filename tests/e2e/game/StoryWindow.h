@@ -535,6 +535,13 @@ protected:
         const std::size_t before = QuestCounts().size();
         if (!RunConsoleLine("quests", seen))
             return std::string();
+        return AwaitQuestCountsAfter(before);
+    }
+
+    /// The counts line the game log gains after its first `before` ones,
+    /// or empty when none came in time.
+    std::string AwaitQuestCountsAfter(std::size_t before) const
+    {
         std::string counts;
         TestSupport::WaitFor(
             [&] {
