@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -197,6 +201,11 @@ TEST_F(OdeUnsortableBoundsTest, AFaultInAPairReachesTheCallerAfterThePassAndLeav
 TEST_F(OdeUnsortableBoundsTest, ASpaceLeftLockedIsTakenApartWithoutODEsLockCheck)
 {
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // The locked space and its geometries are left undestroyed on
+        // purpose (destroying them trips ODE's lock check): not a leak to report.
+        __lsan::ScopedDisabler leftOnPurpose;
+#endif
         SGroundWorld scene(ogre.Scene());
         scene.AddBall(Ogre::Vector3(0, 2, 0));
         // What a check failing inside ODE's own pass leaves behind.
