@@ -51,7 +51,7 @@ SRow SlotImage(const char* name, const char* image, float x, HUD::EHUDWindow kee
     return Image(name, "LeftBottomWindow", image).At(x, 140).Size(55, 55).Keep(keep);
 }
 
-/// The count under an equipment slot, as high as its font's line.
+/// The count under an equipment slot, with room for its font's line.
 SRow SlotCount(const char* name, float x, HUD::EHUDWindow keep)
 {
     return Text(name, "LeftBottomWindow", kCountFont).At(x, 193).Size(55, 22).Keep(keep);
@@ -93,9 +93,10 @@ std::vector<SRow> EquipmentRows()
 {
     // The fourth timer lies across the middle of its icon, the others along
     // their icon's bottom edge. The counts do not keep one offset from their
-    // images. The texts in the 13-point fonts are 22 pixels high, the height
-    // of their line. The serum count, centred on x 408 by the HUD, ends
-    // inside the panel whatever its number of digits.
+    // images. The texts in the 13-point fonts (a line 20 pixels high) stand
+    // in labels 22 high, centred where the 18-pixel labels were. The serum
+    // count, centred on x 408 by the HUD, ends inside the panel with up to
+    // three digits.
     return {
         DoctrineIcon(1),
         DoctrineIcon(2),
@@ -196,9 +197,10 @@ std::vector<SRow> EquipmentRows()
 
 std::vector<SRow> PanelRows()
 {
-    // The texts in the 13-point fonts are as high as their line (22 pixels
-    // where an 18-pixel label was, 21 on the tracked quest's 15-pixel strip),
-    // centred where the label was; the quest's strip ends inside the panel.
+    // The texts in the 13-point fonts (a line 20 pixels high) stand in labels
+    // with room for it, 22 high where an 18-pixel label was and 21 on the
+    // tracked quest's 15-pixel strip, centred where the label was; the
+    // quest's strip ends inside the panel.
     // The target window's background lies under all its other parts; the
     // HUD reaches it by name. The three rank icons share one place and one
     // image; the mutation icons form one row, damage to run.

@@ -232,7 +232,7 @@ std::vector<SRow> CharacterRows()
             .Size(98, 98)
             .Prop("Mouse_pass_trough", "True")
             .Hidden(),
-        // As high as its font's line, centred where a 15-pixel label was.
+        // With room for its font's line, centred where a 15-pixel label was.
         Row("PlayerName", EKind::StaticText, "LeftBottomWindow")
             .At(12, 9)
             .Size(118, 21)
