@@ -47,7 +47,7 @@ const SLayoutRow kLayouts[] = {
       "CharacterWindowInfoDoctrine", "DoctrineOptions", "HelpWindow"},
      "the skill-bonus, info, bonuses, doctrine choice and help pop-ups over the character sheet"},
     {"ConfirmAction.layout", {}, "nothing"},
-    {"ConsoleWindow.layout", {}, "nothing"},
+    {"ConsoleWindow.layout", {"ConsoleFrame"}, "the console's frame over the HUD's windows its layer takes in"},
     {"ContinueGame.layout", {}, "nothing"},
     {"Credits.layout", {}, "nothing"},
     {"Dialog.layout", {}, "nothing"},

@@ -1,7 +1,8 @@
 // The game's GUI data in the sample's GUI.zip, loaded through the facade as
 // the game loads it: its scheme, its 36 fonts, every layout, its cursor and
 // selection images, and every "Dedaro/..." look on a window of the class the
-// game gives it to. CEGUI reports a bad file or a broken look in its log,
+// game gives it to; and the console's layer, which holds the HUD's windows
+// where the sheet has them, behind the console's frame. CEGUI reports a bad file or a broken look in its log,
 // which reaches the engine's log, so each test ends with none there.
 
 #include "tests/support/BuildTree.h"
@@ -210,6 +211,40 @@ TEST_F(SampleGuiDataTest, AMenuButtonLookDrawsItsCaptionInTheWindowsFont)
     // The frame and the button itself draw alike; the caption is what differs.
     EXPECT_GT(Changed(plain, captioned, 60, 80, 280, 150), 100);
     EXPECT_EQ(Changed(plain, captioned, 0, 0, 320, 70), 0);
+    EXPECT_EQ(CeguiTroubles(), std::vector<std::string>());
+}
+
+TEST_F(SampleGuiDataTest, TheConsolesLayerKeepsAHudPanelsPlaceBehindTheFrameEvenWhenAClickRaisesIt)
+{
+    System().notifyDisplaySizeChanged(CEGUI::Sizef(1024.0f, 768.0f));
+    Cegui(sheet).setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
+    IGUIWindow* console = facade->LoadWindowLayout("ConsoleWindow.layout", false);
+    ASSERT_NE(console, nullptr);
+    sheet->AddChildWindow(console);
+    console->Show();
+    // A HUD panel placed on the sheet, then moved to the layer as the console
+    // moves the HUD's shared windows; it lies partly under the frame.
+    IGUIWindow* panel = Add<IGUIWindow>("TaharezLook/StaticImage", "HudPanel");
+    panel->SetPosition(500.0f, 300.0f);
+    panel->SetSize(200.0f, 200.0f);
+    const CEGUI::Rectf onSheet = Cegui(panel).getUnclippedOuterRect().get();
+    IGUIWindow* layer = facade->WindowGet("Console");
+    ASSERT_NE(layer, nullptr);
+    layer->AddChildWindow(panel);
+    EXPECT_EQ(onSheet, Cegui(panel).getUnclippedOuterRect().get());
+    EXPECT_EQ(onSheet, Cegui(panel).getOuterRectClipper()) << "the layer clips the panel";
+
+    const CEGUI::Window& frame = Cegui(facade->WindowGet("ConsoleFrame"));
+    const auto frameInFront = [&] {
+        const CEGUI::Window* hit = Cegui(sheet).getTargetChildAtPosition(CEGUI::Vector2f(550.0f, 320.0f));
+        return hit == &frame || (hit != nullptr && hit->isAncestor(&frame));
+    };
+    EXPECT_TRUE(frameInFront());
+    // A click on the panel raises its parent, the layer, over its siblings.
+    Context().injectMousePosition(650.0f, 450.0f);
+    Context().injectMouseButtonDown(CEGUI::LeftButton);
+    Context().injectMouseButtonUp(CEGUI::LeftButton);
+    EXPECT_TRUE(frameInFront()) << "the panel on the raised layer covers the frame";
     EXPECT_EQ(CeguiTroubles(), std::vector<std::string>());
 }
 

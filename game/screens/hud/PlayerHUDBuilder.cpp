@@ -182,12 +182,12 @@ void CPlayerHUDBuilder::SubtitleStrip()
 
     TorvaneApi::IGUIWindow* next =
         Create(EKind::Button, "SubtitlesNext", std::string(), CPlayerHUD::HW_SUBTITLES_NEXT);
+    next->SetPropertyValue("LookNFeel", "Dedaro/CharacterSheet/HintsRight");
     next->SetPosition(static_cast<float>(double(text->GetXPosition()) + text->GetWidth() + 5.0 - 30.0),
                       text->GetYPosition());
     next->SetSize(32.0f, 32.0f);
     next->SetSerializable(false);
     next->SetID(1173);
-    next->SetPropertyValue("LookNFeel", "Dedaro/CharacterSheet/HintsRight");
     next->SetTooltipText("Next");
     next->Hide();
     Subscribe(next);
@@ -230,7 +230,8 @@ TorvaneApi::IGUIWindow* CPlayerHUDBuilder::Make(const SRow& row, int line, doubl
     const float w = static_cast<float>(Evaluate(row.w));
     const float h = static_cast<float>(Evaluate(row.h));
 
-    // The look, as each class takes it.
+    // The look, as each class takes it, before the place and size: a
+    // button's or a frame's look sets the look's own size.
     if (row.kind == EKind::Frame)
     {
         window->SetLookAndFeel(row.look);
@@ -241,6 +242,8 @@ TorvaneApi::IGUIWindow* CPlayerHUDBuilder::Make(const SRow& row, int line, doubl
     }
     else if (row.kind == EKind::ProgressBar)
         window->SetLookAndFeel(row.look);
+    else if (row.kind == EKind::Button)
+        window->SetPropertyValue("LookNFeel", row.look);
     else if (row.kind == EKind::StaticImage && !row.look.empty())
         window->SetPropertyValue("Image", row.look);
 
@@ -259,12 +262,8 @@ TorvaneApi::IGUIWindow* CPlayerHUDBuilder::Make(const SRow& row, int line, doubl
     window->SetSerializable(false);
     if (row.onTop)
         window->SetAlwaysOnTop(true);
-    if (row.kind == EKind::Button)
-    {
-        if (row.hasId)
-            window->SetID(row.id + static_cast<unsigned int>(index));
-        window->SetPropertyValue("LookNFeel", row.look);
-    }
+    if (row.kind == EKind::Button && row.hasId)
+        window->SetID(row.id + static_cast<unsigned int>(index));
     if (!row.tooltip.empty())
         window->SetTooltipText(row.tooltip);
     if (!row.font.empty())

@@ -51,19 +51,21 @@ SRow SlotImage(const char* name, const char* image, float x, HUD::EHUDWindow kee
     return Image(name, "LeftBottomWindow", image).At(x, 140).Size(55, 55).Keep(keep);
 }
 
-/// The count under an equipment slot.
+/// The count under an equipment slot, with room for its font's line.
 SRow SlotCount(const char* name, float x, HUD::EHUDWindow keep)
 {
-    return Text(name, "LeftBottomWindow", kCountFont).At(x, 195).Size(55, 18).Keep(keep);
+    return Text(name, "LeftBottomWindow", kCountFont).At(x, 193).Size(55, 22).Keep(keep);
 }
 
-/// The key label in a usable slot's top left corner; the mouse passes it.
+/// The key label along a usable slot's top, as wide as the slot: a key's
+/// name ("N/A" for none, "LBC" for a mouse button) is wider than a corner.
+/// The mouse passes it.
 SRow KeyLabel(const char* name, float x, const char* text)
 {
     return Row(name, EKind::Button, "LeftBottomWindow")
         .Look("Dedaro/Button")
         .At(x, 140)
-        .Size(24, 24)
+        .Size(55, 24)
         .Text(text)
         .Prop("Mouse_pass_trough", "True");
 }
@@ -91,7 +93,10 @@ std::vector<SRow> EquipmentRows()
 {
     // The fourth timer lies across the middle of its icon, the others along
     // their icon's bottom edge. The counts do not keep one offset from their
-    // images.
+    // images. The texts in the 13-point fonts (a line 20 pixels high) stand
+    // in labels 22 high, centred where the 18-pixel labels were. The serum
+    // count, centred on x 408 by the HUD, ends inside the panel with up to
+    // three digits.
     return {
         DoctrineIcon(1),
         DoctrineIcon(2),
@@ -105,13 +110,13 @@ std::vector<SRow> EquipmentRows()
         DoctrineTimer(5, 80),
 
         Text("MainCharacterLevel_StaticImage", "LeftBottomWindow", "Postface-13")
-            .At(114, 80)
-            .Size(18, 18)
+            .At(114, 78)
+            .Size(26, 22)
             .Text("1")
             .Keep(HUD::HW_CHARACTER_LEVEL),
         Text("CurrentSerum_StaticImage", "LeftBottomWindow", kCountFont)
-            .At(375, 101)
-            .Size(50, 18)
+            .At(375, 99)
+            .Size(38, 22)
             .Keep(HUD::HW_CURRENT_SERUM),
 
         SlotImage("HealthPackIcon_StaticImage", "set:Dedaro_Inventory image:Health", 228, HUD::HW_HEALTH_PACK_ICON),
@@ -172,8 +177,8 @@ std::vector<SRow> EquipmentRows()
             .Keep(HUD::HW_WEAPON_ENHANCE_AMMO),
         SlotCount("MainCharacterWeaponAmmo_StaticImage", 373, HUD::HW_WEAPON_AMMO),
         Text("MainCharacterWeaponMaxAmmo_StaticImage", "LeftBottomWindow", kCountFont)
-            .At(373, 122)
-            .Size(55, 18)
+            .At(373, 120)
+            .Size(55, 22)
             .Keep(HUD::HW_WEAPON_MAX_AMMO),
 
         SlotImage("MainCharacterGrenadeAvatar_StaticImage", "set:Dedaro_Inventory image:Grenade", 13,
@@ -192,6 +197,10 @@ std::vector<SRow> EquipmentRows()
 
 std::vector<SRow> PanelRows()
 {
+    // The texts in the 13-point fonts (a line 20 pixels high) stand in labels
+    // with room for it, 22 high where an 18-pixel label was and 21 on the
+    // tracked quest's 15-pixel strip, centred where the label was; the
+    // quest's strip ends inside the panel.
     // The target window's background lies under all its other parts; the
     // HUD reaches it by name. The three rank icons share one place and one
     // image; the mutation icons form one row, damage to run.
@@ -201,17 +210,17 @@ std::vector<SRow> PanelRows()
             .Size(70, 18)
             .Keep(HUD::HW_CURRENT_TIME_BACKGROUND),
         Text("CurrentTime_StaticImage", "RightBottomWindow", "Postface-13")
-            .At(10, 230)
-            .Size(52, 18)
+            .At(10, 228)
+            .Size(56, 22)
             .Keep(HUD::HW_CURRENT_TIME),
         Image("CurrentTrackedQuestBackgroundImage_StaticImage", "RightBottomWindow", kMessagesBackground)
             .At(68, 24)
-            .Size(210, 15)
+            .Size(202, 15)
             .Hidden()
             .Keep(HUD::HW_TRACKED_QUEST_BACKGROUND),
         Text("CurrentQuest_StaticImage", "RightBottomWindow", "Postface-13")
-            .At(88, 24)
-            .Size(170, 15)
+            .At(88, 21)
+            .Size(170, 21)
             .Keep(HUD::HW_CURRENT_QUEST),
 
         Image("NPC_StaticImage", "", kTeammateAvatar).At(W * 0.5 - 33, 20).Size(67, 67).Hidden().Keep(HUD::HW_NPC_IMAGE),
@@ -272,7 +281,9 @@ std::vector<SRow> PanelRows()
 SLines QuestLines()
 {
     // Line 1 at the top; a line's text starts 5 pixels above its strip, and
-    // the button lies over the icon, which lets the mouse through.
+    // the button lies over the icon, which lets the mouse through; both are
+    // hidden, as the strip is, while the line shows no quest. The strip runs
+    // 410 pixels past the text's end, 1000 wide on a screen 1280 wide.
     const SPlace top = H * 0.5 - 260;
     SLines lines;
     lines.rows = {
@@ -289,10 +300,11 @@ SLines QuestLines()
             .Id(1153)
             .Tip("Click to hide quest's info")
             .Click()
+            .Hidden()
             .Keep(HUD::HW_QUEST_LINE_BUTTON_1),
         Image("QuestLine#BackgroundImage_StaticImage", "", "set:Dedaro_PlayerHUD image:ScreenMessageLeftBackground")
             .At(30, top)
-            .Size(1000, 25)
+            .Size(W * 0.5 + 360, 25)
             .Hidden()
             .Keep(HUD::HW_QUEST_LINE_BACKGROUND_1),
         Text("QuestWindow#_StaticImage", "", "hudAmmo")
@@ -336,13 +348,14 @@ SLines MessageLines()
 
 std::vector<SRow> TutorialRows()
 {
-    // No fonts here: the GUI's default font. The tutorial text is wider
-    // than a new window may be, so it is drawn at most 1024 wide.
+    // No fonts here: the GUI's default font. The tutorial line lies on its
+    // strip, both 50 pixels in from the screen's sides (at most 1024 wide,
+    // as wide as a new window may be).
     return {
-        Text("TutorialWindowBig", "", nullptr).At(50, H - 270).Size(2000, 32).Keep(HUD::HW_TUTORIAL_LINE),
+        Text("TutorialWindowBig", "", nullptr).At(50, H - 270).Size(W - 100, 32).Keep(HUD::HW_TUTORIAL_LINE),
         Image("TutorialLineBackgroundImage_StaticImage", "", kMessagesBackground)
             .At(50, H - 270)
-            .Size(1000, 32)
+            .Size(W - 100, 32)
             .Hidden()
             .Keep(HUD::HW_TUTORIAL_LINE_BACKGROUND),
         // The help line lies on its strip, both 50 pixels in from the

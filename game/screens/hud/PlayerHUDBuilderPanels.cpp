@@ -91,7 +91,8 @@ std::vector<SMove> MenuPanelMoves()
 std::vector<SRow> BottomPanelRows()
 {
     // The research-points pair stands a margin right of the left panel,
-    // placed from the panel's width as read back. The infection button lies
+    // placed from the panel's width as read back; the button spans the icon
+    // and the count, its text, centred beside it. The infection button lies
     // under its fill and icon, which let the mouse through to it; the fills
     // are drawn 0 high until the HUD gives them a level.
     return {
@@ -107,7 +108,7 @@ std::vector<SRow> BottomPanelRows()
             .Hidden(),
         Button("ResearchPointsBtn", "", kButtonLook)
             .At(LeftPanelWidth + MarginX, H - 48 - MarginY)
-            .Size(42, 42)
+            .Size(96, 42)
             .Id(1181)
             .Tip("You can use research points to learn or upgrade doctrines\n \n(Click to open the doctrines window)")
             .Prop("Clipped_by_parent", "False")
@@ -231,9 +232,10 @@ std::vector<SRow> CharacterRows()
             .Size(98, 98)
             .Prop("Mouse_pass_trough", "True")
             .Hidden(),
+        // With room for its font's line, centred where a 15-pixel label was.
         Row("PlayerName", EKind::StaticText, "LeftBottomWindow")
-            .At(12, 12)
-            .Size(118, 15)
+            .At(12, 9)
+            .Size(118, 21)
             .Font("Postface-13")
             .Keep(HUD::HW_PLAYER_NAME),
         Image("PlayerScoreBackgroundImage_StaticImage", "",
@@ -263,8 +265,10 @@ std::vector<SRow> CharacterRows()
             .Tip("You are resting..."),
 
         Banner("LevelUpImage", "set:hud_main image:LevelUpImage", 768, 154).Keep(HUD::HW_LEVEL_UP_IMAGE),
-        Banner("LeavingAreaImage", "set:hud_main image:LeavingAreaImage", 1024, 94),
-        Banner("PressAndHoldImage", "set:hud_main image:PressAndHold", 1024, 73),
+        // The two pictures of text are drawn 980 wide (their 1024 x 94 and
+        // 1024 x 73 scaled alike), so that they end inside a 1024-wide screen.
+        Banner("LeavingAreaImage", "set:hud_main image:LeavingAreaImage", 980, 90),
+        Banner("PressAndHoldImage", "set:hud_main image:PressAndHold", 980, 70),
 
         Penalty("AcccuracyPenaltyIconBorder", kPenaltyBorder, 270, 15, 39),
         Penalty("AcccuracyPenaltyIcon", "set:Dedaro_PlayerHUD image:AimPenalty", 280, 25, 20)

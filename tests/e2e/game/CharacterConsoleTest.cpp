@@ -5,8 +5,9 @@
 // ammunition count follows (the pistol of slot 1 counts its rounds, the
 // empty slots 2 and 3 count none); on the character sheet the small-arms
 // skill bonus "Steady hand" is clicked and confirmed, and the research
-// points the sheet shows drop; the console key (`) opens the console, whose
-// input takes typing at once, even after a click on the HUD, and whose
+// points the sheet shows drop; the console key (`) opens the console, with
+// the HUD's bottom panels where the running game shows them, whose input
+// takes typing at once, even after a click on the HUD, and whose
 // "save" writes the story's game save into the player's profile folder;
 // the console's list repeats each line, shows "help"'s commands, an
 // answer and an unknown word's error, and its close button (×) closes it;
@@ -48,7 +49,7 @@ const int kConfirmYesId = 1080;
 
 /// The console's sheet, its frame, its input line and its list.
 const char* const kConsole = "ConsoleWindow";
-const char* const kConsoleFrame = "Console";
+const char* const kConsoleFrame = "ConsoleFrame";
 const char* const kConsoleInput = "ConsoleEdit";
 const char* const kConsoleList = "ConsoleList";
 /// The name CEGUI gives a frame window's close button.
@@ -56,7 +57,8 @@ const char* const kCloseButton = "__auto_closebutton__";
 /// What the console's list shows: "help"'s first line, the prompt before a repeated line.
 const char* const kHelpTitle = "Commands ([ ] may be left out, | separates choices):";
 const char* const kPrompt = "> ";
-/// The HUD's bottom panels, which move under the console's frame while it is open.
+/// The HUD's bottom panels, which move to the console's sheet, behind its
+/// frame, while it is open, and stay where the running game shows them.
 const char* const kHudPanels[] = {"LeftBottomWindow", "RightBottomWindow"};
 
 /// The number a text shows; NaN for no number.
@@ -168,7 +170,7 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
     bool secondEmpty = false, firstCounted = false, thirdEmpty = false, firstCountedLast = false;
     bool sheetAgain = false, skillShown = false, bonusesShown = false, asked = false, confirmed = false;
     bool consoleOpened = false, lineTyped = false, saved = false, savedBefore = false, consoleShut = false;
-    SProbe listed, closing, reopened;
+    SProbe listed, closing, reopened, running;
     bool echoed = false, helped = false, answered = false, refused = false, closedByButton = false;
     bool reopenedTyped = false;
     std::string clickedPanel;
@@ -230,7 +232,7 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
 
         // 4. The console's "save" writes the game's save. A click on a HUD
         // panel over the inventory first (the running game steers with the
-        // mouse): the panels move under the console's frame too, and the one
+        // mouse): the panels move to the console's sheet too, and the one
         // clicked must not take the typing.
         SProbe before;
         if (Toggle("i", kInventory, true, before))
@@ -244,7 +246,7 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
                     clickedPanel = panel;
                     break;
                 }
-            Toggle("i", kInventory, false, before);
+            Toggle("i", kInventory, false, running);
         }
         std::error_code ignored;
         savedBefore = std::filesystem::exists(SavePath());
@@ -324,6 +326,17 @@ TEST_F(CharacterConsoleTest, TheWindowKeysSlotsSheetConsoleAndScreenshotKeyDoWha
     EXPECT_TRUE(closedByButton) << "the console's close button did not close it" << Diagnostics(closing);
     EXPECT_TRUE(reopenedTyped) << "the console opened again did not take typing at once" << Diagnostics(reopened);
     EXPECT_FALSE(clickedPanel.empty()) << "no HUD panel to click before the console" << Diagnostics(console);
+    for (const char* panel : kHudPanels)
+    {
+        const SShown* onGame = running.Named(panel);
+        const SShown* onConsole = console.Named(panel);
+        ASSERT_TRUE(onGame != nullptr && onConsole != nullptr)
+            << panel << " is not shown on both the running game and the console" << Diagnostics(console);
+        EXPECT_TRUE(onGame->left == onConsole->left && onGame->top == onConsole->top &&
+                    onGame->right == onConsole->right && onGame->bottom == onConsole->bottom)
+            << panel << " moved with the console open: (" << onGame->left << ", " << onGame->top << ") on the game, ("
+            << onConsole->left << ", " << onConsole->top << ") on the console" << Diagnostics(console);
+    }
     EXPECT_TRUE(consoleShut) << "the console key did not close the console" << Diagnostics(typed);
 
     // 5. The screenshot, a PNG file.

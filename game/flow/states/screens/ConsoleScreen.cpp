@@ -31,9 +31,9 @@ void CConsoleScreen::Enter(Core::CLogicState*)
 {
     OpenOverPausedGame(GetRPGGameManager(), windows, kSheet);
     windows.Guarded("entering", [this] {
-        // The input is activated last: a shared window moved under the frame
-        // after it, still active from its last sheet, would take the typing.
-        AttachHUDOverlayWindows(windows.Find(kFrame));
+        // The input is activated last: a shared window moved after it, still
+        // active from its last sheet, would take the typing.
+        AttachHUDOverlayWindows(windows.Find(kLayer));
         GetGameConsole().ShowInput(true);
     });
 }

@@ -2,9 +2,11 @@
 #define ASHGRAVE_CONSOLESCREEN_H
 
 // The developer console ("Console"): the game pauses, the console sheet
-// "ConsoleWindow" becomes the GUI's root and the input line is active and
-// empty. Return (on its press) or the console's button (13) runs the typed
-// line as a console command; the arrow keys and the mouse wheel step through
+// "ConsoleWindow" becomes the GUI's root, the HUD's shared windows move to
+// its layer behind the console's frame (where the player sees them as on
+// the running game) and the input line is active and empty. Return (on its
+// press) or the console's button (13) runs the typed line as a console
+// command; the arrow keys and the mouse wheel step through
 // the typed commands, Up and Down at most twice a second each, the wheel once
 // every 100 ms. Each line run shows in the console's list after the prompt,
 // above what the command answers there. The scene keeps updating behind the
@@ -26,14 +28,15 @@ class CConsoleScreen : public IGameScreen
 public:
     /// The console's sheet.
     static constexpr const char* kSheet = "ConsoleWindow";
-    /// The frame under which the HUD's shared windows move.
-    static constexpr const char* kFrame = "Console";
+    /// The layer under which the HUD's shared windows move: the whole
+    /// screen, so they keep their places, behind the console's frame.
+    static constexpr const char* kLayer = "Console";
     /// The console's run button.
     static constexpr int kRunButton = 13;
     /// What the list shows before a line it repeats.
     static constexpr const char* kEchoPrompt = "> ";
 
-    /// Cursor, pause, the sheet as root, the input line active and empty, the HUD's pieces under the frame.
+    /// Cursor, pause, the sheet as root, the HUD's pieces under the layer, the input line active and empty.
     void Enter(Core::CLogicState* previous) override;
     /// Hides the sheet and leaves no root sheet; the game stays paused.
     void Leave(Core::CLogicState* next) override;

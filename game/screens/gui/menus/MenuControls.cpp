@@ -103,7 +103,7 @@ std::vector<CControlRow> ScreenControls()
         {"ExitOk", kClick, nullptr, kShown, ControlText::Plain, ControlPrep::Scale},
         {"ExitCancel", kClick, nullptr, kShown, ControlText::Plain, ControlPrep::Scale},
         {"ConsoleButtonExecute", kClick, nullptr, kShown},
-        {"Console", ControlEvent::Close, nullptr, kKept},
+        {"ConsoleFrame", ControlEvent::Close, nullptr, kKept},
         {"GameEndStatisticsOkButton", kClick, kClose, kKept},
         {"LeaderboardOkButton", kClick, kClose, kShown},
         {"OptionClose", kClick, kClose, kShown},

@@ -1,6 +1,7 @@
 // The developer console over the running game: it pauses, shows its sheet
 // as the GUI's root with the cursor and an active, empty input line, moves
-// the HUD's shared windows under its frame and keeps the scene running;
+// the HUD's shared windows under its layer "Console" (behind its frame) and
+// keeps the scene running;
 // Return and the run button run the typed line on the current scene actor;
 // the arrow keys and the wheel step through the typed lines at their pace;
 // the list repeats each line run above what it answers; the frame's close
@@ -186,10 +187,10 @@ TEST_F(ConsoleScreenTest, TheListRepeatsEachLineAboveItsAnswerAndTheCloseButtonL
     EXPECT_FALSE(Window("ConsoleWindow").visible);
 }
 
-TEST_F(ConsoleScreenTest, TheInputIsActivatedAfterTheSharedWindowsMoveUnderTheFrame)
+TEST_F(ConsoleScreenTest, TheInputIsActivatedAfterTheSharedWindowsMoveUnderTheLayer)
 {
     // A shared window the player clicked on another sheet is still active
-    // there; moved under the frame after the input's activation, it would
+    // there; moved under the layer after the input's activation, it would
     // take the typing. The input is activated last.
     class CActivatedWindow : public ScreenFakes::CScreenWindow
     {

@@ -307,7 +307,7 @@ TEST_F(MenuSectionTest, ControlsGetTheirEventLookColoursAndVisibility)
     const std::vector<std::pair<const char*, const char*>> kinds = {
         {"InventoryOk", "click"}, {"TrackQuestBtn", "check"}, {"AutoEquipBtn", "check"}, {"QuestList", "select"},
         {"QuestListHidden", "select"}, {"BookList", "select"}, {"ChSurvival", "click"}, {"ChPenalties", "click"},
-        {"Line5", "click"}, {"AchievementsHelp", "click"}, {"OptionClose", "click"}, {"Console", "close"}};
+        {"Line5", "click"}, {"AchievementsHelp", "click"}, {"OptionClose", "click"}, {"ConsoleFrame", "close"}};
     for (const auto& [name, kind] : kinds)
         EXPECT_EQ(std::vector<std::string>{kind}, gui.KindsOf(name)) << name;
 

@@ -178,14 +178,15 @@ TEST(PlayerHUDBuilderPlaces, WindowsStandWhereTheRenderAreaPutsThem)
         // bottom panels, hint window, banners, status images, doctrines
         {1280, 1024, "RightBottomWindow", 991.7143f, 729.52f, 270, 274},
         {1280, 1024, "LeftBottomWindow", 18.2857f, 783.52f, 442, 220},
-        {1280, 1024, "ResearchPointsBtn", 460.2857f, 955.52f, 42, 42},
+        {1280, 1024, "ResearchPointsBtn", 460.2857f, 955.52f, 96, 42},
         {1280, 1024, "HintWindow", 837.7143f, 120.48f, 400, 250},
         {1280, 1024, "HintOpen", 1213.7143f, 221.48f, 48, 48},
         {1280, 1024, "HintClose", 388, -18, 32, 32},
         {1280, 1024, "HintNext", 356, 10, 32, 32},
         {1280, 1024, "LevelUpImage", 274.2857f, 220.48f, 768, 154},
-        {1280, 1024, "LeavingAreaImage", 146.2857f, 220.48f, 1024, 94},
-        {1280, 1024, "PressAndHoldImage", 146.2857f, 220.48f, 1024, 73},
+        {1280, 1024, "LeavingAreaImage", 168.2857f, 220.48f, 980, 90},
+        {1280, 1024, "PressAndHoldImage", 168.2857f, 220.48f, 980, 70},
+        {1024, 768, "LeavingAreaImage", 36.6286f, 215.36f, 980, 90},
         {1280, 1024, "Heal_Image", 178.2857f, 798.52f, 32, 32},
         {1280, 1024, "Drink_Image", 213.2857f, 798.52f, 32, 32},
         {1280, 1024, "Resting_Image", 248.2857f, 798.52f, 32, 32},
@@ -212,12 +213,13 @@ TEST(PlayerHUDBuilderPlaces, WindowsStandWhereTheRenderAreaPutsThem)
         {1280, 720, "Monster_Run_StaticImage", 675, 68.4f, 18, 18},
         {1280, 720, "NPC_StaticImage", 607, 20, 67, 67},
         {1280, 720, "NPCName_StaticImage", 540, 0, 200, 18},
-        {1280, 720, "CurrentTime_StaticImage", 10, 230, 52, 18},
+        {1280, 720, "CurrentTime_StaticImage", 10, 228, 56, 22},
         {1280, 720, "QuestLineBtn1", 10, 100, 20, 20},
         {1280, 720, "QuestLine5GeneralImage_StaticImage", 10, 220, 20, 20},
         {1280, 720, "QuestWindow1_StaticImage", 30, 95, 590, 25},
         {1280, 720, "QuestWindow5_StaticImage", 30, 215, 590, 25},
         {1280, 720, "QuestLine3BackgroundImage_StaticImage", 30, 160, 1000, 25},
+        {1024, 768, "QuestLine1BackgroundImage_StaticImage", 30, 124, 872, 25},
         {1280, 720, "InfoWindow1_StaticImage", 710, 331.6f, 560, 18},
         {1280, 720, "InfoWindow5_StaticImage", 710, 411.6f, 560, 18},
         {1280, 720, "InfoWindow3BackgroundImage_StaticImage", 610, 371.6f, 670, 18},
@@ -228,7 +230,8 @@ TEST(PlayerHUDBuilderPlaces, WindowsStandWhereTheRenderAreaPutsThem)
         {1024, 768, "HelpMessage", 100, 100, 874, 32},
         {1024, 768, "HelpBackgroundImage_StaticImage", 50, 100, 924, 32},
         {1024, 768, "DefendAreaInfo_StaticImage", 838, 55, 176, 40},
-        {1280, 720, "TutorialWindowBig", 50, 450, 2000, 32},
+        {1280, 720, "TutorialWindowBig", 50, 450, 1180, 32},
+        {1024, 768, "TutorialLineBackgroundImage_StaticImage", 50, 498, 924, 32},
         {1280, 720, "SubtitlesIcon", 470.29f, 535.6f, 50, 50},
         {1280, 720, "SubtitlesWin", 525.29f, 535.6f, 436.43f, 174.4f},
         {1280, 720, "SubtitlesNext", 936.71f, 535.6f, 32, 32},
@@ -284,8 +287,7 @@ TEST_F(PlayerHUDBuilderTest, OnlyTheStatedWindowsAreVisibleAndNoneIsSaved)
         "MainCharacterGrenadeAmmo_StaticImage", "MainCharacterMineAvatar_StaticImage", "MinesBtn",
         "MainCharacterMineAmmo_StaticImage", "MainCharacterFlareAvatar_StaticImage", "FlaresBtn",
         "MainCharacterFlareAmmo_StaticImage", "CurrentTimeBackgroundImage_StaticImage", "CurrentTime_StaticImage",
-        "CurrentQuest_StaticImage", "QuestLineBtn1", "QuestLineBtn2", "QuestLineBtn3", "QuestLineBtn4",
-        "QuestLineBtn5", "QuestWindow1_StaticImage", "QuestWindow2_StaticImage", "QuestWindow3_StaticImage",
+        "CurrentQuest_StaticImage", "QuestWindow1_StaticImage", "QuestWindow2_StaticImage", "QuestWindow3_StaticImage",
         "QuestWindow4_StaticImage", "QuestWindow5_StaticImage", "InfoWindow1_StaticImage", "InfoWindow2_StaticImage",
         "InfoWindow3_StaticImage", "InfoWindow4_StaticImage", "InfoWindow5_StaticImage", "TutorialWindowBig",
         "HelpMessage", "SubtitlesWin"};
@@ -312,6 +314,15 @@ TEST_F(PlayerHUDBuilderTest, LooksFontsAndStatesAreSetAsEachClassTakesThem)
     EXPECT_TRUE(W("TopCenterWindow").alwaysOnTop);
     EXPECT_TRUE(W("HintWindow").alwaysOnTop);
     EXPECT_FALSE(W("LeftBottomWindow").alwaysOnTop);
+
+    // Buttons take their look before their place and size too: a look set
+    // after them would give each button the look's own size.
+    for (const char* name : {"InfectedBtn", "ResearchPointsBtn", "QuestLineBtn3", "GrenadeBtn", "SubtitlesNext"})
+    {
+        const int look = screen.gui.JournalIndex(std::string(name) + " SetPropertyValue LookNFeel");
+        EXPECT_GE(look, 0) << name;
+        EXPECT_LT(look, screen.gui.JournalIndex(std::string(name) + " SetPosition")) << name;
+    }
 
     // Static windows: an image text, frame and background off; buttons: "LookNFeel" and an ID.
     EXPECT_EQ("set:hud_main image:InfectedFill", W("InfectedProgressImage").properties.at("Image"));
