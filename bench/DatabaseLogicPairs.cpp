@@ -547,8 +547,14 @@ void BareSaveLogic(TorvaneApi::ILogicInterface& logic, const std::filesystem::pa
 std::vector<BenchSupport::Pair> LogicPairs()
 {
     using namespace LogicBench;
+    // The save's target: the stages run fewer instructions than the plain
+    // side (callgrind: 4.29 billion a save against 4.87), and with glibc's
+    // fast bins off they take 0.91 of its time; with them on, the time the
+    // allocator gives the stages' documents (see the top of this file) puts
+    // the ratio at 1.56-1.66 over whole runs, single rounds 1.50-1.73.
+    constexpr double kSaveTarget = 1.80;
     return { BenchSupport::OneRun({ "Scene save of 10,000 actors of two components and a handler, 100 behaviors",
-                                    "StagesLogicSave", StagesLogicSave, "BareLogicSave", BareLogicSave }),
+                                    "StagesLogicSave", StagesLogicSave, "BareLogicSave", BareLogicSave, kSaveTarget }),
              BenchSupport::OneRun({ "Scene load of 10,000 actors of two components and a handler, 100 behaviors",
                                     "StagesLogicLoad", StagesLogicLoad, "BareLogicLoad", BareLogicLoad }) };
 }

@@ -5,8 +5,9 @@
 // raising its enter, inside and leave events, the owner hearing enter and
 // leave; beside a loop over a vector of the same centres and radii doing
 // the same squared-distance tests and keeping the same inside flags and
-// event counts. Both sides walk the same path and must count the same
-// events. The frame runs at 100, 500 and 2,000 triggers, each field as
+// event counts. Both sides move the reference along the same path through
+// its actor and read its position from the actor for every trigger, as
+// each trigger reads its own reference's, and must count the same events. The frame runs at 100, 500 and 2,000 triggers, each field as
 // dense as the others (its side, and the walk's circle, grow with the
 // root of its count), and its growth is its cost per trigger at 500 and at
 // 2,000 against its cost per trigger at 100 (target 1.3 at 2,000).
@@ -237,12 +238,12 @@ CTriggerWorld& World()
     return *world;
 }
 
-/// The plain loop's frame of the field with the reference at `at`.
-void PlainFrame(SField& field, const TorvaneMath::CVector3& at, SEventCounts& counts)
+/// The plain loop's frame of the field around `reference`.
+void PlainFrame(SField& field, TorvaneApi::IActor& reference, SEventCounts& counts)
 {
     for (SPlainTrigger& trigger : field.plain)
     {
-        const bool now = at.SquaredDistance(trigger.centre) < trigger.squaredRadius;
+        const bool now = reference.GetPosition().SquaredDistance(trigger.centre) < trigger.squaredRadius;
         if (now && !trigger.inside)
             ++counts.entered;
         else if (!now && trigger.inside)
@@ -271,10 +272,12 @@ void TriggerFrame(benchmark::State& state)
 template <std::size_t Size>
 void PlainTriggerLoop(benchmark::State& state)
 {
-    SField& field = *World().fields[Size];
+    CTriggerWorld& triggers = World();
+    SField& field = *triggers.fields[Size];
     for (auto _ : state)
     {
-        PlainFrame(field, WalkAt(field.plainFrame++, kWalkRadius * field.scale), field.plainCounts);
+        triggers.reference->SetPosition(WalkAt(field.plainFrame++, kWalkRadius * field.scale));
+        PlainFrame(field, *triggers.reference, field.plainCounts);
         benchmark::DoNotOptimize(field.plainCounts);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(field.plain.size()));
@@ -301,7 +304,7 @@ void CheckSameEvents(SField& field, TorvaneApi::IActor* reference)
         reference->SetPosition(WalkAt(frame, radius));
         for (CCountingTrigger* trigger : field.triggers)
             trigger->Update(kFrameMilliseconds);
-        PlainFrame(field, WalkAt(frame, radius), field.plainCounts);
+        PlainFrame(field, *reference, field.plainCounts);
     }
     const std::string size = std::to_string(field.count) + " triggers: ";
     if (!(field.ours == field.plainCounts))

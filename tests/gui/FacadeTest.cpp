@@ -4,12 +4,15 @@
 
 #include "tests/support/GuiFacadeScene.h"
 
+#include "graphics/gui/GuiHeldContext.h"
+
 #include <Core/CoreException.h>
 #include <Core/os/CriticalSection.h>
 
 #include <CEGUI/CEGUI.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -228,6 +231,53 @@ TEST_F(FacadeTest, TheContextIsHeldUntilItsLastLeave)
     }).join();
     EXPECT_TRUE(section.TryEnter()) << "the other thread left the section";
     section.Leave();
+}
+
+TEST_F(FacadeTest, AWrapperHoldInsideTheContextOnlyCountsAndTheLastLeaveLetsItGo)
+{
+    Core::Os::CCriticalSection& section = *facade->GetCriticalSection();
+    const auto enteredElsewhere = [&] {
+        bool entered = true;
+        std::thread([&] {
+            entered = section.TryEnter();
+            if (entered)
+                section.Leave();
+        }).join();
+        return entered;
+    };
+    // A hold taken inside the caller's entry outlives the caller's leave:
+    // the context stays held until the hold goes, and a moved hold leaves nothing.
+    facade->EnterContext();
+    {
+        auto inside = std::make_unique<Prismane::CHeldGui>();
+        facade->LeaveContext();
+        EXPECT_TRUE(section.IsOwnedByCurrentThread()) << "the wrapper's hold keeps the context";
+        EXPECT_FALSE(enteredElsewhere());
+        Prismane::CHeldGui moved(std::move(*inside));
+        inside.reset();
+        EXPECT_TRUE(section.IsOwnedByCurrentThread()) << "the moved-from hold left nothing";
+    }
+    EXPECT_FALSE(section.IsOwnedByCurrentThread());
+    EXPECT_TRUE(enteredElsewhere());
+
+    // Holds alone, one inside the other, end with the outer one.
+    {
+        Prismane::CHeldGui outer;
+        {
+            Prismane::CHeldGui inner;
+        }
+        EXPECT_TRUE(section.IsOwnedByCurrentThread()) << "the outer hold is left";
+        EXPECT_FALSE(enteredElsewhere());
+    }
+    EXPECT_FALSE(section.IsOwnedByCurrentThread());
+    EXPECT_TRUE(enteredElsewhere());
+
+    // Another thread's hold while this one holds nothing enters and leaves on its own.
+    std::thread([&] {
+        Prismane::CHeldGui other;
+        EXPECT_TRUE(section.IsOwnedByCurrentThread());
+    }).join();
+    EXPECT_TRUE(enteredElsewhere()) << "the other thread left the section";
 }
 
 TEST_F(FacadeTest, LogWritesOneInfoLineToTheGraphicsLog)

@@ -299,8 +299,9 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
     // card's width again, or it would stand far wider than the card.
     member.healthBar->SetSize(86.0f, 10.0f);
     member.healthBar->Show();
-    if (auto* bar = dynamic_cast<TorvaneApi::IGUIProgressBar*>(member.healthBar))
-        bar->SetProgress(1.0f);
+    member.healthProgress = dynamic_cast<TorvaneApi::IGUIProgressBar*>(member.healthBar);
+    if (member.healthProgress != nullptr)
+        member.healthProgress->SetProgress(1.0f);
 
     member.levelBackground =
         MakeWindow(*theGui, kStaticImageType, prefix + kLevelBackgroundSuffix, 24.0f, 24.0f, x0 + 63.0f, y0 + 75.0f);
@@ -420,9 +421,8 @@ void CHUDPartyPanel::SetPartyMemberHealth(CBaseUnit* unit, float current, float 
     const float progress = maximum > 0.0f ? current / maximum : 0.0f;
     const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(GUI());
     for (const HUDPartyMember& member : PartyMembers)
-        if (member.unit == unit && member.healthBar != nullptr)
-            if (auto* bar = dynamic_cast<TorvaneApi::IGUIProgressBar*>(member.healthBar))
-                bar->SetProgress(progress);
+        if (member.unit == unit && member.healthProgress != nullptr)
+            member.healthProgress->SetProgress(progress);
 }
 
 void CHUDPartyPanel::SetPartyMemberLevel(CBaseUnit* unit, std::int16_t level)

@@ -40,6 +40,7 @@ class IEventable;
 namespace TorvaneApi
 {
 class IGUIInterface;
+class IGUIProgressBar;
 class IGUIWindow;
 }
 
@@ -56,6 +57,9 @@ struct HUDPartyMember
     TorvaneApi::IGUIWindow* background = nullptr;      ///< "<unit>TeammateBackground_StaticImage"
     TorvaneApi::IGUIWindow* avatar = nullptr;          ///< "<unit>Avatar_StaticImage"
     TorvaneApi::IGUIWindow* healthBar = nullptr;       ///< "<unit>HealthTeammate_ProgressBar"
+    /// The same window as a progress bar (null when it is none), found once:
+    /// the health shown every frame makes no cast across the faces.
+    TorvaneApi::IGUIProgressBar* healthProgress = nullptr;
     TorvaneApi::IGUIWindow* levelBackground = nullptr; ///< "<unit>TeammateTextBackground_StaticImage"
     TorvaneApi::IGUIWindow* level = nullptr;           ///< "<unit>TeammateLevel_StaticImage"
     TorvaneApi::IGUIWindow* name = nullptr;            ///< "<unit>TeammateName_StaticImage"

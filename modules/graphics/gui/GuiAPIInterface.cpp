@@ -94,7 +94,8 @@ void WriteFontName(CGUIAPIInterface& facade, const std::string& name)
 CGUIAPIInterface::CGUIAPIInterface(Prismane::CGUIManager* theManager, Core::Os::CCriticalSection* theRenderSection)
     : renderSection(theRenderSection), manager(theManager)
 {
-    Prismane::CHeldGui::Register(this);
+    hold.facade = this;
+    Prismane::CHeldGui::Register(&hold);
     if (CEGUI::WindowManager* windows = CEGUI::WindowManager::getSingletonPtr())
         sheetWatch = windows->subscribeEvent(CEGUI::WindowManager::EventWindowDestroyed,
                                              CEGUI::Event::Subscriber(&CGUIAPIInterface::OnWindowDestroyed, this));
@@ -102,7 +103,7 @@ CGUIAPIInterface::CGUIAPIInterface(Prismane::CGUIManager* theManager, Core::Os::
 
 CGUIAPIInterface::~CGUIAPIInterface()
 {
-    Prismane::CHeldGui::Unregister(this);
+    Prismane::CHeldGui::Unregister(&hold);
     // CEGUI may outlive the facade (a test, a module ended first): its
     // notice must not reach a freed object.
     if (sheetWatch.isValid() && sheetWatch->connected())
@@ -190,9 +191,9 @@ std::string CGUIAPIInterface::GetPropertyValue(const std::string& name, Core::CP
 void CGUIAPIInterface::EnterContext()
 {
     const std::thread::id caller = std::this_thread::get_id();
-    if (holder.load() == caller)
+    if (hold.thread.load() == caller)
     {
-        ++holdDepth;
+        ++hold.depth;
         return;
     }
     renderSection.Enter();
@@ -209,17 +210,17 @@ void CGUIAPIInterface::EnterContext()
         renderSection.Leave();
         throw;
     }
-    holder.store(caller);
-    holdDepth = 1;
+    hold.thread.store(caller);
+    hold.depth = 1;
 }
 
 void CGUIAPIInterface::LeaveContext()
 {
-    if (holder.load() == std::this_thread::get_id())
+    if (hold.thread.load() == std::this_thread::get_id())
     {
-        if (--holdDepth > 0)
+        if (--hold.depth > 0)
             return;
-        holder.store(std::thread::id());
+        hold.thread.store(std::thread::id());
     }
     renderSection.Leave();
 }

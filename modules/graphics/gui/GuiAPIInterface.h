@@ -227,11 +227,9 @@ private:
 
     /// The render section until Detach, the object's own after it.
     Prismane::CSwitchableSection renderSection;
-    /// The thread inside the context through EnterContext, while one is (an
-    /// empty id while none is); written only by that thread, inside the section.
-    std::atomic<std::thread::id> holder{std::thread::id()};
-    /// How many times the holder entered the context; touched only by the holder.
-    int holdDepth = 0;
+    /// The thread inside the context through EnterContext and its count of
+    /// entries (the wrappers' holds count in it too).
+    Prismane::SGuiContextHolder hold;
     Prismane::CGUIManager* manager;
     CSheetCollection sheets;
     bool defaultToRelative = true;

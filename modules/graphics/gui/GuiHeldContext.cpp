@@ -7,35 +7,23 @@
 namespace Prismane
 {
 
-namespace
+void CHeldGui::Enter(TorvaneApi::CGUIAPIInterface* facade)
 {
-
-std::atomic<TorvaneApi::CGUIAPIInterface*> registered{nullptr};
-
-}
-
-CHeldGui::CHeldGui() : CHeldGui(nullptr) {}
-
-CHeldGui::CHeldGui(TorvaneApi::CGUIAPIInterface* facade) : entered(nullptr)
-{
-    TorvaneApi::CGUIAPIInterface* target = facade != nullptr ? facade : registered.load();
+    SGuiContextHolder* holder = registered.load();
+    TorvaneApi::CGUIAPIInterface* target = facade != nullptr ? facade : holder != nullptr ? holder->facade : nullptr;
     if (target == nullptr)
         return;
     target->EnterContext();
     entered = target;
 }
 
-CHeldGui::~CHeldGui()
-{
-    if (entered != nullptr)
-        entered->LeaveContext();
-}
+void CHeldGui::Leave() { entered->LeaveContext(); }
 
-void CHeldGui::Register(TorvaneApi::CGUIAPIInterface* facade) { registered.store(facade); }
+void CHeldGui::Register(SGuiContextHolder* holder) { registered.store(holder); }
 
-void CHeldGui::Unregister(TorvaneApi::CGUIAPIInterface* facade)
+void CHeldGui::Unregister(SGuiContextHolder* holder)
 {
-    TorvaneApi::CGUIAPIInterface* expected = facade;
+    SGuiContextHolder* expected = holder;
     registered.compare_exchange_strong(expected, nullptr);
 }
 

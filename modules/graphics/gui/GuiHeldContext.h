@@ -25,6 +25,8 @@
 // enter: the facade registers itself when made and unregisters when it
 // goes. Without one (a GUI made without its facade) nothing is held.
 
+#include <atomic>
+#include <thread>
 #include <utility>
 
 namespace TorvaneApi
@@ -35,31 +37,87 @@ class CGUIAPIInterface;
 namespace Prismane
 {
 
+/// Who holds a GUI facade's context through EnterContext, and how many
+/// times it entered. The facade keeps one and registers it with CHeldGui,
+/// whose holds the holder takes again only count in it, without a call into
+/// the facade: every wrapper operation takes one, most of them inside a
+/// hold their caller took for a whole frame.
+struct SGuiContextHolder
+{
+    /// The facade whose context this counts.
+    TorvaneApi::CGUIAPIInterface* facade = nullptr;
+    /// The thread inside the context through EnterContext, while one is (an
+    /// empty id while none is); written only by that thread, inside the section.
+    std::atomic<std::thread::id> thread{std::thread::id()};
+    /// How many times that thread entered the context; touched only by it.
+    int depth = 0;
+};
+
 /// Holds the GUI facade's context for its lifetime (see above); movable, not copyable.
 class CHeldGui
 {
 public:
     /// Enters the registered facade's context; nothing when none is registered.
-    CHeldGui();
+    CHeldGui() : CHeldGui(nullptr) {}
     /// Enters `facade`'s context (null: the registered facade's). A failure
     /// to enter (the calling thread's GL context refused) passes on, with
-    /// nothing held.
-    explicit CHeldGui(TorvaneApi::CGUIAPIInterface* facade);
-    CHeldGui(CHeldGui&& other) noexcept : entered(other.entered) { other.entered = nullptr; }
+    /// nothing held. The registered facade's holder entering again only
+    /// counts, inline.
+    explicit CHeldGui(TorvaneApi::CGUIAPIInterface* facade) : entered(nullptr), counted(nullptr)
+    {
+        if (!Reenter(facade))
+            Enter(facade);
+    }
+    CHeldGui(CHeldGui&& other) noexcept : entered(other.entered), counted(other.counted)
+    {
+        other.entered = nullptr;
+        other.counted = nullptr;
+    }
     CHeldGui(const CHeldGui&) = delete;
     CHeldGui& operator=(const CHeldGui&) = delete;
     CHeldGui& operator=(CHeldGui&&) = delete;
-    /// Leaves the context it entered.
-    ~CHeldGui();
+    /// Leaves the context it entered: an entry that only counted, and is not
+    /// the holder's last, only counts down.
+    ~CHeldGui()
+    {
+        if (counted != nullptr && counted->depth > 1)
+            --counted->depth;
+        else if (entered != nullptr)
+            Leave();
+    }
 
-    /// Makes `facade` the one whose context the GUI's wrappers enter.
-    static void Register(TorvaneApi::CGUIAPIInterface* facade);
-    /// Forgets `facade` when it is the registered one.
-    static void Unregister(TorvaneApi::CGUIAPIInterface* facade);
+    /// Makes the facade of `holder` the one whose context the GUI's wrappers
+    /// enter, counted in `holder`.
+    static void Register(SGuiContextHolder* holder);
+    /// Forgets `holder` when it is the registered one.
+    static void Unregister(SGuiContextHolder* holder);
 
 private:
+    /// Counts one more entry when the calling thread holds the registered
+    /// facade's context and `facade` is that one (or null); false otherwise.
+    bool Reenter(TorvaneApi::CGUIAPIInterface* facade)
+    {
+        SGuiContextHolder* holder = registered.load(std::memory_order_acquire);
+        if (holder == nullptr || (facade != nullptr && facade != holder->facade) ||
+            holder->thread.load(std::memory_order_relaxed) != std::this_thread::get_id())
+            return false;
+        ++holder->depth;
+        entered = holder->facade;
+        counted = holder;
+        return true;
+    }
+    /// Enters through the facade's EnterContext (the first entry of a thread, or another facade's).
+    void Enter(TorvaneApi::CGUIAPIInterface* facade);
+    /// Leaves through the facade's LeaveContext.
+    void Leave();
+
+    /// The registered facade's holder, or null.
+    static inline std::atomic<SGuiContextHolder*> registered{nullptr};
+
     /// The facade whose context this holds, or null.
     TorvaneApi::CGUIAPIInterface* entered;
+    /// The holder this entry counted in without a call, or null.
+    SGuiContextHolder* counted;
 };
 
 /// A CEGUI object (or the GUI manager) reached inside the held context: it

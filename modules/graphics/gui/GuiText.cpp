@@ -319,6 +319,11 @@ std::string MarkupWithoutUnknownFonts(const std::string& text,
 
 CEGUI::String MarkupToCegui(const std::string& text)
 {
+    // Most texts a frame sets carry no markup at all (its tags, font and
+    // image alike, open with '['): they go across as they are, without the
+    // copy the checks below make.
+    if (text.find('[') == std::string::npos)
+        return ToCegui(text);
     // CEGUI looks a markup font up only when it draws the text, and a name
     // it lacks then stops the rendering: such a tag goes here, with a log
     // line, and the text shows in the window's own font.

@@ -5,6 +5,7 @@
 
 #include "graphics/bridge/Wrapper.h"
 #include "graphics/objects/BillboardChainElement.h"
+#include "graphics/objects/ChainLayout.h"
 
 #include <TorvaneApi/Graphics.h>
 
@@ -40,9 +41,16 @@ public:
     Core::CBase* Clone(const std::string& name, Core::CBase* unused) override;
 
     /// Writes `changed` into the element whose record is `record`; a record
-    /// no longer holding an element of that chain is left as it is.
+    /// no longer holding an element of that chain is left as it is. Inline:
+    /// an element's move every frame makes no call of the engine's own
+    /// before Ogre's.
     void WriteElement(unsigned int chain, const Ogre::BillboardChain::Element* record,
-                      const Ogre::BillboardChain::Element& changed);
+                      const Ogre::BillboardChain::Element& changed)
+    {
+        const long long index = Prismane::IndexInChain(*GetOgreObject(), chain, record);
+        if (index >= 0)
+            GetOgreObject()->updateChainElement(chain, static_cast<size_t>(index), changed);
+    }
     /// Deletes the element's API object (its own release asks for this).
     void DropElement(const CBillboardChainElement* element);
 

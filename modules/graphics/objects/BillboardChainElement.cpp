@@ -119,6 +119,13 @@ void CBillboardChainElement::ReleaseApiObject() { parent->DropElement(this); }
 
 IBillboardChain* CBillboardChainElement::GetParent() { return parent; }
 
+// Inline: the setters below are its only callers, and each move of a frame
+// of many elements would otherwise pay a call for it.
+inline void CBillboardChainElement::Write(const Element& changed)
+{
+    parent->WriteElement(static_cast<unsigned int>(chainIndex), record, changed);
+}
+
 void CBillboardChainElement::SetPosition(const TorvaneMath::CVector3& position)
 {
     // Moved every frame: the plain test first, the refusal's checks only on failure.
@@ -156,10 +163,5 @@ void CBillboardChainElement::SetColour(const CColourValue& colour)
 TorvaneMath::CVector3 CBillboardChainElement::GetPosition() { return FromOgre(record->position); }
 
 CColourValue CBillboardChainElement::GetColour() { return FromOgre(record->colour); }
-
-void CBillboardChainElement::Write(const Element& changed)
-{
-    parent->WriteElement(static_cast<unsigned int>(chainIndex), record, changed);
-}
 
 }
