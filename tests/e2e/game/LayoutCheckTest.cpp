@@ -144,6 +144,21 @@ bool DeathShown(const SProbe& probe)
 
 bool HudShown(const SProbe& probe) { return probe.Shows(kAmmoCount) && !probe.TextOf(kAmmoCount).empty(); }
 
+/// The overlay elements drawn over the shown window, each as its overlay,
+/// name and material: the scene's overlays are drawn above the GUI.
+std::vector<std::string> DrawnOver(const SProbe& probe, const std::string& window)
+{
+    std::vector<std::string> drawn;
+    const SShown* shown = probe.Named(window);
+    if (shown == nullptr)
+        return drawn;
+    for (const SShown& element : probe.elements)
+        if (probe.DrawsElement(element.name) && element.left < shown->right && shown->left < element.right &&
+            element.top < shown->bottom && shown->top < element.bottom)
+            drawn.push_back(element.type + " " + element.name + " " + element.text);
+    return drawn;
+}
+
 class LayoutCheckTest : public CStoryProbeTest
 {
 protected:
@@ -205,6 +220,7 @@ protected:
                 unopened.push_back(what);
         });
         ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
+        EXPECT_EQ(overMenu, std::vector<std::string>()) << "overlay elements drawn over the in-game menu";
         EXPECT_EQ(unopened, std::vector<std::string>()) << "windows that never showed\n"
                                                         << seenOnFailure << GameDiagnostics();
         const std::set<std::string> known = KnownFindings(size);
@@ -221,6 +237,8 @@ protected:
         if (!Note("in-game menu", kInGameMenu))
             return {"in-game menu"};
         Snap("in-game menu");
+        // The pickup hint of the box of rounds beside the start stood over the menu's title bar.
+        overMenu = DrawnOver(Probe(), kInGameMenu);
         // Not by a click on "Resume": the pointer's way there would turn the
         // main character, whose walks follow. The game takes Escape once in
         // half a second: a press it dropped is pressed again.
@@ -372,6 +390,7 @@ protected:
 
     std::set<std::string> found;   ///< the findings' keys
     std::string seenOnFailure;     ///< what the steps that failed saw
+    std::vector<std::string> overMenu;   ///< the overlay elements drawn over the in-game menu
 };
 
 TEST_F(LayoutCheckTest, At1024x768TheWindowsAPlayerOpensFitAndShowSomethingButTheKnownFindings)
