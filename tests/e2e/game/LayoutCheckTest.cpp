@@ -3,11 +3,15 @@
 // the sample): the title screen, a new story's first scene with its HUD,
 // and each window a key opens over it (inventory, character sheet,
 // doctrines, quest log, achievements, journal, world map, console, the
-// pause key's panel menu), then the trader's: her talk, her panel beside
-// the inventory, a piece's pop-up and the amount box ("How many?"). The menu probe applies the layout check's rules
-// (tests/support/LayoutCheck.h) to the windows shown on CEGUI's live tree,
-// with the texts and places the game gave them, and writes each finding as
-// a line; each is printed here as one line. The known findings
+// pause key's panel menu), the in-game menu Escape opens, Warden Hale's
+// talk and the quest log's page of the quest he gives, the death screen
+// (the console's "damage" kills the main character, Escape stands him up
+// at the start), then the trader's: her talk, her panel beside the
+// inventory, a piece's pop-up and the amount box ("How many?"). The menu
+// probe applies the layout check's rules (tests/support/LayoutCheck.h) to
+// the windows shown on CEGUI's live tree, with the texts and places the
+// game gave them, and writes each finding as a line; each is printed here
+// as one line. The known findings
 // (LayoutCheckKnownFindings.txt beside this file, matched by where, window
 // and rule, as the figures follow the game's state) pass until they are
 // mended; any other fails, and so does a known one that no longer occurs.
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <set>
@@ -113,8 +118,46 @@ const char* const kAmountCancel = "MultiItemCancelNPC";
 /// The trader's slots are "NpcTradeBtn1" .. "NpcTradeBtn10"; a stocked one counts its pieces.
 const char* const kTradeSlot = "NpcTradeBtn";
 const int kTradeSlots = 10;
+/// The trader's spawner, at the store east of the start.
+const char* const kTraderSpawner = "NPCSpawner1";
 /// How near the trader the action key starts the talk.
 const float kTalkReach = 1.0f;
+
+/// The in-game menu's frame.
+const char* const kInGameMenu = "InGameMenuWindow";
+/// The warden's first line, and the quest log with its list and its page's title.
+const char* const kFirstLine = "Line1";
+const char* const kQuestLog = "QuestsWindow";
+const char* const kQuestList = "QuestList";
+const char* const kQuestTitle = "QuestTitle";
+/// The death picture's overlay, and far more damage than any new character's health.
+const char* const kDeathOverlay = "Dedaro/PlayerDead";
+const char* const kKill = "damage 100000";
+/// The HUD's count of the rounds of the weapon in hand: the HUD is up.
+const char* const kAmmoCount = "MainCharacterWeaponAmmo_StaticImage";
+
+bool DeathShown(const SProbe& probe)
+{
+    return std::find(probe.shownOverlays.begin(), probe.shownOverlays.end(), kDeathOverlay) !=
+           probe.shownOverlays.end();
+}
+
+bool HudShown(const SProbe& probe) { return probe.Shows(kAmmoCount) && !probe.TextOf(kAmmoCount).empty(); }
+
+/// The overlay elements drawn over the shown window, each as its overlay,
+/// name and material: the scene's overlays are drawn above the GUI.
+std::vector<std::string> DrawnOver(const SProbe& probe, const std::string& window)
+{
+    std::vector<std::string> drawn;
+    const SShown* shown = probe.Named(window);
+    if (shown == nullptr)
+        return drawn;
+    for (const SShown& element : probe.elements)
+        if (probe.DrawsElement(element.name) && element.left < shown->right && shown->left < element.right &&
+            element.top < shown->bottom && shown->top < element.bottom)
+            drawn.push_back(element.type + " " + element.name + " " + element.text);
+    return drawn;
+}
 
 class LayoutCheckTest : public CStoryProbeTest
 {
@@ -148,6 +191,13 @@ protected:
             ASSERT_NO_FATAL_FAILURE(AwaitCubeInView());
             if (!Note("first scene", "LeftBottomWindow"))
                 unopened.push_back("first scene");
+            SPlace start;
+            TestSupport::WaitFor(
+                [&] {
+                    start = PlaceOf("BaseUnit1");
+                    return !start.name.empty();
+                },
+                HostRunner::ShowTimeLimit);
             for (const SOpened& open : kOpened)
             {
                 SProbe seen;
@@ -160,15 +210,106 @@ protected:
                 Snap(open.what);
                 Toggle(open.key, open.window, false, seen);
             }
+            for (const char* what : InGameMenu())
+                unopened.push_back(what);
+            for (const char* what : Warden())
+                unopened.push_back(what);
+            for (const char* what : Death(start))
+                unopened.push_back(what);
             for (const char* what : Trade())
                 unopened.push_back(what);
         });
         ASSERT_TRUE(titleShown) << run.Outcome() << GameDiagnostics();
-        EXPECT_EQ(unopened, std::vector<std::string>()) << "windows that never showed" << GameDiagnostics();
+        EXPECT_EQ(overMenu, std::vector<std::string>()) << "overlay elements drawn over the in-game menu";
+        EXPECT_EQ(unopened, std::vector<std::string>()) << "windows that never showed\n"
+                                                        << seenOnFailure << GameDiagnostics();
         const std::set<std::string> known = KnownFindings(size);
         EXPECT_EQ(Missing(found, known), std::vector<std::string>()) << "findings not on the known list";
         EXPECT_EQ(Missing(known, found), std::vector<std::string>())
             << "known findings that no longer occur (take them off LayoutCheckKnownFindings.txt)";
+    }
+
+    /// The in-game menu Escape opens over the running game, which Escape
+    /// closes again. What never showed, by name.
+    std::vector<const char*> InGameMenu()
+    {
+        PressKey("Escape");
+        if (!Note("in-game menu", kInGameMenu))
+            return {"in-game menu"};
+        Snap("in-game menu");
+        // The pickup hint of the box of rounds beside the start stood over the menu's title bar.
+        overMenu = DrawnOver(Probe(), kInGameMenu);
+        // Not by a click on "Resume": the pointer's way there would turn the
+        // main character, whose walks follow. The game takes Escape once in
+        // half a second: a press it dropped is pressed again.
+        const int presses = 3;
+        for (int press = 0; press < presses; ++press)
+        {
+            PressKey("Escape");
+            if (TestSupport::WaitFor([&] { return !Probe().Shows(kInGameMenu); }, HostRunner::ShowTimeLimit / presses))
+                return {};
+        }
+        seenOnFailure += "Escape did not close the in-game menu\n" + Readings(Probe());
+        return {"the running game after the in-game menu"};
+    }
+
+    /// Warden Hale's windows: south to him, his talk, his first line taken
+    /// (his quest), and the quest log's page of that quest. What never
+    /// showed, by name.
+    std::vector<const char*> Warden()
+    {
+        SProbe talk, accepted, log;
+        std::string failed;
+        bool talked = false;
+        const bool taken = TakeWardensQuest(talk, accepted, failed, [&] {
+            talked = Note("warden's talk", [](const SProbe& probe) {
+                return probe.Shows(kDialog) && probe.Shows(kFirstLine);
+            });
+            Snap("warden talk");
+        });
+        if (!talked || !taken)
+            seenOnFailure += "the warden: " + failed + "\n" + Readings(talk.text.empty() ? accepted : talk);
+        if (!talked)
+            return {"warden's talk", "warden's quest page"};
+        if (!taken)
+            return {"warden's quest page"};
+        if (!Toggle("l", kQuestLog, true, log) ||
+            !AwaitProbe([](const SProbe& probe) { return probe.Item(kQuestList, kWardensQuest) != nullptr; }, log))
+            return {"warden's quest page"};
+        // The log opens on the only quest's page: no click, as the pointer's
+        // way would turn the main character.
+        if (!Note("warden's quest page",
+                  [](const SProbe& probe) { return probe.TextOf(kQuestTitle) == kWardensQuest; }))
+            return {"warden's quest page"};
+        Snap("warden quest page");
+        SProbe closed;
+        Toggle("l", kQuestLog, false, closed);
+        return {};
+    }
+
+    /// The death screen: the console's "damage" kills the main character,
+    /// and Escape stands him up again at the story's `start`, where the
+    /// trader's walk begins. What never showed, by name.
+    std::vector<const char*> Death(const SPlace& start)
+    {
+        SProbe console, back;
+        if (!RunConsoleLine(kKill, console) || !Note("death screen", DeathShown))
+            return {"death screen"};
+        Snap("death screen");
+        PressKey("Escape");
+        if (!AwaitProbe([](const SProbe& probe) { return !DeathShown(probe) && HudShown(probe); }, back))
+        {
+            seenOnFailure += "Escape did not leave the death screen for the HUD\n" + Readings(back);
+            return {"the running game after the death screen"};
+        }
+        if (!TestSupport::WaitFor([&] { return Between(PlaceOf("BaseUnit1"), start) <= 1.0f; },
+                                  HostRunner::ShowTimeLimit))
+        {
+            seenOnFailure += "the risen main character, not at the start " + std::to_string(start.x) + ", " +
+                             std::to_string(start.z) + "\n" + Readings(back);
+            return {"the main character (not back at the start)"};
+        }
+        return {};
     }
 
     /// The trader's windows: east to the store and up to her, the talk, the
@@ -176,15 +317,8 @@ protected:
     /// box ("How many?"), cancelled. What never showed, by name.
     std::vector<const char*> Trade()
     {
-        const auto trader = [this](SPlace& place) {
-            for (const SPlace& one : Places())
-                if (one.name.find("_NPC") != std::string::npos)
-                {
-                    place = one;
-                    return true;
-                }
-            return false;
-        };
+        // Her spawner's name, not any NPC's: the warden has come by now.
+        const auto trader = [this](SPlace& place) { return SpawnedBy(kTraderSpawner, place); };
         WalkUntil("d", [&] {
             SPlace at;
             return trader(at) || PlaceOf("BaseUnit1").x >= 8.0f;
@@ -229,11 +363,18 @@ protected:
     /// under `what`.
     bool Note(const std::string& what, const std::string& shown)
     {
+        return Note(what, [&](const SProbe& probe) { return probe.Shows(shown); });
+    }
+
+    /// The findings the probe writes now, once it shows what `shows` looks
+    /// for, noted under `what`.
+    bool Note(const std::string& what, const std::function<bool(const SProbe&)>& shows)
+    {
         SProbe seen;
-        if (!AwaitProbe([&](const SProbe& probe) { return probe.Shows(shown); }, seen) || !AwaitProbeWrites(2))
+        if (!AwaitProbe(shows, seen) || !AwaitProbeWrites(2))
             return false;
         const SProbe now = Probe();
-        if (!now.Shows(shown))
+        if (!shows(now))
             return false;
         for (const std::string& line : FindingsIn(now.text))
             if (found.insert(Key(line)).second)
@@ -241,7 +382,15 @@ protected:
         return true;
     }
 
+    /// The last menu probe reading and the actor probe's last places.
+    std::string Readings(const SProbe& probe) const
+    {
+        return "--- MenuProbe.txt ---\n" + probe.text + "--- positions ---\n" + LastProbed("positions") + "\n";
+    }
+
     std::set<std::string> found;   ///< the findings' keys
+    std::string seenOnFailure;     ///< what the steps that failed saw
+    std::vector<std::string> overMenu;   ///< the overlay elements drawn over the in-game menu
 };
 
 TEST_F(LayoutCheckTest, At1024x768TheWindowsAPlayerOpensFitAndShowSomethingButTheKnownFindings)

@@ -415,9 +415,11 @@ protected:
     /// action key for his greeting and the digit key 1 for its first line.
     /// The readings go to `talk` (the greeting) and `accepted` (the HUD
     /// after the line); false, with the step that failed in `failed`, when
-    /// a step does not come. The actor probe must watch the main character
-    /// and the NPCs.
-    bool TakeWardensQuest(SProbe& talk, SProbe& accepted, std::string& failed)
+    /// a step does not come. `talking`, when given, runs while the greeting
+    /// shows, before the line is taken. The actor probe must watch the main
+    /// character and the NPCs.
+    bool TakeWardensQuest(SProbe& talk, SProbe& accepted, std::string& failed,
+                          const std::function<void()>& talking = nullptr)
     {
         const auto warden = [this](SPlace& place) { return SpawnedBy(kWardenSpawner, place); };
         WalkUntil("s", [&] {
@@ -430,6 +432,8 @@ protected:
         if (!AwaitProbe([](const SProbe& probe) { return probe.Shows("DialogWindow") && probe.Shows("Line1"); },
                         talk))
             return Failed(failed, "the action key beside the warden opened no dialog");
+        if (talking)
+            talking();
         PressKey("1");
         if (!AwaitProbe([](const SProbe& probe) { return !probe.Shows("DialogWindow") && HudNamesQuest(probe); },
                         accepted))

@@ -393,7 +393,8 @@ public:
 };
 
 /// The scene's graphics: its lights, materials, mesh instances, the
-/// overlays "Weapon/CrossHairOverlay", "Dedaro/LowHealth", "Dedaro/Intro" and "Dedaro/Fade",
+/// overlays "Weapon/CrossHairOverlay", "Dedaro/LowHealth", "Dedaro/Intro" and "Dedaro/Fade"
+/// and those it was asked to make,
 /// the main camera and, once `staged` is set, the camera "Camera0"; what it
 /// is asked is logged, and a call outside the graphics context is marked.
 class CRecordedGraphics : public CStubGraphicsInterface
@@ -411,6 +412,10 @@ public:
         for (CRecordedOverlay* overlay : {&crossHair, &lowHealth, &intro, &fade})
             if (name == overlay->name)
                 return overlay;
+        // As the engine's: an overlay made is found by its name afterwards.
+        for (const std::unique_ptr<CRecordedOverlay>& made : madeOverlays)
+            if (name == made->name)
+                return made.get();
         throw Core::CCoreException(Core::E_ITEM_NOT_FOUND, "No overlay " + name, "OverlayGet", "test", __LINE__);
     }
     /// An overlay made anew is logged, and so is its showing.

@@ -7,7 +7,8 @@
 // menu opens over the paused game, resumes it, opens the options or loads
 // the menu scene (the doctrines window's rows made anew for the next game),
 // and keeps its resume button locked in a hardcore game the player's record
-// counts.
+// counts. The scene's pickup hints, drawn above the GUI, are hidden under
+// the menu and show again back in the game only.
 
 #include "tests/game/support/RpgFakes.h"
 #include "tests/game/support/SceneGraphicsFakes.h"
@@ -253,6 +254,34 @@ TEST_F(ScreenRuntimeTest, TheMenuOpensOverThePausedGameAndResumesItOrOpensTheOpt
             EXPECT_FALSE(manager.IsPaused());
             EXPECT_FALSE(gui.cursor);
         }
+    }
+}
+
+TEST_F(ScreenRuntimeTest, TheMenuHidesThePickupHintsWhichShowAgainOnlyBackInTheGame)
+{
+    struct SRow
+    {
+        int button;
+        const char* after;   ///< the state the button leads to, once the loader has moved on
+        bool shownAgain;
+    };
+    // Resume; the options over the menu; the way back to the title, whose scene makes hints of its own.
+    const SRow rows[] = {{5, "GameRuntime", true}, {23, "Options", false}, {6, "MainMenu", false}};
+    Ashgrave::CGameStates& states = manager.GetGameStates();
+    graphics.OverlayAdd("PickupItemUI");   // as the scene's hints make it
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.button);
+        states.MoveToState("GameRuntime");
+        overlays.clear();
+        states.MoveToState("InGameMenu");
+        EXPECT_TRUE(Overlaid("Hide PickupItemUI"));
+        overlays.clear();
+        Click(row.button);
+        if (Current() != row.after)
+            states.MoveToState(row.after);
+        EXPECT_EQ(row.after, Current());
+        EXPECT_EQ(row.shownAgain, Overlaid("Show PickupItemUI"));
     }
 }
 
