@@ -23,17 +23,19 @@ bool CPathFindingDataSource::Create(float areaX, float areaZ, float theCellX, fl
         Release();
     if (!CMapPartition::Create(areaX, areaZ, theCellX, theCellZ))
         return false;
-    const int count = GetCellCount();
-    records.assign(static_cast<std::size_t>(count), SPathCell());
+    const std::size_t count = static_cast<std::size_t>(GetCellCount());
+    places.assign(count, SPathCellPlace());
+    flags.assign(count, kWalkable);
+    occupants.assign(count, nullptr);
     for (int i = 0; i < GetCellsX(); ++i)
         for (int k = 0; k < GetCellsZ(); ++k)
         {
             const int index = i * GetCellsZ() + k;
-            SPathCell& cell = records[static_cast<std::size_t>(index)];
-            cell.centreX = CentreX(i);
-            cell.centreZ = CentreZ(k);
-            cell.height = groundHeight;
-            SetSlot(index, &cell);
+            SPathCellPlace& place = places[static_cast<std::size_t>(index)];
+            place.centreX = CentreX(i);
+            place.centreZ = CentreZ(k);
+            place.height = groundHeight;
+            SetSlot(index, &place);
         }
     unitOccupied = 0;
     return true;
@@ -41,18 +43,22 @@ bool CPathFindingDataSource::Create(float areaX, float areaZ, float theCellX, fl
 
 bool CPathFindingDataSource::Release()
 {
-    // The slots point into the records: the partition lets go of them first.
+    // The slots point into the places: the partition lets go of them first.
     CMapPartition::Release();
-    records.clear();
-    records.shrink_to_fit();
+    places.clear();
+    places.shrink_to_fit();
+    flags.clear();
+    flags.shrink_to_fit();
+    occupants.clear();
+    occupants.shrink_to_fit();
     unitOccupied = 0;
     return true;
 }
 
-SPathCell* CPathFindingDataSource::CellAtPoint(float x, float z)
+const SPathCellPlace* CPathFindingDataSource::CellPlaceAtPoint(float x, float z) const
 {
     const int index = GetCellIndex(x, z);
-    return index < 0 ? nullptr : &records[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : &places[static_cast<std::size_t>(index)];
 }
 
 bool CPathFindingDataSource::CellRange(float x, float z, float width, float depth, int& i0, int& i1, int& k0,
@@ -83,18 +89,18 @@ bool CPathFindingDataSource::CellRange(float x, float z, float width, float dept
     return true;
 }
 
-void CPathFindingDataSource::SetOccupant(SPathCell& cell, CBaseUnit* occupant)
+void CPathFindingDataSource::SetOccupant(std::size_t index, CBaseUnit* occupant)
 {
-    if (cell.occupant != nullptr)
+    if (occupants[index] != nullptr)
         --unitOccupied;
-    cell.occupant = occupant;
+    occupants[index] = occupant;
     if (occupant != nullptr)
     {
-        cell.flags |= SPathCell::kOccupied;
+        flags[index] |= kOccupied;
         ++unitOccupied;
     }
     else
-        cell.flags &= static_cast<std::uint8_t>(~SPathCell::kOccupied);
+        flags[index] &= static_cast<std::uint8_t>(~kOccupied);
 }
 
 void CPathFindingDataSource::MarkOccupied(float x, float z, float width, float depth, CBaseUnit* occupant)
@@ -105,12 +111,12 @@ void CPathFindingDataSource::MarkOccupied(float x, float z, float width, float d
     for (int i = i0; i <= i1; ++i)
         for (int k = k0; k <= k1; ++k)
         {
-            SPathCell& cell = CellAt(i * GetCellsZ() + k);
+            const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
             // An obstacle's mark (occupied, nobody on it) is the scene's, not a unit's.
-            if ((cell.flags & SPathCell::kOccupied) != 0 && cell.occupant == nullptr)
+            if ((flags[index] & kOccupied) != 0 && occupants[index] == nullptr)
                 continue;
-            if (occupant != nullptr || cell.occupant != nullptr)
-                SetOccupant(cell, occupant);
+            if (occupant != nullptr || occupants[index] != nullptr)
+                SetOccupant(index, occupant);
         }
 }
 
@@ -122,9 +128,9 @@ void CPathFindingDataSource::ClearOccupant(float x, float z, float width, float 
     for (int i = i0; i <= i1; ++i)
         for (int k = k0; k <= k1; ++k)
         {
-            SPathCell& cell = CellAt(i * GetCellsZ() + k);
-            if (cell.occupant == unit)
-                SetOccupant(cell, nullptr);
+            const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
+            if (occupants[index] == unit)
+                SetOccupant(index, nullptr);
         }
 }
 
@@ -132,9 +138,9 @@ void CPathFindingDataSource::ForgetOccupant(const CBaseUnit* unit)
 {
     if (unit == nullptr || unitOccupied == 0)
         return;
-    for (SPathCell& cell : records)
-        if (cell.occupant == unit)
-            SetOccupant(cell, nullptr);
+    for (std::size_t index = 0; index < occupants.size(); ++index)
+        if (occupants[index] == unit)
+            SetOccupant(index, nullptr);
 }
 
 void CPathFindingDataSource::MarkObstacle(float x, float z, float radius, bool occupies)
@@ -146,19 +152,19 @@ void CPathFindingDataSource::MarkObstacle(float x, float z, float radius, bool o
     for (int i = i0; i <= i1; ++i)
         for (int k = k0; k <= k1; ++k)
         {
-            SPathCell& cell = CellAt(i * GetCellsZ() + k);
-            const float dx = cell.centreX - x;
-            const float dz = cell.centreZ - z;
+            const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
+            const float dx = places[index].centreX - x;
+            const float dz = places[index].centreZ - z;
             if (dx * dx + dz * dz > squared)
                 continue;
             if (occupies)
             {
-                if (cell.occupant != nullptr)
-                    SetOccupant(cell, nullptr);
-                cell.flags |= SPathCell::kOccupied;
+                if (occupants[index] != nullptr)
+                    SetOccupant(index, nullptr);
+                flags[index] |= kOccupied;
             }
             else
-                cell.flags &= static_cast<std::uint8_t>(~SPathCell::kWalkable);
+                flags[index] &= static_cast<std::uint8_t>(~kWalkable);
         }
 }
 
@@ -171,7 +177,7 @@ bool CPathFindingDataSource::IsFootprintFree(float x, float z, float width, floa
         return false;
     for (int i = i0; i <= i1; ++i)
         for (int k = k0; k <= k1; ++k)
-            if (!CellAt(i * GetCellsZ() + k).IsFree())
+            if (!IsCellFree(i * GetCellsZ() + k))
                 return false;
     return true;
 }
@@ -265,7 +271,7 @@ bool CPathFindingDataSource::IsLineWalkable(const TorvaneMath::CVector3& start, 
         if (index == asked)
             return true;
         asked = index;
-        return records[static_cast<std::size_t>(index)].IsFreeFor(unit, alsoFree);
+        return IsCellFreeFor(index, unit, alsoFree);
     };
     for (int n = 0; n <= samples; ++n)
     {
@@ -279,18 +285,18 @@ bool CPathFindingDataSource::IsLineWalkable(const TorvaneMath::CVector3& start, 
 namespace
 {
 
-/// Appends the cell at the point when it holds a unit and is not listed yet;
-/// false when the point lies on the area but on no cell of the grid.
-bool VisitPoint(const CPathFindingDataSource& grid, float x, float z, std::vector<const SPathCell*>& cells)
+/// Appends the slot index of the cell at the point when it holds a unit and
+/// is not listed yet; false when the point lies on the area but on no cell
+/// of the grid.
+bool VisitPoint(const CPathFindingDataSource& grid, float x, float z, std::vector<int>& cells)
 {
     if (!grid.Contains(x, z))
         return true;
     const int index = grid.GetCellIndex(x, z);
     if (index < 0)
         return false;
-    const SPathCell& cell = grid.CellAt(index);
-    if (cell.occupant != nullptr && std::find(cells.begin(), cells.end(), &cell) == cells.end())
-        cells.push_back(&cell);
+    if (grid.CellOccupant(index) != nullptr && std::find(cells.begin(), cells.end(), index) == cells.end())
+        cells.push_back(index);
     return true;
 }
 
@@ -298,7 +304,7 @@ bool VisitPoint(const CPathFindingDataSource& grid, float x, float z, std::vecto
 
 void CollectOccupiedNeighbourCells(const CBaseUnit& unit, const CPathFindingDataSource& grid,
                                    const TorvaneMath::CVector3& position, int direction,
-                                   std::vector<const SPathCell*>& cells)
+                                   std::vector<int>& cells)
 {
     if (direction < 0 || direction > 7 || !grid.IsCreated() || grid.GetCellCount() == 0)
         return;

@@ -239,7 +239,7 @@ bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath:
     if (PathCheckStep != 0.0f && std::isfinite(PathCheckStep) && std::abs(ti - oi) <= 1 && std::abs(tk - ok) <= 1)
     {
         const int row = grid->GetCellsZ();
-        return grid->CellAt(oi * row + ok).IsFreeFor(this, nullptr) && grid->CellAt(ti * row + tk).IsFreeFor(this, nullptr);
+        return grid->IsCellFreeFor(oi * row + ok, this, nullptr) && grid->IsCellFreeFor(ti * row + tk, this, nullptr);
     }
     // The centres follow from the cells' places; the line test reads the cells.
     return grid->IsLineWalkable(TorvaneMath::CVector3(grid->CentreX(oi), 0.0f, grid->CentreZ(ok)),
@@ -360,8 +360,8 @@ void CAIUnit::TakePath()
     HasPath = true;
     const TorvaneMath::CVector3& first = CurrentCommand->GetPath().front();
     const TorvaneMath::CVector3& at = GetPosition();
-    const SPathCell* to = grid->CellAtPoint(first.x, first.z);
-    const SPathCell* from = grid->CellAtPoint(at.x, at.z);
+    const SPathCellPlace* to = grid->CellPlaceAtPoint(first.x, first.z);
+    const SPathCellPlace* from = grid->CellPlaceAtPoint(at.x, at.z);
     if (to != nullptr && from != nullptr)
     {
         FirstStep[0] = to->centreX - from->centreX;

@@ -55,13 +55,13 @@ protected:
     {
         int held = 0;
         for (int index = 0; index < scene.grid.GetCellCount(); ++index)
-            held += scene.grid.CellAt(index).occupant == unit ? 1 : 0;
+            held += scene.grid.CellOccupant(index) == unit ? 1 : 0;
         return held;
     }
     bool HoldsAt(const CBaseUnit* unit, float x, float z)
     {
-        const Ashgrave::SPathCell* cell = scene.grid.CellAtPoint(x, z);
-        return cell != nullptr && cell->occupant == unit;
+        const int cell = scene.grid.GetCellIndex(x, z);
+        return cell >= 0 && scene.grid.CellOccupant(cell) == unit;
     }
 };
 
@@ -233,7 +233,7 @@ TEST_F(AIUnitTest, AStepOntoANeighbouringCellIsClearExactlyWhenTheSampledLineBet
     std::bernoulli_distribution pick(0.25);
     for (int index = 0; index < scene.grid.GetCellCount(); ++index)
         if (pick(random))
-            scene.grid.CellAt(index).flags &= static_cast<std::uint8_t>(~Ashgrave::SPathCell::kWalkable);
+            scene.grid.MarkCellUnwalkable(index);
     PlacedAIUnit other(CVector3(3.0f, 0.0f, 3.0f), "Other");
     other.FootprintWidth = other.FootprintDepth = 2.5f;
     other.OccupyGridCells();
