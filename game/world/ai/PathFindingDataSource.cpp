@@ -3,12 +3,16 @@
 #include "game/world/units/BaseUnit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 namespace Ashgrave
 {
+
+// The flags live in the low bits of an occupant's address.
+static_assert(alignof(CBaseUnit) > 3, "a unit's address must leave the flag bits of a cell's mark free");
 
 bool CPathFindingDataSource::Create(float areaX, float areaZ, float theCellX, float theCellZ)
 {
@@ -25,8 +29,7 @@ bool CPathFindingDataSource::Create(float areaX, float areaZ, float theCellX, fl
         return false;
     const std::size_t count = static_cast<std::size_t>(GetCellCount());
     places.assign(count, SPathCellPlace());
-    flags.assign(count, kWalkable);
-    occupants.assign(count, nullptr);
+    marks.assign(count, kWalkable);
     for (int i = 0; i < GetCellsX(); ++i)
         for (int k = 0; k < GetCellsZ(); ++k)
         {
@@ -38,6 +41,10 @@ bool CPathFindingDataSource::Create(float areaX, float areaZ, float theCellX, fl
             SetSlot(index, &place);
         }
     unitOccupied = 0;
+    // Every making has a number of its own, so that a range counted on
+    // another grid, or on this one before, is never taken for this one's.
+    static std::atomic<std::uint64_t> makings{0};
+    making = ++makings;
     return true;
 }
 
@@ -47,10 +54,9 @@ bool CPathFindingDataSource::Release()
     CMapPartition::Release();
     places.clear();
     places.shrink_to_fit();
-    flags.clear();
-    flags.shrink_to_fit();
-    occupants.clear();
-    occupants.shrink_to_fit();
+    marks.clear();
+    marks.shrink_to_fit();
+    making = 0;
     unitOccupied = 0;
     return true;
 }
@@ -70,16 +76,10 @@ bool CPathFindingDataSource::CellRange(float x, float z, float width, float dept
     const float halfW = std::fabs(width) * 0.5f;
     const float halfD = std::fabs(depth) * 0.5f;
     // The same rounding as GetCellIndex: the cell whose centre is nearest.
-    auto column = [this](float at) {
-        return std::floor((at + GetSizeX() * 0.5f + GetCellSizeX() * 0.5f) / GetCellSizeX());
-    };
-    auto row = [this](float at) {
-        return std::floor((at + GetSizeZ() * 0.5f + GetCellSizeZ() * 0.5f) / GetCellSizeZ());
-    };
-    const float fi0 = std::max(0.0f, column(x - halfW));
-    const float fi1 = std::min(static_cast<float>(GetCellsX() - 1), column(x + halfW));
-    const float fk0 = std::max(0.0f, row(z - halfD));
-    const float fk1 = std::min(static_cast<float>(GetCellsZ() - 1), row(z + halfD));
+    const float fi0 = std::max(0.0f, ColumnOf(x - halfW));
+    const float fi1 = std::min(static_cast<float>(GetCellsX() - 1), ColumnOf(x + halfW));
+    const float fk0 = std::max(0.0f, RowOf(z - halfD));
+    const float fk1 = std::min(static_cast<float>(GetCellsZ() - 1), RowOf(z + halfD));
     if (!(fi0 <= fi1 && fk0 <= fk1))
         return false;
     i0 = static_cast<int>(fi0);
@@ -91,45 +91,67 @@ bool CPathFindingDataSource::CellRange(float x, float z, float width, float dept
 
 void CPathFindingDataSource::SetOccupant(std::size_t index, CBaseUnit* occupant)
 {
-    if (occupants[index] != nullptr)
+    std::uintptr_t& mark = marks[index];
+    if (OccupantOf(mark) != nullptr)
         --unitOccupied;
-    occupants[index] = occupant;
+    const std::uintptr_t walkable = mark & kWalkable;
     if (occupant != nullptr)
     {
-        flags[index] |= kOccupied;
+        mark = reinterpret_cast<std::uintptr_t>(occupant) | kOccupied | walkable;
         ++unitOccupied;
     }
     else
-        flags[index] &= static_cast<std::uint8_t>(~kOccupied);
+        mark = walkable;
+}
+
+SCellRange CPathFindingDataSource::CellsUnder(float x, float z, float width, float depth) const
+{
+    SCellRange cells;
+    cells.making = making;
+    if (!CellRange(x, z, width, depth, cells.i0, cells.i1, cells.k0, cells.k1))
+    {
+        cells.i0 = cells.k0 = 0;
+        cells.i1 = cells.k1 = -1;
+    }
+    return cells;
 }
 
 void CPathFindingDataSource::MarkOccupied(float x, float z, float width, float depth, CBaseUnit* occupant)
 {
-    int i0, i1, k0, k1;
-    if (!CellRange(x, z, width, depth, i0, i1, k0, k1))
+    MarkOccupied(CellsUnder(x, z, width, depth), occupant);
+}
+
+void CPathFindingDataSource::MarkOccupied(const SCellRange& cells, CBaseUnit* occupant)
+{
+    if (!Holds(cells))
         return;
-    for (int i = i0; i <= i1; ++i)
-        for (int k = k0; k <= k1; ++k)
+    for (int i = cells.i0; i <= cells.i1; ++i)
+        for (int k = cells.k0; k <= cells.k1; ++k)
         {
             const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
             // An obstacle's mark (occupied, nobody on it) is the scene's, not a unit's.
-            if ((flags[index] & kOccupied) != 0 && occupants[index] == nullptr)
+            if ((marks[index] & kOccupied) != 0 && OccupantAt(index) == nullptr)
                 continue;
-            if (occupant != nullptr || occupants[index] != nullptr)
+            if (occupant != nullptr || OccupantAt(index) != nullptr)
                 SetOccupant(index, occupant);
         }
 }
 
 void CPathFindingDataSource::ClearOccupant(float x, float z, float width, float depth, const CBaseUnit* unit)
 {
-    int i0, i1, k0, k1;
-    if (unit == nullptr || !CellRange(x, z, width, depth, i0, i1, k0, k1))
+    if (unit != nullptr)
+        ClearOccupant(CellsUnder(x, z, width, depth), unit);
+}
+
+void CPathFindingDataSource::ClearOccupant(const SCellRange& cells, const CBaseUnit* unit)
+{
+    if (unit == nullptr || !Holds(cells))
         return;
-    for (int i = i0; i <= i1; ++i)
-        for (int k = k0; k <= k1; ++k)
+    for (int i = cells.i0; i <= cells.i1; ++i)
+        for (int k = cells.k0; k <= cells.k1; ++k)
         {
             const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
-            if (occupants[index] == unit)
+            if (OccupantAt(index) == unit)
                 SetOccupant(index, nullptr);
         }
 }
@@ -138,8 +160,8 @@ void CPathFindingDataSource::ForgetOccupant(const CBaseUnit* unit)
 {
     if (unit == nullptr || unitOccupied == 0)
         return;
-    for (std::size_t index = 0; index < occupants.size(); ++index)
-        if (occupants[index] == unit)
+    for (std::size_t index = 0; index < marks.size(); ++index)
+        if (OccupantAt(index) == unit)
             SetOccupant(index, nullptr);
 }
 
@@ -159,12 +181,12 @@ void CPathFindingDataSource::MarkObstacle(float x, float z, float radius, bool o
                 continue;
             if (occupies)
             {
-                if (occupants[index] != nullptr)
+                if (OccupantAt(index) != nullptr)
                     SetOccupant(index, nullptr);
-                flags[index] |= kOccupied;
+                marks[index] |= kOccupied;
             }
             else
-                flags[index] &= static_cast<std::uint8_t>(~kWalkable);
+                marks[index] &= ~std::uintptr_t{kWalkable};
         }
 }
 
@@ -252,19 +274,13 @@ bool CPathFindingDataSource::IsLineWalkable(const TorvaneMath::CVector3& start, 
     // GetCellCoordinates does, term by term in its order (the same cells to
     // the last bit), inline, and a cell is asked once for a run of samples
     // in it (a line samples each cell several times).
-    const float widthX = GetCellSizeX();
-    const float widthZ = GetCellSizeZ();
     const int perColumn = GetCellsZ();
-    const float halfX = GetSizeX() * 0.5f;
-    const float halfZ = GetSizeZ() * 0.5f;
-    const float halfCellX = widthX * 0.5f;
-    const float halfCellZ = widthZ * 0.5f;
     const float columns = static_cast<float>(GetCellsX());
     const float rows = static_cast<float>(perColumn);
     int asked = -1;
     auto walkable = [&](float x, float z) {
-        const float fi = std::floor((x + halfX + halfCellX) / widthX);
-        const float fk = std::floor((z + halfZ + halfCellZ) / widthZ);
+        const float fi = ColumnOf(x);
+        const float fk = RowOf(z);
         if (!(fi >= 0.0f && fi < columns && fk >= 0.0f && fk < rows))
             return false;
         const int index = static_cast<int>(fi) * perColumn + static_cast<int>(fk);

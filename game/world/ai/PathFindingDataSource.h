@@ -9,14 +9,17 @@
 // finder and the way checks read the marks.
 //
 // The marks are what every unit's step reads, and a frame of many units
-// reads them all over a large grid: they lie in arrays of their own, one
-// byte of flags and one occupant per cell, apart from the cells' places
-// (centre and height), so that a step's checks touch the fewest cache lines.
+// reads them all over a large grid: they lie in an array of their own, one
+// word per cell holding the occupant with the two flags in its low bits
+// (a unit's address is aligned, so they are always free), apart from the
+// cells' places (centre and height). A step's check of a cell is then one
+// load, and a frame's checks touch the fewest cache lines.
 
 #include "game/world/ai/MapPartition.h"
 
 #include <TorvaneMath/Vector3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +35,18 @@ class CBaseUnit;
 struct SPathCellPlace : SPartitionCell
 {
     float height = 0.0f; ///< the ground's height at the centre
+};
+
+/// The cells under a rectangle, as one making of a grid counts them (see
+/// CPathFindingDataSource::CellsUnder): a unit keeps the range it marked,
+/// and frees it without counting the cells again.
+struct SCellRange
+{
+    std::uint64_t making = 0; ///< the grid's making the range was counted on; 0 none
+    int i0 = 0;               ///< first column
+    int i1 = -1;              ///< last column; below i0 when the range is empty
+    int k0 = 0;               ///< first row
+    int k1 = -1;              ///< last row; below k0 when the range is empty
 };
 
 /// The path grid of a scene.
@@ -59,38 +74,52 @@ public:
     /// Where the cell holding the point lies, or null.
     const SPathCellPlace* CellPlaceAtPoint(float x, float z) const;
     /// The flags (kWalkable, kOccupied) of the cell of the slot index, without checks.
-    std::uint8_t CellFlags(int index) const { return flags[static_cast<std::size_t>(index)]; }
+    std::uint8_t CellFlags(int index) const
+    {
+        return static_cast<std::uint8_t>(marks[static_cast<std::size_t>(index)] & kFlagBits);
+    }
     /// The unit standing on the cell of the slot index, not owned; null for none. Without checks.
-    CBaseUnit* CellOccupant(int index) const { return occupants[static_cast<std::size_t>(index)]; }
+    CBaseUnit* CellOccupant(int index) const { return OccupantOf(marks[static_cast<std::size_t>(index)]); }
     /// Whether the cell of the slot index is walkable and not taken. Without checks.
     bool IsCellFree(int index) const { return (CellFlags(index) & (kWalkable | kOccupied)) == kWalkable; }
     /// Whether a unit may step on the cell of the slot index: walkable, and
     /// taken at most by a unit that is `self` or `alsoFree`. Without checks.
     bool IsCellFreeFor(int index, const CBaseUnit* self, const CBaseUnit* alsoFree) const
     {
-        const std::uint8_t cell = CellFlags(index);
+        const std::uintptr_t cell = marks[static_cast<std::size_t>(index)];
         if ((cell & kWalkable) == 0)
             return false;
         if ((cell & kOccupied) == 0)
             return true;
-        const CBaseUnit* occupant = CellOccupant(index);
+        const CBaseUnit* occupant = OccupantOf(cell);
         return occupant != nullptr && (occupant == self || occupant == alsoFree);
     }
     /// The cell of the slot index becomes unwalkable (its other marks stay). Without checks.
     void MarkCellUnwalkable(int index)
     {
-        flags[static_cast<std::size_t>(index)] &= static_cast<std::uint8_t>(~kWalkable);
+        marks[static_cast<std::size_t>(index)] &= ~std::uintptr_t{kWalkable};
     }
     /// How many cells a unit holds now.
     int GetUnitOccupiedCount() const { return unitOccupied; }
 
     /// The cells under the rectangle centred on (x, z) of that width (along
+    /// x) and depth (along z), clamped to the grid, on the grid as made
+    /// now; empty when the grid does not exist or the rectangle misses it.
+    SCellRange CellsUnder(float x, float z, float width, float depth) const;
+    /// Whether the range was counted on the grid as made now (not on
+    /// another grid, nor on this one before a Create or Release since).
+    bool Holds(const SCellRange& cells) const { return cells.making != 0 && cells.making == making; }
+    /// The cells under the rectangle centred on (x, z) of that width (along
     /// x) and depth (along z) become occupied by the occupant; for null,
     /// the cells a unit holds there are freed (an obstacle's marks stay).
     /// Nothing when the grid does not exist.
     void MarkOccupied(float x, float z, float width, float depth, CBaseUnit* occupant);
+    /// The same on the cells of the range; nothing when the grid does not hold it.
+    void MarkOccupied(const SCellRange& cells, CBaseUnit* occupant);
     /// Frees the cells under the rectangle that `unit` holds, and only those.
     void ClearOccupant(float x, float z, float width, float depth, const CBaseUnit* unit);
+    /// The same on the cells of the range; nothing when the grid does not hold it.
+    void ClearOccupant(const SCellRange& cells, const CBaseUnit* unit);
     /// Frees every cell `unit` holds anywhere on the grid.
     void ForgetOccupant(const CBaseUnit* unit);
     /// Marks the cells whose centre lies within the circle as an obstacle:
@@ -123,8 +152,15 @@ private:
     void SetOccupant(std::size_t index, CBaseUnit* occupant);
 
     std::vector<SPathCellPlace> places;    ///< each cell's centre and height, filed in the partition's slots
-    std::vector<std::uint8_t> flags;       ///< each cell's kWalkable and kOccupied
-    std::vector<CBaseUnit*> occupants;     ///< the unit standing on each cell, not owned
+    /// The bits of a cell's mark word that hold its flags; the rest is its occupant's address.
+    static constexpr std::uintptr_t kFlagBits = kWalkable | kOccupied;
+    /// The occupant (null for none) a mark word holds.
+    static CBaseUnit* OccupantOf(std::uintptr_t mark) { return reinterpret_cast<CBaseUnit*>(mark & ~kFlagBits); }
+    /// The occupant of the cell of the slot index, without checks.
+    CBaseUnit* OccupantAt(std::size_t index) const { return OccupantOf(marks[index]); }
+
+    std::vector<std::uintptr_t> marks;     ///< each cell's occupant (not owned) and its flags
+    std::uint64_t making = 0;              ///< the number of the making of now; 0 while not created
     int unitOccupied = 0;
 };
 

@@ -82,9 +82,10 @@ void CAIUnit::MarkFootprintOn(CPathFindingDataSource* grid)
     if (grid == nullptr)
         return;
     if (footprintMarked)
-        grid->ClearOccupant(markedX, markedZ, markedWidth, markedDepth, this);
+        ClearMarkedOn(*grid);
     const TorvaneMath::CVector3& at = GetPosition();
-    grid->MarkOccupied(at.x, at.z, FootprintWidth, FootprintDepth, this);
+    markedCells = grid->CellsUnder(at.x, at.z, FootprintWidth, FootprintDepth);
+    grid->MarkOccupied(markedCells, this);
     markedX = at.x;
     markedZ = at.z;
     markedWidth = FootprintWidth;
@@ -97,9 +98,20 @@ void CAIUnit::ClearFootprint()
     if (!footprintMarked)
         return;
     footprintMarked = false;
-    // The rectangle as it was marked: a footprint resized since leaves no cell behind.
     if (CPathFindingDataSource* grid = Grid())
-        grid->ClearOccupant(markedX, markedZ, markedWidth, markedDepth, this);
+        ClearMarkedOn(*grid);
+}
+
+void CAIUnit::ClearMarkedOn(CPathFindingDataSource& grid)
+{
+    // The rectangle as it was marked: a footprint resized since leaves no
+    // cell behind. Its cells as counted then, while the grid is the one
+    // they were counted on (every step of every unit frees its cells: the
+    // count is saved); on another grid, the rectangle counted there.
+    if (grid.Holds(markedCells))
+        grid.ClearOccupant(markedCells, this);
+    else
+        grid.ClearOccupant(markedX, markedZ, markedWidth, markedDepth, this);
 }
 
 void CAIUnit::ReleaseGridCells() { ClearFootprint(); }

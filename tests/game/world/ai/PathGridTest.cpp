@@ -87,6 +87,34 @@ TEST(MapPartitionTest, ARefusedSizeKeepsTheGridThatWasMade)
     EXPECT_NE(nullptr, grid.GetCell(9, 5));
 }
 
+TEST(MapPartitionTest, ACellSizeThatIsAPowerOfTwoAddressesPointsAsTheDivisionDoes)
+{
+    // Such a cell size is divided by multiplying with its inverse: every
+    // point must still land on the column and row the division gives, and
+    // other sizes keep the division.
+    const float sizes[] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f, 0.3f, 0.75f, 3.0f};
+    std::mt19937 random(11);
+    for (const float cell : sizes)
+    {
+        SCOPED_TRACE("cell " + std::to_string(cell));
+        CMapPartition partition;
+        ASSERT_TRUE(partition.Create(37.0f, 23.0f, cell, cell));
+        std::uniform_real_distribution<float> along(-30.0f, 30.0f);
+        std::vector<float> points = {0.0f, -0.0f, 18.5f, -18.5f, 11.5f, -11.5f, cell * 0.5f, -cell * 0.5f};
+        for (int n = 0; n < 2000; ++n)
+            points.push_back(along(random));
+        // The edges between columns and rows, where a last bit decides the cell.
+        for (int i = -1; i <= partition.GetCellsX(); ++i)
+            for (const float edge : {partition.CentreX(i) + cell * 0.5f, partition.CentreZ(i) + cell * 0.5f})
+                points.insert(points.end(), {edge, std::nextafter(edge, -100.0f), std::nextafter(edge, 100.0f)});
+        for (const float at : points)
+        {
+            ASSERT_EQ(std::floor((at + 37.0f * 0.5f + cell * 0.5f) / cell), partition.ColumnOf(at)) << at;
+            ASSERT_EQ(std::floor((at + 23.0f * 0.5f + cell * 0.5f) / cell), partition.RowOf(at)) << at;
+        }
+    }
+}
+
 TEST(PathGridAddressingTest, EveryCellCentreOfAGridLongerThanWideIsItsOwnCell)
 {
     CPathFindingDataSource grid;
@@ -161,6 +189,51 @@ TEST(PathGridOccupancyTest, AFootprintHoldsTheCellsUnderItsRectangle)
         EXPECT_TRUE(HeldCells(grid, &unit).empty());
         EXPECT_EQ(0, grid.GetUnitOccupiedCount());
     }
+}
+
+TEST(PathGridOccupancyTest, ARangeMarksAndFreesOnlyOnTheMakingOfTheGridItWasCountedOn)
+{
+    CPathFindingDataSource grid;
+    ASSERT_TRUE(grid.Create(10.0f, 6.0f, 1.0f, 1.0f));
+    CBaseUnit unit("Walker", nullptr, "BaseUnit", nullptr);
+    // A range covers the cells the rectangle's own marking takes.
+    const Ashgrave::SCellRange cells = grid.CellsUnder(0.0f, 0.0f, 1.0f, 0.5f);
+    EXPECT_TRUE(grid.Holds(cells));
+    EXPECT_EQ(5, cells.i0);
+    EXPECT_EQ(6, cells.i1);
+    EXPECT_EQ(3, cells.k0);
+    EXPECT_EQ(3, cells.k1);
+    grid.MarkOccupied(cells, &unit);
+    EXPECT_EQ((std::set<std::pair<int, int>>{{5, 3}, {6, 3}}), HeldCells(grid, &unit));
+    grid.ClearOccupant(cells, &unit);
+    EXPECT_TRUE(HeldCells(grid, &unit).empty());
+
+    // Off the grid the range is empty, and marks nothing.
+    const Ashgrave::SCellRange off = grid.CellsUnder(30.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_LT(off.i1, off.i0);
+    grid.MarkOccupied(off, &unit);
+    EXPECT_EQ(0, grid.GetUnitOccupiedCount());
+
+    // Another grid of the same sizes, or this one made again, is not the
+    // grid the range was counted on: the range marks and frees nothing
+    // there (on a smaller grid its cells would not even exist).
+    CPathFindingDataSource other;
+    ASSERT_TRUE(other.Create(10.0f, 6.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(other.Holds(cells));
+    other.MarkOccupied(cells, &unit);
+    EXPECT_EQ(0, other.GetUnitOccupiedCount());
+    grid.MarkOccupied(cells, &unit);
+    ASSERT_TRUE(grid.Create(2.0f, 2.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(grid.Holds(cells));
+    grid.MarkOccupied(cells, &unit);
+    EXPECT_EQ(0, grid.GetUnitOccupiedCount());
+    grid.MarkOccupied(0.0f, 0.0f, 0.5f, 0.5f, &unit);
+    grid.ClearOccupant(cells, &unit);
+    EXPECT_EQ(1, grid.GetUnitOccupiedCount());
+    const Ashgrave::SCellRange now = grid.CellsUnder(0.0f, 0.0f, 0.5f, 0.5f);
+    grid.Release();
+    EXPECT_FALSE(grid.Holds(now));
+    EXPECT_FALSE(grid.Holds(Ashgrave::SCellRange()));
 }
 
 TEST(PathGridOccupancyTest, FreeingLetsAnObstaclesMarksAndOtherUnitsBe)
