@@ -109,6 +109,9 @@ public:
     /// Whether the range was counted on the grid as made now (not on
     /// another grid, nor on this one before a Create or Release since).
     bool Holds(const SCellRange& cells) const { return cells.making != 0 && cells.making == making; }
+    /// The number of the grid's making of now, never the same for two makings
+    /// of any grids; 0 while not created.
+    std::uint64_t GetMaking() const { return making; }
     /// The cells under the rectangle centred on (x, z) of that width (along
     /// x) and depth (along z) become occupied by the occupant; for null,
     /// the cells a unit holds there are freed (an obstacle's marks stay).

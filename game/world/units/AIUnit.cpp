@@ -241,8 +241,18 @@ bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath:
         return true;
     int ti, tk, oi, ok;
     const TorvaneMath::CVector3& at = GetPosition();
-    if (!grid->GetCellCoordinates(where.x, where.z, ti, tk) || !grid->GetCellCoordinates(at.x, at.z, oi, ok))
+    if (!grid->GetCellCoordinates(where.x, where.z, ti, tk))
         return false;
+    // A unit that stepped where it checked last stands on the cell found
+    // then: its cell is not counted again.
+    if (checkedCell.making == grid->GetMaking() && checkedCell.x == at.x && checkedCell.z == at.z)
+    {
+        oi = checkedCell.i;
+        ok = checkedCell.k;
+    }
+    else if (!grid->GetCellCoordinates(at.x, at.z, oi, ok))
+        return false;
+    checkedCell = {grid->GetMaking(), where.x, where.z, ti, tk};
     // A step within a cell or onto a neighbouring one, a unit's usual step:
     // every sample of the line test between the two centres lies on one of
     // the two cells, so the test is theirs, read without sampling. (Only a

@@ -179,6 +179,15 @@ private:
     float markedWidth = 0.0f;
     float markedDepth = 0.0f;
     SCellRange markedCells; ///< the cells the footprint was marked on, as its grid counted them
+    /// The last point a step was checked to, and its cell on the grid's making then.
+    struct SCheckedCell
+    {
+        std::uint64_t making = 0; ///< the grid's making; 0 none
+        float x = 0.0f;           ///< the point's x
+        float z = 0.0f;           ///< the point's z
+        int i = 0;                ///< its column
+        int k = 0;                ///< its row
+    } checkedCell;
 };
 
 }

@@ -263,6 +263,28 @@ TEST_F(AIUnitTest, AStepOntoANeighbouringCellIsClearExactlyWhenTheSampledLineBet
     EXPECT_GT(clear, 1000);
 }
 
+TEST_F(AIUnitTest, AGridMadeAgainUnderAUnitIsReadAsItIsNowNotAsItWas)
+{
+    // The unit keeps the cell it last checked a step to and the cells it
+    // marked; once the grid is made again with cells twice the size, both
+    // must be counted afresh: (1, 0) and (2, 0) share a cell then, and the
+    // old numbers (column 11) lie off the new 10 x 10 grid.
+    PlacedAIUnit unit(CVector3(0.0f, 0.0f, 0.0f));
+    unit.MoveTo(CVector3(1.0f, 0.0f, 0.0f));
+    ASSERT_FLOAT_EQ(1.0f, unit.GetPosition().x);
+    ASSERT_TRUE(scene.grid.Create(20.0f, 20.0f, 2.0f, 2.0f));
+    unit.MoveTo(CVector3(2.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(2.0f, unit.GetPosition().x);
+    EXPECT_EQ(1, Held(&unit));
+    EXPECT_TRUE(HoldsAt(&unit, 2.0f, 0.0f));
+    // A wall on the next cell stops the next step, read on the new cells.
+    scene.grid.MarkObstacle(4.0f, 0.0f, 0.1f, false);
+    unit.MoveTo(CVector3(4.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(2.0f, unit.GetPosition().x);
+    unit.OnLeaveWorld();
+    EXPECT_EQ(0, scene.grid.GetUnitOccupiedCount());
+}
+
 TEST_F(AIUnitTest, AUnitSeesTheSceneOfNowAfterTheSceneGoesOrChanges)
 {
     PlacedAIUnit unit(CVector3(0.0f, 0.0f, 0.0f));
