@@ -78,13 +78,13 @@ SWorld& World()
         std::bernoulli_distribution block(0.25);
         for (int index = 0; index < made->grid.GetCellCount(); ++index)
             if (block(random))
-                made->grid.CellAt(index).flags &= static_cast<std::uint8_t>(~Ashgrave::SPathCell::kWalkable);
+                made->grid.MarkCellUnwalkable(index);
         std::uniform_int_distribution<int> pick(0, made->grid.GetCellCount() - 1);
         while (static_cast<int>(made->searches.size()) < kSearches)
         {
             const int start = pick(random);
             const int goal = pick(random);
-            if (made->grid.CellAt(start).IsFree() && made->grid.CellAt(goal).IsFree())
+            if (made->grid.IsCellFree(start) && made->grid.IsCellFree(goal))
                 made->searches.push_back({start, goal});
         }
         return made;
@@ -94,7 +94,7 @@ SWorld& World()
 
 TorvaneMath::CVector3 Centre(const Ashgrave::CPathFindingDataSource& grid, int index)
 {
-    const Ashgrave::SPathCell& cell = grid.CellAt(index);
+    const Ashgrave::SPathCellPlace& cell = grid.CellPlace(index);
     return TorvaneMath::CVector3(cell.centreX, 0.0f, cell.centreZ);
 }
 
@@ -115,7 +115,7 @@ float PlainAStar(const Ashgrave::CPathFindingDataSource& grid, int start, int go
         const int dk = std::abs(index % n - gk);
         return static_cast<float>(std::min(di, dk)) * diagonal + static_cast<float>(std::abs(di - dk));
     };
-    auto free = [&](int i, int k) { return i >= 0 && k >= 0 && i < n && k < n && grid.CellAt(i * n + k).IsFree(); };
+    auto free = [&](int i, int k) { return i >= 0 && k >= 0 && i < n && k < n && grid.IsCellFree(i * n + k); };
     using SEntry = std::pair<float, int>;
     std::priority_queue<SEntry, std::vector<SEntry>, std::greater<SEntry>> open;
     g[start] = 0.0f;
@@ -360,7 +360,7 @@ struct CFollowField
         std::bernoulli_distribution block(0.1);
         for (int index = 0; index < grid.GetCellCount(); ++index)
             if (block(random))
-                grid.CellAt(index).flags &= static_cast<std::uint8_t>(~Ashgrave::SPathCell::kWalkable);
+                grid.MarkCellUnwalkable(index);
         const int side = grid.GetCellsX();
         std::uniform_int_distribution<int> pick(0, grid.GetCellCount() - 1);
         std::uniform_int_distribution<int> near(-kGoalReach, kGoalReach);
@@ -370,7 +370,7 @@ struct CFollowField
             const int goalI = std::clamp(start / side + near(random), 0, side - 1);
             const int goalK = std::clamp(start % side + near(random), 0, side - 1);
             const int goal = goalI * side + goalK;
-            if (!grid.CellAt(start).IsFree() || !grid.CellAt(goal).IsFree() || start == goal)
+            if (!grid.IsCellFree(start) || !grid.IsCellFree(goal) || start == goal)
                 continue;
             const std::string name = "Walker" + std::to_string(count) + "_" + std::to_string(units.size());
             TorvaneApi::INode* node = graphics.facade.NodeAdd(name);
@@ -428,7 +428,8 @@ struct CFollowField
         plainGrid.walkable.resize(static_cast<std::size_t>(grid.GetCellCount()));
         plainGrid.occupant.assign(static_cast<std::size_t>(grid.GetCellCount()), -1);
         for (int index = 0; index < grid.GetCellCount(); ++index)
-            plainGrid.walkable[static_cast<std::size_t>(index)] = (grid.CellAt(index).flags & Ashgrave::SPathCell::kWalkable) != 0;
+            plainGrid.walkable[static_cast<std::size_t>(index)] =
+                (grid.CellFlags(index) & Ashgrave::CPathFindingDataSource::kWalkable) != 0;
         for (std::size_t index = 0; index < units.size(); ++index)
         {
             SPlainWalker walker;

@@ -557,7 +557,8 @@ struct CWaveWorld
         plainGrid.walkable.resize(static_cast<std::size_t>(grid.GetCellCount()));
         plainGrid.occupant.assign(static_cast<std::size_t>(grid.GetCellCount()), -1);
         for (int index = 0; index < grid.GetCellCount(); ++index)
-            plainGrid.walkable[static_cast<std::size_t>(index)] = (grid.CellAt(index).flags & Ashgrave::SPathCell::kWalkable) != 0;
+            plainGrid.walkable[static_cast<std::size_t>(index)] =
+                (grid.CellFlags(index) & Ashgrave::CPathFindingDataSource::kWalkable) != 0;
         for (const auto& party : wave.parties)
             wave.plainParties.push_back({party->GetPosition().x, party->GetPosition().z, party->NoiseLevel});
         for (const SDedaro& dedaro : wave.dedaros)

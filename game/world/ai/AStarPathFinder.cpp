@@ -79,21 +79,21 @@ void CAStarPathFinder::Release()
 bool CAStarPathFinder::MayStep(int i, int k, int direction, int neighbour, const CBaseUnit* alsoFree)
 {
     const int cellsZ = grid->GetCellsZ();
-    if (!grid->CellAt(neighbour).IsFreeFor(owner, alsoFree))
+    if (!grid->IsCellFreeFor(neighbour, owner, alsoFree))
         return false;
     // A diagonal step passes both cells beside it.
     if (kStepI[direction] != 0 && kStepK[direction] != 0 &&
-        (!grid->CellAt((i + kStepI[direction]) * cellsZ + k).IsFreeFor(owner, alsoFree) ||
-         !grid->CellAt(i * cellsZ + k + kStepK[direction]).IsFreeFor(owner, alsoFree)))
+        (!grid->IsCellFreeFor((i + kStepI[direction]) * cellsZ + k, owner, alsoFree) ||
+         !grid->IsCellFreeFor(i * cellsZ + k + kStepK[direction], owner, alsoFree)))
         return false;
     if (grid->GetUnitOccupiedCount() == 0 || owner == nullptr)
         return true;
     nearby.clear();
-    const SPathCell& from = grid->CellAt(i * cellsZ + k);
+    const SPathCellPlace& from = grid->CellPlace(i * cellsZ + k);
     CollectOccupiedNeighbourCells(*owner, *grid, TorvaneMath::CVector3(from.centreX, 0.0f, from.centreZ), direction,
                                   nearby);
-    for (const SPathCell* cell : nearby)
-        if (cell->occupant != owner && cell->occupant != alsoFree)
+    for (const int cell : nearby)
+        if (grid->CellOccupant(cell) != owner && grid->CellOccupant(cell) != alsoFree)
             return false;
     return true;
 }
@@ -112,7 +112,7 @@ bool CAStarPathFinder::FindPath(const TorvaneMath::CVector3& start, const Torvan
     const int cellsZ = grid->GetCellsZ();
     const int startIndex = si * cellsZ + sk;
     const int goalIndex = gi * cellsZ + gk;
-    if (!grid->CellAt(goalIndex).IsFreeFor(owner, alsoFree))
+    if (!grid->IsCellFreeFor(goalIndex, owner, alsoFree))
         return false;
 
     SSearchStorage& storage = ThreadSearchStorage();
@@ -199,13 +199,13 @@ bool CAStarPathFinder::FindPath(const TorvaneMath::CVector3& start, const Torvan
     lastCost = costs[goalIndex];
     for (int index = goalIndex; index != startIndex; index = parents[index])
     {
-        const SPathCell& cell = grid->CellAt(index);
+        const SPathCellPlace& cell = grid->CellPlace(index);
         path.emplace_back(cell.centreX, cell.height, cell.centreZ);
     }
     if (path.empty())
     {
         // Already on the goal's cell: the goal's centre is the one point.
-        const SPathCell& cell = grid->CellAt(goalIndex);
+        const SPathCellPlace& cell = grid->CellPlace(goalIndex);
         path.emplace_back(cell.centreX, cell.height, cell.centreZ);
     }
     std::reverse(path.begin(), path.end());

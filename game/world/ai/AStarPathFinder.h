@@ -89,7 +89,7 @@ private:
     // The search's per-cell storage is the thread's, shared by its finders
     // (AStarPathFinder.cpp): it takes an entry for every cell of the grid,
     // and a wave has a finder for each of its enemies.
-    std::vector<const SPathCell*> nearby;
+    std::vector<int> nearby; ///< slot indices of the occupied cells beside a step
 };
 
 }

@@ -17,6 +17,12 @@ bool CMapPartition::AcceptsSizes(float areaX, float areaZ, float theCellX, float
     return countX <= kMaxCells && countZ <= kMaxCells && countX * countZ <= static_cast<double>(kMaxCells);
 }
 
+float CMapPartition::ExactInverse(float cell)
+{
+    int exponent = 0;
+    return std::isfinite(cell) && cell > 0.0f && std::frexp(cell, &exponent) == 0.5f ? 1.0f / cell : 0.0f;
+}
+
 bool CMapPartition::Create(float areaX, float areaZ, float theCellX, float theCellZ)
 {
     if (!AcceptsSizes(areaX, areaZ, theCellX, theCellZ))
@@ -29,6 +35,8 @@ bool CMapPartition::Create(float areaX, float areaZ, float theCellX, float theCe
     sizeZ = areaZ;
     cellX = theCellX;
     cellZ = theCellZ;
+    inverseX = ExactInverse(cellX);
+    inverseZ = ExactInverse(cellZ);
     cellsX = static_cast<int>(countX);
     cellsZ = static_cast<int>(countZ);
     const std::int64_t count = std::int64_t{cellsX} * cellsZ;
@@ -44,6 +52,7 @@ bool CMapPartition::Release()
     slots.reset();
     sizeX = sizeZ = 1.0f;
     cellX = cellZ = 1.0f;
+    inverseX = inverseZ = 1.0f;
     cellsX = cellsZ = 1;
     created = false;
     return true;
@@ -58,8 +67,8 @@ bool CMapPartition::GetCellCoordinates(float x, float z, int& i, int& k) const
 {
     if (!created)
         return false;
-    const float fi = std::floor((x + sizeX * 0.5f + cellX * 0.5f) / cellX);
-    const float fk = std::floor((z + sizeZ * 0.5f + cellZ * 0.5f) / cellZ);
+    const float fi = ColumnOf(x);
+    const float fk = RowOf(z);
     // Also refuses nan: every comparison with it is false.
     if (!(fi >= 0.0f && fi < static_cast<float>(cellsX) && fk >= 0.0f && fk < static_cast<float>(cellsZ)))
         return false;

@@ -11,6 +11,7 @@
 // the slots is i * cellsZ + k (one rule for every caller, so that a grid
 // that is not square never maps two cells onto one slot).
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -81,6 +82,11 @@ public:
     SPartitionCell* GetCell(int i, int k) const;
     /// The record in the slot of that index; null outside the slots.
     SPartitionCell* GetCellAt(int index) const;
+    /// The column whose centres are nearest x, floor((x + sizeX/2 + cellX/2) / cellX)
+    /// term by term in that order, not checked against the grid (nan for nan).
+    float ColumnOf(float x) const { return std::floor(Over(x + sizeX * 0.5f + cellX * 0.5f, cellX, inverseX)); }
+    /// The same along z: the row whose centres are nearest z.
+    float RowOf(float z) const { return std::floor(Over(z + sizeZ * 0.5f + cellZ * 0.5f, cellZ, inverseZ)); }
     /// The centre x of the cells of column i.
     float CentreX(int i) const { return -sizeX * 0.5f + static_cast<float>(i) * cellX; }
     /// The centre z of the cells of row k.
@@ -91,12 +97,21 @@ protected:
     void SetSlot(int index, SPartitionCell* cell) { slots[index] = cell; }
 
 private:
+    /// value / cell, as value times the cell's inverse when it has one: a
+    /// cell size that is a power of two has an exact inverse, and the product
+    /// is then the same float as the quotient, without a division's wait.
+    static float Over(float value, float cell, float inverse) { return inverse != 0.0f ? value * inverse : value / cell; }
+    /// 1 / cell when the cell size is a power of two, else 0.
+    static float ExactInverse(float cell);
+
     float sizeX = 1.0f;
     float sizeZ = 1.0f;
     int cellsX = 1;
     int cellsZ = 1;
     float cellX = 1.0f;
     float cellZ = 1.0f;
+    float inverseX = 1.0f; ///< ExactInverse(cellX)
+    float inverseZ = 1.0f; ///< ExactInverse(cellZ)
     std::unique_ptr<SPartitionCell*[]> slots;
     bool created = false;
 };

@@ -3,12 +3,16 @@
 #include "game/world/units/BaseUnit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 namespace Ashgrave
 {
+
+// The flags live in the low bits of an occupant's address.
+static_assert(alignof(CBaseUnit) > 3, "a unit's address must leave the flag bits of a cell's mark free");
 
 bool CPathFindingDataSource::Create(float areaX, float areaZ, float theCellX, float theCellZ)
 {
@@ -23,36 +27,44 @@ bool CPathFindingDataSource::Create(float areaX, float areaZ, float theCellX, fl
         Release();
     if (!CMapPartition::Create(areaX, areaZ, theCellX, theCellZ))
         return false;
-    const int count = GetCellCount();
-    records.assign(static_cast<std::size_t>(count), SPathCell());
+    const std::size_t count = static_cast<std::size_t>(GetCellCount());
+    places.assign(count, SPathCellPlace());
+    marks.assign(count, kWalkable);
     for (int i = 0; i < GetCellsX(); ++i)
         for (int k = 0; k < GetCellsZ(); ++k)
         {
             const int index = i * GetCellsZ() + k;
-            SPathCell& cell = records[static_cast<std::size_t>(index)];
-            cell.centreX = CentreX(i);
-            cell.centreZ = CentreZ(k);
-            cell.height = groundHeight;
-            SetSlot(index, &cell);
+            SPathCellPlace& place = places[static_cast<std::size_t>(index)];
+            place.centreX = CentreX(i);
+            place.centreZ = CentreZ(k);
+            place.height = groundHeight;
+            SetSlot(index, &place);
         }
     unitOccupied = 0;
+    // Every making has a number of its own, so that a range counted on
+    // another grid, or on this one before, is never taken for this one's.
+    static std::atomic<std::uint64_t> makings{0};
+    making = ++makings;
     return true;
 }
 
 bool CPathFindingDataSource::Release()
 {
-    // The slots point into the records: the partition lets go of them first.
+    // The slots point into the places: the partition lets go of them first.
     CMapPartition::Release();
-    records.clear();
-    records.shrink_to_fit();
+    places.clear();
+    places.shrink_to_fit();
+    marks.clear();
+    marks.shrink_to_fit();
+    making = 0;
     unitOccupied = 0;
     return true;
 }
 
-SPathCell* CPathFindingDataSource::CellAtPoint(float x, float z)
+const SPathCellPlace* CPathFindingDataSource::CellPlaceAtPoint(float x, float z) const
 {
     const int index = GetCellIndex(x, z);
-    return index < 0 ? nullptr : &records[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : &places[static_cast<std::size_t>(index)];
 }
 
 bool CPathFindingDataSource::CellRange(float x, float z, float width, float depth, int& i0, int& i1, int& k0,
@@ -64,16 +76,10 @@ bool CPathFindingDataSource::CellRange(float x, float z, float width, float dept
     const float halfW = std::fabs(width) * 0.5f;
     const float halfD = std::fabs(depth) * 0.5f;
     // The same rounding as GetCellIndex: the cell whose centre is nearest.
-    auto column = [this](float at) {
-        return std::floor((at + GetSizeX() * 0.5f + GetCellSizeX() * 0.5f) / GetCellSizeX());
-    };
-    auto row = [this](float at) {
-        return std::floor((at + GetSizeZ() * 0.5f + GetCellSizeZ() * 0.5f) / GetCellSizeZ());
-    };
-    const float fi0 = std::max(0.0f, column(x - halfW));
-    const float fi1 = std::min(static_cast<float>(GetCellsX() - 1), column(x + halfW));
-    const float fk0 = std::max(0.0f, row(z - halfD));
-    const float fk1 = std::min(static_cast<float>(GetCellsZ() - 1), row(z + halfD));
+    const float fi0 = std::max(0.0f, ColumnOf(x - halfW));
+    const float fi1 = std::min(static_cast<float>(GetCellsX() - 1), ColumnOf(x + halfW));
+    const float fk0 = std::max(0.0f, RowOf(z - halfD));
+    const float fk1 = std::min(static_cast<float>(GetCellsZ() - 1), RowOf(z + halfD));
     if (!(fi0 <= fi1 && fk0 <= fk1))
         return false;
     i0 = static_cast<int>(fi0);
@@ -83,48 +89,70 @@ bool CPathFindingDataSource::CellRange(float x, float z, float width, float dept
     return true;
 }
 
-void CPathFindingDataSource::SetOccupant(SPathCell& cell, CBaseUnit* occupant)
+void CPathFindingDataSource::SetOccupant(std::size_t index, CBaseUnit* occupant)
 {
-    if (cell.occupant != nullptr)
+    std::uintptr_t& mark = marks[index];
+    if (OccupantOf(mark) != nullptr)
         --unitOccupied;
-    cell.occupant = occupant;
+    const std::uintptr_t walkable = mark & kWalkable;
     if (occupant != nullptr)
     {
-        cell.flags |= SPathCell::kOccupied;
+        mark = reinterpret_cast<std::uintptr_t>(occupant) | kOccupied | walkable;
         ++unitOccupied;
     }
     else
-        cell.flags &= static_cast<std::uint8_t>(~SPathCell::kOccupied);
+        mark = walkable;
+}
+
+SCellRange CPathFindingDataSource::CellsUnder(float x, float z, float width, float depth) const
+{
+    SCellRange cells;
+    cells.making = making;
+    if (!CellRange(x, z, width, depth, cells.i0, cells.i1, cells.k0, cells.k1))
+    {
+        cells.i0 = cells.k0 = 0;
+        cells.i1 = cells.k1 = -1;
+    }
+    return cells;
 }
 
 void CPathFindingDataSource::MarkOccupied(float x, float z, float width, float depth, CBaseUnit* occupant)
 {
-    int i0, i1, k0, k1;
-    if (!CellRange(x, z, width, depth, i0, i1, k0, k1))
+    MarkOccupied(CellsUnder(x, z, width, depth), occupant);
+}
+
+void CPathFindingDataSource::MarkOccupied(const SCellRange& cells, CBaseUnit* occupant)
+{
+    if (!Holds(cells))
         return;
-    for (int i = i0; i <= i1; ++i)
-        for (int k = k0; k <= k1; ++k)
+    for (int i = cells.i0; i <= cells.i1; ++i)
+        for (int k = cells.k0; k <= cells.k1; ++k)
         {
-            SPathCell& cell = CellAt(i * GetCellsZ() + k);
+            const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
             // An obstacle's mark (occupied, nobody on it) is the scene's, not a unit's.
-            if ((cell.flags & SPathCell::kOccupied) != 0 && cell.occupant == nullptr)
+            if ((marks[index] & kOccupied) != 0 && OccupantAt(index) == nullptr)
                 continue;
-            if (occupant != nullptr || cell.occupant != nullptr)
-                SetOccupant(cell, occupant);
+            if (occupant != nullptr || OccupantAt(index) != nullptr)
+                SetOccupant(index, occupant);
         }
 }
 
 void CPathFindingDataSource::ClearOccupant(float x, float z, float width, float depth, const CBaseUnit* unit)
 {
-    int i0, i1, k0, k1;
-    if (unit == nullptr || !CellRange(x, z, width, depth, i0, i1, k0, k1))
+    if (unit != nullptr)
+        ClearOccupant(CellsUnder(x, z, width, depth), unit);
+}
+
+void CPathFindingDataSource::ClearOccupant(const SCellRange& cells, const CBaseUnit* unit)
+{
+    if (unit == nullptr || !Holds(cells))
         return;
-    for (int i = i0; i <= i1; ++i)
-        for (int k = k0; k <= k1; ++k)
+    for (int i = cells.i0; i <= cells.i1; ++i)
+        for (int k = cells.k0; k <= cells.k1; ++k)
         {
-            SPathCell& cell = CellAt(i * GetCellsZ() + k);
-            if (cell.occupant == unit)
-                SetOccupant(cell, nullptr);
+            const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
+            if (OccupantAt(index) == unit)
+                SetOccupant(index, nullptr);
         }
 }
 
@@ -132,9 +160,9 @@ void CPathFindingDataSource::ForgetOccupant(const CBaseUnit* unit)
 {
     if (unit == nullptr || unitOccupied == 0)
         return;
-    for (SPathCell& cell : records)
-        if (cell.occupant == unit)
-            SetOccupant(cell, nullptr);
+    for (std::size_t index = 0; index < marks.size(); ++index)
+        if (OccupantAt(index) == unit)
+            SetOccupant(index, nullptr);
 }
 
 void CPathFindingDataSource::MarkObstacle(float x, float z, float radius, bool occupies)
@@ -146,19 +174,19 @@ void CPathFindingDataSource::MarkObstacle(float x, float z, float radius, bool o
     for (int i = i0; i <= i1; ++i)
         for (int k = k0; k <= k1; ++k)
         {
-            SPathCell& cell = CellAt(i * GetCellsZ() + k);
-            const float dx = cell.centreX - x;
-            const float dz = cell.centreZ - z;
+            const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
+            const float dx = places[index].centreX - x;
+            const float dz = places[index].centreZ - z;
             if (dx * dx + dz * dz > squared)
                 continue;
             if (occupies)
             {
-                if (cell.occupant != nullptr)
-                    SetOccupant(cell, nullptr);
-                cell.flags |= SPathCell::kOccupied;
+                if (OccupantAt(index) != nullptr)
+                    SetOccupant(index, nullptr);
+                marks[index] |= kOccupied;
             }
             else
-                cell.flags &= static_cast<std::uint8_t>(~SPathCell::kWalkable);
+                marks[index] &= ~std::uintptr_t{kWalkable};
         }
 }
 
@@ -171,7 +199,7 @@ bool CPathFindingDataSource::IsFootprintFree(float x, float z, float width, floa
         return false;
     for (int i = i0; i <= i1; ++i)
         for (int k = k0; k <= k1; ++k)
-            if (!CellAt(i * GetCellsZ() + k).IsFree())
+            if (!IsCellFree(i * GetCellsZ() + k))
                 return false;
     return true;
 }
@@ -246,26 +274,20 @@ bool CPathFindingDataSource::IsLineWalkable(const TorvaneMath::CVector3& start, 
     // GetCellCoordinates does, term by term in its order (the same cells to
     // the last bit), inline, and a cell is asked once for a run of samples
     // in it (a line samples each cell several times).
-    const float widthX = GetCellSizeX();
-    const float widthZ = GetCellSizeZ();
     const int perColumn = GetCellsZ();
-    const float halfX = GetSizeX() * 0.5f;
-    const float halfZ = GetSizeZ() * 0.5f;
-    const float halfCellX = widthX * 0.5f;
-    const float halfCellZ = widthZ * 0.5f;
     const float columns = static_cast<float>(GetCellsX());
     const float rows = static_cast<float>(perColumn);
     int asked = -1;
     auto walkable = [&](float x, float z) {
-        const float fi = std::floor((x + halfX + halfCellX) / widthX);
-        const float fk = std::floor((z + halfZ + halfCellZ) / widthZ);
+        const float fi = ColumnOf(x);
+        const float fk = RowOf(z);
         if (!(fi >= 0.0f && fi < columns && fk >= 0.0f && fk < rows))
             return false;
         const int index = static_cast<int>(fi) * perColumn + static_cast<int>(fk);
         if (index == asked)
             return true;
         asked = index;
-        return records[static_cast<std::size_t>(index)].IsFreeFor(unit, alsoFree);
+        return IsCellFreeFor(index, unit, alsoFree);
     };
     for (int n = 0; n <= samples; ++n)
     {
@@ -279,18 +301,18 @@ bool CPathFindingDataSource::IsLineWalkable(const TorvaneMath::CVector3& start, 
 namespace
 {
 
-/// Appends the cell at the point when it holds a unit and is not listed yet;
-/// false when the point lies on the area but on no cell of the grid.
-bool VisitPoint(const CPathFindingDataSource& grid, float x, float z, std::vector<const SPathCell*>& cells)
+/// Appends the slot index of the cell at the point when it holds a unit and
+/// is not listed yet; false when the point lies on the area but on no cell
+/// of the grid.
+bool VisitPoint(const CPathFindingDataSource& grid, float x, float z, std::vector<int>& cells)
 {
     if (!grid.Contains(x, z))
         return true;
     const int index = grid.GetCellIndex(x, z);
     if (index < 0)
         return false;
-    const SPathCell& cell = grid.CellAt(index);
-    if (cell.occupant != nullptr && std::find(cells.begin(), cells.end(), &cell) == cells.end())
-        cells.push_back(&cell);
+    if (grid.CellOccupant(index) != nullptr && std::find(cells.begin(), cells.end(), index) == cells.end())
+        cells.push_back(index);
     return true;
 }
 
@@ -298,7 +320,7 @@ bool VisitPoint(const CPathFindingDataSource& grid, float x, float z, std::vecto
 
 void CollectOccupiedNeighbourCells(const CBaseUnit& unit, const CPathFindingDataSource& grid,
                                    const TorvaneMath::CVector3& position, int direction,
-                                   std::vector<const SPathCell*>& cells)
+                                   std::vector<int>& cells)
 {
     if (direction < 0 || direction > 7 || !grid.IsCreated() || grid.GetCellCount() == 0)
         return;

@@ -486,7 +486,7 @@ void CAllySpawner::SetUpCharacter(CBaseUnit& unit, ISpawnedAlly& ally)
     IUnitScene* units = CurrentScene().GetUnitScene();
     TorvaneMath::CVector3 at = GetPosition();
     if (CPathFindingDataSource* grid = units != nullptr ? units->GetPathGrid() : nullptr)
-        if (SPathCell* cell = grid->CellAtPoint(at.x, at.z))
+        if (const SPathCellPlace* cell = grid->CellPlaceAtPoint(at.x, at.z))
             at.y = cell->height;
     unit.SetPosition(at);
 

@@ -82,9 +82,10 @@ void CAIUnit::MarkFootprintOn(CPathFindingDataSource* grid)
     if (grid == nullptr)
         return;
     if (footprintMarked)
-        grid->ClearOccupant(markedX, markedZ, markedWidth, markedDepth, this);
+        ClearMarkedOn(*grid);
     const TorvaneMath::CVector3& at = GetPosition();
-    grid->MarkOccupied(at.x, at.z, FootprintWidth, FootprintDepth, this);
+    markedCells = grid->CellsUnder(at.x, at.z, FootprintWidth, FootprintDepth);
+    grid->MarkOccupied(markedCells, this);
     markedX = at.x;
     markedZ = at.z;
     markedWidth = FootprintWidth;
@@ -97,9 +98,20 @@ void CAIUnit::ClearFootprint()
     if (!footprintMarked)
         return;
     footprintMarked = false;
-    // The rectangle as it was marked: a footprint resized since leaves no cell behind.
     if (CPathFindingDataSource* grid = Grid())
-        grid->ClearOccupant(markedX, markedZ, markedWidth, markedDepth, this);
+        ClearMarkedOn(*grid);
+}
+
+void CAIUnit::ClearMarkedOn(CPathFindingDataSource& grid)
+{
+    // The rectangle as it was marked: a footprint resized since leaves no
+    // cell behind. Its cells as counted then, while the grid is the one
+    // they were counted on (every step of every unit frees its cells: the
+    // count is saved); on another grid, the rectangle counted there.
+    if (grid.Holds(markedCells))
+        grid.ClearOccupant(markedCells, this);
+    else
+        grid.ClearOccupant(markedX, markedZ, markedWidth, markedDepth, this);
 }
 
 void CAIUnit::ReleaseGridCells() { ClearFootprint(); }
@@ -229,8 +241,18 @@ bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath:
         return true;
     int ti, tk, oi, ok;
     const TorvaneMath::CVector3& at = GetPosition();
-    if (!grid->GetCellCoordinates(where.x, where.z, ti, tk) || !grid->GetCellCoordinates(at.x, at.z, oi, ok))
+    if (!grid->GetCellCoordinates(where.x, where.z, ti, tk))
         return false;
+    // A unit that stepped where it checked last stands on the cell found
+    // then: its cell is not counted again.
+    if (checkedCell.making == grid->GetMaking() && checkedCell.x == at.x && checkedCell.z == at.z)
+    {
+        oi = checkedCell.i;
+        ok = checkedCell.k;
+    }
+    else if (!grid->GetCellCoordinates(at.x, at.z, oi, ok))
+        return false;
+    checkedCell = {grid->GetMaking(), where.x, where.z, ti, tk};
     // A step within a cell or onto a neighbouring one, a unit's usual step:
     // every sample of the line test between the two centres lies on one of
     // the two cells, so the test is theirs, read without sampling. (Only a
@@ -239,7 +261,7 @@ bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath:
     if (PathCheckStep != 0.0f && std::isfinite(PathCheckStep) && std::abs(ti - oi) <= 1 && std::abs(tk - ok) <= 1)
     {
         const int row = grid->GetCellsZ();
-        return grid->CellAt(oi * row + ok).IsFreeFor(this, nullptr) && grid->CellAt(ti * row + tk).IsFreeFor(this, nullptr);
+        return grid->IsCellFreeFor(oi * row + ok, this, nullptr) && grid->IsCellFreeFor(ti * row + tk, this, nullptr);
     }
     // The centres follow from the cells' places; the line test reads the cells.
     return grid->IsLineWalkable(TorvaneMath::CVector3(grid->CentreX(oi), 0.0f, grid->CentreZ(ok)),
@@ -360,8 +382,8 @@ void CAIUnit::TakePath()
     HasPath = true;
     const TorvaneMath::CVector3& first = CurrentCommand->GetPath().front();
     const TorvaneMath::CVector3& at = GetPosition();
-    const SPathCell* to = grid->CellAtPoint(first.x, first.z);
-    const SPathCell* from = grid->CellAtPoint(at.x, at.z);
+    const SPathCellPlace* to = grid->CellPlaceAtPoint(first.x, first.z);
+    const SPathCellPlace* from = grid->CellPlaceAtPoint(at.x, at.z);
     if (to != nullptr && from != nullptr)
     {
         FirstStep[0] = to->centreX - from->centreX;

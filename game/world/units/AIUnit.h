@@ -17,6 +17,7 @@
 #include "game/world/ai/AStarPathFinder.h"
 #include "game/world/ai/AIPlanner.h"
 #include "game/world/ai/AIUnitCommand.h"
+#include "game/world/ai/PathFindingDataSource.h"
 #include "game/base/ramps/EaseRamp.h"
 #include "game/world/units/BaseUnit.h"
 
@@ -27,8 +28,6 @@
 
 namespace Ashgrave
 {
-
-class CPathFindingDataSource;
 
 /// An AI unit ("AIUnit").
 class CAIUnit : public CBaseUnit
@@ -168,6 +167,8 @@ private:
     void MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where);
     /// Frees the cells the footprint holds.
     void ClearFootprint();
+    /// Frees the cells the marked footprint holds on that grid.
+    void ClearMarkedOn(CPathFindingDataSource& grid);
     /// Sets HasPath and FirstStep from the current command, clearing the
     /// commands when it holds no path.
     void TakePath();
@@ -177,6 +178,16 @@ private:
     float markedZ = 0.0f;
     float markedWidth = 0.0f;
     float markedDepth = 0.0f;
+    SCellRange markedCells; ///< the cells the footprint was marked on, as its grid counted them
+    /// The last point a step was checked to, and its cell on the grid's making then.
+    struct SCheckedCell
+    {
+        std::uint64_t making = 0; ///< the grid's making; 0 none
+        float x = 0.0f;           ///< the point's x
+        float z = 0.0f;           ///< the point's z
+        int i = 0;                ///< its column
+        int k = 0;                ///< its row
+    } checkedCell;
 };
 
 }

@@ -316,8 +316,8 @@ TEST_F(DedaroAITest, ADedaroChasesAroundAWallAtItsWalkSpeedTimesItsSpeedFactorAn
     int onWall = 0;
     Run({&dedaro}, 12000, [&]() {
         followedPath = followedPath || (dedaro.CurrentCommand != nullptr && !dedaro.CurrentCommand->IsPathEmpty());
-        const Ashgrave::SPathCell* cell = scene.grid.CellAtPoint(dedaro.GetPosition().x, dedaro.GetPosition().z);
-        onWall += cell != nullptr && (cell->flags & Ashgrave::SPathCell::kWalkable) == 0 ? 1 : 0;
+        const int cell = scene.grid.GetCellIndex(dedaro.GetPosition().x, dedaro.GetPosition().z);
+        onWall += cell >= 0 && (scene.grid.CellFlags(cell) & Ashgrave::CPathFindingDataSource::kWalkable) == 0 ? 1 : 0;
     });
     EXPECT_TRUE(followedPath);
     EXPECT_EQ(0, onWall);

@@ -33,7 +33,6 @@ using Ashgrave::CAStarPathFinder;
 using Ashgrave::CBaseUnit;
 using Ashgrave::CMapPartition;
 using Ashgrave::CPathFindingDataSource;
-using Ashgrave::SPathCell;
 using TorvaneMath::CVector3;
 
 TEST(MapPartitionTest, CountsCellsBySizeAndRefusesSizesThatMakeNoGrid)
@@ -88,6 +87,34 @@ TEST(MapPartitionTest, ARefusedSizeKeepsTheGridThatWasMade)
     EXPECT_NE(nullptr, grid.GetCell(9, 5));
 }
 
+TEST(MapPartitionTest, ACellSizeThatIsAPowerOfTwoAddressesPointsAsTheDivisionDoes)
+{
+    // Such a cell size is divided by multiplying with its inverse: every
+    // point must still land on the column and row the division gives, and
+    // other sizes keep the division.
+    const float sizes[] = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f, 0.3f, 0.75f, 3.0f};
+    std::mt19937 random(11);
+    for (const float cell : sizes)
+    {
+        SCOPED_TRACE("cell " + std::to_string(cell));
+        CMapPartition partition;
+        ASSERT_TRUE(partition.Create(37.0f, 23.0f, cell, cell));
+        std::uniform_real_distribution<float> along(-30.0f, 30.0f);
+        std::vector<float> points = {0.0f, -0.0f, 18.5f, -18.5f, 11.5f, -11.5f, cell * 0.5f, -cell * 0.5f};
+        for (int n = 0; n < 2000; ++n)
+            points.push_back(along(random));
+        // The edges between columns and rows, where a last bit decides the cell.
+        for (int i = -1; i <= partition.GetCellsX(); ++i)
+            for (const float edge : {partition.CentreX(i) + cell * 0.5f, partition.CentreZ(i) + cell * 0.5f})
+                points.insert(points.end(), {edge, std::nextafter(edge, -100.0f), std::nextafter(edge, 100.0f)});
+        for (const float at : points)
+        {
+            ASSERT_EQ(std::floor((at + 37.0f * 0.5f + cell * 0.5f) / cell), partition.ColumnOf(at)) << at;
+            ASSERT_EQ(std::floor((at + 23.0f * 0.5f + cell * 0.5f) / cell), partition.RowOf(at)) << at;
+        }
+    }
+}
+
 TEST(PathGridAddressingTest, EveryCellCentreOfAGridLongerThanWideIsItsOwnCell)
 {
     CPathFindingDataSource grid;
@@ -128,7 +155,7 @@ std::set<std::pair<int, int>> HeldCells(const CPathFindingDataSource& grid, cons
     std::set<std::pair<int, int>> held;
     for (int i = 0; i < grid.GetCellsX(); ++i)
         for (int k = 0; k < grid.GetCellsZ(); ++k)
-            if (grid.CellAt(i * grid.GetCellsZ() + k).occupant == unit)
+            if (grid.CellOccupant(i * grid.GetCellsZ() + k) == unit)
                 held.insert({i, k});
     return held;
 }
@@ -164,6 +191,51 @@ TEST(PathGridOccupancyTest, AFootprintHoldsTheCellsUnderItsRectangle)
     }
 }
 
+TEST(PathGridOccupancyTest, ARangeMarksAndFreesOnlyOnTheMakingOfTheGridItWasCountedOn)
+{
+    CPathFindingDataSource grid;
+    ASSERT_TRUE(grid.Create(10.0f, 6.0f, 1.0f, 1.0f));
+    CBaseUnit unit("Walker", nullptr, "BaseUnit", nullptr);
+    // A range covers the cells the rectangle's own marking takes.
+    const Ashgrave::SCellRange cells = grid.CellsUnder(0.0f, 0.0f, 1.0f, 0.5f);
+    EXPECT_TRUE(grid.Holds(cells));
+    EXPECT_EQ(5, cells.i0);
+    EXPECT_EQ(6, cells.i1);
+    EXPECT_EQ(3, cells.k0);
+    EXPECT_EQ(3, cells.k1);
+    grid.MarkOccupied(cells, &unit);
+    EXPECT_EQ((std::set<std::pair<int, int>>{{5, 3}, {6, 3}}), HeldCells(grid, &unit));
+    grid.ClearOccupant(cells, &unit);
+    EXPECT_TRUE(HeldCells(grid, &unit).empty());
+
+    // Off the grid the range is empty, and marks nothing.
+    const Ashgrave::SCellRange off = grid.CellsUnder(30.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_LT(off.i1, off.i0);
+    grid.MarkOccupied(off, &unit);
+    EXPECT_EQ(0, grid.GetUnitOccupiedCount());
+
+    // Another grid of the same sizes, or this one made again, is not the
+    // grid the range was counted on: the range marks and frees nothing
+    // there (on a smaller grid its cells would not even exist).
+    CPathFindingDataSource other;
+    ASSERT_TRUE(other.Create(10.0f, 6.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(other.Holds(cells));
+    other.MarkOccupied(cells, &unit);
+    EXPECT_EQ(0, other.GetUnitOccupiedCount());
+    grid.MarkOccupied(cells, &unit);
+    ASSERT_TRUE(grid.Create(2.0f, 2.0f, 1.0f, 1.0f));
+    EXPECT_FALSE(grid.Holds(cells));
+    grid.MarkOccupied(cells, &unit);
+    EXPECT_EQ(0, grid.GetUnitOccupiedCount());
+    grid.MarkOccupied(0.0f, 0.0f, 0.5f, 0.5f, &unit);
+    grid.ClearOccupant(cells, &unit);
+    EXPECT_EQ(1, grid.GetUnitOccupiedCount());
+    const Ashgrave::SCellRange now = grid.CellsUnder(0.0f, 0.0f, 0.5f, 0.5f);
+    grid.Release();
+    EXPECT_FALSE(grid.Holds(now));
+    EXPECT_FALSE(grid.Holds(Ashgrave::SCellRange()));
+}
+
 TEST(PathGridOccupancyTest, FreeingLetsAnObstaclesMarksAndOtherUnitsBe)
 {
     CPathFindingDataSource grid;
@@ -178,9 +250,10 @@ TEST(PathGridOccupancyTest, FreeingLetsAnObstaclesMarksAndOtherUnitsBe)
     grid.ClearOccupant(0.0f, 0.0f, 2.0f, 0.5f, &first);
     EXPECT_TRUE(HeldCells(grid, &first).empty());
     EXPECT_EQ((std::set<std::pair<int, int>>{{6, 5}}), HeldCells(grid, &second));
-    const SPathCell* obstacle = grid.CellAtPoint(0.0f, 0.0f);
-    ASSERT_NE(nullptr, obstacle);
-    EXPECT_EQ(SPathCell::kWalkable | SPathCell::kOccupied, obstacle->flags);
+    const int obstacle = grid.GetCellIndex(0.0f, 0.0f);
+    ASSERT_LE(0, obstacle);
+    EXPECT_EQ(CPathFindingDataSource::kWalkable | CPathFindingDataSource::kOccupied, grid.CellFlags(obstacle));
+    EXPECT_EQ(nullptr, grid.CellOccupant(obstacle));
 
     grid.ForgetOccupant(&second);
     EXPECT_EQ(0, grid.GetUnitOccupiedCount());
@@ -288,7 +361,7 @@ bool SampledLine(const CPathFindingDataSource& grid, const CVector3& start, cons
     const int samples = static_cast<int>(length / stride);
     auto walkable = [&](float x, float z) {
         const int index = grid.GetCellIndex(x, z);
-        return index >= 0 && grid.CellAt(index).IsFreeFor(unit, alsoFree);
+        return index >= 0 && grid.IsCellFreeFor(index, unit, alsoFree);
     };
     for (int n = 0; n <= samples; ++n)
     {
@@ -365,9 +438,11 @@ TEST(PathGridSearchTest, NeighbourCellsOfAFootprintAreCollectedOnceEach)
     std::vector<std::size_t> counts;
     for (int direction = 0; direction <= 8; ++direction)
     {
-        std::vector<const SPathCell*> cells;
+        std::vector<int> cells;
         Ashgrave::CollectOccupiedNeighbourCells(self, grid, CVector3(0.4f, 0.0f, -0.4f), direction, cells);
-        EXPECT_EQ(std::set<const SPathCell*>(cells.begin(), cells.end()).size(), cells.size()) << direction;
+        EXPECT_EQ(std::set<int>(cells.begin(), cells.end()).size(), cells.size()) << direction;
+        for (const int cell : cells)
+            EXPECT_EQ(&other, grid.CellOccupant(cell)) << direction;
         counts.push_back(cells.size());
     }
     // Footprint 0.5 at (0, 0): columns and rows span -1 .. 1, the sides lie
@@ -385,7 +460,7 @@ double PlainShortestCost(const CPathFindingDataSource& grid, int start, int goal
     const int nz = grid.GetCellsZ();
     const double cx = grid.GetCellSizeX();
     const double cz = grid.GetCellSizeZ();
-    auto free = [&](int i, int k) { return i >= 0 && k >= 0 && i < nx && k < nz && grid.CellAt(i * nz + k).IsFree(); };
+    auto free = [&](int i, int k) { return i >= 0 && k >= 0 && i < nx && k < nz && grid.IsCellFree(i * nz + k); };
     std::vector<double> best(static_cast<std::size_t>(nx * nz), std::numeric_limits<double>::infinity());
     using SEntry = std::pair<double, int>;
     std::priority_queue<SEntry, std::vector<SEntry>, std::greater<SEntry>> open;
@@ -443,19 +518,19 @@ TEST(AStarPathFinderTest, PathsOnSeededGridsAreShortestAndFollowFreeSteps)
         std::bernoulli_distribution block(row.blocked);
         for (int index = 0; index < grid.GetCellCount(); ++index)
             if (block(random))
-                grid.CellAt(index).flags &= static_cast<std::uint8_t>(~SPathCell::kWalkable);
+                grid.MarkCellUnwalkable(index);
         CAStarPathFinder finder(nullptr, &grid);
         std::uniform_int_distribution<int> pick(0, grid.GetCellCount() - 1);
         for (int trial = 0; trial < 60; ++trial)
         {
             const int start = pick(random);
             const int goal = pick(random);
-            const SPathCell& from = grid.CellAt(start);
-            const SPathCell& to = grid.CellAt(goal);
+            const Ashgrave::SPathCellPlace& from = grid.CellPlace(start);
+            const Ashgrave::SPathCellPlace& to = grid.CellPlace(goal);
             std::vector<CVector3> path;
             const bool found = finder.FindPath(CVector3(from.centreX, 0.0f, from.centreZ),
                                                CVector3(to.centreX, 0.0f, to.centreZ), nullptr, path);
-            const double expected = to.IsFree() ? PlainShortestCost(grid, start, goal)
+            const double expected = grid.IsCellFree(goal) ? PlainShortestCost(grid, start, goal)
                                                 : std::numeric_limits<double>::infinity();
             if (std::isinf(expected))
             {
@@ -476,9 +551,9 @@ TEST(AStarPathFinderTest, PathsOnSeededGridsAreShortestAndFollowFreeSteps)
             CVector3 at(from.centreX, 0.0f, from.centreZ);
             for (const CVector3& point : path)
             {
-                const SPathCell* cell = grid.CellAtPoint(point.x, point.z);
-                ASSERT_NE(nullptr, cell);
-                EXPECT_TRUE(cell->IsFree() || start == goal);
+                const int cell = grid.GetCellIndex(point.x, point.z);
+                ASSERT_LE(0, cell);
+                EXPECT_TRUE(grid.IsCellFree(cell) || start == goal);
                 const double dx = std::fabs(point.x - at.x);
                 const double dz = std::fabs(point.z - at.z);
                 EXPECT_LE(dx, row.cellX * 1.01);
@@ -528,9 +603,9 @@ TEST(AStarPathFinderTest, FindersOfSeveralGridsSearchingInTurnsFindWhatEachFinds
         std::uniform_int_distribution<int> pick(0, grid.GetCellCount() - 1);
         const int start = pick(random);
         const int goal = pick(random);
-        const SPathCell& from = grid.CellAt(start);
-        const SPathCell& to = grid.CellAt(goal);
-        if (!from.IsFree() || !to.IsFree())
+        const Ashgrave::SPathCellPlace& from = grid.CellPlace(start);
+        const Ashgrave::SPathCellPlace& to = grid.CellPlace(goal);
+        if (!grid.IsCellFree(start) || !grid.IsCellFree(goal))
             continue;
         SCOPED_TRACE("grid " + std::to_string(which) + ": " + std::to_string(start) + " -> " + std::to_string(goal));
         std::vector<CVector3> path;

@@ -59,7 +59,7 @@ TEST(ScenePathGridTest, TheWorldSettingsSizeTheGridAndBadOnesLeaveNone)
         EXPECT_EQ(row.cellsZ, grid->GetCellsZ());
         if (grid->GetCellCount() > 0)
         {
-            EXPECT_EQ(std::stof(row.ground), grid->CellAt(0).height);
+            EXPECT_EQ(std::stof(row.ground), grid->CellPlace(0).height);
         }
         scene.Release();
         EXPECT_EQ(nullptr, scene.GetPathGrid());

@@ -55,13 +55,13 @@ protected:
     {
         int held = 0;
         for (int index = 0; index < scene.grid.GetCellCount(); ++index)
-            held += scene.grid.CellAt(index).occupant == unit ? 1 : 0;
+            held += scene.grid.CellOccupant(index) == unit ? 1 : 0;
         return held;
     }
     bool HoldsAt(const CBaseUnit* unit, float x, float z)
     {
-        const Ashgrave::SPathCell* cell = scene.grid.CellAtPoint(x, z);
-        return cell != nullptr && cell->occupant == unit;
+        const int cell = scene.grid.GetCellIndex(x, z);
+        return cell >= 0 && scene.grid.CellOccupant(cell) == unit;
     }
 };
 
@@ -233,7 +233,7 @@ TEST_F(AIUnitTest, AStepOntoANeighbouringCellIsClearExactlyWhenTheSampledLineBet
     std::bernoulli_distribution pick(0.25);
     for (int index = 0; index < scene.grid.GetCellCount(); ++index)
         if (pick(random))
-            scene.grid.CellAt(index).flags &= static_cast<std::uint8_t>(~Ashgrave::SPathCell::kWalkable);
+            scene.grid.MarkCellUnwalkable(index);
     PlacedAIUnit other(CVector3(3.0f, 0.0f, 3.0f), "Other");
     other.FootprintWidth = other.FootprintDepth = 2.5f;
     other.OccupyGridCells();
@@ -261,6 +261,28 @@ TEST_F(AIUnitTest, AStepOntoANeighbouringCellIsClearExactlyWhenTheSampledLineBet
     }
     EXPECT_GT(blocked, 1000);
     EXPECT_GT(clear, 1000);
+}
+
+TEST_F(AIUnitTest, AGridMadeAgainUnderAUnitIsReadAsItIsNowNotAsItWas)
+{
+    // The unit keeps the cell it last checked a step to and the cells it
+    // marked; once the grid is made again with cells twice the size, both
+    // must be counted afresh: (1, 0) and (2, 0) share a cell then, and the
+    // old numbers (column 11) lie off the new 10 x 10 grid.
+    PlacedAIUnit unit(CVector3(0.0f, 0.0f, 0.0f));
+    unit.MoveTo(CVector3(1.0f, 0.0f, 0.0f));
+    ASSERT_FLOAT_EQ(1.0f, unit.GetPosition().x);
+    ASSERT_TRUE(scene.grid.Create(20.0f, 20.0f, 2.0f, 2.0f));
+    unit.MoveTo(CVector3(2.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(2.0f, unit.GetPosition().x);
+    EXPECT_EQ(1, Held(&unit));
+    EXPECT_TRUE(HoldsAt(&unit, 2.0f, 0.0f));
+    // A wall on the next cell stops the next step, read on the new cells.
+    scene.grid.MarkObstacle(4.0f, 0.0f, 0.1f, false);
+    unit.MoveTo(CVector3(4.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(2.0f, unit.GetPosition().x);
+    unit.OnLeaveWorld();
+    EXPECT_EQ(0, scene.grid.GetUnitOccupiedCount());
 }
 
 TEST_F(AIUnitTest, AUnitSeesTheSceneOfNowAfterTheSceneGoesOrChanges)
