@@ -32,8 +32,9 @@ const char* const kTitleWindow = "JournalTitle";
 const char* const kPageLabel = "JournalState";
 const char* const kNextButton = "JournalNextTag";
 const char* const kPreviousButton = "JournalPreviousTag";
-/// The x the entry's title is centred on.
-constexpr float kTitleCentre = 700.0f;
+/// The x the entry's title is centred on: the middle of the page's text
+/// below it (x 10 to 670), inside the 700 pixel window.
+constexpr float kTitleCentre = 340.0f;
 /// The x the page label is centred on.
 constexpr float kLabelCentre = 210.0f;
 const char* const kBlackText = "[colour='FF000000']";
@@ -243,7 +244,10 @@ void CJournalManager::ShowEntry(TorvaneApi::IGUIInterface* gui, int page, Torvan
         textWindow->SetText(std::string());
         textWindow->SetText(JournalWindows::kBlackText + entry->text);
         if (TorvaneApi::IGUIWindow* title = JournalWindows::Named(gui, JournalWindows::kTitleWindow))
+        {
             JournalWindows::CentreText(*title, JournalWindows::kTitleCentre, entry->title);
+            title->Show();
+        }
     }
     shown.list->SetItemSelectState(line, true);
     shown.list->EnsureItemIsVisible(line);
@@ -261,8 +265,12 @@ bool CJournalManager::ShowEntryAt(TorvaneApi::IGUIInterface* gui, int page, int 
 
 void CJournalManager::ShowSelectedEntry(TorvaneApi::IGUIInterface* gui, int page)
 {
+    // Without an entry to name the title is hidden: a blank button would stand there.
     if (TorvaneApi::IGUIWindow* title = JournalWindows::Named(gui, JournalWindows::kTitleWindow))
+    {
         title->SetText(std::string());
+        title->Hide();
+    }
     TorvaneApi::IGUIListbox* list = Page(page)->list;
     if (list == nullptr || list->GetItemCount() == 0)
         return;

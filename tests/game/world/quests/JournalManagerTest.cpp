@@ -114,10 +114,12 @@ TEST_F(JournalManagerTest, EntriesAreNumberedListedAndTheNewestIsShownWithItsTit
     EXPECT_EQ("True", text.properties["VertScrollbar"]);
     EXPECT_EQ("WordWrapLeftAligned", text.properties["HorzFormatting"]);
     EXPECT_EQ("TopAligned", text.properties["VertFormatting"]);
-    // "Mill" is 40 pixels wide in the fake font: centred on 700, the y kept.
+    // "Mill" is 40 pixels wide in the fake font: centred on 340, over the
+    // page's text and inside the window, the y kept.
     MenuFakes::CWindowRecord& title = Record("JournalTitle");
     EXPECT_EQ("Mill", title.text);
-    EXPECT_FLOAT_EQ(680.0f, title.x);
+    EXPECT_TRUE(title.visible);
+    EXPECT_FLOAT_EQ(320.0f, title.x);
     EXPECT_FLOAT_EQ(40.0f, title.width);
     EXPECT_FLOAT_EQ(244.0f, title.y);
     EXPECT_EQ(CJournalManager::kJournalPage, journal.GetCurrentPage());
@@ -263,10 +265,11 @@ TEST_F(JournalManagerTest, ASceneLoadEmptiesEveryPageAndNumberingStartsAgain)
     }
     journal.AddBookEntry("Orders", "Hold the gate.");
     EXPECT_EQ(0, journal.GetEntries(CJournalManager::kBookPage).front()->index) << "a title of before is new again";
-    // Showing a page with nothing selected only empties the title.
+    // Showing a page with nothing selected only empties the title, and hides it: it would stand blank.
     journal.ClearJournal();
     journal.ShowJournalPage();
     EXPECT_EQ("", Record("JournalTitle").text);
+    EXPECT_FALSE(Record("JournalTitle").visible);
 }
 
 TEST_F(JournalManagerTest, LinesAreMarkedAndFoundByTheirID)
