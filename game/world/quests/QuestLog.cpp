@@ -78,7 +78,7 @@ void PutPage(TorvaneApi::IGUIWindow& window, const std::string& text)
         window.SetText(text);
 }
 
-/// A label as wide as its text, centred on `centre`, with its current y.
+/// A label as wide as its text, centred on `centre`, with its current y, shown.
 void PutCentredLabel(TorvaneApi::IGUIWindow& window, const std::string& text, float centre)
 {
     const float x = CentredTextX(window, text, centre) - kLabelCaps;
