@@ -35,8 +35,10 @@ const char* const kPreviousButton = "JournalPreviousTag";
 /// The x the entry's title is centred on: the middle of the page's text
 /// below it (x 10 to 670), inside the 700 pixel window.
 constexpr float kTitleCentre = 340.0f;
-/// The x the page label is centred on.
-constexpr float kLabelCentre = 210.0f;
+/// The x the page label is centred on: the middle of its place in the
+/// window's button row (x 266, 120 wide), between the help and the next
+/// page buttons, which it would cover elsewhere.
+constexpr float kLabelCentre = 326.0f;
 const char* const kBlackText = "[colour='FF000000']";
 const char* const kGoTo = "Go to [font='Journal-16Bold'][colour='FF004080']";
 
@@ -53,12 +55,17 @@ IGUIWindow* Named(IGUIInterface* gui, const char* name)
     return gui != nullptr && gui->IsWindowPresent(name) ? gui->WindowGet(name) : nullptr;
 }
 
-/// The window's text becomes `text`, its width the text's and its x such
-/// that the text stands centred on `centre`; its y stays.
+/// The room a button look keeps at each side of its text: its end caps are
+/// drawn over the text's ends.
+constexpr float kButtonCaps = 12.0f;
+
+/// The window's text becomes `text`, its width the text's with the caps'
+/// room at each side and its x such that the text stands centred on
+/// `centre`; its y stays.
 void CentreText(IGUIWindow& window, float centre, const std::string& text)
 {
     TorvaneApi::IGUIFont* font = window.GetFont(true);
-    const float width = font != nullptr ? font->GetTextExtent(text, 1.0f) : 0.0f;
+    const float width = (font != nullptr ? font->GetTextExtent(text, 1.0f) : 0.0f) + 2.0f * kButtonCaps;
     window.SetPosition(centre - width / 2.0f, window.GetYPosition());
     window.SetWidth(width);
     window.SetText(text);
