@@ -274,6 +274,9 @@ public:
     virtual void* GetUserData() = 0;
     /// Keeps the caller's data on the window.
     virtual void SetUserData(void* data) = 0;
+    /// Keeps a named text on the window, as a layout's user string does (a
+    /// window the game makes marks itself so for what reads the tree).
+    virtual void SetUserString(const std::string& name, const std::string& value) = 0;
 
 protected:
     bool absolute = true;   ///< pixels (true) or fractions of the parent (false)

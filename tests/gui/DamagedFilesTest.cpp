@@ -335,7 +335,7 @@ TEST_F(DamagedFilesTest, ADamagedSchemeImageSetLookOrPictureIsNamedAndTakenOutAn
          looks + "it cannot be read (Cannot locate resource Dedaro.looknfeel" + notFound},
         {"look", "empty", [](SDamagedScheme& s) { s.looks.clear(); }, nothing, looks + "it is empty"},
         {"look", "cut", [&](SDamagedScheme& s) { cut(s.looks); }, nothing,
-         looks + "it is not well-formed XML (XML Parsing error 'no element found' at line 702)"},
+         looks + "it is not well-formed XML (XML Parsing error 'unclosed token' at line 704)"},
         {"look", "garbage", [](SDamagedScheme& s) { s.looks = Garbage(); }, nothing,
          looks + "it is not well-formed XML (XML Parsing error 'not well-formed (invalid token)' at line 1)"},
         {"look", "self-reference",

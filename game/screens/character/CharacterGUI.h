@@ -215,7 +215,8 @@ public:
     /// The confirmed upgrade to the doctrine the member's pending action names.
     void UpgradePendingDoctrine();
     /// Replaces the doctrines window's three row lists from the game's
-    /// doctrine settings and fills the rows' windows.
+    /// doctrine settings and fills the rows' windows; the slot buttons
+    /// without a row are hidden.
     void BuildDoctrinesWindow();
 
     // --- the record, in declaration order ------------------------------------------------

@@ -3,7 +3,8 @@
 // doctrines found as loot and the skill-bonus doctrines (both ordered by
 // their "DocId", from the first id of their list up to the first id that no
 // setting carries). The rows belong to no character; the refresh for the
-// selected member gives them their state afterwards.
+// selected member gives them their state afterwards. A slot button without
+// a row is hidden: a blank button there would offer nothing to click.
 
 #include "game/screens/character/CharacterGUI.h"
 
@@ -50,6 +51,14 @@ constexpr int kFirstSkillId = 301;
 /// A setting the window leaves out of every list.
 bool IsHiddenDoctrine(IRpgSettingsDoctrine& setting) { return setting.GetPropertyValue("Scene") == "NONE"; }
 
+/// Hides the slot buttons 1 .. `count` of a list; each row made shows its own again.
+void HideRowButtons(const SRowWindowNames& names, std::size_t count, TorvaneApi::IGUIInterface* gui)
+{
+    for (std::size_t number = 1; number <= count; ++number)
+        if (TorvaneApi::IGUIWindow* window = FindCharacterWindow(gui, names.row + ("_" + std::to_string(number))))
+            window->Hide();
+}
+
 /// Makes row `number` of a list for the doctrine `name`, fills its windows and appends it.
 void AppendDoctrineRow(std::vector<CDoctrineWindowRow>& rows, const SRowWindowNames& names, int number,
                        const std::string& name, IRpgSettingsDoctrine& setting, int code,
@@ -71,6 +80,7 @@ void AppendDoctrineRow(std::vector<CDoctrineWindowRow>& rows, const SRowWindowNa
     {
         window->SetTooltipText(row.entryTooltip);
         window->Enable();
+        window->Show();
     }
     if (TorvaneApi::IGUIWindow* icon = FindCharacterWindow(gui, row.imageWindow))
     {
@@ -139,6 +149,9 @@ void CCharacterGUI::BuildDoctrinesWindow()
             skillPairs.emplace_back(id, name);
     }
 
+    HideRowButtons(kLevelUpRowNames, kMaxLevelUpRows, gui);
+    HideRowButtons(kLootRowNames, kMaxLevelUpRows, gui);
+    HideRowButtons(kSkillRowNames, kMaxSkillRows, gui);
     levelUpDoctrines.clear();
     const std::size_t levelUpCount = std::min(levelUpNames.size(), kMaxLevelUpRows);
     for (std::size_t index = 0; index < levelUpCount; ++index)

@@ -90,7 +90,10 @@ void ShowTitle(TorvaneApi::IGUIInterface* gui, int rank)
     const std::string text = "Rank: " + MilitaryRankName(rank + 1);
     TorvaneApi::IGUIFont* font = title->GetFont(true);
     const float width = font != nullptr ? font->GetTextExtent(text, 1.0f) : 0.0f;
+    // As wide as its text: the layout's width, moved by the text's half,
+    // would reach past the panel's right edge.
     title->SetPosition(kTitleCentre - width * 0.5f, title->GetYPosition());
+    title->SetWidth(width);
     title->SetText(text);
 }
 

@@ -109,7 +109,10 @@ void CDialogWindow::ShowTemplateWindows(Core::CPropertiesCollection& dialog, con
         TorvaneApi::IGUIWindow* title = gui->WindowGet("NPCDialogTitle");
         TorvaneApi::IGUIFont* font = title->GetFont(true);
         const float extent = font != nullptr ? font->GetTextExtent(shownTitle, 1.0f) : 0.0f;
+        // As wide as its text: the layout's width, moved by the text's half,
+        // would reach past the window's right edge.
         title->SetPosition(kDialogTitleCentre - extent * 0.5f, title->GetYPosition());
+        title->SetWidth(extent);
         title->SetText(shownTitle);
     }
     // Each change of a label's formatting lays its text out anew: the last

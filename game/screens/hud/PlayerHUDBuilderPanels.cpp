@@ -21,9 +21,11 @@ const char* const kButtonLook = "Dedaro/Button";
 const char* const kFastBuyLook = "Dedaro/InventoryWindow/FastBuy";
 
 /// A direct-buy button of the trade window.
-SRow DirectBuy(const char* name, unsigned int id, float x)
+/// A direct-buy button beside its supply row of the trade panel: the rows
+/// stand at x 270, 100 wide and 26 high (Exchange.layout); `rowY` is the row's y.
+SRow DirectBuy(const char* name, unsigned int id, float rowY)
 {
-    return Button(name, "NPCTradeWindow", kFastBuyLook).At(x, 615).Size(24, 24).Id(id).Tip("Buy ammo").Click();
+    return Button(name, "NPCTradeWindow", kFastBuyLook).At(374, rowY + 1).Size(24, 24).Id(id).Tip("Buy ammo").Click();
 }
 
 /// A penalty border or icon of the left bottom panel.
@@ -58,13 +60,13 @@ using namespace HUDPanelRows;
 
 std::vector<SRow> DirectBuyRows()
 {
-    // "NPCTradeDirectAmmo5" stands right of the flares button.
+    // Each beside its row, inside the panel on every screen.
     return {
-        DirectBuy("NPCTradeDirectAmmo1", 1159, 48),   DirectBuy("NPCTradeDirectAmmo2", 1160, 103),
-        DirectBuy("NPCTradeDirectAmmo3", 1161, 158),  DirectBuy("NPCTradeDirectAmmo4", 1162, 208),
-        DirectBuy("NPCTradeDirectAmmo5", 1163, 473),  DirectBuy("NPCTradeDirectAmmo6", 1164, 266),
-        DirectBuy("NPCTradeDirectGrenades", 1165, 315), DirectBuy("NPCTradeDirectMines", 1166, 369),
-        DirectBuy("NPCTradeDirectFlares", 1167, 421),
+        DirectBuy("NPCTradeDirectAmmo1", 1159, 76),   DirectBuy("NPCTradeDirectAmmo2", 1160, 106),
+        DirectBuy("NPCTradeDirectAmmo3", 1161, 136),  DirectBuy("NPCTradeDirectAmmo4", 1162, 166),
+        DirectBuy("NPCTradeDirectAmmo5", 1163, 196),  DirectBuy("NPCTradeDirectAmmo6", 1164, 226),
+        DirectBuy("NPCTradeDirectGrenades", 1165, 256), DirectBuy("NPCTradeDirectMines", 1166, 286),
+        DirectBuy("NPCTradeDirectFlares", 1167, 316),
     };
 }
 

@@ -96,9 +96,10 @@ void CGameMap::LoadSceneSettings(IMinimapScene* theScene)
         SetMapTexture(picture);
     if (TorvaneApi::IGUIInterface* gui = EngineApis().GetGUI())
     {
+        // The close button "WorldmapOk" keeps its place in the map's close
+        // panel, whose child it is: the screen's corner of the map would lie
+        // past that panel and the screen.
         const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> heldGui(gui);
-        if (TorvaneApi::IGUIWindow* close = gui->WindowGet("WorldmapOk"))
-            close->SetPosition(left + side - 10.0f, top - 41.0f - close->GetHeight() / 1.4f);
         if (TorvaneApi::IGUIWindow* border = gui->WindowGet("MapBorderImage"))
         {
             border->SetPosition(left - 1.0f, top - 38.0f);

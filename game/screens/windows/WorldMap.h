@@ -28,7 +28,7 @@ public:
     /// Finds the overlay and its panel; no arrow and no fog texture of its own.
     void CreateWindows() override;
     /// Fits the panel to the screen and the scene into the panel, places
-    /// the map's GUI frame and button, hides the map.
+    /// the map's GUI frame around it (its close button stays in its panel), hides the map.
     void LoadSceneSettings(IMinimapScene* scene) override;
     /// The minimap's release, then the player unit and its icon are forgotten.
     void Release() override;

@@ -77,6 +77,9 @@ void CWorldMapWindow::CreateWindows(Core::IEventable* receiver, const std::vecto
     frame->Show();
     frame->SetSerializable(false);
     frame->SetAlwaysOnTop(true);
+    // Always on top, it is drawn over the HUD's bottom panels it lies on:
+    // a window over its screen, as a layout marks one.
+    frame->SetUserString("Stacked", "True");
 
     TorvaneApi::IGUIWindow* button = gui->WindowAdd("TaharezLook/Button", kQuestButton, std::string());
     frame->AddChildWindow(button);

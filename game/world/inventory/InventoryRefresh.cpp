@@ -191,10 +191,11 @@ void CTeammateUnit::RefreshInventoryWindow()
     const std::string shownName = GetUnitName();
     if (TorvaneApi::IGUIWindow* title = FindWindow(*gui, "InvName"))
     {
+        // The label is centred on x 300 and centres its text: moving the
+        // label by the text's width would push it past the window's edge.
         title->SetText(shownName);
-        TorvaneApi::IGUIFont* font = title->GetFont(true);
-        const float width = font != nullptr ? font->GetTextExtent(shownName, 1.0f) : 0.0f;
-        title->SetPosition(300.0f - 0.5f * width, title->GetYPosition());
+        title->SetPropertyValue("HorzFormatting", "HorzCentred");
+        title->SetPosition(300.0f - 0.5f * title->GetWidth(), title->GetYPosition());
     }
     if (TorvaneApi::IGUIWindow* equip = FindWindow(*gui, "Equip"))
         equip->SetText("Equip - " + shownName);

@@ -83,16 +83,16 @@ void RepairMarkRecord(CInventoryItem& item, bool choosable, const std::string& f
         item.selectionWindow->SetPropertyValue("Image", frame);
 }
 
-/// "InvName" shows `text`, centred on the window's middle.
+/// "InvName" shows `text`, centred on x 300: the label stands centred there
+/// and centres its text, so it stays within the window whatever the text.
 void RepairShowTitle(TorvaneApi::IGUIInterface& gui, const std::string& text)
 {
     if (!gui.IsWindowPresent("InvName"))
         return;
     TorvaneApi::IGUIWindow* title = gui.WindowGet("InvName");
     title->SetText(text);
-    TorvaneApi::IGUIFont* font = title->GetFont(true);
-    const float width = font != nullptr ? font->GetTextExtent(text, 1.0f) : 0.0f;
-    title->SetPosition(300.0f - width * 0.5f, title->GetYPosition());
+    title->SetPropertyValue("HorzFormatting", "HorzCentred");
+    title->SetPosition(300.0f - title->GetWidth() * 0.5f, title->GetYPosition());
 }
 
 /// A HUD message of `kind`.

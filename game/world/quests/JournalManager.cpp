@@ -32,10 +32,13 @@ const char* const kTitleWindow = "JournalTitle";
 const char* const kPageLabel = "JournalState";
 const char* const kNextButton = "JournalNextTag";
 const char* const kPreviousButton = "JournalPreviousTag";
-/// The x the entry's title is centred on.
-constexpr float kTitleCentre = 700.0f;
-/// The x the page label is centred on.
-constexpr float kLabelCentre = 210.0f;
+/// The x the entry's title is centred on: the middle of the page's text
+/// below it (x 10 to 670), inside the 700 pixel window.
+constexpr float kTitleCentre = 340.0f;
+/// The x the page label is centred on: the middle of its place in the
+/// window's button row (x 266, 120 wide), between the help and the next
+/// page buttons, which it would cover elsewhere.
+constexpr float kLabelCentre = 326.0f;
 const char* const kBlackText = "[colour='FF000000']";
 const char* const kGoTo = "Go to [font='Journal-16Bold'][colour='FF004080']";
 
@@ -52,12 +55,17 @@ IGUIWindow* Named(IGUIInterface* gui, const char* name)
     return gui != nullptr && gui->IsWindowPresent(name) ? gui->WindowGet(name) : nullptr;
 }
 
-/// The window's text becomes `text`, its width the text's and its x such
-/// that the text stands centred on `centre`; its y stays.
+/// The room a button look keeps at each side of its text: its end caps are
+/// drawn over the text's ends.
+constexpr float kButtonCaps = 12.0f;
+
+/// The window's text becomes `text`, its width the text's with the caps'
+/// room at each side and its x such that the text stands centred on
+/// `centre`; its y stays.
 void CentreText(IGUIWindow& window, float centre, const std::string& text)
 {
     TorvaneApi::IGUIFont* font = window.GetFont(true);
-    const float width = font != nullptr ? font->GetTextExtent(text, 1.0f) : 0.0f;
+    const float width = (font != nullptr ? font->GetTextExtent(text, 1.0f) : 0.0f) + 2.0f * kButtonCaps;
     window.SetPosition(centre - width / 2.0f, window.GetYPosition());
     window.SetWidth(width);
     window.SetText(text);
@@ -243,7 +251,10 @@ void CJournalManager::ShowEntry(TorvaneApi::IGUIInterface* gui, int page, Torvan
         textWindow->SetText(std::string());
         textWindow->SetText(JournalWindows::kBlackText + entry->text);
         if (TorvaneApi::IGUIWindow* title = JournalWindows::Named(gui, JournalWindows::kTitleWindow))
+        {
             JournalWindows::CentreText(*title, JournalWindows::kTitleCentre, entry->title);
+            title->Show();
+        }
     }
     shown.list->SetItemSelectState(line, true);
     shown.list->EnsureItemIsVisible(line);
@@ -261,8 +272,12 @@ bool CJournalManager::ShowEntryAt(TorvaneApi::IGUIInterface* gui, int page, int 
 
 void CJournalManager::ShowSelectedEntry(TorvaneApi::IGUIInterface* gui, int page)
 {
+    // Without an entry to name the title is hidden: a blank button would stand there.
     if (TorvaneApi::IGUIWindow* title = JournalWindows::Named(gui, JournalWindows::kTitleWindow))
+    {
         title->SetText(std::string());
+        title->Hide();
+    }
     TorvaneApi::IGUIListbox* list = Page(page)->list;
     if (list == nullptr || list->GetItemCount() == 0)
         return;

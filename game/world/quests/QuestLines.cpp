@@ -153,7 +153,7 @@ void CQuestManager::RemoveQuestLine(std::int32_t id)
     {
         if (questView)
             if (TorvaneApi::IGUIWindow* title = QuestManagerWorld().FindWindow("QuestTitle"))
-                title->SetText(std::string());
+                ClearQuestTitle(*title);
         return;
     }
     TorvaneApi::IGUIListboxItem* next = nullptr;

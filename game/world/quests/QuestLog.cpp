@@ -78,13 +78,14 @@ void PutPage(TorvaneApi::IGUIWindow& window, const std::string& text)
         window.SetText(text);
 }
 
-/// A label as wide as its text, centred on `centre`, with its current y.
+/// A label as wide as its text, centred on `centre`, with its current y, shown.
 void PutCentredLabel(TorvaneApi::IGUIWindow& window, const std::string& text, float centre)
 {
     const float x = CentredTextX(window, text, centre) - kLabelCaps;
     window.SetPosition(x, window.GetYPosition());
     window.SetWidth((centre - x) * 2.0f);
     window.SetText(text);
+    window.Show();
 }
 
 /// The selection image of a colour code 0 .. 4 (dimming already removed).
@@ -108,6 +109,12 @@ void ShowWindow(TorvaneApi::IGUIWindow* window, bool show)
 
 }
 
+void ClearQuestTitle(TorvaneApi::IGUIWindow& title)
+{
+    title.SetText(std::string());
+    title.Hide();
+}
+
 // --- the two views ------------------------------------------------------------------------------
 
 void CQuestManager::ToggleQuestView()
@@ -116,7 +123,7 @@ void CQuestManager::ToggleQuestView()
     IQuestManagerWorld& world = QuestManagerWorld();
     questView = !questView;
     if (TorvaneApi::IGUIWindow* title = world.FindWindow(QuestLogParts::kTitle))
-        title->SetText(std::string());
+        ClearQuestTitle(*title);
 
     auto* resolvedList = dynamic_cast<TorvaneApi::IGUIListbox*>(world.FindWindow(QuestLogParts::kResolvedList));
     TorvaneApi::IGUIWindow* resolvedText = world.FindWindow(QuestLogParts::kResolvedText);

@@ -507,9 +507,10 @@ void CQuestManager::ResetQuestLogViews()
     IQuestManagerWorld& world = QuestManagerWorld();
     if (auto* hiddenList = dynamic_cast<TorvaneApi::IGUIListbox*>(world.FindWindow("QuestListHidden")))
         hiddenList->ResetList();
-    for (const char* name : {"QuestMultilineEditHidden", "QuestTitle"})
-        if (TorvaneApi::IGUIWindow* window = world.FindWindow(name))
-            window->SetText(std::string());
+    if (TorvaneApi::IGUIWindow* page = world.FindWindow("QuestMultilineEditHidden"))
+        page->SetText(std::string());
+    if (TorvaneApi::IGUIWindow* title = world.FindWindow("QuestTitle"))
+        ClearQuestTitle(*title);
     world.PostQuestNotice(std::string());
 
     if (TorvaneApi::IGUIWindow* state = world.FindWindow("QuestState"))

@@ -43,6 +43,10 @@ class CPlayedDialog;
 class CQuest;
 class CRPGQuestsTemplate;
 
+/// Empties the quest log's title "QuestTitle" and hides it: with no quest
+/// to name, a blank button would stand over the page.
+void ClearQuestTitle(TorvaneApi::IGUIWindow& title);
+
 /// The game's quests, their lists and the quest log's active-quest lines.
 class CQuestManager : public CSerializableInterface, public IQuestManagerLinks
 {

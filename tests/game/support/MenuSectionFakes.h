@@ -56,6 +56,7 @@ struct CWindowRecord
     int horizontal = -1;
     int vertical = -1;
     std::map<std::string, std::string> properties;
+    std::map<std::string, std::string> userStrings;
     TorvaneApi::IGUIWindow* parent = nullptr;
 };
 
@@ -120,6 +121,10 @@ public:
     void SetAlpha(float value) override { record.alpha = value; }
     float GetAlpha() override { return record.alpha; }
     void SetAlwaysOnTop(bool value) override { record.alwaysOnTop = value; }
+    void SetUserString(const std::string& name, const std::string& value) override
+    {
+        record.userStrings[name] = value;
+    }
     void SetMinSize(float w, float h) override { record.minWidth = w, record.minHeight = h; }
     void SetMaxSize(float w, float h) override { record.maxWidth = w, record.maxHeight = h; }
     void SetInheritsAlpha(bool) override {}

@@ -140,6 +140,7 @@ public:
     void SetMousePassTroughEnabled(bool) override { TestSupport::ThrowUnused("TorvaneApi::IGUIWindow::SetMousePassTroughEnabled", __LINE__); }
     void* GetUserData() override { TestSupport::ThrowUnused("TorvaneApi::IGUIWindow::GetUserData", __LINE__); }
     void SetUserData(void*) override { TestSupport::ThrowUnused("TorvaneApi::IGUIWindow::SetUserData", __LINE__); }
+    void SetUserString(const std::string&, const std::string&) override { TestSupport::ThrowUnused("TorvaneApi::IGUIWindow::SetUserString", __LINE__); }
 };
 
 #endif

@@ -28,6 +28,9 @@ void CJournalScreen::Prepare(TorvaneApi::IGUIWindow*)
     CJournalManager& journal = GameJournal();
     journal.ShowJournalPage();
     journal.ShowInfoPage();
+    // The page shown last comes up with its list, its text and its name on
+    // the page button, which stands blank until a page is shown.
+    journal.ShowPage(journal.GetCurrentPage());
 }
 
 bool CJournalScreen::OnOwnGUIEvent(int id, int widgetId)

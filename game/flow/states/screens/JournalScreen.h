@@ -18,7 +18,7 @@ public:
     CJournalScreen() : CWindowScreen(kJournalWindow) {}
 
 protected:
-    /// The journal's and the discussions' selected entries shown.
+    /// The journal's and the discussions' selected entries shown, then the page shown last.
     void Prepare(TorvaneApi::IGUIWindow* sheet) override;
     /// A line chosen in a page's list shows its entry.
     bool OnOwnGUIEvent(int id, int widgetId) override;

@@ -48,7 +48,7 @@ const STab kTabs[] = {
 const SWindowScreen kPanelMenuWindow = {"InGameMenuPanel", "InGameMenuPanel", true, true, true, true,
                                         nullptr, false, 0, nullptr, 0, false, true, 0, true, true};
 const SWindowScreen kWorldMapWindow = {"WorldMap", "Worldmap", false, true, true, false,
-                                       "Worldmap", false, 15, nullptr, 0, false, true, 1016, true, false};
+                                       "MapWindow", false, 15, nullptr, 0, false, true, 1016, true, false};
 const SWindowScreen kQuestsWindow = {"Quests", "Quests", false, true, true, true,
                                      "QuestsWindow", true, 16, "Quests", 1134, true, true, 1015, true, false};
 const SWindowScreen kJournalWindow = {"Journal", "Journal", false, true, true, false,

@@ -635,4 +635,9 @@ void* CGUIWindowCore::GetUserData() { return Live()->getUserData(); }
 
 void CGUIWindowCore::SetUserData(void* data) { Live()->setUserData(data); }
 
+void CGUIWindowCore::SetUserString(const std::string& name, const std::string& value)
+{
+    Live()->setUserString(name, value);
+}
+
 }

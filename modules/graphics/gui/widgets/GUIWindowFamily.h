@@ -338,6 +338,7 @@ protected:
     void SetMousePassTroughEnabled(bool value);
     void* GetUserData();
     void SetUserData(void* data);
+    void SetUserString(const std::string& name, const std::string& value);
 
     CEGUI::Window* window;
     CGUIAPIInterface* facade;
@@ -494,6 +495,7 @@ public:
     void SetMousePassTroughEnabled(bool value) override;
     void* GetUserData() override;
     void SetUserData(void* data) override;
+    void SetUserString(const std::string& name, const std::string& value) override;
 
 protected:
     /// The class's property table: the common rows with the traits' differences.

@@ -427,6 +427,11 @@ PRISMANE_FAMILY
 void* PRISMANE_SELF::GetUserData() { return CGUIWindowCore::GetUserData(); }
 PRISMANE_FAMILY
 void PRISMANE_SELF::SetUserData(void* data) { CGUIWindowCore::SetUserData(data); }
+PRISMANE_FAMILY
+void PRISMANE_SELF::SetUserString(const std::string& name, const std::string& value)
+{
+    CGUIWindowCore::SetUserString(name, value);
+}
 
 #undef PRISMANE_SELF
 #undef PRISMANE_FAMILY

@@ -25,6 +25,16 @@ public:
     void SetPropertyValue(const std::string&, const std::string&, Core::CPropertiesCollection*) override {}
 };
 
+/// The page button, which the journal labels with its page's name, centred.
+class CPageLabel : public ScreenFakes::CScreenWindow
+{
+public:
+    using TScreenWindow::TScreenWindow;
+    void SetTooltipText(const std::string& tip) override { tooltip = tip; }
+    void SetWidth(float newWidth) override { width = newWidth; }
+    std::string tooltip;
+};
+
 class JournalScreenTest : public WindowFakes::CWindowScreenTest
 {
 protected:
@@ -79,6 +89,19 @@ TEST_F(JournalScreenTest, OpeningShowsTheChosenEntriesAndAChosenLineShowsItsEntr
     States().OnGUIEvent(56, 1144);
     EXPECT_EQ("[colour='FF000000']Smoke.", Shown(CJournalManager::kJournalPage));
     EXPECT_EQ("Journal", Current());
+}
+
+TEST_F(JournalScreenTest, OpeningShowsThePageShownLastWithItsNameOnThePageButton)
+{
+    gui.windows["JournalState"] = std::make_unique<CPageLabel>("JournalState", gui.calls);
+    journal.ShowPage(CJournalManager::kInfoPage);
+    Window("JournalState").text.clear();
+    lists[CJournalManager::kInfoPage]->visible = false;
+    Open("Journal");
+    EXPECT_EQ("Discussions", Window("JournalState").text) << "the page button names its page, never blank";
+    EXPECT_TRUE(lists[CJournalManager::kInfoPage]->visible);
+    EXPECT_FALSE(lists[CJournalManager::kJournalPage]->visible);
+    EXPECT_FALSE(lists[CJournalManager::kBookPage]->visible);
 }
 
 TEST_F(JournalScreenTest, ThePageButtonsTurnThePagesAndTheWindowStays)

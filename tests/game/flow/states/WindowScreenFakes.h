@@ -247,7 +247,7 @@ public:
 /// The names of the windows the screens reach.
 inline std::vector<const char*> WindowNames()
 {
-    return {"PlayerDefaultHUD", "InGameMenuPanel", "Worldmap", "Quests", "QuestsWindow", "Journal",
+    return {"PlayerDefaultHUD", "InGameMenuPanel", "Worldmap", "MapWindow", "Quests", "QuestsWindow", "Journal",
             "JournalWindow", "Achievements", "AchievementsWindow", "Exchange", "Dialog", "DialogWindow",
             "Inventory", "ConfirmAction", "WorldMapWindow2", "TopCenterWindow", "HelpInfo", "QuestLineBtn1",
             "EqPopupWeapon", "DepositSerumEdit", "MultiItemEdit", "MultiItemEditNPC"};

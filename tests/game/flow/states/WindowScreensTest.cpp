@@ -41,7 +41,7 @@ TEST_F(CWindowScreenTest, EachWindowOpensOverTheGamePausingAsItsRowSaysAndCloses
     const SRow rows[] = {
         {"InGameMenuPanel", "InGameMenuPanel", nullptr, true, true, true, true, false,
          {"MonsterInfo onto the sheet", "CommandButtons shown"}, {"CommandButtons hidden"}},
-        {"WorldMap", "Worldmap", "Worldmap", false, true, false, true, false, {}, {}},
+        {"WorldMap", "Worldmap", "MapWindow", false, true, false, true, false, {}, {}},
         {"Quests", "Quests", "QuestsWindow", false, true, true, true, true, {"Effect 163"}, {}},
         {"Journal", "Journal", "JournalWindow", false, true, false, true, true, {}, {}},
         {"Achievements", "Achievements", "AchievementsWindow", false, true, false, true, true,

@@ -396,6 +396,29 @@ TEST_F(DoctrineRowsTest, RowsAreMadeFromTheSettingsWithTheirWindows)
     EXPECT_EQ(1u, record.lootDoctrines.size());
 }
 
+TEST_F(DoctrineRowsTest, OnlyTheSlotButtonsWithARowShowAndARebuildHidesTheSlotsItFrees)
+{
+    MakeRowWindows(3);
+    Make({"first", {{"Use_at_levelup", "1"}}, {}, {}, {}});
+    Make({"second", {{"Use_at_levelup", "1"}, {"Use_as_loot", "1"}, {"DocId", "201"}}, {}, {}, {}});
+    W("DocLvl_1").visible = false;   // a slot the layout or an earlier build left hidden
+    record.BuildDoctrinesWindow();
+    const struct
+    {
+        const char* window;
+        bool shown;
+    } afterBuild[] = {{"DocLvl_1", true},  {"DocLvl_2", true},   {"DocLvl_3", false}, {"DocMisc_1", true},
+                      {"DocMisc_2", false}, {"DocSkill_1", false}, {"DocSkill_3", false}};
+    for (const auto& slot : afterBuild)
+        EXPECT_EQ(slot.shown, W(slot.window).visible) << slot.window;
+
+    Settings().RemoveDoctrine("second");
+    record.BuildDoctrinesWindow();
+    EXPECT_TRUE(W("DocLvl_1").visible);
+    EXPECT_FALSE(W("DocLvl_2").visible) << "its doctrine is gone: the slot would stand blank";
+    EXPECT_FALSE(W("DocMisc_1").visible);
+}
+
 TEST_F(DoctrineRowsTest, WithoutSettingsTheListsStayEmpty)
 {
     record.levelUpDoctrines.emplace_back();

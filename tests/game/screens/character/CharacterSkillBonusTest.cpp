@@ -506,6 +506,7 @@ TEST_F(PromotionOptionsTest, ThePanelIsShownWhileAPromotionIsEarnedThatTheSceneA
     EXPECT_EQ("Rank: Private First Class", Window("DocOpTitle").text);
     // 25 characters of 10 pixels, centred on 182.
     EXPECT_FLOAT_EQ(182.0f - 125.0f, Window("DocOpTitle").x);
+    EXPECT_FLOAT_EQ(250.0f, Window("DocOpTitle").width) << "as wide as its text, within the panel";
     EXPECT_FLOAT_EQ(8.0f, Window("DocOpTitle").y);
 
     // A teammate's panel is neither filled nor hidden.

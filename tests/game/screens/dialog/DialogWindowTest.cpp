@@ -147,6 +147,7 @@ TEST_F(DialogWindowTest, ATemplateFillsTheWindowAndNumbersOnlyTheOfferedLines)
     // The fake font is 10 pixels a character: "Maren" is 50 wide around x 510.
     EXPECT_EQ("Maren", gui.Record("NPCDialogTitle").text);
     EXPECT_FLOAT_EQ(485.0f, gui.Record("NPCDialogTitle").x);
+    EXPECT_FLOAT_EQ(50.0f, gui.Record("NPCDialogTitle").width) << "as wide as its text, within the window";
 
     player.RpgRecord.GetPrimaryAttribute(Ashgrave::RPG_INTELLIGENCE)->value = 7;
     greeting.SetPropertyValue("Sound", "");

@@ -195,7 +195,7 @@ TEST(PlayerHUDBuilderPlaces, WindowsStandWhereTheRenderAreaPutsThem)
         {1280, 1024, "OngoingDoctrineTimer1", 1187, 80, 46, 1},
         {1280, 1024, "OngoingDoctrineTimer4", 1067, 60, 46, 1},
         {1280, 1024, "OngoingDoctrineTimer5", 1027, 80, 46, 1},
-        {1280, 1024, "NPCTradeDirectAmmo5", 473, 615, 24, 24},
+        {1280, 1024, "NPCTradeDirectAmmo5", 374, 197, 24, 24},
         {1024, 768, "TopCenterWindow", 110.5f, 15.36f, 803, 103},
         {1024, 768, "LeftBottomWindow", 14.6286f, 532.64f, 442, 220},
         {1024, 768, "RightBottomWindow", 739.3714f, 478.64f, 270, 274},

@@ -34,6 +34,7 @@ protected:
         apis.gui = &gui;
         gui.Add({"RightBottomWindow", "WorldmapOk", "MapBorderImage"});
         gui.Window("WorldmapOk").SetHeight(28.0f);
+        gui.Window("WorldmapOk").SetPosition(10.0f, 8.0f);   // its place in the map's close panel
         scene.player = &player;
         scene.mode = 8;
         scene.settings = {{"Map_texture", "town_map.dds"}};
@@ -67,7 +68,7 @@ protected:
     const float top = 1100.0f / 6.0f + 20.0f;
 };
 
-TEST_F(WorldMapTest, TheSquarePanelFitsTheScreenAndTheFrameAndButtonFollowIt)
+TEST_F(WorldMapTest, TheSquarePanelFitsTheScreenAndTheFrameFollowsItWhileTheCloseButtonStaysInItsPanel)
 {
     CPanel& panel = graphics.Container("Dedaro/MapPanel");
     EXPECT_FLOAT_EQ(left, panel.left);
@@ -83,9 +84,11 @@ TEST_F(WorldMapTest, TheSquarePanelFitsTheScreenAndTheFrameAndButtonFollowIt)
     EXPECT_EQ("town_map.dds", material.Unit(0).texture);
     EXPECT_EQ("FogOfWar", material.Unit(1).texture) << "the minimap's fog";
 
+    // The button is the close panel's child: placed by the screen's map
+    // corner it would lie past that panel and the screen.
     ScreenFakes::CScreenWindow& ok = gui.Window("WorldmapOk");
-    EXPECT_FLOAT_EQ(left + side - 10.0f, ok.x);
-    EXPECT_FLOAT_EQ(top - 41.0f - 28.0f / 1.4f, ok.y);
+    EXPECT_FLOAT_EQ(10.0f, ok.x);
+    EXPECT_FLOAT_EQ(8.0f, ok.y);
     ScreenFakes::CScreenWindow& border = gui.Window("MapBorderImage");
     EXPECT_FLOAT_EQ(left - 1.0f, border.x);
     EXPECT_FLOAT_EQ(top - 38.0f, border.y);

@@ -104,6 +104,8 @@ TEST_F(WorldMapWindowTest, TheFrameHoldsTheButtonTheIconAndFiveLocationsWithThei
     EXPECT_FLOAT_EQ(1281.0f / 25.0f, frame.x);
     EXPECT_FLOAT_EQ(1023.0f * 0.5f - 240.0f, frame.y);
     EXPECT_TRUE(frame.alwaysOnTop);
+    // Drawn over the HUD's bottom panels it lies on, and marked so.
+    EXPECT_EQ("True", frame.userStrings["Stacked"]);
 
     CWindowRecord& button = gui.Record("WorldMapWindowCurrQuest");
     EXPECT_EQ(1913u, button.id);

@@ -119,6 +119,7 @@ TEST_F(InventoryRefreshTest, TheWindowShowsTheMembersSlotsSuppliesAndNameAndPuts
         gui.Make("DefaultWindow", name);
     gui.Make("TaharezLook/Checkbox", "AutoEquipBtn");
     W("InvName").y = 40.0f;
+    W("InvName").width = 300.0f;
     W("InvFlares").text = "old";
     CInventoryItem* const slots[] = {&mate.Inventory.items[0], &mate.Inventory.items[1], &mate.Inventory.items[2],
                                      &mate.Inventory.items[3], &mate.Inventory.items[4]};
@@ -169,7 +170,8 @@ TEST_F(InventoryRefreshTest, TheWindowShowsTheMembersSlotsSuppliesAndNameAndPuts
     EXPECT_EQ("", W("InvFlares").text);
 
     EXPECT_EQ("Bob", W("InvName").text);
-    EXPECT_FLOAT_EQ(285.0f, W("InvName").x) << "centred on 300 in its font";
+    EXPECT_FLOAT_EQ(150.0f, W("InvName").x) << "the label centred on 300, wherever its text ends";
+    EXPECT_EQ("HorzCentred", W("InvName").properties.at("HorzFormatting")) << "and its text centred in it";
     EXPECT_FLOAT_EQ(40.0f, W("InvName").y);
     EXPECT_EQ("Equip - Bob", W("Equip").text);
     EXPECT_FALSE(W("PopupWeapon").visible);

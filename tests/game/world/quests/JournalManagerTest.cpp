@@ -114,11 +114,14 @@ TEST_F(JournalManagerTest, EntriesAreNumberedListedAndTheNewestIsShownWithItsTit
     EXPECT_EQ("True", text.properties["VertScrollbar"]);
     EXPECT_EQ("WordWrapLeftAligned", text.properties["HorzFormatting"]);
     EXPECT_EQ("TopAligned", text.properties["VertFormatting"]);
-    // "Mill" is 40 pixels wide in the fake font: centred on 700, the y kept.
+    // "Mill" is 40 pixels wide in the fake font: centred on 340, over the
+    // page's text and inside the window, with 12 pixels at each side that
+    // the button's end caps cover; the y kept.
     MenuFakes::CWindowRecord& title = Record("JournalTitle");
     EXPECT_EQ("Mill", title.text);
-    EXPECT_FLOAT_EQ(680.0f, title.x);
-    EXPECT_FLOAT_EQ(40.0f, title.width);
+    EXPECT_TRUE(title.visible);
+    EXPECT_FLOAT_EQ(308.0f, title.x);
+    EXPECT_FLOAT_EQ(64.0f, title.width);
     EXPECT_FLOAT_EQ(244.0f, title.y);
     EXPECT_EQ(CJournalManager::kJournalPage, journal.GetCurrentPage());
     EXPECT_TRUE(TakeMessages().empty()) << "a journal entry raises no HUD message";
@@ -203,7 +206,9 @@ TEST_F(JournalManagerTest, ThePagesTurnRoundBothWaysAndEachShowsOnlyItsListAndTe
         MenuFakes::CWindowRecord& label = Record("JournalState");
         EXPECT_EQ(shown[page].label, label.text);
         EXPECT_EQ(shown[page].label, label.tooltip);
-        EXPECT_FLOAT_EQ(210.0f - 5.0f * label.text.size(), label.x);
+        // In its place between help and next page, with the room the button's end caps cover at each side.
+        EXPECT_FLOAT_EQ(326.0f - 5.0f * label.text.size() - 12.0f, label.x);
+        EXPECT_FLOAT_EQ(10.0f * label.text.size() + 24.0f, label.width);
         EXPECT_EQ(goTo + shown[page].next, Record("JournalNextTag").tooltip);
         EXPECT_EQ(goTo + shown[page].previous, Record("JournalPreviousTag").tooltip);
         for (int other = 0; other < CJournalManager::kPageCount; ++other)
@@ -263,10 +268,11 @@ TEST_F(JournalManagerTest, ASceneLoadEmptiesEveryPageAndNumberingStartsAgain)
     }
     journal.AddBookEntry("Orders", "Hold the gate.");
     EXPECT_EQ(0, journal.GetEntries(CJournalManager::kBookPage).front()->index) << "a title of before is new again";
-    // Showing a page with nothing selected only empties the title.
+    // Showing a page with nothing selected only empties the title, and hides it: it would stand blank.
     journal.ClearJournal();
     journal.ShowJournalPage();
     EXPECT_EQ("", Record("JournalTitle").text);
+    EXPECT_FALSE(Record("JournalTitle").visible);
 }
 
 TEST_F(JournalManagerTest, LinesAreMarkedAndFoundByTheirID)

@@ -66,6 +66,7 @@ TEST_F(QuestLogTest, TheViewSwitchShowsTheOtherListWithItsSelectedQuest)
 {
     Quest("Hunt", RPG_QUEST_STATE_ACTIVE);
     ASSERT_EQ("Hunt alias", game.title.text) << "the first active quest is selected and titled";
+    EXPECT_TRUE(game.title.visible);
     EXPECT_EQ(LabelX("Hunt alias", 700.0f), game.title.x);
     EXPECT_EQ(124.0f, game.title.width);
     const std::string huntPage = game.questText.text;
@@ -76,6 +77,7 @@ TEST_F(QuestLogTest, TheViewSwitchShowsTheOtherListWithItsSelectedQuest)
     game.quests.ToggleQuestView();
     EXPECT_FALSE(game.quests.GetQuestViewFlag());
     EXPECT_EQ("", game.title.text);
+    EXPECT_FALSE(game.title.visible) << "a blank title would stand over the page";
     EXPECT_EQ("", toggle.text);
     EXPECT_EQ("Completed quests", viewLabel.text);
     EXPECT_EQ("Completed quests", viewLabel.tooltip);
@@ -92,6 +94,7 @@ TEST_F(QuestLogTest, TheViewSwitchShowsTheOtherListWithItsSelectedQuest)
     game.quests.ToggleQuestView();
     EXPECT_TRUE(game.quests.GetQuestViewFlag());
     EXPECT_EQ("Hunt alias", game.title.text);
+    EXPECT_TRUE(game.title.visible);
     EXPECT_EQ(huntPage, game.questText.text);
     EXPECT_EQ("Active quests", viewLabel.text);
     EXPECT_TRUE(game.questList.visible);
