@@ -255,6 +255,11 @@ TorvaneApi::IGUIWindow* CPlayerHUDBuilder::Make(const SRow& row, int line, doubl
         Borderless(window);
     for (const auto& property : row.properties)
         window->SetPropertyValue(property.first, property.second);
+    // The HUD's own windows lie beside the windows a key opens over the
+    // game (those screens take them onto their sheets): a click on a
+    // panel's free part must not raise it over the open window.
+    if (row.parent.empty())
+        window->SetPropertyValue("RiseOnClickEnabled", "False");
     if (row.hasAlpha)
         window->SetAlpha(row.alpha);
 

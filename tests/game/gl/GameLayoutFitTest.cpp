@@ -202,6 +202,34 @@ protected:
         return states;
     }
 
+    /// The game's GUI set-up at the screen size, in the game's default
+    /// font, then the in-game screen with two companions' cards, as a story
+    /// start makes them; gives the in-game screen's sheet.
+    TorvaneApi::IGUIWindow* MakeGameScreen(Ashgrave::CPlayerHUD& hud, Core::CEventable& clicks)
+    {
+        System().notifyDisplaySizeChanged(GetParam());
+        Ashgrave::CGUICallback callback(host);
+        EXPECT_NO_THROW(callback.LoadGUIFonts());
+        // The windows that name no font draw in the game's default one, as the
+        // graphics module sets it from Main.ini.
+        const std::string font = GameDefaultFontName(TestSupport::SampleFolder() + "/Bin/Main.ini");
+        if (!CEGUI::FontManager::getSingleton().isDefined(font))
+            facade->CreateFont(font + ".font");
+        EXPECT_TRUE(CEGUI::FontManager::getSingleton().isDefined(font)) << "the game's default font \"" << font << "\"";
+        Context().setDefaultFont(font);
+        EXPECT_NO_THROW(callback.SetupGUI());
+        TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
+        if (hudSheet == nullptr)
+            return nullptr;
+        hud.CreateWindows(*facade, *hudSheet, clicks);
+        hud.PartyPanel.AddPartyMember(&sera);
+        hud.PartyPanel.AddPartyMember(&bram);
+        EXPECT_EQ(hud.PartyPanel.GetPartyMembers().size(), 2u);
+        return hudSheet;
+    }
+
+    CCompanion sera{"Sera", "Sera"};
+    CCompanion bram{"Bram", "Bram the Smith"};
     TestSupport::CMemoryLog gameLog;
     GameFaceFakes::CHandedLog handedLog{&gameLog};
     GameFaceFakes::CHandedApis apis;
@@ -211,29 +239,12 @@ protected:
 TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTheKnownFindings)
 {
     const CEGUI::Sizef size = GetParam();
-    System().notifyDisplaySizeChanged(size);
-    Ashgrave::CGUICallback callback(host);
-    ASSERT_NO_THROW(callback.LoadGUIFonts());
-    // The windows that name no font draw in the game's default one, as the
-    // graphics module sets it from Main.ini.
-    const std::string font = GameDefaultFontName(TestSupport::SampleFolder() + "/Bin/Main.ini");
-    if (!CEGUI::FontManager::getSingleton().isDefined(font))
-        facade->CreateFont(font + ".font");
-    ASSERT_TRUE(CEGUI::FontManager::getSingleton().isDefined(font)) << "the game's default font \"" << font << "\"";
-    Context().setDefaultFont(font);
-    ASSERT_NO_THROW(callback.SetupGUI());
-    const CLayoutStates files = FileStates();
-
-    // The in-game screen and two companions' cards, as a story start makes them.
     Ashgrave::CPlayerHUD hud;
     Core::CEventable clicks;
-    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
+    TorvaneApi::IGUIWindow* hudSheet = MakeGameScreen(hud, clicks);
     ASSERT_NE(hudSheet, nullptr);
-    hud.CreateWindows(*facade, *hudSheet, clicks);
-    CCompanion sera("Sera", "Sera"), bram("Bram", "Bram the Smith");
-    hud.PartyPanel.AddPartyMember(&sera);
-    hud.PartyPanel.AddPartyMember(&bram);
-    ASSERT_EQ(hud.PartyPanel.GetPartyMembers().size(), 2u);
+    ASSERT_FALSE(HasFailure());
+    const CLayoutStates files = FileStates();
 
     // The game's root sheet: the top of the in-game screen's tree.
     const CEGUI::Window* root = TorvaneApi::CeguiWindowOf(hudSheet);
@@ -259,6 +270,47 @@ TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTh
     EXPECT_EQ(Missing(found, known), std::vector<std::string>()) << "findings not on the known list";
     EXPECT_EQ(Missing(known, found), std::vector<std::string>())
         << "known findings that no longer occur (take them off GameLayoutFitKnownFindings.txt)";
+}
+
+TEST_P(GameLayoutFitTest, AClickOnAHudPanelLeavesTheWindowOpenedOverItInFront)
+{
+    // A window a key opens over the game takes the HUD's windows beside it
+    // on its sheet; a click on the part of a bottom panel it leaves free
+    // (a key slot, a counter) must not raise the panel over the window.
+    Ashgrave::CPlayerHUD hud;
+    Core::CEventable clicks;
+    TorvaneApi::IGUIWindow* hudSheet = MakeGameScreen(hud, clicks);
+    ASSERT_NE(hudSheet, nullptr);
+    ASSERT_FALSE(HasFailure());
+    CEGUI::Window& sheet = *TorvaneApi::CeguiWindowOf(hudSheet);
+    Context().setRootWindow(&sheet);
+    sheet.show();
+    for (const char* name : {"LeftBottomWindow", "RightBottomWindow"})
+    {
+        SCOPED_TRACE(name);
+        CEGUI::Window* panel = sheet.getChild(name);
+        ASSERT_NE(panel, nullptr);
+        const CEGUI::Rectf area = panel->getUnclippedOuterRect().get();
+        // The opened window covers the panel's right half.
+        CEGUI::Window* opened = Windows().createWindow("TaharezLook/FrameWindow", std::string("OpenedOver") + name);
+        sheet.addChild(opened);
+        opened->setArea(CEGUI::URect(CEGUI::UDim(0, area.left() + area.getWidth() / 2), CEGUI::UDim(0, area.top() - 100),
+                                     CEGUI::UDim(0, area.right() + 100), CEGUI::UDim(0, area.bottom())));
+        opened->activate();
+        const CEGUI::Vector2f free(area.left() + area.getWidth() / 4, area.top() + area.getHeight() / 2);
+        const CEGUI::Vector2f covered(area.left() + area.getWidth() * 3 / 4, area.top() + area.getHeight() / 2);
+        const auto onTop = [&](const CEGUI::Vector2f& point, const CEGUI::Window& window) {
+            const CEGUI::Window* hit = sheet.getTargetChildAtPosition(point);
+            return hit == &window || (hit != nullptr && hit->isAncestor(&window));
+        };
+        ASSERT_TRUE(onTop(free, *panel)) << "the click lands on the panel";
+        ASSERT_TRUE(onTop(covered, *opened));
+        Context().injectMousePosition(free.d_x, free.d_y);
+        Context().injectMouseButtonDown(CEGUI::LeftButton);
+        Context().injectMouseButtonUp(CEGUI::LeftButton);
+        EXPECT_TRUE(onTop(covered, *opened)) << "the clicked panel covers the window";
+        Windows().destroyWindow(opened);
+    }
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<CEGUI::Sizef>& info)
