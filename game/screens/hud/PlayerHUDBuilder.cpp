@@ -241,6 +241,10 @@ TorvaneApi::IGUIWindow* CPlayerHUDBuilder::Make(const SRow& row, int line, doubl
     }
     else if (row.kind == EKind::ProgressBar)
         window->SetLookAndFeel(row.look);
+    else if (row.kind == EKind::Button)
+        // A button's look brings its window type's default size (96 x 32):
+        // the look comes first, the row's size after it.
+        window->SetPropertyValue("LookNFeel", row.look);
     else if (row.kind == EKind::StaticImage && !row.look.empty())
         window->SetPropertyValue("Image", row.look);
 
@@ -259,12 +263,8 @@ TorvaneApi::IGUIWindow* CPlayerHUDBuilder::Make(const SRow& row, int line, doubl
     window->SetSerializable(false);
     if (row.onTop)
         window->SetAlwaysOnTop(true);
-    if (row.kind == EKind::Button)
-    {
-        if (row.hasId)
-            window->SetID(row.id + static_cast<unsigned int>(index));
-        window->SetPropertyValue("LookNFeel", row.look);
-    }
+    if (row.kind == EKind::Button && row.hasId)
+        window->SetID(row.id + static_cast<unsigned int>(index));
     if (!row.tooltip.empty())
         window->SetTooltipText(row.tooltip);
     if (!row.font.empty())

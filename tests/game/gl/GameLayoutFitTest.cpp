@@ -202,6 +202,24 @@ protected:
         return states;
     }
 
+    /// The game's GUI set-up on a screen of the test's size: its fonts, the
+    /// default one from Main.ini, the layouts and the menu build.
+    void SetUpGameGui()
+    {
+        System().notifyDisplaySizeChanged(GetParam());
+        Ashgrave::CGUICallback callback(host);
+        ASSERT_NO_THROW(callback.LoadGUIFonts());
+        // The windows that name no font draw in the game's default one, as the
+        // graphics module sets it from Main.ini.
+        const std::string font = GameDefaultFontName(TestSupport::SampleFolder() + "/Bin/Main.ini");
+        if (!CEGUI::FontManager::getSingleton().isDefined(font))
+            facade->CreateFont(font + ".font");
+        ASSERT_TRUE(CEGUI::FontManager::getSingleton().isDefined(font))
+            << "the game's default font \"" << font << "\"";
+        Context().setDefaultFont(font);
+        ASSERT_NO_THROW(callback.SetupGUI());
+    }
+
     TestSupport::CMemoryLog gameLog;
     GameFaceFakes::CHandedLog handedLog{&gameLog};
     GameFaceFakes::CHandedApis apis;
@@ -211,17 +229,7 @@ protected:
 TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTheKnownFindings)
 {
     const CEGUI::Sizef size = GetParam();
-    System().notifyDisplaySizeChanged(size);
-    Ashgrave::CGUICallback callback(host);
-    ASSERT_NO_THROW(callback.LoadGUIFonts());
-    // The windows that name no font draw in the game's default one, as the
-    // graphics module sets it from Main.ini.
-    const std::string font = GameDefaultFontName(TestSupport::SampleFolder() + "/Bin/Main.ini");
-    if (!CEGUI::FontManager::getSingleton().isDefined(font))
-        facade->CreateFont(font + ".font");
-    ASSERT_TRUE(CEGUI::FontManager::getSingleton().isDefined(font)) << "the game's default font \"" << font << "\"";
-    Context().setDefaultFont(font);
-    ASSERT_NO_THROW(callback.SetupGUI());
+    ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
     const CLayoutStates files = FileStates();
 
     // The in-game screen and two companions' cards, as a story start makes them.
@@ -259,6 +267,40 @@ TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTh
     EXPECT_EQ(Missing(found, known), std::vector<std::string>()) << "findings not on the known list";
     EXPECT_EQ(Missing(known, found), std::vector<std::string>())
         << "known findings that no longer occur (take them off GameLayoutFitKnownFindings.txt)";
+}
+
+// A button's look brings its class's default size, which the check's text
+// and parent rules do not see on a button that shows a picture: the party
+// card's and the hint window's buttons keep the sizes the game gives them.
+TEST_P(GameLayoutFitTest, TheCardsAndTheHintWindowsButtonsKeepTheirSizesUnderTheirLooks)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
+    Ashgrave::CPlayerHUD hud;
+    Core::CEventable clicks;
+    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
+    ASSERT_NE(hudSheet, nullptr);
+    hud.CreateWindows(*facade, *hudSheet, clicks);
+    CCompanion sera("Sera", "Sera");
+    hud.PartyPanel.AddPartyMember(&sera);
+
+    const struct
+    {
+        const char* window;
+        float width, height;
+    } cases[] = {
+        {"SeraTeammateSelBtn", 67, 67},  {"SeraTeammateTalkBtn", 28, 28}, {"SeraTeammateGotoBtn", 28, 28},
+        {"SeraTeammateAttackBtn", 28, 28}, {"SeraTeammateRegroupBtn", 28, 28}, {"SeraTeammateHoldBtn", 28, 28},
+        {"HintOpen", 48, 48},            {"HintClose", 32, 32},           {"HintNext", 32, 32},
+        {"HintPrev", 32, 32},
+    };
+    for (const auto& row : cases)
+    {
+        TorvaneApi::IGUIWindow* window = facade->WindowGet(row.window);
+        ASSERT_NE(window, nullptr) << row.window;
+        const CEGUI::Sizef shown = TorvaneApi::CeguiWindowOf(window)->getPixelSize();
+        EXPECT_EQ(row.width, shown.d_width) << row.window;
+        EXPECT_EQ(row.height, shown.d_height) << row.window;
+    }
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<CEGUI::Sizef>& info)
