@@ -272,7 +272,9 @@ TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTh
 // A button's look brings its class's default size, which the check's text
 // and parent rules do not see on a button that shows a picture: the party
 // card's and the hint window's buttons keep the sizes the game gives them.
-TEST_P(GameLayoutFitTest, TheCardsAndTheHintWindowsButtonsKeepTheirSizesUnderTheirLooks)
+// The help panel's text keeps its size through the look the menu build
+// gives it (a size relative to the panel came out as none).
+TEST_P(GameLayoutFitTest, TheCardsHintAndHelpWindowsKeepTheSizesTheGameGivesThemUnderTheirLooks)
 {
     ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
     Ashgrave::CPlayerHUD hud;
@@ -291,7 +293,7 @@ TEST_P(GameLayoutFitTest, TheCardsAndTheHintWindowsButtonsKeepTheirSizesUnderThe
         {"SeraTeammateSelBtn", 67, 67},  {"SeraTeammateTalkBtn", 28, 28}, {"SeraTeammateGotoBtn", 28, 28},
         {"SeraTeammateAttackBtn", 28, 28}, {"SeraTeammateRegroupBtn", 28, 28}, {"SeraTeammateHoldBtn", 28, 28},
         {"HintOpen", 48, 48},            {"HintClose", 32, 32},           {"HintNext", 32, 32},
-        {"HintPrev", 32, 32},
+        {"HintPrev", 32, 32},            {"HelpText", 500, 280},
     };
     for (const auto& row : cases)
     {
