@@ -381,7 +381,7 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
     member.levelBackground->SetPropertyValue("BackgroundEnabled", "False");
     member.levelBackground->Show();
 
-    // The level stands in the middle of its badge, which is as tall as the font.
+    // The level stands in the middle of its 24-pixel badge, which holds a line of the card's font.
     member.level = MakeWindow(*theGui, kStaticTextType, prefix + kLevelSuffix, 24.0f, 24.0f, x0 + 63.0f, y0 + 75.0f);
     member.level->SetPropertyValue("FrameEnabled", "False");
     member.level->SetPropertyValue("BackgroundEnabled", "False");

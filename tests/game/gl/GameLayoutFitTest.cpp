@@ -303,6 +303,15 @@ TEST_P(GameLayoutFitTest, TheCardsHintAndHelpWindowsKeepTheSizesTheGameGivesThem
         EXPECT_EQ(row.width, shown.d_width) << row.window;
         EXPECT_EQ(row.height, shown.d_height) << row.window;
     }
+    // CEGUI takes a format name it does not know as left aligned: the
+    // centred texts name CEGUI 0.8's formats.
+    for (const char* centred : {"SeraTeammateName_StaticImage", "HintTitle"})
+    {
+        TorvaneApi::IGUIWindow* window = facade->WindowGet(centred);
+        ASSERT_NE(window, nullptr) << centred;
+        EXPECT_EQ("WordWrapCentreAligned", TorvaneApi::CeguiWindowOf(window)->getProperty("HorzFormatting")) << centred;
+        EXPECT_EQ("CentreAligned", TorvaneApi::CeguiWindowOf(window)->getProperty("VertFormatting")) << centred;
+    }
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<CEGUI::Sizef>& info)
