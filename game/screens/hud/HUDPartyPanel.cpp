@@ -19,6 +19,7 @@
 #include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/HeldContext.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -45,7 +46,8 @@ constexpr float kCardWidth = 92.0f;
 /// The card's top, below the panel's corner.
 constexpr float kCardTop = 10.0f;
 /// The name's top under the portrait, from the panel's corner, and the most
-/// lines it takes: a long name wraps instead of running off the card.
+/// lines it takes in the card's font: a long name wraps instead of running
+/// off the card.
 constexpr float kNameTop = 101.0f;
 constexpr int kNameLines = 2;
 /// The room the card's picture keeps under the name.
@@ -97,7 +99,8 @@ constexpr float kCommandRowStep = 30.0f;
 constexpr float kCommandGap = 2.0f;
 
 /// How many lines the text takes word-wrapped to `width` in the font; 0
-/// when one of its words alone is wider.
+/// when one of its words alone is wider. A line is measured with the blank
+/// after it, as the GUI's wrapping counts it: the GUI never needs more lines.
 int WrappedLines(TorvaneApi::IGUIFont& font, const std::string& text, float width)
 {
     std::istringstream words(text);
@@ -108,7 +111,7 @@ int WrappedLines(TorvaneApi::IGUIFont& font, const std::string& text, float widt
         if (font.GetTextExtent(word, 1.0f) > width)
             return 0;
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (font.GetTextExtent(longer, 1.0f) <= width)
+        if (font.GetTextExtent(longer + " ", 1.0f) <= width)
             line = longer;
         else
         {
@@ -335,9 +338,10 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
 
     // The name, centred on the card, in as many lines of its font as it
     // takes: a name too wide for the card wraps onto a second line, and one
-    // that two lines cannot hold takes the smaller font. The card grows
-    // under a second line. CEGUI 0.8 names the formats ("WordWrapCentred"
-    // is 0.7's and no value of 0.8's, which would leave the text left aligned).
+    // that two lines cannot hold takes the smaller font, in as many lines as
+    // that needs. The card grows under the lines. CEGUI 0.8 names the formats
+    // ("WordWrapCentred" is 0.7's and no value of 0.8's, which would leave
+    // the text left aligned).
     member.name = MakeWindow(*theGui, kStaticTextType, prefix + kNameSuffix, kCardWidth, 18.0f, x0, y0 + kNameTop);
     member.name->SetPropertyValue("FrameEnabled", "False");
     member.name->SetPropertyValue("BackgroundEnabled", "false");
@@ -353,8 +357,7 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
         {
             member.name->SetFont(kSmallCardFont);
             font = member.name->GetFont(true);
-            lines = font != nullptr ? WrappedLines(*font, card.displayName, kCardWidth) : 0;
-            lines = lines == 0 || lines > kNameLines ? kNameLines : lines;
+            lines = font != nullptr ? std::max(WrappedLines(*font, card.displayName, kCardWidth), 1) : 1;
         }
         if (font != nullptr)
             nameHeight = font->GetLineSpacing(1.0f) * static_cast<float>(lines);

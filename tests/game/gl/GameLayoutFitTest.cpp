@@ -1,7 +1,7 @@
 // The layout check over the windows the game makes or places in code, on
 // the real GUI with the sample's GUI data, at 1024 x 768 and 1280 x 1024:
 // the game's GUI set-up (the layouts, the menu build), the in-game screen's
-// builder and two party cards, made as the game makes them. The rules are
+// builder and three party cards, made as the game makes them. The rules are
 // the layout check's (tests/support/LayoutCheck.h); they judge each window
 // the game made, or placed, sized, labelled or dressed otherwise than its layout file
 // does (the layout files themselves are tests/gui/LayoutFitTest.cpp's), and
@@ -232,16 +232,19 @@ TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTh
     ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
     const CLayoutStates files = FileStates();
 
-    // The in-game screen and two companions' cards, as a story start makes them.
+    // The in-game screen and three companions' cards, as a story start makes them.
     Ashgrave::CPlayerHUD hud;
     Core::CEventable clicks;
     TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
     ASSERT_NE(hudSheet, nullptr);
     hud.CreateWindows(*facade, *hudSheet, clicks);
-    CCompanion sera("Sera", "Sera"), bram("Bram", "Bram the Smith");
+    // A name of one line, one that wraps onto two, and one that takes three
+    // lines of the smaller font: each must stand whole on its card.
+    CCompanion sera("Sera", "Sera"), bram("Bram", "Bram the Smith"), ivo("Ivo", "Seraphina of the Reach");
     hud.PartyPanel.AddPartyMember(&sera);
     hud.PartyPanel.AddPartyMember(&bram);
-    ASSERT_EQ(hud.PartyPanel.GetPartyMembers().size(), 2u);
+    hud.PartyPanel.AddPartyMember(&ivo);
+    ASSERT_EQ(hud.PartyPanel.GetPartyMembers().size(), 3u);
 
     // The game's root sheet: the top of the in-game screen's tree.
     const CEGUI::Window* root = TorvaneApi::CeguiWindowOf(hudSheet);

@@ -244,8 +244,9 @@ TEST_F(HUDPartyPanelTest, ACardIsLaidOutOnTheHudSheetWithConsecutiveButtonIds)
 
 TEST_F(HUDPartyPanelTest, ANameTakesTheLinesItNeedsOnTheCardAndOneTooLongForTwoTheSmallerFont)
 {
-    // The fake font: 10 pixels a character, 12 a line; the card is 92 wide.
-    // Its buttons stand under the card, whatever its height.
+    // The fake font: 10 pixels a character, 12 a line; the card is 92 wide
+    // and a line is measured with a blank after it. The card's buttons stand
+    // under it, whatever its height.
     struct SCase
     {
         const char* unit;
@@ -256,8 +257,9 @@ TEST_F(HUDPartyPanelTest, ANameTakesTheLinesItNeedsOnTheCardAndOneTooLongForTwoT
     const SCase cases[] = {
         {"Al", "Al", "Postface-13", 12},                       // one line
         {"Bo", "Bo the Brave", "Postface-13", 24},             // wraps after "Bo the"
-        {"Cy", "Cy of the Northern Reach", "LvlHealth", 24},   // four lines of the card's font
-        {"Di", "Maximilianus", "LvlHealth", 24},               // one word wider than the card
+        {"Ed", "Edgar Lee", "Postface-13", 24},                // 90 wide, with a blank 100: room for two
+        {"Cy", "Cy of the Northern Reach", "LvlHealth", 48},   // four lines, in the smaller font too
+        {"Di", "Maximilianus", "LvlHealth", 12},               // one word wider than the card
     };
     std::vector<std::unique_ptr<CPartyUnit>> party;
     for (const SCase& row : cases)
