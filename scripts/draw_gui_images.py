@@ -303,9 +303,9 @@ SETS = [
       for row, (state, body, border) in enumerate([('Default', '#8c8c8c', '#4a4a4a'),
                                                   ('Destination', '#e0c23a', '#8a5a10'),
                                                   ('Location', '#6fc37d', '#2a5b3a')])]),
-    ('Dedaro_Looks', (128, 96), False,
+    ('Dedaro_Looks', (128, 128), False,
      'The pictures the game\'s looks draw: the HUD panels\' frame (24 x 24, cut in 8 x 8 corners, edges and '
-     'middle), the bars\' trough and fills, and the small buttons\' symbols.',
+     'middle), the bars\' trough and fills, the small buttons\' symbols and the party cards\' command badges.',
      [('PanelTopLeft', 0, 0, 8, 8, None), ('PanelTop', 8, 0, 8, 8, None), ('PanelTopRight', 16, 0, 8, 8, None),
       ('PanelLeft', 0, 8, 8, 8, None), ('PanelMiddle', 8, 8, 8, 8, None), ('PanelRight', 16, 8, 8, 8, None),
       ('PanelBottomLeft', 0, 16, 8, 8, None), ('PanelBottom', 8, 16, 8, 8, None),
@@ -320,7 +320,14 @@ SETS = [
       ('ArrowUp', 64, 32, 32, 32, arrow('up')),
       ('Buy', 96, 32, 24, 24, badge('#2a5b3a', '+')),
       ('Play', 0, 64, 32, 32, arrow('right', '#3fa34d')),
-      ('Close', 32, 64, 32, 32, badge('#5b1e1e', '\u2715', '#f0e6d2', 'disc'))]),
+      ('Close', 32, 64, 32, 32, badge('#5b1e1e', '\u2715', '#f0e6d2', 'disc')),
+      # A party card's orders to its teammate, 28 x 28 as the card's buttons:
+      # talk, go to a place, attack, regroup on the leader, hold the place.
+      ('Talk', 0, 96, 28, 28, badge('#2a4a6b', '\u2026')),
+      ('Goto', 32, 96, 28, 28, badge('#2a5b3a', '\u2691')),
+      ('Attack', 64, 96, 28, 28, badge('#7a1020', '\u2694', size_factor=0.8)),
+      ('Regroup', 96, 96, 28, 28, badge('#6b5a2a', '\u21ba')),
+      ('Hold', 64, 64, 28, 28, badge('#4a4a4a', '\u2016'))]),
 ]
 
 

@@ -40,7 +40,10 @@ const char* const kGameImages[] = {"Dedaro_Title/Background", "Dedaro_PlayerHUD/
                                    "Dedaro_Windows_Map/Background", "Dedaro_Inventory/Doctrine",
                                    // the HUD's, one of the looks' pictures and the clear image
                                    // the game adds to TaharezLook's set over that set's texture
-                                   "hud_main/InfectedIcon", "Dedaro_Looks/Panel", "TaharezLook/Empty"};
+                                   "hud_main/InfectedIcon", "Dedaro_Looks/Panel", "TaharezLook/Empty",
+                                   // a party card's order badges
+                                   "Dedaro_Looks/Talk", "Dedaro_Looks/Goto", "Dedaro_Looks/Attack",
+                                   "Dedaro_Looks/Regroup", "Dedaro_Looks/Hold"};
 
 /// The game's looks by the window type the game gives each of them to.
 struct CLookUse
@@ -69,7 +72,7 @@ const CLookUse kLookUses[] = {
       "Dedaro/ProfilesSheet/NewButton", "Dedaro/ProfilesSheet/NoButton", "Dedaro/ProfilesSheet/OkButton",
       "Dedaro/ProfilesSheet/YesButton", "Dedaro/QuestWindow/SwitchQuestCheck", "Dedaro/CharacterSheet/HintsLeft",
       "Dedaro/CharacterSheet/HintsRight", "Dedaro/CharacterSheet/HintsOpen", "Dedaro/CharacterSheet/TogglePlay",
-      "Dedaro/InventoryWindow/FastBuy"}},
+      "Dedaro/InventoryWindow/FastBuy", "Dedaro/PartyCard/CommandButton"}},
     {"TaharezLook/FrameWindow",
      {"Dedaro/CharacterSheet/FrameWindow", "Dedaro/CharacterSheet/QuestWindow", "Dedaro/Dedaro_Windows/ReadLetter",
       "Dedaro/DefendTheAreaSheet/BestScoreWindow", "Dedaro/InventorySheet/FrameWindow",

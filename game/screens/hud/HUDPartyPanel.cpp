@@ -8,7 +8,6 @@
 #include "game/screens/character/CharacterGUI.h"
 #include "game/world/inventory/PartyList.h"
 #include "game/base/text/TextFunctions.h"
-#include "game/base/text/TextFunctions.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/party/TeammateUnit.h"
 #include "game/world/views/HUDScene.h"
@@ -20,8 +19,11 @@
 #include <TorvaneApi/GUIWindow.h>
 #include <TorvaneApi/HeldContext.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace Ashgrave
 {
@@ -34,7 +36,22 @@ const char* const kStaticTextType = "TaharezLook/StaticText";
 const char* const kButtonType = "TaharezLook/Button";
 const char* const kProgressBarType = "TaharezLook/ProgressBar";
 const char* const kCardFont = "Postface-13";
-const char* const kCommandButtonLook = "Dedaro/PlayWindow/PrologueNew";
+/// A name that two lines of the card's font cannot hold takes this smaller one.
+const char* const kSmallCardFont = "LvlHealth";
+const char* const kCommandButtonLook = "Dedaro/PartyCard/CommandButton";
+const char* const kSelectButtonLook = "Dedaro/Button";
+
+/// The card's width: its picture, its name and its command buttons stay within it.
+constexpr float kCardWidth = 92.0f;
+/// The card's top, below the panel's corner.
+constexpr float kCardTop = 10.0f;
+/// The name's top under the portrait, from the panel's corner, and the most
+/// lines it takes in the card's font: a long name wraps instead of running
+/// off the card.
+constexpr float kNameTop = 101.0f;
+constexpr int kNameLines = 2;
+/// The room the card's picture keeps under the name.
+constexpr float kCardBottomMargin = 2.0f;
 
 // The suffixes after the unit's name that make its windows' names.
 const char* const kBackgroundSuffix = "TeammateBackground_StaticImage";
@@ -56,24 +73,54 @@ const char* const kAttachedSuffixes[] = {kBackgroundSuffix, kNameSuffix,  kAvata
 /// The five command buttons.
 const char* const kCommandSuffixes[] = {kTalkSuffix, kGotoSuffix, kAttackSuffix, kRegroupSuffix, kHoldSuffix};
 
-/// Where a command button sits, from the card's corner, and what its tooltip says.
+/// Where a command button sits under the card (its x from the card's left,
+/// its row below the card), what it shows and what its tooltip says.
 struct SCommandButtonRow
 {
     const char* suffix;
     TorvaneApi::IGUIWindow* HUDPartyMember::*window;
     const char* tooltip;
-    float x;          ///< at creation
-    float y;
-    float xAfterRemoval; ///< in the layout after a removal
+    const char* image;
+    float x;
+    int row;
 };
+/// Two rows within the card's width: the talk and go-to buttons centred
+/// over the three party orders.
 const SCommandButtonRow kCommandButtonRows[] = {
-    {kTalkSuffix, &HUDPartyMember::talkButton, "Talk", 15.0f, 112.0f, -15.0f},
-    {kGotoSuffix, &HUDPartyMember::gotoButton, "Goto location", 50.0f, 112.0f, 20.0f},
-    {kAttackSuffix, &HUDPartyMember::attackButton, "Attack state", 15.0f, 144.0f, -15.0f},
-    {kRegroupSuffix, &HUDPartyMember::regroupButton, "Regroup state", 50.0f, 144.0f, 20.0f},
-    {kHoldSuffix, &HUDPartyMember::holdButton, "Hold state", 85.0f, 144.0f, 55.0f},
+    {kTalkSuffix, &HUDPartyMember::talkButton, "Talk", "set:Dedaro_Looks image:Talk", 17.0f, 0},
+    {kGotoSuffix, &HUDPartyMember::gotoButton, "Goto location", "set:Dedaro_Looks image:Goto", 47.0f, 0},
+    {kAttackSuffix, &HUDPartyMember::attackButton, "Attack state", "set:Dedaro_Looks image:Attack", 2.0f, 1},
+    {kRegroupSuffix, &HUDPartyMember::regroupButton, "Regroup state", "set:Dedaro_Looks image:Regroup", 32.0f, 1},
+    {kHoldSuffix, &HUDPartyMember::holdButton, "Hold state", "set:Dedaro_Looks image:Hold", 62.0f, 1},
 };
-constexpr float kCommandButtonSize = 32.0f;
+constexpr float kCommandButtonSize = 28.0f;
+/// From one row of command buttons to the next, and from the card to the first.
+constexpr float kCommandRowStep = 30.0f;
+constexpr float kCommandGap = 2.0f;
+
+/// How many lines the text takes word-wrapped to `width` in the font; 0
+/// when one of its words alone is wider. A line is measured with the blank
+/// after it, as the GUI's wrapping counts it: the GUI never needs more lines.
+int WrappedLines(TorvaneApi::IGUIFont& font, const std::string& text, float width)
+{
+    std::istringstream words(text);
+    int lines = 1;
+    std::string line;
+    for (std::string word; words >> word;)
+    {
+        if (font.GetTextExtent(word, 1.0f) > width)
+            return 0;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (font.GetTextExtent(longer + " ", 1.0f) <= width)
+            line = longer;
+        else
+        {
+            ++lines;
+            line = word;
+        }
+    }
+    return lines;
+}
 
 /// A float as the description shows it: cut to an integer, 0 for no number.
 long long WholeNumber(float value)
@@ -97,10 +144,12 @@ void SetAlpha(TorvaneApi::IGUIWindow* window, float alpha)
         window->SetAlpha(alpha);
 }
 
-void Place(TorvaneApi::IGUIWindow* window, float x, float y)
+/// The card's twelve windows, the portrait first (the order they are taken down in).
+std::array<TorvaneApi::IGUIWindow*, 12> CardWindows(const HUDPartyMember& member)
 {
-    if (window != nullptr)
-        window->SetPosition(x, y);
+    return {member.avatar,         member.background,   member.healthBar,    member.levelBackground,
+            member.level,          member.name,         member.selectButton, member.talkButton,
+            member.gotoButton,     member.attackButton, member.regroupButton, member.holdButton};
 }
 
 /// The party order a command button gives.
@@ -219,22 +268,27 @@ void CHUDPartyPanel::ForgetWindows()
 
 TorvaneApi::IGUIWindow* CHUDPartyPanel::MakeWindow(TorvaneApi::IGUIInterface& theGui, const std::string& type,
                                                    const std::string& name, float width, float height, float x,
-                                                   float y)
+                                                   float y, const std::string& look)
 {
     TorvaneApi::IGUIWindow* window = theGui.WindowAdd(type, name, std::string());
     if (windows.hudSheet != nullptr)
         windows.hudSheet->AddChildWindow(window);
     // Made anew in every run: a project save must not keep them.
     window->SetSerializable(false);
+    // A look brings its window type's default size (a button's 96 x 32):
+    // the window takes its look first and the card's size after it.
+    if (!look.empty())
+        window->SetPropertyValue("LookNFeel", look);
     window->SetSize(width, height);
     window->SetPosition(x, y);
     return window;
 }
 
 TorvaneApi::IGUIWindow* CHUDPartyPanel::MakeButton(TorvaneApi::IGUIInterface& theGui, const std::string& name,
-                                                   float width, float height, float x, float y)
+                                                   const std::string& look, float width, float height, float x,
+                                                   float y)
 {
-    TorvaneApi::IGUIWindow* button = MakeWindow(theGui, kButtonType, name, width, height, x, y);
+    TorvaneApi::IGUIWindow* button = MakeWindow(theGui, kButtonType, name, width, height, x, y, look);
     button->SetID(static_cast<unsigned int>(NextWindowId));
     ++NextWindowId;
     if (windows.buttonReceiver != nullptr)
@@ -259,7 +313,8 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
     HUDPartyMember member;
     member.unit = unit;
 
-    member.background = MakeWindow(*theGui, kStaticImageType, prefix + kBackgroundSuffix, 92.0f, 112.0f, x0, y0 + 10.0f);
+    member.background =
+        MakeWindow(*theGui, kStaticImageType, prefix + kBackgroundSuffix, kCardWidth, 112.0f, x0, y0 + kCardTop);
     member.background->SetPropertyValue("Image", "set:hud_main image:TeammateWindow");
     member.background->SetPropertyValue("FrameEnabled", "False");
     member.background->SetPropertyValue("BackgroundEnabled", "False");
@@ -267,8 +322,8 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
     member.background->SetPropertyValue("Mouse_pass_trough", "True");
     member.background->Show();
 
-    member.selectButton = MakeButton(*theGui, prefix + kSelectSuffix, 67.0f, 67.0f, x0 + 10.0f, y0 + 25.0f);
-    member.selectButton->SetPropertyValue("LookNFeel", "Dedaro/Button");
+    member.selectButton =
+        MakeButton(*theGui, prefix + kSelectSuffix, kSelectButtonLook, 67.0f, 67.0f, x0 + 10.0f, y0 + 25.0f);
     member.selectButton->Show();
     member.selectButton->SetTooltipText(description);
 
@@ -281,17 +336,37 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
     member.avatar->Show();
     member.avatar->SetTooltipText(description);
 
-    member.name = MakeWindow(*theGui, kStaticTextType, prefix + kNameSuffix, 86.0f, 18.0f, x0, y0 + 102.0f);
+    // The name, centred on the card, in as many lines of its font as it
+    // takes: a name too wide for the card wraps onto a second line, and one
+    // that two lines cannot hold takes the smaller font, in as many lines as
+    // that needs. The card grows under the lines. CEGUI 0.8 names the formats
+    // ("WordWrapCentred" is 0.7's and no value of 0.8's, which would leave
+    // the text left aligned).
+    member.name = MakeWindow(*theGui, kStaticTextType, prefix + kNameSuffix, kCardWidth, 18.0f, x0, y0 + kNameTop);
     member.name->SetPropertyValue("FrameEnabled", "False");
     member.name->SetPropertyValue("BackgroundEnabled", "false");
     member.name->SetPropertyValue("Always_on_top", "True");
+    member.name->SetPropertyValue("HorzFormatting", "WordWrapCentreAligned");
+    member.name->SetPropertyValue("VertFormatting", "CentreAligned");
     member.name->SetFont(kCardFont);
+    float nameHeight = 18.0f;
+    if (TorvaneApi::IGUIFont* font = member.name->GetFont(true))
+    {
+        int lines = WrappedLines(*font, card.displayName, kCardWidth);
+        if (lines == 0 || lines > kNameLines)
+        {
+            member.name->SetFont(kSmallCardFont);
+            font = member.name->GetFont(true);
+            lines = font != nullptr ? std::max(WrappedLines(*font, card.displayName, kCardWidth), 1) : 1;
+        }
+        if (font != nullptr)
+            nameHeight = font->GetLineSpacing(1.0f) * static_cast<float>(lines);
+    }
+    member.name->SetSize(kCardWidth, nameHeight);
     member.name->Show();
     member.name->SetText(card.displayName);
-    // Centred under the card in its font.
-    TorvaneApi::IGUIFont* font = member.name->GetFont(true);
-    const float extent = font != nullptr ? font->GetTextExtent(card.displayName, 1.0f) : 0.0f;
-    member.name->SetPosition(x0 + member.name->GetWidth() / 2.0f - extent / 2.0f, y0 + 102.0f);
+    const float cardBottom = y0 + kNameTop + nameHeight + kCardBottomMargin;
+    member.background->SetSize(kCardWidth, cardBottom - (y0 + kCardTop));
 
     member.healthBar = MakeWindow(*theGui, kProgressBarType, prefix + kHealthSuffix, 86.0f, 10.0f, x0 + 3.0f, y0 + 12.0f);
     member.healthBar->SetLookAndFeel("Dedaro/PlayerHUD/HealthProgressBar");
@@ -310,18 +385,26 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
     member.levelBackground->SetPropertyValue("BackgroundEnabled", "False");
     member.levelBackground->Show();
 
-    member.level = MakeWindow(*theGui, kStaticTextType, prefix + kLevelSuffix, 18.0f, 18.0f, x0 + 70.0f, y0 + 77.0f);
+    // The level stands in the middle of its 24-pixel badge, which holds a line of the card's font.
+    member.level = MakeWindow(*theGui, kStaticTextType, prefix + kLevelSuffix, 24.0f, 24.0f, x0 + 63.0f, y0 + 75.0f);
     member.level->SetPropertyValue("FrameEnabled", "False");
     member.level->SetPropertyValue("BackgroundEnabled", "False");
     member.level->SetPropertyValue("Always_on_top", "True");
+    member.level->SetPropertyValue("HorzFormatting", "CentreAligned");
+    member.level->SetPropertyValue("VertFormatting", "CentreAligned");
     member.level->SetFont(kCardFont);
     member.level->Show();
 
     for (const SCommandButtonRow& row : kCommandButtonRows)
     {
-        TorvaneApi::IGUIWindow* button =
-            MakeButton(*theGui, prefix + row.suffix, kCommandButtonSize, kCommandButtonSize, x0 + row.x, y0 + row.y);
-        button->SetPropertyValue("LookNFeel", kCommandButtonLook);
+        const float y = cardBottom + kCommandGap + static_cast<float>(row.row) * kCommandRowStep;
+        TorvaneApi::IGUIWindow* button = MakeButton(*theGui, prefix + row.suffix, kCommandButtonLook,
+                                                    kCommandButtonSize, kCommandButtonSize, x0 + row.x, y);
+        button->SetPropertyValue("NormalImage", row.image);
+        // Under the card the buttons reach into the tracked quests' lines on a
+        // screen 768 high: shown in the panel menu, they stay above those and
+        // take the clicks.
+        button->SetAlwaysOnTop(true);
         button->SetTooltipText(row.tooltip);
         button->Hide();
         member.*row.window = button;
@@ -342,10 +425,7 @@ void CHUDPartyPanel::RemovePartyMember(CBaseUnit* unit)
         PartyMembers.erase(entry);
         if (theGui != nullptr)
         {
-            theGui->WindowRemove(gone.avatar);
-            for (TorvaneApi::IGUIWindow* window :
-                 {gone.background, gone.healthBar, gone.levelBackground, gone.level, gone.name, gone.selectButton,
-                  gone.talkButton, gone.gotoButton, gone.attackButton, gone.regroupButton, gone.holdButton})
+            for (TorvaneApi::IGUIWindow* window : CardWindows(gone))
                 if (window != nullptr)
                     theGui->WindowRemove(window);
         }
@@ -359,21 +439,18 @@ void CHUDPartyPanel::LayOutAfterRemoval()
     TorvaneApi::IGUIInterface* theGui = GUI();
     if (theGui == nullptr || PartyMembers.empty())
         return;
+    // Each card moves along the row as a whole: its windows keep their
+    // places on the card.
     const float left = theGui->GetRenderAreaWidth() / 70.0f;
-    const float y0 = theGui->GetRenderAreaHeight() / 50.0f;
     for (std::size_t i = 0; i < PartyMembers.size(); ++i)
     {
         const HUDPartyMember& member = PartyMembers[i];
-        const float x0 = static_cast<float>(i) * kCardSpacing + left;
-        Place(member.background, x0, y0 + 10.0f);
-        Place(member.avatar, x0 + 10.0f, y0 + 10.0f);
-        Place(member.selectButton, x0, y0 + 10.0f);
-        Place(member.name, x0, y0 + 102.0f);
-        Place(member.healthBar, x0 + 3.0f, y0 + 12.0f);
-        Place(member.levelBackground, x0 + 63.0f, y0 + 75.0f);
-        Place(member.level, x0 + 70.0f, y0 + 77.0f);
-        for (const SCommandButtonRow& row : kCommandButtonRows)
-            Place(member.*row.window, x0 + row.xAfterRemoval, y0 + row.y);
+        if (member.background == nullptr)
+            continue;
+        const float shift = static_cast<float>(i) * kCardSpacing + left - member.background->GetXPosition();
+        for (TorvaneApi::IGUIWindow* window : CardWindows(member))
+            if (window != nullptr)
+                window->SetPosition(window->GetXPosition() + shift, window->GetYPosition());
     }
 }
 

@@ -267,13 +267,15 @@ private:
     IHUDPartyUnits& Units();
     IHUDPartyScreens& Screens();
     TorvaneApi::IGUIInterface* GUI() const;
-    /// A new window of the card, on the HUD's sheet, not serialized, sized and placed.
+    /// A new window of the card, on the HUD's sheet, not serialized, in its
+    /// look (unless none is given), then sized and placed.
     TorvaneApi::IGUIWindow* MakeWindow(TorvaneApi::IGUIInterface& gui, const std::string& type,
-                                       const std::string& name, float width, float height, float x, float y);
-    /// A new command or select button with the next window ID and the push-button event.
-    TorvaneApi::IGUIWindow* MakeButton(TorvaneApi::IGUIInterface& gui, const std::string& name, float width,
-                                       float height, float x, float y);
-    /// Lays every card out again from the left, as after a removal.
+                                       const std::string& name, float width, float height, float x, float y,
+                                       const std::string& look = std::string());
+    /// A new command or select button in its look, with the next window ID and the push-button event.
+    TorvaneApi::IGUIWindow* MakeButton(TorvaneApi::IGUIInterface& gui, const std::string& name,
+                                       const std::string& look, float width, float height, float x, float y);
+    /// Moves every card along the row to its place from the left, as after a removal.
     void LayOutAfterRemoval();
     /// Moves the windows of every card named by the suffixes onto the sheet.
     template <std::size_t Count>

@@ -19,6 +19,8 @@ using HUD = CPlayerHUD;
 
 const char* const kButtonLook = "Dedaro/Button";
 const char* const kFastBuyLook = "Dedaro/InventoryWindow/FastBuy";
+/// The close button's symbol in each state (its look would draw the window's text, which it has none of).
+const char* const kCloseSymbol = "set:Dedaro_Looks image:Close";
 
 /// A direct-buy button of the trade window.
 /// A direct-buy button beside its supply row of the trade panel: the rows
@@ -154,7 +156,9 @@ std::vector<SRow> HintRows()
     // The hint window stands 24 pixels left of a right-edge panel of its
     // width; its open button hangs under the sheet, so hiding the window
     // leaves the button, centred on the window's height as read back. The
-    // two texts show with the window.
+    // two texts show with the window. Its buttons stay inside it, along its
+    // top: the previous tip at the left, the next tip and the close button
+    // at the right.
     return {
         Frame("HintWindow", "", "Dedaro/CharacterSheet/HintWindow")
             .At(W - MarginX - 400 - 24, MarginY + 100)
@@ -174,8 +178,8 @@ std::vector<SRow> HintRows()
             .At(20, 5)
             .Size(360, 40)
             .Font("Marquee")
-            .Prop("HorzFormatting", "WordWrapCentred")
-            .Prop("VertFormatting", "VertCentred")
+            .Prop("HorzFormatting", "WordWrapCentreAligned")
+            .Prop("VertFormatting", "CentreAligned")
             .Prop("TextColours", "FFCE9A63")
             .Untouched()
             .Keep(HUD::HW_HINT_TITLE),
@@ -188,17 +192,19 @@ std::vector<SRow> HintRows()
             .Untouched()
             .Keep(HUD::HW_HINT_MESSAGES),
         Button("HintClose", "HintWindow", "Dedaro/CharacterSheet/CloseButton")
-            .At(HintWidth - 12, -18)
+            .At(HintWidth - 40, 10)
             .Size(32, 32)
             .Id(1176)
             .Tip("Close")
-            .Prop("Clipped_by_parent", "False")
+            .Prop("NormalImage", kCloseSymbol)
+            .Prop("HoverImage", kCloseSymbol)
+            .Prop("PushedImage", kCloseSymbol)
             .Prop("Always_on_top", "True")
             .Click()
             .Hidden()
             .Keep(HUD::HW_HINT_CLOSE),
         Button("HintNext", "HintWindow", "Dedaro/CharacterSheet/HintsRight")
-            .At(HintWidth - 44, 10)
+            .At(HintWidth - 76, 10)
             .Size(32, 32)
             .Id(1174)
             .Tip("Next tip")

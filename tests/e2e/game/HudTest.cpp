@@ -221,7 +221,8 @@ TEST_F(HudTest, TheHudShowsThePickupHintComesNearTheBoxHoldKeepsACompanionAndEsc
         {
             const SShown button = *holdButton(cards);
             heldName = button.name.substr(0, button.name.size() - std::string(kHoldButton).size());
-            Keep(GrabAll(window), "cards");
+            // The grab waits for the panel menu to be drawn over the scene.
+            Snap("cards");
             Click(button);
             held = true;
         }

@@ -1,7 +1,7 @@
 // The layout check over the windows the game makes or places in code, on
 // the real GUI with the sample's GUI data, at 1024 x 768 and 1280 x 1024:
 // the game's GUI set-up (the layouts, the menu build), the in-game screen's
-// builder and two party cards, made as the game makes them. The rules are
+// builder and three party cards, made as the game makes them. The rules are
 // the layout check's (tests/support/LayoutCheck.h); they judge each window
 // the game made, or placed, sized, labelled or dressed otherwise than its layout file
 // does (the layout files themselves are tests/gui/LayoutFitTest.cpp's), and
@@ -202,34 +202,24 @@ protected:
         return states;
     }
 
-    /// The game's GUI set-up at the screen size, in the game's default
-    /// font, then the in-game screen with two companions' cards, as a story
-    /// start makes them; gives the in-game screen's sheet.
-    TorvaneApi::IGUIWindow* MakeGameScreen(Ashgrave::CPlayerHUD& hud, Core::CEventable& clicks)
+    /// The game's GUI set-up on a screen of the test's size: its fonts, the
+    /// default one from Main.ini, the layouts and the menu build.
+    void SetUpGameGui()
     {
         System().notifyDisplaySizeChanged(GetParam());
         Ashgrave::CGUICallback callback(host);
-        EXPECT_NO_THROW(callback.LoadGUIFonts());
+        ASSERT_NO_THROW(callback.LoadGUIFonts());
         // The windows that name no font draw in the game's default one, as the
         // graphics module sets it from Main.ini.
         const std::string font = GameDefaultFontName(TestSupport::SampleFolder() + "/Bin/Main.ini");
         if (!CEGUI::FontManager::getSingleton().isDefined(font))
             facade->CreateFont(font + ".font");
-        EXPECT_TRUE(CEGUI::FontManager::getSingleton().isDefined(font)) << "the game's default font \"" << font << "\"";
+        ASSERT_TRUE(CEGUI::FontManager::getSingleton().isDefined(font))
+            << "the game's default font \"" << font << "\"";
         Context().setDefaultFont(font);
-        EXPECT_NO_THROW(callback.SetupGUI());
-        TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
-        if (hudSheet == nullptr)
-            return nullptr;
-        hud.CreateWindows(*facade, *hudSheet, clicks);
-        hud.PartyPanel.AddPartyMember(&sera);
-        hud.PartyPanel.AddPartyMember(&bram);
-        EXPECT_EQ(hud.PartyPanel.GetPartyMembers().size(), 2u);
-        return hudSheet;
+        ASSERT_NO_THROW(callback.SetupGUI());
     }
 
-    CCompanion sera{"Sera", "Sera"};
-    CCompanion bram{"Bram", "Bram the Smith"};
     TestSupport::CMemoryLog gameLog;
     GameFaceFakes::CHandedLog handedLog{&gameLog};
     GameFaceFakes::CHandedApis apis;
@@ -239,12 +229,22 @@ protected:
 TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTheKnownFindings)
 {
     const CEGUI::Sizef size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
+    const CLayoutStates files = FileStates();
+
+    // The in-game screen and three companions' cards, as a story start makes them.
     Ashgrave::CPlayerHUD hud;
     Core::CEventable clicks;
-    TorvaneApi::IGUIWindow* hudSheet = MakeGameScreen(hud, clicks);
+    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
     ASSERT_NE(hudSheet, nullptr);
-    ASSERT_FALSE(HasFailure());
-    const CLayoutStates files = FileStates();
+    hud.CreateWindows(*facade, *hudSheet, clicks);
+    // A name of one line, one that wraps onto two, and one that takes three
+    // lines of the smaller font: each must stand whole on its card.
+    CCompanion sera("Sera", "Sera"), bram("Bram", "Bram the Smith"), ivo("Ivo", "Seraphina of the Reach");
+    hud.PartyPanel.AddPartyMember(&sera);
+    hud.PartyPanel.AddPartyMember(&bram);
+    hud.PartyPanel.AddPartyMember(&ivo);
+    ASSERT_EQ(hud.PartyPanel.GetPartyMembers().size(), 3u);
 
     // The game's root sheet: the top of the in-game screen's tree.
     const CEGUI::Window* root = TorvaneApi::CeguiWindowOf(hudSheet);
@@ -272,16 +272,62 @@ TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTh
         << "known findings that no longer occur (take them off GameLayoutFitKnownFindings.txt)";
 }
 
+// A button's look brings its class's default size, which the check's text
+// and parent rules do not see on a button that shows a picture: the party
+// card's and the hint window's buttons keep the sizes the game gives them.
+// The help panel's text keeps its size through the look the menu build
+// gives it (a size relative to the panel came out as none).
+TEST_P(GameLayoutFitTest, TheCardsHintAndHelpWindowsKeepTheSizesTheGameGivesThemUnderTheirLooks)
+{
+    ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
+    Ashgrave::CPlayerHUD hud;
+    Core::CEventable clicks;
+    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
+    ASSERT_NE(hudSheet, nullptr);
+    hud.CreateWindows(*facade, *hudSheet, clicks);
+    CCompanion sera("Sera", "Sera");
+    hud.PartyPanel.AddPartyMember(&sera);
+
+    const struct
+    {
+        const char* window;
+        float width, height;
+    } cases[] = {
+        {"SeraTeammateSelBtn", 67, 67},  {"SeraTeammateTalkBtn", 28, 28}, {"SeraTeammateGotoBtn", 28, 28},
+        {"SeraTeammateAttackBtn", 28, 28}, {"SeraTeammateRegroupBtn", 28, 28}, {"SeraTeammateHoldBtn", 28, 28},
+        {"HintOpen", 48, 48},            {"HintClose", 32, 32},           {"HintNext", 32, 32},
+        {"HintPrev", 32, 32},            {"HelpText", 500, 280},
+    };
+    for (const auto& row : cases)
+    {
+        TorvaneApi::IGUIWindow* window = facade->WindowGet(row.window);
+        ASSERT_NE(window, nullptr) << row.window;
+        const CEGUI::Sizef shown = TorvaneApi::CeguiWindowOf(window)->getPixelSize();
+        EXPECT_EQ(row.width, shown.d_width) << row.window;
+        EXPECT_EQ(row.height, shown.d_height) << row.window;
+    }
+    // CEGUI takes a format name it does not know as left aligned: the
+    // centred texts name CEGUI 0.8's formats.
+    for (const char* centred : {"SeraTeammateName_StaticImage", "HintTitle"})
+    {
+        TorvaneApi::IGUIWindow* window = facade->WindowGet(centred);
+        ASSERT_NE(window, nullptr) << centred;
+        EXPECT_EQ("WordWrapCentreAligned", TorvaneApi::CeguiWindowOf(window)->getProperty("HorzFormatting")) << centred;
+        EXPECT_EQ("CentreAligned", TorvaneApi::CeguiWindowOf(window)->getProperty("VertFormatting")) << centred;
+    }
+}
+
 TEST_P(GameLayoutFitTest, AClickOnAHudPanelLeavesTheWindowOpenedOverItInFront)
 {
     // A window a key opens over the game takes the HUD's windows beside it
     // on its sheet; a click on the part of a bottom panel it leaves free
     // (a key slot, a counter) must not raise the panel over the window.
+    ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
     Ashgrave::CPlayerHUD hud;
     Core::CEventable clicks;
-    TorvaneApi::IGUIWindow* hudSheet = MakeGameScreen(hud, clicks);
+    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
     ASSERT_NE(hudSheet, nullptr);
-    ASSERT_FALSE(HasFailure());
+    hud.CreateWindows(*facade, *hudSheet, clicks);
     CEGUI::Window& sheet = *TorvaneApi::CeguiWindowOf(hudSheet);
     Context().setRootWindow(&sheet);
     sheet.show();

@@ -6,6 +6,8 @@
 
 #include <TorvaneApi/GUI.h>
 
+#include <algorithm>
+
 namespace Ashgrave
 {
 
@@ -26,20 +28,33 @@ void MakeBorderless(IGUIWindow* image, const char* picture)
     image->SetPropertyValue("Clipped_by_parent", "False");
 }
 
+/// The title banner's full size, and the room it leaves at each side of a narrower screen.
+constexpr float kTitleWidth = 1221.0f;
+constexpr float kTitleHeight = 170.0f;
+constexpr float kTitleMargin = 20.0f;
+/// The version line: as wide as the menu's middle, as tall as its font's line.
+constexpr float kVersionWidth = 700.0f;
+constexpr float kVersionHeight = 30.0f;
+
 void AddMenuDecorations(CMenuSteps& steps, IGUIWindow* mainMenu)
 {
     const CMenuBuild& build = steps.Build();
+    // The banner keeps its proportions and is centred; on a screen narrower
+    // than it, it shrinks to the screen's width less a margin each side.
     IGUIWindow* title = steps.Add("TaharezLook/StaticImage", "MainMenuTitle", mainMenu);
-    title->SetWidth(1221.0f);
-    title->SetHeight(170.0f);
-    title->SetPosition(static_cast<float>(build.halfWidth - 510), static_cast<float>(build.rh / 7));
+    const float titleWidth = std::min(kTitleWidth, static_cast<float>(build.rw) - 2.0f * kTitleMargin);
+    title->SetWidth(titleWidth);
+    title->SetHeight(kTitleHeight * titleWidth / kTitleWidth);
+    title->SetPosition(static_cast<float>(build.halfWidth) - titleWidth / 2.0f, static_cast<float>(build.rh / 7));
     MakeBorderless(title, "set:Dedaro_Title image:Background");
 
     IGUIWindow* version = steps.Add("TaharezLook/StaticText", "VersionNo", mainMenu);
-    version->SetPosition(static_cast<float>(build.halfWidth - 275), static_cast<float>(build.rh - build.rh / 18));
-    version->SetSize(700.0f, 24.0f);
+    version->SetPosition(static_cast<float>(build.halfWidth) - kVersionWidth / 2.0f,
+                         static_cast<float>(build.rh - build.rh / 18));
+    version->SetSize(kVersionWidth, kVersionHeight);
     version->SetPropertyValue("FrameEnabled", "False");
     version->SetPropertyValue("BackgroundEnabled", "false");
+    version->SetPropertyValue("HorzFormatting", "CentreAligned");
     version->SetPropertyValue("Always_on_top", "True");
     version->SetFont("Marquee");
     version->Show();

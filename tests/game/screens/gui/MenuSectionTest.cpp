@@ -673,12 +673,17 @@ TEST_F(MenuSectionTest, PlayMenuTitleAndVersionStandOnTheMainMenu)
     EXPECT_EQ("Start Story \n \n[font='Logbook-16Bold'][colour='FFFF0000'](The previous saved game will be deleted)",
               W("NewEpisode1Button").tooltip);
 
-    EXPECT_FLOAT_EQ(130.0f, W("MainMenuTitle").x);
+    // The banner at its full size fits 1280 pixels: centred on the screen.
+    EXPECT_FLOAT_EQ(29.5f, W("MainMenuTitle").x);
     EXPECT_FLOAT_EQ(146.0f, W("MainMenuTitle").y);
     EXPECT_FLOAT_EQ(1221.0f, W("MainMenuTitle").width);
+    EXPECT_FLOAT_EQ(170.0f, W("MainMenuTitle").height);
     EXPECT_EQ("set:Dedaro_Title image:Background", W("MainMenuTitle").properties.at("Image"));
-    EXPECT_FLOAT_EQ(365.0f, W("VersionNo").x);
+    // The version line, centred under the menu, a line of its font tall.
+    EXPECT_FLOAT_EQ(290.0f, W("VersionNo").x);
     EXPECT_FLOAT_EQ(968.0f, W("VersionNo").y);
+    EXPECT_FLOAT_EQ(30.0f, W("VersionNo").height);
+    EXPECT_EQ("CentreAligned", W("VersionNo").properties.at("HorzFormatting"));
     EXPECT_EQ("Velnorra @ Ember Fall (alpha 0.8.0.1 version)", W("VersionNo").text);
     EXPECT_EQ("Marquee", W("VersionNo").font);
     EXPECT_EQ(gui.WindowGet("Worldmap"), W("MapBorderImage").parent);

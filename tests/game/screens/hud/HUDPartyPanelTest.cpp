@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,10 +38,11 @@ using Ashgrave::CHUDPartyPanel;
 class CPartyUnit : public CBaseUnit, public Ashgrave::ISceneTeammate
 {
 public:
-    explicit CPartyUnit(const std::string& name, Core::CPropertiesCollection* theTemplate = nullptr)
+    explicit CPartyUnit(const std::string& name, Core::CPropertiesCollection* theTemplate = nullptr,
+                        const std::string& shown = std::string())
         : CBaseUnit(name, nullptr, "TeammateUnit", nullptr), unitTemplate(theTemplate)
     {
-        DisplayName = name + " the Brave";
+        DisplayName = shown.empty() ? name + " the Brave" : shown;
         AddProperty("PlayerControlled")->SetValueAsBool(true);
     }
     void SetPlayerControlled(bool controlled) { GetProperty("PlayerControlled")->SetValueAsBool(controlled); }
@@ -151,7 +153,9 @@ TEST_F(HUDPartyPanelTest, ACardIsLaidOutOnTheHudSheetWithConsecutiveButtonIds)
     EXPECT_EQ(&bob, panel.GetPartyMembers()[1].unit);
     EXPECT_EQ(0, CountWindowsOf("Stranger"));
 
-    // Bob's card is the second: x0 = 120, y0 = 20.
+    // Bob's card is the second: x0 = 120, y0 = 20. His name, 130 pixels in
+    // the fake font, wraps onto a second line of the card's 92: the card
+    // reaches down to 20 + 101 + 2 x 12 + 2 = 147, its buttons under it.
     struct SCase
     {
         const char* suffix;
@@ -160,20 +164,19 @@ TEST_F(HUDPartyPanelTest, ACardIsLaidOutOnTheHudSheetWithConsecutiveButtonIds)
         bool visible;
         unsigned int id;
     };
-    const float nameX = 120.0f + 86.0f / 2.0f - 10.0f * std::string("Bob the Brave").size() / 2.0f;
     const SCase cases[] = {
-        {"TeammateBackground_StaticImage", "TaharezLook/StaticImage", 92, 112, 120, 30, true, 0},
+        {"TeammateBackground_StaticImage", "TaharezLook/StaticImage", 92, 117, 120, 30, true, 0},
         {"TeammateSelBtn", "TaharezLook/Button", 67, 67, 130, 45, true, 3007},
         {"Avatar_StaticImage", "TaharezLook/StaticImage", 67, 67, 130, 45, true, 0},
-        {"TeammateName_StaticImage", "TaharezLook/StaticText", 86, 18, nameX, 122, true, 0},
+        {"TeammateName_StaticImage", "TaharezLook/StaticText", 92, 24, 120, 121, true, 0},
         {"HealthTeammate_ProgressBar", "TaharezLook/ProgressBar", 86, 10, 123, 32, true, 0},
         {"TeammateTextBackground_StaticImage", "TaharezLook/StaticImage", 24, 24, 183, 95, true, 0},
-        {"TeammateLevel_StaticImage", "TaharezLook/StaticText", 18, 18, 190, 97, true, 0},
-        {"TeammateTalkBtn", "TaharezLook/Button", 32, 32, 135, 132, false, 3008},
-        {"TeammateGotoBtn", "TaharezLook/Button", 32, 32, 170, 132, false, 3009},
-        {"TeammateAttackBtn", "TaharezLook/Button", 32, 32, 135, 164, false, 3010},
-        {"TeammateRegroupBtn", "TaharezLook/Button", 32, 32, 170, 164, false, 3011},
-        {"TeammateHoldBtn", "TaharezLook/Button", 32, 32, 205, 164, false, 3012},
+        {"TeammateLevel_StaticImage", "TaharezLook/StaticText", 24, 24, 183, 95, true, 0},
+        {"TeammateTalkBtn", "TaharezLook/Button", 28, 28, 137, 149, false, 3008},
+        {"TeammateGotoBtn", "TaharezLook/Button", 28, 28, 167, 149, false, 3009},
+        {"TeammateAttackBtn", "TaharezLook/Button", 28, 28, 122, 179, false, 3010},
+        {"TeammateRegroupBtn", "TaharezLook/Button", 28, 28, 152, 179, false, 3011},
+        {"TeammateHoldBtn", "TaharezLook/Button", 28, 28, 182, 179, false, 3012},
     };
     for (const SCase& row : cases)
     {
@@ -201,11 +204,34 @@ TEST_F(HUDPartyPanelTest, ACardIsLaidOutOnTheHudSheetWithConsecutiveButtonIds)
     // Looks, texts and tooltips.
     EXPECT_EQ("set:hud_main image:TeammateWindow", W("BobTeammateBackground_StaticImage").properties["Image"]);
     EXPECT_EQ("Dedaro/Button", W("BobTeammateSelBtn").properties["LookNFeel"]);
-    EXPECT_EQ("Dedaro/PlayWindow/PrologueNew", W("BobTeammateRegroupBtn").properties["LookNFeel"]);
+    // Each command button shows its order's badge in the look made for them.
+    const std::pair<const char*, const char*> badges[] = {{"TeammateTalkBtn", "Talk"},
+                                                          {"TeammateGotoBtn", "Goto"},
+                                                          {"TeammateAttackBtn", "Attack"},
+                                                          {"TeammateRegroupBtn", "Regroup"},
+                                                          {"TeammateHoldBtn", "Hold"}};
+    for (const auto& badge : badges)
+    {
+        MenuFakes::CWindowRecord& button = W(std::string("Bob") + badge.first);
+        EXPECT_EQ("Dedaro/PartyCard/CommandButton", button.properties["LookNFeel"]) << badge.first;
+        EXPECT_EQ(std::string("set:Dedaro_Looks image:") + badge.second, button.properties["NormalImage"])
+            << badge.first;
+        // Above the tracked quests' lines, which they reach into on a low screen.
+        EXPECT_TRUE(button.alwaysOnTop) << badge.first;
+    }
+    // A button's look brings the button class's 96 x 32: each takes its
+    // look before its place and size.
+    for (const char* suffix : {"TeammateSelBtn", "TeammateTalkBtn", "TeammateHoldBtn"})
+    {
+        const int look = gui.JournalIndex(std::string("Bob") + suffix + " SetPropertyValue LookNFeel");
+        EXPECT_GE(look, 0) << suffix;
+        EXPECT_LT(look, gui.JournalIndex(std::string("Bob") + suffix + " SetPosition")) << suffix;
+    }
     EXPECT_EQ("Regroup state", W("BobTeammateRegroupBtn").tooltip);
     EXPECT_EQ("Goto location", W("BobTeammateGotoBtn").tooltip);
     EXPECT_EQ("Bob the Brave", W("BobTeammateName_StaticImage").text);
     EXPECT_EQ("Postface-13", W("BobTeammateName_StaticImage").font);
+    EXPECT_EQ("WordWrapCentreAligned", W("BobTeammateName_StaticImage").properties["HorzFormatting"]);
     EXPECT_EQ("Dedaro/PlayerHUD/HealthProgressBar", W("BobHealthTeammate_ProgressBar").look);
     EXPECT_EQ(1.0f, W("BobHealthTeammate_ProgressBar").progress);
     EXPECT_EQ("set:Dedaro_PlayerHUD image:TextBackgroundImage",
@@ -214,6 +240,50 @@ TEST_F(HUDPartyPanelTest, ACardIsLaidOutOnTheHudSheetWithConsecutiveButtonIds)
     EXPECT_EQ("set:Portraits image:Ann", W("AnnAvatar_StaticImage").properties["Image"]);
     EXPECT_EQ(0u, W("BobAvatar_StaticImage").properties.count("Image"));
     EXPECT_EQ(W("BobAvatar_StaticImage").tooltip, W("BobTeammateSelBtn").tooltip);
+}
+
+TEST_F(HUDPartyPanelTest, ANameTakesTheLinesItNeedsOnTheCardAndOneTooLongForTwoTheSmallerFont)
+{
+    // The fake font: 10 pixels a character, 12 a line; the card is 92 wide
+    // and a line is measured with a blank after it. The card's buttons stand
+    // under it, whatever its height.
+    struct SCase
+    {
+        const char* unit;
+        const char* shown;
+        const char* font;
+        float nameHeight;
+    };
+    const SCase cases[] = {
+        {"Al", "Al", "Postface-13", 12},                       // one line
+        {"Bo", "Bo the Brave", "Postface-13", 24},             // wraps after "Bo the"
+        {"Ed", "Edgar Lee", "Postface-13", 24},                // 90 wide, with a blank 100: room for two
+        {"Cy", "Cy of the Northern Reach", "LvlHealth", 48},   // four lines, in the smaller font too
+        {"Di", "Maximilianus", "LvlHealth", 12},               // one word wider than the card
+    };
+    std::vector<std::unique_ptr<CPartyUnit>> party;
+    for (const SCase& row : cases)
+    {
+        party.push_back(std::make_unique<CPartyUnit>(row.unit, nullptr, row.shown));
+        panel.AddPartyMember(party.back().get());
+        const std::string unit = row.unit;
+        const MenuFakes::CWindowRecord& name = W(unit + "TeammateName_StaticImage");
+        EXPECT_EQ(row.shown, name.text) << row.shown;
+        EXPECT_EQ(row.font, name.font) << row.shown;
+        EXPECT_EQ(92.0f, name.width) << row.shown;
+        EXPECT_EQ(row.nameHeight, name.height) << row.shown;
+        // The card's picture holds the name; the buttons start under it.
+        const MenuFakes::CWindowRecord& card = W(unit + "TeammateBackground_StaticImage");
+        EXPECT_EQ(name.y + name.height + 2.0f, card.y + card.height) << row.shown;
+        EXPECT_EQ(card.y + card.height + 2.0f, W(unit + "TeammateTalkBtn").y) << row.shown;
+        EXPECT_EQ(card.y + card.height + 32.0f, W(unit + "TeammateHoldBtn").y) << row.shown;
+        for (const char* suffix : kCommandSuffixes)
+        {
+            const MenuFakes::CWindowRecord& button = W(unit + suffix);
+            EXPECT_GE(button.x, card.x) << row.shown << suffix;
+            EXPECT_LE(button.x + button.width, card.x + card.width) << row.shown << suffix;
+        }
+    }
 }
 
 TEST_F(HUDPartyPanelTest, TheDescriptionShowsTheUnitsFiguresAndEndsInItsJournalText)
@@ -262,29 +332,22 @@ TEST_F(HUDPartyPanelTest, RemovingInAnyOrderTakesTheCardsWindowsAndClosesUpTheRo
     CPartyUnit a("A"), b("B"), c("C"), d("D");
     for (CPartyUnit* unit : {&a, &b, &c})
         panel.AddPartyMember(unit);
+    // The second card's places, which C's card takes when B goes.
+    std::map<std::string, std::pair<float, float>> second;
+    for (const char* suffix : kSuffixes)
+        second[suffix] = {W(std::string("B") + suffix).x, W(std::string("B") + suffix).y};
 
     panel.RemovePartyMember(&b);
     EXPECT_EQ(0, CountWindowsOf("B"));
     ASSERT_EQ(2u, panel.GetPartyMembers().size());
     EXPECT_EQ(&c, panel.GetPartyMembers()[1].unit);
-    // C takes the second place, in the layout every removal leaves (x0 = 120, y0 = 20).
-    struct SPlace
+    // C's card moves along the row as a whole into the second place: each
+    // window where B's stood (x0 = 120), none of them jumping on the card.
+    EXPECT_EQ(120.0f, W("CTeammateBackground_StaticImage").x);
+    for (const char* suffix : kSuffixes)
     {
-        const char* suffix;
-        float x, y;
-    };
-    const SPlace places[] = {
-        {"TeammateBackground_StaticImage", 120, 30}, {"Avatar_StaticImage", 130, 30},
-        {"TeammateSelBtn", 120, 30},                 {"TeammateName_StaticImage", 120, 122},
-        {"HealthTeammate_ProgressBar", 123, 32},     {"TeammateTextBackground_StaticImage", 183, 95},
-        {"TeammateLevel_StaticImage", 190, 97},      {"TeammateTalkBtn", 105, 132},
-        {"TeammateGotoBtn", 140, 132},               {"TeammateAttackBtn", 105, 164},
-        {"TeammateRegroupBtn", 140, 164},            {"TeammateHoldBtn", 175, 164},
-    };
-    for (const SPlace& place : places)
-    {
-        EXPECT_EQ(place.x, W(std::string("C") + place.suffix).x) << place.suffix;
-        EXPECT_EQ(place.y, W(std::string("C") + place.suffix).y) << place.suffix;
+        EXPECT_EQ(second[suffix].first, W(std::string("C") + suffix).x) << suffix;
+        EXPECT_EQ(second[suffix].second, W(std::string("C") + suffix).y) << suffix;
     }
 
     // A unit without a card only lays the row out again.

@@ -181,8 +181,10 @@ TEST(PlayerHUDBuilderPlaces, WindowsStandWhereTheRenderAreaPutsThem)
         {1280, 1024, "ResearchPointsBtn", 460.2857f, 955.52f, 96, 42},
         {1280, 1024, "HintWindow", 837.7143f, 120.48f, 400, 250},
         {1280, 1024, "HintOpen", 1213.7143f, 221.48f, 48, 48},
-        {1280, 1024, "HintClose", 388, -18, 32, 32},
-        {1280, 1024, "HintNext", 356, 10, 32, 32},
+        // The hint window's buttons along its top, inside it: next and close at the right.
+        {1280, 1024, "HintClose", 360, 10, 32, 32},
+        {1280, 1024, "HintNext", 324, 10, 32, 32},
+        {1280, 1024, "HintPrev", 12, 10, 32, 32},
         {1280, 1024, "LevelUpImage", 274.2857f, 220.48f, 768, 154},
         {1280, 1024, "LeavingAreaImage", 168.2857f, 220.48f, 980, 90},
         {1280, 1024, "PressAndHoldImage", 168.2857f, 220.48f, 980, 70},
@@ -330,6 +332,16 @@ TEST_F(PlayerHUDBuilderTest, LooksFontsAndStatesAreSetAsEachClassTakesThem)
     EXPECT_EQ("False", W("ActionInfo3").properties.at("BackgroundEnabled"));
     EXPECT_EQ(0u, W("HintClose").properties.count("FrameEnabled"));
     EXPECT_EQ("Dedaro/CharacterSheet/CloseButton", W("HintClose").properties.at("LookNFeel"));
+    // Its look draws the window's text, of which it has none: it shows the close symbol.
+    EXPECT_EQ("set:Dedaro_Looks image:Close", W("HintClose").properties.at("NormalImage"));
+    // A button's look brings the button class's 96 x 32: the look comes
+    // before the place and size, which stay the row's.
+    for (const char* name : {"HintOpen", "HintClose", "HintNext", "HintPrev", "InfectedBtn", "QuestLineBtn1"})
+    {
+        const int look = screen.gui.JournalIndex(std::string(name) + " SetPropertyValue LookNFeel");
+        EXPECT_GE(look, 0) << name;
+        EXPECT_LT(look, screen.gui.JournalIndex(std::string(name) + " SetPosition")) << name;
+    }
     EXPECT_EQ("Dedaro/PlayerHUD/StaminaProgressBar", W("Stamina_ProgressBar").look);
 
     // Progress bars start full but for the experience bar, after their visibility.
