@@ -167,8 +167,10 @@ void CAnimationFrame::Update(float seconds)
         {
             // The Ogre states lie apart on the heap: asking for the one a
             // few places ahead overlaps its fetch with the steps between. A
-            // prefetch never faults, so an empty place costs nothing.
-            if (end - step > kPrefetchAhead)
+            // prefetch never faults, so an empty place costs nothing; a
+            // state that does not advance (most of an entity's, never
+            // started) is not fetched, nor its line pulled in for nothing.
+            if (end - step > kPrefetchAhead && step[kPrefetchAhead].advances)
                 __builtin_prefetch(step[kPrefetchAhead].ogreState);
             if (step->ogreState == nullptr)
                 continue;
