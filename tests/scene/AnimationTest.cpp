@@ -23,6 +23,8 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -690,6 +692,205 @@ TEST_F(AnimationTest, TheFrameFollowsEveryWayInAndOut)
     ASSERT_TRUE(animations.AddInstance(entity, kept.release()));
     Frames(1, 0.1f);
     EXPECT_NEAR(0.8f, Time(walk), 1e-5f);
+}
+
+TEST_F(AnimationTest, TheFramePassesOverIdleStatesOnlyAndStepsEveryStateThatRuns)
+{
+    // Entities of twelve states each, most of them never started, as a
+    // game's skinned units are; a seeded run of changes (starts, pauses,
+    // automatic updates off and on, states and whole entities taken out and
+    // back, in every position of the frame's order), each followed by a
+    // frame, against what each state should show: it runs when it is
+    // started, not paused and updated automatically.
+    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create("Many.skeleton", kGroup, true);
+    Ogre::Bone* bone = skeleton->createBone("Root");
+    const int kStates = 12;
+    for (int index = 0; index < kStates; ++index)
+        AddAnimation(*skeleton, *bone, ("A" + std::to_string(index)).c_str(), 1000.0f);
+    skeleton->setBindingPose();
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createPlane(
+        "Many.mesh", kGroup, Ogre::Plane(Ogre::Vector3::UNIT_Z, 0), 10, 10);
+    mesh->setSkeletonName("Many.skeleton");
+    struct SModel
+    {
+        Ogre::AnimationState* ogre = nullptr;
+        bool started = false, paused = true, automatic = true;
+        float time = 0.0f;
+    };
+    std::vector<Ogre::Entity*> entities;
+    std::vector<std::vector<SModel>> models;
+    for (int index = 0; index < 6; ++index)
+    {
+        entities.push_back(Scene()->createEntity("Many" + std::to_string(index), "Many.mesh"));
+        Scene()->getRootSceneNode()->attachObject(entities.back());
+        CAnimationsCollection* registered = animations.RegisterEntity(entities.back());
+        std::vector<SModel> states;
+        for (int state = 0; state < kStates; ++state)
+            states.push_back({entities.back()->getAnimationState("A" + std::to_string(state))});
+        models.push_back(states);
+        ASSERT_NE(nullptr, registered);
+    }
+    std::vector<std::unique_ptr<CAnimationsCollection>> keptCollections(entities.size());
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pickEntity(0, static_cast<int>(entities.size()) - 1);
+    std::uniform_int_distribution<int> pickState(0, kStates - 1);
+    std::uniform_int_distribution<int> pickChange(0, 7);
+    for (int round = 0; round < 300; ++round)
+    {
+        const int e = pickEntity(random);
+        SModel& model = models[static_cast<size_t>(e)][static_cast<size_t>(pickState(random))];
+        const bool registered = keptCollections[static_cast<size_t>(e)] == nullptr;
+        CAnimationsCollection* owner = registered ? animations.GetAnimationsCollection(entities[static_cast<size_t>(e)])
+                                                  : keptCollections[static_cast<size_t>(e)].get();
+        CAnimationState* state = owner->GetInstance(model.ogre);
+        switch (pickChange(random))
+        {
+        case 0:
+        case 1:
+            if (state != nullptr)
+            {
+                state->Start();
+                model.started = true;
+                model.paused = false;
+                model.time = 0.0f;
+            }
+            break;
+        case 2:
+            if (state != nullptr)
+            {
+                model.paused = !model.paused;
+                state->SetPaused(model.paused);
+            }
+            break;
+        case 3:
+            if (state != nullptr)
+            {
+                model.automatic = !model.automatic;
+                state->SetAutoUpdate(model.automatic);
+            }
+            break;
+        case 4:
+            // A state out of its collection and back, its record kept; a
+            // neighbour starts meanwhile.
+            if (state != nullptr && owner->ClearInstance(model.ogre))
+            {
+                std::unique_ptr<CAnimationState> kept(state);
+                SModel& neighbour = models[static_cast<size_t>(e)][static_cast<size_t>(pickState(random))];
+                if (&neighbour != &model)
+                {
+                    owner->GetInstance(neighbour.ogre)->Start();
+                    neighbour.started = true;
+                    neighbour.paused = false;
+                    neighbour.time = 0.0f;
+                }
+                Frames(1, 0.01f);
+                for (size_t each = 0; each < entities.size(); ++each)
+                {
+                    if (keptCollections[each] != nullptr)
+                        continue;
+                    for (SModel& other : models[each])
+                        if (other.ogre != model.ogre && !other.paused && other.automatic)
+                            other.time += 0.01f;
+                }
+                ASSERT_TRUE(owner->AddInstance(model.ogre, kept.release()));
+            }
+            break;
+        case 7:
+            // Every other entity out at once (the frame closes up its empty
+            // places), a frame, and back.
+            for (size_t each = 0; each < entities.size(); ++each)
+                if (static_cast<int>(each) != e && keptCollections[each] == nullptr)
+                {
+                    keptCollections[each].reset(animations.GetAnimationsCollection(entities[each]));
+                    ASSERT_TRUE(animations.ClearInstance(entities[each]));
+                }
+            Frames(1, 0.01f);
+            for (SModel& other : models[static_cast<size_t>(e)])
+                if (registered && !other.paused && other.automatic)
+                    other.time += 0.01f;
+            for (size_t each = 0; each < entities.size(); ++each)
+                if (static_cast<int>(each) != e && keptCollections[each] != nullptr)
+                {
+                    ASSERT_TRUE(animations.AddInstance(entities[each], keptCollections[each].release()));
+                }
+            break;
+        default:
+            // A whole entity out of the manager and back.
+            if (registered)
+            {
+                ASSERT_TRUE(animations.ClearInstance(entities[static_cast<size_t>(e)]));
+                keptCollections[static_cast<size_t>(e)].reset(owner);
+            }
+            else
+            {
+                ASSERT_TRUE(animations.AddInstance(entities[static_cast<size_t>(e)],
+                                                   keptCollections[static_cast<size_t>(e)].release()));
+            }
+            break;
+        }
+        Frames(1, 0.01f);
+        for (size_t each = 0; each < entities.size(); ++each)
+            for (size_t index = 0; index < models[each].size(); ++index)
+            {
+                SModel& other = models[each][index];
+                if (keptCollections[each] == nullptr && !other.paused && other.automatic)
+                    other.time += 0.01f;
+                ASSERT_NEAR(other.time, other.ogre->getTimePosition(), 1e-3f)
+                    << "round " << round << ", entity " << each << ", state " << index;
+            }
+    }
+    for (size_t each = 0; each < entities.size(); ++each)
+    {
+        if (keptCollections[each] != nullptr)
+        {
+            ASSERT_TRUE(animations.AddInstance(entities[each], keptCollections[each].release()));
+        }
+    }
+
+    // Runs over empty places, then the places closed up: the first entity
+    // keeps its first state idle and its last running (the frame's order
+    // within an entity is the Ogre states' addresses), every state between
+    // out of it; every other entity runs all its states, out and back.
+    std::vector<SModel*> order;
+    for (SModel& model : models[0])
+        order.push_back(&model);
+    std::sort(order.begin(), order.end(), [](const SModel* a, const SModel* b) {
+        return std::less<Ogre::AnimationState*>()(a->ogre, b->ogre);
+    });
+    CAnimationsCollection* first = animations.GetAnimationsCollection(entities[0]);
+    std::vector<std::unique_ptr<CAnimationState>> keptStates;
+    for (size_t index = 1; index + 1 < order.size(); ++index)
+    {
+        keptStates.emplace_back(first->GetInstance(order[index]->ogre));
+        ASSERT_TRUE(first->ClearInstance(order[index]->ogre));
+    }
+    first->GetInstance(order.front()->ogre)->SetPaused(true);
+    order.front()->paused = true;
+    first->GetInstance(order.back()->ogre)->Start();
+    first->GetInstance(order.back()->ogre)->SetAutoUpdate(true);
+    *order.back() = {order.back()->ogre, true, false, true, 0.0f};
+    for (size_t each = 1; each < entities.size(); ++each)
+    {
+        CAnimationsCollection* other = animations.GetAnimationsCollection(entities[each]);
+        for (SModel& model : models[each])
+        {
+            other->GetInstance(model.ogre)->Start();
+            other->GetInstance(model.ogre)->SetAutoUpdate(true);
+            model = {model.ogre, true, false, true, 0.0f};
+        }
+        keptCollections[each].reset(other);
+        ASSERT_TRUE(animations.ClearInstance(entities[each]));
+    }
+    for (size_t each = 1; each < entities.size(); ++each)
+        ASSERT_TRUE(animations.AddInstance(entities[each], keptCollections[each].release()));
+    Frames(1, 0.01f);
+    EXPECT_NEAR(0.01f, order.back()->ogre->getTimePosition(), 1e-4f) << "the first entity's running state";
+    for (size_t each = 1; each < entities.size(); ++each)
+        for (size_t index = 0; index < models[each].size(); ++index)
+            EXPECT_NEAR(0.01f, models[each][index].ogre->getTimePosition(), 1e-4f)
+                << "entity " << each << ", state " << index;
+    for (size_t index = 1; index + 1 < order.size(); ++index)
+        ASSERT_TRUE(first->AddInstance(order[index]->ogre, keptStates[index - 1].release()));
 }
 
 TEST_F(AnimationTest, UnregisteringAndReleaseDeleteEverything)

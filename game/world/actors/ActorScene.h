@@ -860,6 +860,8 @@ protected:
     /// {unit, place} of every spot, sorted by unit, for the journal of moves;
     /// empty until a move asks for it after the spots were listed.
     std::vector<std::pair<CBaseUnit*, std::size_t>> SpotPlaces;
+    bool SpotTwins = false;    ///< SpotPlaces lists a unit twice
+    std::size_t SpotCursor = 0; ///< the place of the journal's last entry found
     /// The spots by type name and by cell of the path grid (the default
     /// area without one), as their positions were last read: the AI's
     /// queries read the kinds they ask for near the point, not every spot.

@@ -361,17 +361,32 @@ void CActorScene::PlaceSpots()
             for (std::size_t place = 0; place < SpotUnits.size(); ++place)
                 SpotPlaces.emplace_back(SpotUnits[place], place);
             std::sort(SpotPlaces.begin(), SpotPlaces.end(), ByUnit);
+            SpotTwins = std::adjacent_find(SpotPlaces.begin(), SpotPlaces.end(),
+                                           [](const SpotPlace& a, const SpotPlace& b) { return a.first == b.first; }) !=
+                        SpotPlaces.end();
         }
         // Only a listed unit is reached: a journal entry may name a unit
         // destroyed since it moved. A unit listed twice has a place each.
         for (std::size_t entry = SpotsReadMoves; entry < moved.size(); ++entry)
         {
-            const SpotPlace first(moved[entry], 0);
+            // The slice moves the units in list order: the place after the
+            // last one found is tried before the search (never for a list
+            // with a unit in it twice, whose other place the search finds).
+            CBaseUnit* const unit = moved[entry];
+            if (!SpotTwins && SpotCursor + 1 < SpotUnits.size() && SpotUnits[SpotCursor + 1] == unit)
+            {
+                ++SpotCursor;
+                SpotPositions[SpotCursor] = unit->GetPosition();
+                SpotGrid.Place(SpotCursor, SpotPositions[SpotCursor]);
+                continue;
+            }
+            const SpotPlace first(unit, 0);
             for (auto found = std::lower_bound(SpotPlaces.begin(), SpotPlaces.end(), first, ByUnit);
                  found != SpotPlaces.end() && found->first == first.first; ++found)
             {
                 SpotPositions[found->second] = found->first->GetPosition();
                 SpotGrid.Place(found->second, SpotPositions[found->second]);
+                SpotCursor = found->second;
             }
         }
     }

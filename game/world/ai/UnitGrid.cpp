@@ -98,7 +98,12 @@ void CUnitGrid::List(const std::vector<std::string>& types)
 
 void CUnitGrid::Place(std::size_t place, const TorvaneMath::CVector3& at)
 {
+    // The scene files every place again in each slice, most where they
+    // stood at the last filing: the cell follows from x and z alone.
+    const bool sameCell = cells[place] >= 0 && placed[place].x == at.x && placed[place].z == at.z;
     placed[place] = at;
+    if (sameCell)
+        return;
     const int cell = CellOf(at);
     if (cells[place] == cell)
         return;

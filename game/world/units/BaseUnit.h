@@ -202,6 +202,9 @@ public:
     static void AddEnemyTypeNames(std::list<std::string>& names);
     /// Appends the friendly type names, and "GoonUnit" unless goons are enemies.
     static void AddFriendlyTypeNames(std::list<std::string>& names);
+    /// The friendly type names in AddFriendlyTypeNames' order, kept once for
+    /// each side the goons take: a search of every re-plan builds no list.
+    static const std::vector<std::string>& GetFriendlyTypeNames();
     /// Whether the type name is one of the enemy units' (the dedaros'; goons not).
     static bool IsEnemyTypeName(const std::string& typeName);
 

@@ -174,10 +174,15 @@ bool CBaseUnit::IsEnemyTypeName(const std::string& typeName)
 
 void CBaseUnit::AddFriendlyTypeNames(std::list<std::string>& names)
 {
-    names.push_back("TeammateUnit");
-    names.push_back("MainCharacterUnit");
-    if (!Scene().GetGoonsAreEnemies())
-        names.push_back(kGoonTypeName);
+    const std::vector<std::string>& friendly = GetFriendlyTypeNames();
+    names.insert(names.end(), friendly.begin(), friendly.end());
+}
+
+const std::vector<std::string>& CBaseUnit::GetFriendlyTypeNames()
+{
+    static const std::vector<std::string> withGoons = {"TeammateUnit", "MainCharacterUnit", kGoonTypeName};
+    static const std::vector<std::string> withoutGoons = {"TeammateUnit", "MainCharacterUnit"};
+    return Scene().GetGoonsAreEnemies() ? withoutGoons : withGoons;
 }
 
 }

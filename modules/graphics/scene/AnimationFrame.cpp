@@ -117,6 +117,7 @@ void CAnimationFrame::JoinState(CAnimationsCollection& collection, Ogre::Animati
     }
     steps.insert(steps.begin() + at, step);
     places.insert(places.begin() + at, place);
+    CountIdle(group.first, group.second + 1);
     for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
         if (at < walk->next)
             ++walk->next;
@@ -135,8 +136,11 @@ void CAnimationFrame::LeaveState(const CAnimationsCollection& collection, const 
 void CAnimationFrame::RefreshState(const CAnimationsCollection& collection, const CAnimationState& state)
 {
     const size_t found = Find(collection, state);
-    if (found != steps.size())
-        CopyState(steps[found], state);
+    if (found == steps.size())
+        return;
+    CopyState(steps[found], state);
+    const std::pair<size_t, size_t> group = Group(collection);
+    CountIdle(group.first, group.second);
 }
 
 void CAnimationFrame::RefreshCollection(const CAnimationsCollection& collection)
@@ -167,8 +171,10 @@ void CAnimationFrame::Update(float seconds)
         {
             // The Ogre states lie apart on the heap: asking for the one a
             // few places ahead overlaps its fetch with the steps between. A
-            // prefetch never faults, so an empty place costs nothing.
-            if (end - step > kPrefetchAhead)
+            // prefetch never faults, so an empty place costs nothing; a
+            // state that does not advance (most of an entity's, never
+            // started) is not fetched, nor its line pulled in for nothing.
+            if (end - step > kPrefetchAhead && step[kPrefetchAhead].advances)
                 __builtin_prefetch(step[kPrefetchAhead].ogreState);
             if (step->ogreState == nullptr)
                 continue;
@@ -181,10 +187,14 @@ void CAnimationFrame::Update(float seconds)
                     walk.frame->places[static_cast<size_t>(step - first)].collection->StepFades(seconds);
             }
             if (!live || !step->advances)
+            {
+                step += step->idleAfter;
                 continue;
+            }
             if (step->sendsTags)
                 break;
             step->ogreState->addTime(step->speed * seconds);
+            step += step->idleAfter;
         }
         if (step >= end)
             return;
@@ -205,11 +215,13 @@ size_t CAnimationFrame::AskVisibilityAhead()
             continue;
         if (step.sendsTags)
             return index;
-        if (step.group == group)
-            continue;
-        group = step.group;
-        if (!step.held)
-            step.visible = step.entity->isVisible();
+        if (step.group != group)
+        {
+            group = step.group;
+            if (!step.held)
+                step.visible = step.entity->isVisible();
+        }
+        index += step.idleAfter;
     }
     return steps.size();
 }
@@ -256,6 +268,36 @@ void CAnimationFrame::CopyCollection(CStep& step, const CAnimationsCollection& c
     step.fading = collection.IsFading();
 }
 
+void CAnimationFrame::CountIdle(size_t first, size_t last)
+{
+    // From the back: a step's run is the empty places after it, then, when
+    // the next step is an idle one of its group, that step and its own run.
+    // A place emptied later only lengthens the runs it stands in; left
+    // uncounted, they stay short, which walks nothing they must not pass.
+    size_t next = last;
+    size_t empties = 0;
+    for (size_t index = last; index-- > first;)
+    {
+        CStep& step = steps[index];
+        if (step.ogreState == nullptr)
+        {
+            step.idleAfter = 0;
+            ++empties;
+            continue;
+        }
+        size_t run = empties;
+        if (next < last)
+        {
+            const CStep& following = steps[next];
+            if (following.group == step.group && !following.advances && !following.sendsTags)
+                run += 1 + following.idleAfter;
+        }
+        step.idleAfter = static_cast<std::uint16_t>(std::min<size_t>(run, UINT16_MAX));
+        next = index;
+        empties = 0;
+    }
+}
+
 void CAnimationFrame::Empty(size_t index)
 {
     // Emptied, not erased: a walk may stand behind the place. The keys stay,
@@ -281,6 +323,7 @@ void CAnimationFrame::Compact()
     steps.resize(kept);
     places.resize(kept);
     emptyPlaces = 0;
+    CountIdle(0, steps.size());
 }
 
 }

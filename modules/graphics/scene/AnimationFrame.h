@@ -8,6 +8,7 @@
 // kept right by the collections and states on every change.
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -86,6 +87,11 @@ private:
         Ogre::Entity* entity;            ///< asked once a frame whether it is visible
         unsigned group;                  ///< the collection's join number: where a group begins
         float speed;                     ///< the state's speed factor
+        /// How many places right after this one a walk passes over: each
+        /// empty, or idle (neither advancing nor sending tags) in this
+        /// group. Most of an entity's states never start: the walk steps
+        /// over them at once. Never more than the places of the entity key.
+        std::uint16_t idleAfter;
         bool advances;                   ///< neither paused nor left to its callers
         bool sendsTags;                  ///< has frame tags: it steps through its record
         bool held;                       ///< its collection is paused
@@ -134,6 +140,9 @@ private:
     static void CopyState(CStep& step, const CAnimationState& state);
     /// Copies what the step reads of the collection.
     static void CopyCollection(CStep& step, const CAnimationsCollection& collection);
+    /// Counts the idle places after each step of [first, last) again, the
+    /// runs ending at last (a run never reaches another entity key's places).
+    void CountIdle(size_t first, size_t last);
     /// Empties the place at the index; the callers close the arrays up when
     /// no walk runs and half of them is empty.
     void Empty(size_t index);

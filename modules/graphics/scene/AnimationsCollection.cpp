@@ -87,12 +87,18 @@ CAnimationState* CAnimationsCollection::GetAnimationState(const std::string& ani
 
 void CAnimationsCollection::Pause()
 {
+    // A unit asks every frame (hidden: pause, seen: resume): the frame's
+    // copy is only walked again when the flag changes.
+    if (paused == 1)
+        return;
     paused = 1;
     SyncFrame();
 }
 
 void CAnimationsCollection::Resume()
 {
+    if (paused == 0)
+        return;
     paused = 0;
     SyncFrame();
 }

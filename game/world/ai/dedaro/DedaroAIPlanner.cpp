@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <list>
 
 namespace Ashgrave
 {
@@ -245,13 +244,14 @@ SDedaroTarget CDedaroAIPlanner::ChooseTarget(bool awake)
     const float wake = std::max(0.0f, unit.AIWakeDistance) * (awake ? kKeepFactor : 1.0f);
     if (IUnitScene* scene = CurrentScene().GetUnitScene())
     {
-        std::list<std::string> friendly;
-        CBaseUnit::AddFriendlyTypeNames(friendly);
         // Only the party's units are asked for: the scene reads those near
-        // the enemy, not the whole wave around it.
-        const std::vector<std::string> types(friendly.begin(), friendly.end());
+        // the enemy, not the whole wave around it. The answer's buffer is
+        // the planner's, lent out for the call (a query that re-plans this
+        // planner finds it empty).
         std::vector<CBaseUnit*> near;
-        scene->FindUnitsOfTypesNear(types, at, wake + kLoudest, near);
+        near.swap(nearUnits);
+        near.clear();
+        scene->FindUnitsOfTypesNear(CBaseUnit::GetFriendlyTypeNames(), at, wake + kLoudest, near);
         for (CBaseUnit* other : near)
         {
             if (other == nullptr || other == &unit || other->IsDown() || other->IsDead())
@@ -267,8 +267,12 @@ SDedaroTarget CDedaroAIPlanner::ChooseTarget(bool awake)
             chosen.reach = ReachFor(other);
             chosen.distance = distance;
         }
+        near.clear();
+        near.swap(nearUnits);
     }
     std::vector<SDedaroArea> areas;
+    areas.swap(activeAreas);
+    areas.clear();
     DedaroScene().FindActiveDefendAreas(areas);
     for (const SDedaroArea& area : areas)
     {
@@ -282,6 +286,8 @@ SDedaroTarget CDedaroAIPlanner::ChooseTarget(bool awake)
         chosen.reach = std::max(0.1f, area.attackRange * 0.5f);
         chosen.distance = distance;
     }
+    areas.clear();
+    areas.swap(activeAreas);
     return chosen;
 }
 

@@ -24,6 +24,7 @@
 // that the enemies of a wave re-plan in turn, a few in every frame.
 
 #include "game/world/ai/AIPlanner.h"
+#include "game/world/ai/dedaro/DedaroScene.h"
 
 #include <TorvaneMath/Vector3.h>
 
@@ -125,6 +126,9 @@ private:
     IDedaroUnit* dedaro = nullptr;       ///< the enemy, not owned
     TorvaneMath::CVector3 pathGoal;      ///< where the last path search aimed
     bool searched = false;               ///< a path was searched for pathGoal
+    /// ChooseTarget's answers of the scene, kept so that a re-plan allocates nothing.
+    std::vector<CBaseUnit*> nearUnits;
+    std::vector<SDedaroArea> activeAreas;
 };
 
 /// The baby dedaro's planner.

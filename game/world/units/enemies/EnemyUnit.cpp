@@ -415,6 +415,12 @@ void CEnemyUnit::UpdateAI(int elapsedMilliseconds)
 {
     if (auto* view = SceneFace<ICameraScene>())
     {
+        // The animations' record and the planner lie apart on the heap:
+        // asked for now, they arrive while the camera answers.
+        if (Animations != nullptr)
+            __builtin_prefetch(Animations);
+        if (Planner)
+            __builtin_prefetch(Planner.get());
         TorvaneApi::ICamera* camera = view->GetMainCamera();
         const CUnitGraphicsHold hold;
         const bool seen = camera != nullptr && camera->IsPointVisible(GetPosition());

@@ -123,6 +123,53 @@ TEST(ActorSceneSpotsTest, RangeQueriesFollowMovesJoinsAndDeparturesBetweenQuerie
     }
 }
 
+TEST(ActorSceneSpotsTest, MovesInListOrderReverseOrderAndOfAUnitListedTwiceAreAllRead)
+{
+    // The moves of a slice come in list order, and the scene tries the next
+    // place first: each layout below moves units in one order between two
+    // queries, each query from every unit's new place.
+    struct SCase
+    {
+        const char* name;
+        std::vector<int> listed; ///< the units' indices in list order (one twice: listed twice)
+        std::vector<int> moves;  ///< the units moved, in order
+    };
+    const SCase cases[] = {
+        {"list order", {0, 1, 2, 3}, {0, 1, 2, 3}},
+        {"reverse order", {0, 1, 2, 3}, {3, 2, 1, 0}},
+        {"one moved twice, then the next", {0, 1, 2, 3}, {1, 1, 2}},
+        {"a unit listed twice, in list order", {0, 1, 0, 2}, {0, 1, 0, 2}},
+        {"a unit listed twice, moved once", {0, 1, 0, 2}, {1, 0}},
+    };
+    for (const SCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const GameFaceFakes::CHandedPlace place;
+        CSpotsScene scene;
+        SUnitSet units;
+        for (int index = 0; index < 4; ++index)
+            units.Make("U" + std::to_string(index), CVector3(10.0f * static_cast<float>(index), 0.0f, 0.0f));
+        // AddUnit lists a unit once; the list itself takes it again.
+        for (int index : test.listed)
+            scene.Units.Append(units.owned[static_cast<std::size_t>(index)].get());
+        CActorScene::CActorList found;
+        // The first query reads every place; the moves after it go through the journal.
+        scene.FindUnitsInRange("", 1.0f, CVector3(), true, false, found);
+        for (int round = 1; round <= 2; ++round)
+        {
+            for (std::size_t move = 0; move < test.moves.size(); ++move)
+                units.owned[static_cast<std::size_t>(test.moves[move])]->SetPosition(
+                    CVector3(-30.0f * static_cast<float>(round), 0.0f, 5.0f * static_cast<float>(move)));
+            for (const auto& unit : units.owned)
+            {
+                found.clear();
+                scene.FindUnitsInRange("", 1.0f, unit->GetPosition(), true, false, found);
+                EXPECT_EQ(BruteForce(scene, 1.0f, unit->GetPosition()), found) << unit->GetName() << " round " << round;
+            }
+        }
+    }
+}
+
 TEST(ActorSceneSpotsTest, TheReaperRestsInAQuietSceneAndWakesForHitsFaintsRevivalsAndJoins)
 {
     const GameFaceFakes::CHandedPlace place;   // outside the editor

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <list>
@@ -421,6 +422,41 @@ TEST(UnitGridTest, TheGridFindsTheUnitsAndTargetsTheFullScanFound)
                 }
             }
         }
+}
+
+TEST(UnitGridTest, APlaceFiledAgainWhereItStoodKeepsItsCellAndOneThatMovedTakesItsNewOne)
+{
+    // Ten places of one kind, 50 m apart along x, so that a search of a few
+    // metres reads the cells, not the kind whole.
+    Ashgrave::CUnitGrid grid;
+    grid.List(std::vector<std::string>(10, "EnemyUnit"));
+    auto near = [&grid](const CVector3& point) {
+        std::vector<std::uint32_t> found;
+        grid.CollectNear(0, point, 2.0f, found);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    // A fresh place filed at the origin, where an unfiled place's last
+    // position reads, is filed all the same.
+    grid.Place(0, CVector3());
+    for (std::uint32_t place = 1; place < 10; ++place)
+        grid.Place(place, CVector3(50.0f * static_cast<float>(place), 0.0f, 0.0f));
+    EXPECT_EQ(std::vector<std::uint32_t>{0}, near(CVector3()));
+    // Filed again at the same x and z (another height), then moved away and back.
+    grid.Place(3, CVector3(150.0f, 4.0f, 0.0f));
+    EXPECT_EQ(std::vector<std::uint32_t>{3}, near(CVector3(150.0f, 0.0f, 0.0f)));
+    grid.Place(3, CVector3(-200.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(near(CVector3(150.0f, 0.0f, 0.0f)).empty());
+    EXPECT_EQ(std::vector<std::uint32_t>{3}, near(CVector3(-200.0f, 0.0f, 0.0f)));
+    grid.Place(3, CVector3(150.0f, 0.0f, 0.0f));
+    EXPECT_EQ(std::vector<std::uint32_t>{3}, near(CVector3(150.0f, 0.0f, 0.0f)));
+    // A partition of other cells files every place again; filing one where it stood changes nothing.
+    Ashgrave::CMapPartition partition;
+    ASSERT_TRUE(partition.Create(1000.0f, 100.0f, 2.0f, 2.0f));
+    grid.Cover(&partition);
+    grid.Place(3, CVector3(150.0f, 0.0f, 0.0f));
+    EXPECT_EQ(std::vector<std::uint32_t>{3}, near(CVector3(150.0f, 0.0f, 0.0f)));
+    EXPECT_EQ(std::vector<std::uint32_t>{4}, near(CVector3(200.0f, 0.0f, 0.0f)));
 }
 
 TEST(UnitGridTest, CellsAreBlocksOfThePartitionsCellsAndAPointOffTheAreaTakesTheNearestEdgeCell)
