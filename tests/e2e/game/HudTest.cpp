@@ -2,8 +2,9 @@
 // StoryWindow.h), in one game: the HUD's bars and weapon slot drawn over
 // the scene; the pickup hint of the box of rounds west of the start
 // ("Item1", drawn on the overlay "PickupItemUI" as "Item1ContainerUI"),
-// which shows only near the box, blinks once the box is in reach and goes
-// with the box; a party card's "Hold" button, clicked in the panel menu
+// which shows only near the box, blinks once the box is in reach, is not
+// drawn over the inventory opened beside the box (it shows again once the
+// inventory closes) and goes with the box; a party card's "Hold" button, clicked in the panel menu
 // (Ctrl held), keeping its companion where it stands while the other
 // follows the walking main character; and Escape opening the in-game menu
 // over the game, whose resume button returns to it.
@@ -32,6 +33,8 @@ const char* const kHudWindows[] = {"Health_ProgressBar", "Stamina_ProgressBar",
 /// Where the box of rounds lies (its x; on the start's z), and the name of its hint.
 const float kBoxX = -6.0f;
 const char* const kBoxHint = "Item1ContainerUI";
+/// The inventory's frame, which its key opens over the game.
+const char* const kInventoryWindow = "InventoryWindow";
 /// How near an object shows its hint, and the probe's half-metre rounding.
 const float kHintReach = 6.0f + 0.5f;
 
@@ -153,8 +156,9 @@ protected:
 TEST_F(HudTest, TheHudShowsThePickupHintComesNearTheBoxHoldKeepsACompanionAndEscapeOpensTheMenu)
 {
     SGrab title, hud;
-    SProbe inGame, hintShown, menuShown, resumed;
+    SProbe inGame, hintShown, menuShown, resumed, inventoryOpen, inventoryShut;
     bool hudShown = false, hintCame = false, blinked = false, hintGone = false, joined = false, held = false, followed = false;
+    bool inventoryOpened = false, inventoryClosed = false, hintBack = false;
     bool menuOpened = false, menuClosed = false, walkedAway = false;
     float heroAway = 0.0f, heroAtHint = 0.0f;
     SPlace heldAt, heldThen, followerThen, heroThen;
@@ -193,6 +197,17 @@ TEST_F(HudTest, TheHudShowsThePickupHintComesNearTheBoxHoldKeepsACompanionAndEsc
                 },
                 HostRunner::ShowTimeLimit))
             blinked = AwaitBlink(*atBox.Element(kBoxHint));
+        // The inventory opened there: the hint, drawn above the GUI, must
+        // not stand over it; closed, the hint is back.
+        inventoryOpened = Toggle("i", kInventoryWindow, true, inventoryOpen);
+        if (inventoryOpened)
+        {
+            inventoryOpen = Probe();
+            Snap("inventory-beside-box");
+            inventoryClosed = Toggle("i", kInventoryWindow, false, inventoryShut);
+            hintBack = inventoryClosed && AwaitProbe([](const SProbe& probe) { return probe.DrawsElement(kBoxHint); },
+                                                     inventoryShut);
+        }
         Xdotool("key e");
         hintGone = TestSupport::WaitFor([&] { return !Probe().DrawsElement(kBoxHint); }, HostRunner::ShowTimeLimit);
 
@@ -299,6 +314,14 @@ TEST_F(HudTest, TheHudShowsThePickupHintComesNearTheBoxHoldKeepsACompanionAndEsc
         EXPECT_NE("", hint->text) << "the hint has no icon material" << Diagnostics(hintShown);
     }
     EXPECT_TRUE(blinked) << "the hint's icon did not blink over the box in reach" << Diagnostics(hintShown);
+    EXPECT_TRUE(inventoryOpened) << "the inventory key did not open the inventory" << Diagnostics(inventoryOpen);
+    if (inventoryOpened)
+    {
+        EXPECT_FALSE(inventoryOpen.DrawsElement(kBoxHint)) << "the hint stood over the inventory"
+                                                            << Diagnostics(inventoryOpen);
+        EXPECT_TRUE(inventoryClosed) << "the inventory key did not close the inventory" << Diagnostics(inventoryShut);
+        EXPECT_TRUE(hintBack) << "the hint did not show again back in the game" << Diagnostics(inventoryShut);
+    }
     EXPECT_TRUE(hintGone) << "the hint stayed after the pickup key" << Diagnostics(Probe());
 
     // 3. Hold keeps its companion; the other follows.

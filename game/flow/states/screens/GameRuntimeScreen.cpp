@@ -19,6 +19,7 @@
 #include "game/world/units/UnitScene.h"
 #include "game/world/units/party/TeammateUnit.h"
 #include "game/screens/windows/GameMaps.h"
+#include "game/screens/windows/PickupItemUI.h"
 
 #include <TorvaneApi/GUI.h>
 #include <TorvaneApi/HeldContext.h>
@@ -38,6 +39,8 @@ constexpr int kEpisode1GameMode = 8;
 
 const char* const kRuntimeFadeOverlay = "Dedaro/Fade";
 const char* const kQuestRewardWindow = "QuestRewardWindow";
+/// Drawn above the GUI, so over any window opened over the game unless hidden.
+const char* const kRuntimePickupHintsOverlay = CPickupItemUI::kOverlayName;
 
 /// The states' side of the loaded scene, or null.
 IGameStateScene* StateScene() { return GetRPGGameManager().GetGameStates().GetLinks().GetScene(); }
@@ -70,6 +73,7 @@ void CGameRuntimeScreen::Enter(Core::CLogicState*)
         windows.Show(ScreenCodes::kHudSheet);
     }
     GameMaps().ShowMinimap();
+    overlays.ShowIfPresent(kRuntimePickupHintsOverlay, true);
     if (!ProjectPlace().IsEditorMode())
     {
         const CGameEvent entered(kRuntimeEnteredEvent);
@@ -95,6 +99,7 @@ void CGameRuntimeScreen::Leave(Core::CLogicState*)
         if (CBaseUnit* unit = scene->GetPlayerUnit())
             unit->StopAllActions(false);
     windows.HideSheet(ScreenCodes::kHudSheet);
+    overlays.ShowIfPresent(kRuntimePickupHintsOverlay, false);
 }
 
 void CGameRuntimeScreen::Update(int elapsedMilliseconds)

@@ -9,7 +9,11 @@
 // updates the scene (and so its units, spawners and game mode) and the two
 // maps, and keeps the GUI's cursor at the centre of the render area, where
 // the player's camera steers from; leaving it stops the player's unit where
-// it stands and takes the HUD's sheet down. Keys go on to the player, except Return,
+// it stands and takes the HUD's sheet down. The scene's pickup hints, an
+// overlay drawn above the GUI, show only here: every window, menu or console
+// that opens over the game is entered from this screen and comes back to it,
+// so leaving hides them and entering shows them again, and none stands over
+// an open window. Keys go on to the player, except Return,
 // which closes the quest reward window, as its button does; the next reward
 // notice waiting in the game's queue then shows.
 //
@@ -28,9 +32,9 @@ namespace Ashgrave
 class CGameRuntimeScreen : public IGameScreen
 {
 public:
-    /// Resumes the game and shows the HUD's sheet.
+    /// Resumes the game and shows the HUD's sheet and the pickup hints.
     void Enter(Core::CLogicState* previous) override;
-    /// Stops the player's unit's running actions and hides the HUD's sheet.
+    /// Stops the player's unit's running actions and hides the HUD's sheet and the pickup hints.
     void Leave(Core::CLogicState* next) override;
     /// The scene's update with the same milliseconds; the cursor to the centre.
     void Update(int elapsedMilliseconds) override;

@@ -10,7 +10,6 @@
 #include "game/world/units/UnitScene.h"
 #include "game/screens/gui/GUICallback.h"
 #include "game/screens/windows/GameMaps.h"
-#include "game/screens/windows/PickupItemUI.h"
 
 namespace Ashgrave
 {
@@ -24,11 +23,6 @@ constexpr int kMenuBackToMainMenu = 6;
 constexpr int kMenuOptions = 23;
 
 const char* const kMenuLowHealthOverlay = "Dedaro/LowHealth";
-/// The scene's pickup hints: an overlay drawn above the GUI, which the
-/// paused scene would leave standing over the menu.
-const char* const kMenuPickupHintsOverlay = CPickupItemUI::kOverlayName;
-/// The options open over the menu and come back to it.
-const char* const kMenuOptionsState = "Options";
 
 /// Whether the player's record counts a hardcore game in a hardcore play,
 /// which the menu may not resume.
@@ -45,8 +39,6 @@ bool HardcoreLocksResume()
 void CInGameMenuScreen::Enter(Core::CLogicState*)
 {
     OpenOverPausedGame(GetRPGGameManager(), windows, kSheet);
-    overlays.Hide(kMenuPickupHintsOverlay);
-    leavesScene = false;
     // A menu without its way back would leave the player in the scene for
     // good (Escape only closes it again): the title is the way back then.
     const std::string fault = GetRPGGameManager().GetGUICallback().WayOutFault(CGUICallback::WO_IN_GAME_MENU);
@@ -62,14 +54,10 @@ void CInGameMenuScreen::Enter(Core::CLogicState*)
     windows.SetEnabled(kResumeButton, !HardcoreLocksResume());
 }
 
-void CInGameMenuScreen::Leave(Core::CLogicState* next)
+void CInGameMenuScreen::Leave(Core::CLogicState*)
 {
     windows.HideSheet(kSheet);
     windows.ShowMouseCursor(false);
-    // Back in the game the hints show again; over the options they stay
-    // hidden, and the next scene shows its own.
-    if (!leavesScene && (next == nullptr || next->GetName() != kMenuOptionsState))
-        overlays.Show(kMenuPickupHintsOverlay);
 }
 
 void CInGameMenuScreen::OnGUIEvent(int id, int widgetId)
@@ -95,7 +83,6 @@ void CInGameMenuScreen::OnGUIEvent(int id, int widgetId)
 void CInGameMenuScreen::BackToMainMenu()
 {
     // The menu scene's start code leads to the main menu once it is loaded.
-    leavesScene = true;
     RequestScene(kMenuScene, 0);
     windows.HideSheet(kSheet);
     windows.ShowMouseCursor(false);

@@ -2,8 +2,8 @@
 #define ASHGRAVE_INGAMEMENUSCREEN_H
 
 // The pause menu over the running game ("InGameMenu"): it opens over the
-// paused game with the mouse cursor and hides the minimap and the scene's
-// pickup hints (shown again back in the game), offers resuming (not in
+// paused game with the mouse cursor and hides the minimap (the running
+// game hides the scene's pickup hints as it is left), offers resuming (not in
 // hardcore play once the player's record counts a hardcore game), the
 // options, and the way back to the main menu, which loads the menu scene and makes the
 // doctrines window's rows anew for the next game; the scene loader then
@@ -29,8 +29,7 @@ public:
     /// Opens the menu over the paused game; a menu that cannot show its way
     /// back (its layout damaged) leads back to the title at once, with a line.
     void Enter(Core::CLogicState* previous) override;
-    /// Hides the menu and the mouse cursor; shows the pickup hints again
-    /// unless the options open over the menu or the menu scene loads.
+    /// Hides the menu and the mouse cursor.
     void Leave(Core::CLogicState* next) override;
     /// Resume (5), the options (23), back to the main menu (6).
     void OnGUIEvent(int id, int widgetId) override;
@@ -41,7 +40,6 @@ private:
 
     CScreenWindows windows;
     CScreenOverlays overlays;
-    bool leavesScene = false;   ///< the way back to the main menu was taken: the scene goes
 };
 
 }

@@ -78,6 +78,31 @@ void CScreenOverlays::Hide(const std::string& overlay)
         Report("The overlay \"" + overlay + "\" is not hidden: " + reason);
 }
 
+void CScreenOverlays::ShowIfPresent(const std::string& overlay, bool shown)
+{
+    std::string reason;
+    if (!OnGraphics(
+            [&](IGraphicsInterface& graphics) {
+                TorvaneApi::IOverlay* found = nullptr;
+                try
+                {
+                    found = graphics.OverlayGet(overlay);
+                }
+                catch (const Core::CCoreException& failure)
+                {
+                    if (failure.GetErrorCode() != Core::CCoreException::E_ITEM_NOT_FOUND)
+                        throw;
+                }
+                if (found != nullptr && shown)
+                    found->Show();
+                else if (found != nullptr)
+                    found->Hide();
+                return true;
+            },
+            reason))
+        Report("The overlay \"" + overlay + (shown ? "\" is not shown: " : "\" is not hidden: ") + reason);
+}
+
 void CScreenOverlays::UseMaterial(const std::string& element, const std::string& material)
 {
     std::string reason;

@@ -41,7 +41,7 @@ enum class ControlText
 {
     Plain,       ///< no colours, no font
     Light,       ///< light colours and the menu font
-    Dark         ///< dark colours only
+    LightOnly    ///< light colours in the layout's font
 };
 
 enum class ControlPrep
@@ -146,23 +146,25 @@ std::vector<CControlRow> PanelControls()
     };
 }
 
-/// The quest and journal controls after the callback's "QuestList".
+/// The quest and journal controls after the callback's "QuestList". The
+/// page and view buttons show a quest's or page's name on the menu button's
+/// dark face: light text, as every other button of that look has.
 std::vector<CControlRow> JournalControls()
 {
     return {
         {"QuestListHidden", ControlEvent::Select, kList, kKept},
         {"QuestToggleActive", kClick, kSwitch, kHidden, ControlText::Light},
-        {"QuestTitle", kClick, kMenu, kShown, ControlText::Dark},
-        {"QuestState", kClick, kMenu, kShown, ControlText::Dark},
+        {"QuestTitle", kClick, kMenu, kShown, ControlText::LightOnly},
+        {"QuestState", kClick, kMenu, kShown, ControlText::LightOnly},
         {"JournalList", ControlEvent::Select, kList, kShown},
         {"InfoList", ControlEvent::Select, kList, kShown},
         {"BookList", ControlEvent::Select, kList, kShown},
         {"JournalOk", kClick, kClose, kShown},
         {"JournalHelp", kClick, kHelp, kShown},
-        {"JournalState", kClick, kMenu, kShown, ControlText::Dark},
+        {"JournalState", kClick, kMenu, kShown, ControlText::LightOnly},
         {"JournalNextTag", kClick, nullptr, kShown},
         {"JournalPreviousTag", kClick, nullptr, kShown},
-        {"JournalTitle", kClick, kMenu, kShown, ControlText::Dark},
+        {"JournalTitle", kClick, kMenu, kShown, ControlText::LightOnly},
         {"JournalToggle", kClick, kSwitch, kHidden, ControlText::Light},
     };
 }
@@ -226,8 +228,7 @@ void DressControl(IGUIWindow* control, const CControlRow& row)
     if (row.look != nullptr)
         CMenuSteps::Look(control, row.look);
     if (row.text != ControlText::Plain)
-        CMenuSteps::SetColours(control, row.text == ControlText::Light ? CMenuSteps::Colours::Light
-                                                                        : CMenuSteps::Colours::Dark);
+        CMenuSteps::SetColours(control, CMenuSteps::Colours::Light);
     if (row.text == ControlText::Light)
         control->SetFont("InventoryMenu");
     if (row.show == ControlShow::Shown)

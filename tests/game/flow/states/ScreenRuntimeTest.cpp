@@ -8,7 +8,8 @@
 // the menu scene (the doctrines window's rows made anew for the next game),
 // and keeps its resume button locked in a hardcore game the player's record
 // counts. The scene's pickup hints, drawn above the GUI, are hidden under
-// the menu and show again back in the game only.
+// the menu and every window over the game and show again back in the game
+// only; a game without them opens its windows without a word of them.
 
 #include "tests/game/support/RpgFakes.h"
 #include "tests/game/support/SceneGraphicsFakes.h"
@@ -257,32 +258,65 @@ TEST_F(ScreenRuntimeTest, TheMenuOpensOverThePausedGameAndResumesItOrOpensTheOpt
     }
 }
 
-TEST_F(ScreenRuntimeTest, TheMenuHidesThePickupHintsWhichShowAgainOnlyBackInTheGame)
+TEST_F(ScreenRuntimeTest, EveryScreenOverTheGameHidesThePickupHintsWhichShowAgainOnlyBackInTheGame)
 {
     struct SRow
     {
-        int button;
-        const char* after;   ///< the state the button leads to, once the loader has moved on
+        const char* opened;   ///< the screen opened over the running game
+        int button;           ///< the menu's button clicked there; 0: the flow moves on to `after`
+        const char* after;    ///< the state that follows, once the loader has moved on
         bool shownAgain;
     };
-    // Resume; the options over the menu; the way back to the title, whose scene makes hints of its own.
-    const SRow rows[] = {{5, "GameRuntime", true}, {23, "Options", false}, {6, "MainMenu", false}};
+    const SRow rows[] = {
+        // The menu: resume; the options over it; the way back to the title,
+        // whose scene makes hints of its own.
+        {"InGameMenu", 5, "GameRuntime", true},
+        {"InGameMenu", 23, "Options", false},
+        {"InGameMenu", 6, "MainMenu", false},
+        // The windows a key or the HUD opens, closed back to the game, and a
+        // tab from one window to the next.
+        {"Inventory", 0, "GameRuntime", true},
+        {"Inventory", 0, "Quests", false},
+        {"CharacterInfo", 0, "GameRuntime", true},
+        {"Doctrines", 0, "GameRuntime", true},
+        {"Quests", 0, "Journal", false},
+        {"Journal", 0, "GameRuntime", true},
+        {"WorldMap", 0, "GameRuntime", true},
+        {"Achievements", 0, "GameRuntime", true},
+        {"InGameMenuPanel", 0, "GameRuntime", true},
+        {"Console", 0, "GameRuntime", true},
+        {"SubwayEntrance", 0, "GameRuntime", true},
+        // A talk, and the trade it leads to.
+        {"Dialog", 0, "ExchangeSell", false},
+        {"ExchangeSell", 0, "GameRuntime", true},
+    };
     Ashgrave::CGameStates& states = manager.GetGameStates();
     graphics.OverlayAdd("PickupItemUI");   // as the scene's hints make it
     for (const SRow& row : rows)
     {
-        SCOPED_TRACE(row.button);
+        SCOPED_TRACE(std::string(row.opened) + " then " + row.after);
         states.MoveToState("GameRuntime");
         overlays.clear();
-        states.MoveToState("InGameMenu");
+        states.MoveToState(row.opened);
+        EXPECT_EQ(row.opened, Current());
         EXPECT_TRUE(Overlaid("Hide PickupItemUI"));
+        EXPECT_FALSE(Overlaid("Show PickupItemUI"));
         overlays.clear();
-        Click(row.button);
+        if (row.button != 0)
+            Click(row.button);
         if (Current() != row.after)
             states.MoveToState(row.after);
         EXPECT_EQ(row.after, Current());
         EXPECT_EQ(row.shownAgain, Overlaid("Show PickupItemUI"));
     }
+}
+
+TEST_F(ScreenRuntimeTest, AGameWithoutPickupHintsRunsAndOpensItsWindowsWithoutALine)
+{
+    Ashgrave::CGameStates& states = manager.GetGameStates();
+    for (const char* state : {"GameRuntime", "Inventory", "GameRuntime", "InGameMenu", "GameRuntime"})
+        states.MoveToState(state);
+    EXPECT_EQ(std::string::npos, gameLog.Text().find("PickupItemUI")) << gameLog.Text();
 }
 
 TEST_F(ScreenRuntimeTest, BackToTheMainMenuLoadsTheMenuSceneWhichLeadsToTheMainMenu)

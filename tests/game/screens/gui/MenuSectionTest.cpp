@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -313,7 +314,7 @@ TEST_F(MenuSectionTest, ControlsGetTheirEventLookColoursAndVisibility)
 
     EXPECT_EQ("FFFFFFFF", W("ChSkillBonus3").properties.at("NormalTextColour"));
     EXPECT_EQ("InventoryMenu", W("ChSkillBonus3").font);
-    EXPECT_EQ("FF494137", W("QuestTitle").properties.at("NormalTextColour"));
+    EXPECT_EQ("FFFFFFFF", W("QuestTitle").properties.at("NormalTextColour"));
     EXPECT_EQ("FFCE9A63", W("QuestTitle").properties.at("HoverTextColour"));
     EXPECT_TRUE(W("QuestTitle").font.empty());
     EXPECT_TRUE(W("DedaroSpitter").look.empty());
@@ -321,6 +322,54 @@ TEST_F(MenuSectionTest, ControlsGetTheirEventLookColoursAndVisibility)
     EXPECT_EQ("Dedaro/CharacterSheet/AchivemenetsButton", W("PanelAchievements").look);
     // Scaled from 1024 x 768 before the subscription.
     EXPECT_LT(gui.JournalIndex("CreditsOk SetPosition"), gui.JournalIndex("CreditsOk subscribe click"));
+}
+
+/// The relative luminance of an "AARRGGBB" colour (alpha not read), 0 black to 1 white.
+double Luminance(const std::string& colour)
+{
+    double sum = 0.0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int channel = 0; channel < 3; ++channel)
+    {
+        const double value = std::stoi(colour.substr(2 + 2 * channel, 2), nullptr, 16) / 255.0;
+        sum += weights[channel] * (value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+/// How much lighter the lighter of two colours is, 1 (alike) to 21 (black and white).
+double Contrast(const std::string& one, const std::string& other)
+{
+    const double a = Luminance(one);
+    const double b = Luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_F(MenuSectionTest, EveryButtonTextTheBuildColoursReadsOnItsButtonsFace)
+{
+    // TaharezLook/Button's faces, the mean colour of its middle images (all
+    // but black): the looks below draw them, and so does a button of the
+    // layout's own look.
+    const std::vector<std::pair<const char*, const char*>> faces = {
+        {"NormalTextColour", "FF121517"}, {"HoverTextColour", "FF181B1C"}, {"PushedTextColour", "FF1F2528"}};
+    const std::vector<std::string> darkFaced = {"", "Dedaro/MenuButton", "Dedaro/QuestWindow/SwitchQuestCheck",
+                                                "Dedaro/DoctrineSheet/UpgradeButton"};
+    BuildAll();
+    std::vector<std::string> checked;
+    for (const auto& [name, window] : gui.windows)
+    {
+        const CWindowRecord& record = W(name);
+        if (record.type != "TaharezLook/Button" || record.properties.count("NormalTextColour") == 0 ||
+            std::find(darkFaced.begin(), darkFaced.end(), record.look) == darkFaced.end())
+            continue;
+        checked.push_back(name);
+        for (const auto& [state, face] : faces)
+            // A readable text: at least 4.5 times the face's lightness.
+            EXPECT_GE(Contrast(record.properties.at(state), face), 4.5) << name << " " << state;
+    }
+    // The journal's page buttons and the quest log's view switch and title among them.
+    for (const char* name : {"JournalState", "JournalTitle", "QuestState", "QuestTitle", "ChSkillBonuses"})
+        EXPECT_NE(checked.end(), std::find(checked.begin(), checked.end(), name)) << name;
 }
 
 /// The windows the inventory section changes, in the order it first changes them.
