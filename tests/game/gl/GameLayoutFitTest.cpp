@@ -386,9 +386,16 @@ TEST_P(GameLayoutFitTest, ThePanelMenuWithAFullPartyATargetAndATrackedQuestFits)
     panel.UpdatePlayerPanel(100);
     ASSERT_EQ(widest, quest->GetText());
 
-    const CEGUI::Window* root = TorvaneApi::CeguiWindowOf(hudSheet);
-    while (root->getParent() != nullptr)
-        root = root->getParent();
+    // The menu's sheet is a root of its own while the menu is shown; the
+    // HUD's windows it does not take stay on theirs.
+    const auto rootOf = [](TorvaneApi::IGUIWindow* sheet) {
+        const CEGUI::Window* root = TorvaneApi::CeguiWindowOf(sheet);
+        while (root->getParent() != nullptr)
+            root = root->getParent();
+        return root;
+    };
+    const CEGUI::Window* root = rootOf(hudSheet);
+    const CEGUI::Window* menuRoot = rootOf(menuSheet);
     CLayoutCheck check("panel menu", *root, CEGUI::Rectf(CEGUI::Vector2f(0, 0), size));
     const CLayoutStates files = FileStates();
     check.judged = [&](const CEGUI::Window& window) { return files.GameShaped(window); };
@@ -399,6 +406,8 @@ TEST_P(GameLayoutFitTest, ThePanelMenuWithAFullPartyATargetAndATrackedQuestFits)
         return name.size() > face.size() && name.compare(name.size() - face.size(), face.size(), face) == 0;
     };
     check.CheckBelow(*root);
+    if (menuRoot != root)
+        check.Check(*menuRoot);
     for (const std::string& line : Lines(check.findings))
         ADD_FAILURE() << "layout finding: " << line;
 }
