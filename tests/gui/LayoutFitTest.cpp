@@ -375,4 +375,39 @@ TEST_F(LayoutFitRulesTest, NameEachCutTextOffScreenWindowOverlapAndEmptyButtonAn
     }
 }
 
+
+// A picture the game lays a panel's parts over as siblings holds none of
+// them, so the overlap rule passes it unless the check is told it is a panel.
+TEST_F(LayoutFitRulesTest, APictureNamedAPanelMayNotLieUnderAFrame)
+{
+    System().notifyDisplaySizeChanged(CEGUI::Sizef(1024.0f, 768.0f));
+    Cegui(sheet).setArea(CEGUI::URect(CEGUI::UDim(0, 0), CEGUI::UDim(0, 0), CEGUI::UDim(1, 0), CEGUI::UDim(1, 0)));
+    CEGUI::Window* root = Windows().loadLayoutFromString(
+        "<GUILayout version='4'><Window type='DefaultWindow' name='Rule'>"
+        "<Property name='Area' value='{{0,0},{0,0},{1,0},{1,0}}'/>" +
+        Win("TaharezLook/FrameWindow", "Bar", "{{0,100},{0,0},{0,900},{0,100}}") +
+        Win("TaharezLook/StaticImage", "Card", "{{0,110},{0,10},{0,200},{0,120}}") +
+        Win("TaharezLook/StaticImage", "Beside", "{{0,10},{0,10},{0,95},{0,120}}") + "</Window></GUILayout>");
+    ASSERT_NE(root, nullptr);
+    Cegui(sheet).addChild(root);
+    for (const bool named : {false, true})
+    {
+        SCOPED_TRACE(named);
+        CLayoutCheck check("Rules.layout", Cegui(sheet), CEGUI::Rectf(0, 0, 1024, 768));
+        if (named)
+            check.alsoPanel = [](const CEGUI::Window& window) {
+                return window.getName() == "Card" || window.getName() == "Beside";
+            };
+        check.Check(*root);
+        std::vector<std::string> findings;
+        for (const SFinding& finding : check.findings)
+            findings.push_back(finding.window + ": " + finding.rule);
+        EXPECT_EQ(named ? std::vector<std::string>{"Rule/Bar: " + std::string(kPanelsOverlap)}
+                        : std::vector<std::string>(),
+                  findings)
+            << ::testing::PrintToString(Lines(check.findings));
+    }
+    Windows().destroyWindow(root);
+}
+
 }

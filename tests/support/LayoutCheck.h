@@ -417,6 +417,11 @@ public:
     /// them blank): the empty-button rule passes them (none, unless set).
     std::function<bool(const CEGUI::Window&)> labelledAtRunTime;
 
+    /// Which further windows count as panels for the overlap rule (none,
+    /// unless set): a picture the game lays its panel's parts over as
+    /// siblings, holding none of them (a party card's face).
+    std::function<bool(const CEGUI::Window&)> alsoPanel;
+
     /// Applies the rules to the window and its tree.
     void Check(const CEGUI::Window& window)
     {
@@ -437,7 +442,7 @@ public:
         for (std::size_t a = 0; a < children.size(); ++a)
             for (std::size_t b = a + 1; b < children.size(); ++b)
                 if ((!judged || judged(*children[a]) || judged(*children[b])) && OnScreen(*children[a]) &&
-                    OnScreen(*children[b]) && IsPanel(*children[a]) && IsPanel(*children[b]) &&
+                    OnScreen(*children[b]) && Panel(*children[a]) && Panel(*children[b]) &&
                     !IsStacked(*children[a]) && !IsStacked(*children[b]) &&
                     Overlap(Shown(*children[a]), Shown(*children[b])))
                     Add(*children[a], kPanelsOverlap,
@@ -467,7 +472,7 @@ public:
                         continue;
                     if (IsSheet(*child))
                         gather(*child, *child);
-                    else if (IsPanel(*child) && !IsStacked(*child))
+                    else if (Panel(*child) && !IsStacked(*child))
                         panels.emplace_back(child, &sheet);
                 }
             };
@@ -495,6 +500,8 @@ public:
 
 private:
     bool OnScreen(const CEGUI::Window& window) const { return !shown || shown(window); }
+
+    bool Panel(const CEGUI::Window& window) const { return IsPanel(window) || (alsoPanel && alsoPanel(window)); }
 
     void Add(const CEGUI::Window& window, const char* rule, const std::string& figures)
     {

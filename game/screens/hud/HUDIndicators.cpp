@@ -73,7 +73,7 @@ struct SMonsterPanelRow
 const SMonsterPanelRow kMonsterPanelRows[] = {
     {"Monster_WindowBck_StaticImage", 0.0f},     {"Monster_StaticImage", 8.0f},
     {"HealthMonster_ProgressBar", 41.0f},        {"MonsterTextBackground_StaticImage", 50.0f},
-    {"MonsterLevel_StaticImage", 52.0f},         {"MonsterName_StaticImage", 16.0f},
+    {"MonsterLevel_StaticImage", 50.0f},         {"MonsterName_StaticImage", 14.0f},
     {"Monster_Leader_StaticImage", 16.0f},       {"Monster_MiniBoss_StaticImage", 16.0f},
     {"Monster_Boss_StaticImage", 16.0f},         {"Monster_Health_StaticImage", 54.0f},
     {"Monster_Defense_StaticImage", 54.0f},      {"Monster_Run_StaticImage", 54.0f},

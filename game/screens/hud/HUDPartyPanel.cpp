@@ -305,7 +305,7 @@ void CHUDPartyPanel::AddPartyMember(CBaseUnit* unit)
         return;
     const TorvaneApi::CHeldContext<TorvaneApi::IGUIInterface> held(theGui);
     const float x0 = static_cast<float>(PartyMembers.size()) * kCardSpacing + theGui->GetRenderAreaWidth() / 70.0f;
-    const float y0 = theGui->GetRenderAreaHeight() / 50.0f;
+    const float y0 = theGui->GetRenderAreaHeight() / 50.0f + kRowTop;
     const SHUDPartyCard card = Units().ReadCard(*unit);
     const std::string description = DescriptionText(card, JournalText(card.description));
     const std::string prefix = unit->GetName();

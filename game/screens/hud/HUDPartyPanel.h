@@ -178,6 +178,14 @@ public:
     static constexpr std::int32_t kFirstWindowId = 3001;
     /// The horizontal distance between two cards, in pixels.
     static constexpr float kCardSpacing = 100.0f;
+    /// The row's top under the screen's top margin: the cards stand clear
+    /// below the panel menu's command bar (103 high from that margin, 803
+    /// wide in the middle), which a row along the top would lie under from
+    /// the second card on a screen 1024 wide.
+    static constexpr float kRowTop = 97.0f;
+    /// How far the row reaches below its top: a card with a name of two
+    /// lines and its two rows of command buttons under it.
+    static constexpr float kRowDepth = 206.0f;
     /// Alpha of an inactive member's card, every frame.
     static constexpr float kInactiveAlpha = 0.5f;
     /// Alpha of a dimmed member's card until the next frame.

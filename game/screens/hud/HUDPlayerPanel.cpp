@@ -41,7 +41,6 @@ namespace
 constexpr float kPanelAmmoCentre = 400.0f;
 constexpr float kPanelFlareCentre = 176.0f;
 constexpr float kPanelSerumCentre = 408.0f;
-constexpr float kPanelQuestCentre = 173.0f;
 /// A status bar at 100 %.
 constexpr float kPanelStatusBarHeight = 42.0f;
 /// A full lantern.
@@ -541,7 +540,10 @@ void CHUDPlayerPanel::RefreshPanel(const HUDPlayerView& view)
     {
         if (windows.quest != nullptr)
         {
-            SetCentredText(*windows.quest, alias, kPanelQuestCentre);
+            // The label keeps the place and width the HUD gives it in the
+            // panel and centres the text itself: moved to centre a short
+            // title, it would stick out of the panel.
+            windows.quest->SetText(alias);
             windows.quest->SetTooltipText(std::string("Current tracked quest \nShortcut key: ") + kPanelKey + "L");
         }
         ShowPanelPart(windows.questBackground);

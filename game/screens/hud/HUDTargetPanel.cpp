@@ -99,9 +99,10 @@ void CHUDTargetPanel::ShowTargetInfo(HUDTargetInfo info)
     const float x = CentredTextX(*windows.name, name, centre) - kTargetNameShift;
     const float y = windows.name->GetYPosition();
     windows.name->SetPosition(x, y);
+    // A rank icon stands before the name, its middle on the name's line.
     for (TorvaneApi::IGUIWindow* badge : {windows.leader, windows.miniBoss, windows.boss})
         if (badge != nullptr)
-            badge->SetPosition(x - kTargetBadgeShift, y);
+            badge->SetPosition(x - kTargetBadgeShift, y + (windows.name->GetHeight() - badge->GetHeight()) * 0.5f);
 
     windows.name->SetText(name);
     for (TorvaneApi::IGUIWindow* window : main)

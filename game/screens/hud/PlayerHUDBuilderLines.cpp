@@ -3,6 +3,7 @@
 // quest, message, tutorial and help lines; the scavenge and revive
 // indicators and the message icons.
 
+#include "game/screens/hud/HUDPartyPanel.h"
 #include "game/screens/hud/PlayerHUDBuilder.h"
 
 namespace Ashgrave
@@ -201,6 +202,8 @@ std::vector<SRow> PanelRows()
     // with room for it, 22 high where an 18-pixel label was and 21 on the
     // tracked quest's 15-pixel strip, centred where the label was; the
     // quest's strip ends inside the panel.
+    // The target's and the partner's names take 22 pixels as well, and the
+    // target's level fills its 24-pixel badge, centred in it.
     // The target window's background lies under all its other parts; the
     // HUD reaches it by name. The three rank icons share one place and one
     // image; the mutation icons form one row, damage to run.
@@ -221,12 +224,13 @@ std::vector<SRow> PanelRows()
         Text("CurrentQuest_StaticImage", "RightBottomWindow", "Postface-13")
             .At(88, 21)
             .Size(170, 21)
+            .Prop("HorzFormatting", "CentreAligned")
             .Keep(HUD::HW_CURRENT_QUEST),
 
         Image("NPC_StaticImage", "", kTeammateAvatar).At(W * 0.5 - 33, 20).Size(67, 67).Hidden().Keep(HUD::HW_NPC_IMAGE),
         Text("NPCName_StaticImage", "", "Postface-13")
             .At(W * 0.5 - 100, 0)
-            .Size(200, 18)
+            .Size(200, 22)
             .Hidden()
             .Keep(HUD::HW_NPC_NAME),
 
@@ -251,14 +255,16 @@ std::vector<SRow> PanelRows()
             .Hidden()
             .Keep(HUD::HW_MONSTER_TEXT_BACKGROUND),
         Text("MonsterLevel_StaticImage", "", "Postface-13")
-            .At(W * 0.5 - 42, MarginY + 52)
-            .Size(18, 18)
+            .At(W * 0.5 - 50, MarginY + 50)
+            .Size(24, 24)
             .Prop("Always_on_top", "True")
+            .Prop("HorzFormatting", "CentreAligned")
+            .Prop("VertFormatting", "CentreAligned")
             .Hidden()
             .Keep(HUD::HW_MONSTER_LEVEL),
         Text("MonsterName_StaticImage", "", "Postface-13Bold")
-            .At(W * 0.5 - 100, MarginY + 16)
-            .Size(200, 18)
+            .At(W * 0.5 - 100, MarginY + 14)
+            .Size(200, 22)
             .Hidden()
             .Keep(HUD::HW_MONSTER_NAME),
         TargetIcon("Monster_Leader_StaticImage", kMutationLeader, W * 0.5 - 90, MarginY + 16, "Elite",
@@ -283,8 +289,10 @@ SLines QuestLines()
     // Line 1 at the top; a line's text starts 5 pixels above its strip, and
     // the button lies over the icon, which lets the mouse through; both are
     // hidden, as the strip is, while the line shows no quest. The strip runs
-    // 410 pixels past the text's end, 1000 wide on a screen 1280 wide.
-    const SPlace top = H * 0.5 - 260;
+    // 410 pixels past the text's end, 1000 wide on a screen 1280 wide. The
+    // lines start under the party cards' row and its command buttons, which
+    // would cover their left ends.
+    const SPlace top = MarginY + (CHUDPartyPanel::kRowTop + CHUDPartyPanel::kRowDepth + 7);
     SLines lines;
     lines.rows = {
         Image("QuestLine#GeneralImage_StaticImage", "", "set:Dedaro_Character_Sheet image:QuestsImageNormal")

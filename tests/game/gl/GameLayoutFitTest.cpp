@@ -16,6 +16,10 @@
 
 #include "game/base/console/LogConsole.h"
 #include "game/screens/gui/GUICallback.h"
+#include "game/screens/hud/HUDIndicators.h"
+#include "game/screens/hud/HUDPartnerPicture.h"
+#include "game/screens/hud/HUDPlayerPanel.h"
+#include "game/screens/hud/HUDTargetPanel.h"
 #include "game/screens/hud/PlayerHUD.h"
 #include "game/world/actors/SceneTeammate.h"
 #include "game/world/units/BaseUnit.h"
@@ -34,6 +38,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -137,6 +142,54 @@ public:
 private:
     Core::CPropertiesCollection unitTemplate;
 };
+
+/// A game whose player tracks a quest: all the player panel reads of it.
+class CQuestTrackingGame : public Ashgrave::IHUDPlayerGame
+{
+public:
+    explicit CQuestTrackingGame(std::string title) : alias(std::move(title)) {}
+    bool HasPlayerActorUnit() override { return true; }
+    bool GetPlayerView(Ashgrave::HUDPlayerView& view) override
+    {
+        view.name = "Hale";
+        view.level = 1;
+        return true;
+    }
+    bool IsEditorMode() override { return false; }
+    bool GetGameMode(std::int32_t& number, int& score) override
+    {
+        number = 0;
+        score = 0;
+        return true;
+    }
+    int GetTimeOfDay() override { return 1200; }
+    bool GetTrackedQuestAlias(std::string& theAlias) override
+    {
+        theAlias = alias;
+        return true;
+    }
+    void GetActionBinding(int, int& mouseCode, int& key) override { mouseCode = key = 0; }
+    std::string GetKeyName(int) override { return "N/A"; }
+
+private:
+    std::string alias;
+};
+
+/// The values of the sample's quest templates under `key` ("Name", "Alias"), the empty ones left out.
+std::vector<std::string> SampleQuestValues(const std::string& key)
+{
+    std::vector<std::string> values;
+    std::ifstream file(TestSupport::SampleFolder() + "/Common/Templates/Quests.template");
+    const std::string start = key + " = ";
+    for (std::string line; std::getline(file, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.compare(0, start.size(), start) == 0 && line.size() > start.size())
+            values.push_back(line.substr(start.size()));
+    }
+    return values;
+}
 
 /// The known findings not mended yet (lines starting with '#' explain the list).
 std::multiset<std::string> KnownFindings()
@@ -270,6 +323,93 @@ TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTh
     EXPECT_EQ(Missing(found, known), std::vector<std::string>()) << "findings not on the known list";
     EXPECT_EQ(Missing(known, found), std::vector<std::string>())
         << "known findings that no longer occur (take them off GameLayoutFitKnownFindings.txt)";
+}
+
+// The panel menu as the game opens it over the HUD: its command bar, the
+// party cards with their command buttons, the target window raised under the
+// bar, with the party at its largest (the leadership tiers admit three
+// companions), a target and a dialog partner named, and a quest tracked in
+// the right bottom panel under the sample's widest title. Each card's face
+// counts as a panel: the bar must not lie over a card.
+TEST_P(GameLayoutFitTest, ThePanelMenuWithAFullPartyATargetAndATrackedQuestFits)
+{
+    const CEGUI::Sizef size = GetParam();
+    ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
+    Ashgrave::CPlayerHUD hud;
+    Core::CEventable clicks;
+    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
+    TorvaneApi::IGUIWindow* menuSheet = facade->WindowGet("InGameMenuPanel");
+    ASSERT_NE(hudSheet, nullptr);
+    ASSERT_NE(menuSheet, nullptr);
+    hud.CreateWindows(*facade, *hudSheet, clicks);
+    CCompanion sera("Sera", "Sera"), bram("Bram", "Bram the Smith"), ivo("Ivo", "Seraphina of the Reach");
+    for (CCompanion* companion : {&sera, &bram, &ivo})
+        hud.PartyPanel.AddPartyMember(companion);
+    ASSERT_EQ(hud.PartyPanel.GetPartyMembers().size(), 3u);
+
+    // The target and the partner as the scene names them (the sample's
+    // longest enemy and NPC names), the target window on the menu's sheet.
+    ASSERT_NE(hud.GetTargets(), nullptr);
+    hud.GetTargets()->ShowTargetInfo(Ashgrave::HUDTargetInfo{"Ashen ghoul", "", 12, 5.0f, 10.0f,
+                                                             Ashgrave::HUDTargetInfo::FLAG_BOSS, true});
+    ASSERT_NE(hud.GetPartnerPicture(), nullptr);
+    hud.GetPartnerPicture()->ShowPartnerPicture(Ashgrave::HUDPartnerInfo{nullptr, "Trader Maren", "", true});
+    ASSERT_NE(hud.GetQuestLines(), nullptr);
+    hud.GetQuestLines()->ShowMonsterInfo(menuSheet, false);
+    hud.PartyPanel.AttachPartyPanel(menuSheet);
+    hud.PartyPanel.AttachCommandButtons(menuSheet);
+    hud.PartyPanel.ShowTeammateCommandButtons(true);
+
+    // The tracked quest: the title of the sample's quests widest in the label's font.
+    TorvaneApi::IGUIWindow* quest = facade->WindowGet("CurrentQuest_StaticImage");
+    ASSERT_NE(quest, nullptr);
+    std::vector<std::string> titles = SampleQuestValues("Name");
+    for (const std::string& alias : SampleQuestValues("Alias"))
+        titles.push_back(alias);
+    ASSERT_FALSE(titles.empty()) << "the sample's quest templates";
+    const CEGUI::Font* questFont = TorvaneApi::CeguiWindowOf(quest)->getFont(true);
+    ASSERT_NE(questFont, nullptr);
+    const std::string widest = *std::max_element(titles.begin(), titles.end(), [&](const auto& a, const auto& b) {
+        return questFont->getTextExtent(a.c_str()) < questFont->getTextExtent(b.c_str());
+    });
+    CQuestTrackingGame game(widest);
+    Ashgrave::CHUDStatusIndicators indicators(facade.get());
+    Ashgrave::CHUDPlayerPanel panel(indicators, facade.get(), &game);
+    Ashgrave::SHUDPlayerPanelWindows panelWindows;
+    panelWindows.quest = quest;
+    panelWindows.questBackground = facade->WindowGet("CurrentTrackedQuestBackgroundImage_StaticImage");
+    panel.SetWindows(panelWindows);
+    // The panel's first refresh waits out its ramp.
+    for (int frame = 0; frame < 1000 && !panel.IsRefreshDue(); ++frame)
+        panel.UpdatePlayerPanel(100);
+    ASSERT_TRUE(panel.IsRefreshDue());
+    panel.UpdatePlayerPanel(100);
+    ASSERT_EQ(widest, quest->GetText());
+
+    // The menu's sheet is a root of its own while the menu is shown; the
+    // HUD's windows it does not take stay on theirs.
+    const auto rootOf = [](TorvaneApi::IGUIWindow* sheet) {
+        const CEGUI::Window* root = TorvaneApi::CeguiWindowOf(sheet);
+        while (root->getParent() != nullptr)
+            root = root->getParent();
+        return root;
+    };
+    const CEGUI::Window* root = rootOf(hudSheet);
+    const CEGUI::Window* menuRoot = rootOf(menuSheet);
+    CLayoutCheck check("panel menu", *root, CEGUI::Rectf(CEGUI::Vector2f(0, 0), size));
+    const CLayoutStates files = FileStates();
+    check.judged = [&](const CEGUI::Window& window) { return files.GameShaped(window); };
+    check.labelledAtRunTime = [](const CEGUI::Window& button) { return !button.isVisible(); };
+    check.alsoPanel = [](const CEGUI::Window& window) {
+        const std::string name = window.getName().c_str();
+        const std::string face = "TeammateBackground_StaticImage";
+        return name.size() > face.size() && name.compare(name.size() - face.size(), face.size(), face) == 0;
+    };
+    check.CheckBelow(*root);
+    if (menuRoot != root)
+        check.Check(*menuRoot);
+    for (const std::string& line : Lines(check.findings))
+        ADD_FAILURE() << "layout finding: " << line;
 }
 
 // A button's look brings its class's default size, which the check's text

@@ -480,16 +480,20 @@ TEST_F(HUDQuestLinesTest, TheTargetPanelMovesOntoTheSheetBelowTheTopKeepingItsCo
     const struct
     {
         bool lowered;
-        float nameY, healthY, badgeY, backgroundY;
+        float nameY, rankY, levelY, healthY, badgeY, backgroundY;
     } cases[] = {
-        {false, 136.0f, 161.0f, 174.0f, 120.0f},
-        {true, 36.0f, 61.0f, 74.0f, 20.0f},
+        {false, 134.0f, 136.0f, 170.0f, 161.0f, 174.0f, 120.0f},
+        {true, 34.0f, 36.0f, 70.0f, 61.0f, 74.0f, 20.0f},
     };
     for (const auto& one : cases)
     {
         lines.ShowMonsterInfo(sheet, one.lowered);
         EXPECT_FLOAT_EQ(one.nameY, W("MonsterName_StaticImage").y) << one.lowered;
-        EXPECT_FLOAT_EQ(one.nameY, W("Monster_Boss_StaticImage").y) << one.lowered;
+        // The 22-pixel name and its 18-pixel rank icon share a middle; the
+        // level fills its badge.
+        EXPECT_FLOAT_EQ(one.rankY, W("Monster_Boss_StaticImage").y) << one.lowered;
+        EXPECT_FLOAT_EQ(one.levelY, W("MonsterLevel_StaticImage").y) << one.lowered;
+        EXPECT_FLOAT_EQ(one.levelY, W("MonsterTextBackground_StaticImage").y) << one.lowered;
         EXPECT_FLOAT_EQ(one.healthY, W("HealthMonster_ProgressBar").y) << one.lowered;
         EXPECT_FLOAT_EQ(one.badgeY, W("Monster_Damage_StaticImage").y) << one.lowered;
         EXPECT_FLOAT_EQ(one.backgroundY, W("Monster_WindowBck_StaticImage").y) << one.lowered;

@@ -109,7 +109,7 @@ class HUDPartyPanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // x0 = n * 100 + 1400 / 70, y0 = 1000 / 50.
+        // x0 = n * 100 + 1400 / 70, y0 = 1000 / 50 + 97 (under the command bar).
         gui.renderWidth = 1400.0f;
         gui.renderHeight = 1000.0f;
         gui.font = &font;
@@ -153,9 +153,9 @@ TEST_F(HUDPartyPanelTest, ACardIsLaidOutOnTheHudSheetWithConsecutiveButtonIds)
     EXPECT_EQ(&bob, panel.GetPartyMembers()[1].unit);
     EXPECT_EQ(0, CountWindowsOf("Stranger"));
 
-    // Bob's card is the second: x0 = 120, y0 = 20. His name, 130 pixels in
+    // Bob's card is the second: x0 = 120, y0 = 117. His name, 130 pixels in
     // the fake font, wraps onto a second line of the card's 92: the card
-    // reaches down to 20 + 101 + 2 x 12 + 2 = 147, its buttons under it.
+    // reaches down to 117 + 101 + 2 x 12 + 2 = 244, its buttons under it.
     struct SCase
     {
         const char* suffix;
@@ -165,18 +165,18 @@ TEST_F(HUDPartyPanelTest, ACardIsLaidOutOnTheHudSheetWithConsecutiveButtonIds)
         unsigned int id;
     };
     const SCase cases[] = {
-        {"TeammateBackground_StaticImage", "TaharezLook/StaticImage", 92, 117, 120, 30, true, 0},
-        {"TeammateSelBtn", "TaharezLook/Button", 67, 67, 130, 45, true, 3007},
-        {"Avatar_StaticImage", "TaharezLook/StaticImage", 67, 67, 130, 45, true, 0},
-        {"TeammateName_StaticImage", "TaharezLook/StaticText", 92, 24, 120, 121, true, 0},
-        {"HealthTeammate_ProgressBar", "TaharezLook/ProgressBar", 86, 10, 123, 32, true, 0},
-        {"TeammateTextBackground_StaticImage", "TaharezLook/StaticImage", 24, 24, 183, 95, true, 0},
-        {"TeammateLevel_StaticImage", "TaharezLook/StaticText", 24, 24, 183, 95, true, 0},
-        {"TeammateTalkBtn", "TaharezLook/Button", 28, 28, 137, 149, false, 3008},
-        {"TeammateGotoBtn", "TaharezLook/Button", 28, 28, 167, 149, false, 3009},
-        {"TeammateAttackBtn", "TaharezLook/Button", 28, 28, 122, 179, false, 3010},
-        {"TeammateRegroupBtn", "TaharezLook/Button", 28, 28, 152, 179, false, 3011},
-        {"TeammateHoldBtn", "TaharezLook/Button", 28, 28, 182, 179, false, 3012},
+        {"TeammateBackground_StaticImage", "TaharezLook/StaticImage", 92, 117, 120, 127, true, 0},
+        {"TeammateSelBtn", "TaharezLook/Button", 67, 67, 130, 142, true, 3007},
+        {"Avatar_StaticImage", "TaharezLook/StaticImage", 67, 67, 130, 142, true, 0},
+        {"TeammateName_StaticImage", "TaharezLook/StaticText", 92, 24, 120, 218, true, 0},
+        {"HealthTeammate_ProgressBar", "TaharezLook/ProgressBar", 86, 10, 123, 129, true, 0},
+        {"TeammateTextBackground_StaticImage", "TaharezLook/StaticImage", 24, 24, 183, 192, true, 0},
+        {"TeammateLevel_StaticImage", "TaharezLook/StaticText", 24, 24, 183, 192, true, 0},
+        {"TeammateTalkBtn", "TaharezLook/Button", 28, 28, 137, 246, false, 3008},
+        {"TeammateGotoBtn", "TaharezLook/Button", 28, 28, 167, 246, false, 3009},
+        {"TeammateAttackBtn", "TaharezLook/Button", 28, 28, 122, 276, false, 3010},
+        {"TeammateRegroupBtn", "TaharezLook/Button", 28, 28, 152, 276, false, 3011},
+        {"TeammateHoldBtn", "TaharezLook/Button", 28, 28, 182, 276, false, 3012},
     };
     for (const SCase& row : cases)
     {

@@ -424,6 +424,7 @@ TEST_F(HUDPlayerPanelTest, TheSummaryTimeQuestAndScoreFollowTheGame)
     view.lanternCharge = 6480000.0f;
     game.time = 905;
     game.alias = "Find the well";
+    W("CurrentQuest_StaticImage").x = 88.0f;
     game.mode = 1;
     game.score = -5;
     panel.UpdatePlayerPanel(16);
@@ -444,7 +445,8 @@ TEST_F(HUDPlayerPanelTest, TheSummaryTimeQuestAndScoreFollowTheGame)
     EXPECT_EQ("Current time: [font='Journal-16Bold'][colour='FF004080']09:05[font='Journal-16'][colour='FF000000']",
               W("CurrentTime_StaticImage").tooltip);
     EXPECT_EQ("Find the well", W("CurrentQuest_StaticImage").text);
-    EXPECT_FLOAT_EQ(173.0f - 65.0f, W("CurrentQuest_StaticImage").x);
+    // The label stays where the HUD put it in the panel; it centres the title itself.
+    EXPECT_FLOAT_EQ(88.0f, W("CurrentQuest_StaticImage").x);
     EXPECT_TRUE(W("CurrentTrackedQuestBackgroundImage_StaticImage").visible);
     EXPECT_EQ("Score: 0", W("PlayerScore").text);
     EXPECT_TRUE(W("PlayerScore").visible);
@@ -577,7 +579,10 @@ protected:
         partnerWindows.portrait = Image("NPC_StaticImage");
         partnerWindows.name = Image("NPCName_StaticImage");
         Image("Monster_WindowBck_StaticImage");
-        W("MonsterName_StaticImage").y = 16.0f;
+        W("MonsterName_StaticImage").y = 14.0f;
+        W("MonsterName_StaticImage").height = 22.0f;
+        for (const char* badge : {"Monster_Leader_StaticImage", "Monster_MiniBoss_StaticImage", "Monster_Boss_StaticImage"})
+            W(badge).height = 18.0f;
         targets.SetWindows(windows);
         partner.SetWindows(partnerWindows);
         for (const char* prefix : {"Scavange", "Revive"})
@@ -661,8 +666,9 @@ TEST_F(HUDTargetIndicatorsTest, ATargetShowsInCapitalsCentredWithItsRankColourAn
     for (const char* name : kPanel)
         EXPECT_TRUE(W(name).visible) << name;
     EXPECT_FLOAT_EQ(500.0f - 30.0f - 30.0f, W("MonsterName_StaticImage").x);
-    EXPECT_FLOAT_EQ(16.0f, W("MonsterName_StaticImage").y);
+    EXPECT_FLOAT_EQ(14.0f, W("MonsterName_StaticImage").y);
     EXPECT_FLOAT_EQ(500.0f - 30.0f - 30.0f - 20.0f, W("Monster_Boss_StaticImage").x);
+    // The 18-pixel rank icon's middle on the 22-pixel name's.
     EXPECT_FLOAT_EQ(16.0f, W("Monster_Leader_StaticImage").y);
 
     // Hidden on request, and an exploding barrel in any letter case is never shown.
