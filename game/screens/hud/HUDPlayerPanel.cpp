@@ -10,9 +10,12 @@
 #include "game/base/input/KeyBindings.h"
 #include "game/world/modes/GameMode.h"
 #include "game/world/modes/GameModes.h"
+#include "game/world/quests/Quest.h"
+#include "game/world/quests/QuestManager.h"
 #include "game/rules/rpg/RPGAttribute.h"
 #include "game/rules/rpg/UnitRpgManager.h"
 #include "game/rules/rpg/data/RPGItemsTemplate.h"
+#include "game/rules/rpg/data/RPGQuestsTemplate.h"
 #include "game/base/input/KeyConfigNames.h"
 #include "game/world/units/BaseUnit.h"
 #include "game/world/units/Lantern.h"
@@ -221,8 +224,12 @@ int CScenePlayerGame::GetTimeOfDay()
 
 bool CScenePlayerGame::GetTrackedQuestAlias(std::string& alias)
 {
-    static_cast<void>(alias);
-    return false;
+    const CQuestManager* quests = QuestManager();
+    const CQuest* quest = quests != nullptr ? quests->GetTrackedQuest() : nullptr;
+    if (quest == nullptr)
+        return false;
+    alias = quest->Template->GetPropertyValue("Alias");
+    return true;
 }
 
 void CScenePlayerGame::GetActionBinding(int action, int& mouseCode, int& key)

@@ -274,6 +274,15 @@ void CQuestManager::ToggleTracking()
     Update(0);
 }
 
+const CQuest* CQuestManager::GetTrackedQuest() const
+{
+    for (const CQuest* quest : lists[RPG_QUEST_STATE_ACTIVE])
+        if (quest != nullptr && quest->Template != nullptr && quest->Tracked &&
+            LineSteps::TemplateInt(quest, "Hidden") == 0)
+            return quest;
+    return nullptr;
+}
+
 void CQuestManager::RefreshTrackedQuests()
 {
     LineSteps::CHeldGUI held(EngineApis().GetGUI());

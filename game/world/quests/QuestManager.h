@@ -190,6 +190,10 @@ public:
     void ToggleTracking();
     /// The HUD's five tracked-quest entries show the tracked active quests.
     void RefreshTrackedQuests();
+    /// The quest the HUD's player panel names as tracked: the first active
+    /// quest its tracked-quest entries show (tracked, not hidden, with a
+    /// template); null when there is none.
+    const CQuest* GetTrackedQuest() const;
 
     // --- what the quests reach --------------------------------------------------------------
 

@@ -171,9 +171,11 @@ TEST_F(QuestLinesTest, TheHUDShowsTheFirstFiveVisibleTrackedQuests)
     game.quests.Update(0);
     EXPECT_EQ(1, game.managerWorld.trackerShown) << "no active quests: the tracker shows with a scene";
     EXPECT_EQ(Strings(5, " "), game.managerWorld.Entries());
+    EXPECT_EQ(nullptr, game.quests.GetTrackedQuest());
 
     Start("Hidden", {{"QuickInfo", 1}, {"Hidden", 1}});
     Start("Untracked");
+    EXPECT_EQ(nullptr, game.quests.GetTrackedQuest()) << "neither shows among the tracked entries";
     for (const char* name : {"A", "B", "C", "D", "E", "F"})
         Start(name, {{"QuickInfo", 1}});
     game.quests.Update(0);
@@ -182,6 +184,9 @@ TEST_F(QuestLinesTest, TheHUDShowsTheFirstFiveVisibleTrackedQuests)
         lines.push_back(std::string("[font='Journal-13'][colour='FFFFFFFF']") + name +
                         "[font='hudAmmo'][colour='FFE0E0E0']    ");
     EXPECT_EQ(lines, game.managerWorld.Entries());
+    // The player panel names the first of them.
+    ASSERT_NE(nullptr, game.quests.GetTrackedQuest());
+    EXPECT_EQ("A", game.quests.GetTrackedQuest()->Template->GetPropertyValue("Alias"));
 
     game.managerWorld.sceneActor = false;
     game.quests.Update(0);
