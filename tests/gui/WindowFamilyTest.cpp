@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -189,6 +190,64 @@ TEST_F(WindowFamilyTest, TheSheetsBackgroundRowFollowsCeguiWhereTheWindowHasOne)
     text->SetPropertyValue(22, "False", nullptr);
     EXPECT_EQ(Cegui(text).getProperty("BackgroundEnabled"), "false");
     EXPECT_EQ(text->GetPropertyValue(22, nullptr), "false");
+}
+
+// CEGUI 0.8 reads any text format it does not know as left or top aligned,
+// 0.7's names too: text meant centred would draw from the left.
+TEST_F(WindowFamilyTest, TextFormatsByTheirOldNamesReachCeguiAsItsOwn)
+{
+    IGUIWindow* text = facade->WindowAdd("TaharezLook/StaticText", "Label", "");
+    struct Case
+    {
+        IGUIWindow* window;
+        const char* property;
+        const char* written;
+        const char* held;
+    } const cases[] = {
+        {text, "HorzFormatting", "HorzCentred", "CentreAligned"},
+        {text, "HorzFormatting", "HorzJustified", "Justified"},
+        {text, "HorzFormatting", "WordWrapCentred", "WordWrapCentreAligned"},
+        {text, "VertFormatting", "VertCentred", "CentreAligned"},
+        // the names both releases share, and 0.8's own, pass as they are
+        {text, "HorzFormatting", "RightAligned", "RightAligned"},
+        {text, "HorzFormatting", "WordWrapJustified", "WordWrapJustified"},
+        {text, "HorzFormatting", "WordWrapCentreAligned", "WordWrapCentreAligned"},
+        {text, "VertFormatting", "BottomAligned", "BottomAligned"},
+        {text, "VertFormatting", "CentreAligned", "CentreAligned"},
+        // a format a look defines for its own text reads the same names
+        {button, "HorzLabelFormatting", "WordWrapCentred", "WordWrapCentreAligned"},
+        {button, "VertLabelFormatting", "TopAligned", "TopAligned"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.property) + " " + c.written);
+        // From a format other than the one expected, so that a write that is lost shows.
+        const bool vertical = std::string(c.property).rfind("Vert", 0) == 0;
+        const std::string held = c.held;
+        Cegui(c.window).setProperty(c.property, vertical ? (held == "TopAligned" ? "BottomAligned" : "TopAligned")
+                                                         : "LeftAligned");
+        c.window->SetPropertyValue(c.property, c.written, nullptr);
+        EXPECT_EQ(Cegui(c.window).getProperty(c.property), c.held);
+        EXPECT_EQ(c.window->GetPropertyValue(c.property, nullptr), c.held);
+    }
+    EXPECT_EQ(CeguiTroubles(), std::vector<std::string>());
+}
+
+TEST_F(WindowFamilyTest, AnUnknownTextFormatIsLoggedAndTheWindowKeepsItsFormat)
+{
+    IGUIWindow* text = facade->WindowAdd("TaharezLook/StaticText", "Label", "");
+    text->SetPropertyValue("HorzFormatting", "WordWrapCentred", nullptr);
+    text->SetPropertyValue("VertFormatting", "VertCentred", nullptr);
+    text->SetPropertyValue("HorzFormatting", "Middle", nullptr);
+    text->SetPropertyValue("VertFormatting", "VertTop", nullptr);
+    EXPECT_EQ(Cegui(text).getProperty("HorzFormatting"), "WordWrapCentreAligned");
+    EXPECT_EQ(Cegui(text).getProperty("VertFormatting"), "CentreAligned");
+    EXPECT_EQ(CeguiTroubles(),
+              (std::vector<std::string>{
+                  "CEGUI: The window 'Label' has no text format \"Middle\" for HorzFormatting: it keeps "
+                  "\"WordWrapCentreAligned\"\n",
+                  "CEGUI: The window 'Label' has no text format \"VertTop\" for VertFormatting: it keeps "
+                  "\"CentreAligned\"\n"}));
 }
 
 TEST_F(WindowFamilyTest, ChildNavigationWrapsOnceAndChecksItsArguments)

@@ -340,6 +340,58 @@ CEGUI::String MarkupToCegui(const std::string& text)
     return FindImageTag(checked, 0) == std::string::npos ? ToCegui(checked) : ToCegui(MarkupImages(checked));
 }
 
+TextFormatKind TextFormatKindOf(const CEGUI::String& dataType)
+{
+    if (dataType == "HorizontalTextFormatting")
+        return TextFormatKind::Horizontal;
+    if (dataType == "VerticalTextFormatting")
+        return TextFormatKind::Vertical;
+    return TextFormatKind::None;
+}
+
+std::string TextFormatName(TextFormatKind kind, const std::string& value)
+{
+    struct SName
+    {
+        const char* written;
+        const char* format;
+    };
+    // CEGUI 0.8 renamed the centred and justified formats; the game and old
+    // scripts still write 0.7's names.
+    static const SName kHorizontal[] = {
+        {"LeftAligned", "LeftAligned"},
+        {"RightAligned", "RightAligned"},
+        {"CentreAligned", "CentreAligned"},
+        {"Justified", "Justified"},
+        {"WordWrapLeftAligned", "WordWrapLeftAligned"},
+        {"WordWrapRightAligned", "WordWrapRightAligned"},
+        {"WordWrapCentreAligned", "WordWrapCentreAligned"},
+        {"WordWrapJustified", "WordWrapJustified"},
+        {"HorzCentred", "CentreAligned"},
+        {"HorzJustified", "Justified"},
+        {"WordWrapCentred", "WordWrapCentreAligned"},
+    };
+    static const SName kVertical[] = {
+        {"TopAligned", "TopAligned"},
+        {"CentreAligned", "CentreAligned"},
+        {"BottomAligned", "BottomAligned"},
+        {"VertCentred", "CentreAligned"},
+    };
+    if (kind == TextFormatKind::Horizontal)
+    {
+        for (const SName& name : kHorizontal)
+            if (value == name.written)
+                return name.format;
+    }
+    else if (kind == TextFormatKind::Vertical)
+    {
+        for (const SName& name : kVertical)
+            if (value == name.written)
+                return name.format;
+    }
+    return std::string();
+}
+
 // CEGUI lays windows out with whatever it is given: one NaN in an area
 // spreads to every child's layout and to the renderer's vertices.
 float ToFloat(const std::string& text, const char* function)

@@ -63,6 +63,23 @@ std::string MarkupWithoutUnknownFonts(const std::string& text,
 /// a font the GUI lacks (each dropped with a warning in the GUI's log).
 CEGUI::String MarkupToCegui(const std::string& text);
 
+/// The text formats CEGUI 0.8 reads for a window's text: its horizontal
+/// (HorzFormatting, "HorizontalTextFormatting") and vertical
+/// (VertFormatting, "VerticalTextFormatting") kinds.
+enum class TextFormatKind
+{
+    None,          ///< no text format
+    Horizontal,    ///< LeftAligned ... WordWrapJustified
+    Vertical       ///< TopAligned, CentreAligned, BottomAligned
+};
+/// The kind of text format a CEGUI property of that data type holds.
+TextFormatKind TextFormatKindOf(const CEGUI::String& dataType);
+/// The CEGUI 0.8 name of the text format `value` of that kind: a 0.8 name
+/// unchanged, a 0.7 name ("HorzCentred", "WordWrapCentred", "VertCentred",
+/// "HorzJustified") as 0.8 names the same format; empty for any other text,
+/// which CEGUI 0.8 would silently read as left or top.
+std::string TextFormatName(TextFormatKind kind, const std::string& value);
+
 /// The number at the start of `text`, as atof reads it (0 when there is none);
 /// a number that is not finite is refused (Core::ValueGuard), naming `function`.
 float ToFloat(const std::string& text, const char* function);

@@ -8,6 +8,7 @@
 
 #include "game/base/console/LogConsole.h"
 #include "game/screens/gui/GUICallback.h"
+#include "game/screens/gui/menus/MenuSteps.h"
 
 #include "tests/game/support/GameFaceFakes.h"
 
@@ -85,6 +86,43 @@ TEST_F(GameGuiSetupTest, TheSetUpOnTheSampleDataRunsCleanAndAgainOnASecondProjec
     EXPECT_EQ("", Complaints());
     EXPECT_EQ(facade->WindowGet("MainMenu"), callback.GetMainMenu());
     RenderFrame();
+}
+
+// A look may bring a size of its own (TaharezLook's frame window does,
+// {{0.3,0},{0.3,0}}): the menu build keeps the layout's, its share of the
+// parent as well as its pixels, in either mode the wrapper reads in.
+TEST_F(GameGuiSetupTest, AWindowKeepsItsSizeRelativeToTheParentThroughTheLookTheMenuBuildGivesIt)
+{
+    Ashgrave::CGUICallback callback(host);   // its set-up loads the game's looks
+    ASSERT_NO_THROW(callback.LoadGUIFonts());
+    ASSERT_NO_THROW(callback.SetupGUI());
+    TorvaneApi::IGUIWindow* parent = facade->WindowAdd("DefaultWindow", "LookParent", "");
+    struct SRow
+    {
+        const char* size;
+        bool absolute;
+        CEGUI::USize kept;
+    } const rows[] = {
+        {"{{1,-24},{1,-80}}", true, {{1.0f, -24.0f}, {1.0f, -80.0f}}},
+        {"{{0.5,0},{0.25,0}}", true, {{0.5f, 0.0f}, {0.25f, 0.0f}}},
+        {"{{0.4,10},{0.6,-5}}", false, {{0.4f, 10.0f}, {0.6f, -5.0f}}},
+        {"{{0,120},{0,40}}", true, {{0.0f, 120.0f}, {0.0f, 40.0f}}},
+    };
+    int index = 0;
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.size) + (row.absolute ? " absolute" : " relative"));
+        TorvaneApi::IGUIWindow* window =
+            facade->WindowAdd("TaharezLook/FrameWindow", "Looked" + std::to_string(index++), "");
+        parent->AddChildWindow(window);
+        window->SetAbsolute(row.absolute);
+        TorvaneApi::CeguiWindowOf(window)->setProperty("Size", row.size);
+        Ashgrave::CMenuSteps::Look(window, "Dedaro/OptionsSheet/FrameWindow");
+        EXPECT_EQ("Dedaro/OptionsSheet/FrameWindow", window->GetPropertyValue("LookNFeel"));
+        using SizeText = CEGUI::PropertyHelper<CEGUI::USize>;
+        EXPECT_EQ(SizeText::toString(row.kept), SizeText::toString(TorvaneApi::CeguiWindowOf(window)->getSize()));
+    }
+    EXPECT_EQ("", Complaints());
 }
 
 // An area that is not a number (or infinite), anywhere on the way to a

@@ -415,8 +415,8 @@ TEST_P(GameLayoutFitTest, ThePanelMenuWithAFullPartyATargetAndATrackedQuestFits)
 // A button's look brings its class's default size, which the check's text
 // and parent rules do not see on a button that shows a picture: the party
 // card's and the hint window's buttons keep the sizes the game gives them.
-// The help panel's text keeps its size through the look the menu build
-// gives it (a size relative to the panel came out as none).
+// The help panel's text keeps its size relative to the panel through the
+// look the menu build gives it (such a size once came out as none).
 TEST_P(GameLayoutFitTest, TheCardsHintAndHelpWindowsKeepTheSizesTheGameGivesThemUnderTheirLooks)
 {
     ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
@@ -436,7 +436,7 @@ TEST_P(GameLayoutFitTest, TheCardsHintAndHelpWindowsKeepTheSizesTheGameGivesThem
         {"SeraTeammateSelBtn", 67, 67},  {"SeraTeammateTalkBtn", 28, 28}, {"SeraTeammateGotoBtn", 28, 28},
         {"SeraTeammateAttackBtn", 28, 28}, {"SeraTeammateRegroupBtn", 28, 28}, {"SeraTeammateHoldBtn", 28, 28},
         {"HintOpen", 48, 48},            {"HintClose", 32, 32},           {"HintNext", 32, 32},
-        {"HintPrev", 32, 32},            {"HelpText", 500, 280},
+        {"HintPrev", 32, 32},
     };
     for (const auto& row : cases)
     {
@@ -446,6 +446,14 @@ TEST_P(GameLayoutFitTest, TheCardsHintAndHelpWindowsKeepTheSizesTheGameGivesThem
         EXPECT_EQ(row.width, shown.d_width) << row.window;
         EXPECT_EQ(row.height, shown.d_height) << row.window;
     }
+    // The help panel's text keeps the layout's size relative to the panel,
+    // 12 pixels clear of its sides and 40 of its top and bottom.
+    CEGUI::Window* helpText = TorvaneApi::CeguiWindowOf(facade->WindowGet("HelpText"));
+    ASSERT_NE(helpText, nullptr);
+    const CEGUI::Sizef panel = helpText->getParent()->getUnclippedInnerRect().get().getSize();
+    EXPECT_NEAR(panel.d_width - 24.0f, helpText->getPixelSize().d_width, 0.5f);
+    EXPECT_NEAR(panel.d_height - 80.0f, helpText->getPixelSize().d_height, 0.5f);
+    EXPECT_GT(helpText->getPixelSize().d_height, 200.0f) << "room for the topic's text";
     // CEGUI takes a format name it does not know as left aligned: the
     // centred texts name CEGUI 0.8's formats.
     for (const char* centred : {"SeraTeammateName_StaticImage", "HintTitle"})

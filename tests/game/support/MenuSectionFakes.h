@@ -134,8 +134,30 @@ public:
     void SetPropertyValue(const std::string& name, const std::string& value,
                           Core::CPropertiesCollection* = nullptr) override
     {
+        if (name == "Size")
+        {
+            // The GUI's own size text, as SetSize keeps it: pixels only.
+            record.width = SizeOffset(value, 0), record.height = SizeOffset(value, 1);
+            return;
+        }
         Note("SetPropertyValue " + name);
         record.properties[name] = value;
+    }
+    using Base::GetPropertyValue;
+    /// The GUI's own size text ("{{0,W},{0,H}}") of the record; any other property as the base reads it.
+    std::string GetPropertyValue(const std::string& name, Core::CPropertiesCollection* collection = nullptr) override
+    {
+        if (name == "Size")
+            return "{{0," + std::to_string(record.width) + "},{0," + std::to_string(record.height) + "}}";
+        return Base::GetPropertyValue(name, collection);
+    }
+    /// The offset of dimension `which` (0 width, 1 height) of a size text "{{S,W},{S,H}}".
+    static float SizeOffset(const std::string& value, int which)
+    {
+        size_t at = 0;
+        for (int comma = 0; comma <= which * 2; ++comma)
+            at = value.find(',', at) + 1;
+        return std::stof(value.substr(at));
     }
 
     CWindowRecord record;

@@ -64,7 +64,7 @@ void Fonts(CMenuSteps& steps)
         action->SetPropertyValue("TextColours", "FF494137");
         action->SetPropertyValue("FrameEnabled", "False");
         action->SetPropertyValue("BackgroundEnabled", "False");
-        action->SetPropertyValue("VertFormatting", "VertTop");
+        action->SetPropertyValue("VertFormatting", "TopAligned");
     }
     IGUIWindow* help = steps.Window("HelpText");
     CMenuSteps::Look(help, "Dedaro/ClearMultiLineEditbox");

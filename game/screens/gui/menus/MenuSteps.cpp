@@ -139,10 +139,12 @@ void CMenuSteps::ScaleWindow(TorvaneApi::IGUIWindow* window, int designWidth, in
 
 void CMenuSteps::Look(TorvaneApi::IGUIWindow* window, const std::string& look)
 {
-    const float width = window->GetWidth();
-    const float height = window->GetHeight();
+    // The GUI's own size text keeps both parts of each side, the share of
+    // the parent and the pixels: read in pixels, a size relative to the
+    // parent would come back as none.
+    const std::string size = window->GetPropertyValue("Size");
     window->SetLookAndFeel(look);
-    window->SetSize(width, height);
+    window->SetPropertyValue("Size", size);
 }
 
 void CMenuSteps::SwitchOff(TorvaneApi::IGUIWindow* window, std::initializer_list<const char*> properties)

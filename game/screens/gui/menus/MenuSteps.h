@@ -54,8 +54,9 @@ public:
     /// size gives the window the target size at (0, 0).
     static void ScaleWindow(TorvaneApi::IGUIWindow* window, int designWidth, int designHeight, int targetWidth,
                             int targetHeight);
-    /// Gives the window a look and keeps its size: a look may carry a size
-    /// of its own (TaharezLook's frame windows do), which would drop the layout's.
+    /// Gives the window a look and keeps its size, the share of the parent
+    /// as well as the pixels: a look may carry a size of its own
+    /// (TaharezLook's frame windows do), which would drop the layout's.
     static void Look(TorvaneApi::IGUIWindow* window, const std::string& look);
     /// Sets each of the properties to "False".
     static void SwitchOff(TorvaneApi::IGUIWindow* window, std::initializer_list<const char*> properties);

@@ -14,6 +14,7 @@
 #include <CEGUI/Font.h>
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/Image.h>
+#include <CEGUI/Logger.h>
 #include <CEGUI/System.h>
 #include <CEGUI/UDim.h>
 #include <CEGUI/Window.h>
@@ -65,6 +66,27 @@ auto NamingMissingProperty(const std::string& name, Body&& body) -> decltype(bod
             throw;
         Prismane::GuiText::Throw(Core::E_ITEM_NOT_FOUND, "Property not found - " + name, failure.GetSourceFunction());
     }
+}
+
+/// Writes the text format `value` (a CEGUI 0.8 name or its 0.7 one) to the
+/// window's format property `name` of that kind.
+void SetTextFormat(CEGUI::Window& target, CEGUI::Property& property, Prismane::GuiText::TextFormatKind kind,
+                   const std::string& name, const std::string& value)
+{
+    const std::string format = Prismane::GuiText::TextFormatName(kind, value);
+    if (!format.empty())
+    {
+        property.set(&target, WindowFamilyDetail::Text(format));
+        return;
+    }
+    // CEGUI would read any other text as left or top aligned without a word:
+    // the window keeps the format it has, and the log names the bad one.
+    if (CEGUI::Logger* logger = CEGUI::Logger::getSingletonPtr())
+        logger->logEvent(WindowFamilyDetail::Text("The window '" + WindowFamilyDetail::Text(target.getName()) +
+                                                  "' has no text format \"" + value + "\" for " + name +
+                                                  ": it keeps \"" +
+                                                  WindowFamilyDetail::Text(property.get(&target)) + "\""),
+                         CEGUI::Warnings);
 }
 
 }
@@ -138,7 +160,11 @@ void CGUIWindowCore::SetPropertyValue(Core::CBase& self, const std::string& name
             // The property found once writes itself, as setProperty would
             // after finding it again.
             CEGUI::Property* property = live->getPropertyInstance(ceguiName);
-            property->set(live.Get(), WindowFamilyDetail::CeguiValue(*property, value));
+            const auto formatKind = Prismane::GuiText::TextFormatKindOf(property->getDataType());
+            if (formatKind == Prismane::GuiText::TextFormatKind::None)
+                property->set(live.Get(), WindowFamilyDetail::CeguiValue(*property, value));
+            else
+                SetTextFormat(*live, *property, formatKind, name, value);
             return;
         }
         catch (const CEGUI::Exception&)

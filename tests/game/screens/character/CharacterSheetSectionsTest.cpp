@@ -113,7 +113,7 @@ TEST_F(CharacterSheetSectionsTest, TheSheetsWindowsGoToTheRecordInItsOrderWithTh
     EXPECT_EQ("FF494137", action.properties.at("TextColours"));
     EXPECT_EQ("False", action.properties.at("FrameEnabled"));
     EXPECT_EQ("False", action.properties.at("BackgroundEnabled"));
-    EXPECT_EQ("VertTop", action.properties.at("VertFormatting"));
+    EXPECT_EQ("TopAligned", action.properties.at("VertFormatting"));
 
     const CWindowRecord& options = W("DoctrineOptions");
     EXPECT_FLOAT_EQ(490.0f, options.x);
