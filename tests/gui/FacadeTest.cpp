@@ -20,6 +20,18 @@
 namespace
 {
 
+/// Whether another thread could enter the section just now.
+bool EnteredElsewhere(Core::Os::CCriticalSection& section)
+{
+    bool entered = true;
+    std::thread([&] {
+        entered = section.TryEnter();
+        if (entered)
+            section.Leave();
+    }).join();
+    return entered;
+}
+
 /// Records the scheme loads the "GUI_scheme_name" property asks for; one
 /// fails the way CEGUI fails when told to.
 class CRecordingSchemeFacade : public TorvaneApi::CGUIAPIInterface
@@ -197,15 +209,7 @@ TEST_F(FacadeTest, HandsOutTheRenderSectionTheSheetsAndTheConfiguredNames)
 TEST_F(FacadeTest, TheContextIsHeldUntilItsLastLeave)
 {
     Core::Os::CCriticalSection& section = *facade->GetCriticalSection();
-    const auto enteredElsewhere = [&] {
-        bool entered = true;
-        std::thread([&] {
-            entered = section.TryEnter();
-            if (entered)
-                section.Leave();
-        }).join();
-        return entered;
-    };
+    const auto enteredElsewhere = [&] { return EnteredElsewhere(section); };
     facade->EnterContext();
     facade->EnterContext();   // again from inside
     facade->LeaveContext();
@@ -236,15 +240,7 @@ TEST_F(FacadeTest, TheContextIsHeldUntilItsLastLeave)
 TEST_F(FacadeTest, AWrapperHoldInsideTheContextOnlyCountsAndTheLastLeaveLetsItGo)
 {
     Core::Os::CCriticalSection& section = *facade->GetCriticalSection();
-    const auto enteredElsewhere = [&] {
-        bool entered = true;
-        std::thread([&] {
-            entered = section.TryEnter();
-            if (entered)
-                section.Leave();
-        }).join();
-        return entered;
-    };
+    const auto enteredElsewhere = [&] { return EnteredElsewhere(section); };
     // A hold taken inside the caller's entry outlives the caller's leave:
     // the context stays held until the hold goes, and a moved hold leaves nothing.
     facade->EnterContext();

@@ -273,6 +273,20 @@ protected:
         ASSERT_NO_THROW(callback.SetupGUI());
     }
 
+    /// The game's GUI set-up, then the in-game screen the HUD builds on its
+    /// sheet; gives the sheet (null, with a failure, when there is none).
+    TorvaneApi::IGUIWindow* MakeHud(Ashgrave::CPlayerHUD& hud, Core::CEventable& clicks)
+    {
+        SetUpGameGui();
+        if (HasFatalFailure())
+            return nullptr;
+        TorvaneApi::IGUIWindow* sheet = facade->WindowGet("PlayerDefaultHUD");
+        EXPECT_NE(sheet, nullptr);
+        if (sheet != nullptr)
+            hud.CreateWindows(*facade, *sheet, clicks);
+        return sheet;
+    }
+
     TestSupport::CMemoryLog gameLog;
     GameFaceFakes::CHandedLog handedLog{&gameLog};
     GameFaceFakes::CHandedApis apis;
@@ -334,14 +348,12 @@ TEST_P(GameLayoutFitTest, TheWindowsTheGameMakesOrPlacesFitAndShowSomethingButTh
 TEST_P(GameLayoutFitTest, ThePanelMenuWithAFullPartyATargetAndATrackedQuestFits)
 {
     const CEGUI::Sizef size = GetParam();
-    ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
     Ashgrave::CPlayerHUD hud;
     Core::CEventable clicks;
-    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
-    TorvaneApi::IGUIWindow* menuSheet = facade->WindowGet("InGameMenuPanel");
+    TorvaneApi::IGUIWindow* hudSheet = MakeHud(hud, clicks);
     ASSERT_NE(hudSheet, nullptr);
+    TorvaneApi::IGUIWindow* menuSheet = facade->WindowGet("InGameMenuPanel");
     ASSERT_NE(menuSheet, nullptr);
-    hud.CreateWindows(*facade, *hudSheet, clicks);
     CCompanion sera("Sera", "Sera"), bram("Bram", "Bram the Smith"), ivo("Ivo", "Seraphina of the Reach");
     for (CCompanion* companion : {&sera, &bram, &ivo})
         hud.PartyPanel.AddPartyMember(companion);
@@ -419,12 +431,10 @@ TEST_P(GameLayoutFitTest, ThePanelMenuWithAFullPartyATargetAndATrackedQuestFits)
 // look the menu build gives it (such a size once came out as none).
 TEST_P(GameLayoutFitTest, TheCardsHintAndHelpWindowsKeepTheSizesTheGameGivesThemUnderTheirLooks)
 {
-    ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
     Ashgrave::CPlayerHUD hud;
     Core::CEventable clicks;
-    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
+    TorvaneApi::IGUIWindow* hudSheet = MakeHud(hud, clicks);
     ASSERT_NE(hudSheet, nullptr);
-    hud.CreateWindows(*facade, *hudSheet, clicks);
     CCompanion sera("Sera", "Sera");
     hud.PartyPanel.AddPartyMember(&sera);
 
@@ -470,12 +480,10 @@ TEST_P(GameLayoutFitTest, AClickOnAHudPanelLeavesTheWindowOpenedOverItInFront)
     // A window a key opens over the game takes the HUD's windows beside it
     // on its sheet; a click on the part of a bottom panel it leaves free
     // (a key slot, a counter) must not raise the panel over the window.
-    ASSERT_NO_FATAL_FAILURE(SetUpGameGui());
     Ashgrave::CPlayerHUD hud;
     Core::CEventable clicks;
-    TorvaneApi::IGUIWindow* hudSheet = facade->WindowGet("PlayerDefaultHUD");
+    TorvaneApi::IGUIWindow* hudSheet = MakeHud(hud, clicks);
     ASSERT_NE(hudSheet, nullptr);
-    hud.CreateWindows(*facade, *hudSheet, clicks);
     CEGUI::Window& sheet = *TorvaneApi::CeguiWindowOf(hudSheet);
     Context().setRootWindow(&sheet);
     sheet.show();
