@@ -1,6 +1,7 @@
 #include "game/world/effects/RagdollEffect.h"
 
 #include "game/base/CriticalSectionLock.h"
+#include "game/base/PhysicsSectionLock.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
 #include "game/world/units/BaseUnit.h"
@@ -73,7 +74,7 @@ void CRagdollEffect::StartForUnit(CBaseUnit* unit)
     {
         try
         {
-            CCriticalSectionLock held(physics->GetCriticalSection());
+            CPhysicsSectionLock held(physics);
             if (TorvaneApi::IWorld* world = RagdollWorld(*physics))
             {
                 RagdollName = GetName() + "Ragdoll";
@@ -106,7 +107,7 @@ void CRagdollEffect::RemoveRagdoll()
     TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
     if (physics == nullptr)
         return;
-    CCriticalSectionLock held(physics->GetCriticalSection());
+    CPhysicsSectionLock held(physics);
     TorvaneApi::IWorld* world = RagdollWorld(*physics);
     if (world != nullptr && world->HasRagdoll(name))
         world->RagdollRemove(name);

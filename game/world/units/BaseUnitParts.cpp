@@ -7,6 +7,7 @@
 #include "game/world/units/BaseUnit.h"
 
 #include "game/base/CriticalSectionLock.h"
+#include "game/base/PhysicsSectionLock.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
 #include "game/base/console/Colour.h"
@@ -147,7 +148,7 @@ void RemoveShapeFromWorld(const std::string& name, void (TorvaneApi::IWorld::*re
     TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
     if (physics == nullptr)
         return;
-    CCriticalSectionLock held(physics->GetCriticalSection());
+    CPhysicsSectionLock held(physics);
     try
     {
         if (TorvaneApi::IWorld* world = physics->WorldGet("World0"))
@@ -180,7 +181,7 @@ void CBaseUnit::BuildInWorld0(const std::string& absent, const std::string& with
         NoteAbsent(absent);
         return;
     }
-    CCriticalSectionLock held(physics->GetCriticalSection());
+    CPhysicsSectionLock held(physics);
     try
     {
         if (TorvaneApi::IWorld* world = physics->WorldGet("World0"))

@@ -2,6 +2,7 @@
 
 #include "game/base/CachedCast.h"
 #include "game/base/CriticalSectionLock.h"
+#include "game/base/PhysicsSectionLock.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
 #include "game/base/SceneFace.h"
@@ -308,7 +309,7 @@ void CEnemyUnit::Update(int elapsedMilliseconds)
         TorvaneMath::CVector3 where = GetPosition();
         where.y += Height * 0.5f + 0.05f;
         TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-        CCriticalSectionLock held(physics != nullptr ? physics->GetCriticalSection() : nullptr);
+        CPhysicsSectionLock held(physics);
         CollisionBox->SetPosition(where);
     }
     CAIUnit::Update(elapsedMilliseconds);

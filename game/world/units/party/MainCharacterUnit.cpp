@@ -1,6 +1,7 @@
 #include "game/world/units/party/MainCharacterUnit.h"
 
 #include "game/base/CriticalSectionLock.h"
+#include "game/base/PhysicsSectionLock.h"
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/SceneFace.h"
@@ -208,7 +209,7 @@ void CMainCharacterUnit::PlaceShapes(const TorvaneMath::CVector3& where)
     if (body == nullptr && RagdollBox == nullptr)
         return;
     TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-    CCriticalSectionLock held(physics != nullptr ? physics->GetCriticalSection() : nullptr);
+    CPhysicsSectionLock held(physics);
     if (body != nullptr)
     {
         body->SetPosition(where);

@@ -1,6 +1,7 @@
 #include "game/world/units/party/NPCUnit.h"
 
 #include "game/base/CriticalSectionLock.h"
+#include "game/base/PhysicsSectionLock.h"
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
@@ -252,7 +253,7 @@ void CNPCUnit::Update(int elapsedMilliseconds)
         TorvaneMath::CVector3 where = GetPosition();
         where.y += Height * 0.5f;
         TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-        CCriticalSectionLock held(physics != nullptr ? physics->GetCriticalSection() : nullptr);
+        CPhysicsSectionLock held(physics);
         BodyBox->SetPosition(where);
     }
     UpdateNight();

@@ -1,6 +1,7 @@
 #include "game/world/units/party/TeammateUnit.h"
 
 #include "game/base/CriticalSectionLock.h"
+#include "game/base/PhysicsSectionLock.h"
 #include "game/base/CurrentScene.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
@@ -417,7 +418,7 @@ void CTeammateUnit::EnablePhysicsBoxes(bool enable)
     if (BodyBox == nullptr && RagdollBox == nullptr)
         return;
     TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-    CCriticalSectionLock held(physics != nullptr ? physics->GetCriticalSection() : nullptr);
+    CPhysicsSectionLock held(physics);
     for (TorvaneApi::IStaticShape* box : {BodyBox, RagdollBox})
     {
         if (box == nullptr)
@@ -434,7 +435,7 @@ void CTeammateUnit::UpdatePhysicsBoxes()
     if (BodyBox == nullptr && RagdollBox == nullptr)
         return;
     TorvaneApi::IPhysicsInterface* physics = EngineApis().GetPhysics();
-    CCriticalSectionLock held(physics != nullptr ? physics->GetCriticalSection() : nullptr);
+    CPhysicsSectionLock held(physics);
     if (BodyBox != nullptr)
     {
         if (BodyBox->GetDynamicShape() != nullptr)
