@@ -78,6 +78,17 @@ struct Pair
     /// whose sides do the same work.
     double oursWork = 0.0;
     double baselineWork = 0.0;
+    /// A growth set against a baseline's (see GrowthAgainst): the baseline's
+    /// frame at the growth pair's two sizes, larger first; null for a pair
+    /// that is not.
+    const char* versusOurs = nullptr;
+    Function versusOursFunction = nullptr;
+    const char* versusBaseline = nullptr;
+    Function versusBaselineFunction = nullptr;
+    /// What the line calls the engine's side and the baseline's ("the game",
+    /// "the plain loop") when it gives their growths.
+    const char* oursCalled = nullptr;
+    const char* versusCalled = nullptr;
 
     static constexpr double kSharedTarget = -1e300;
 };
@@ -104,6 +115,29 @@ inline Pair Growth(const char* name, const char* large, Function largeFunction, 
     return pair;
 }
 
+/// How the engine's growth compares with a baseline's over the same sizes:
+/// the ratio of the two growths, each the cost per unit at the larger size
+/// over the cost per unit at the smaller, all four frames run in one round.
+/// Past what a level-2 cache holds, every loop over the units' objects pays
+/// for memory as well as for work, the barest loop too; this ratio stays
+/// near 1 while the engine's cost grows as the plain loop's does, and climbs
+/// when the engine's own work per unit grows with their number.
+inline Pair GrowthAgainst(const char* name, Pair growth, const char* versusLarge, Function versusLargeFunction,
+                          const char* versusSmall, Function versusSmallFunction, const char* oursCalled,
+                          const char* versusCalled, double target)
+{
+    growth.name = name;
+    growth.ownLabel = "growth";
+    growth.ownTarget = target;
+    growth.versusOurs = versusLarge;
+    growth.versusOursFunction = versusLargeFunction;
+    growth.versusBaseline = versusSmall;
+    growth.versusBaselineFunction = versusSmallFunction;
+    growth.oursCalled = oursCalled;
+    growth.versusCalled = versusCalled;
+    return growth;
+}
+
 /// A baseline that a growth series' engine side is set against at every size.
 struct SizedBaseline
 {
@@ -111,6 +145,9 @@ struct SizedBaseline
     std::vector<Function> sides;          ///< its side at each size of the series
     const char* label = nullptr;          ///< the pairs' label (null: RunPairs')
     double target = Pair::kSharedTarget;  ///< the pairs' target (kSharedTarget: RunPairs')
+    /// What the growth lines call it ("the plain loop"); null: the series'
+    /// growth is not set against this baseline's (see AddSeries).
+    const char* growthCalled = nullptr;
 };
 
 /// The pairs of programs that measure a frame at growing sizes, and the
@@ -132,23 +169,49 @@ public:
     /// one per size) against each baseline at each size, named by `frame`
     /// given the size's count text ("2,000"), and its growth from the smallest
     /// size, named `growth` + ", <size> against <smallest>", whose target
-    /// (`growthTarget`) stands at the largest size only.
+    /// (`growthTarget`) stands at the largest size only. A baseline that says
+    /// what the lines call it (SizedBaseline::growthCalled) has its own growth
+    /// to the largest size listed too, without a target, and the series'
+    /// growth set against it (GrowthAgainst), called `engineCalled`; the
+    /// target then stands on that ratio, the growth itself printed without.
     void AddSeries(const std::string& engine, const std::vector<Function>& engineSides,
                    const std::function<std::string(const std::string&)>& frame, const std::string& growth,
-                   const std::vector<SizedBaseline>& baselines, double growthTarget)
+                   const std::vector<SizedBaseline>& baselines, double growthTarget,
+                   const char* engineCalled = "the engine")
     {
         const char* smallest = nullptr;
+        const SizedBaseline* versus = nullptr;
+        for (const SizedBaseline& baseline : baselines)
+            if (versus == nullptr && baseline.growthCalled != nullptr)
+                versus = &baseline;
         for (std::size_t index = 0; index < sizes.size(); ++index)
         {
             const std::string size = std::to_string(sizes[index]);
             const char* engineSide = Keep(engine + "/" + size);
             const char* name = Keep(frame(CountText(sizes[index])));
+            const bool largest = index + 1 == sizes.size();
+            const std::string span = ", " + CountText(sizes[index]) + " against " + CountText(sizes[0]);
             if (index == 0)
                 smallest = engineSide;
             else
-                pairs.push_back(Growth(Keep(growth + ", " + CountText(sizes[index]) + " against " + CountText(sizes[0])),
-                                       engineSide, engineSides[index], sizes[index], smallest, engineSides[0],
-                                       sizes[0], index + 1 == sizes.size() ? growthTarget : 0.0));
+            {
+                const Pair grows = Growth(Keep(growth + span), engineSide, engineSides[index], sizes[index], smallest,
+                                          engineSides[0], sizes[0], largest && versus == nullptr ? growthTarget : 0.0);
+                pairs.push_back(grows);
+                if (largest && versus != nullptr)
+                {
+                    const char* versusLarge = Keep(versus->benchmark + "/" + size);
+                    const char* versusSmall = Keep(versus->benchmark + "/" + std::to_string(sizes[0]));
+                    pairs.push_back(Growth(Keep(std::string(versus->growthCalled) + "'s cost per unit" + span), versusLarge,
+                                           versus->sides[index], sizes[index], versusSmall, versus->sides[0],
+                                           sizes[0], 0.0));
+                    pairs.push_back(GrowthAgainst(Keep(frame(CountText(sizes[index])) + ", grown from " +
+                                                       CountText(sizes[0]) + " beside " + versus->growthCalled),
+                                                  grows, versusLarge, versus->sides[index], versusSmall,
+                                                  versus->sides[0], engineCalled, versus->growthCalled,
+                                                  growthTarget));
+                }
+            }
             for (const SizedBaseline& baseline : baselines)
             {
                 Pair pair{name, engineSide, engineSides[index], Keep(baseline.benchmark + "/" + size),
@@ -278,7 +341,8 @@ inline SSideRun RunSide(RoundReporter& reporter, const char* name, Function func
 /// label and target stand in for RunPairs'. With withCost, the line also
 /// gives the median of the rounds' differences of the two sides ("cost
 /// X.XXX ms"); a growth pair's line gives the ratio of the costs per unit
-/// and the median of each side's (see PerUnitCosts). A side that fails a round leaves its pair
+/// and the median of each side's (see PerUnitCosts), a GrowthAgainst pair's
+/// the ratio of the two growths and the median of each (see Growths). A side that fails a round leaves its pair
 /// unmeasured; pairs filtered out on the command line print nothing. A side
 /// shared by several pairs runs once a round and stands for each of them:
 /// list such pairs next to each other, so that its run is next to every
@@ -302,6 +366,7 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
     struct SMeasured
     {
         std::vector<double> ours, baseline;   // per round, microseconds
+        std::vector<double> versusOurs, versusBaseline;   // a GrowthAgainst pair's other two
         bool failed = false;
         bool filtered = false;
     };
@@ -315,13 +380,17 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
         {
             const Pair& pair = pairs[index];
             SMeasured& times = measured[index];
-            for (int which = 0; which < 2 && !times.failed && !times.filtered; ++which)
+            const char* names[4] = {pair.ours, pair.baseline, pair.versusOurs, pair.versusBaseline};
+            const Function functions[4] = {pair.oursFunction, pair.baselineFunction, pair.versusOursFunction,
+                                           pair.versusBaselineFunction};
+            std::vector<double>* kept[4] = {&times.ours, &times.baseline, &times.versusOurs, &times.versusBaseline};
+            const int sides = pair.versusOurs != nullptr ? 4 : 2;
+            for (int which = 0; which < sides && !times.failed && !times.filtered; ++which)
             {
-                const char* name = which == 0 ? pair.ours : pair.baseline;
+                const char* name = names[which];
                 benchmark::IterationCount& count = iterations[name];
                 if (thisRound.count(name) == 0)
-                    thisRound[name] = RunSide(reporter, name, which == 0 ? pair.oursFunction : pair.baselineFunction,
-                                              pair.oneRun ? 1 : count);
+                    thisRound[name] = RunSide(reporter, name, functions[which], pair.oneRun ? 1 : count);
                 const SSideRun run = thisRound[name];
                 times.filtered = !run.ran;
                 times.failed = run.failed;
@@ -331,7 +400,7 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
                 // compiled) made short finds its count again next round.
                 const bool shortRun = run.time * double(run.iterations) < FirstRunSeconds() * 1e6 / 2;
                 count = shortRun ? 0 : run.iterations;
-                (which == 0 ? times.ours : times.baseline).push_back(run.time);
+                kept[which]->push_back(run.time);
             }
         }
     }
@@ -348,11 +417,24 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
         // A growth pair's sides are set against each other per unit of their work.
         const double oursShare = growth ? pair.oursWork : 1.0;
         const double baselineShare = growth ? pair.baselineWork : 1.0;
-        std::vector<double> ratios, costs, oursPerUnit, baselinePerUnit;
+        const bool against = pair.versusOurs != nullptr;
+        std::vector<double> ratios, costs, oursPerUnit, baselinePerUnit, oursGrowth, versusGrowth;
         for (std::size_t round = 0; round < times.baseline.size(); ++round)
         {
             if (times.baseline[round] <= 0.0)
                 continue;
+            if (against)
+            {
+                // Both growths of the round, per unit of work (the shares cancel in each).
+                if (round >= times.versusBaseline.size() || times.versusBaseline[round] <= 0.0 ||
+                    times.versusOurs[round] <= 0.0)
+                    continue;
+                oursGrowth.push_back(times.ours[round] / oursShare / (times.baseline[round] / baselineShare));
+                versusGrowth.push_back(times.versusOurs[round] / oursShare /
+                                       (times.versusBaseline[round] / baselineShare));
+                ratios.push_back(oursGrowth.back() / versusGrowth.back());
+                continue;
+            }
             oursPerUnit.push_back(times.ours[round] / oursShare);
             baselinePerUnit.push_back(times.baseline[round] / baselineShare);
             ratios.push_back(oursPerUnit.back() / baselinePerUnit.back());
@@ -370,8 +452,10 @@ inline int RunPairs(int argc, char** argv, const std::vector<Pair>& pairs, const
             std::snprintf(cost, sizeof(cost), "cost %.3f ms", Median(costs));
             extra = cost;
         }
-        if (growth)
+        if (growth && !against)
             extra = PerUnitCosts(Median(oursPerUnit), pair.oursWork, Median(baselinePerUnit), pair.baselineWork);
+        if (against)
+            extra = Growths(pair.oursCalled, Median(oursGrowth), pair.versusCalled, Median(versusGrowth));
         const double pairTarget = pair.ownTarget == Pair::kSharedTarget ? target : pair.ownTarget;
         std::printf("%s\n", RatioLine(pair.name, pair.ownLabel != nullptr ? pair.ownLabel : ratioLabel,
                                       SummarizeRatios(ratios), pairTarget, extra)

@@ -212,7 +212,13 @@ constexpr float kCellsPerUnit = 256.0f * 256.0f / 300.0f;
 constexpr int kGoalReach = 32;
 constexpr int kFrameMilliseconds = 40;
 /// The targets of the frame pairs against the plain loop of the same work,
-/// and of the growth of the cost per unit to 2,000 against 100.
+/// and of the growth of the cost per unit to 2,000 against 100 set against
+/// the plain loop's own growth. The grid grows with the units (a fixed
+/// number of cells each): at 2,000 its cells, the units and their nodes are
+/// megabytes, far past a level-2 cache, and every loop over them pays for
+/// memory as well as work, the bare loop of node moves most (about three
+/// times its cost per unit at 100): what grows linearly is the engine's cost
+/// beside the plain loop's, not its cost alone.
 constexpr double kFollowTarget = 2.00;
 constexpr double kGrowthTarget = 1.30;
 
@@ -617,10 +623,10 @@ int main(int argc, char** argv)
         [](const std::string& count) { return "a frame of " + count + " AI units following their paths"; },
         "the path frame's cost per unit",
         {{"PlainWalkersFollowPaths", {PlainWalkersFollowPaths<0>, PlainWalkersFollowPaths<1>, PlainWalkersFollowPaths<2>},
-          "engine/plain", kFollowTarget},
+          "engine/plain", kFollowTarget, "the plain loop"},
          {"BareNodesFollowPaths", {BareNodesFollowPaths<0>, BareNodesFollowPaths<1>, BareNodesFollowPaths<2>},
           "engine/bare", 0.0}},
-        kGrowthTarget);
+        kGrowthTarget, "the engine");
     const int result = BenchSupport::RunPairs(argc, argv, pairs.Pairs(), "engine/plain", 1.50);
     follow.reset();
     return result;

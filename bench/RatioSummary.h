@@ -102,6 +102,17 @@ inline std::string PerUnitCosts(double largePerUnit, double largeWork, double sm
     return text;
 }
 
+/// What a growth set against a baseline's adds to its line: "the engine's
+/// cost per unit grows 2.21, the plain loop's 2.45".
+inline std::string Growths(const std::string& ours, double oursGrowth, const std::string& versus, double versusGrowth)
+{
+    char figures[96];
+    std::snprintf(figures, sizeof(figures), "'s cost per unit grows %.2f, ", oursGrowth);
+    char versusFigure[32];
+    std::snprintf(versusFigure, sizeof(versusFigure), "'s %.2f", versusGrowth);
+    return ours + figures + versus + versusFigure;
+}
+
 }
 
 #endif

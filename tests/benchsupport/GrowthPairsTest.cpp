@@ -77,4 +77,45 @@ TEST(GrowthPairsTest, ListsEachSizesBaselinesAfterItsGrowthFromTheSmallest)
     EXPECT_EQ(std::string(listed[1].ours), std::string(listed[2].ours));
 }
 
+// A baseline that the series' growth is set against: at the largest size its
+// own growth without a target, then the engine's growth against it, which
+// takes the target in place of the engine's growth alone; the four frames
+// are the two sizes of each.
+TEST(GrowthPairsTest, AGrowthSetAgainstABaselinesTakesTheTargetAtTheLargestSize)
+{
+    BenchSupport::GrowthPairs pairs({100, 2000});
+    pairs.AddSeries("Frame", {Side0, Side2}, [](const std::string& count) { return "a frame of " + count + " units"; },
+                    "the frame's cost per unit",
+                    {{"PlainFrame", {Plain0, Plain2}, "engine/plain", 2.0, "the plain loop"},
+                     {"BareFrame", {Bare0, Bare2}}},
+                    1.3, "the game");
+    const std::vector<BenchSupport::Pair>& listed = pairs.Pairs();
+    ASSERT_EQ(listed.size(), 7u);
+    const BenchSupport::Pair& grows = listed[2];
+    EXPECT_EQ(std::string(grows.name), "the frame's cost per unit, 2,000 against 100");
+    EXPECT_EQ(grows.ownTarget, 0.0);
+    EXPECT_EQ(grows.versusOurs, nullptr);
+    const BenchSupport::Pair& plainGrows = listed[3];
+    EXPECT_EQ(std::string(plainGrows.name), "the plain loop's cost per unit, 2,000 against 100");
+    EXPECT_EQ(std::string(plainGrows.ours), "PlainFrame/2000");
+    EXPECT_EQ(std::string(plainGrows.baseline), "PlainFrame/100");
+    EXPECT_EQ(plainGrows.oursFunction, Plain2);
+    EXPECT_EQ(plainGrows.ownTarget, 0.0);
+    EXPECT_EQ(plainGrows.oursWork, 2000.0);
+    const BenchSupport::Pair& against = listed[4];
+    EXPECT_EQ(std::string(against.name), "a frame of 2,000 units, grown from 100 beside the plain loop");
+    EXPECT_EQ(std::string(against.ownLabel), "growth");
+    EXPECT_EQ(against.ownTarget, 1.3);
+    EXPECT_EQ(std::string(against.ours), "Frame/2000");
+    EXPECT_EQ(std::string(against.baseline), "Frame/100");
+    EXPECT_EQ(std::string(against.versusOurs), "PlainFrame/2000");
+    EXPECT_EQ(std::string(against.versusBaseline), "PlainFrame/100");
+    EXPECT_EQ(against.versusOursFunction, Plain2);
+    EXPECT_EQ(against.versusBaselineFunction, Plain0);
+    EXPECT_EQ(std::string(against.oursCalled), "the game");
+    EXPECT_EQ(std::string(against.versusCalled), "the plain loop");
+    EXPECT_EQ(std::string(listed[5].baseline), "PlainFrame/2000");
+    EXPECT_EQ(std::string(listed[6].baseline), "BareFrame/2000");
+}
+
 }

@@ -51,5 +51,9 @@ TEST(RatioSummaryTest, AGrowthLineGivesTheCostsPerUnitWithTheirCounts)
     const BenchSupport::SRatioSummary grown = SummarizeRatios({ 1.12, 1.40, 1.21 });
     EXPECT_EQ(RatioLine("wave", "per-unit", grown, 1.3, BenchSupport::PerUnitCosts(2.42042, 2000.0, 0.00512, 100.0)),
               "wave: per-unit ratio 1.21 (1.12-1.40 over 3 rounds), 2420.4 ns per unit at 2,000, 5.1 ns at 100, "
-              "target 1.30");
+              "target 1.30");    // Set against the plain loop's growth: the two growths follow the spread.
+    EXPECT_EQ(RatioLine("a frame of 2,000 units, grown from 100 beside the plain loop", "growth", grown, 1.3,
+                        BenchSupport::Growths("the engine", 2.214, "the plain loop", 2.449)),
+              "a frame of 2,000 units, grown from 100 beside the plain loop: growth ratio 1.21 (1.12-1.40 over 3 "
+              "rounds), the engine's cost per unit grows 2.21, the plain loop's 2.45, target 1.30");
 }
