@@ -20,7 +20,6 @@
 
 #include <OGRE/OgreRay.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -209,13 +208,16 @@ inline Ogre::Real FlatTerrain::getHeightAt(Ogre::Real x, Ogre::Real z) const
     const float h11 = row[getWidth() + 1];
     // The first triangle's plane, plus what the second adds beyond the
     // diagonal: the second plane differs from the first by
-    // (h00 + h11 - h01 - h10) x (fx + fz - 1). So there is no branch, which
-    // points falling on either side at random would mispredict; max(t, 0)
-    // is written as (t + |t|) / 2 (exact in floats), which compilers keep
-    // free of branches.
+    // (h00 + h11 - h01 - h10) x max(fx + fz - 1, 0). So there is no branch,
+    // which points falling on either side at random would mispredict. The
+    // max is taken against a zero made at run time (fx is finite, so
+    // fx - fx is +0): against a literal 0 GCC turns the select into just
+    // such a branch, against a value it makes one maxss, cheaper than the
+    // (t + |t|) / 2 that gives the same float.
     const Ogre::Real first = h00 + (h10 - h00) * c.fx + (h01 - h00) * c.fz;
     const Ogre::Real past = c.fx + c.fz - 1;
-    const Ogre::Real beyond = (past + std::fabs(past)) * 0.5f;
+    const Ogre::Real zero = c.fx - c.fx;
+    const Ogre::Real beyond = past > zero ? past : zero;
     return (first + (h00 + h11 - h01 - h10) * beyond) * vertexScale.y;
 }
 
