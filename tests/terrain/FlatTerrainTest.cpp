@@ -77,6 +77,11 @@ TEST(FlatTerrain, HeightsFollowTheTriangleThatHoldsThePoint)
         { 3, 8, 6 },             // the last row
         // Beyond the terrain: the nearest edge.
         { -3, 0, 0 },
+        // Less than a cell before the first column or row, which a cast to
+        // an integer truncates into the first cell: still the edge, not the
+        // first cell's plane carried on.
+        { -0.5f, 2, 3 },
+        { 1, -1, 1 },
         { 100, 8, 9 },
         { 4, -50, 4 },
         { Ogre::Math::POS_INFINITY, Ogre::Math::NEG_INFINITY, 4 },
@@ -104,6 +109,15 @@ TEST(FlatTerrain, NormalsAndTangentsBelongToTheTriangle)
     ExpectNear(second.crossProduct((position(1, 1) - position(0, 1)).normalisedCopy()),
                terrain->getBinormalAt(1.5f, 3), "binormal");
     ExpectNear(terrain->getNormalAt(0, 0), terrain->getVertexNormal(0, 0), "vertex normal");
+    // The last column and the last row belong to the last cell, on its
+    // second triangle, as do the points just before them.
+    const Ogre::Vector3 lastColumn = normal(position(2, 1), position(1, 2), position(2, 2));
+    ExpectNear(lastColumn, terrain->getNormalAt(4, 6), "last column");
+    ExpectNear(lastColumn, terrain->getNormalAt(3.9f, 6), "before the last column");
+    ExpectNear((position(2, 2) - position(1, 2)).normalisedCopy(), terrain->getTangentAt(4, 6), "last column tangent");
+    const Ogre::Vector3 lastRow = normal(position(1, 1), position(0, 2), position(1, 2));
+    ExpectNear(lastRow, terrain->getNormalAt(1, 8), "last row");
+    ExpectNear(lastRow, terrain->getNormalAt(1, 7.9f), "before the last row");
     // The smooth normal at a vertex is that vertex's normal; between, a blend.
     ExpectNear(terrain->getVertexNormal(1, 1), terrain->getSmoothNormalAt(2, 4), "smooth at vertex");
     const Ogre::Vector3 blend = (terrain->getVertexNormal(0, 0) + terrain->getVertexNormal(1, 0)).normalisedCopy();

@@ -20,7 +20,8 @@
 
 #include <OGRE/OgreRay.h>
 
-#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include <utility>
 
@@ -126,6 +127,10 @@ private:
     /// 0), split into the cell's first vertex and the fraction within the
     /// cell; the last vertex belongs to the last cell, at fraction 1.
     static void locateAlong(Ogre::Real u, unsigned int count, unsigned int& cell, Ogre::Real& fraction);
+    /// The bits of u read as an unsigned integer: from +0 up they rise with
+    /// the value, and -0, every negative number and not a number lie above
+    /// those of +infinity.
+    static std::uint32_t orderOf(Ogre::Real u);
     SCell locate(Ogre::Real x, Ogre::Real z) const;
     void markAllDirty();
     bool hitsQuad(const Ogre::Ray& gridRay, unsigned int x, unsigned int z, Ogre::Vector3& hit) const;
@@ -161,11 +166,35 @@ inline void FlatTerrain::locateAlong(Ogre::Real u, unsigned int count, unsigned 
     }
 }
 
+inline std::uint32_t FlatTerrain::orderOf(Ogre::Real u)
+{
+    static_assert(sizeof(Ogre::Real) == sizeof(std::uint32_t), "the terrain's reals are floats");
+    std::uint32_t bits;
+    std::memcpy(&bits, &u, sizeof bits);
+    return bits;
+}
+
 inline FlatTerrain::SCell FlatTerrain::locate(Ogre::Real x, Ogre::Real z) const
 {
+    const Ogre::Real u = x * inverseSpacing.x;
+    const Ogre::Real v = z * inverseSpacing.y;
+    // Nearly every point asked lies inside, 0 <= u < last and the same for
+    // v, where clamping changes nothing, no cell is the last vertex's and
+    // the casts to int are defined: one integer comparison per axis tells
+    // it (see orderOf), in place of locateAlong's clamps and edge check,
+    // which cost a third of the query. Everything else (-0, beyond an edge,
+    // on the far edge, not a number) takes locateAlong.
+    if (orderOf(u) < orderOf(static_cast<Ogre::Real>(getWidth() - 1)) &&
+        orderOf(v) < orderOf(static_cast<Ogre::Real>(getHeight() - 1)))
+    {
+        const int i = static_cast<int>(u);
+        const int j = static_cast<int>(v);
+        return SCell{ static_cast<unsigned int>(i), static_cast<unsigned int>(j), u - static_cast<Ogre::Real>(i),
+                      v - static_cast<Ogre::Real>(j) };
+    }
     SCell cell;
-    locateAlong(x * inverseSpacing.x, getWidth(), cell.i, cell.fx);
-    locateAlong(z * inverseSpacing.y, getHeight(), cell.j, cell.fz);
+    locateAlong(u, getWidth(), cell.i, cell.fx);
+    locateAlong(v, getHeight(), cell.j, cell.fz);
     return cell;
 }
 
@@ -179,13 +208,16 @@ inline Ogre::Real FlatTerrain::getHeightAt(Ogre::Real x, Ogre::Real z) const
     const float h11 = row[getWidth() + 1];
     // The first triangle's plane, plus what the second adds beyond the
     // diagonal: the second plane differs from the first by
-    // (h00 + h11 - h01 - h10) x (fx + fz - 1). So there is no branch, which
-    // points falling on either side at random would mispredict; max(t, 0)
-    // is written as (t + |t|) / 2 (exact in floats), which compilers keep
-    // free of branches.
+    // (h00 + h11 - h01 - h10) x max(fx + fz - 1, 0). So there is no branch,
+    // which points falling on either side at random would mispredict. The
+    // max is taken against a zero made at run time (fx is finite, so
+    // fx - fx is +0): against a literal 0 GCC turns the select into just
+    // such a branch, against a value it makes one maxss, cheaper than the
+    // (t + |t|) / 2 that gives the same float.
     const Ogre::Real first = h00 + (h10 - h00) * c.fx + (h01 - h00) * c.fz;
     const Ogre::Real past = c.fx + c.fz - 1;
-    const Ogre::Real beyond = (past + std::fabs(past)) * 0.5f;
+    const Ogre::Real zero = c.fx - c.fx;
+    const Ogre::Real beyond = past > zero ? past : zero;
     return (first + (h00 + h11 - h01 - h10) * beyond) * vertexScale.y;
 }
 
