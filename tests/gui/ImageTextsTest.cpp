@@ -55,6 +55,29 @@ TEST(ImageTexts, OldImageTextsBecomeCeguiImageNamesAndOtherTextsStay)
     EXPECT_TRUE(Prismane::GuiText::ImageToCegui(withNul) == Prismane::GuiText::ToCegui("A"));
 }
 
+// A thread keeps the image names it read last: a text asked again, after
+// others of the same length, after more than are kept, or too long to keep,
+// gets its own name.
+TEST(ImageTexts, AnImageTextAskedAgainGetsItsOwnNameWhateverWasAskedBetween)
+{
+    const auto expectName = [](const std::string& text, const std::string& name) {
+        EXPECT_TRUE(Prismane::GuiText::ImageToCegui(text) == Prismane::GuiText::ToCegui(name)) << '"' << text << '"';
+    };
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        expectName("set:A image:B", "A/B");
+        expectName("set:C image:D", "C/D");   // as long as the one before
+        expectName("", "");
+        expectName("A/B", "A/B");
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (int text = 0; text < 20; ++text)
+            expectName("set:S" + std::to_string(text) + " image:I", "S" + std::to_string(text) + "/I");
+    const std::string longSet(200, 's');
+    for (int pass = 0; pass < 2; ++pass)
+        expectName("set:" + longSet + " image:I", longSet + "/I");
+}
+
 TEST(ImageTexts, MarkupImageTagsAreTranslatedAndTheRestOfTheTextStays)
 {
     struct Case

@@ -316,7 +316,11 @@ std::string MarkupImages(const std::string& text)
     return result;
 }
 
-CEGUI::String ImageToCegui(const std::string& text)
+namespace
+{
+
+/// ImageToCegui of `text`, read afresh.
+CEGUI::String ReadImageName(const std::string& text)
 {
     SOldImageText old;
     if (!ReadOldImageText(text, old))
@@ -327,6 +331,47 @@ CEGUI::String ImageToCegui(const std::string& text)
     if (!IsPlainAscii(text) && (!IsPlainAscii(old.set) || !IsPlainAscii(old.image)))
         return ToCegui(ImageName(old));
     return CeguiImageName(old);
+}
+
+/// An image text ImageToCegui was given lately, and its CEGUI name.
+struct SRecentImageName
+{
+    std::string text;
+    CEGUI::String name;
+};
+/// How many of them a thread keeps, and the longest text kept.
+constexpr size_t kRecentImageNames = 8;
+constexpr size_t kLongestRecentImageText = 128;
+
+/// The image texts a thread gave ImageToCegui lately, the oldest replaced first.
+struct SRecentImageNames
+{
+    SRecentImageName names[kRecentImageNames];
+    size_t next = 0;
+};
+
+}
+
+CEGUI::String ImageToCegui(const std::string& text)
+{
+    // A HUD writes the same few icons every frame (the message column's, the
+    // doctrines', the subtitle's): each thread keeps the last names it read,
+    // so that such a write copies the name instead of reading the text again.
+    if (text.size() > kLongestRecentImageText)
+        return ReadImageName(text);
+    thread_local SRecentImageNames recent;
+    for (const SRecentImageName& known : recent.names)
+        if (!known.text.empty() && known.text == text)
+            return known.name;
+    CEGUI::String name = ReadImageName(text);
+    // An entry being replaced has no text, so a failure part way leaves
+    // nothing that could answer for it.
+    SRecentImageName& kept = recent.names[recent.next];
+    recent.next = (recent.next + 1) % kRecentImageNames;
+    kept.text.clear();
+    kept.name = name;
+    kept.text = text;
+    return name;
 }
 
 std::string MarkupWithoutUnknownFonts(const std::string& text,
