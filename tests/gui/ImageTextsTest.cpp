@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -52,6 +53,29 @@ TEST(ImageTexts, OldImageTextsBecomeCeguiImageNamesAndOtherTextsStay)
     // A NUL in a name ends the text CEGUI gets, as ToCegui ends it.
     const std::string withNul("set:A\0B image:C", 15);
     EXPECT_TRUE(Prismane::GuiText::ImageToCegui(withNul) == Prismane::GuiText::ToCegui("A"));
+}
+
+// A thread keeps the image names it read last: a text asked again, after
+// others of the same length, after more than are kept, or too long to keep,
+// gets its own name.
+TEST(ImageTexts, AnImageTextAskedAgainGetsItsOwnNameWhateverWasAskedBetween)
+{
+    const auto expectName = [](const std::string& text, const std::string& name) {
+        EXPECT_TRUE(Prismane::GuiText::ImageToCegui(text) == Prismane::GuiText::ToCegui(name)) << '"' << text << '"';
+    };
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        expectName("set:A image:B", "A/B");
+        expectName("set:C image:D", "C/D");   // as long as the one before
+        expectName("", "");
+        expectName("A/B", "A/B");
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (int text = 0; text < 20; ++text)
+            expectName("set:S" + std::to_string(text) + " image:I", "S" + std::to_string(text) + "/I");
+    const std::string longSet(200, 's');
+    for (int pass = 0; pass < 2; ++pass)
+        expectName("set:" + longSet + " image:I", longSet + "/I");
 }
 
 TEST(ImageTexts, MarkupImageTagsAreTranslatedAndTheRestOfTheTextStays)
@@ -96,9 +120,61 @@ TEST(ImageTexts, MarkupFontTagsTheGuiLacksGoAndTheRestOfTheTextStays)
         EXPECT_EQ(Prismane::GuiText::MarkupWithoutUnknownFonts(c.text, known), c.kept) << '"' << c.text << '"';
 }
 
+TEST(ImageTexts, ACeguiTextIsAnAsciiTextOnlyWhenEveryCharacterAndTheLengthMatch)
+{
+    struct Case
+    {
+        CEGUI::String text;
+        const char* ascii;
+        bool same;
+    } const cases[] = {
+        {"Image", "Image", true},
+        {"", "", true},
+        {"Images", "Image", false},   // longer
+        {"Imag", "Image", false},     // a prefix
+        {"image", "Image", false},    // case counts
+        {"HorizontalTextFormatting", "VerticalTextFormatting", false},
+        {CEGUI::String(1, static_cast<CEGUI::utf32>(0x1E9)), "\xE9", false},   // beyond one byte
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Prismane::GuiText::IsAsciiText(c.text, c.ascii), c.same) << '"' << c.ascii << '"';
+}
+
 class ImageTextsWindowTest : public TestSupport::CGuiSheetTest
 {
+protected:
+    /// The GUI log's warnings that name the font `name` as one the GUI lacks.
+    int MissingFontWarnings(const std::string& name) const
+    {
+        int found = 0;
+        for (const std::string& line : CeguiTroubles())
+            found += line.find("names the font '" + name + "', which the GUI does not have") != std::string::npos;
+        return found;
+    }
 };
+
+// A bar's tooltip names fonts the GUI has every frame: it reaches CEGUI whole,
+// and a font the GUI lacks is dropped with one warning, whatever fonts stand
+// around it.
+TEST_F(ImageTextsWindowTest, KnownMarkupFontsStayWholeAndALackingOneGoesWithOneWarning)
+{
+    IGUIWindow* label = Add<IGUIWindow>("TaharezLook/StaticText", "Label");
+    const std::string known = "Health: [font='DejaVuSans-12'][colour='FF004080']40 / 100[font='DejaVuSans-12']";
+    label->SetTooltipText(known);
+    EXPECT_EQ(Cegui(label).getTooltipText(), known);
+    label->SetText(known + "[font='DejaVuSans-12'");   // an unclosed tag stays
+    EXPECT_EQ(Cegui(label).getText(), known + "[font='DejaVuSans-12'");
+    EXPECT_EQ(CeguiTroubles(), std::vector<std::string>());
+
+    label->SetTooltipText("[font='DejaVuSans-12']a[font='NoSuchFont']b[font='DejaVuSans-12']c");
+    EXPECT_EQ(Cegui(label).getTooltipText(), "[font='DejaVuSans-12']ab[font='DejaVuSans-12']c");
+    EXPECT_EQ(MissingFontWarnings("NoSuchFont"), 1);
+    // Known fonts and an image tag: the image's old name is still translated.
+    label->SetText("[font='DejaVuSans-12'][image='set:TaharezLook image:MouseArrow']");
+    EXPECT_EQ(Cegui(label).getText(), "[font='DejaVuSans-12'][image='TaharezLook/MouseArrow']");
+    EXPECT_EQ(MissingFontWarnings("NoSuchFont"), 1);
+    RenderFrame();
+}
 
 // CEGUI looks a markup font up only when it draws: a tooltip naming a font
 // it lacks would stop the rendering the first time it shows.

@@ -179,15 +179,21 @@ std::string ImageName(const SOldImageText& old)
     return name;
 }
 
-/// The same name made as CEGUI's string, from plain ASCII names.
+/// The same name made as CEGUI's string, from plain ASCII names: written
+/// into one buffer first, so that CEGUI's string grows and is filled once.
 CEGUI::String CeguiImageName(const SOldImageText& old)
 {
-    CEGUI::String name;
-    name.reserve(old.set.size() + 1 + old.image.size());
-    name.append(old.set.data(), old.set.size());
-    name.append(1, static_cast<CEGUI::utf32>('/'));
-    name.append(old.image.data(), old.image.size());
-    return name;
+    char shortName[128];
+    const size_t length = old.set.size() + 1 + old.image.size();
+    if (length > sizeof(shortName))
+    {
+        const std::string name = ImageName(old);
+        return CEGUI::String(name.data(), name.size());
+    }
+    std::memcpy(shortName, old.set.data(), old.set.size());
+    shortName[old.set.size()] = '/';
+    std::memcpy(shortName + old.set.size() + 1, old.image.data(), old.image.size());
+    return CEGUI::String(shortName, length);
 }
 
 /// Appends `text` to `out` as ImageReference gives it.
@@ -205,17 +211,48 @@ constexpr std::string_view kImageTag = "[image='";
 
 size_t FindImageTag(const std::string& text, size_t from) { return text.find(kImageTag.data(), from, kImageTag.size()); }
 
+/// The start of markup's font tag, and the end of any tag's value.
+constexpr std::string_view kFontTag = "[font='";
+constexpr std::string_view kTagValueEnd = "']";
+
+/// Whether the GUI has the font `name` (or no font manager, which knows none to refuse).
+bool IsFontKnown(const std::string& name)
+{
+    CEGUI::FontManager* fonts = CEGUI::FontManager::getSingletonPtr();
+    return fonts == nullptr || fonts->isDefined(ToCegui(name));
+}
+
+/// Whether MarkupWithoutUnknownFonts would keep every font tag of `text`
+/// (none starts before `from`), asking as it does, without writing a log line.
+bool AllMarkupFontsKnown(const std::string& text, size_t from)
+{
+    for (size_t tag = text.find(kFontTag.data(), from, kFontTag.size()); tag != std::string::npos;
+         tag = text.find(kFontTag.data(), from, kFontTag.size()))
+    {
+        const size_t value = tag + kFontTag.size();
+        const size_t end = text.find(kTagValueEnd.data(), value, kTagValueEnd.size());
+        if (end == std::string::npos)
+            return true;
+        if (!IsFontKnown(text.substr(value, end - value)))
+            return false;
+        from = end + kTagValueEnd.size();
+    }
+    return true;
+}
+
 }
 
 CEGUI::String ToCegui(const std::string& text)
 {
     // Nearly every text is plain ASCII, which reads the same as UTF-8 and as
-    // one character per byte: it is copied as CEGUI copies a std::string,
-    // without the check and CEGUI's decoding. The decoding reads the text as
-    // a C string, so an ASCII text ends at its first NUL here too.
+    // one character per byte: its bytes are copied one character each, from
+    // the character array (CEGUI's copy from a std::string goes back to
+    // front through its index operator), without the check and CEGUI's
+    // decoding. The decoding reads the text as a C string, so an ASCII text
+    // ends at its first NUL here too.
     const SByteScan scan = ScanBytes(text);
     if (scan.ascii)
-        return CEGUI::String(text, 0, scan.nul ? text.find('\0') : std::string::npos);
+        return CEGUI::String(text.data(), scan.nul ? text.find('\0') : text.size());
     if (IsUtf8(text))
         return CEGUI::String(reinterpret_cast<const CEGUI::utf8*>(text.c_str()));
     CEGUI::String converted;
@@ -279,22 +316,67 @@ std::string MarkupImages(const std::string& text)
     return result;
 }
 
-CEGUI::String ImageToCegui(const std::string& text)
+namespace
+{
+
+/// ImageToCegui of `text`, read afresh.
+CEGUI::String ReadImageName(const std::string& text)
 {
     SOldImageText old;
     if (!ReadOldImageText(text, old))
         return ToCegui(text);
     // The names of images are plain ASCII nearly always: they go across as
-    // they are, with no text between.
-    if (!IsPlainAscii(old.set) || !IsPlainAscii(old.image))
+    // they are, with no text between. The names are parts of the text, so
+    // one scan of the whole text answers for both.
+    if (!IsPlainAscii(text) && (!IsPlainAscii(old.set) || !IsPlainAscii(old.image)))
         return ToCegui(ImageName(old));
     return CeguiImageName(old);
+}
+
+/// An image text ImageToCegui was given lately, and its CEGUI name.
+struct SRecentImageName
+{
+    std::string text;
+    CEGUI::String name;
+};
+/// How many of them a thread keeps, and the longest text kept.
+constexpr size_t kRecentImageNames = 8;
+constexpr size_t kLongestRecentImageText = 128;
+
+/// The image texts a thread gave ImageToCegui lately, the oldest replaced first.
+struct SRecentImageNames
+{
+    SRecentImageName names[kRecentImageNames];
+    size_t next = 0;
+};
+
+}
+
+CEGUI::String ImageToCegui(const std::string& text)
+{
+    // A HUD writes the same few icons every frame (the message column's, the
+    // doctrines', the subtitle's): each thread keeps the last names it read,
+    // so that such a write copies the name instead of reading the text again.
+    if (text.size() > kLongestRecentImageText)
+        return ReadImageName(text);
+    thread_local SRecentImageNames recent;
+    for (const SRecentImageName& known : recent.names)
+        if (!known.text.empty() && known.text == text)
+            return known.name;
+    CEGUI::String name = ReadImageName(text);
+    // An entry being replaced has no text, so a failure part way leaves
+    // nothing that could answer for it.
+    SRecentImageName& kept = recent.names[recent.next];
+    recent.next = (recent.next + 1) % kRecentImageNames;
+    kept.text.clear();
+    kept.name = name;
+    kept.text = text;
+    return name;
 }
 
 std::string MarkupWithoutUnknownFonts(const std::string& text,
                                       const std::function<bool(const std::string&)>& known)
 {
-    constexpr std::string_view kFontTag = "[font='";
     size_t tag = text.find(kFontTag.data(), 0, kFontTag.size());
     if (tag == std::string::npos)
         return text;
@@ -304,7 +386,7 @@ std::string MarkupWithoutUnknownFonts(const std::string& text,
     for (; tag != std::string::npos; tag = text.find(kFontTag.data(), from, kFontTag.size()))
     {
         const size_t value = tag + kFontTag.size();
-        const size_t end = text.find("']", value);
+        const size_t end = text.find(kTagValueEnd.data(), value, kTagValueEnd.size());
         if (end == std::string::npos)
             break;
         const std::string name = text.substr(value, end - value);
@@ -322,14 +404,19 @@ CEGUI::String MarkupToCegui(const std::string& text)
     // Most texts a frame sets carry no markup at all (its tags, font and
     // image alike, open with '['): they go across as they are, without the
     // copy the checks below make.
-    if (text.find('[') == std::string::npos)
+    const size_t firstTag = text.find('[');
+    if (firstTag == std::string::npos)
+        return ToCegui(text);
+    // The markup a frame sets (a bar's tooltip) names fonts the GUI has and
+    // no image: its tags are checked where they stand, and the text goes
+    // across as it is, without the copy that dropping a tag needs.
+    if (FindImageTag(text, firstTag) == std::string::npos && AllMarkupFontsKnown(text, firstTag))
         return ToCegui(text);
     // CEGUI looks a markup font up only when it draws the text, and a name
     // it lacks then stops the rendering: such a tag goes here, with a log
     // line, and the text shows in the window's own font.
     std::string checked = MarkupWithoutUnknownFonts(text, [](const std::string& name) {
-        CEGUI::FontManager* fonts = CEGUI::FontManager::getSingletonPtr();
-        if (fonts == nullptr || fonts->isDefined(ToCegui(name)))
+        if (IsFontKnown(name))
             return true;
         if (CEGUI::Logger* logger = CEGUI::Logger::getSingletonPtr())
             logger->logEvent(ToCegui("The text's markup names the font '" + name +
@@ -340,11 +427,24 @@ CEGUI::String MarkupToCegui(const std::string& text)
     return FindImageTag(checked, 0) == std::string::npos ? ToCegui(checked) : ToCegui(MarkupImages(checked));
 }
 
+bool IsAsciiText(const CEGUI::String& text, std::string_view ascii)
+{
+    if (text.length() != ascii.size())
+        return false;
+    const CEGUI::utf32* characters = text.ptr();
+    for (size_t i = 0; i < ascii.size(); ++i)
+        if (characters[i] != static_cast<CEGUI::utf32>(static_cast<unsigned char>(ascii[i])))
+            return false;
+    return true;
+}
+
 TextFormatKind TextFormatKindOf(const CEGUI::String& dataType)
 {
-    if (dataType == "HorizontalTextFormatting")
+    // Every property written by name asks: its length rules most types out
+    // before CEGUI compares the characters.
+    if (IsAsciiText(dataType, "HorizontalTextFormatting"))
         return TextFormatKind::Horizontal;
-    if (dataType == "VerticalTextFormatting")
+    if (IsAsciiText(dataType, "VerticalTextFormatting"))
         return TextFormatKind::Vertical;
     return TextFormatKind::None;
 }

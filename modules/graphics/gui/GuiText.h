@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace CEGUI
 {
@@ -72,6 +73,9 @@ enum class TextFormatKind
     Horizontal,    ///< LeftAligned ... WordWrapJustified
     Vertical       ///< TopAligned, CentreAligned, BottomAligned
 };
+/// Whether the CEGUI string is exactly the ASCII text `ascii`; the length
+/// is compared first, and no text is converted.
+bool IsAsciiText(const CEGUI::String& text, std::string_view ascii);
 /// The kind of text format a CEGUI property of that data type holds.
 TextFormatKind TextFormatKindOf(const CEGUI::String& dataType);
 /// The CEGUI 0.8 name of the text format `value` of that kind: a 0.8 name

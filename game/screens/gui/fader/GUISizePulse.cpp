@@ -74,8 +74,9 @@ void CGUISizePulse::Apply(float width, float height)
         width = savedWidth;
     if (savedHeight > height)
         height = savedHeight;
-    window->SetWidth(width);
-    window->SetHeight(height);
+    // One size change, not one per side: each lays the window and its
+    // children out again.
+    window->SetSize(width, height);
     window->SetPosition(savedX - (width - savedWidth) * 0.5f, savedY - (height - savedHeight) * 0.5f);
 }
 
@@ -85,8 +86,7 @@ void CGUISizePulse::Stop()
         return;
     // The position goes back too: a pulse stopped part-way would otherwise
     // leave the window shifted by half its growth.
-    window->SetWidth(savedWidth);
-    window->SetHeight(savedHeight);
+    window->SetSize(savedWidth, savedHeight);
     window->SetPosition(savedX, savedY);
     repeatCount = -1;
     active = false;

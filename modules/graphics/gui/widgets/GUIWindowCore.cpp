@@ -23,6 +23,7 @@
 #include <CEGUI/widgets/Tooltip.h>
 
 #include <cmath>
+#include <string_view>
 
 // The bodies every window wrapper shares: they depend on nothing its traits
 // say, so they are compiled once here, and each family's overrides forward
@@ -149,7 +150,8 @@ void CGUIWindowCore::SetPropertyValue(Core::CBase& self, const std::string& name
     // CEGUI's own "LookNFeel" tears the window's look down before it refuses
     // a look it lacks: an empty one goes to the table (classes that ignore
     // it do), any other unknown look is refused before the window is touched.
-    const bool keptLook = name == "LookNFeel" && !IsLookKnown(value);
+    // (Every write by name asks: the name's length rules the others out first.)
+    const bool keptLook = std::string_view(name) == std::string_view("LookNFeel") && !IsLookKnown(value);
     if (keptLook && !(value.empty() && !emptyLookApplies))
         RequireKnownLook(value, Core::ApiFunction(ClassName(), "SetPropertyValue"));
     // Asking first spares a miss the exception CEGUI would build and log.

@@ -38,7 +38,7 @@ inline std::string Text(const CEGUI::String& text) { return Prismane::GuiText::F
 /// image text as CEGUI's image name, the image tags of any other text likewise.
 inline CEGUI::String CeguiValue(const CEGUI::Property& property, const std::string& value)
 {
-    const bool image = property.getDataType() == "Image";
+    const bool image = Prismane::GuiText::IsAsciiText(property.getDataType(), "Image");
     return image ? Prismane::GuiText::ImageToCegui(value) : Prismane::GuiText::MarkupToCegui(value);
 }
 

@@ -29,6 +29,11 @@ public:
     float GetYPosition() override { return y; }
     void SetWidth(float value) override { width = value; }
     void SetHeight(float value) override { height = value; }
+    void SetSize(float newWidth, float newHeight) override
+    {
+        width = newWidth;
+        height = newHeight;
+    }
     void SetPosition(float newX, float newY) override
     {
         x = newX;
