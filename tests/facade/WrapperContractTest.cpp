@@ -154,6 +154,33 @@ TEST_F(WrapperContractTest, ASideLinkIsNotMistakenForAnotherObjectAtTheSameAddre
     EXPECT_LT(links.GetSize(), 100u);
 }
 
+TEST_F(WrapperContractTest, ALinkMadeAgainKeepsTheEarlierApiObjectUntilTheObjectGoes)
+{
+    auto resource = std::make_shared<int>(1);
+    // Dropped by Forget, or by the table's end.
+    for (const bool forget : { true, false })
+    {
+        SCOPED_TRACE(forget ? "forgotten" : "table ends");
+        {
+            Prismane::CApiSideLinks links;
+            auto* first = new CProbeResource(nullptr, nullptr);
+            auto* second = new CProbeResource(nullptr, nullptr);
+            links.SetLink(resource.get(), first, resource);
+            links.SetLink(resource.get(), second, resource);
+            EXPECT_EQ(second, links.Find(resource.get(), resource));
+            EXPECT_EQ(2, CProbeResource::alive) << "the earlier one may still be in use";
+            EXPECT_EQ(1u, links.GetSize());
+            if (forget)
+            {
+                links.Forget(resource.get());
+                EXPECT_EQ(0, CProbeResource::alive);
+                EXPECT_EQ(nullptr, links.Find(resource.get(), resource));
+            }
+        }
+        EXPECT_EQ(0, CProbeResource::alive);
+    }
+}
+
 TEST_F(WrapperContractTest, TheTableReleasesWhatIsStillLinkedWhenItGoes)
 {
     auto resource = std::make_shared<int>(1);

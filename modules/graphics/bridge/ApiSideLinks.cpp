@@ -8,6 +8,15 @@
 namespace Prismane
 {
 
+CApiSideLinks::CEntry::CEntry(CEntry&& other) noexcept
+    : api(std::exchange(other.api, nullptr)),
+      alive(std::move(other.alive)),
+      madeAs(std::exchange(other.madeAs, nullptr)),
+      made(std::exchange(other.made, nullptr)),
+      previous(std::move(other.previous))
+{
+}
+
 CApiSideLinks::CEntry::~CEntry()
 {
     if (api != nullptr)
@@ -17,7 +26,7 @@ CApiSideLinks::CEntry::~CEntry()
 CApiSideLinks::~CApiSideLinks()
 {
     // Release outside the map: a release must not find the table mid-change.
-    std::unordered_map<const void*, std::unique_ptr<CEntry>> doomed;
+    std::unordered_map<const void*, CEntry> doomed;
     doomed.swap(links);
 }
 
@@ -29,20 +38,30 @@ void CApiSideLinks::SetLink(const void* object, Core::IBaseApiInterface* api, co
 CApiSideLinks::CEntry& CApiSideLinks::Link(const void* object, Core::IBaseApiInterface* api,
                                            const std::weak_ptr<void>& alive)
 {
-    auto made = std::make_unique<CEntry>();
-    made->api = api;
-    made->alive = alive;
+    // Until it is in the table the new entry releases the API object when
+    // the table cannot take it.
+    CEntry fresh;
+    fresh.api = api;
+    fresh.alive = alive;
     // Whoever linked it, a find asking for the API object's own class then
     // answers without a cross-cast.
     if (api != nullptr)
     {
-        made->madeAs = &typeid(*api);
-        made->made = dynamic_cast<void*>(api);
+        fresh.madeAs = &typeid(*api);
+        fresh.made = dynamic_cast<void*>(api);
     }
-    CEntry& entry = *made;
-    std::unique_ptr<CEntry>& slot = links[object];
-    made->previous = std::move(slot);
-    slot = std::move(made);
+    const auto slot = links.try_emplace(object, std::move(fresh));
+    CEntry& entry = slot.first->second;
+    if (!slot.second)
+    {
+        // The entry linked before goes behind the new one, with its own.
+        fresh.previous = std::make_unique<CEntry>(std::move(entry));
+        entry.api = std::exchange(fresh.api, nullptr);
+        entry.alive = std::move(fresh.alive);
+        entry.madeAs = fresh.madeAs;
+        entry.made = fresh.made;
+        entry.previous = std::move(fresh.previous);
+    }
     // The sweep drops only entries whose object is gone: not this one.
     SweepIfGrown();
     return entry;
@@ -57,10 +76,10 @@ void CApiSideLinks::ForgetFollowers(const std::vector<std::weak_ptr<void>>& goin
 {
     const std::set<std::weak_ptr<void>, std::owner_less<std::weak_ptr<void>>> owners(going.begin(), going.end());
     // Released after the erase, as in Drop.
-    std::vector<std::unique_ptr<CEntry>> doomed;
+    std::vector<CEntry> doomed;
     for (auto it = links.begin(); it != links.end();)
     {
-        if (owners.count(it->second->alive) != 0)
+        if (owners.count(it->second.alive) != 0)
         {
             doomed.push_back(std::move(it->second));
             it = links.erase(it);
@@ -78,7 +97,7 @@ void CApiSideLinks::Drop(const void* object)
     if (found == links.end())
         return;
     // Released after the erase: a release must not find the table mid-change.
-    std::unique_ptr<CEntry> doomed = std::move(found->second);
+    CEntry doomed = std::move(found->second);
     links.erase(found);
 }
 
@@ -86,10 +105,10 @@ void CApiSideLinks::SweepIfGrown()
 {
     if (links.size() < 2 * sizeAfterSweep + 16)
         return;
-    std::vector<std::unique_ptr<CEntry>> doomed;
+    std::vector<CEntry> doomed;
     for (auto it = links.begin(); it != links.end();)
     {
-        if (it->second->IsStale())
+        if (it->second.IsStale())
         {
             doomed.push_back(std::move(it->second));
             it = links.erase(it);

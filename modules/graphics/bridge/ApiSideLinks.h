@@ -102,6 +102,15 @@ public:
 private:
     struct CEntry
     {
+        CEntry() = default;
+        /// Takes over the other's API objects, which it then no longer
+        /// releases.
+        CEntry(CEntry&& other) noexcept;
+        CEntry(const CEntry&) = delete;
+        CEntry& operator=(const CEntry&) = delete;
+        CEntry& operator=(CEntry&&) = delete;
+        ~CEntry();
+
         Core::IBaseApiInterface* api = nullptr;
         std::weak_ptr<void> alive;
         /// The API object's own (most derived) class, and the object as
@@ -110,7 +119,6 @@ private:
         void* made = nullptr;
         /// API objects linked before this one, released with it.
         std::unique_ptr<CEntry> previous;
-        ~CEntry();
         bool IsStale() const { return alive.expired(); }
     };
 
@@ -121,7 +129,7 @@ private:
         const auto found = links.find(object);
         if (found == links.end())
             return nullptr;
-        const CEntry& entry = *found->second;
+        const CEntry& entry = found->second;
         // Another object at the same address: the API object belonged to the
         // one that went.
         if (entry.IsStale() || alive.owner_before(entry.alive) || entry.alive.owner_before(alive))
@@ -144,7 +152,9 @@ private:
     /// alive.
     void SweepIfGrown();
 
-    std::unordered_map<const void*, std::unique_ptr<CEntry>> links;
+    /// The entries live in the table's own nodes: a find reaches the entry
+    /// without one more hop through memory.
+    std::unordered_map<const void*, CEntry> links;
     std::size_t sizeAfterSweep = 0;
 };
 

@@ -13,8 +13,11 @@ CCriticalSection::~CCriticalSection() {}
 
 void CCriticalSection::NoteEntered()
 {
+    // A thread only ever compares the owner with its own id, and it always
+    // reads its own last store: ordered stores do, without the full fence
+    // that would cost every entry and leave.
     if (depth++ == 0)
-        owner.store(std::this_thread::get_id());
+        owner.store(std::this_thread::get_id(), std::memory_order_release);
 }
 
 void CCriticalSection::Enter()
@@ -33,7 +36,7 @@ void CCriticalSection::Leave()
     // The owner is cleared before the lock goes, so no other thread can
     // hold the section while this one still reads as its owner.
     if (--depth == 0)
-        owner.store(std::thread::id());
+        owner.store(std::thread::id(), std::memory_order_release);
     mutex.unlock();
 }
 
