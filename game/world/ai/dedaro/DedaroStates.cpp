@@ -43,6 +43,10 @@ float DedaroGroundDistance(const TorvaneMath::CVector3& from, const TorvaneMath:
 /// reach is faced without its angle: the arc's half-angle stays well defined.
 constexpr float kArcReach = 1.5f;
 
+/// The sine of the widest angle at which a unit counts as facing its aim:
+/// the rounding of a facing and a way read from float positions, not a turn.
+constexpr float kFacedSine = 1e-6f;
+
 /// The state of the unit as a dedaro state, or null (every dedaro asks every frame).
 template <class State>
 State* AsDedaroState(CBaseUnitState* state)
@@ -248,10 +252,11 @@ void CDedaroRotateState::TurnFrom(const TorvaneMath::CVector3& from, int elapsed
         if (along >= lengths * reachCosine)
         {
             // Within reach the turn faces the aim, and nothing is left: a
-            // unit facing it already keeps its body; else the turn is the
-            // rotation through the arc between the two, made from them.
+            // unit facing it already (to the rounding of its facing) keeps
+            // its body; else the turn is the rotation through the arc
+            // between the two, made from them.
             Remaining = 0.0f;
-            if (across == 0.0f && along > 0.0f)
+            if (std::abs(across) <= kFacedSine * lengths && along > 0.0f)
                 return;
             const float half = lengths + along;
             const float norm = std::sqrt(half * half + across * across);

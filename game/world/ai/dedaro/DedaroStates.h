@@ -13,7 +13,8 @@
 //   (counting up to the first empty slot) and sets the unit's forward speed
 //   from that slot's walk speed; it steps at that speed times the enemy's
 //   speed factor (running: the running speed times the speed factor);
-// - Rotate turns the unit towards its aim at the unit's rotation speed;
+// - Rotate turns the unit towards its aim at the unit's rotation speed (a
+//   unit facing its aim to the rounding of its facing keeps its body);
 // - Attack faces its target and strikes within reach: through the weapon
 //   in the unit's hands when it has one, else by the attack rules bare-handed;
 // - TakeHit plays a hurt animation briefly and returns to the state the hit
@@ -134,7 +135,8 @@ public:
 };
 
 /// Rotate: while armed, the enemy turns towards the target actor, or
-/// without one towards the aim point, never past it.
+/// without one towards the aim point, never past it; within a millionth of
+/// a radian of it (the rounding of a facing) it counts as facing it.
 class CDedaroRotateState : public CDedaroState
 {
 public:
