@@ -138,6 +138,13 @@ public:
     void StepSideways(float speed, int elapsedMilliseconds);
     /// Turns the unit about the vertical, to its left for a positive rate (radians per second).
     void Turn(float radiansPerSecond, int elapsedMilliseconds);
+    /// StepForward for a mover that has the unit's position (`from`) and its
+    /// facing at hand, so that the step reads neither again.
+    void StepAlong(const TorvaneMath::CVector3& from, const TorvaneMath::CVector3& facing, float speed,
+                   int elapsedMilliseconds);
+    /// Turns the unit by `turn`, a rotation about the vertical (Turn's, made by
+    /// the caller); `facing`, the unit's facing before, becomes its facing after.
+    void TurnBy(const TorvaneMath::CQuaternion& turn, TorvaneMath::CVector3& facing);
     /// Adds run and sprint states to the base states, for the unit kinds of
     /// the full movement set (only they stop walking by StopWalking).
     void AddRunAndSprintStates();

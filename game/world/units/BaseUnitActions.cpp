@@ -440,9 +440,17 @@ void CBaseUnit::StepForward(float speed, int elapsedMilliseconds)
 {
     if (elapsedMilliseconds <= 0 || speed == 0.0f)
         return;
-    const float distance = speed * static_cast<float>(elapsedMilliseconds) * 0.001f;
     const TorvaneMath::CVector3 facing = GetDirection();
-    StepTo(GetPosition() + facing * distance);
+    StepAlong(GetPosition(), facing, speed, elapsedMilliseconds);
+}
+
+void CBaseUnit::StepAlong(const TorvaneMath::CVector3& from, const TorvaneMath::CVector3& facing, float speed,
+                          int elapsedMilliseconds)
+{
+    if (elapsedMilliseconds <= 0 || speed == 0.0f)
+        return;
+    const float distance = speed * static_cast<float>(elapsedMilliseconds) * 0.001f;
+    StepTo(from + facing * distance);
 }
 
 void CBaseUnit::StepSideways(float speed, int elapsedMilliseconds)
@@ -490,6 +498,26 @@ void CBaseUnit::Turn(float radiansPerSecond, int elapsedMilliseconds)
     SetOrientation(turned);
     if (!NodeComponent->GetPlaceable())
         NodeComponent->SetOrientation(turned);
+}
+
+void CBaseUnit::TurnBy(const TorvaneMath::CQuaternion& turn, TorvaneMath::CVector3& facing)
+{
+    // The turn is about the world's vertical, so it turns the facing as it
+    // turns the body: the facing after needs no reading back from the node.
+    facing = turn * facing;
+    facing.Normalise();
+    if (NodeComponent == nullptr)
+    {
+        SetOrientation(turn * orientation);
+        CActor::SetDirection(facing);
+        return;
+    }
+    const TorvaneMath::CQuaternion turned = turn * NodeComponent->GetOrientation();
+    SetOrientation(turned);
+    if (!NodeComponent->GetPlaceable())
+        NodeComponent->SetOrientation(turned);
+    // As GetDirection would leave it once it read the node.
+    direction = facing;
 }
 
 void CBaseUnit::AddRunAndSprintStates()

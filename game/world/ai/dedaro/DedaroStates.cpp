@@ -13,6 +13,8 @@
 #include <TorvaneApi/GraphicsAnimations.h>
 #include <TorvaneApi/Graphics.h>
 #include <TorvaneApi/HeldContext.h>
+#include <TorvaneMath/Angle.h>
+#include <TorvaneMath/Quaternion.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,14 @@ float DedaroGroundDistance(const TorvaneMath::CVector3& from, const TorvaneMath:
     const float dz = to.z - from.z;
     return std::sqrt(dx * dx + dz * dz);
 }
+
+/// Up to this turn's reach (radians, short of a quarter turn) an aim within
+/// reach is faced without its angle: the arc's half-angle stays well defined.
+constexpr float kArcReach = 1.5f;
+
+/// The sine of the widest angle at which a unit counts as facing its aim:
+/// the rounding of a facing and a way read from float positions, not a turn.
+constexpr float kFacedSine = 1e-6f;
 
 /// The state of the unit as a dedaro state, or null (every dedaro asks every frame).
 template <class State>
@@ -175,50 +185,120 @@ void CDedaroWalkState::Update(int elapsedMilliseconds)
         Owner->StepForward(GetStepSpeed(), elapsedMilliseconds);
 }
 
+void CDedaroWalkState::UpdateFrom(const TorvaneMath::CVector3& from, const TorvaneMath::CVector3& facing, float speed,
+                                  int elapsedMilliseconds)
+{
+    CDedaroState::Update(elapsedMilliseconds);
+    if (Active)
+        Owner->StepAlong(from, facing, speed, elapsedMilliseconds);
+}
+
 void CDedaroRotateState::Update(int elapsedMilliseconds)
 {
     CDedaroState::Update(elapsedMilliseconds);
     if (!Active)
         return;
-    const TorvaneMath::CVector3 from = Owner->GetPosition();
+    TorvaneMath::CVector3 facing;
+    TurnFrom(Owner->GetPosition(), elapsedMilliseconds, facing);
+}
+
+void CDedaroRotateState::UpdateFrom(const TorvaneMath::CVector3& from, int elapsedMilliseconds,
+                                    TorvaneMath::CVector3& facing)
+{
+    CDedaroState::Update(elapsedMilliseconds);
+    if (!Active)
+    {
+        facing = Owner->GetDirection();
+        return;
+    }
+    TurnFrom(from, elapsedMilliseconds, facing);
+}
+
+void CDedaroRotateState::TurnFrom(const TorvaneMath::CVector3& from, int elapsedMilliseconds,
+                                  TorvaneMath::CVector3& facing)
+{
     const TorvaneMath::CVector3 aim = TargetActor != nullptr ? TargetActor->GetPosition() : AimPoint;
+    facing = Owner->GetDirection();
     TorvaneMath::CVector3 way(aim.x - from.x, 0.0f, aim.z - from.z);
-    if (way.Length() < 1e-4f)
+    const float wayLength = way.Length();
+    if (wayLength < 1e-4f)
     {
         Remaining = 0.0f;
         return;
     }
-    TorvaneMath::CVector3 facing = Owner->GetDirection();
-    facing.y = 0.0f;
-    if (facing.Length() < 1e-4f)
+    const float groundLength = std::sqrt(facing.x * facing.x + facing.z * facing.z);
+    if (groundLength < 1e-4f)
     {
         // A unit that never faced anywhere faces its aim at once.
         way.Normalise();
         Owner->SetDirection(way);
         Remaining = 0.0f;
+        facing = Owner->GetDirection();
         return;
     }
-    // The signed angle from the facing to the way, positive to the left
-    // (the unit's Turn turns left for a positive rate).
-    const float angle = std::atan2(facing.z * way.x - facing.x * way.z, facing.x * way.x + facing.z * way.z);
+    // The sine and cosine of the signed angle from the facing to the way
+    // (positive to the left, as the unit's turns), times both lengths.
+    const float across = facing.z * way.x - facing.x * way.z;
+    const float along = facing.x * way.x + facing.z * way.z;
+    const float reach = Owner->RotationSpeed * static_cast<float>(elapsedMilliseconds) * 0.001f;
+    if (elapsedMilliseconds > 0 && reach > 0.0f && reach < kArcReach)
+    {
+        if (reach != cosineOf)
+        {
+            cosineOf = reach;
+            reachCosine = std::cos(reach);
+        }
+        const float lengths = groundLength * wayLength;
+        if (along >= lengths * reachCosine)
+        {
+            // Within reach the turn faces the aim, and nothing is left: a
+            // unit facing it already (to the rounding of its facing) keeps
+            // its body; else the turn is the rotation through the arc
+            // between the two, made from them.
+            Remaining = 0.0f;
+            if (std::abs(across) <= kFacedSine * lengths && along > 0.0f)
+                return;
+            const float half = lengths + along;
+            const float norm = std::sqrt(half * half + across * across);
+            Owner->TurnBy(TorvaneMath::CQuaternion(half / norm, 0.0f, across / norm, 0.0f), facing);
+            return;
+        }
+    }
+    // Out of reach (or an update without time) the angle itself is needed:
+    // what is left of it decides whether the unit steps or strikes.
+    const float angle = std::atan2(across, along);
     if (elapsedMilliseconds <= 0)
     {
         Remaining = angle;
         return;
     }
-    const float reach = Owner->RotationSpeed * static_cast<float>(elapsedMilliseconds) * 0.001f;
     const float turn = std::abs(angle) <= reach ? angle : std::copysign(reach, angle);
-    Owner->Turn(turn * 1000.0f / static_cast<float>(elapsedMilliseconds), elapsedMilliseconds);
     Remaining = angle - turn;
+    // The turn the unit's Turn makes at the rate that gives it.
+    const float rate = turn * 1000.0f / static_cast<float>(elapsedMilliseconds);
+    if (rate == 0.0f)
+        return;
+    const float turned = rate * static_cast<float>(elapsedMilliseconds) * 0.001f;
+    Owner->TurnBy(TorvaneMath::CQuaternion(TorvaneMath::CRadian(turned), TorvaneMath::CVector3(0.0f, 1.0f, 0.0f)),
+                  facing);
+}
+
+void CDedaroMovementState::Link(CDedaroWalkState* walk, CDedaroRotateState* rotate)
+{
+    linkedWalk = walk;
+    linkedRotate = rotate;
 }
 
 void CDedaroMovementState::Update(int elapsedMilliseconds)
 {
     // The linked states run in the movement's own order: turn, then step.
     elapsedTime += elapsedMilliseconds;
-    auto* walk = AsDedaroState<CDedaroWalkState>(Owner->WalkState);
-    auto* rotate = AsDedaroState<CDedaroRotateState>(Owner->RotateState);
+    CDedaroWalkState* walk =
+        Owner->WalkState == linkedWalk ? linkedWalk : AsDedaroState<CDedaroWalkState>(Owner->WalkState);
+    CDedaroRotateState* rotate =
+        Owner->RotateState == linkedRotate ? linkedRotate : AsDedaroState<CDedaroRotateState>(Owner->RotateState);
     CAIUnit& unit = Dedaro.GetDedaroUnit();
+    // Read once: the turn does not move the unit, so the step starts here too.
     const TorvaneMath::CVector3 at = unit.GetPosition();
     const TorvaneMath::CVector3 goal = TargetActor != nullptr ? TargetActor->GetPosition() : Goal;
     Arrived = DedaroGroundDistance(at, goal) <= StopDistance;
@@ -229,23 +309,29 @@ void CDedaroMovementState::Update(int elapsedMilliseconds)
         return;
     }
     // Path points already reached (or reached by this update's step) are dropped.
-    const float step = walk != nullptr && elapsedMilliseconds > 0
-                           ? walk->GetStepSpeed() * static_cast<float>(elapsedMilliseconds) * 0.001f
-                           : 0.0f;
+    const float speed = walk != nullptr ? walk->GetStepSpeed() : 0.0f;
+    const float step =
+        walk != nullptr && elapsedMilliseconds > 0 ? speed * static_cast<float>(elapsedMilliseconds) * 0.001f : 0.0f;
     const float passed = std::max(unit.ArrivalDistance, step);
     TorvaneMath::CVector3 aim = goal;
     if (unit.CurrentCommand != nullptr)
         aim = unit.CurrentCommand->TrimPath(at, passed, goal);
     float off = 0.0f;
+    TorvaneMath::CVector3 facing;
     if (rotate != nullptr)
     {
         rotate->TargetActor = nullptr;
         rotate->AimPoint = aim;
         rotate->SetActive(true);
-        rotate->Update(elapsedMilliseconds);
+        rotate->UpdateFrom(at, elapsedMilliseconds, facing);
         off = rotate->Remaining;
     }
-    if (walk != nullptr && std::abs(off) <= kStepAngle)
+    if (walk == nullptr || std::abs(off) > kStepAngle)
+        return;
+    // The facing the turn left is the one the step goes along.
+    if (rotate != nullptr)
+        walk->UpdateFrom(at, facing, speed, elapsedMilliseconds);
+    else
         walk->Update(elapsedMilliseconds);
 }
 
@@ -374,6 +460,7 @@ void InitilizeDedaroStates(IDedaroUnit& dedaro)
         once->SetNextState(idle);
     movement->AddLinkedState(walk);
     movement->AddLinkedState(rotate);
+    movement->Link(walk, rotate);
     attack->AddLinkedState(rotate);
     unit.IdleState = idle;
     unit.AttackState = attack;

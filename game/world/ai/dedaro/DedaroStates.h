@@ -13,7 +13,8 @@
 //   (counting up to the first empty slot) and sets the unit's forward speed
 //   from that slot's walk speed; it steps at that speed times the enemy's
 //   speed factor (running: the running speed times the speed factor);
-// - Rotate turns the unit towards its aim at the unit's rotation speed;
+// - Rotate turns the unit towards its aim at the unit's rotation speed (a
+//   unit facing its aim to the rounding of its facing keeps its body);
 // - Attack faces its target and strikes within reach: through the weapon
 //   in the unit's hands when it has one, else by the attack rules bare-handed;
 // - TakeHit plays a hurt animation briefly and returns to the state the hit
@@ -122,6 +123,10 @@ public:
     void SetActive(bool active) override;
     /// One step forward while armed.
     void Update(int elapsedMilliseconds) override;
+    /// Update for a mover that has the unit's position (`from`), its facing
+    /// and GetStepSpeed at hand: the same step, without reading them again.
+    void UpdateFrom(const TorvaneMath::CVector3& from, const TorvaneMath::CVector3& facing, float speed,
+                    int elapsedMilliseconds);
     /// The speed of a step now: the slot's speed (or the running speed) times the speed factor.
     float GetStepSpeed();
 
@@ -130,7 +135,8 @@ public:
 };
 
 /// Rotate: while armed, the enemy turns towards the target actor, or
-/// without one towards the aim point, never past it.
+/// without one towards the aim point, never past it; within a millionth of
+/// a radian of it (the rounding of a facing) it counts as facing it.
 class CDedaroRotateState : public CDedaroState
 {
 public:
@@ -138,9 +144,19 @@ public:
     explicit CDedaroRotateState(IDedaroUnit& theDedaro) : CDedaroState(theDedaro, "Rotate") {}
     /// One turn while armed.
     void Update(int elapsedMilliseconds) override;
+    /// Update for a mover that has the unit's position (`from`) at hand;
+    /// `facing` becomes the unit's facing after the update.
+    void UpdateFrom(const TorvaneMath::CVector3& from, int elapsedMilliseconds, TorvaneMath::CVector3& facing);
 
     TorvaneMath::CVector3 AimPoint; ///< faced when there is no target actor
     float Remaining = 0.0f;         ///< radians left between facing and aim after the last turn
+
+private:
+    /// The turn of an armed update for the unit at `from`; `facing` becomes its facing after it.
+    void TurnFrom(const TorvaneMath::CVector3& from, int elapsedMilliseconds, TorvaneMath::CVector3& facing);
+
+    float cosineOf = -1.0f;  ///< the turn's reach `reachCosine` was taken of; negative: none yet
+    float reachCosine = 1.0f; ///< the cosine of that reach
 };
 
 /// Movement: the enemy goes for its target actor, or without one for the goal.
@@ -156,10 +172,17 @@ public:
     /// steps while the way ahead is roughly faced; within the stop distance
     /// the walk ends.
     void Update(int elapsedMilliseconds) override;
+    /// The walk and rotate states built with this one: while they are the
+    /// unit's, the update takes them as they are (others it casts as met).
+    void Link(CDedaroWalkState* walk, CDedaroRotateState* rotate);
 
     TorvaneMath::CVector3 Goal; ///< where to go when there is no target actor
     float StopDistance = 1.0f;  ///< the walk ends this near the target or goal
     bool Arrived = false;       ///< the last update found the enemy within the stop distance
+
+private:
+    CDedaroWalkState* linkedWalk = nullptr;     ///< the walk built with this state, not owned
+    CDedaroRotateState* linkedRotate = nullptr; ///< the rotate built with this state, not owned
 };
 
 /// Attack: the enemy faces its target and strikes it within reach.

@@ -2,6 +2,7 @@
 
 #include "game/base/CachedCast.h"
 #include "game/base/CriticalSectionLock.h"
+#include "game/base/CurrentScene.h"
 #include "game/base/PhysicsSectionLock.h"
 #include "game/base/EngineApis.h"
 #include "game/base/GameLog.h"
@@ -412,9 +413,26 @@ bool CEnemyUnit::InitilizeStates(Core::CLogicState*)
 
 // --- the AI update, growls and the forced target ------------------------------------------------
 
+ICameraScene* CEnemyUnit::CameraScene()
+{
+    TorvaneApi::IActor* scene = CurrentScene().GetCurrentScene();
+    if (scene == nullptr)
+        return nullptr;
+    // An actor met at the same place and of the same type has its face at
+    // the same place: only another actor or type is cast again.
+    const std::type_info* type = &typeid(*scene);
+    if (scene != cameraSceneActor || type != cameraSceneType)
+    {
+        cameraSceneActor = scene;
+        cameraSceneType = type;
+        cameraScene = CachedCast<ICameraScene>(scene);
+    }
+    return cameraScene;
+}
+
 void CEnemyUnit::UpdateAI(int elapsedMilliseconds)
 {
-    if (auto* view = SceneFace<ICameraScene>())
+    if (auto* view = CameraScene())
     {
         // The animations' record and the planner lie apart on the heap:
         // asked for now, they arrive while the camera answers.

@@ -31,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 namespace TorvaneApi
 {
@@ -46,6 +47,7 @@ namespace Ashgrave
 
 class CRPGMonstersTemplate;
 class CSettingsManager;
+class ICameraScene;
 class IEnemySpawnerLink;
 
 /// The animation slots of an enemy, in the order of its `AnimationSlots`.
@@ -276,6 +278,9 @@ private:
 
     /// The wrapped mesh instance of the mesh component, or null.
     TorvaneApi::IMeshInstance* EnemyMesh() const;
+    /// The running scene's camera face (SceneFace<ICameraScene>), cast once
+    /// for the scene actor met last instead of on every AI update.
+    ICameraScene* CameraScene();
     /// Adds the collision box to "World0"; nothing without physics or that world.
     void CreateCollisionBox();
     /// Takes the collision box out of "World0".
@@ -293,6 +298,10 @@ private:
     void PlayDeathSound();
     void ShowDeadBody();
     void DispatchKillEvent();
+
+    const TorvaneApi::IActor* cameraSceneActor = nullptr; ///< the scene actor `cameraScene` was cast from, not owned
+    const std::type_info* cameraSceneType = nullptr;      ///< that actor's dynamic type then
+    ICameraScene* cameraScene = nullptr;                  ///< its camera face then, or null
 };
 
 }

@@ -22,6 +22,8 @@
 #include "game/world/units/WeaponKinds.h"
 #include "game/world/units/WeaponRules.h"
 
+#include <TorvaneMath/Quaternion.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -346,6 +348,47 @@ TEST_F(DedaroAITest, ADedaroChasesAroundAWallAtItsWalkSpeedTimesItsSpeedFactorAn
                     DedaroApart(from, runner.GetPosition()), 0.05f)
             << "factor " << factor;
     }
+}
+
+TEST_F(DedaroAITest, TheRotateStateFacesAnAimWithinReachAndTurnsByItsReachTowardsOneBeyond)
+{
+    // A dedaro facing -z turns at 10 rad/s: 0.4 rad in a 40 ms update. The
+    // aim lies at the angle (positive to the left) of each row, 5 m away.
+    struct SRow
+    {
+        float angle;     ///< of the aim from the facing
+        float turned;    ///< the facing's angle after the update
+        float remaining; ///< what the state has left
+    };
+    const std::vector<SRow> rows = {{0.3f, 0.3f, 0.0f},   {-0.3f, -0.3f, 0.0f}, {0.4f, 0.4f, 0.0f},
+                                    {1e-4f, 1e-4f, 0.0f}, {1.0f, 0.4f, 0.6f},   {-2.5f, -0.4f, -2.1f},
+                                    {3.0f, 0.4f, 2.6f}};
+    for (const SRow& row : rows)
+    {
+        FakeDedaro dedaro(scene, CVector3());
+        dedaro.Place();
+        dedaro.RotationSpeed = 10.0f;
+        auto& rotate = dynamic_cast<Ashgrave::CDedaroRotateState&>(*dedaro.RotateState);
+        rotate.AimPoint = CVector3(-5.0f * std::sin(row.angle), 0.0f, -5.0f * std::cos(row.angle));
+        rotate.SetActive(true);
+        rotate.Update(40);
+        const CVector3 facing = dedaro.GetDirection();
+        EXPECT_NEAR(-std::sin(row.turned), facing.x, 1e-5f) << "aim at " << row.angle;
+        EXPECT_NEAR(-std::cos(row.turned), facing.z, 1e-5f) << "aim at " << row.angle;
+        EXPECT_NEAR(row.remaining, rotate.Remaining, 1e-5f) << "aim at " << row.angle;
+    }
+
+    // Faced to the rounding of a facing (a millionth of a radian), the body stays as it is.
+    FakeDedaro faced(scene, CVector3());
+    faced.Place();
+    auto& rotate = dynamic_cast<Ashgrave::CDedaroRotateState&>(*faced.RotateState);
+    rotate.AimPoint = CVector3(-5.0f * std::sin(5e-7f), 0.0f, -5.0f * std::cos(5e-7f));
+    rotate.SetActive(true);
+    const TorvaneMath::CQuaternion before = faced.GetOrientation();
+    rotate.Update(40);
+    EXPECT_EQ(CVector3(0.0f, 0.0f, -1.0f), faced.GetDirection());
+    EXPECT_TRUE(before == faced.GetOrientation());
+    EXPECT_EQ(0.0f, rotate.Remaining);
 }
 
 TEST_F(DedaroAITest, TheStrikeGoesThroughTheWeaponInHandOrBareHandedAtTheKindsPace)
