@@ -81,11 +81,20 @@ void CAIUnit::MarkFootprintOn(CPathFindingDataSource* grid)
 {
     if (grid == nullptr)
         return;
-    if (footprintMarked)
-        ClearMarkedOn(*grid);
     const TorvaneMath::CVector3& at = GetPosition();
-    markedCells = grid->CellsUnder(at.x, at.z, FootprintWidth, FootprintDepth);
-    grid->MarkOccupied(markedCells, this);
+    if (footprintMarked && grid->Holds(markedCells))
+    {
+        // A step on the grid the cells were counted on: the grid frees them
+        // and marks the new ones in one call.
+        grid->MoveOccupant(markedCells, at.x, at.z, FootprintWidth, FootprintDepth, this);
+    }
+    else
+    {
+        if (footprintMarked)
+            ClearMarkedOn(*grid);
+        markedCells = grid->CellsUnder(at.x, at.z, FootprintWidth, FootprintDepth);
+        grid->MarkOccupied(markedCells, this);
+    }
     markedX = at.x;
     markedZ = at.z;
     markedWidth = FootprintWidth;
