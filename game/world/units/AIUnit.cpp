@@ -60,7 +60,7 @@ const Core::CPropertyTable& CAIUnit::ClassProperties()
 
 const Core::CPropertyTable* CAIUnit::GetClassPropertyTable() const { return &ClassProperties(); }
 
-CPathFindingDataSource* CAIUnit::Grid() { return Scene().GetPathGrid(); }
+inline CPathFindingDataSource* CAIUnit::Grid() { return Scene().GetPathGrid(); }
 
 CAStarPathFinder* CAIUnit::Finder()
 {
@@ -77,7 +77,7 @@ CAStarPathFinder* CAIUnit::Finder()
 
 void CAIUnit::MarkFootprint() { MarkFootprintOn(Grid()); }
 
-void CAIUnit::MarkFootprintOn(CPathFindingDataSource* grid)
+inline void CAIUnit::MarkFootprintOn(CPathFindingDataSource* grid)
 {
     if (grid == nullptr)
         return;
@@ -244,7 +244,7 @@ void CAIUnit::DestroyPathFinder()
 
 bool CAIUnit::IsCellPathClear(const TorvaneMath::CVector3& where) { return IsCellPathClearOn(Grid(), where); }
 
-bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
+inline bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
 {
     if (grid == nullptr || !grid->IsCreated())
         return true;
@@ -287,7 +287,7 @@ void CAIUnit::MoveTo(const TorvaneMath::CVector3& where)
         StopAtObstacle();
 }
 
-void CAIUnit::MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
+inline void CAIUnit::MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
 {
     CBaseUnit::SetPosition(where);
     // The footprint is marked where the body stands: it goes along first.
