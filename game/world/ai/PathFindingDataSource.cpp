@@ -90,23 +90,6 @@ void CPathFindingDataSource::MarkOccupied(const SCellRange& cells, CBaseUnit* oc
         MarkRange(cells, occupant);
 }
 
-void CPathFindingDataSource::MoveOccupant(SCellRange& cells, float x, float z, float width, float depth,
-                                          CBaseUnit* unit)
-{
-    // One call for a unit's step, which the grid checks once; the counting
-    // and the marking are inline.
-    if (unit != nullptr && Holds(cells))
-        ClearRange(cells, unit);
-    cells.making = making;
-    if (!CellRange(x, z, width, depth, cells.i0, cells.i1, cells.k0, cells.k1))
-    {
-        cells.i0 = cells.k0 = 0;
-        cells.i1 = cells.k1 = -1;
-    }
-    else
-        MarkRange(cells, unit);
-}
-
 void CPathFindingDataSource::ClearOccupant(float x, float z, float width, float depth, const CBaseUnit* unit)
 {
     if (unit != nullptr)

@@ -129,8 +129,21 @@ public:
     /// (when the grid holds the range), then the range becomes the cells
     /// under the rectangle centred on (x, z) (CellsUnder), and they are
     /// marked for `unit` (MarkOccupied). The same as ClearOccupant,
-    /// CellsUnder and MarkOccupied in turn, checked once.
-    void MoveOccupant(SCellRange& cells, float x, float z, float width, float depth, CBaseUnit* unit);
+    /// CellsUnder and MarkOccupied in turn, checked once, and inline: every
+    /// unit takes a step every frame.
+    void MoveOccupant(SCellRange& cells, float x, float z, float width, float depth, CBaseUnit* unit)
+    {
+        if (unit != nullptr && Holds(cells))
+            ClearRange(cells, unit);
+        cells.making = making;
+        if (!CellRange(x, z, width, depth, cells.i0, cells.i1, cells.k0, cells.k1))
+        {
+            cells.i0 = cells.k0 = 0;
+            cells.i1 = cells.k1 = -1;
+        }
+        else
+            MarkRange(cells, unit);
+    }
     /// Frees every cell `unit` holds anywhere on the grid.
     void ForgetOccupant(const CBaseUnit* unit);
     /// Marks the cells whose centre lies within the circle as an obstacle:
