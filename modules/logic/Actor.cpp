@@ -8,11 +8,13 @@
 #include <TorvaneApi/Scripting.h>
 
 #include "logic/EventHandlerBlueprint.h"
+#include "logic/components/LightNodeComponents.h"
 #include "logic/LogicPropertyText.h"
 #include <Core/PropertyText.h>
 
 #include <algorithm>
 #include <charconv>
+#include <typeinfo>
 
 using Core::CCoreException;
 using Core::CCoreProperty;
@@ -218,7 +220,8 @@ int CActor::ComponentAdd(IComponent* component)
                             "CActor::ComponentAdd", kActorSourceFile, __LINE__);
 
     components.AddInstance(name, component);
-    updatedComponents.Join(name, component);
+    if (!UpdatesNothing(*component) && updatedComponents.Join(name, component))
+        ++updatedCount;
     component->SetParentActor(this);
     component->SetAttachOrder(attachCounter);
     ++attachCounter;
@@ -269,6 +272,7 @@ void CActor::ComponentRemoveAll()
     }
     components.Clear();
     updatedComponents.Clear();
+    updatedCount = 0;
 }
 
 std::list<IComponent*> CActor::ComponentGetAll()
@@ -323,7 +327,16 @@ void CActor::DetachComponent(const std::string& key, IComponent* component)
     component->SetParentActor(nullptr);
     component->SetAttachOrder(-1);
     components.ClearInstanceOf(key, component);
-    updatedComponents.Leave(component);
+    if (updatedComponents.Leave(component))
+        --updatedCount;
+}
+
+bool CActor::UpdatesNothing(const IComponent& component)
+{
+    // Every unit carries a node, and a frame of many units would walk one
+    // component each for nothing. Only the node kind itself is known to
+    // keep the interface's Update: a class made from it may not.
+    return typeid(component) == typeid(CComponentNode);
 }
 
 // ---- scripting object and type ID ---------------------------------------------
@@ -399,6 +412,8 @@ void CActor::SetDirection(const TorvaneMath::CVector3& value)
 
 void CActor::Update(int elapsedMilliseconds)
 {
+    if (updatedCount == 0)
+        return;
     Core::CUpdateList<IComponent>::CWalk walk(updatedComponents);
     while (IComponent* component = walk.Next())
         component->Update(elapsedMilliseconds);

@@ -95,7 +95,8 @@ public:
     void SetOrientation(const TorvaneMath::CQuaternion& orientation) override;
     void SetScale(const TorvaneMath::CVector3& scale) override;
     void SetDirection(const TorvaneMath::CVector3& direction) override;
-    /// Updates every component in name order.
+    /// Updates every component in name order (those whose Update does
+    /// nothing are left out).
     void Update(int elapsedMilliseconds) override;
     void PublishScriptingVariables() override;
     void SetInstanced(bool instanced) override;
@@ -157,8 +158,14 @@ protected:
     Core::CUpdateList<TorvaneApi::IComponent> updatedComponents;
     /// The attach order the next added component receives.
     int attachCounter;
+    /// How many components updatedComponents holds: Update walks nothing
+    /// while there are none.
+    int updatedCount = 0;
 
 private:
+    /// Whether the component's Update is the interface's own, which does
+    /// nothing: the plain node component's. Such a component is not walked.
+    static bool UpdatesNothing(const TorvaneApi::IComponent& component);
     /// Takes one component out (the steps every removal shares).
     void DetachComponent(const std::string& key, TorvaneApi::IComponent* component);
     const Core::CPropertyTable* GetClassPropertyTable() const override;

@@ -9,6 +9,7 @@
 #include "logic/Actor.h"
 #include "logic/Behavior.h"
 #include "logic/Component.h"
+#include "logic/components/LightNodeComponents.h"
 #include "tests/support/LogicFakes.h"
 
 #include <functional>
@@ -364,6 +365,45 @@ TEST(Actor, PassesUpdatesVisibilityAndInstancingToEveryComponentInNameOrder)
     actor.SetInstanced(true);
     EXPECT_TRUE(actor.IsInstanced());
     EXPECT_TRUE(child.IsInstanced());
+}
+
+/// A node component of a class of its own, with an Update that counts.
+class CountingNode : public CComponentNode
+{
+public:
+    using CComponentNode::CComponentNode;
+    void Update(int) override { ++updates; }
+    int updates = 0;
+};
+
+// The plain node component's Update does nothing and is left out of the
+// walk: the other components, a node class with an Update of its own, and
+// components that come and go around it are still walked.
+TEST(Actor, AnUpdateReachesEveryComponentWithAnUpdateBesideAPlainNode)
+{
+    std::vector<std::string> journal;
+    CActor actor("Hero", nullptr, "Default", nullptr);
+    CComponentNode node("Body", nullptr, "Node", nullptr);
+    CountingNode counting("Counting", nullptr, "Node", nullptr);
+    ProbeComponent probe("Probe", journal);
+    actor.ComponentAdd(&node);
+    actor.Update(1);
+    actor.ComponentAdd(&counting);
+    actor.ComponentAdd(&probe);
+    actor.Update(2);
+    EXPECT_EQ(1, counting.updates);
+    actor.ComponentRemove("Counting");
+    actor.ComponentRemove("Probe");
+    actor.Update(3);
+    actor.ComponentAdd(&probe);
+    actor.Update(4);
+    actor.ComponentRemoveAll();
+    actor.Update(5);
+    actor.ComponentAdd(&probe);
+    actor.Update(6);
+    EXPECT_EQ(journal, (std::vector<std::string>{"update Probe 2", "update Probe 4", "update Probe 6"}));
+    EXPECT_EQ(1, counting.updates);
+    actor.ComponentRemoveAll();
 }
 
 // A component reached by one of the actor's walks may start another walk

@@ -63,20 +63,6 @@ bool CMapPartition::Contains(float x, float z) const
     return -sizeX * 0.5f <= x && x <= sizeX * 0.5f && -sizeZ * 0.5f <= z && z <= sizeZ * 0.5f;
 }
 
-bool CMapPartition::GetCellCoordinates(float x, float z, int& i, int& k) const
-{
-    if (!created)
-        return false;
-    const float fi = ColumnOf(x);
-    const float fk = RowOf(z);
-    // Also refuses nan: every comparison with it is false.
-    if (!(fi >= 0.0f && fi < static_cast<float>(cellsX) && fk >= 0.0f && fk < static_cast<float>(cellsZ)))
-        return false;
-    i = static_cast<int>(fi);
-    k = static_cast<int>(fk);
-    return true;
-}
-
 int CMapPartition::GetCellIndex(float x, float z) const
 {
     int i = 0;

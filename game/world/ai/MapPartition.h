@@ -74,7 +74,22 @@ public:
     bool Contains(float x, float z) const;
     /// The cell (i, k) whose centre is nearest the point; false when it is
     /// not a cell of the grid.
-    bool GetCellCoordinates(float x, float z, int& i, int& k) const;
+    bool GetCellCoordinates(float x, float z, int& i, int& k) const
+    {
+        // Every step of every unit asks it, so it is inline and takes no
+        // floor: a quotient of 0 or more truncates to its floor, and it lies
+        // below the (whole) count of cells exactly when its floor does.
+        // Also refuses nan: every comparison with it is false.
+        if (!created)
+            return false;
+        const float fi = ColumnQuotient(x);
+        const float fk = RowQuotient(z);
+        if (!(fi >= 0.0f && fi < static_cast<float>(cellsX) && fk >= 0.0f && fk < static_cast<float>(cellsZ)))
+            return false;
+        i = static_cast<int>(fi);
+        k = static_cast<int>(fk);
+        return true;
+    }
     /// The slot index of the cell holding the point (i * cellsZ + k); -1
     /// when the point lies on no cell of the grid.
     int GetCellIndex(float x, float z) const;
@@ -84,9 +99,13 @@ public:
     SPartitionCell* GetCellAt(int index) const;
     /// The column whose centres are nearest x, floor((x + sizeX/2 + cellX/2) / cellX)
     /// term by term in that order, not checked against the grid (nan for nan).
-    float ColumnOf(float x) const { return std::floor(Over(x + sizeX * 0.5f + cellX * 0.5f, cellX, inverseX)); }
+    float ColumnOf(float x) const { return std::floor(ColumnQuotient(x)); }
     /// The same along z: the row whose centres are nearest z.
-    float RowOf(float z) const { return std::floor(Over(z + sizeZ * 0.5f + cellZ * 0.5f, cellZ, inverseZ)); }
+    float RowOf(float z) const { return std::floor(RowQuotient(z)); }
+    /// ColumnOf before its floor: (x + sizeX/2 + cellX/2) / cellX, term by term in that order.
+    float ColumnQuotient(float x) const { return Over(x + sizeX * 0.5f + cellX * 0.5f, cellX, inverseX); }
+    /// RowOf before its floor: (z + sizeZ/2 + cellZ/2) / cellZ, term by term in that order.
+    float RowQuotient(float z) const { return Over(z + sizeZ * 0.5f + cellZ * 0.5f, cellZ, inverseZ); }
     /// The centre x of the cells of column i.
     float CentreX(int i) const { return -sizeX * 0.5f + static_cast<float>(i) * cellX; }
     /// The centre z of the cells of row k.

@@ -67,43 +67,6 @@ const SPathCellPlace* CPathFindingDataSource::CellPlaceAtPoint(float x, float z)
     return index < 0 ? nullptr : &places[static_cast<std::size_t>(index)];
 }
 
-bool CPathFindingDataSource::CellRange(float x, float z, float width, float depth, int& i0, int& i1, int& k0,
-                                       int& k1) const
-{
-    if (!IsCreated() || GetCellCount() == 0 || !std::isfinite(x) || !std::isfinite(z) || !std::isfinite(width) ||
-        !std::isfinite(depth))
-        return false;
-    const float halfW = std::fabs(width) * 0.5f;
-    const float halfD = std::fabs(depth) * 0.5f;
-    // The same rounding as GetCellIndex: the cell whose centre is nearest.
-    const float fi0 = std::max(0.0f, ColumnOf(x - halfW));
-    const float fi1 = std::min(static_cast<float>(GetCellsX() - 1), ColumnOf(x + halfW));
-    const float fk0 = std::max(0.0f, RowOf(z - halfD));
-    const float fk1 = std::min(static_cast<float>(GetCellsZ() - 1), RowOf(z + halfD));
-    if (!(fi0 <= fi1 && fk0 <= fk1))
-        return false;
-    i0 = static_cast<int>(fi0);
-    i1 = static_cast<int>(fi1);
-    k0 = static_cast<int>(fk0);
-    k1 = static_cast<int>(fk1);
-    return true;
-}
-
-void CPathFindingDataSource::SetOccupant(std::size_t index, CBaseUnit* occupant)
-{
-    std::uintptr_t& mark = marks[index];
-    if (OccupantOf(mark) != nullptr)
-        --unitOccupied;
-    const std::uintptr_t walkable = mark & kWalkable;
-    if (occupant != nullptr)
-    {
-        mark = reinterpret_cast<std::uintptr_t>(occupant) | kOccupied | walkable;
-        ++unitOccupied;
-    }
-    else
-        mark = walkable;
-}
-
 SCellRange CPathFindingDataSource::CellsUnder(float x, float z, float width, float depth) const
 {
     SCellRange cells;
@@ -123,18 +86,8 @@ void CPathFindingDataSource::MarkOccupied(float x, float z, float width, float d
 
 void CPathFindingDataSource::MarkOccupied(const SCellRange& cells, CBaseUnit* occupant)
 {
-    if (!Holds(cells))
-        return;
-    for (int i = cells.i0; i <= cells.i1; ++i)
-        for (int k = cells.k0; k <= cells.k1; ++k)
-        {
-            const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
-            // An obstacle's mark (occupied, nobody on it) is the scene's, not a unit's.
-            if ((marks[index] & kOccupied) != 0 && OccupantAt(index) == nullptr)
-                continue;
-            if (occupant != nullptr || OccupantAt(index) != nullptr)
-                SetOccupant(index, occupant);
-        }
+    if (Holds(cells))
+        MarkRange(cells, occupant);
 }
 
 void CPathFindingDataSource::ClearOccupant(float x, float z, float width, float depth, const CBaseUnit* unit)
@@ -145,15 +98,8 @@ void CPathFindingDataSource::ClearOccupant(float x, float z, float width, float 
 
 void CPathFindingDataSource::ClearOccupant(const SCellRange& cells, const CBaseUnit* unit)
 {
-    if (unit == nullptr || !Holds(cells))
-        return;
-    for (int i = cells.i0; i <= cells.i1; ++i)
-        for (int k = cells.k0; k <= cells.k1; ++k)
-        {
-            const std::size_t index = static_cast<std::size_t>(i) * GetCellsZ() + k;
-            if (OccupantAt(index) == unit)
-                SetOccupant(index, nullptr);
-        }
+    if (unit != nullptr && Holds(cells))
+        ClearRange(cells, unit);
 }
 
 void CPathFindingDataSource::ForgetOccupant(const CBaseUnit* unit)

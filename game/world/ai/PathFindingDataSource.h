@@ -19,6 +19,8 @@
 
 #include <TorvaneMath/Vector3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -123,6 +125,25 @@ public:
     void ClearOccupant(float x, float z, float width, float depth, const CBaseUnit* unit);
     /// The same on the cells of the range; nothing when the grid does not hold it.
     void ClearOccupant(const SCellRange& cells, const CBaseUnit* unit);
+    /// A unit's step: the cells of the range that `unit` holds are freed
+    /// (when the grid holds the range), then the range becomes the cells
+    /// under the rectangle centred on (x, z) (CellsUnder), and they are
+    /// marked for `unit` (MarkOccupied). The same as ClearOccupant,
+    /// CellsUnder and MarkOccupied in turn, checked once, and inline: every
+    /// unit takes a step every frame.
+    void MoveOccupant(SCellRange& cells, float x, float z, float width, float depth, CBaseUnit* unit)
+    {
+        if (unit != nullptr && Holds(cells))
+            ClearRange(cells, unit);
+        cells.making = making;
+        if (!CellRange(x, z, width, depth, cells.i0, cells.i1, cells.k0, cells.k1))
+        {
+            cells.i0 = cells.k0 = 0;
+            cells.i1 = cells.k1 = -1;
+        }
+        else
+            MarkRange(cells, unit);
+    }
     /// Frees every cell `unit` holds anywhere on the grid.
     void ForgetOccupant(const CBaseUnit* unit);
     /// Marks the cells whose centre lies within the circle as an obstacle:
@@ -149,10 +170,84 @@ public:
                         float step, const CBaseUnit* alsoFree = nullptr) const;
 
 private:
-    /// The cell range [i0, i1] x [k0, k1] under the rectangle, clamped to the grid; false when empty.
-    bool CellRange(float x, float z, float width, float depth, int& i0, int& i1, int& k0, int& k1) const;
+    // The footprint's steps: every step of every unit counts its cells,
+    // frees the old ones and marks the new ones. The helpers are inline, as
+    // the library's own calls to its exported functions are not.
+
+    /// The cell range [i0, i1] x [k0, k1] under the rectangle, clamped to
+    /// the grid; false when empty (the bounds then say nothing).
+    bool CellRange(float x, float z, float width, float depth, int& i0, int& i1, int& k0, int& k1) const
+    {
+        if (!IsCreated() || GetCellCount() == 0 || !std::isfinite(x) || !std::isfinite(z) || !std::isfinite(width) ||
+            !std::isfinite(depth))
+            return false;
+        const float halfW = std::fabs(width) * 0.5f;
+        const float halfD = std::fabs(depth) * 0.5f;
+        // The same rounding as GetCellIndex: the cell whose centre is nearest.
+        return EdgeRange(ColumnQuotient(x - halfW), ColumnQuotient(x + halfW), GetCellsX(), i0, i1) &&
+               EdgeRange(RowQuotient(z - halfD), RowQuotient(z + halfD), GetCellsZ(), k0, k1);
+    }
+    /// The cells [first, last] of one axis between the quotients of the
+    /// rectangle's two edges (ColumnQuotient or RowQuotient), clamped to
+    /// the `count` cells of the axis: the floors of the quotients, the
+    /// cells whose centres are nearest. False when none is left.
+    static bool EdgeRange(float low, float high, int count, int& first, int& last)
+    {
+        // No floor is taken: max(0, floor(low)) is floor(max(0, low)), and
+        // min(count - 1, floor(high)) is floor(min(count - 1, high)), the
+        // bounds being whole. The range is empty when the upper one falls
+        // below 0 or the lower one reaches `count`; otherwise both lie in
+        // [0, count), where the truncation is the floor.
+        const float lower = std::max(0.0f, low);
+        const float upper = std::min(static_cast<float>(count - 1), high);
+        if (!(upper >= 0.0f && lower < static_cast<float>(count)))
+            return false;
+        first = static_cast<int>(lower);
+        last = static_cast<int>(upper);
+        return first <= last;
+    }
+    /// MarkOccupied on a range the grid holds.
+    void MarkRange(const SCellRange& cells, CBaseUnit* occupant)
+    {
+        const std::size_t row = static_cast<std::size_t>(GetCellsZ());
+        for (int i = cells.i0; i <= cells.i1; ++i)
+            for (int k = cells.k0; k <= cells.k1; ++k)
+            {
+                const std::size_t index = static_cast<std::size_t>(i) * row + static_cast<std::size_t>(k);
+                // An obstacle's mark (occupied, nobody on it) is the scene's, not a unit's.
+                if ((marks[index] & kOccupied) != 0 && OccupantAt(index) == nullptr)
+                    continue;
+                if (occupant != nullptr || OccupantAt(index) != nullptr)
+                    SetOccupant(index, occupant);
+            }
+    }
+    /// ClearOccupant on a range the grid holds, for a unit.
+    void ClearRange(const SCellRange& cells, const CBaseUnit* unit)
+    {
+        const std::size_t row = static_cast<std::size_t>(GetCellsZ());
+        for (int i = cells.i0; i <= cells.i1; ++i)
+            for (int k = cells.k0; k <= cells.k1; ++k)
+            {
+                const std::size_t index = static_cast<std::size_t>(i) * row + static_cast<std::size_t>(k);
+                if (OccupantAt(index) == unit)
+                    SetOccupant(index, nullptr);
+            }
+    }
     /// Marks or frees the cell of the slot index, keeping the count of unit-held cells.
-    void SetOccupant(std::size_t index, CBaseUnit* occupant);
+    void SetOccupant(std::size_t index, CBaseUnit* occupant)
+    {
+        std::uintptr_t& mark = marks[index];
+        if (OccupantOf(mark) != nullptr)
+            --unitOccupied;
+        const std::uintptr_t walkable = mark & kWalkable;
+        if (occupant != nullptr)
+        {
+            mark = reinterpret_cast<std::uintptr_t>(occupant) | kOccupied | walkable;
+            ++unitOccupied;
+        }
+        else
+            mark = walkable;
+    }
 
     std::vector<SPathCellPlace> places;    ///< each cell's centre and height, filed in the partition's slots
     /// The bits of a cell's mark word that hold its flags; the rest is its occupant's address.

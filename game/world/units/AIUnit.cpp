@@ -60,7 +60,7 @@ const Core::CPropertyTable& CAIUnit::ClassProperties()
 
 const Core::CPropertyTable* CAIUnit::GetClassPropertyTable() const { return &ClassProperties(); }
 
-CPathFindingDataSource* CAIUnit::Grid() { return Scene().GetPathGrid(); }
+inline CPathFindingDataSource* CAIUnit::Grid() { return Scene().GetPathGrid(); }
 
 CAStarPathFinder* CAIUnit::Finder()
 {
@@ -77,15 +77,24 @@ CAStarPathFinder* CAIUnit::Finder()
 
 void CAIUnit::MarkFootprint() { MarkFootprintOn(Grid()); }
 
-void CAIUnit::MarkFootprintOn(CPathFindingDataSource* grid)
+inline void CAIUnit::MarkFootprintOn(CPathFindingDataSource* grid)
 {
     if (grid == nullptr)
         return;
-    if (footprintMarked)
-        ClearMarkedOn(*grid);
     const TorvaneMath::CVector3& at = GetPosition();
-    markedCells = grid->CellsUnder(at.x, at.z, FootprintWidth, FootprintDepth);
-    grid->MarkOccupied(markedCells, this);
+    if (footprintMarked && grid->Holds(markedCells))
+    {
+        // A step on the grid the cells were counted on: the grid frees them
+        // and marks the new ones in one call.
+        grid->MoveOccupant(markedCells, at.x, at.z, FootprintWidth, FootprintDepth, this);
+    }
+    else
+    {
+        if (footprintMarked)
+            ClearMarkedOn(*grid);
+        markedCells = grid->CellsUnder(at.x, at.z, FootprintWidth, FootprintDepth);
+        grid->MarkOccupied(markedCells, this);
+    }
     markedX = at.x;
     markedZ = at.z;
     markedWidth = FootprintWidth;
@@ -235,7 +244,7 @@ void CAIUnit::DestroyPathFinder()
 
 bool CAIUnit::IsCellPathClear(const TorvaneMath::CVector3& where) { return IsCellPathClearOn(Grid(), where); }
 
-bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
+inline bool CAIUnit::IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
 {
     if (grid == nullptr || !grid->IsCreated())
         return true;
@@ -278,7 +287,7 @@ void CAIUnit::MoveTo(const TorvaneMath::CVector3& where)
         StopAtObstacle();
 }
 
-void CAIUnit::MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
+inline void CAIUnit::MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where)
 {
     CBaseUnit::SetPosition(where);
     // The footprint is marked where the body stands: it goes along first.

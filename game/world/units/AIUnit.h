@@ -153,18 +153,21 @@ public:
 
 private:
     const Core::CPropertyTable* GetClassPropertyTable() const override;
+    // The helpers of a step (MoveTo) are inline: the library's own calls to
+    // its exported functions are not, and every unit steps every frame.
+
     /// The scene's grid, or null.
-    CPathFindingDataSource* Grid();
+    inline CPathFindingDataSource* Grid();
     /// The path finder, pointed at the scene's grid of now; null without one.
     CAStarPathFinder* Finder();
     /// Marks the footprint at the unit's position.
     void MarkFootprint();
     /// The same on that grid (null: nothing).
-    void MarkFootprintOn(CPathFindingDataSource* grid);
+    inline void MarkFootprintOn(CPathFindingDataSource* grid);
     /// IsCellPathClear on that grid (null: clear).
-    bool IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where);
+    inline bool IsCellPathClearOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where);
     /// Moves the unit, the marked footprint with it on that grid.
-    void MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where);
+    inline void MoveOn(CPathFindingDataSource* grid, const TorvaneMath::CVector3& where);
     /// Frees the cells the footprint holds.
     void ClearFootprint();
     /// Frees the cells the marked footprint holds on that grid.

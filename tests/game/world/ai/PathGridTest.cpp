@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <queue>
@@ -111,6 +112,103 @@ TEST(MapPartitionTest, ACellSizeThatIsAPowerOfTwoAddressesPointsAsTheDivisionDoe
         {
             ASSERT_EQ(std::floor((at + 37.0f * 0.5f + cell * 0.5f) / cell), partition.ColumnOf(at)) << at;
             ASSERT_EQ(std::floor((at + 23.0f * 0.5f + cell * 0.5f) / cell), partition.RowOf(at)) << at;
+        }
+    }
+}
+
+/// Grids of odd sizes: cells that are no power of two, not square, wider
+/// than the area along one axis (no cell there), or one cell in all.
+struct SOddGrid
+{
+    float sizeX, sizeZ, cellX, cellZ;
+};
+const SOddGrid kOddGrids[] = {
+    {37.0f, 23.0f, 1.0f, 1.0f}, {10.0f, 6.1f, 0.3f, 0.3f}, {7.5f, 13.0f, 0.75f, 1.25f},
+    {100.0f, 3.0f, 3.0f, 0.5f}, {4.0f, 4.0f, 4.0f, 4.0f},  {0.5f, 10.0f, 1.0f, 1.0f},
+};
+
+/// The points a grid is tried on: every edge between its columns (or rows)
+/// with the floats either side, where a last bit decides the cell; the
+/// area's edges, points far off, the infinities and nan; random points.
+std::vector<float> TriedPoints(float size, float cell, std::mt19937& random)
+{
+    std::vector<float> points = {0.0f,       -0.0f,           size * 0.5f,
+                                 -size * 0.5f, 1.0e30f,        -1.0e30f,
+                                 std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    const int cells = static_cast<int>(size / cell) + 1;
+    for (int i = -1; i <= cells; ++i)
+    {
+        const float edge = -size * 0.5f + static_cast<float>(i) * cell - cell * 0.5f;
+        points.insert(points.end(), {edge, std::nextafter(edge, -1.0e9f), std::nextafter(edge, 1.0e9f)});
+    }
+    std::uniform_real_distribution<float> along(-size, size);
+    for (int n = 0; n < 500; ++n)
+        points.push_back(along(random));
+    return points;
+}
+
+// Every step of every unit addresses cells through GetCellCoordinates and
+// CellsUnder, which take no floor: on grids of odd sizes, at the edges
+// between cells and off the grid, they must give the cells of the floors.
+TEST(PathGridAddressingTest, TheCellsOfAPointAndOfARectangleAreThoseOfTheFloors)
+{
+    std::mt19937 random(5);
+    const float sizes[] = {0.0f, 0.5f, 1.0f, 2.7f, -1.3f, 1.0e-7f, 1.0e30f, 0.75f, 3.0f};
+    for (const SOddGrid& odd : kOddGrids)
+    {
+        SCOPED_TRACE(std::to_string(odd.sizeX) + " x " + std::to_string(odd.sizeZ) + " by " +
+                     std::to_string(odd.cellX) + " x " + std::to_string(odd.cellZ));
+        CPathFindingDataSource grid;
+        ASSERT_TRUE(grid.Create(odd.sizeX, odd.sizeZ, odd.cellX, odd.cellZ));
+        const float lastI = static_cast<float>(grid.GetCellsX() - 1);
+        const float lastK = static_cast<float>(grid.GetCellsZ() - 1);
+        std::vector<float> xs = TriedPoints(odd.sizeX, odd.cellX, random);
+        std::vector<float> zs = TriedPoints(odd.sizeZ, odd.cellZ, random);
+        // Each x with a few z's, edges with edges and with random points.
+        for (std::size_t n = 0; n < xs.size() * 3; ++n)
+        {
+            const float x = xs[n % xs.size()];
+            const float z = zs[(n * 7 + n / xs.size()) % zs.size()];
+            const float fi = grid.ColumnOf(x);
+            const float fk = grid.RowOf(z);
+            const bool onGrid = fi >= 0.0f && fi <= lastI && fk >= 0.0f && fk <= lastK;
+            int i = -7, k = -7;
+            ASSERT_EQ(onGrid, grid.GetCellCoordinates(x, z, i, k)) << x << ", " << z;
+            if (onGrid)
+            {
+                ASSERT_EQ(static_cast<int>(fi), i) << x;
+                ASSERT_EQ(static_cast<int>(fk), k) << z;
+            }
+            for (std::size_t w = 0; w < std::size(sizes); ++w)
+            {
+                const float width = sizes[w];
+                const float depth = sizes[(w + n) % std::size(sizes)];
+                const float hw = std::fabs(width) * 0.5f;
+                const float hd = std::fabs(depth) * 0.5f;
+                const float fi0 = std::max(0.0f, grid.ColumnOf(x - hw));
+                const float fi1 = std::min(lastI, grid.ColumnOf(x + hw));
+                const float fk0 = std::max(0.0f, grid.RowOf(z - hd));
+                const float fk1 = std::min(lastK, grid.RowOf(z + hd));
+                const bool any = std::isfinite(x) && std::isfinite(z) && grid.GetCellCount() > 0 && fi0 <= fi1 &&
+                                 fk0 <= fk1;
+                const Ashgrave::SCellRange cells = grid.CellsUnder(x, z, width, depth);
+                ASSERT_TRUE(grid.Holds(cells));
+                SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(z) + " sized " + std::to_string(width) + " x " +
+                             std::to_string(depth));
+                if (!any)
+                {
+                    ASSERT_EQ(0, cells.i0);
+                    ASSERT_EQ(-1, cells.i1);
+                    ASSERT_EQ(0, cells.k0);
+                    ASSERT_EQ(-1, cells.k1);
+                    continue;
+                }
+                ASSERT_EQ(static_cast<int>(fi0), cells.i0);
+                ASSERT_EQ(static_cast<int>(fi1), cells.i1);
+                ASSERT_EQ(static_cast<int>(fk0), cells.k0);
+                ASSERT_EQ(static_cast<int>(fk1), cells.k1);
+            }
         }
     }
 }
@@ -234,6 +332,59 @@ TEST(PathGridOccupancyTest, ARangeMarksAndFreesOnlyOnTheMakingOfTheGridItWasCoun
     grid.Release();
     EXPECT_FALSE(grid.Holds(now));
     EXPECT_FALSE(grid.Holds(Ashgrave::SCellRange()));
+}
+
+// A unit's step moves its marks in one call: the cells it leaves, those
+// it enters and the count of held cells must be those of ClearOccupant,
+// CellsUnder and MarkOccupied in turn, around obstacles of both kinds and
+// other units, on and off the grid, and for a range of another grid.
+TEST(PathGridOccupancyTest, AStepMovesTheMarksAsFreeingCountingAndMarkingInTurnDo)
+{
+    std::mt19937 random(8);
+    for (const SOddGrid& odd : kOddGrids)
+    {
+        SCOPED_TRACE(std::to_string(odd.sizeX) + " x " + std::to_string(odd.sizeZ));
+        CPathFindingDataSource stepped;
+        CPathFindingDataSource longWay;
+        CBaseUnit walker("Walker", nullptr, "BaseUnit", nullptr);
+        CBaseUnit other("Other", nullptr, "BaseUnit", nullptr);
+        std::uniform_real_distribution<float> x(-odd.sizeX * 0.6f, odd.sizeX * 0.6f);
+        std::uniform_real_distribution<float> z(-odd.sizeZ * 0.6f, odd.sizeZ * 0.6f);
+        std::uniform_real_distribution<float> size(-0.5f, 2.5f);
+        for (CPathFindingDataSource* grid : {&stepped, &longWay})
+        {
+            ASSERT_TRUE(grid->Create(odd.sizeX, odd.sizeZ, odd.cellX, odd.cellZ));
+            grid->MarkObstacle(odd.sizeX * 0.1f, 0.0f, odd.cellX, true);
+            grid->MarkObstacle(-odd.sizeX * 0.1f, 0.0f, odd.cellX, false);
+            grid->MarkOccupied(0.0f, odd.sizeZ * 0.2f, odd.cellX * 2.0f, odd.cellZ, &other);
+        }
+        // A range counted on another grid frees nothing here.
+        CPathFindingDataSource elsewhere;
+        ASSERT_TRUE(elsewhere.Create(odd.sizeX, odd.sizeZ, odd.cellX, odd.cellZ));
+        Ashgrave::SCellRange held = elsewhere.CellsUnder(0.0f, odd.sizeZ * 0.2f, 1.0f, 1.0f);
+        Ashgrave::SCellRange heldLong = held;
+        for (int step = 0; step < 300; ++step)
+        {
+            const float atX = step % 50 == 49 ? 1.0e30f : x(random);
+            const float atZ = z(random);
+            const float width = size(random);
+            const float depth = size(random);
+            stepped.MoveOccupant(held, atX, atZ, width, depth, &walker);
+            longWay.ClearOccupant(heldLong, &walker);
+            heldLong = longWay.CellsUnder(atX, atZ, width, depth);
+            longWay.MarkOccupied(heldLong, &walker);
+            ASSERT_TRUE(stepped.Holds(held));
+            ASSERT_EQ(std::tie(heldLong.i0, heldLong.i1, heldLong.k0, heldLong.k1),
+                      std::tie(held.i0, held.i1, held.k0, held.k1))
+                << step;
+            ASSERT_EQ(longWay.GetUnitOccupiedCount(), stepped.GetUnitOccupiedCount()) << step;
+            for (int index = 0; index < stepped.GetCellCount(); ++index)
+            {
+                ASSERT_EQ(longWay.CellFlags(index), stepped.CellFlags(index)) << step << " at " << index;
+                ASSERT_EQ(longWay.CellOccupant(index), stepped.CellOccupant(index)) << step << " at " << index;
+            }
+        }
+    }
 }
 
 TEST(PathGridOccupancyTest, FreeingLetsAnObstaclesMarksAndOtherUnitsBe)
