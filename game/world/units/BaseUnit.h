@@ -564,6 +564,9 @@ private:
 
     /// Whether the state exists and is armed.
     static bool Armed(const CBaseUnitState* state);
+    /// Turn and TurnBy's turn of a unit with a body: the node's orientation
+    /// turned, the actor's set to it, the node's too when it is not placed.
+    void TurnNode(const TorvaneMath::CQuaternion& turn);
     /// Switches the state machine to the state (null: nothing).
     void SwitchTo(CBaseUnitState* state);
     /// Health, Stamina and Encumbrance of the record.

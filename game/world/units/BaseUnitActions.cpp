@@ -494,6 +494,11 @@ void CBaseUnit::Turn(float radiansPerSecond, int elapsedMilliseconds)
         CActor::SetDirection(facing);
         return;
     }
+    TurnNode(turn);
+}
+
+void CBaseUnit::TurnNode(const TorvaneMath::CQuaternion& turn)
+{
     const TorvaneMath::CQuaternion turned = turn * NodeComponent->GetOrientation();
     SetOrientation(turned);
     if (!NodeComponent->GetPlaceable())
@@ -512,10 +517,7 @@ void CBaseUnit::TurnBy(const TorvaneMath::CQuaternion& turn, TorvaneMath::CVecto
         CActor::SetDirection(facing);
         return;
     }
-    const TorvaneMath::CQuaternion turned = turn * NodeComponent->GetOrientation();
-    SetOrientation(turned);
-    if (!NodeComponent->GetPlaceable())
-        NodeComponent->SetOrientation(turned);
+    TurnNode(turn);
     // As GetDirection would leave it once it read the node.
     direction = facing;
 }
