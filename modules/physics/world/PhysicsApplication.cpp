@@ -329,6 +329,14 @@ bool CPhysicsApplication::Collision(Ode::CContact* contact)
         triggers.HandleContact(second->GetTrigger(), first, contact);
         return false;
     }
+    return CollideShapes(*contact);
+}
+
+bool CPhysicsApplication::CollideShapes(Ode::CContact& contactOfShapes)
+{
+    Ode::CContact* contact = &contactOfShapes;
+    Ode::CGeometry* first = contact->GetFirstGeometry();
+    Ode::CGeometry* second = contact->GetSecondGeometry();
     // One view for every call about this contact; it goes with this call.
     const std::unique_ptr<TorvaneApi::IContact> view =
         listener != nullptr && contactViews != nullptr ? contactViews(*contact) : nullptr;

@@ -108,7 +108,7 @@ void CRagdollsManager::Synchronise()
         entry.second->Synchronise();
 }
 
-bool CRagdollsManager::DropsContact(const Ode::CContact& contact) const
+bool CRagdollsManager::AnyDropsContact(const Ode::CContact& contact) const
 {
     for (const auto& entry : ragdolls)
         if (entry.second->DropsContact(contact))

@@ -57,10 +57,17 @@ public:
     /// Moves every ragdoll's bones to its bodies (graphics thread, world lock held).
     void Synchronise();
     /// True when a ragdoll drops the contact (see CRagdoll::DropsContact).
-    bool DropsContact(const Ode::CContact& contact) const;
+    /// Asked for every contact of a step: a world without ragdolls answers
+    /// here, without a call.
+    bool DropsContact(const Ode::CContact& contact) const
+    {
+        return !ragdolls.empty() && AnyDropsContact(contact);
+    }
 
 private:
     void Destroy(Ode::CRagdoll* ragdoll);
+    /// True when one of the ragdolls drops the contact.
+    bool AnyDropsContact(const Ode::CContact& contact) const;
 
     Ogre::SceneManager* sceneManager = nullptr;
     // The scene manager owns the ragdolls; this only lists them.

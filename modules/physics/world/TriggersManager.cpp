@@ -34,11 +34,6 @@ std::vector<CTrigger_*> CTriggersManager::GetAll() const { return AllNamedObject
 
 CTrigger_* CTriggersManager::GetTrigger(const std::string& name) const { return NamedObject(triggers, name); }
 
-void CTriggersManager::HandleContact(CTrigger_* trigger, Ode::CGeometry* other, Ode::CContact* contact)
-{
-    trigger->OnContact(other, *contact);
-}
-
 void CTriggersManager::Release()
 {
     for (auto& entry : triggers)

@@ -5,6 +5,8 @@
 // to the trigger, never made a contact joint. Callers adding or removing
 // triggers hold the world's lock.
 
+#include "physics/world/Trigger.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +14,6 @@
 
 namespace Kinetar
 {
-class CTrigger_;
-
 namespace Ode
 {
 class CContact;
@@ -41,7 +41,12 @@ public:
     int GetSize() const { return static_cast<int>(triggers.size()); }
 
     /// Hands a contact of `trigger`'s geometry with `other` to the trigger.
-    void HandleContact(CTrigger_* trigger, Ode::CGeometry* other, Ode::CContact* contact);
+    /// Every contact of a trigger's shape comes here: inline, so a step's
+    /// reports reach the trigger without a call of their own.
+    void HandleContact(CTrigger_* trigger, Ode::CGeometry* other, Ode::CContact* contact)
+    {
+        trigger->OnContact(other, *contact);
+    }
     /// Detaches and destroys every trigger.
     void Release();
 
