@@ -36,11 +36,6 @@ std::unique_ptr<TorvaneApi::IEventHandlerBlueprint> MakeBlueprint(TorvaneApi::IC
     return std::make_unique<CEventHandlerBlueprint>(&owner);
 }
 
-int Dispatch(TorvaneApi::IComponent& component, Core::IEvent* event)
-{
-    return DispatchEvent(component, event, DispatchForm::Component);
-}
-
 TorvaneApi::IScriptingInterpretor* InterpretorOf(const TorvaneApi::IComponent& component)
 {
     TorvaneApi::IScriptingObject* object = component.GetScriptingObject();

@@ -44,6 +44,8 @@
 // Lock order: the logic section, the render section, then the watch lock
 // (taken only inside the watch, with nothing called under it).
 
+#include "logic/EventDispatch.h"
+
 #include <Core/PropertyTable.h>
 #include <TorvaneApi/ComponentsScene.h>
 #include <TorvaneApi/EventHandler.h>
@@ -100,8 +102,12 @@ std::string NameOf(Core::CBase* object);
 std::string NumberText(int value);
 /// The event-handler blueprint a new component owns.
 std::unique_ptr<TorvaneApi::IEventHandlerBlueprint> MakeBlueprint(TorvaneApi::IComponent& owner);
-/// The event dispatch every component kind shares.
-int Dispatch(TorvaneApi::IComponent& component, Core::IEvent* event);
+/// The event dispatch every component kind shares; inline, since every
+/// report a trigger or a ray raises into a component passes here.
+inline int Dispatch(TorvaneApi::IComponent& component, Core::IEvent* event)
+{
+    return DispatchEvent(component, event, DispatchForm::Component);
+}
 /// The interpretor of the component's scripting object, or null.
 TorvaneApi::IScriptingInterpretor* InterpretorOf(const TorvaneApi::IComponent& component);
 /// Publishes "_parent" (the component) and "_object" (its object; nil for none).
