@@ -329,12 +329,11 @@ bool CPhysicsApplication::Collision(Ode::CContact* contact)
         triggers.HandleContact(second->GetTrigger(), first, contact);
         return false;
     }
-    return CollideShapes(*contact);
+    return CollideShapes(contact);
 }
 
-bool CPhysicsApplication::CollideShapes(Ode::CContact& contactOfShapes)
+bool CPhysicsApplication::CollideShapes(Ode::CContact* contact)
 {
-    Ode::CContact* contact = &contactOfShapes;
     Ode::CGeometry* first = contact->GetFirstGeometry();
     Ode::CGeometry* second = contact->GetSecondGeometry();
     // One view for every call about this contact; it goes with this call.

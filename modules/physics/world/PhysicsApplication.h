@@ -184,7 +184,7 @@ private:
     /// Decides about a contact neither of whose shapes a trigger watches:
     /// apart from Collision, so that the trigger reports, most of a step's
     /// contacts in a world of triggers, do not pay for this part's frame.
-    bool CollideShapes(Ode::CContact& contact);
+    bool CollideShapes(Ode::CContact* contact);
     /// Combines the two shapes' materials into the contact's surface.
     static void CombineMaterials(const CPhysicalMaterial& a, const CPhysicalMaterial& b, Ode::CContact& contact);
     /// Gives the contact its surface: the listener's when it overrides the materials.
