@@ -198,6 +198,8 @@ TEST_F(MalformedFilesTest, NestingIsCountedAsTheParserNestsElements)
         {"self-closing siblings", Nested(250, Times(20, "<b/><b x=\"1\" /><c></c>")), false},
         {"a declaration and markup", "<?xml version=\"1.0\" encoding='UTF-8' ?><!DOCTYPE a>" +
                                          Nested(250, "<?pi data?>" + Times(20, "x &gt; y > z")), false},
+        // The parse ends at the NUL; the count goes on past it, as it may count more, never fewer.
+        {"a NUL inside start tags", Nested(250, Times(10, std::string("<a x\0y=\"1\">", 11))), true},
         {"a quoted slash closes nothing", Nested(250, Times(10, "<a x=\"/\">") + Times(10, "</a>")), true},
         // "<!-->" opens a comment without closing it.
         {"a comment closed early", Nested(250, "<!--> <b x=\" -->" + ten + "\">"), true},

@@ -234,8 +234,16 @@ void CFileSystemDatabaseSerializerInterface::ReadObjectRow(TiXmlElement* element
             ReadRow(element, object, object, nullptr);
         return;
     }
+    // A collection the object has is looked up once for all of the group's
+    // rows: an object's collections stay until the object goes. One it does
+    // not have yet is asked for again at each row, as a row's value may make it.
+    Core::CPropertiesCollection* collection = nullptr;
     for (; child != nullptr; child = child->NextSiblingElement())
-        ReadGroupRow(element, child, object);
+    {
+        if (collection == nullptr)
+            collection = object->GetCollection(element->ValueStr());
+        ReadRow(child, object, collection, collection, element);
+    }
 }
 
 void CFileSystemDatabaseSerializerInterface::ReadGroupRow(TiXmlElement* group, TiXmlElement* row, Core::CBase* object)

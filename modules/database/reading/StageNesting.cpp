@@ -72,16 +72,23 @@ private:
     /// Reads a start tag to its '>'; true unless it closes itself ("/>").
     /// A quote starts a value read to the same quote, as TinyXML reads one;
     /// a quote anywhere else is an error that ends TinyXML's parse.
+    /// The bytes between quotes and markup are passed over by strcspn, many
+    /// at a time, rather than looked at one by one: it stops at a quote, a
+    /// '>' or a NUL, and a NUL inside the bytes is stepped over.
     bool OpenTag()
     {
         const std::string::size_type size = bytes.size();
+        const char* const text = bytes.c_str();
         for (++at; at < size; ++at)
         {
-            const char c = bytes[at];
+            at += std::strcspn(text + at, "\"'>");
+            if (at >= size)
+                break;
+            const char c = text[at];
             if (c == '"' || c == '\'')
                 SkipQuoted(c);
             else if (c == '>')
-                return bytes[at++ - 1] != '/';
+                return text[at++ - 1] != '/';
         }
         return true; // cut short: TinyXML fails on it
     }
