@@ -216,17 +216,20 @@ bool CPathFindingDataSource::IsLineWalkable(const TorvaneMath::CVector3& start, 
     const float finest = std::min(GetCellSizeX(), GetCellSizeZ()) * 0.25f;
     const float stride = std::max(std::fabs(step), finest);
     const int samples = static_cast<int>(length / stride);
-    // Every dedaro's re-plan checks its line: the samples are addressed as
-    // GetCellCoordinates does, term by term in its order (the same cells to
-    // the last bit), inline, and a cell is asked once for a run of samples
-    // in it (a line samples each cell several times).
+    // Every dedaro's re-plan checks its line, a hundred samples and more:
+    // the samples are addressed as GetCellCoordinates does (the quotients
+    // compared with the counts and truncated, with no floor: a quotient of
+    // 0 or more truncates to its floor, and lies below a whole count exactly
+    // when its floor does), term by term in its order (the same cells to the
+    // last bit), inline, and a cell is asked once for a run of samples in it
+    // (a line samples each cell several times).
     const int perColumn = GetCellsZ();
     const float columns = static_cast<float>(GetCellsX());
     const float rows = static_cast<float>(perColumn);
     int asked = -1;
     auto walkable = [&](float x, float z) {
-        const float fi = ColumnOf(x);
-        const float fk = RowOf(z);
+        const float fi = ColumnQuotient(x);
+        const float fk = RowQuotient(z);
         if (!(fi >= 0.0f && fi < columns && fk >= 0.0f && fk < rows))
             return false;
         const int index = static_cast<int>(fi) * perColumn + static_cast<int>(fk);
@@ -235,9 +238,12 @@ bool CPathFindingDataSource::IsLineWalkable(const TorvaneMath::CVector3& start, 
         asked = index;
         return IsCellFreeFor(index, unit, alsoFree);
     };
+    // A line of no length has its one sample at the start (no division).
+    if (!(length > 0.0f))
+        return walkable(start.x + dx * 0.0f, start.z + dz * 0.0f) && walkable(end.x, end.z);
     for (int n = 0; n <= samples; ++n)
     {
-        const float t = length > 0.0f ? static_cast<float>(n) * stride / length : 0.0f;
+        const float t = static_cast<float>(n) * stride / length;
         if (!walkable(start.x + dx * t, start.z + dz * t))
             return false;
     }

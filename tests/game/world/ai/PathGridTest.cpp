@@ -523,6 +523,98 @@ bool SampledLine(const CPathFindingDataSource& grid, const CVector3& start, cons
     return walkable(end.x, end.z);
 }
 
+/// The line check by the partition's floored addressing: each sample's
+/// column and row taken as ColumnOf and RowOf give them (the floors of the
+/// quotients), checked against the grid's counts, the sample's place
+/// computed with its fraction of the line for a line of any length.
+bool FlooredLine(const CPathFindingDataSource& grid, const CVector3& start, const CVector3& end,
+                 const CBaseUnit* unit, float step, const CBaseUnit* alsoFree)
+{
+    if (step == 0.0f)
+        return true;
+    const float dx = end.x - start.x;
+    const float dz = end.z - start.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (!std::isfinite(step) || !std::isfinite(length))
+        return false;
+    const float stride = std::max(std::fabs(step), std::min(grid.GetCellSizeX(), grid.GetCellSizeZ()) * 0.25f);
+    const int samples = static_cast<int>(length / stride);
+    auto walkable = [&](float x, float z) {
+        const float fi = grid.ColumnOf(x);
+        const float fk = grid.RowOf(z);
+        if (!(fi >= 0.0f && fi < static_cast<float>(grid.GetCellsX()) && fk >= 0.0f &&
+              fk < static_cast<float>(grid.GetCellsZ())))
+            return false;
+        return grid.IsCellFreeFor(static_cast<int>(fi) * grid.GetCellsZ() + static_cast<int>(fk), unit, alsoFree);
+    };
+    for (int n = 0; n <= samples; ++n)
+    {
+        const float t = length > 0.0f ? static_cast<float>(n) * stride / length : 0.0f;
+        if (!walkable(start.x + dx * t, start.z + dz * t))
+            return false;
+    }
+    return walkable(end.x, end.z);
+}
+
+TEST(PathGridSearchTest, LinesOnCellEdgesAndCornersAgreeWithTheFlooredAddressing)
+{
+    // The lines the seeded ones seldom meet: through cell corners exactly,
+    // along cell edges, on the grid's rim and just off it, of no length or
+    // almost none, and off the grid altogether; on a grid of power-of-two
+    // cells (addressed by the exact inverse) and one of cells that are not.
+    CBaseUnit self("Self", nullptr, "BaseUnit", nullptr);
+    CBaseUnit other("Other", nullptr, "BaseUnit", nullptr);
+    struct SGridSize
+    {
+        float sizeX, sizeZ, cellX, cellZ;
+    };
+    struct SLine
+    {
+        const char* what;
+        CVector3 start, end;
+        float step;
+    };
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const std::vector<SLine> lines = {
+        {"through corners on the diagonal", {-4.5f, 0, -4.5f}, {4.5f, 0, 4.5f}, 0.25f},
+        {"through corners, stepping a cell", {-4.5f, 0, -4.5f}, {4.5f, 0, 4.5f}, 1.0f},
+        {"along a column edge", {-0.5f, 0, -6.0f}, {-0.5f, 0, 6.0f}, 0.5f},
+        {"along a row edge", {-6.0f, 0, 1.5f}, {6.0f, 0, 1.5f}, 0.5f},
+        {"along the low rim", {-10.0f, 0, -5.5f}, {10.0f, 0, -5.5f}, 0.5f},
+        {"along the high rim", {-10.0f, 0, 5.0f}, {10.0f, 0, 5.0f}, 0.5f},
+        {"ending just off the grid", {0.0f, 0, 0.0f}, {10.5f, 0, 0.0f}, 0.5f},
+        {"starting just off the grid", {-10.6f, 0, 0.0f}, {0.0f, 0, 0.0f}, 0.5f},
+        {"off the grid altogether", {30.0f, 0, 30.0f}, {40.0f, 0, 31.0f}, 0.5f},
+        {"of no length", {1.5f, 0, -0.5f}, {1.5f, 0, -0.5f}, 0.5f},
+        {"of no length on negative zero", {-0.0f, 0, -0.0f}, {-0.0f, 0, -0.0f}, 0.5f},
+        {"of no length off the grid", {-11.0f, 0, 0.0f}, {-11.0f, 0, 0.0f}, 0.5f},
+        {"shorter than a float's square", {0.25f, 0, 0.25f}, {0.25f + tiny, 0, 0.25f}, 0.5f},
+        {"backwards through corners", {3.5f, 0, 2.5f}, {-3.5f, 0, -4.5f}, 0.3f},
+        {"a blocked corner cell between free ones", {-2.5f, 0, 1.5f}, {1.5f, 0, -2.5f}, 0.1f},
+    };
+    const SGridSize sizes[] = {{21.0f, 11.0f, 1.0f, 1.0f}, {21.0f, 11.0f, 0.5f, 0.5f}, {21.0f, 11.0f, 0.7f, 1.3f}};
+    int checked = 0;
+    for (const SGridSize& size : sizes)
+    {
+        CPathFindingDataSource grid;
+        ASSERT_TRUE(grid.Create(size.sizeX, size.sizeZ, size.cellX, size.cellZ));
+        // Blocked cells next to the corners the lines pass.
+        grid.MarkObstacle(-1.0f, 1.0f, 0.1f, false);
+        grid.MarkObstacle(1.0f, -1.0f, 0.1f, true);
+        grid.MarkOccupied(2.0f, 2.0f, 0.5f, 0.5f, &other);
+        grid.MarkOccupied(-2.0f, -2.0f, 0.5f, 0.5f, &self);
+        for (const SLine& line : lines)
+            for (const CBaseUnit* alsoFree : {static_cast<const CBaseUnit*>(nullptr), static_cast<const CBaseUnit*>(&other)})
+            {
+                EXPECT_EQ(FlooredLine(grid, line.start, line.end, &self, line.step, alsoFree),
+                          grid.IsLineWalkable(line.start, line.end, &self, line.step, alsoFree))
+                    << line.what << " on cells " << size.cellX << " x " << size.cellZ;
+                ++checked;
+            }
+    }
+    EXPECT_EQ(static_cast<int>(lines.size()) * 6, checked);
+}
+
 TEST(PathGridSearchTest, LinesAgreeWithTheirSamplesCellByCellOnSeededGrids)
 {
     // Cells of sizes that do not divide a metre, lines that cross cell edges
@@ -564,6 +656,7 @@ TEST(PathGridSearchTest, LinesAgreeWithTheirSamplesCellByCellOnSeededGrids)
             const float step = steps[line % 5];
             const CBaseUnit* alsoFree = line % 3 == 0 ? &other : nullptr;
             const bool expected = SampledLine(grid, start, end, &self, step, alsoFree);
+            EXPECT_EQ(expected, FlooredLine(grid, start, end, &self, step, alsoFree)) << "line " << line;
             (expected ? clear : blocked) += 1;
             EXPECT_EQ(expected, grid.IsLineWalkable(start, end, &self, step, alsoFree))
                 << "line " << line << " from " << start.x << "," << start.z << " to " << end.x << "," << end.z
