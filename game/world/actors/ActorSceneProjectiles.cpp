@@ -387,12 +387,17 @@ void CActorScene::UpdateNearbyNPCs(int milliseconds)
     {
         CActorList near;
         FindUnitsNearActor(kNearbyNPCType, kNearbyNPCReach, playerUnit, false, false, near);
-        // In the order of the units, whatever the finder's order.
-        Units.Read([&near, &found](CBaseUnit* unit) {
-            auto* npc = dynamic_cast<ISceneNPC*>(unit);
-            if (npc != nullptr && npc->IsInteractive() && std::find(near.begin(), near.end(), unit) != near.end())
-                found.push_back(unit);
-        });
+        // In the order of the units, whatever the finder's order. Only a
+        // unit found near is cast: a wave's enemies are many, the NPCs by
+        // the player few.
+        if (!near.empty())
+            Units.Read([&near, &found](CBaseUnit* unit) {
+                if (std::find(near.begin(), near.end(), unit) == near.end())
+                    return;
+                auto* npc = dynamic_cast<ISceneNPC*>(unit);
+                if (npc != nullptr && npc->IsInteractive())
+                    found.push_back(unit);
+            });
     }
     NearbyNPCs.ForEach([](CBaseUnit* unit) {
         if (auto* npc = dynamic_cast<ISceneNPC*>(unit))

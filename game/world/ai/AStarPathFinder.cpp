@@ -1,5 +1,6 @@
 #include "game/world/ai/AStarPathFinder.h"
 
+#include "game/base/CachedCast.h"
 #include "game/world/ai/AIUnitCommand.h"
 #include "game/world/units/BaseUnit.h"
 
@@ -243,7 +244,7 @@ bool CAStarPathFinder::IsWayToActorClear(const TorvaneMath::CVector3& start, Tor
                                          const CBaseUnit* unit, float step) const
 {
     return grid != nullptr && actor != nullptr &&
-           grid->IsLineWalkable(start, ActorPosition(actor), unit, step, dynamic_cast<const CBaseUnit*>(actor));
+           grid->IsLineWalkable(start, ActorPosition(actor), unit, step, CachedCast<const CBaseUnit>(actor));
 }
 
 bool CAStarPathFinder::IsCorridorClear(const TorvaneMath::CVector3& start, const TorvaneMath::CVector3& end,

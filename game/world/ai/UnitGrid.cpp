@@ -18,18 +18,6 @@ int BlockOf(float cellSize)
     return cells > 1.0f && cells < 65536.0f ? static_cast<int>(cells) : 1;
 }
 
-/// The partition's cell index along one axis (GetCellCoordinates' rule)
-/// clamped to 0 .. count - 1; 0 for nan.
-int ClampedCell(float at, float size, float cell, int count)
-{
-    const float index = std::floor((at + size * 0.5f + cell * 0.5f) / cell);
-    if (!(index > 0.0f))
-        return 0;
-    if (index >= static_cast<float>(count - 1))
-        return count - 1;
-    return static_cast<int>(index);
-}
-
 /// A little more than the reach, so that a point the range test takes on
 /// its edge, rounded either way, lies inside the square.
 float Widened(float reach) { return reach * 1.001f + 1e-3f; }
@@ -116,10 +104,6 @@ int CUnitGrid::FindKind(const std::string& type) const
     const auto found = kindByType.find(type);
     return found != kindByType.end() ? found->second : -1;
 }
-
-int CUnitGrid::Column(float x) const { return ClampedCell(x, sizeX, cellX, cellsX) / blockX; }
-
-int CUnitGrid::Row(float z) const { return ClampedCell(z, sizeZ, cellZ, cellsZ) / blockZ; }
 
 int CUnitGrid::CellOf(const TorvaneMath::CVector3& at) const { return Column(at.x) * rows + Row(at.z); }
 

@@ -88,10 +88,27 @@ private:
         bool sorted = false;               ///< `filed` follows the cells
     };
 
-    /// The grid's column of an x (clamped to the area).
-    int Column(float x) const;
+    /// The grid's column of an x (clamped to the area). Inline, as the
+    /// library's own calls to its exported functions are not: every unit's
+    /// step files its place again.
+    int Column(float x) const { return ClampedCell(x, sizeX, cellX, cellsX) / blockX; }
     /// The grid's row of a z (clamped to the area).
-    int Row(float z) const;
+    int Row(float z) const { return ClampedCell(z, sizeZ, cellZ, cellsZ) / blockZ; }
+    /// The partition's cell index along one axis (GetCellCoordinates' rule,
+    /// floor((at + size/2 + cell/2) / cell)) clamped to 0 .. count - 1; 0
+    /// for nan. No floor is taken: the floor of the quotient is above 0
+    /// exactly when the quotient reaches 1, and reaches the whole count - 1
+    /// exactly when the quotient does; between the two the truncation is
+    /// the floor.
+    static int ClampedCell(float at, float size, float cell, int count)
+    {
+        const float quotient = (at + size * 0.5f + cell * 0.5f) / cell;
+        if (!(quotient >= 1.0f))
+            return 0;
+        if (quotient >= static_cast<float>(count - 1))
+            return count - 1;
+        return static_cast<int>(quotient);
+    }
     /// Sets the sizes; false when they are the ones covered already.
     bool SetSizes(float theSizeX, float theSizeZ, float theCellX, float theCellZ, int theCellsX, int theCellsZ);
     /// Files the kind's places by cell again.

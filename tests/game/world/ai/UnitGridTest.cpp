@@ -494,4 +494,73 @@ TEST(UnitGridTest, CellsAreBlocksOfThePartitionsCellsAndAPointOffTheAreaTakesThe
     EXPECT_EQ(static_cast<int>(Ashgrave::CUnitGrid::kDefaultArea / Ashgrave::CUnitGrid::kBlockSize), grid.GetColumns());
 }
 
+TEST(UnitGridTest, ACellIsTheFlooredCellOfThePartitionOnCellEdgesAndOffTheArea)
+{
+    // The cell as the partition's rule gives it, floor((at + size/2 +
+    // cell/2) / cell) clamped to the cells and cut into blocks, against the
+    // grid's: on every cell edge and just beside it, on the area's rims, at
+    // nan, infinities and far off, and at seeded points, on partitions of
+    // cells that divide a block and of cells that do not.
+    struct SSize
+    {
+        float sizeX, sizeZ, cellX, cellZ;
+    };
+    const SSize sizes[] = {{100.0f, 50.0f, 1.0f, 2.0f}, {37.0f, 23.0f, 0.7f, 1.3f}, {64.0f, 64.0f, 8.0f, 8.0f},
+                           {30.0f, 10.0f, 10.0f, 10.0f}};
+    auto floored = [](float at, float size, float cell, int count) {
+        const float index = std::floor((at + size * 0.5f + cell * 0.5f) / cell);
+        if (!(index > 0.0f))
+            return 0;
+        return index >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(index);
+    };
+    auto block = [](float cell) {
+        const float cells = std::ceil(Ashgrave::CUnitGrid::kBlockSize / cell);
+        return cells > 1.0f ? static_cast<int>(cells) : 1;
+    };
+    std::mt19937 random(31);
+    int checked = 0;
+    for (const SSize& size : sizes)
+    {
+        Ashgrave::CMapPartition partition;
+        ASSERT_TRUE(partition.Create(size.sizeX, size.sizeZ, size.cellX, size.cellZ));
+        Ashgrave::CUnitGrid grid;
+        grid.Cover(&partition);
+        std::vector<float> xs = {std::nanf(""), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), -1e30f, 1e30f, -0.0f,
+                                 -size.sizeX * 0.5f, size.sizeX * 0.5f};
+        std::vector<float> zs = xs;
+        zs[6] = -size.sizeZ * 0.5f;
+        zs[7] = size.sizeZ * 0.5f;
+        for (int i = -1; i <= partition.GetCellsX() + 1; ++i)
+        {
+            const float edge = partition.CentreX(i) - size.cellX * 0.5f;
+            xs.insert(xs.end(), {edge, std::nextafter(edge, -1e9f), std::nextafter(edge, 1e9f)});
+        }
+        for (int k = -1; k <= partition.GetCellsZ() + 1; ++k)
+        {
+            const float edge = partition.CentreZ(k) - size.cellZ * 0.5f;
+            zs.insert(zs.end(), {edge, std::nextafter(edge, -1e9f), std::nextafter(edge, 1e9f)});
+        }
+        std::uniform_real_distribution<float> x(-size.sizeX * 0.7f, size.sizeX * 0.7f);
+        std::uniform_real_distribution<float> z(-size.sizeZ * 0.7f, size.sizeZ * 0.7f);
+        for (int seeded = 0; seeded < 200; ++seeded)
+        {
+            xs.push_back(x(random));
+            zs.push_back(z(random));
+        }
+        const int blockX = block(size.cellX);
+        const int blockZ = block(size.cellZ);
+        for (std::size_t index = 0; index < std::max(xs.size(), zs.size()); ++index)
+        {
+            const CVector3 at(xs[index % xs.size()], 0.0f, zs[index % zs.size()]);
+            const int column = floored(at.x, size.sizeX, size.cellX, partition.GetCellsX()) / blockX;
+            const int row = floored(at.z, size.sizeZ, size.cellZ, partition.GetCellsZ()) / blockZ;
+            EXPECT_EQ(column * grid.GetRows() + row, grid.CellOf(at))
+                << at.x << ", " << at.z << " on cells " << size.cellX << " x " << size.cellZ;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 900);
+}
+
 }
