@@ -120,8 +120,12 @@ void TakeIfListed(CBaseUnit* unit, const std::vector<std::string>* types, const 
             take(unit, distance);
         return;
     }
+    // The type as the actor records it, read in place: the unit's own
+    // GetTypeName hands out a copy (a long name's on the heap) for every
+    // text, and every dedaro's re-plan asks this of the party's units.
+    const std::string& unitType = static_cast<TorvaneApi::IActor*>(unit)->GetTypeName();
     for (const std::string& listed : *types)
-        if (listed == unit->GetTypeName())
+        if (listed == unitType)
             take(unit, distance);
 }
 
