@@ -38,8 +38,12 @@
 // Before anything is timed, a second of each size's frames must have every
 // enemy hunting, walking towards its ring's unit and animated; the program
 // aborts otherwise, since a frame of idle enemies measures nothing. While
-// the runs go on the enemies come nearer; each side's run starts with them
-// put back on their rings when they have come too near, so that none arrives.
+// the runs go on the enemies come nearer; each side's run puts them back on
+// their rings whenever they have come too near (looked at every two seconds
+// of chase, outside the timing), so that none arrives however many frames a
+// run takes: a run of a thousand frames is forty seconds of chase, and a
+// wave that arrives crowds its unit, blocks its lines and searches paths,
+// which would make a faster frame's longer run dearer per frame.
 //
 // The scene's main camera looks down on the whole of the largest wave, so
 // that every enemy is seen and animates, as in a battle the player watches.
@@ -114,6 +118,9 @@ constexpr float kFrameSeconds = static_cast<float>(kFrameMilliseconds) * 0.001f;
 /// near they may come before a run puts them back on it.
 constexpr float kRingRadius = 50.0f;
 constexpr float kNearest = 40.0f;
+/// The frames between two looks at how near a run's wave came: two seconds
+/// of chase, under two metres of walk.
+constexpr int kKeepAwayFrames = 50;
 /// The enemies wake this far (the template's "Threat_area"), well beyond the ring.
 const char* const kWakeDistance = "80";
 /// The rings stand on a lattice this far apart (metres), five to a row: a
@@ -639,8 +646,17 @@ void GameWaveFrame(benchmark::State& state)
     world.Activate(Size);
     SWave& size = *world.waves[Size];
     CWaveWorld::KeepAway(size);
+    int frames = 0;
     for (auto _ : state)
+    {
         world.GameFrame(size);
+        if (++frames % kKeepAwayFrames == 0)
+        {
+            state.PauseTiming();
+            CWaveWorld::KeepAway(size);
+            state.ResumeTiming();
+        }
+    }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(size.dedaros.size()));
 }
 
@@ -714,13 +730,10 @@ void PlainDedaroFrame(SWave& size, std::size_t index, const Ogre::Camera& camera
             playing->addTime(kFrameSeconds);
 }
 
-template <std::size_t Size>
-void PlainWaveFrame(benchmark::State& state)
+/// Puts the plain dedaros back on their rings when one came near its party
+/// unit, as KeepAway does the game's.
+void KeepPlainAway(SWave& size)
 {
-    CWaveWorld& world = Wave();
-    SWave& size = *world.waves[Size];
-    CWaveWorld::KeepAway(size);
-    // The plain dedaros come near as the game's do; a run starts them on their rings again.
     bool near = false;
     for (std::size_t index = 0; index < size.plain.size(); ++index)
     {
@@ -740,15 +753,32 @@ void PlainWaveFrame(benchmark::State& state)
                 size.plainGrid.occupant[static_cast<std::size_t>(plain.cell)] = static_cast<int>(index);
         }
     }
+}
+
+template <std::size_t Size>
+void PlainWaveFrame(benchmark::State& state)
+{
+    CWaveWorld& world = Wave();
+    SWave& size = *world.waves[Size];
+    CWaveWorld::KeepAway(size);
+    // The plain dedaros come near as the game's do; a run puts them on their rings again.
+    KeepPlainAway(size);
     // The nodes are the enemies' own: each goes back to where its enemy stands.
     std::vector<std::pair<Ogre::Vector3, Ogre::Quaternion>> kept;
     for (const SPlainDedaro& plain : size.plain)
         kept.emplace_back(plain.node->getPosition(), plain.node->getOrientation());
+    int frames = 0;
     for (auto _ : state)
     {
         for (std::size_t index = 0; index < size.plain.size(); ++index)
             PlainDedaroFrame(size, index, *world.cameraObject);
         benchmark::ClobberMemory();
+        if (++frames % kKeepAwayFrames == 0)
+        {
+            state.PauseTiming();
+            KeepPlainAway(size);
+            state.ResumeTiming();
+        }
     }
     for (std::size_t index = 0; index < size.plain.size(); ++index)
     {
