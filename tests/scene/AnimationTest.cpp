@@ -547,6 +547,76 @@ TEST_F(AnimationTest, FrameTagReceiversMayRemoveWhatTheFrameWalks)
     }
 }
 
+// A frame-tag receiver may also register an entity: the spawn of a wave
+// mid-frame. The frame holds the entities in address order, so the new
+// one's states go in before or after the place the walk stands on; either
+// way every state the walk has stepped is stepped once, and the rest of the
+// frame goes on as before.
+TEST_F(AnimationTest, AnEntityRegisteredMidFrameMovesNoStateTheWalkHasStepped)
+{
+    animations.Release();
+    const char* const names[] = {"Joined0", "Joined1", "Joined2"};
+    std::vector<Ogre::Entity*> entities;
+    for (const char* name : names)
+    {
+        entities.push_back(Scene()->createEntity(name, "Anim.mesh"));
+        Scene()->getRootSceneNode()->attachObject(entities.back());
+    }
+    std::sort(entities.begin(), entities.end(), std::less<Ogre::Entity*>());
+    struct Case
+    {
+        const char* what;
+        int joiner; // the entity registered by the receiver, by address rank
+    };
+    const Case cases[] = {{"the new entity sorts before the walk", 0},
+                          {"the new entity sorts between the stepped ones", 1},
+                          {"the new entity sorts after the walk", 2}};
+    for (const Case& c : cases)
+    {
+        // Ogre keeps the times of an earlier case's states: each case starts from 0.
+        for (Ogre::Entity* animated : entities)
+            for (const auto& state : animated->getAllAnimationStates()->getAnimationStates())
+                state.second->setTimePosition(0.0f);
+        std::vector<CAnimationState*> started;
+        for (int i = 0; i < 3; ++i)
+        {
+            if (i == c.joiner)
+                continue;
+            CAnimationsCollection* registered = animations.RegisterEntity(entities[i]);
+            for (const char* state : {"Walk", "Wave"})
+            {
+                started.push_back(registered->GetAnimationState(state));
+                started.back()->Start();
+            }
+        }
+        // The last registered entity's last state sends: every other
+        // started state is stepped before the send.
+        CAnimationState* sender = started.back();
+        CTagRecorder recorder;
+        CAnimationsCollection* joined = nullptr;
+        recorder.onEvent = [&] {
+            if (joined == nullptr)
+                joined = animations.RegisterEntity(entities[c.joiner]);
+        };
+        sender->InsertFrameTag(0);
+        sender->SetEventTarget(&recorder);
+
+        Frames(1, 0.25f);
+        ASSERT_NE(nullptr, joined) << c.what;
+        for (size_t i = 0; i < started.size(); ++i)
+            EXPECT_FLOAT_EQ(0.25f, Time(started[i])) << c.what << ": state " << i;
+        // The new entity's states come paused; started, they run from the next frame.
+        CAnimationState* newWalk = joined->GetAnimationState("Walk");
+        EXPECT_EQ(0.0f, Time(newWalk)) << c.what;
+        newWalk->Start();
+        Frames(1, 0.25f);
+        EXPECT_FLOAT_EQ(0.25f, Time(newWalk)) << c.what;
+        for (size_t i = 0; i < started.size(); ++i)
+            EXPECT_FLOAT_EQ(0.5f, Time(started[i])) << c.what << ": state " << i;
+        animations.Release();
+    }
+}
+
 // The frame steps a copy of each state's speed and flags, of each
 // collection's paused and fading flags, and asks the entities whether they
 // are visible ahead of the steps where no receiver can run. A receiver that

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace Prismane
 {
@@ -72,9 +74,33 @@ bool CAnimationFrame::Join(CAnimationsCollection& collection, Ogre::Entity* key)
         ++lastGroup;
     collection.frameGroup = lastGroup;
     members.insert(&collection);
+    // The collection goes in whole, as one insertion into each array: state
+    // by state, a spawn among thousands of entities would move every later
+    // place once for each of its states. A collection new to the frame has
+    // no place of its own yet, so JoinState would put each of its states
+    // after everything under the entity key, in key order: the order of the
+    // collection's own map, which the lists here keep.
+    std::vector<std::pair<CStep, CPlace>> joining;
     for (auto& entry : collection.entries)
-        if (collection.Holds(*entry.second))
-            JoinState(collection, entry.first, *entry.second);
+    {
+        if (!collection.Holds(*entry.second))
+            continue;
+        joining.push_back({StepOf(collection, *entry.second), CPlace{key, entry.first, &collection, entry.second}});
+    }
+    const std::pair<size_t, size_t> group = Group(collection);
+    const size_t at = group.second;
+    const size_t count = joining.size();
+    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(at), count, CStep{});
+    places.insert(places.begin() + static_cast<std::ptrdiff_t>(at), count, CPlace{});
+    for (size_t index = 0; index < count; ++index)
+    {
+        steps[at + index] = joining[index].first;
+        places[at + index] = joining[index].second;
+    }
+    CountIdle(group.first, group.second + count);
+    for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
+        if (at < walk->next)
+            walk->next += count;
     return true;
 }
 
@@ -97,11 +123,7 @@ bool CAnimationFrame::Leave(CAnimationsCollection& collection)
 
 void CAnimationFrame::JoinState(CAnimationsCollection& collection, Ogre::AnimationState* key, CAnimationState& state)
 {
-    CStep step{};
-    step.entity = collection.GetEntity();
-    step.group = collection.frameGroup;
-    CopyState(step, state);
-    CopyCollection(step, collection);
+    const CStep step = StepOf(collection, state);
     const CPlace place = {collection.frameKey, key, &collection, &state};
     // The new place goes before the collection's first later state, else
     // after everything under the entity key (places a walk left there included).
@@ -252,6 +274,16 @@ size_t CAnimationFrame::Find(const CAnimationsCollection& collection, const CAni
         if (places[index].state == &state)
             return index;
     return steps.size();
+}
+
+CAnimationFrame::CStep CAnimationFrame::StepOf(const CAnimationsCollection& collection, const CAnimationState& state)
+{
+    CStep step{};
+    step.entity = collection.GetEntity();
+    step.group = collection.frameGroup;
+    CopyState(step, state);
+    CopyCollection(step, collection);
+    return step;
 }
 
 void CAnimationFrame::CopyState(CStep& step, const CAnimationState& state)

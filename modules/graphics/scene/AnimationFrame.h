@@ -136,6 +136,8 @@ private:
     }
     /// The index of the state's place, or the array's size when it has none.
     size_t Find(const CAnimationsCollection& collection, const CAnimationState& state) const;
+    /// The step of a state of a collection in this frame, as it joins.
+    static CStep StepOf(const CAnimationsCollection& collection, const CAnimationState& state);
     /// Copies what the step reads of the state.
     static void CopyState(CStep& step, const CAnimationState& state);
     /// Copies what the step reads of the collection.

@@ -7,6 +7,8 @@
 #include <OGRE/OgreAnimationState.h>
 #include <OGRE/OgreEntity.h>
 
+#include <memory>
+
 namespace Prismane
 {
 
@@ -32,11 +34,14 @@ CAnimationsCollection* CAnimationManager::RegisterEntity(Ogre::Entity* entity)
     Ogre::AnimationStateSet* states = entity->getAllAnimationStates();
     if (states == nullptr)
         return nullptr;
-    CAnimationsCollection* collection = new CAnimationsCollection(entity, states);
-    AddInstance(entity, collection);
+    // The states first, then the frame takes the collection whole: one
+    // insertion among the frame's thousands of states, not one per state.
+    auto collection = std::make_unique<CAnimationsCollection>(entity, states);
     for (const auto& named : states->getAnimationStates())
         collection->RegisterAnimationState(named.second);
-    return collection;
+    CAnimationsCollection* registered = collection.release();
+    AddInstance(entity, registered);
+    return registered;
 }
 
 void CAnimationManager::UnregisterEntity(Ogre::Entity* entity)
