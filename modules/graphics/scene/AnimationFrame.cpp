@@ -80,23 +80,20 @@ bool CAnimationFrame::Join(CAnimationsCollection& collection, Ogre::Entity* key)
     // no place of its own yet, so JoinState would put each of its states
     // after everything under the entity key, in key order: the order of the
     // collection's own map, which the lists here keep.
-    std::vector<std::pair<CStep, CPlace>> joining;
+    std::vector<CStep> joiningSteps;
+    std::vector<CPlace> joiningPlaces;
     for (auto& entry : collection.entries)
     {
         if (!collection.Holds(*entry.second))
             continue;
-        joining.push_back({StepOf(collection, *entry.second), CPlace{key, entry.first, &collection, entry.second}});
+        joiningSteps.push_back(StepOf(collection, *entry.second));
+        joiningPlaces.push_back({key, entry.first, &collection, entry.second});
     }
     const std::pair<size_t, size_t> group = Group(collection);
     const size_t at = group.second;
-    const size_t count = joining.size();
-    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(at), count, CStep{});
-    places.insert(places.begin() + static_cast<std::ptrdiff_t>(at), count, CPlace{});
-    for (size_t index = 0; index < count; ++index)
-    {
-        steps[at + index] = joining[index].first;
-        places[at + index] = joining[index].second;
-    }
+    const size_t count = joiningSteps.size();
+    steps.insert(steps.begin() + static_cast<std::ptrdiff_t>(at), joiningSteps.begin(), joiningSteps.end());
+    places.insert(places.begin() + static_cast<std::ptrdiff_t>(at), joiningPlaces.begin(), joiningPlaces.end());
     CountIdle(group.first, group.second + count);
     for (CWalk* walk = walks; walk != nullptr; walk = walk->outer)
         if (at < walk->next)
