@@ -25,15 +25,19 @@ enum TRANSFORM_SPACE : int
     GTS_WORLD = 2   ///< the world's axes
 };
 
-/// A node's SetPosition as one plain call on the renderer's own node, for
-/// whoever moves the same node every frame: `move(target, position)` does
-/// all that SetPosition does, refusals included, without reaching the
-/// node's API object. It stays good for as long as the node lives. Empty
-/// (`move` null) for a node that moves only through SetPosition.
+/// A node's SetPosition and GetPosition as plain calls on the renderer's
+/// own node, for whoever moves and reads the same node every frame:
+/// `move(target, position)` does all that SetPosition does, refusals
+/// included, and `read(target)` gives what GetPosition gives, without
+/// reaching the node's API object. They stay good for as long as the node
+/// lives. Empty (`move` null) for a node that moves only through
+/// SetPosition; `read` may be null on its own, for a node read only
+/// through GetPosition.
 struct SPositionMove
 {
     void* target = nullptr;                                                      ///< what `move` moves
     void (*move)(void* target, const TorvaneMath::CVector3& position) = nullptr; ///< the move itself
+    TorvaneMath::CVector3 (*read)(const void* target) = nullptr;                 ///< the read of the position
 };
 
 /// A scene node (object type 7): the transform that scene objects hang on.

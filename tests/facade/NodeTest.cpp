@@ -566,7 +566,8 @@ TEST_F(NodeTest, AWatchOnANodeEndsWithItsOgreNodeOnEveryRoad)
 // A move is one test for all three components: a value that is not finite
 // in any of them is refused naming the first such component, and every
 // finite value, the extremes included, is taken as it is. The plain move a
-// node hands out (what node components call every frame) is the same move.
+// node hands out (what node components call every frame) is the same move,
+// and its plain read gives the position taken.
 TEST_F(NodeTest, APositionIsRefusedForAnyComponentNotFiniteAndTakenWhenAllAre)
 {
     INode* node = Add("Moved");
@@ -611,6 +612,9 @@ TEST_F(NodeTest, APositionIsRefusedForAnyComponentNotFiniteAndTakenWhenAllAre)
         {
             road.move(taken);
             EXPECT_EQ(Ogre::Vector3(taken.x, taken.y, taken.z), OgreNode(node)->getPosition());
+            // The plain read the node hands out with its move gives what GetPosition gives.
+            ASSERT_NE(nullptr, plain.read);
+            EXPECT_EQ(node->GetPosition(), plain.read(plain.target));
         }
     }
 }

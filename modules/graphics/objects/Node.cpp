@@ -788,6 +788,11 @@ void MoveOgreNode(void* node, const TorvaneMath::CVector3& position)
     static_cast<Ogre::SceneNode*>(node)->setPosition(Prismane::AsOgre(position));
 }
 
+TorvaneMath::CVector3 ReadOgreNode(const void* node)
+{
+    return FromOgre(static_cast<const Ogre::SceneNode*>(node)->getPosition());
+}
+
 }
 
 void CNode::SetPosition(const TorvaneMath::CVector3& position) { MoveOgreNode(GetOgreObject(), position); }
@@ -797,6 +802,7 @@ SPositionMove CNode::GetPositionMove()
     SPositionMove move;
     move.target = GetOgreObject();
     move.move = &MoveOgreNode;
+    move.read = &ReadOgreNode;
     return move;
 }
 

@@ -83,7 +83,21 @@ void CComponentNode::SetVisible(bool shown)
 
 CVector3& CComponentNode::GetPosition()
 {
-    return Refreshed(position, [](INode& node) { return node.GetPosition(); });
+    // Read as often as the node is moved (a unit reads where it stands
+    // before each step): the kept read goes to the renderer's node at once.
+    if (const void* target = kept.target.Get(); target != nullptr && kept.read != nullptr)
+        return position = kept.read(target);
+    return ReadFirst();
+}
+
+CVector3& CComponentNode::ReadFirst()
+{
+    INode* node = componentObject.Get();
+    if (node == nullptr)
+        return position;
+    if (kept.target.Get() == nullptr)
+        KeepMove(*node);
+    return position = node->GetPosition();
 }
 
 CQuaternion& CComponentNode::GetOrientation()
@@ -124,11 +138,16 @@ void CComponentNode::KeepMove(INode& node)
     TorvaneApi::SPositionMove move = node.GetPositionMove();
     if (move.move == nullptr)
     {
-        // A node without a plain move of its own moves through SetPosition.
+        // A node without a plain move of its own moves through SetPosition,
+        // and is read through GetPosition.
         move.target = &node;
         move.move = [](void* target, const CVector3& v) { static_cast<INode*>(target)->SetPosition(v); };
+        move.read = [](const void* target) {
+            return static_cast<INode*>(const_cast<void*>(target))->GetPosition();
+        };
     }
     kept.move = move.move;
+    kept.read = move.read;
     // The target is the node's own (its renderer's node): it goes with the node.
     kept.target.Set(move.target, &node);
 }

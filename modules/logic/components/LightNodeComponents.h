@@ -72,20 +72,27 @@ private:
     /// or keeps the position in the cache when nothing is linked. Out of
     /// line, so the moves with a kept one take no stack frame.
     [[gnu::noinline]] void MoveFirst(const TorvaneMath::CVector3& value);
-    /// Keeps the plain move of `node`, the linked node, for the next moves.
+    /// A read without a kept one: keeps the linked node's move and read
+    /// and reads the node, or answers the cache when nothing is linked.
+    [[gnu::noinline]] TorvaneMath::CVector3& ReadFirst();
+    /// Keeps the plain move and read of `node`, the linked node, for the
+    /// next moves and reads.
     void KeepMove(TorvaneApi::INode& node);
 
-    /// The linked node's move, kept from the first move on. The move
-    /// function and its target come first in one aligned block, so a move
-    /// reads one cache line of the component, whatever its address.
-    struct alignas(16) SKeptMove
+    /// The linked node's move and read, kept from the first move or read
+    /// on. The two functions and their target come first in one aligned
+    /// block, so a move or a read reads one cache line of the component,
+    /// whatever its address.
+    struct alignas(32) SKeptMove
     {
         /// The node's plain move (its SetPosition when it has none).
         void (*move)(void* target, const TorvaneMath::CVector3& position) = nullptr;
-        /// What `move` moves: null before the first move, after every
-        /// change of the link, and once the linked node goes (its
-        /// destruction ends the watch), so a node made later at its address
-        /// never gets the old move.
+        /// The node's plain read of its position; null when it has none.
+        TorvaneMath::CVector3 (*read)(const void* target) = nullptr;
+        /// What `move` and `read` reach: null before the first move or
+        /// read, after every change of the link, and once the linked node
+        /// goes (its destruction ends the watch), so a node made later at
+        /// its address never gets the old move.
         Core::CWatchedPart target;
     };
     SKeptMove kept;

@@ -47,8 +47,9 @@ public:
     bool cascaded = false;
 };
 
-/// A node that offers a plain move, as the graphics module's nodes do: the
-/// component's moves come through it rather than through SetPosition.
+/// A node that offers a plain move and read, as the graphics module's nodes
+/// do: the component's moves and reads come through them rather than
+/// through SetPosition and GetPosition.
 class PlainMoveNode : public RecordingNode
 {
 public:
@@ -63,10 +64,16 @@ public:
             moved->owner->position = value;
             ++moved->owner->plainMoves;
         };
+        plain.read = [](const void* target) {
+            const SPart* read = static_cast<const SPart*>(target);
+            ++read->owner->plainReads;
+            return read->owner->position;
+        };
         return plain;
     }
 
     int plainMoves = 0;
+    int plainReads = 0;
 
 private:
     struct SPart
@@ -189,11 +196,12 @@ TEST_F(LightNodeTest, MovingANodeEveryFrameAsksTheGraphicsModuleNothing)
     EXPECT_EQ(door.position, CVector3(99, 0, 0));
 }
 
-// A node's moves go through the plain move it offers, taken at the first
-// move: every change of the link, by row or by call, and the node's end
-// must leave the old move behind, or a move would reach a node the
-// component no longer holds, or one that has gone.
-TEST_F(LightNodeTest, PlainMovesFollowTheLinkAndEndWithTheNode)
+// A node's moves and reads go through the plain move and read it offers,
+// taken at the first move or read: every change of the link, by row or by
+// call, and the node's end must leave them behind, or a move would reach a
+// node the component no longer holds, or one that has gone. A read gives
+// where the node stands now, whoever moved it.
+TEST_F(LightNodeTest, PlainMovesAndReadsFollowTheLinkAndEndWithTheNode)
 {
     PlainMoveNode gate("Gate");
     PlainMoveNode wall("Wall");
@@ -205,6 +213,9 @@ TEST_F(LightNodeTest, PlainMovesFollowTheLinkAndEndWithTheNode)
     node.SetPosition(CVector3(2, 0, 0));
     EXPECT_EQ(gate.position, CVector3(2, 0, 0));
     EXPECT_EQ(gate.plainMoves, 2);
+    gate.position = CVector3(9, 9, 9);   // moved by someone else
+    EXPECT_EQ(node.GetPosition(), CVector3(9, 9, 9));
+    EXPECT_EQ(gate.plainReads, 1);
 
     const struct
     {
@@ -220,7 +231,11 @@ TEST_F(LightNodeTest, PlainMovesFollowTheLinkAndEndWithTheNode)
         PlainMoveNode& from = node.GetComponentObject() == &gate ? gate : wall;
         PlainMoveNode& to = &from == &gate ? wall : gate;
         const CVector3 before = from.position;
+        const int readsBefore = from.plainReads;
         c.relink(to);
+        to.position = CVector3(1, 2, 3);
+        EXPECT_EQ(node.GetPosition(), CVector3(1, 2, 3));
+        EXPECT_EQ(from.plainReads, readsBefore);
         node.SetPosition(CVector3(3, 4, 5));
         EXPECT_EQ(to.position, CVector3(3, 4, 5));
         EXPECT_EQ(from.position, before);
@@ -238,13 +253,18 @@ TEST_F(LightNodeTest, PlainMovesFollowTheLinkAndEndWithTheNode)
     EXPECT_EQ(node.GetComponentObject(), nullptr);
     node.SetPosition(CVector3(7, 0, 0));
     EXPECT_EQ(node.GetPosition(), CVector3(7, 0, 0));
-    // A node made in its place takes the moves once linked, through its own move.
+    // A node made in its place is read and moved once linked, through its
+    // own read and move, the read first.
     PlainMoveNode after("Gone");
+    after.position = CVector3(5, 5, 5);
     graphics.Add(after);
     node.SetPropertyValue("Object", "Gone");
+    EXPECT_EQ(node.GetPosition(), CVector3(5, 5, 5));
     node.SetPosition(CVector3(8, 0, 0));
     EXPECT_EQ(after.position, CVector3(8, 0, 0));
     EXPECT_EQ(after.plainMoves, 1);
+    EXPECT_EQ(node.GetPosition(), CVector3(8, 0, 0));
+    EXPECT_EQ(after.plainReads, 1);
 }
 
 TEST_F(LightNodeTest, LightScaleIsItsAttenuationRange)
