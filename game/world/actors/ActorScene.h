@@ -854,9 +854,16 @@ protected:
 
     /// `Units` in order without its empty places; rebuilt when the list changed.
     std::vector<CBaseUnit*> SpotUnits;
-    /// Each spot's position as last read: every spot's once per slice, a
-    /// moved unit's after it moved through SetPosition.
+    /// Each spot's position as last read: a kind's spots once per slice,
+    /// when a query first asks for the kind, and a moved unit's after it
+    /// moved through SetPosition while its kind stands read.
     std::vector<TorvaneMath::CVector3> SpotPositions;
+    /// Per kind of SpotGrid: 1 when its spots' positions were read since
+    /// they were last marked old (a wave's thousands of enemies are not
+    /// read again for the queries that ask for the party's few units).
+    std::vector<std::uint8_t> SpotKindsRead;
+    /// The kinds the query under way asks for (kept for the next query's use).
+    std::vector<int> SpotKindsWanted;
     /// {unit, place} of every spot, sorted by unit, for the journal of moves;
     /// empty until a move asks for it after the spots were listed.
     std::vector<std::pair<CBaseUnit*, std::size_t>> SpotPlaces;
@@ -871,7 +878,7 @@ protected:
     /// Per spot: taken by the query under way (a query that finds many walks these in order).
     std::vector<std::uint8_t> SpotMarks;
     bool SpotsListed = false;             ///< false: SpotUnits to be rebuilt
-    bool SpotsPlaced = false;             ///< false: every position to be read again
+    bool SpotsPlaced = false;             ///< false: every kind's positions to be read again
     std::uint64_t SpotsReadRound = 0;     ///< CBaseUnit::GetMovedUnitsRound when last read
     std::size_t SpotsReadMoves = 0;       ///< the journal's length then
     bool ReaperRests = false;             ///< the reaper's last walk found nothing to do
@@ -879,13 +886,19 @@ protected:
     CBaseUnit* ReaperRestedPlayer = nullptr; ///< the player's unit then
     /// Rebuilds the spots when `Units` changed (their positions then read again).
     void ListSpots();
-    /// Reads every spot's position again after a slice began, a moved unit's after it moved.
+    /// Brings every spot's position up to date (PlaceSpotKinds of every kind).
     void PlaceSpots();
+    /// Brings the positions of the spots of the kinds up to date (of every
+    /// kind when `kinds` is null): after a slice began, a kind's are read
+    /// again when first asked for; a moved unit's after it moved, when its
+    /// kind was read since.
+    void PlaceSpotKinds(const std::vector<int>* kinds);
     /// Whether a unit moved since the positions were last read.
     bool SpotsMovedSince() const;
     /// Sets `places` to the places of the grid's kinds of the listed types
     /// (null: of `type`; null and empty: every kind) that may stand within
-    /// range of the point, in list order, each once.
+    /// range of the point, in list order, each once, those kinds' positions
+    /// brought up to date first (PlaceSpotKinds).
     void CollectSpotCandidates(const std::vector<std::string>* types, const std::string& type,
                                const TorvaneMath::CVector3& point, float range, std::vector<std::uint32_t>& places);
     /// `take(unit)` for every spot of the listed types (null: any type) within

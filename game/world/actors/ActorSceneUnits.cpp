@@ -344,19 +344,18 @@ bool CActorScene::SpotsMovedSince() const
     return SpotsReadRound != CBaseUnit::GetMovedUnitsRound() || SpotsReadMoves != CBaseUnit::GetMovedUnits().size();
 }
 
-void CActorScene::PlaceSpots()
+void CActorScene::PlaceSpots() { PlaceSpotKinds(nullptr); }
+
+void CActorScene::PlaceSpotKinds(const std::vector<int>* kinds)
 {
     ListSpots();
     const std::vector<CBaseUnit*>& moved = CBaseUnit::GetMovedUnits();
     if (!SpotsPlaced || SpotsReadRound != CBaseUnit::GetMovedUnitsRound() || moved.size() < SpotsReadMoves)
     {
-        // The path grid may have been built or released since.
+        // The path grid may have been built or released since. Every kind
+        // is read again when a query first asks for it.
         SpotGrid.Cover(PathGrid.HasGrid() ? &PathGrid.GetGrid() : nullptr);
-        for (std::size_t place = 0; place < SpotUnits.size(); ++place)
-        {
-            SpotPositions[place] = SpotUnits[place]->GetPosition();
-            SpotGrid.Place(place, SpotPositions[place]);
-        }
+        SpotKindsRead.assign(SpotGrid.CountKinds(), 0);
     }
     else if (moved.size() > SpotsReadMoves)
     {
@@ -371,6 +370,14 @@ void CActorScene::PlaceSpots()
         }
         // Only a listed unit is reached: a journal entry may name a unit
         // destroyed since it moved. A unit listed twice has a place each.
+        // A unit of a kind not read since the slice began is read with its
+        // kind, when a query asks for it.
+        auto place = [this](std::size_t at) {
+            if (SpotKindsRead[static_cast<std::size_t>(SpotGrid.KindOf(at))] == 0)
+                return;
+            SpotPositions[at] = SpotUnits[at]->GetPosition();
+            SpotGrid.Place(at, SpotPositions[at]);
+        };
         for (std::size_t entry = SpotsReadMoves; entry < moved.size(); ++entry)
         {
             // The slice moves the units in list order: the place after the
@@ -380,16 +387,14 @@ void CActorScene::PlaceSpots()
             if (!SpotTwins && SpotCursor + 1 < SpotUnits.size() && SpotUnits[SpotCursor + 1] == unit)
             {
                 ++SpotCursor;
-                SpotPositions[SpotCursor] = unit->GetPosition();
-                SpotGrid.Place(SpotCursor, SpotPositions[SpotCursor]);
+                place(SpotCursor);
                 continue;
             }
             const SpotPlace first(unit, 0);
             for (auto found = std::lower_bound(SpotPlaces.begin(), SpotPlaces.end(), first, ByUnit);
                  found != SpotPlaces.end() && found->first == first.first; ++found)
             {
-                SpotPositions[found->second] = found->first->GetPosition();
-                SpotGrid.Place(found->second, SpotPositions[found->second]);
+                place(found->second);
                 SpotCursor = found->second;
             }
         }
@@ -397,6 +402,23 @@ void CActorScene::PlaceSpots()
     SpotsPlaced = true;
     SpotsReadRound = CBaseUnit::GetMovedUnitsRound();
     SpotsReadMoves = moved.size();
+    auto read = [this](int kind) {
+        std::uint8_t& done = SpotKindsRead[static_cast<std::size_t>(kind)];
+        if (done != 0)
+            return;
+        for (const std::uint32_t at : SpotGrid.PlacesOf(kind))
+        {
+            SpotPositions[at] = SpotUnits[at]->GetPosition();
+            SpotGrid.Place(at, SpotPositions[at]);
+        }
+        done = 1;
+    };
+    if (kinds == nullptr)
+        for (std::size_t kind = 0; kind < SpotGrid.CountKinds(); ++kind)
+            read(static_cast<int>(kind));
+    else
+        for (const int kind : *kinds)
+            read(kind);
 }
 
 void CActorScene::TakeOutUnit(CBaseUnit* unit)
@@ -423,16 +445,19 @@ void CActorScene::CollectSpotCandidates(const std::vector<std::string>* types, c
                                         std::vector<std::uint32_t>& places)
 {
     places.clear();
+    ListSpots();
+    std::vector<int>& kinds = SpotKindsWanted;
+    kinds.clear();
     if (types == nullptr && type.empty())
     {
         for (std::size_t kind = 0; kind < SpotGrid.CountKinds(); ++kind)
-            SpotGrid.CollectNear(static_cast<int>(kind), point, range, places);
+            kinds.push_back(static_cast<int>(kind));
     }
     else if (types == nullptr)
     {
         const int kind = SpotGrid.FindKind(type);
         if (kind >= 0)
-            SpotGrid.CollectNear(kind, point, range, places);
+            kinds.push_back(kind);
     }
     else
     {
@@ -445,9 +470,12 @@ void CActorScene::CollectSpotCandidates(const std::vector<std::string>* types, c
                 continue;
             const int kind = SpotGrid.FindKind(listed);
             if (kind >= 0)
-                SpotGrid.CollectNear(kind, point, range, places);
+                kinds.push_back(kind);
         }
     }
+    PlaceSpotKinds(&kinds);
+    for (const int kind : kinds)
+        SpotGrid.CollectNear(kind, point, range, places);
     // Many candidates are put in list order by their marks, a few sorted.
     if (places.size() * 8 <= SpotUnits.size())
     {
@@ -473,7 +501,6 @@ void CActorScene::FilterUnits(const std::vector<std::string>* types, const std::
     // scene without reaching them, and the filter's other tests read the unit.
     if (!(range >= 0.0f))
         return;
-    PlaceSpots();
     const float squaredReach = SquaredReach(range);
     TorvaneMath::CVector3 from = centre();
     // The grid gives the places of the kinds asked for in the cells the
@@ -504,8 +531,8 @@ void CActorScene::FilterUnits(const std::vector<std::string>* types, const std::
     places.swap(SpotCandidates);
     if (resume >= SpotUnits.size())
         return;
-    if (SpotsMovedSince())
-        PlaceSpots();
+    // The scan reads every spot: every kind's positions, not only those asked for.
+    PlaceSpots();
     std::size_t count = SpotUnits.size();
     for (std::size_t place = NextNear(SpotPositions.data(), count, resume, from, squaredReach); place < count;
          place = NextNear(SpotPositions.data(), count, place + 1, from, squaredReach))
@@ -529,7 +556,6 @@ void CActorScene::GatherUnits(const std::vector<std::string>* types, const Torva
 {
     if (!(range >= 0.0f))
         return;
-    PlaceSpots();
     // The grid gives the kinds' places in the cells the range reaches; the
     // same range test as the full scan's then decides, place by place in
     // the list's order, so that the answer is the scan's.

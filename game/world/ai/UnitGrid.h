@@ -65,6 +65,13 @@ public:
     std::size_t CountKinds() const { return kinds.size(); }
     /// The kind of the type name, or -1 when no listed place has it.
     int FindKind(const std::string& type) const;
+    /// The kind of the place (below CountPlaces).
+    int KindOf(std::size_t place) const { return kindOf[place]; }
+    /// The places of the kind (below CountKinds), in list order.
+    const std::vector<std::uint32_t>& PlacesOf(int kind) const
+    {
+        return kinds[static_cast<std::size_t>(kind)].places;
+    }
     /// Appends every place of the kind (below CountKinds) that may stand
     /// within `reach` of the point along x and z: the places of every cell
     /// the square of that half side about the point touches, or the kind's

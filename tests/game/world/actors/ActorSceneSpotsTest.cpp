@@ -46,21 +46,26 @@ public:
 
 struct SUnitSet
 {
-    CBaseUnit* Make(const std::string& name, const CVector3& position = CVector3())
+    CBaseUnit* Make(const std::string& name, const CVector3& position = CVector3(),
+                    const std::string& type = "EnemyUnit")
     {
-        owned.push_back(std::make_unique<CBaseUnit>(name, nullptr, "EnemyUnit", nullptr));
+        owned.push_back(std::make_unique<CBaseUnit>(name, nullptr, type, nullptr));
         owned.back()->SetPosition(position);
         return owned.back().get();
     }
     std::vector<std::unique_ptr<CBaseUnit>> owned;
 };
 
-/// The listed units within range of the point, in list order, by their own positions.
-CActorScene::CActorList BruteForce(CSpotsScene& scene, float range, const CVector3& point)
+/// The listed units (of the type; empty: of any) within range of the point,
+/// in list order, by their own positions.
+CActorScene::CActorList BruteForce(CSpotsScene& scene, float range, const CVector3& point,
+                                   const std::string& type = "")
 {
     CActorScene::CActorList expected;
     for (CBaseUnit* unit : scene.Units.Snapshot())
     {
+        if (!type.empty() && unit->GetTypeName() != type)
+            continue;
         const CVector3& at = unit->GetPosition();
         const double dx = at.x - point.x, dy = at.y - point.y, dz = at.z - point.z;
         if (std::sqrt(dx * dx + dy * dy + dz * dz) <= range)
@@ -167,6 +172,48 @@ TEST(ActorSceneSpotsTest, MovesInListOrderReverseOrderAndOfAUnitListedTwiceAreAl
                 EXPECT_EQ(BruteForce(scene, 1.0f, unit->GetPosition()), found) << unit->GetName() << " round " << round;
             }
         }
+    }
+}
+
+// A query reads the positions of the kinds it asks for: the units of a kind
+// no query asked for since the slice began, moved or not, must be read when
+// one first does, and those of a kind read since must follow their moves.
+TEST(ActorSceneSpotsTest, AKindAskedForLaterInASliceIsReadWithTheMovesOfItsUnitsSince)
+{
+    const GameFaceFakes::CHandedPlace place;   // outside the editor
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
+    std::uniform_int_distribution<int> pick(0, 4);
+    const std::string kinds[] = {"EnemyUnit", "TeammateUnit"};
+    CSpotsScene scene;
+    SUnitSet units;
+    for (int index = 0; index < 40; ++index)
+        scene.AddUnit(units.Make("U" + std::to_string(index), CVector3(coordinate(random), 0.0f, coordinate(random)),
+                                 kinds[index % 2]));
+    for (int round = 0; round < 80; ++round)
+    {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        // Units of one kind move (through the journal, or with more moves
+        // after them than the journal keeps), a slice begins, or nothing
+        // changes; then a query asks for one kind, the other or both.
+        const int change = pick(random);
+        if (change < 2 || change == 4)
+            for (int index = change % 2; index < 40; index += 2 * (1 + round % 3))
+                units.owned[static_cast<std::size_t>(index)]->SetPosition(
+                    CVector3(coordinate(random), 0.0f, coordinate(random)));
+        if (change == 4)
+        {
+            CBaseUnit passing("Passing", nullptr, "EnemyUnit", nullptr);
+            for (int move = 0; move < 5000; ++move)
+                passing.SetPosition(CVector3());
+        }
+        else if (change == 2)
+            scene.Update(40);
+        const std::string asked = round % 3 == 2 ? std::string() : kinds[(round / 2 + round) % 2];
+        const CVector3 point(coordinate(random), 0.0f, coordinate(random));
+        CActorScene::CActorList found;
+        scene.FindUnitsInRange(asked, 12.0f, point, true, false, found);
+        EXPECT_EQ(BruteForce(scene, 12.0f, point, asked), found) << "asked for \"" << asked << "\"";
     }
 }
 
