@@ -25,19 +25,27 @@ enum TRANSFORM_SPACE : int
     GTS_WORLD = 2   ///< the world's axes
 };
 
+/// The plain calls of a kind of node's position (see SPositionMove): one
+/// table per kind, which lives as long as the program.
+struct SPositionCalls
+{
+    /// Does all that SetPosition does, refusals included.
+    void (*move)(void* target, const TorvaneMath::CVector3& position) = nullptr;
+    /// Gives what GetPosition gives.
+    TorvaneMath::CVector3 (*read)(const void* target) = nullptr;
+};
+
 /// A node's SetPosition and GetPosition as plain calls on the renderer's
 /// own node, for whoever moves and reads the same node every frame:
-/// `move(target, position)` does all that SetPosition does, refusals
-/// included, and `read(target)` gives what GetPosition gives, without
-/// reaching the node's API object. They stay good for as long as the node
-/// lives. Empty (`move` null) for a node that moves only through
-/// SetPosition; `read` may be null on its own, for a node read only
-/// through GetPosition.
+/// `calls->move(target, position)` and `calls->read(target)`, without
+/// reaching the node's API object. The target stays good for as long as
+/// the node lives. Empty (`calls` null) for a node that moves and is read
+/// only through SetPosition and GetPosition. A keeper keeps the target and
+/// the table's address: two words, in one cache line.
 struct SPositionMove
 {
-    void* target = nullptr;                                                      ///< what `move` moves
-    void (*move)(void* target, const TorvaneMath::CVector3& position) = nullptr; ///< the move itself
-    TorvaneMath::CVector3 (*read)(const void* target) = nullptr;                 ///< the read of the position
+    void* target = nullptr;                 ///< what the calls reach
+    const SPositionCalls* calls = nullptr;  ///< the node's kind's calls, both set
 };
 
 /// A scene node (object type 7): the transform that scene objects hang on.

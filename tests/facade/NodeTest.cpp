@@ -572,14 +572,16 @@ TEST_F(NodeTest, APositionIsRefusedForAnyComponentNotFiniteAndTakenWhenAllAre)
 {
     INode* node = Add("Moved");
     const TorvaneApi::SPositionMove plain = node->GetPositionMove();
-    ASSERT_NE(nullptr, plain.move);
+    ASSERT_NE(nullptr, plain.calls);
+    ASSERT_NE(nullptr, plain.calls->move);
+    ASSERT_NE(nullptr, plain.calls->read);
     const struct
     {
         const char* what;
         std::function<void(const CVector3&)> move;
     } roads[] = {
         {"SetPosition", [&](const CVector3& p) { node->SetPosition(p); }},
-        {"the plain move", [&](const CVector3& p) { plain.move(plain.target, p); }},
+        {"the plain move", [&](const CVector3& p) { plain.calls->move(plain.target, p); }},
     };
     for (const auto& road : roads)
     {
@@ -613,8 +615,7 @@ TEST_F(NodeTest, APositionIsRefusedForAnyComponentNotFiniteAndTakenWhenAllAre)
             road.move(taken);
             EXPECT_EQ(Ogre::Vector3(taken.x, taken.y, taken.z), OgreNode(node)->getPosition());
             // The plain read the node hands out with its move gives what GetPosition gives.
-            ASSERT_NE(nullptr, plain.read);
-            EXPECT_EQ(node->GetPosition(), plain.read(plain.target));
+            EXPECT_EQ(node->GetPosition(), plain.calls->read(plain.target));
         }
     }
 }

@@ -793,6 +793,8 @@ TorvaneMath::CVector3 ReadOgreNode(const void* node)
     return FromOgre(static_cast<const Ogre::SceneNode*>(node)->getPosition());
 }
 
+const SPositionCalls kOgreNodeCalls{&MoveOgreNode, &ReadOgreNode};
+
 }
 
 void CNode::SetPosition(const TorvaneMath::CVector3& position) { MoveOgreNode(GetOgreObject(), position); }
@@ -801,8 +803,7 @@ SPositionMove CNode::GetPositionMove()
 {
     SPositionMove move;
     move.target = GetOgreObject();
-    move.move = &MoveOgreNode;
-    move.read = &ReadOgreNode;
+    move.calls = &kOgreNodeCalls;
     return move;
 }
 

@@ -85,8 +85,8 @@ CVector3& CComponentNode::GetPosition()
 {
     // Read as often as the node is moved (a unit reads where it stands
     // before each step): the kept read goes to the renderer's node at once.
-    if (const void* target = kept.target.Get(); target != nullptr && kept.read != nullptr)
-        return position = kept.read(target);
+    if (const void* target = kept.target.Get())
+        return position = kept.calls->read(target);
     return ReadFirst();
 }
 
@@ -95,8 +95,7 @@ CVector3& CComponentNode::ReadFirst()
     INode* node = componentObject.Get();
     if (node == nullptr)
         return position;
-    if (kept.target.Get() == nullptr)
-        KeepMove(*node);
+    KeepMove(*node);
     return position = node->GetPosition();
 }
 
@@ -116,7 +115,7 @@ void CComponentNode::SetPosition(const CVector3& value)
     // one reaches the renderer's node at once, without reading the link or
     // the node's API object (each a cache miss on a frame of many actors).
     if (void* target = kept.target.Get())
-        kept.move(target, value);
+        kept.calls->move(target, value);
     else
         MoveFirst(value);
 }
@@ -130,24 +129,23 @@ void CComponentNode::MoveFirst(const CVector3& value)
         return;
     }
     KeepMove(*node);
-    kept.move(kept.target.Get(), value);
+    kept.calls->move(kept.target.Get(), value);
 }
 
 void CComponentNode::KeepMove(INode& node)
 {
     TorvaneApi::SPositionMove move = node.GetPositionMove();
-    if (move.move == nullptr)
+    if (move.calls == nullptr || move.calls->move == nullptr || move.calls->read == nullptr)
     {
-        // A node without a plain move of its own moves through SetPosition,
+        // A node without plain calls of its own moves through SetPosition,
         // and is read through GetPosition.
+        static const TorvaneApi::SPositionCalls kThroughTheNode{
+            [](void* target, const CVector3& v) { static_cast<INode*>(target)->SetPosition(v); },
+            [](const void* target) { return static_cast<INode*>(const_cast<void*>(target))->GetPosition(); }};
         move.target = &node;
-        move.move = [](void* target, const CVector3& v) { static_cast<INode*>(target)->SetPosition(v); };
-        move.read = [](const void* target) {
-            return static_cast<INode*>(const_cast<void*>(target))->GetPosition();
-        };
+        move.calls = &kThroughTheNode;
     }
-    kept.move = move.move;
-    kept.read = move.read;
+    kept.calls = move.calls;
     // The target is the node's own (its renderer's node): it goes with the node.
     kept.target.Set(move.target, &node);
 }

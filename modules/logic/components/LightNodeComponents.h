@@ -80,19 +80,19 @@ private:
     void KeepMove(TorvaneApi::INode& node);
 
     /// The linked node's move and read, kept from the first move or read
-    /// on. The two functions and their target come first in one aligned
-    /// block, so a move or a read reads one cache line of the component,
-    /// whatever its address.
-    struct alignas(32) SKeptMove
+    /// on. The table's address and the target come first in one aligned
+    /// block of 16 bytes, so a move or a read reads one cache line of the
+    /// component, whatever its address (a stricter alignment would make
+    /// every component an aligned allocation, spread wider in memory).
+    struct alignas(16) SKeptMove
     {
-        /// The node's plain move (its SetPosition when it has none).
-        void (*move)(void* target, const TorvaneMath::CVector3& position) = nullptr;
-        /// The node's plain read of its position; null when it has none.
-        TorvaneMath::CVector3 (*read)(const void* target) = nullptr;
-        /// What `move` and `read` reach: null before the first move or
-        /// read, after every change of the link, and once the linked node
-        /// goes (its destruction ends the watch), so a node made later at
-        /// its address never gets the old move.
+        /// The node's plain calls (its SetPosition and GetPosition when it
+        /// has none); set whenever `target` is.
+        const TorvaneApi::SPositionCalls* calls = nullptr;
+        /// What the calls reach: null before the first move or read, after
+        /// every change of the link, and once the linked node goes (its
+        /// destruction ends the watch), so a node made later at its address
+        /// never gets the old calls.
         Core::CWatchedPart target;
     };
     SKeptMove kept;

@@ -57,18 +57,20 @@ public:
     TorvaneApi::SPositionMove GetPositionMove() override
     {
         // The target is a part the node owns, as the renderer's node is.
+        static const TorvaneApi::SPositionCalls calls{
+            [](void* target, const CVector3& value) {
+                SPart* moved = static_cast<SPart*>(target);
+                moved->owner->position = value;
+                ++moved->owner->plainMoves;
+            },
+            [](const void* target) {
+                const SPart* read = static_cast<const SPart*>(target);
+                ++read->owner->plainReads;
+                return read->owner->position;
+            }};
         TorvaneApi::SPositionMove plain;
         plain.target = &part;
-        plain.move = [](void* target, const CVector3& value) {
-            SPart* moved = static_cast<SPart*>(target);
-            moved->owner->position = value;
-            ++moved->owner->plainMoves;
-        };
-        plain.read = [](const void* target) {
-            const SPart* read = static_cast<const SPart*>(target);
-            ++read->owner->plainReads;
-            return read->owner->position;
-        };
+        plain.calls = &calls;
         return plain;
     }
 
