@@ -26,7 +26,8 @@ enum TRANSFORM_SPACE : int
 };
 
 /// The plain calls of a kind of node's position (see SPositionMove): one
-/// table per kind, which lives as long as the program.
+/// table per kind, which lives as long as the module that hands it out,
+/// longer than any of its nodes.
 struct SPositionCalls
 {
     /// Does all that SetPosition does, refusals included.
